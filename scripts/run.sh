@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds Tradeloom and starts it on the embedded engine. On the first start there is no
+# config.ini, so the client starts Keelstone, which writes one, creates the catalog and
+# the demo account set, and starts the client again.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+scripts/build.sh -DTL_BUILD_TESTS=OFF -DTL_BUILD_BENCH=OFF
+exec build/bin/Tradeloom

@@ -1,0 +1,87 @@
+#include "platform/db/procedures.h"
+
+#include "platform/db/value_text.h"
+
+namespace tl::db {
+
+ProcContext::ProcContext(Connection& c, const QVariantList& args, int outputCount) : conn(c), args_(args) {
+    outputs.resize(outputCount);
+}
+
+QVariant ProcContext::arg(int i) const { return args_.value(i); }
+QString ProcContext::text(int i) const { return valueText(arg(i)).trimmed(); }
+double ProcContext::number(int i) const { return valueDouble(arg(i)); }
+qint64 ProcContext::integer(int i) const { return valueInt(arg(i)); }
+
+void ProcContext::setOutput(int i, const QVariant& v) {
+    if (i >= outputs.size()) outputs.resize(i + 1);
+    outputs[i] = v;
+}
+
+ResultSet& ProcContext::addResult(const QStringList& columns) {
+    results.append(ResultSet{columns, {}});
+    return results.last();
+}
+
+ResultSet& ProcContext::addQueryResult(const QString& sql, const QVariantList& params) {
+    results.append(conn.select(sql, params));
+    return results.last();
+}
+
+void ProcContext::fail(const QString& message) const { throw DbError(message); }
+
+namespace {
+
+// "@dh", ":dh" and "dh" name one parameter.
+QString bareName(const QString& name) {
+    return name.startsWith(u'@') || name.startsWith(u':') ? name.mid(1) : name;
+}
+
+}  // namespace
+
+QVariant ProcResult::output(const QString& param) const {
+    for (int i = 0; i < paramNames.size(); ++i)
+        if (bareName(paramNames[i]).compare(bareName(param), Qt::CaseInsensitive) == 0) return outputs.value(i);
+    throw DbError(QStringLiteral("Procedure has no parameter '%1'").arg(param));
+}
+
+ProcRegistry& ProcRegistry::instance() {
+    static ProcRegistry registry;
+    return registry;
+}
+
+void ProcRegistry::add(ProcDef def) {
+    const QString key = def.name.toLower();
+    defs_.insert(key, std::move(def));
+}
+
+const ProcDef* ProcRegistry::find(const QString& name) const {
+    const auto it = defs_.constFind(name.trimmed().toLower());
+    return it == defs_.constEnd() ? nullptr : &*it;
+}
+
+ProcResult call(Connection& c, const QString& name, const QVariantList& args) {
+    const ProcDef* def = ProcRegistry::instance().find(name);
+    if (!def) throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(name));
+    ProcContext ctx(c, args, int(def->params.size()));
+    {
+        // A refusal or a failed statement leaves the scope by exception: the transaction
+        // (or the savepoint inside the caller's) rolls everything of the call back.
+        Transaction t(c);
+        try {
+            def->body(ctx);
+        } catch (const DbError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw DbError(QString::fromUtf8(e.what()));
+        }
+        t.commit();
+    }
+    ProcResult r;
+    r.outputs = std::move(ctx.outputs);
+    r.results = std::move(ctx.results);
+    for (const ProcParam& p : def->params) r.paramNames << p.name;
+    return r;
+}
+
+}  // namespace tl::db

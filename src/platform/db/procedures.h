@@ -1,0 +1,67 @@
+#pragma once
+#include "platform/db/dataset.h"
+
+#include <QHash>
+#include <functional>
+
+namespace tl::db {
+
+// What a stored procedure sees: its connection (inside the call's transaction), its
+// positional arguments, and where it puts output values and result sets.
+class ProcContext {
+public:
+    ProcContext(Connection& c, const QVariantList& args, int outputCount);
+    Connection& conn;
+
+    QVariant arg(int i) const;          // null when not passed
+    QString text(int i) const;          // trimmed text, "" for null
+    double number(int i) const;         // 0 for null or empty
+    qint64 integer(int i) const;
+    void setOutput(int i, const QVariant& v);  // i is the parameter's position
+    ResultSet& addResult(const QStringList& columns);
+    ResultSet& addQueryResult(const QString& sql, const QVariantList& params = {});
+    // Raises the procedure's refusal: the call rolls back and the caller gets `message`.
+    [[noreturn]] void fail(const QString& message) const;
+
+    QVariantList outputs;
+    QVector<ResultSet> results;
+
+private:
+    const QVariantList& args_;
+};
+
+struct ProcParam {
+    QString name;
+    bool output = false;
+};
+
+struct ProcDef {
+    QString name;
+    QVector<ProcParam> params;
+    std::function<void(ProcContext&)> body;
+};
+
+struct ProcResult {
+    QVariantList outputs;          // one per parameter position (null for inputs)
+    QVector<ResultSet> results;
+    QVariant output(const QString& param) const;  // by parameter name
+    QStringList paramNames;
+};
+
+// Procedures by name, case-insensitive. Each server subsystem adds its own at start.
+class ProcRegistry {
+public:
+    static ProcRegistry& instance();
+    void add(ProcDef def);
+    const ProcDef* find(const QString& name) const;
+
+private:
+    QHash<QString, ProcDef> defs_;
+};
+
+// Runs the procedure in one transaction (nested in the caller's, if any); a refusal or a
+// database error rolls it back and raises DbError. Unknown names raise
+// "Could not find stored procedure '<name>'.".
+ProcResult call(Connection& c, const QString& name, const QVariantList& args = {});
+
+}  // namespace tl::db

@@ -1,0 +1,88 @@
+#include "platform/db/connection.h"
+#include "platform/db/database_names.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlError>
+
+// Databases are created and dropped by name. The name may come from an operator, so it
+// is accepted only as a plain identifier and then quoted; it never reaches SQL raw.
+namespace tl::db::server_admin {
+
+namespace {
+
+QString checkedName(const QString& name) {
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
+    if (!identifier.match(name).hasMatch())
+        throw DbError(QStringLiteral("'%1' is not a valid database name.").arg(name));
+    return name;
+}
+
+// PostgreSQL: databases are made from the maintenance database.
+class Maintenance {
+public:
+    explicit Maintenance(const ConnectionSettings& server) {
+        ConnectionSettings s = server;
+        s.database = QStringLiteral("postgres");
+        c_.open(s);
+    }
+    Connection* operator->() { return &c_; }
+
+private:
+    Connection c_;
+};
+
+QString quotedPostgresName(const QString& name) {
+    return u'"' + postgresDatabaseName(checkedName(name)) + u'"';
+}
+
+void createSqlite(const ConnectionSettings& s, const QString& name) {
+    const QString path = sqliteDatabasePath(s.sqliteFolder, checkedName(name));
+    if (QFile::exists(path)) throw DbError(QStringLiteral("database \"%1\" already exists").arg(name));
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        throw DbError(QStringLiteral("Cannot create the folder of %1").arg(path));
+    const QString connName = QStringLiteral("tl_create_") + name;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connName);
+        db.setDatabaseName(path);
+        QString error;
+        if (!db.open()) error = db.lastError().text();
+        else QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connName);
+        if (!error.isEmpty()) throw DbError(error);
+    }
+}
+
+void dropSqlite(const ConnectionSettings& s, const QString& name) {
+    const QString path = sqliteDatabasePath(s.sqliteFolder, checkedName(name));
+    if (!QFile::exists(path)) throw DbError(QStringLiteral("database \"%1\" does not exist").arg(name));
+    if (!QFile::remove(path)) throw DbError(QStringLiteral("Cannot remove %1").arg(path));
+    QFile::remove(path + QStringLiteral("-wal"));
+    QFile::remove(path + QStringLiteral("-shm"));
+}
+
+}  // namespace
+
+bool databaseExists(const ConnectionSettings& settings, const QString& name) {
+    if (settings.engine == Engine::Sqlite) return QFile::exists(sqliteDatabasePath(settings.sqliteFolder, checkedName(name)));
+    Maintenance m(settings);
+    return m->scalar(QStringLiteral("select count(*) from pg_database where datname = ?"),
+                     {postgresDatabaseName(checkedName(name))}).toInt() > 0;
+}
+
+void createDatabase(const ConnectionSettings& settings, const QString& name) {
+    if (settings.engine == Engine::Sqlite) return createSqlite(settings, name);
+    Maintenance m(settings);
+    m->exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(quotedPostgresName(name)));
+}
+
+void dropDatabase(const ConnectionSettings& settings, const QString& name) {
+    if (settings.engine == Engine::Sqlite) return dropSqlite(settings, name);
+    Maintenance m(settings);
+    // Other sessions on it (a client left open) must not keep it alive.
+    m->exec(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(quotedPostgresName(name)));
+}
+
+}  // namespace tl::db::server_admin

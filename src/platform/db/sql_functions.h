@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/db/connection.h"
+
+namespace tl::db {
+
+// The functions both engines are given so that portable SQL can say what the original
+// T-SQL said: getdate(), isnull(a,b) (read as coalesce), len(s), year(d), month(d), day(d),
+// dateadd(part, n, d), datediff(part, a, b), date120(d) ("yyyy-MM-dd"),
+// datetime120(d) ("yyyy-MM-dd hh:mm:ss"), month_first(d), month_last(d) (as date120 texts).
+// Parts are 'day', 'month', 'year', 'hour', 'minute', 'second'.
+// SQLite: registered on the connection's handle at open. PostgreSQL: the statements
+// below run once in every database the schema creates.
+void registerSqliteFunctions(Connection& c);
+QStringList postgresFunctionDdl();
+
+}  // namespace tl::db

@@ -1,0 +1,131 @@
+#include "platform/db/date_parts.h"
+#include "platform/db/sql_functions.h"
+#include "platform/db/value_text.h"
+
+#include <QSqlDriver>
+#include <sqlite3.h>
+
+// SQLite keeps dates as text; these functions read "yyyy-MM-dd[ hh:mm:ss]" and answer
+// with text of the same form, so results compare and sort as the stored dates do.
+namespace tl::db {
+
+namespace {
+
+using dateparts::Part;
+
+QString argText(sqlite3_value* v) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return text ? QString::fromUtf8(text, sqlite3_value_bytes(v)) : QString();
+}
+
+void resultText(sqlite3_context* ctx, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void resultError(sqlite3_context* ctx, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_result_error(ctx, utf8.constData(), int(utf8.size()));
+}
+
+// The date argument, or nothing when it is null (the function then answers null, SQLite's
+// default result) or unreadable (the function then raises).
+std::optional<QDateTime> argDate(sqlite3_context* ctx, sqlite3_value* v) {
+    if (sqlite3_value_type(v) == SQLITE_NULL) return std::nullopt;
+    const QDateTime d = parseDateText(argText(v));
+    if (!d.isValid()) {
+        resultError(ctx, QStringLiteral("'%1' is not a date").arg(argText(v)));
+        return std::nullopt;
+    }
+    return d;
+}
+
+std::optional<Part> argPart(sqlite3_context* ctx, sqlite3_value* v) {
+    const auto part = dateparts::parse(argText(v));
+    if (!part) resultError(ctx, QStringLiteral("Invalid date part '%1'.").arg(argText(v)));
+    return part;
+}
+
+void getdate(sqlite3_context* ctx, int, sqlite3_value**) {
+    resultText(ctx, QDateTime::currentDateTime().toString(kDateTimeFormat));
+}
+
+// Trailing blanks do not count, as in the original server's LEN.
+void len(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    QString s = argText(argv[0]);
+    while (!s.isEmpty() && s.back() == u' ') s.chop(1);
+    sqlite3_result_int(ctx, int(s.size()));
+}
+
+template <Part P>
+void partOf(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (const auto d = argDate(ctx, argv[0])) sqlite3_result_int(ctx, dateparts::get(P, *d));
+}
+
+void datepart(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (const auto part = argPart(ctx, argv[0]))
+        if (const auto d = argDate(ctx, argv[1])) sqlite3_result_int(ctx, dateparts::get(*part, *d));
+}
+
+void dateadd(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    const auto part = argPart(ctx, argv[0]);
+    if (!part) return;
+    const auto d = argDate(ctx, argv[2]);
+    if (d && sqlite3_value_type(argv[1]) != SQLITE_NULL)
+        resultText(ctx, dateparts::add(*part, sqlite3_value_int64(argv[1]), *d).toString(kDateTimeFormat));
+}
+
+void datediff(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    const auto part = argPart(ctx, argv[0]);
+    if (!part) return;
+    const auto a = argDate(ctx, argv[1]);
+    if (!a) return;
+    if (const auto b = argDate(ctx, argv[2])) sqlite3_result_int64(ctx, dateparts::diff(*part, *a, *b));
+}
+
+template <QDateTime (*Shape)(const QDateTime&), const QString* Format>
+void formatted(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (const auto d = argDate(ctx, argv[0])) resultText(ctx, Shape(*d).toString(*Format));
+}
+
+QDateTime same(const QDateTime& d) { return d; }
+QDateTime monthFirst(const QDateTime& d) { return QDate(d.date().year(), d.date().month(), 1).startOfDay(); }
+QDateTime monthLast(const QDateTime& d) { return monthFirst(d).addMonths(1).addDays(-1); }
+
+struct Function {
+    const char* name;
+    int args;
+    void (*fn)(sqlite3_context*, int, sqlite3_value**);
+};
+
+const Function kFunctions[] = {
+    {"len", 1, len},
+    {"year", 1, partOf<Part::Year>},
+    {"month", 1, partOf<Part::Month>},
+    {"day", 1, partOf<Part::Day>},
+    {"datepart", 2, datepart},
+    {"dateadd", 3, dateadd},
+    {"datediff", 3, datediff},
+    {"date120", 1, formatted<same, &kDateFormat>},
+    {"datetime120", 1, formatted<same, &kDateTimeFormat>},
+    {"month_first", 1, formatted<monthFirst, &kDateFormat>},
+    {"month_last", 1, formatted<monthLast, &kDateFormat>},
+};
+
+}  // namespace
+
+void registerSqliteFunctions(Connection& c) {
+    const QVariant handle = c.database().driver()->handle();
+    sqlite3* db = handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
+    if (!db) throw DbError(QStringLiteral("The SQLite connection has no handle."));
+    auto add = [db](const char* name, int args, int flags, auto fn) {
+        if (sqlite3_create_function_v2(db, name, args, SQLITE_UTF8 | flags, nullptr, fn, nullptr, nullptr, nullptr) !=
+            SQLITE_OK)
+            throw DbError(QStringLiteral("Cannot register the SQL function %1: %2").arg(name, sqlite3_errmsg(db)));
+    };
+    add("getdate", 0, 0, getdate);  // not deterministic: the clock moves
+    for (const Function& f : kFunctions) add(f.name, f.args, SQLITE_DETERMINISTIC, f.fn);
+}
+
+}  // namespace tl::db

@@ -1,0 +1,110 @@
+#include "platform/db/value_text.h"
+
+#include "platform/db/error.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace tl::db {
+
+namespace {
+
+bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
+
+QString numberText(double d) {
+    if (std::isfinite(d) && std::floor(d) == d && std::fabs(d) < 1e15) return QString::number(qint64(d));
+    return QString::number(d, 'g', 15);
+}
+
+double textNumber(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return 0;
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    if (!ok) throw DbError(QString("'%1' is not a valid number").arg(text));
+    return d;
+}
+
+}  // namespace
+
+bool isNumeric(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
+    case QMetaType::Long: case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isDateValue(const QVariant& v) {
+    return v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate;
+}
+
+QString valueText(const QVariant& v) {
+    if (isNull(v)) return {};
+    switch (v.typeId()) {
+    case QMetaType::Bool: return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QMetaType::Double: case QMetaType::Float: return numberText(v.toDouble());
+    case QMetaType::QDateTime: return v.toDateTime().toString(kDateTimeFormat);
+    case QMetaType::QDate: return v.toDate().toString(kDateFormat);
+    case QMetaType::QByteArray: return QString::fromUtf8(v.toByteArray());
+    default: return v.toString();
+    }
+}
+
+double valueDouble(const QVariant& v) {
+    if (isNull(v)) return 0;
+    if (isNumeric(v) || v.typeId() == QMetaType::Bool) return v.toDouble();
+    return textNumber(valueText(v));
+}
+
+qint64 valueInt(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::Bool:
+        return v.toLongLong();
+    default:
+        return qRound64(valueDouble(v));
+    }
+}
+
+bool valueBool(const QVariant& v) {
+    if (isNull(v)) return false;
+    if (v.typeId() == QMetaType::Bool) return v.toBool();
+    if (isNumeric(v)) return v.toDouble() != 0;
+    const QString t = valueText(v).trimmed();
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
+    return textNumber(t) != 0;
+}
+
+QDateTime parseDateText(const QString& text) {
+    static const QRegularExpression re(
+        QStringLiteral(R"(^\s*(\d{4})-(\d{1,2})-(\d{1,2})(?:[ T](\d{1,2}):(\d{2})(?::(\d{2})(?:\.(\d{1,3})\d*)?)?)?\s*$)"));
+    const auto m = re.match(text);
+    if (!m.hasMatch()) return {};
+    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(),
+                     m.captured(7).leftJustified(3, u'0').toInt());
+    if (!date.isValid() || !time.isValid()) return {};
+    return QDateTime(date, time);
+}
+
+QDateTime valueDateTime(const QVariant& v) {
+    if (isNull(v)) return {};
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime();
+    if (v.typeId() == QMetaType::QDate) return v.toDate().startOfDay();
+    return parseDateText(valueText(v));
+}
+
+QVariant bindable(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::QDateTime: return v.isNull() ? QVariant() : QVariant(v.toDateTime().toString(kDateTimeFormat));
+    case QMetaType::QDate: return v.isNull() ? QVariant() : QVariant(v.toDate().toString(kDateFormat));
+    case QMetaType::Bool: return QVariant(v.toBool() ? 1 : 0);
+    default: return v;
+    }
+}
+
+}  // namespace tl::db

@@ -1,0 +1,32 @@
+#pragma once
+#include <QDateTime>
+#include <QVariant>
+
+// The conversions a field, a procedure argument and a grid cell share: how a database
+// value reads as text, number, flag or date whatever engine delivered it.
+namespace tl::db {
+
+inline const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+inline const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+
+bool isNumeric(const QVariant& v);
+bool isDateValue(const QVariant& v);  // a QDate or QDateTime (PostgreSQL delivers these)
+
+// "" for null; whole doubles without decimals; flags as "1"/"0"; dates as
+// "yyyy-MM-dd hh:mm:ss" (a date alone as "yyyy-MM-dd").
+QString valueText(const QVariant& v);
+// 0 for null or an empty text; DbError for a text that is not a number.
+double valueDouble(const QVariant& v);
+qint64 valueInt(const QVariant& v);  // doubles round to the nearest integer
+bool valueBool(const QVariant& v);
+// Null or unreadable text gives an invalid QDateTime.
+QDateTime valueDateTime(const QVariant& v);
+
+// "yyyy-MM-dd", "yyyy-M-d", optionally followed by " " or "T" and "hh:mm[:ss[.zzz]]".
+QDateTime parseDateText(const QString& text);
+
+// The value as it is bound to a statement: dates as text (SQLite keeps dates as text and
+// the text compares the same on both engines), booleans as 0/1.
+QVariant bindable(const QVariant& v);
+
+}  // namespace tl::db

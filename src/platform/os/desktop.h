@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+#include <QUrl>
+
+namespace tl::os {
+
+// Opens a file with the desktop's program for its type (a workbook, a help file, a
+// text). A relative path is taken beside the program. False when nothing opened it.
+bool open_file(const QString& path);
+
+// Opens a web page or mail address in the desktop's browser or mail program.
+bool open_url(const QUrl& url);
+
+}  // namespace tl::os

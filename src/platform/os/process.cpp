@@ -1,0 +1,24 @@
+#include "platform/os/process.h"
+
+#include "platform/os/launch_recorder.h"
+#include "platform/os/program_dir.h"
+
+#include <QProcess>
+
+namespace tl::os {
+
+QString program_name(const QString& fileName) {
+    static const QString exe = QStringLiteral(".exe");
+    return fileName.endsWith(exe, Qt::CaseInsensitive) ? fileName.chopped(exe.size()) : fileName;
+}
+
+bool start_program(const QString& fileName) {
+    const QString path = beside_program(program_name(fileName));
+    if (LaunchRecorder* recorder = LaunchRecorder::active()) {
+        recorder->started << path;
+        return true;
+    }
+    return QProcess::startDetached(path, {}, program_dir());
+}
+
+}  // namespace tl::os

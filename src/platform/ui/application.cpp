@@ -1,0 +1,31 @@
+#include "platform/ui/application.h"
+
+#include "platform/ui/error_box.h"
+
+#include <QFontDatabase>
+
+namespace tl::ui {
+
+namespace {
+const QString kChineseFamily = QStringLiteral("WenQuanYi Micro Hei");
+}
+
+void use_chinese_font() {
+    if (!QFontDatabase::families().contains(kChineseFamily)) return;
+    QFont font = QApplication::font();
+    font.setFamilies({kChineseFamily});
+    QApplication::setFont(font);
+}
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) { use_chinese_font(); }
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        show_current_exception();
+        return false;
+    }
+}
+
+}  // namespace tl::ui

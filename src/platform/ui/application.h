@@ -1,0 +1,19 @@
+#pragma once
+#include <QApplication>
+
+namespace tl::ui {
+
+// The programs' application object. An exception that no handler caught ends only
+// the event that raised it: its text goes to the standard error box and the event
+// loop goes on. Chinese text gets a font that holds it, on screen and offscreen.
+class Application : public QApplication {
+    Q_OBJECT
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Makes WenQuanYi Micro Hei the application's font when fontconfig has it.
+void use_chinese_font();
+
+}  // namespace tl::ui

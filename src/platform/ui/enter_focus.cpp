@@ -1,0 +1,59 @@
+#include "platform/ui/enter_focus.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace tl::ui {
+
+namespace {
+
+bool is_enter(const QKeyEvent* key) {
+    const auto mods = key->modifiers() & ~Qt::KeypadModifier;
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && mods == Qt::NoModifier;
+}
+
+bool keeps_enter(const QWidget* w) {
+    return qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QAbstractItemView*>(w) || w->property("keepEnter").toBool();
+}
+
+// The control or what holds it below the form (a grid holding its cell editor) keeps Enter.
+bool enter_kept(const QWidget* control, const QWidget* form) {
+    for (const QWidget* w = control; w && w != form; w = w->parentWidget())
+        if (keeps_enter(w)) return true;
+    return false;
+}
+
+}  // namespace
+
+EnterMovesFocus::EnterMovesFocus(QWidget* form) : QObject(form), form_(form) {}
+
+EnterMovesFocus* EnterMovesFocus::install(QWidget* form) {
+    auto* filter = new EnterMovesFocus(form);
+    // Key presses go to the focused control, not to the form: watch them application-wide
+    // and act only on the form's own controls.
+    qApp->installEventFilter(filter);
+    return filter;
+}
+
+bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !is_enter(static_cast<QKeyEvent*>(event))) return false;
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (!control || control != QApplication::focusWidget() || !form_->isAncestorOf(control)) return false;
+    if (enter_kept(control, form_)) return false;
+    if (qobject_cast<QPushButton*>(control) || qobject_cast<QToolButton*>(control)) {
+        static_cast<QAbstractButton*>(control)->click();
+        return true;
+    }
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(control, &tab);
+    return true;
+}
+
+}  // namespace tl::ui

@@ -1,0 +1,25 @@
+#pragma once
+#include <QObject>
+
+class QWidget;
+
+namespace tl::ui {
+
+// On a data-entry form, Enter moves the focus to the next control as Tab does. Enter
+// on a push or tool button clicks it. Multi-line editors, grids and lists keep Enter
+// for themselves, and so does any control whose property "keepEnter" is true (a
+// picker that searches on Enter, for instance).
+class EnterMovesFocus : public QObject {
+    Q_OBJECT
+public:
+    // Watches the form's controls; lives as long as the form.
+    static EnterMovesFocus* install(QWidget* form);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit EnterMovesFocus(QWidget* form);
+    QWidget* form_;
+};
+
+}  // namespace tl::ui

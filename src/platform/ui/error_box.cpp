@@ -1,0 +1,39 @@
+#include "platform/ui/error_box.h"
+
+#include "platform/db/error.h"
+#include "platform/ui/ini_file.h"
+#include "platform/ui/messages.h"
+
+#include <QCoreApplication>
+
+namespace tl::ui {
+
+void show_error_box(const QString& text, QWidget* parent) {
+    show_message(text, QCoreApplication::applicationName(), Icon::Error, parent);
+}
+
+QString exception_text(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const tl::db::DbError& e) {
+        return e.text();
+    } catch (const IniWriteError& e) {
+        return e.text();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("发生未知错误。");
+    }
+}
+
+void show_current_exception() {
+    try {
+        throw;
+    } catch (const AbortAction&) {
+        return;
+    } catch (...) {
+        show_error_box(exception_text(std::current_exception()));
+    }
+}
+
+}  // namespace tl::ui

@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+#include <exception>
+
+class QWidget;
+
+namespace tl::ui {
+
+// Thrown to end the current action silently, after the action has said what went
+// wrong: the standard error box lets it pass without a box.
+struct AbortAction {};
+
+// The standard error box: the error's text, titled with the application's name,
+// an error icon and an OK button (through the message service).
+void show_error_box(const QString& text, QWidget* parent = nullptr);
+
+// The text an exception shows: a database error's or INI error's own text, a
+// standard exception's what(), or a general text for anything else.
+QString exception_text(std::exception_ptr error);
+
+// For a catch (...) block that ends an action the way an uncaught exception would:
+// shows the current exception in the standard error box.
+void show_current_exception();
+
+}  // namespace tl::ui

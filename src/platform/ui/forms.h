@@ -1,0 +1,46 @@
+#pragma once
+#include <QPointer>
+#include <QWidget>
+#include <type_traits>
+#include <typeinfo>
+
+namespace tl::ui {
+
+namespace detail {
+// An open window whose class is exactly `type` (top-level or in the MDI host); windows
+// that were closed and only wait to be freed do not count.
+QWidget* find_open_window(const std::type_info& type);
+// Restores a minimised window, shows a hidden one, brings it to the front, focuses it.
+void bring_forward(QWidget* window);
+// Shows a window just created: in the MDI host when it lives there, else as a
+// window of its own (never embedded in its owner).
+void show_new_window(QWidget* window);
+}  // namespace detail
+
+// Where show_form_once puts a window of the given size on a screen of the given size:
+// centred across, a little above the middle. Never above or left of the origin.
+QPoint form_position(QSize screen, QSize window);
+
+// Moves the window (its MDI frame when it has one) to form_position on the primary screen.
+void place_form(QWidget* window);
+
+// One window per class: brings the open window of exactly class T forward, or creates
+// one owned by `owner` and shows it; either way stores it in `instance` (the class's
+// program-wide variable) and centres it. The window frees itself when closed, which
+// clears `instance`. Windows derived from MdiChildWindow open in the MDI host.
+template <class T>
+T* show_form_once(QPointer<T>& instance, QWidget* owner) {
+    static_assert(std::is_base_of_v<QWidget, T>, "show_form_once opens windows");
+    if (QWidget* found = detail::find_open_window(typeid(T))) {
+        instance = static_cast<T*>(found);
+        detail::bring_forward(found);
+    } else {
+        instance = new T(owner);
+        instance->setAttribute(Qt::WA_DeleteOnClose);
+        detail::show_new_window(instance);
+    }
+    place_form(instance);
+    return instance;
+}
+
+}  // namespace tl::ui

@@ -1,0 +1,83 @@
+#include "platform/ui/messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace tl::ui {
+
+namespace {
+
+MessageScript* current = nullptr;
+
+QMessageBox::Icon box_icon(Icon icon) {
+    switch (icon) {
+        case Icon::Information: return QMessageBox::Information;
+        case Icon::Warning: return QMessageBox::Warning;
+        case Icon::Error: return QMessageBox::Critical;
+        case Icon::Question: return QMessageBox::Question;
+        case Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QWidget* owner_or_active(QWidget* parent) { return parent ? parent : QApplication::activeWindow(); }
+
+}  // namespace
+
+UnexpectedMessage::UnexpectedMessage(const Shown& s)
+    : std::runtime_error(("unexpected message: " + s.title + " / " + s.text).toStdString()) {}
+
+MessageScript::MessageScript() : previous_(current) {
+    unexpected = [](const Shown& s) { throw UnexpectedMessage(s); };
+    current = this;
+}
+
+MessageScript::~MessageScript() { current = previous_; }
+
+MessageScript* MessageScript::active() { return current; }
+
+ScriptPause::ScriptPause() : paused_(current) { current = nullptr; }
+
+ScriptPause::~ScriptPause() { current = paused_; }
+
+MessageScript& MessageScript::answer(bool yes) {
+    answers_ << yes;
+    return *this;
+}
+
+QStringList MessageScript::texts() const {
+    QStringList out;
+    for (const Shown& s : shown_) out << s.text;
+    return out;
+}
+
+bool MessageScript::take(const Shown& s) {
+    shown_ << s;
+    if (strict || (s.question && answers_.isEmpty())) {
+        unexpected(s);
+        return false;
+    }
+    return s.question && answers_.takeFirst();
+}
+
+void show_message(const QString& text, const QString& title, Icon icon, QWidget* parent) {
+    if (MessageScript* script = MessageScript::active()) {
+        script->take({title, text, icon, false});
+        return;
+    }
+    QMessageBox box(box_icon(icon), title, text, QMessageBox::Ok, owner_or_active(parent));
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    box.exec();
+}
+
+bool ask_yes_no(const QString& text, const QString& title, QWidget* parent) {
+    if (MessageScript* script = MessageScript::active()) return script->take({title, text, Icon::Question, true});
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, owner_or_active(parent));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+}  // namespace tl::ui

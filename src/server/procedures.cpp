@@ -1,0 +1,9 @@
+#include "server/procedures.h"
+
+namespace tl::server {
+
+void register_all(tl::db::ProcRegistry& r) {
+    register_shell(r);
+}
+
+}  // namespace tl::server

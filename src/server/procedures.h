@@ -1,0 +1,10 @@
+#pragma once
+#include "platform/db/procedures.h"
+
+namespace tl::server {
+
+// Each subsystem's stored procedures; register_all calls every one.
+void register_shell(tl::db::ProcRegistry& r);
+void register_all(tl::db::ProcRegistry& r);
+
+}  // namespace tl::server

@@ -1,0 +1,20 @@
+#pragma once
+#include <QObject>
+#include <functional>
+
+namespace tl::shell {
+
+// Start-up of the client: the main window, DM, the business data modules and the
+// navigation panel in their order, then (when connected) the sign-in and the message
+// loop. Returns the process exit code.
+int run_client();
+
+// Ends the program at the next chance: the sign-in and message loop do not start,
+// or the running loop ends.
+void request_terminate();
+bool terminate_requested();
+
+// The business data modules in their creation order (for tests and the main window).
+QList<QObject*> business_modules();
+
+}  // namespace tl::shell

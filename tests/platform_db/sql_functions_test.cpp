@@ -1,0 +1,62 @@
+#include "db_test.h"
+
+namespace tl::test {
+
+class SqlFunctionsTest : public DbTest {};
+
+// Each expression gives the same text on both engines, for dates written as text and
+// for dates kept in a timestamp column.
+TEST_P(SqlFunctionsTest, DateFunctionsAgreeOnBothEngines) {
+    conn->exec("create table d (rq timestamp)");
+    conn->exec("insert into d values ('2024-01-31 10:20:30')");
+    const struct {
+        const char* expr;
+        const char* expected;
+    } cases[] = {
+        {"dateadd('day', -1, '2024-03-01')", "2024-02-29 00:00:00"},
+        {"dateadd('month', 1, rq)", "2024-02-29 10:20:30"},
+        {"dateadd('mm', 13, '2023-01-31 23:59:59')", "2024-02-29 23:59:59"},
+        {"dateadd('year', -1, '2024-02-29')", "2023-02-28 00:00:00"},
+        {"dateadd('hour', 14, rq)", "2024-02-01 00:20:30"},
+        {"datediff('day', rq, '2024-02-01 00:00:01')", "1"},
+        {"datediff('month', '2023-12-31', rq)", "1"},
+        {"datediff('hour', '2024-01-31 09:59:59', rq)", "1"},
+        {"year(rq) * 10000 + month(rq) * 100 + day(rq)", "20240131"},
+        {"month('2024-07-05')", "7"},
+        {"datepart('dd', rq)", "31"},
+        {"date120(rq)", "2024-01-31"},
+        {"datetime120('2024-01-31 10:20:30')", "2024-01-31 10:20:30"},
+        {"month_first(rq)", "2024-01-01"},
+        {"month_last('2024-02-29')", "2024-02-29"},
+        {"month_last('2023-02-28 12:00:00')", "2023-02-28"},
+        {"month_last('2024-04-30')", "2024-04-30"},
+        {"month_first('2024-12-31')", "2024-12-01"},
+        {"month_last(dateadd('month', 1, rq))", "2024-02-29"},
+        {"isnull(null, 'x') || isnull('y', 'z')", "xy"},
+        {"len('ab  ') + len('汉字')", "4"},
+        {"date120(null)", ""},
+    };
+    for (const auto& c : cases) {
+        try {
+            EXPECT_EQ(text(QString("select %1 from d").arg(c.expr)), c.expected) << c.expr;
+        } catch (const tl::db::DbError& e) {
+            ADD_FAILURE() << c.expr << ": " << e.what();
+        }
+    }
+}
+
+TEST_P(SqlFunctionsTest, GetdateIsLocalTimeToTheSecond) {
+    const QString now = text("select datetime120(getdate())");
+    const QDateTime server = QDateTime::fromString(now, "yyyy-MM-dd hh:mm:ss");
+    ASSERT_TRUE(server.isValid()) << now.toStdString();
+    EXPECT_LE(qAbs(server.secsTo(QDateTime::currentDateTime())), 5);
+    EXPECT_EQ(text("select date120(dateadd('day', -3, getdate()))"), QDate::currentDate().addDays(-3).toString("yyyy-MM-dd"));
+}
+
+TEST_P(SqlFunctionsTest, AnUnknownDatePartIsRefused) {
+    EXPECT_THROW(conn->scalar("select dateadd('fortnight', 1, '2024-01-01')"), tl::db::DbError);
+}
+
+TL_ENGINES(SqlFunctionsTest);
+
+}  // namespace tl::test

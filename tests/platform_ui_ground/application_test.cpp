@@ -1,0 +1,56 @@
+#include "platform/db/error.h"
+#include "platform/ui/application.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/ini_file.h"
+#include "support/message_script_guard.h"
+
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QTimer>
+
+using namespace tl::ui;
+
+namespace {
+
+TEST(Application, ExceptionOfAnEventGoesToTheErrorBoxAndTheLoopGoesOn) {
+    ASSERT_NE(qobject_cast<Application*>(qApp), nullptr);
+    tl::test::ScriptedMessages script;
+    QEventLoop loop;
+    bool after = false;
+    QTimer::singleShot(0, [] { throw tl::db::DbError("违反了 PRIMARY KEY 约束"); });
+    QTimer::singleShot(0, [] { throw 42; });
+    QTimer::singleShot(0, [&] {
+        after = true;
+        loop.quit();
+    });
+    loop.exec();
+    EXPECT_TRUE(after);
+    ASSERT_EQ(script.shown().size(), 2);
+    EXPECT_EQ(script.shown()[0].text, "违反了 PRIMARY KEY 约束");
+    EXPECT_EQ(script.shown()[0].title, QCoreApplication::applicationName());
+    EXPECT_EQ(script.shown()[0].icon, Icon::Error);
+    EXPECT_EQ(script.shown()[1].text, "发生未知错误。");
+}
+
+TEST(Application, ExceptionTexts) {
+    const std::pair<std::exception_ptr, QString> cases[] = {
+        {std::make_exception_ptr(tl::db::DbError("连接失败")), "连接失败"},
+        {std::make_exception_ptr(IniWriteError("/opt/tl/set/a.ini")), "Unable to write to /opt/tl/set/a.ini"},
+        {std::make_exception_ptr(std::runtime_error("'abc' is not a valid integer value")),
+         "'abc' is not a valid integer value"},
+    };
+    for (const auto& [error, text] : cases) EXPECT_EQ(exception_text(error), text);
+}
+
+TEST(Application, ChineseTextHasAFont) {
+    if (!QFontDatabase::families().contains("WenQuanYi Micro Hei")) GTEST_SKIP() << "fonts-wqy-microhei missing";
+    const QFont font = QApplication::font();
+    EXPECT_EQ(QFontInfo(font).family(), "WenQuanYi Micro Hei");
+    EXPECT_TRUE(QFontMetrics(font).inFontUcs4(U'货'));
+}
+
+}  // namespace

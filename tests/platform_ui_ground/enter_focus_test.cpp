@@ -1,0 +1,75 @@
+#include "platform/ui/enter_focus.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+class EnterFocus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* layout = new QVBoxLayout(&form);
+        for (QWidget* w : std::initializer_list<QWidget*>{code, kind, memo, picker, grid, save}) layout->addWidget(w);
+        kind->setEditable(true);
+        picker->setProperty("keepEnter", true);
+        grid->setRowCount(1);
+        grid->setColumnCount(1);
+        QObject::connect(save, &QPushButton::clicked, [this] { ++saves; });
+        tl::ui::EnterMovesFocus::install(&form);
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    void enterOn(QWidget* w) {
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Return);
+    }
+    QWidget form;
+    QLineEdit* code = new QLineEdit;
+    QComboBox* kind = new QComboBox;
+    QPlainTextEdit* memo = new QPlainTextEdit;
+    QLineEdit* picker = new QLineEdit;
+    QTableWidget* grid = new QTableWidget;
+    QPushButton* save = new QPushButton("保存");
+    int saves = 0;
+};
+
+TEST_F(EnterFocus, MovesLikeTab) {
+    enterOn(code);
+    EXPECT_EQ(QApplication::focusWidget(), kind);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(QApplication::focusWidget(), memo);
+}
+
+TEST_F(EnterFocus, ControlsThatOwnEnterKeepIt) {
+    enterOn(memo);
+    EXPECT_EQ(QApplication::focusWidget(), memo);
+    EXPECT_EQ(memo->toPlainText(), "\n");
+    enterOn(picker);
+    EXPECT_EQ(QApplication::focusWidget(), picker);
+    enterOn(grid);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+}
+
+TEST_F(EnterFocus, ClicksAButtonAndLeavesOtherFormsAlone) {
+    enterOn(save);
+    EXPECT_EQ(saves, 1);
+
+    QWidget other;
+    auto* a = new QLineEdit(&other);
+    new QLineEdit(&other);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    enterOn(a);
+    EXPECT_EQ(QApplication::focusWidget(), a);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "platform/ui/forms.h"
+#include "platform/ui/mdi_host.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+using namespace tl::ui;
+
+namespace {
+
+class Tfrm_list : public MdiChildWindow {
+public:
+    explicit Tfrm_list(QWidget* owner) : MdiChildWindow(owner) { resize(400, 300); }
+};
+class Tfrm_list_special : public Tfrm_list {
+public:
+    using Tfrm_list::Tfrm_list;
+};
+class Tfrm_tool : public QWidget {
+public:
+    explicit Tfrm_tool(QWidget* owner) : QWidget(owner) { resize(200, 100); }
+};
+
+QPointer<Tfrm_list> frm_list;
+QPointer<Tfrm_list_special> frm_list_special;
+QPointer<Tfrm_tool> frm_tool;
+
+void free_closed_windows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+class ShowFormOnce : public ::testing::Test {
+protected:
+    void SetUp() override {
+        main.setCentralWidget(host);
+        main.resize(1000, 700);
+        main.show();
+    }
+    void TearDown() override { free_closed_windows(); }
+    QMainWindow main;
+    MdiHost* host = new MdiHost;
+};
+
+TEST_F(ShowFormOnce, OneWindowPerExactClass) {
+    Tfrm_list* first = show_form_once(frm_list, &main);
+    ASSERT_EQ(frm_list, first);
+    first->subWindow()->showMinimized();
+    EXPECT_EQ(show_form_once(frm_list, &main), first);
+    EXPECT_FALSE(first->subWindow()->isMinimized());
+    EXPECT_EQ(host->activeSubWindow(), first->subWindow());
+
+    // A subclass is a class of its own.
+    Tfrm_list_special* special = show_form_once(frm_list_special, &main);
+    EXPECT_NE(static_cast<Tfrm_list*>(special), first);
+    EXPECT_EQ(show_form_once(frm_list, &main), first);
+    EXPECT_EQ(host->subWindowList().size(), 2);
+    EXPECT_EQ(host->activeSubWindow(), first->subWindow());
+}
+
+TEST_F(ShowFormOnce, ClosedWindowFreesItselfAndItsFrame) {
+    Tfrm_list* first = show_form_once(frm_list, &main);
+    QPointer<QMdiSubWindow> frame = first->subWindow();
+    first->close();
+    // Closed but not yet freed: a new window opens, the closing one is not reused.
+    Tfrm_list* second = show_form_once(frm_list, &main);
+    EXPECT_NE(second, first);
+    free_closed_windows();
+    EXPECT_TRUE(frame.isNull());
+    EXPECT_EQ(frm_list, second);
+    second->close();
+    free_closed_windows();
+    EXPECT_TRUE(frm_list.isNull());
+    EXPECT_TRUE(host->subWindowList().isEmpty());
+}
+
+TEST_F(ShowFormOnce, PlacesTheWindowAboveTheCentre) {
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    Tfrm_list* list = show_form_once(frm_list, &main);
+    EXPECT_EQ(list->subWindow()->pos(), form_position(screen, list->subWindow()->size()));
+    list->subWindow()->move(0, 0);
+    show_form_once(frm_list, &main);
+    EXPECT_EQ(list->subWindow()->pos(), form_position(screen, list->subWindow()->size()));
+
+    Tfrm_tool* tool = show_form_once(frm_tool, &main);  // not a child window: a window of its own
+    EXPECT_TRUE(tool->isWindow());
+    EXPECT_EQ(tool->parentWidget(), &main);
+    EXPECT_EQ(tool->pos(), form_position(screen, tool->size()));
+    tool->close();
+}
+
+TEST(FormPosition, Formula) {
+    struct Case {
+        QSize screen, window;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {{800, 600}, {400, 300}, {200, 132}},   // 300 - 2700/16
+        {{800, 600}, {401, 301}, {199, 131}},   // divisions truncate
+        {{1024, 768}, {1024, 768}, {0, 0}},     // 384 - 432 would hide the title bar
+        {{800, 600}, {900, 200}, {0, 188}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(form_position(c.screen, c.window), c.expected) << c.window.width();
+}
+
+TEST(MdiChildWindow, StandsAloneWithoutAHost) {
+    ASSERT_EQ(MdiHost::instance(), nullptr);
+    QWidget owner;
+    Tfrm_list* list = show_form_once(frm_list, &owner);
+    EXPECT_EQ(list->subWindow(), nullptr);
+    EXPECT_TRUE(list->isWindow());
+    EXPECT_TRUE(list->isVisible());
+    list->close();
+    free_closed_windows();
+    EXPECT_TRUE(frm_list.isNull());
+}
+
+}  // namespace

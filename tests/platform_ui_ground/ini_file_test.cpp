@@ -1,0 +1,124 @@
+#include "platform/ui/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using tl::ui::IniFile;
+using tl::ui::IniWriteError;
+
+namespace {
+
+class IniFileTest : public ::testing::Test {
+protected:
+    QByteArray bytesOnDisk() const {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void writeBytes(const QByteArray& bytes) const {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QTemporaryDir dir;
+    QString path = dir.filePath("layout.ini");
+};
+
+TEST_F(IniFileTest, NamesMatchWithoutCaseAndTextIsGbkOnDisk) {
+    {
+        IniFile ini(path);
+        ini.writeString("columns0", "FieldName", "货品名称");
+        ini.writeString("COLUMNS0", "fieldname", "货品编码");  // same key, other spelling
+        ini.writeString("columns0", "Visible", "是");
+    }
+    const QByteArray bytes = bytesOnDisk();
+    EXPECT_TRUE(bytes.contains("FieldName=\xbb\xf5\xc6\xb7\xb1\xe0\xc2\xeb")) << bytes.toHex().constData();
+    EXPECT_TRUE(bytes.contains("Visible=\xca\xc7"));
+    EXPECT_FALSE(bytes.contains("fieldname"));
+
+    const IniFile again(path);
+    EXPECT_EQ(again.readString("Columns0", "FIELDNAME"), "货品编码");
+    EXPECT_EQ(again.keys("columns0"), QStringList({"FieldName", "Visible"}));
+}
+
+TEST_F(IniFileTest, ReadsAHandWrittenGbkFile) {
+    writeBytes("; written by hand\r\n[Server]\r\n server = db1 \r\nserver=ignored\r\n\r\n[pass]\r\npass=\r\n"
+               "[columns1]\r\nTitle=\xbb\xf5\xc6\xb7\r\nWidth=0x10\r\n");
+    const IniFile ini(path);
+    EXPECT_EQ(ini.readString("server", "SERVER"), "db1");  // the first of two equal keys counts
+    EXPECT_EQ(ini.readString("pass", "pass", "default"), "");
+    EXPECT_EQ(ini.readString("columns1", "title"), "货品");
+    EXPECT_EQ(ini.readInteger("columns1", "width"), 16);
+    EXPECT_EQ(ini.readInteger("columns1", "title", -1), -1);
+    EXPECT_EQ(ini.sections(), QStringList({"Server", "pass", "columns1"}));
+}
+
+TEST_F(IniFileTest, MissingFileReadsDefaultsAndReadingCreatesNothing) {
+    const IniFile ini(path);
+    EXPECT_EQ(ini.readString("Server", "server", "none"), "none");
+    EXPECT_EQ(ini.readInteger("columns0", "Width", 64), 64);
+    EXPECT_FALSE(ini.sectionExists("Server"));
+    EXPECT_TRUE(ini.sections().isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(IniFileTest, KeepsOrderAndErasesSections) {
+    IniFile ini(path);
+    for (const QString section : {"columns2", "columns0", "sql", "columns1"}) ini.writeString(section, "Width", "1");
+    ini.writeString("columns0", "Title", "t");
+    ini.eraseSection("SQL");
+    ini.deleteKey("columns2", "width");
+    const IniFile reread(path);
+    EXPECT_EQ(reread.sections(), QStringList({"columns2", "columns0", "columns1"}));
+    EXPECT_EQ(reread.keys("columns0"), QStringList({"Width", "Title"}));
+    EXPECT_TRUE(reread.keys("columns2").isEmpty());
+}
+
+TEST_F(IniFileTest, SeesWhatAnotherObjectWrote) {
+    IniFile owner(path);
+    IniFile dialog(path);
+    EXPECT_EQ(owner.readString("columns0", "Title"), "");
+    dialog.writeString("columns0", "Title", "数量");
+    EXPECT_EQ(owner.readString("columns0", "Title"), "数量");
+    owner.writeString("columns0", "Width", "80");  // must not drop the dialog's title
+    EXPECT_EQ(IniFile(path).readString("columns0", "Title"), "数量");
+}
+
+TEST_F(IniFileTest, BatchWritesOnceAtTheOutermostEnd) {
+    IniFile ini(path);
+    ini.beginUpdate();
+    ini.beginUpdate();
+    for (int i = 0; i < 30; ++i) ini.writeInteger(QString("columns%1").arg(i), "Width", 60 + i);
+    ini.endUpdate();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(ini.readInteger("columns29", "Width"), 89);
+    ini.endUpdate();
+    EXPECT_EQ(IniFile(path).readInteger("columns29", "Width"), 89);
+}
+
+TEST_F(IniFileTest, FailedWriteNamesTheFile) {
+    struct Case {
+        const char* name;
+        QString path;
+    };
+    ASSERT_TRUE(QDir(dir.path()).mkdir("set.ini"));
+    const Case cases[] = {
+        {"folder missing", dir.filePath("set/jxc_xs_ck.ini")},
+        {"path is a folder", dir.filePath("set.ini")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IniFile ini(c.path);
+        try {
+            ini.writeString("columns0", "Width", "80");
+            ADD_FAILURE() << "no error";
+        } catch (const IniWriteError& e) {
+            EXPECT_EQ(e.text(), "Unable to write to " + c.path);
+        }
+        EXPECT_EQ(ini.readString("columns0", "Width", "none"), "none");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include "platform/ui/messages.h"
+#include "support/message_script_guard.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace tl::ui;
+
+namespace {
+
+TEST(Messages, ScriptRecordsMessagesAndAnswersQuestionsInOrder) {
+    tl::test::ScriptedMessages script;
+    script.answer(true).answer(false);
+    show_message("保存成功！");
+    EXPECT_TRUE(ask_yes_no("确定要使用:现金吗?"));
+    show_message("保存失败！", kTitleTip, Icon::Error);
+    EXPECT_FALSE(ask_yes_no("确定要停用:现金吗?", kTitleTip));
+
+    ASSERT_EQ(script.shown().size(), 4);
+    EXPECT_EQ(script.texts(), QStringList({"保存成功！", "确定要使用:现金吗?", "保存失败！", "确定要停用:现金吗?"}));
+    const Shown& error = script.shown()[2];
+    EXPECT_EQ(error.title, kTitleTip);
+    EXPECT_EQ(error.icon, Icon::Error);
+    EXPECT_FALSE(error.question);
+    const Shown& question = script.shown()[1];
+    EXPECT_EQ(question.title, kTitleTipInfo);
+    EXPECT_TRUE(question.question);
+}
+
+TEST(Messages, UnscriptedQuestionIsUnexpected) {
+    MessageScript script;
+    EXPECT_THROW(ask_yes_no("删除吗?"), UnexpectedMessage);
+    show_message("提示");  // plain messages are only recorded
+
+    QStringList unexpected;
+    script.unexpected = [&](const Shown& s) { unexpected << s.text; };
+    EXPECT_FALSE(ask_yes_no("再删除吗?"));
+    script.strict = true;
+    show_message("不该出现");
+    EXPECT_EQ(unexpected, QStringList({"再删除吗?", "不该出现"}));
+}
+
+TEST(Messages, NewestScriptTakesTheMessages) {
+    tl::test::ScriptedMessages outer;
+    {
+        tl::test::ScriptedMessages inner;
+        show_message("inner");
+        EXPECT_EQ(inner.texts(), QStringList{"inner"});
+    }
+    show_message("outer");
+    EXPECT_EQ(outer.texts(), QStringList{"outer"});
+}
+
+TEST(Messages, RealBoxesHaveChineseButtons) {
+    const ScriptPause realBoxes;
+    QStringList labels;
+    QString title;
+    const auto readAndClick = [&](QMessageBox::StandardButton which) {
+        QTimer::singleShot(0, [&, which] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            labels.clear();
+            for (QAbstractButton* b : box->buttons()) labels << b->text();
+            labels.sort();
+            box->button(which)->click();
+        });
+    };
+    readAndClick(QMessageBox::No);
+    EXPECT_FALSE(ask_yes_no("确定要删除吗?"));
+    EXPECT_EQ(title, "提示信息");
+    EXPECT_EQ(labels, QStringList({"否(&N)", "是(&Y)"}));
+
+    readAndClick(QMessageBox::Yes);
+    EXPECT_TRUE(ask_yes_no("确定要删除吗?"));
+
+    readAndClick(QMessageBox::Ok);
+    show_message("保存成功！");
+    EXPECT_EQ(title, "提示");
+    EXPECT_EQ(labels, QStringList({"确定"}));
+}
+
+}  // namespace

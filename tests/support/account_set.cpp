@@ -1,0 +1,54 @@
+#include "support/account_set.h"
+
+#include "platform/ui/ini_file.h"
+#include "server/account_sets.h"
+#include "shell/config_password.h"
+
+#include <QDir>
+
+namespace tl::test {
+
+void AccountSetTest::SetUp() {
+    qputenv("TL_PROGRAM_DIR", programDir.path().toUtf8());
+    QDir(programDir.path()).mkpath("data");
+    server = engine_settings(GetParam(), programDir.path() + "/data");
+    if (GetParam() == Engine::Postgres && server.host.isEmpty()) GTEST_SKIP() << "no PostgreSQL server";
+    catalogName = unique_db_name("cat");
+    qputenv("TL_CATALOG_DB", catalogName.toUtf8());
+    dbName = unique_db_name("zt");
+    tl::server::register_procedures();
+    tl::server::create_account_set(server, dbName, "测试帐套");
+    dm = new tl::shell::TDM();
+    tl::shell::DM = dm;
+    auto s = server;
+    s.database = dbName;
+    dm->adoc_main->open(s);
+    dm->db_connected = true;
+}
+
+void AccountSetTest::TearDown() {
+    if (!dm) return;
+    delete dm;
+    tl::shell::DM = nullptr;
+    tl::db::server_admin::dropDatabase(server, dbName);
+    if (tl::db::server_admin::databaseExists(server, catalogName))
+        tl::db::server_admin::dropDatabase(server, catalogName);
+}
+
+QString AccountSetTest::server_text() const {
+    if (server.engine == Engine::Sqlite) return "sqlite:" + server.sqliteFolder;
+    return server.host + ":" + QString::number(server.port);
+}
+
+void AccountSetTest::write_config(const QString& serverText, const QString& password) const {
+    tl::ui::IniFile ini(tl::shell::config_path());
+    ini.beginUpdate();
+    ini.writeString("server", "server", serverText);
+    ini.writeString("user", "user", server.user);
+    ini.writeString("pass", "pass",
+                    password.isEmpty() ? QString()
+                                       : tl::shell::encode_config_password(password, tl::shell::config_password_key()));
+    ini.endUpdate();
+}
+
+}  // namespace tl::test

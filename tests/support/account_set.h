@@ -1,0 +1,27 @@
+#pragma once
+// A fresh account set (schema and seed rows) on the test's engine, with DM created
+// and connected to it, a program folder of its own, and the test's own catalog.
+#include "support/engines.h"
+
+#include "shell/dm.h"
+
+namespace tl::test {
+
+class AccountSetTest : public ::testing::TestWithParam<Engine> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The server's settings as config.ini would give them ("sqlite:<folder>" or host:port).
+    QString server_text() const;
+    // Writes config.ini in the program folder for this engine.
+    void write_config(const QString& server, const QString& password) const;
+
+    QTemporaryDir programDir;
+    tl::db::ConnectionSettings server;
+    QString dbName;
+    QString catalogName;
+    tl::shell::TDM* dm = nullptr;
+};
+
+}  // namespace tl::test
