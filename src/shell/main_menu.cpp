@@ -1,0 +1,85 @@
+#include "shell/main_menu.h"
+
+#include "shell/dm.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace tl::shell {
+
+namespace {
+
+// `is_menu`: the entry heads the deeper entries that follow it.
+QAction* add_entry(QMenuBar* bar, QVector<QMenu*>& open_menus, const MenuEntry& e, bool is_menu,
+                   const std::function<void(const QString&)>& run) {
+    const QString name = QString::fromLatin1(e.name);
+    open_menus.resize(e.depth);
+    if (e.separator()) {
+        QAction* sep = open_menus.back()->addSeparator();
+        sep->setObjectName(name);
+        return sep;
+    }
+    if (is_menu) {
+        QMenu* menu = e.depth == 0 ? bar->addMenu(QString::fromUtf8(e.caption))
+                                   : open_menus.back()->addMenu(QString::fromUtf8(e.caption));
+        menu->setObjectName(name);
+        open_menus.append(menu);
+        return menu->menuAction();
+    }
+    QAction* item = open_menus.back()->addAction(QString::fromUtf8(e.caption));
+    item->setObjectName(name);
+    QObject::connect(item, &QAction::triggered, item, [run, name] { run(name); });
+    return item;
+}
+
+bool any_visible_item(const QMenu* menu) {
+    for (const QAction* a : menu->actions())
+        if (a->isVisible() && !a->isSeparator()) return true;
+    return false;
+}
+
+}  // namespace
+
+MenuActions build_main_menu(QMenuBar* bar, const std::function<void(const QString&)>& run) {
+    MenuActions actions;
+    QVector<QMenu*> open_menus;
+    const QVector<MenuEntry>& entries = main_menu_entries();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const MenuEntry& e = entries[i];
+        const bool is_menu = i + 1 < entries.size() && entries[i + 1].depth > e.depth;
+        QAction* a = add_entry(bar, open_menus, e, is_menu, run);
+        a->setVisible(false);
+        a->setEnabled(false);
+        actions.insert(QString::fromLatin1(e.name), a);
+    }
+    return actions;
+}
+
+MenuCatalogue read_menu_catalogue() {
+    Dataset* q = DM->adoq_pub;
+    q->close();
+    q->setSql("select m_code, name from csys_menu where bit_en=1 and kind='jxc' order by code, autoid");
+    q->open();
+    MenuCatalogue catalogue;
+    for (q->first(); !q->eof(); q->next())
+        catalogue[q->field("m_code").asString()] << q->field("name").asString();
+    return catalogue;
+}
+
+void apply_menu_rights(const MenuActions& actions, const MenuCatalogue& catalogue, const QString& role,
+                       const std::function<bool(const MenuEntry&)>& runnable) {
+    const QVector<MenuEntry>& entries = main_menu_entries();
+    // Backwards, so that a menu is decided after every item and sub-menu below it.
+    for (auto e = entries.crbegin(); e != entries.crend(); ++e) {
+        const QString name = QString::fromLatin1(e->name);
+        QAction* a = actions.value(name);
+        const QStringList rows = catalogue.value(name);
+        if (!e->separator()) a->setText(rows.value(0));
+        bool on = role.contains(name) && !rows.isEmpty();
+        on = on && (a->menu() ? any_visible_item(a->menu()) : runnable(*e));
+        a->setEnabled(on);
+        a->setVisible(on);
+    }
+}
+
+}  // namespace tl::shell

@@ -1,0 +1,115 @@
+#include "shell/main_window.h"
+
+#include "platform/ui/error_box.h"
+#include "platform/ui/mdi_host.h"
+#include "shell/class_pub.h"
+#include "shell/navigation_panel.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolButton>
+
+namespace tl::shell {
+
+QPointer<Tfrm_main> frm_main;
+
+namespace {
+
+constexpr int kPanelWidths[] = {200, 0, 200, 400, 100};
+
+QBrush background_brush(const QSize& size) {
+    QLinearGradient g(0, 0, 0, size.height());
+    g.setColorAt(0, QColor(222, 235, 247));
+    g.setColorAt(1, QColor(160, 196, 228));
+    return QBrush(g);
+}
+
+}  // namespace
+
+Tfrm_main::Tfrm_main(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("frm_main");
+    setWindowTitle("Tradeloom");
+    host_ = new tl::ui::MdiHost(this);
+    setCentralWidget(host_);
+    menuBar()->setObjectName("MainMenu1");
+    actions_ = build_main_menu(menuBar(), [this](const QString& item) {
+        try {
+            menu_click(item);
+        } catch (const AbortAction&) {
+        } catch (...) {
+            tl::ui::show_current_exception();
+        }
+    });
+    build_status_bar();
+    build_buttons();
+    register_own_commands();
+    resize(1024, 700);
+}
+
+void Tfrm_main::build_status_bar() {
+    statusBar()->setObjectName("StatusBar1");
+    for (int width : kPanelWidths) {
+        auto* panel = new QLabel(this);
+        panel->setObjectName(QString("StatusBar1_panel%1").arg(panels_.size()));
+        panel->setFixedWidth(width);
+        panel->setVisible(width > 0);
+        statusBar()->addWidget(panel);
+        panels_ << panel;
+    }
+}
+
+void Tfrm_main::build_buttons() {
+    // At the right end of the menu bar, 60 pixels from the window's edge.
+    BitBtn1_ = new QPushButton("导航", this);
+    BitBtn1_->setObjectName("BitBtn1");
+    BitBtn1_->setFixedWidth(56);
+    BitBtn1_->setFlat(true);
+    menuBar()->setCornerWidget(BitBtn1_, Qt::TopRightCorner);
+    connect(BitBtn1_, &QPushButton::clicked, this, [] { open_navigation_panel(); });
+    SpeedButton1_ = new QToolButton(host_);
+    SpeedButton1_->setObjectName("SpeedButton1");
+    SpeedButton1_->setAutoRaise(true);
+    SpeedButton1_->setFixedSize(12, 12);
+    SpeedButton1_->move(0, 0);
+    SpeedButton1_->hide();
+    connect(SpeedButton1_, &QToolButton::clicked, this, [this] {
+        try {
+            run_target("Tfrm_rep_set");
+        } catch (...) {
+            tl::ui::show_current_exception();
+        }
+    });
+}
+
+void Tfrm_main::set_status_panel(int i, const QString& text) { panels_.at(i)->setText(text); }
+
+QString Tfrm_main::status_panel(int i) const { return panels_.at(i)->text(); }
+
+void Tfrm_main::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (shown_once_) return;
+    shown_once_ = true;
+    try {
+        FormShow();
+    } catch (...) {
+        tl::ui::show_current_exception();
+    }
+}
+
+void Tfrm_main::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    host_->setBackground(background_brush(host_->size()));
+}
+
+// The program ends with its main window; open child windows go without questions.
+void Tfrm_main::closeEvent(QCloseEvent* e) {
+    for (QMdiSubWindow* frame : host_->subWindowList()) delete frame;
+    e->accept();
+}
+
+}  // namespace tl::shell

@@ -1,0 +1,29 @@
+#include "shell/operation_log.h"
+
+#include "platform/db/procedures.h"
+#include "platform/os/host.h"
+#include "shell/class_pub.h"
+#include "shell/dm.h"
+#include "shell/sign_in_context.h"
+
+namespace tl::shell {
+
+void write_log(const QString& usercode, const QString& username, const QString& computer, const QString& ip,
+               const QString& text) {
+    Dataset* q = DM->adoq_pub;
+    q->close();
+    q->setSql("insert into csys_log(usercode,username,ip,computer,neirong) values(?,?,?,?,?)");
+    q->setParams({usercode, username, ip, computer, text});
+    q->execSql();
+}
+
+void write_log(const QString& text) {
+    write_log(cur_usercode, cur_username, tl::os::local_host_name(), tl::os::local_ip(), text);
+}
+
+void purge_operation_log() {
+    const QDateTime limit = server_date_minus(DM->adoc_main, "60");
+    tl::db::call(*DM->adoc_main, "jxc_del_sys_log", {limit.toString("yyyy-MM-dd hh:mm:ss")});
+}
+
+}  // namespace tl::shell

@@ -1,0 +1,159 @@
+#include "shell/sign_in.h"
+
+#include "platform/ui/error_box.h"
+#include "platform/ui/messages.h"
+#include "shell/class_pub.h"
+#include "shell/dm.h"
+#include "shell/main_window.h"
+#include "shell/operation_log.h"
+#include "shell/password_hash.h"
+#include "shell/sign_in_context.h"
+#include "shell/startup.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+namespace tl::shell {
+
+QPointer<Tfrm_denglu> frm_denglu;
+
+namespace {
+
+using tl::ui::Icon;
+
+// Runs a dialog action the way an event handler would: a refusal ends it quietly, an
+// error goes to the standard error box, and the dialog stays.
+template <class Action>
+void guarded(Action action) {
+    try {
+        action();
+    } catch (const AbortAction&) {
+    } catch (...) {
+        tl::ui::show_current_exception();
+    }
+}
+
+QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+void write_status_bar(const QString& account_set) {
+    if (!frm_main) return;
+    frm_main->set_status_panel(0, "操作员：" + cur_username + "[" + cur_wd + "]");
+    frm_main->set_status_panel(1, "会计期间：" + cur_period);
+    frm_main->set_status_panel(2, "业务日期：" + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    frm_main->set_status_panel(3, "帐套信息：" + account_set);
+}
+
+}  // namespace
+
+bool operator_password_ok(const QString& usercode, const QString& password) {
+    Dataset* q = DM->adoq_pub4;
+    q->close();
+    q->setSql("select password from csys_user where bit_en=1 and usercode=?");
+    q->setParams({usercode});
+    q->open();
+    for (q->first(); !q->eof(); q->next())
+        if (password_matches(password, q->field("password").asString())) return true;
+    return false;
+}
+
+Tfrm_denglu::Tfrm_denglu(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName("frm_denglu");
+    setWindowTitle("系统登录");
+    combox_dbname_ = new QComboBox(this);
+    combox_dbname_->setObjectName("combox_dbname");
+    combox_dbname_->setEditable(true);
+    Edit_usercode_ = new QLineEdit("admin", this);
+    Edit_usercode_->setObjectName("Edit_usercode");
+    Edit_password_ = new QLineEdit(this);
+    Edit_password_->setObjectName("Edit_password");
+    Edit_password_->setEchoMode(QLineEdit::Password);
+    auto* form = new QFormLayout(this);
+    form->addRow("帐套名称：", combox_dbname_);
+    form->addRow("操作员：", Edit_usercode_);
+    form->addRow("密码：", Edit_password_);
+    auto* buttons = new QHBoxLayout;
+    QPushButton* ok = button("确定", "bt_ok", this);
+    QPushButton* cancel = button("取消", "bt_canel", this);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    form->addRow(buttons);
+    connect(Edit_usercode_, &QLineEdit::returnPressed, Edit_password_, [this] { Edit_password_->setFocus(); });
+    connect(Edit_password_, &QLineEdit::returnPressed, this, &Tfrm_denglu::Action_okExecute);
+    connect(ok, &QPushButton::clicked, this, &Tfrm_denglu::Action_okExecute);
+    connect(cancel, &QPushButton::clicked, this, &Tfrm_denglu::Action_canelExecute);
+    resize(340, sizeHint().height());
+}
+
+void Tfrm_denglu::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    combox_dbname_->setFocus();
+    guarded([this] { fill_account_sets(); });
+}
+
+void Tfrm_denglu::fill_account_sets() {
+    combox_dbname_->clear();
+    combox_dbname_->setEditText(QString());
+    Dataset* q = DM->adoq_dataset;
+    q->close();
+    q->setSql("select zt_name from work_db_sys order by id");
+    q->open();
+    for (q->first(); !q->eof(); q->next()) combox_dbname_->addItem(q->field("zt_name").asString());
+    combox_dbname_->setEditText(QString());
+}
+
+void Tfrm_denglu::Action_okExecute() {
+    guarded([this] { sign_in_to(combox_dbname_->currentText()); });
+}
+
+void Tfrm_denglu::sign_in_to(const QString& account_set) {
+    if (account_set.isEmpty()) {
+        tl::ui::show_message("请选择帐套信息!", tl::ui::kTitleTipInfo, Icon::Information, this);
+        return;
+    }
+    Dataset* q = DM->adoq_dataset;
+    q->close();
+    q->setSql("select db_name from work_db_sys where zt_name=? order by id");
+    q->setParams({account_set});
+    q->open();
+    db_name_ = q->isEmpty() ? QString() : q->field("db_name").asString().trimmed();
+    DM->chosen_db_name = db_name_;
+    DM->open_account_set();
+    if (terminate_requested()) return QDialog::reject();
+    const QString code = Edit_usercode_->text();
+    if (!operator_password_ok(code, Edit_password_->text())) {
+        tl::ui::show_message("此用户编码或密码错误，请重新录入", tl::ui::kTitleTip, Icon::Error, this);
+        return;
+    }
+    load_sign_in_context(code);
+    write_status_bar(account_set);
+    write_log("系统登录");
+    accept();
+}
+
+void Tfrm_denglu::Action_canelExecute() {
+    request_terminate();
+    QDialog::reject();
+}
+
+void Tfrm_denglu::reject() { Action_canelExecute(); }
+
+bool sign_in() {
+    Tfrm_denglu dialog;
+    frm_denglu = &dialog;
+    dialog.exec();
+    return dialog.result() == QDialog::Accepted && !terminate_requested();
+}
+
+}  // namespace tl::shell

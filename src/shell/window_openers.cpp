@@ -1,0 +1,29 @@
+#include "shell/window_openers.h"
+
+#include <QHash>
+#include <stdexcept>
+
+namespace tl::shell {
+
+namespace {
+
+QHash<QString, WindowOpener>& registry() {
+    static QHash<QString, WindowOpener> openers;
+    return openers;
+}
+
+}  // namespace
+
+void register_window(const QString& window_class, WindowOpener open) { registry().insert(window_class, open); }
+
+bool window_registered(const QString& window_class) { return registry().contains(window_class); }
+
+QWidget* open_registered_window(const QString& window_class, QWidget* owner) {
+    const auto it = registry().constFind(window_class);
+    if (it == registry().constEnd()) throw std::runtime_error(("No window " + window_class + " in this program.").toStdString());
+    return (*it)(owner);
+}
+
+void clear_window_registry() { registry().clear(); }
+
+}  // namespace tl::shell

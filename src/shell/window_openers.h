@@ -1,0 +1,35 @@
+#pragma once
+// The windows that main-menu commands and navigation buttons open, by window class
+// name ("Tfrm_csys_role"). Each subsystem registers its own windows at start; a menu
+// item whose window is not registered stays hidden.
+#include "platform/ui/forms.h"
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace tl::shell {
+
+// Opens (or brings forward) the window and returns it; nullptr for a modal window
+// that has closed again.
+using WindowOpener = std::function<QWidget*(QWidget* owner)>;
+
+void register_window(const QString& window_class, WindowOpener open);
+bool window_registered(const QString& window_class);
+// Raises when the class is not registered.
+QWidget* open_registered_window(const QString& window_class, QWidget* owner);
+
+// The usual case: one window per class, kept in its program-wide instance variable.
+template <class T>
+void register_window(const QString& window_class, QPointer<T>& instance) {
+    register_window(window_class, [&instance](QWidget* owner) -> QWidget* {
+        return tl::ui::show_form_once(instance, owner);
+    });
+}
+
+// Drops every registration (tests).
+void clear_window_registry();
+
+}  // namespace tl::shell

@@ -1,0 +1,142 @@
+#include "platform/os/launch_recorder.h"
+#include "shell/about.h"
+#include "shell/dm.h"
+#include "shell/main_window.h"
+#include "shell/maker.h"
+#include "shell/startup.h"
+#include "shell_fixture.h"
+
+#include <QApplication>
+#include <QPrinterInfo>
+#include <QTimer>
+
+using namespace tl::shell;
+
+namespace {
+
+void choose(const char* item) { frm_main->menu_action(item)->trigger(); }
+
+}  // namespace
+
+class MenuCommands : public tl::test::ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        if (IsSkipped()) return;
+        windows.register_all();
+        show_main_window(DM->adoc_main->scalar("select role_jxc from csys_role where autoid=1").toString());
+    }
+};
+
+TEST_P(MenuCommands, LogRowIsWrittenBeforeTheWindowOpens) {
+    QStringList seen;
+    windows.on_create = [&](const QString& cls) { seen << cls + ":" + QString::number(log_rows("角色管理")); };
+    choose("m_910103");
+    EXPECT_EQ(seen, QStringList{"Tfrm_csys_role:1"});
+    const auto row = dm->adoc_main->select("select usercode, username, computer, ip from csys_log").rows;
+    ASSERT_EQ(row.size(), 1);
+    EXPECT_EQ(row[0][0].toString(), "admin");
+    EXPECT_EQ(row[0][1].toString(), "系统管理员");
+    EXPECT_FALSE(row[0][2].toString().isEmpty());
+    EXPECT_FALSE(row[0][3].toString().isEmpty());
+}
+
+TEST_P(MenuCommands, NoWindowOpensWhenTheLogCannotBeWritten) {
+    exec("drop table csys_log");
+    tl::test::ScriptedMessages script;
+    choose("m_910103");
+    EXPECT_TRUE(windows.created.isEmpty());
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.shown()[0].icon, tl::ui::Icon::Error);
+}
+
+TEST_P(MenuCommands, LogViewerLogsAfterOpeningAndAgainWhenBroughtForward) {
+    QStringList seen;
+    windows.on_create = [&](const QString& cls) { seen << cls + ":" + QString::number(log_rows("系统日志")); };
+    choose("m_910107");
+    choose("m_910107");
+    EXPECT_EQ(seen, QStringList{"Tfrm_csys_log:0"});
+    EXPECT_EQ(log_rows("系统日志"), 2);
+}
+
+TEST_P(MenuCommands, ItemsSharingAWindowOpenItOnceAndLogTheirOwnText) {
+    choose("m_910210");
+    choose("m_920401");
+    choose("m_910503");
+    choose("m_930107");
+    EXPECT_EQ(windows.created, (QStringList{"Tfrm_zl_qy_kehu", "Tfrm_jxc_ling_zhu"}));
+    EXPECT_EQ(log_rows("客户资料"), 2);
+    EXPECT_EQ(log_rows("领用管理"), 2);
+}
+
+TEST_P(MenuCommands, SettingsWindowTakesTheItemsCaption) {
+    frm_main->menu_action("m_910102")->setText("系统参数");
+    choose("m_910102");
+    EXPECT_EQ(windows.window("Tfrm_sys_set")->windowTitle(), "系统参数");
+    EXPECT_EQ(log_rows("系统设置"), 1);
+}
+
+TEST_P(MenuCommands, HelpAndWebsiteOpenThroughTheDesktopWithoutLogRows) {
+    tl::os::LaunchRecorder launches;
+    choose("m_920301");
+    choose("m_920302");
+    ASSERT_EQ(launches.opened.size(), 2);
+    EXPECT_TRUE(launches.opened[0].endsWith("/lanshi_q8.chm"));
+    EXPECT_EQ(launches.opened[1], kMakerWebsite);
+    EXPECT_EQ(scalar("select count(*) from csys_log").toInt(), 0);
+}
+
+TEST_P(MenuCommands, AboutBoxOpensModallyWithoutALogRow) {
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            shown = box->objectName();
+            box->close();
+        }
+    });
+    choose("m_920303");
+    EXPECT_EQ(shown, "frm_abort");
+    EXPECT_TRUE(frm_abort.isNull());
+    EXPECT_EQ(scalar("select count(*) from csys_log").toInt(), 0);
+}
+
+TEST_P(MenuCommands, NewAccountSetAsksThenStartsTheAdministrationProgramAndEnds) {
+    tl::os::LaunchRecorder launches;
+    {
+        tl::test::ScriptedMessages script;
+        script.answer(false);
+        choose("m_910101");
+        EXPECT_TRUE(launches.started.isEmpty());
+        EXPECT_FALSE(terminate_requested());
+    }
+    tl::test::ScriptedMessages script;
+    script.answer(true);
+    choose("m_910101");
+    EXPECT_EQ(script.shown()[0].text, "新增帐套会关闭当前系统。确定新增帐套吗？");
+    EXPECT_EQ(script.shown()[0].title, "澜石系列软件");
+    ASSERT_EQ(launches.started.size(), 1);
+    EXPECT_TRUE(launches.started[0].endsWith("/Bookwarden"));
+    EXPECT_TRUE(terminate_requested());
+    EXPECT_EQ(scalar("select count(*) from csys_log").toInt(), 0);
+}
+
+TEST_P(MenuCommands, PrinterSetupWithoutAPrinterSaysSo) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+    tl::test::ScriptedMessages script;
+    choose("m_910106");
+    EXPECT_EQ(script.texts(), QStringList{"没有找到打印机，请检查打印机是否已安装或联机！"});
+    EXPECT_EQ(script.shown()[0].icon, tl::ui::Icon::Error);
+    EXPECT_EQ(log_rows("打印机设置"), 1);
+}
+
+TEST_P(MenuCommands, ExitLogsAndClosesTheMainWindowWithItsChildren) {
+    choose("m_910103");
+    QPointer<QWidget> child = windows.window("Tfrm_csys_role");
+    choose("m_910112");
+    EXPECT_EQ(log_rows("退出系统"), 1);
+    EXPECT_FALSE(frm_main->isVisible());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(child.isNull() || !child->isVisible());
+}
+
+TL_ENGINES(MenuCommands);

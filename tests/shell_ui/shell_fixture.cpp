@@ -1,0 +1,69 @@
+#include "shell_fixture.h"
+
+#include "shell/main_window.h"
+#include "shell/sign_in.h"
+#include "shell/sign_in_context.h"
+#include "shell/window_openers.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+
+namespace tl::test {
+
+namespace {
+
+void copy_installed(const QString& relative, const QString& to) {
+    const QString from = QStringLiteral(TL_INSTALLED_DATA) + "/" + relative;
+    QDir().mkpath(QFileInfo(to + "/" + relative).path());
+    ASSERT_TRUE(QFile::copy(from, to + "/" + relative)) << from.toStdString();
+}
+
+}  // namespace
+
+void ShellTest::SetUp() {
+    AccountSetTest::SetUp();
+    if (IsSkipped()) return;
+    for (const char* f : {"readme.txt", "pic/load.jpg", "pic/daohang.jpg", "pic/about.jpg"})
+        copy_installed(f, programDir.path());
+    write_config(server_text(), server.password);
+    dm->open_config_catalog();
+    tl::shell::frm_main = new tl::shell::Tfrm_main();
+}
+
+void ShellTest::TearDown() {
+    delete tl::shell::frm_main.data();
+    tl::shell::clear_window_registry();
+    tl::shell::clear_sign_in_context();
+    AccountSetTest::TearDown();
+}
+
+bool ShellTest::sign_in_as(const QString& usercode, const QString& password, const QString& account_set) {
+    tl::shell::Tfrm_denglu dialog;
+    dialog.show();
+    dialog.findChild<QComboBox*>("combox_dbname")->setEditText(account_set);
+    dialog.findChild<QLineEdit*>("Edit_usercode")->setText(usercode);
+    dialog.findChild<QLineEdit*>("Edit_password")->setText(password);
+    dialog.Action_okExecute();
+    return dialog.result() == QDialog::Accepted;
+}
+
+void ShellTest::show_main_window(const QString& role) {
+    tl::shell::cur_usercode = "admin";
+    tl::shell::cur_username = "系统管理员";
+    tl::shell::cur_role_jxc = role;
+    tl::shell::frm_main->show();
+}
+
+void ShellTest::exec(const QString& sql, const QVariantList& params) { dm->adoc_main->exec(sql, params); }
+
+QVariant ShellTest::scalar(const QString& sql, const QVariantList& params) {
+    return dm->adoc_main->scalar(sql, params);
+}
+
+int ShellTest::log_rows(const QString& text) {
+    return scalar("select count(*) from csys_log where neirong=?", {text}).toInt();
+}
+
+}  // namespace tl::test

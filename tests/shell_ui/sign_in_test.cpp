@@ -1,0 +1,99 @@
+#include "platform/os/host.h"
+#include "shell/dm.h"
+#include "shell/main_window.h"
+#include "shell/password_hash.h"
+#include "shell/sign_in.h"
+#include "shell/sign_in_context.h"
+#include "shell_fixture.h"
+
+#include <QComboBox>
+
+using namespace tl::shell;
+
+class SignIn : public tl::test::ShellTest {};
+
+TEST_P(SignIn, SystemOperatorSignsInWithTheEmptyPassword) {
+    tl::test::ScriptedMessages script;
+    ASSERT_TRUE(sign_in_as("admin", ""));
+    EXPECT_EQ(dm->chosen_db_name, dbName);
+    EXPECT_EQ(cur_uid, "0");
+    EXPECT_EQ(cur_usercode, "admin");
+    EXPECT_EQ(cur_username, "系统管理员");
+    EXPECT_EQ(cur_wid, "1");
+    EXPECT_EQ(cur_wcode, "1001");
+    EXPECT_EQ(cur_wd, "总部");
+    EXPECT_TRUE(cur_role_jxc.startsWith(";m_9101;m_910101;"));
+    EXPECT_TRUE(cur_bit_add && cur_bit_edit && cur_bit_del && cur_bit_select && cur_bit_print && cur_bit_sh);
+    EXPECT_FALSE(cur_bit_pos);
+    EXPECT_TRUE(cur_period.contains("年") && cur_period.endsWith("月"));
+    EXPECT_EQ(frm_main->status_panel(0), "操作员：系统管理员[总部]");
+    EXPECT_EQ(frm_main->status_panel(1), "会计期间：" + cur_period);
+    EXPECT_TRUE(frm_main->status_panel(2).startsWith("业务日期："));
+    EXPECT_EQ(frm_main->status_panel(3), "帐套信息：测试帐套");
+    const auto log = dm->adoc_main->select("select usercode,username,ip,computer,rq from csys_log where neirong='系统登录'");
+    ASSERT_EQ(log.rows.size(), 1);
+    const QVariantList& row = log.rows[0];
+    EXPECT_EQ(row[0].toString(), "admin");
+    EXPECT_EQ(row[1].toString(), "系统管理员");
+    EXPECT_EQ(row[2].toString(), tl::os::local_ip());
+    EXPECT_EQ(row[3].toString(), tl::os::local_host_name());
+    EXPECT_FALSE(row[4].isNull());
+}
+
+TEST_P(SignIn, AccountSetListComesFromTheCatalog) {
+    Tfrm_denglu dialog;
+    dialog.show();
+    auto* box = dialog.findChild<QComboBox*>("combox_dbname");
+    ASSERT_EQ(box->count(), 1);
+    EXPECT_EQ(box->itemText(0), "测试帐套");
+    EXPECT_TRUE(box->currentText().isEmpty());
+}
+
+// Every refusal: the same text, the dialog stays, nothing of the attempt is kept.
+TEST_P(SignIn, RefusesWrongCodesAndPasswordsWithoutTouchingTheContext) {
+    exec("insert into csys_user (usercode, username, password, wid, roleid, bit_en) values (?,?,?,1,1,0)",
+         {"off", "停用者", hash_password("pw")});
+    exec("insert into csys_user (usercode, username, password, wid, roleid, bit_en) values (?,?,?,1,1,1)",
+         {"plain", "明文", "pw"});
+    const struct {
+        const char* code;
+        const char* password;
+    } refused[] = {
+        {"admin'--", "x"}, {"admin'--", ""}, {"admin", "wrong"}, {"admin", "' or '1'='1"},
+        {"' or 1=1 --", ""}, {"off", "pw"},  {"plain", "pw"},    {"nobody", ""},
+    };
+    cur_usercode = "previous";
+    for (const auto& r : refused) {
+        tl::test::ScriptedMessages script;
+        EXPECT_FALSE(sign_in_as(r.code, r.password)) << r.code << " / " << r.password;
+        ASSERT_EQ(script.shown().size(), 1) << r.code;
+        EXPECT_EQ(script.shown()[0].text, "此用户编码或密码错误，请重新录入");
+        EXPECT_EQ(script.shown()[0].title, "提示");
+        EXPECT_EQ(script.shown()[0].icon, tl::ui::Icon::Error);
+    }
+    EXPECT_EQ(cur_usercode, "previous");
+    EXPECT_EQ(log_rows("系统登录"), 0);
+}
+
+TEST_P(SignIn, EmptyAccountSetNameIsRefused) {
+    tl::test::ScriptedMessages script;
+    EXPECT_FALSE(sign_in_as("admin", "", ""));
+    EXPECT_EQ(script.texts(), QStringList{"请选择帐套信息!"});
+    EXPECT_EQ(script.shown()[0].title, "提示信息");
+}
+
+TL_ENGINES(SignIn);
+
+TEST(PasswordHash, MatchesOnlyItsOwnPassword) {
+    const QString stored = hash_password("秘密 pass");
+    EXPECT_TRUE(stored.startsWith("pbkdf2-sha256$"));
+    EXPECT_FALSE(stored.contains("秘密"));
+    EXPECT_NE(stored, hash_password("秘密 pass")) << "each hash has its own salt";
+    EXPECT_TRUE(password_matches("秘密 pass", stored));
+    EXPECT_TRUE(password_matches("", hash_password("")));
+    for (const QString& wrong : {QString("秘密 Pass"), QString("秘密 pass "), QString()})
+        EXPECT_FALSE(password_matches(wrong, stored));
+    for (const QString& malformed : {QString(), QString("秘密 pass"), QString("pbkdf2-sha256$x$00$00"),
+                                     QString("pbkdf2-sha256$1$$"), stored.left(stored.size() - 2)})
+        EXPECT_FALSE(password_matches("秘密 pass", malformed)) << malformed.toStdString();
+}
