@@ -1,0 +1,158 @@
+// The column-layout dialogs of the client, one entry per dialog class.
+#include "docservices/column_layout_registry.h"
+
+namespace tl::docservices {
+
+namespace {
+
+const QString kShow = QStringLiteral("Action_showExecute");
+const QString kSelect = QStringLiteral("Action_selectExecute");
+
+// Lists, documents and pickers: the dialog class, its file and owner, the call-back.
+LayoutEntry window(const char* dialog, const char* file, const char* owner, const QString& callback,
+                   bool toggle = true, QSize size = {345, 480}) {
+    LayoutEntry e;
+    e.dialogClass = QString::fromLatin1(dialog);
+    e.fileName = QString::fromLatin1(file);
+    e.ownerClass = QString::fromLatin1(owner);
+    e.callback = callback;
+    e.toggle = toggle;
+    e.size = size;
+    return e;
+}
+
+LayoutEntry hidden_names(LayoutEntry e) {
+    e.fieldColumn = FieldColumn::Hidden;
+    return e;
+}
+
+LayoutEntry with(LayoutEntry e, const std::function<void(LayoutEntry&)>& change) {
+    change(e);
+    return e;
+}
+
+// Report windows: the dialog is the window's class with "_set"; the file comes from
+// the window's report_ini unless a fixed one is given.
+LayoutEntry report(const char* owner, const QString& callback = kSelect, const char* fixedFile = "",
+                   bool toggle = true) {
+    return window((QByteArray(owner) + "_set").constData(), fixedFile, owner, callback, toggle);
+}
+
+void add_master_and_goods_documents(QVector<LayoutEntry>& v) {
+    v << window("Tfrm_zl_yg_set", "zl_yg.ini", "Tfrm_zl_yg", kShow, false, {349, 578})
+      << window("Tfrm_zl_hp_set", "zl_hp.ini", "Tfrm_zl_hp", kShow, true, {353, 572})
+      << window("Tfrm_zl_qy_gys_set", "zl_qy_gys.ini", "Tfrm_zl_qy_gys", kShow, true, {356, 584})
+      << window("Tfrm_zl_qy_kehu_set", "zl_qy_kehu.ini", "Tfrm_zl_qy_kehu", kShow, true, {343, 597})
+      << hidden_names(window("Tfrm_zl_hp_return_set", "zl_hp_return.ini", "Tfrm_zl_hp_return", kShow, false))
+      << window("Tfrm_csh_kucun_set", "jxc_kucun_csh.ini", "Tfrm_csh_kucun_zhu", kShow)
+      << window("Tfrm_jxc_cg_yd_set", "jxc_cg_yd.ini", "Tfrm_jxc_cg_yd_zhu", kShow, true, {345, 575})
+      << window("Tfrm_jxc_cg_yd_select_set", "jxc_cg_yd_select.ini", "Tfrm_jxc_cg_yd_select", kSelect)
+      << window("Tfrm_jxc_cg_rk_set", "jxc_cg_rk.ini", "Tfrm_jxc_cg_rk_zhu", kShow, true, {345, 575})
+      << window("Tfrm_jxc_cg_rk_select_set", "jxc_cg_rk_select.ini", "Tfrm_jxc_cg_rk_select", kSelect, true, {337, 480})
+      << window("Tfrm_jxc_cg_th_set", "jxc_cg_th.ini", "Tfrm_jxc_cg_th_zhu", kShow, true, {345, 602})
+      << window("Tfrm_jxc_cg_th_select_set", "jxc_cg_th_select.ini", "Tfrm_jxc_cg_th_select", kSelect, true, {337, 480})
+      << window("Tfrm_jxc_xs_bj_set", "jxc_xs_bj.ini", "Tfrm_jxc_xs_bj_zhu", kShow, true, {345, 575})
+      << window("Tfrm_jxc_xs_bj_select_set", "jxc_xs_bj_select.ini", "Tfrm_jxc_xs_bj_select", kSelect)
+      << window("Tfrm_jxc_xs_yd_set", "jxc_xs_yd.ini", "Tfrm_jxc_xs_yd_zhu", kShow, true, {345, 575})
+      << window("Tfrm_jxc_xs_yd_select_set", "jxc_xs_yd_select.ini", "Tfrm_jxc_xs_yd_select", kSelect)
+      << window("Tfrm_jxc_xs_ck_set", "jxc_xs_ck.ini", "Tfrm_jxc_xs_ck_zhu", kShow, true, {345, 575})
+      << window("Tfrm_jxc_xs_ck_select_set", "jxc_xs_ck_select.ini", "Tfrm_jxc_xs_ck_select", kSelect)
+      << window("Tfrm_jxc_xs_th_set", "jxc_xs_th.ini", "Tfrm_jxc_xs_th_zhu", kShow, true, {345, 575})
+      << window("Tfrm_jxc_xs_th_select_set", "jxc_xs_th_select.ini", "Tfrm_jxc_xs_th_select", kSelect, true, {345, 545})
+      << window("Tfrm_jxc_kc_db_set", "jxc_kc_db.ini", "Tfrm_jxc_kc_db_zhu", kShow)
+      << window("Tfrm_jxc_kc_db_select_set", "jxc_kc_db_select.ini", "Tfrm_jxc_kc_db_select", kSelect)
+      << window("Tfrm_jxc_kc_pd_set", "jxc_kc_pd.ini", "Tfrm_jxc_kc_pd_zhu", kShow, true, {345, 575})
+      << window("Tfrm_jxc_kc_pd_select_set", "jxc_kc_pd_select.ini", "Tfrm_jxc_kc_pd_select", kSelect, false)
+      << window("Tfrm_jxc_qtru_set", "jxc_qtru.ini", "Tfrm_jxc_qtru_zhu", kShow)
+      << window("Tfrm_jxc_qtru_select_set", "jxc_qtru_select.ini", "Tfrm_jxc_qtru_select", kShow)
+      << window("Tfrm_jxc_qtchu_set", "jxc_qtchu.ini", "Tfrm_jxc_qtchu_zhu", kShow)
+      << window("Tfrm_jxc_qtchu_select_set", "jxc_qtchu_select.ini", "Tfrm_jxc_qtchu_select", kShow);
+}
+
+void add_production(QVector<LayoutEntry>& v) {
+    v << window("Tfrm_jxc_ling_select_set", "jxc_ling_select.ini", "Tfrm_jxc_ling_select", kSelect)
+      << window("Tfrm_jxc_ling_set", "jxc_ling.ini", "Tfrm_jxc_ling_zhu", kShow, true, {345, 442})
+      << with(window("Tfrm_jxc_scrw_tishi_set", "jxc_scrw_tishi.ini", "Tfrm_jxc_scrw_tishi", {}, false),
+              [](LayoutEntry& e) { e.gridName = QStringLiteral("DBGridEh_mx"); })
+      << window("Tfrm_jxc_ltui_select_set", "jxc_ltui_select.ini", "Tfrm_jxc_ltui_select", kSelect)
+      << window("Tfrm_jxc_ltui_set", "jxc_ltui.ini", "Tfrm_jxc_ltui_zhu", kShow)
+      << window("Tfrm_jxc_zuchai_mb_select_set", "jxc_zuchai_mb_select.ini", "Tfrm_jxc_zuchai_mb_select", kSelect)
+      << window("Tfrm_jxc_zuchai_mb_set", "jxc_zuchai_mb.ini", "Tfrm_jxc_zuchai_mb_zhu", kShow)
+      << window("Tfrm_jxc_zuchai_select_set", "jxc_zuchai_select.ini", "Tfrm_jxc_zuchai_select", kSelect)
+      << window("Tfrm_jxc_zuchai_set", "jxc_zuchai.ini", "Tfrm_jxc_zuchai_zhu", kShow)
+      << with(window("Tfrm_jxc_scrw_zhu_set", "jxc_scrw_zhu.ini", "Tfrm_jxc_scrw_zhu", kSelect),
+              [](LayoutEntry& e) { e.caption = QStringLiteral("主产品列设置"); })
+      << with(window("Tfrm_jxc_scrw_mx_set", "jxc_scrw_mx.ini", "Tfrm_jxc_scrw_zhu", kShow), [](LayoutEntry& e) {
+             e.gridName = QStringLiteral("DBGridEh2");
+             e.caption = QStringLiteral("明细列设置");
+         })
+      << window("Tfrm_zl_bom_set", "zl_bom.ini", "Tfrm_zl_bom_zhu", kShow)
+      << window("Tfrm_jxc_scrk_select_set", "jxc_scrk_select.ini", "Tfrm_jxc_scrk_select", kSelect)
+      << window("Tfrm_jxc_scrk_set", "jxc_scrk.ini", "Tfrm_jxc_scrk_zhu", kShow);
+}
+
+// Settlement lines: the tenth column shows the line's memo and is always saved shown.
+LayoutEntry settlement_lines(LayoutEntry e) {
+    e.alwaysShownSection = 9;
+    return e;
+}
+
+void add_money(QVector<LayoutEntry>& v) {
+    v << window("Tfrm_jxc_cg_yf_set", "jxc_cg_yf.ini", "Tfrm_jxc_cg_yf_zhu", kSelect, false)
+      << window("Tfrm_jxc_cg_yy_select_set", "jxc_cg_yy_select.ini", "Tfrm_jxc_cg_yy_select", kSelect, false, {342, 480})
+      << settlement_lines(window("Tfrm_jxc_cg_yy_set", "jxc_cg_yy.ini", "Tfrm_jxc_cg_yy_zhu", kShow))
+      << window("Tfrm_jxc_xs_ys_set", "jxc_xs_ys.ini", "Tfrm_jxc_xs_ys_zhu", kShow, false)
+      << window("Tfrm_jxc_xs_ss_select_set", "jxc_xs_ss_select.ini", "Tfrm_jxc_xs_ss_select", kSelect, false)
+      << settlement_lines(hidden_names(window("Tfrm_jxc_xs_ss_set", "jxc_xs_ss.ini", "Tfrm_jxc_xs_ss_zhu", kShow)))
+      << window("Tfrm_a_bank_select_set", "a_bank_select.ini", "Tfrm_a_bank_select", kSelect)
+      << window("Tfrm_a_qtsr_select_set", "a_qtsr_select.ini", "Tfrm_a_qtsr_select", kSelect, false)
+      << window("Tfrm_a_fykz_select_set", "a_fykz_select.ini", "Tfrm_a_fykz_select", kSelect)
+      << window("Tfrm_a_fykz_set", "a_fykz.ini", "Tfrm_a_fykz_zhu", kShow, false)
+      << window("Tfrm_a_qtkx_select_set", "a_qtkx_select.ini", "Tfrm_a_qtkx_select", kSelect, false);
+}
+
+void add_members_pos(QVector<LayoutEntry>& v) {
+    v << window("Tfrm_h_huan_set_set", "h_huan_set.ini", "Tfrm_h_huan_set", kShow, false)
+      << hidden_names(window("Tfrm_h_huan_set_select_set", "h_huan_set_select.ini", "Tfrm_h_huan_set_select", kShow))
+      << with(hidden_names(window("Tfrm_h_chong_set", "h_chong.ini", "Tfrm_h_chong", kShow)),
+              [](LayoutEntry& e) { e.caption = QStringLiteral("列设置 "); })
+      << hidden_names(window("Tfrm_h_huan_zhu_select_set", "h_huan_zhu_select.ini", "Tfrm_h_huan_zhu_select", kShow))
+      << window("Tfrm_h_huan_zhu_set", "h_huan_zhu.ini", "Tfrm_h_huan_zhu", kShow)
+      << window("Tfrm_h_brith_set", "h_brith.ini", "Tfrm_h_brith", kShow)
+      << hidden_names(window("Tfrm_pos_jk_select_set", "pos_jk_select.ini", "Tfrm_pos_jk_select", kShow, false))
+      << with(hidden_names(window("Tfrm_pos_jk_set", "pos_jk.ini", "Tfrm_pos_jk_zhu", kShow)),
+              [](LayoutEntry& e) { e.gridName = QStringLiteral("dbgrideh1"); })
+      << hidden_names(window("Tfrm_gz_set_set", "gz_set.ini", "Tfrm_gz_set", kSelect));
+}
+
+void add_reports(QVector<LayoutEntry>& v) {
+    for (const char* owner :
+         {"Tfrm_jxc_cg_ydrep", "Tfrm_jxc_cg_rkrep", "Tfrm_jxc_cg_threp", "Tfrm_jxc_xs_ydrep", "Tfrm_jxc_xs_ckrep",
+          "Tfrm_jxc_xs_threp", "Tfrm_jxc_xs_lrrep", "Tfrm_jxc_kucunrep", "Tfrm_jxc_kucunjerep",
+          "Tfrm_jxc_kucunhisrep", "Tfrm_jxc_kucunjxcrep", "Tfrm_jxc_cg_yyrep", "Tfrm_jxc_xs_ssrep",
+          "Tfrm_a_qtsrrep", "Tfrm_a_fykzrep", "Tfrm_a_qtkxrep", "Tfrm_jxc_kc_dbrep", "Tfrm_jxc_kc_pdrep",
+          "Tfrm_jxc_qtchururep", "Tfrm_h_rep", "Tfrm_gz_rep", "Tfrm_pos_rep", "Tfrm_pici_tiaojia",
+          "Tfrm_xlh_rep_csh", "Tfrm_xlh_cg_rep", "Tfrm_xlh_rep_xs", "Tfrm_xlh_licheng_rep", "Tfrm_xlh_rep_qt",
+          "Tfrm_xlh_rep_lt", "Tfrm_xlh_rep_scrk", "Tfrm_kuling_rep", "Tfrm_jxc_yxq_rep", "Tfrm_jxc_kucun_js",
+          "Tfrm_jxc_cc_csh_rep", "Tfrm_jxc_cc_cg_rep", "Tfrm_jxc_cc_xs_rep", "Tfrm_jxc_cc_kcsl_rep",
+          "Tfrm_jxc_cc_rep_qt", "Tfrm_jxc_cc_rep_lt", "Tfrm_jxc_cc_rep_scrk", "Tfrm_jxc_ling_rep",
+          "Tfrm_jxc_ltui_rep", "Tfrm_jxc_scrkrep", "Tfrm_jxc_zuchairep"})
+        v << report(owner);
+    v << report("Tfrm_xlh_rep_kc", kShow) << report("Tfrm_a_bankrep", kShow, "a_bankrep.ini")
+      << report("Tfrm_a_rijirep", kShow, "a_rijirep.ini")
+      << report("Tfrm_a_lirunrep", kSelect, "a_lirunrep_set.ini", false);
+}
+
+}  // namespace
+
+QVector<LayoutEntry> build_layout_entries() {
+    QVector<LayoutEntry> v;
+    add_master_and_goods_documents(v);
+    add_production(v);
+    add_money(v);
+    add_members_pos(v);
+    add_reports(v);
+    return v;
+}
+
+}  // namespace tl::docservices

@@ -1,0 +1,171 @@
+#include "platform/ui/data_grid.h"
+
+#include "platform/db/dataset.h"
+#include "platform/ui/grid_delegate.h"
+#include "platform/ui/grid_find_dialog.h"
+#include "platform/ui/grid_footer.h"
+#include "platform/ui/grid_model.h"
+#include "platform/ui/grid_routines.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+namespace tl::ui {
+
+DataGrid::DataGrid(QWidget* parent)
+    : QTableView(parent), model_(new GridModel(this)), footer_(new GridFooter(this)) {
+    setModel(model_);
+    setItemDelegate(new GridDelegate(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(20);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    footer_->hide();
+
+    connect(model_, &GridModel::columnsChanged, this, &DataGrid::syncColumns);
+    // A reset (a query run again, a sort) gives the header default sections.
+    connect(model_, &QAbstractItemModel::modelReset, this, &DataGrid::syncColumns);
+    connect(model_, &GridModel::columnChanged, this, &DataGrid::syncColumn);
+    const auto refreshFooter = [this] { footer_->update(); };
+    connect(model_, &QAbstractItemModel::modelReset, this, refreshFooter);
+    connect(model_, &QAbstractItemModel::layoutChanged, this, refreshFooter);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, refreshFooter);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, refreshFooter);
+    connect(model_, &QAbstractItemModel::dataChanged, this, refreshFooter);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int i, int, int size) {
+        if (!syncing_ && size > 0 && i < columnCount()) model_->noteWidth(i, size);
+        footer_->update();
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &DataGrid::titleClicked);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, footer_, qOverload<>(&QWidget::update));
+}
+
+DataGrid::~DataGrid() = default;
+
+void DataGrid::setDataset(db::Dataset* ds) {
+    if (db::Dataset* old = model_->dataset()) disconnect(old, nullptr, this, nullptr);
+    model_->setDataset(ds);
+    if (ds) {
+        connect(ds, &db::Dataset::currentChanged, this, &DataGrid::followDataset);
+        followDataset(ds->recNo());
+    }
+}
+
+db::Dataset* DataGrid::dataset() const { return model_->dataset(); }
+int DataGrid::columnCount() const { return model_->columnCount(); }
+const GridColumn& DataGrid::column(int i) const { return model_->columns().at(i); }
+void DataGrid::setColumn(int i, const GridColumn& column) { model_->setColumn(i, column); }
+void DataGrid::setColumns(const QVector<GridColumn>& columns) { model_->setColumns(columns); }
+int DataGrid::fieldIndex(int column) const { return model_->fieldIndex(column); }
+QString DataGrid::footerText(int column) const { return model_->footerText(column); }
+
+int DataGrid::currentColumn() const { return currentIndex().isValid() ? currentIndex().column() : 0; }
+
+void DataGrid::setCurrentColumn(int column) {
+    const int row = currentIndex().isValid() ? currentIndex().row() : 0;
+    setCurrentIndex(model_->index(row, column));
+}
+
+void DataGrid::setFooter(int column, const Footer& footer) {
+    GridColumn c = this->column(column);
+    c.footer = footer;
+    setColumn(column, c);
+}
+
+void DataGrid::setTotals(const QList<int>& sumPositions) {
+    if (columnCount() > 0) setFooter(0, {FooterKind::Text, QStringLiteral("合计")});
+    for (int i : sumPositions)
+        if (i < columnCount()) setFooter(i, {FooterKind::Sum, {}});
+}
+
+void DataGrid::setStriping(Striping s) {
+    striping_ = s;
+    viewport()->update();
+}
+
+QColor DataGrid::rowColour(int row) const {
+    switch (striping_) {
+    case Striping::None: return {};
+    case Striping::CellColour: return zebra_cell_colour_eh(row + 1);
+    case Striping::DrawCell: return zebra_draw_cell_eh(row + 1);
+    }
+    return {};
+}
+
+void DataGrid::syncColumns() {
+    for (int i = 0; i < columnCount(); ++i) syncColumn(i);
+    updateGeometries();
+}
+
+void DataGrid::syncColumn(int i) {
+    const GridColumn& c = column(i);
+    syncing_ = true;
+    setColumnHidden(i, !c.visible);
+    if (c.visible) setColumnWidth(i, c.width);
+    syncing_ = false;
+    if (footer_->isVisible() != (footerHeight() > 0)) updateGeometries();
+    footer_->update();
+}
+
+void DataGrid::followDataset(int row) {
+    if (syncing_ || row < 0 || row == currentIndex().row()) return;
+    syncing_ = true;
+    setCurrentIndex(model_->index(row, currentColumn()));
+    syncing_ = false;
+}
+
+void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    db::Dataset* ds = dataset();
+    if (syncing_ || !ds || !current.isValid() || current.row() == ds->recNo()) return;
+    syncing_ = true;
+    ds->moveTo(current.row());
+    syncing_ = false;
+}
+
+void DataGrid::titleClicked(int section) {
+    if (titleSort_ && dataset()) sort_grid_eh_by_title(*dataset(), *this, section);
+}
+
+void DataGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Find)) {
+        GridFindDialog::run(this);
+        return;
+    }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && enterMoves_ && state() != QAbstractItemView::EditingState) {
+        grid_enter_key(*this, event->key());
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+int DataGrid::footerHeight() const {
+    for (const GridColumn& c : model_->columns())
+        if (c.footer.kind != FooterKind::None) return fontMetrics().height() + 8;
+    return 0;
+}
+
+// The footer sits in a bottom viewport margin. The table view resets the margins on
+// every pass and guards itself against re-entry, so the bottom margin is set again
+// here; the pass that this re-entry starts finds it set and stops.
+void DataGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    if (settingMargin_) return;
+    const int height = footerHeight();
+    QMargins margins = viewportMargins();
+    if (margins.bottom() != height) {
+        margins.setBottom(height);
+        settingMargin_ = true;
+        setViewportMargins(margins);
+        settingMargin_ = false;
+    }
+    footer_->setVisible(height > 0);
+    const QRect vp = viewport()->geometry();
+    footer_->setGeometry(vp.left(), vp.bottom() + 1, vp.width(), height);
+}
+
+}  // namespace tl::ui

@@ -1,0 +1,73 @@
+#pragma once
+#include "platform/ui/grid_column.h"
+
+#include <QTableView>
+
+namespace tl::db {
+class Dataset;
+}
+
+namespace tl::ui {
+
+class GridModel;
+class GridFooter;
+
+// Alternate-row colours. CellColour paints the first row white and the second cream
+// (the cell-parameter routine); DrawCell paints them the other way round.
+enum class Striping { None, CellColour, DrawCell };
+
+// The one data grid of every window: the rows of a dataset in columns that name the
+// fields they show, with a footer row, row colours, the selected cell black on aqua,
+// title-click sorting, pick lists in cells, a find dialog (Ctrl+F) and, when asked,
+// Enter moving to the next column. The grid's current row is the dataset's.
+class DataGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DataGrid(QWidget* parent = nullptr);
+    ~DataGrid() override;
+
+    void setDataset(db::Dataset* ds);
+    db::Dataset* dataset() const;
+
+    int columnCount() const;
+    const GridColumn& column(int i) const;
+    void setColumn(int i, const GridColumn& column);
+    // Designed columns; without them the columns are the dataset's fields.
+    void setColumns(const QVector<GridColumn>& columns);
+    int fieldIndex(int column) const;  // the dataset column that grid column shows; -1
+    int currentColumn() const;
+    void setCurrentColumn(int column);
+
+    void setFooter(int column, const Footer& footer);
+    // The totals row most windows use: "合计" under position 0, sums under the others.
+    void setTotals(const QList<int>& sumPositions);
+    QString footerText(int column) const;
+
+    void setStriping(Striping s);
+    QColor rowColour(int row) const;  // invalid when the row is not striped
+
+    void setTitleSort(bool on) { titleSort_ = on; }
+    void setEnterMovesColumn(bool on) { enterMoves_ = on; }
+
+protected:
+    void updateGeometries() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    void syncColumns();
+    void syncColumn(int i);
+    void followDataset(int row);
+    void titleClicked(int section);
+    int footerHeight() const;
+
+    GridModel* model_;
+    GridFooter* footer_;
+    Striping striping_ = Striping::None;
+    bool titleSort_ = false;
+    bool enterMoves_ = false;
+    bool syncing_ = false;
+    bool settingMargin_ = false;
+};
+
+}  // namespace tl::ui

@@ -1,0 +1,53 @@
+#include "platform/ui/grid_delegate.h"
+
+#include "platform/ui/data_grid.h"
+
+#include <QComboBox>
+#include <QPainter>
+
+namespace tl::ui {
+
+GridDelegate::GridDelegate(DataGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+const QStringList& GridDelegate::pickList(const QModelIndex& index) const {
+    return grid_->column(index.column()).pickList;
+}
+
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem opt(option);
+    const QColor own = grid_->column(index.column()).background;
+    const QColor background = own.isValid() ? own : grid_->rowColour(index.row());
+    if (opt.state & QStyle::State_Selected) {
+        painter->fillRect(opt.rect, QColor(0, 255, 255));
+        opt.state &= ~QStyle::State_Selected;
+        opt.palette.setColor(QPalette::Text, Qt::black);
+    } else if (background.isValid()) {
+        painter->fillRect(opt.rect, background);
+    }
+    QStyledItemDelegate::paint(painter, opt, index);
+}
+
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    if (pickList(index).isEmpty()) return QStyledItemDelegate::createEditor(parent, option, index);
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(true);
+    combo->addItems(pickList(index));
+    return combo;
+}
+
+void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        combo->setCurrentText(index.data(Qt::EditRole).toString());
+    else
+        QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        model->setData(index, combo->currentText());
+    else
+        QStyledItemDelegate::setModelData(editor, model, index);
+}
+
+}  // namespace tl::ui

@@ -1,0 +1,81 @@
+#include "platform/ui/grid_layout.h"
+
+#include "platform/os/program_dir.h"
+#include "platform/ui/data_grid.h"
+#include "platform/ui/ini_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tl::ui {
+
+namespace {
+
+const QString kShown = QStringLiteral("是");
+
+}  // namespace
+
+ConversionError::ConversionError(const QString& text)
+    : std::runtime_error(QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString()) {}
+
+QString layout_folder() { return tl::os::beside_program(QStringLiteral("set")); }
+
+QString layout_path(const QString& fileName, const QString& folder) {
+    const QDir dir(folder);
+    for (const QString& entry : dir.entryList(QDir::Files))
+        if (entry.compare(fileName, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
+    return dir.filePath(fileName.toLower());
+}
+
+QString layout_section(int position) { return QStringLiteral("columns%1").arg(position); }
+
+int layout_width(const QString& text) {
+    bool ok = false;
+    const int width = text.trimmed().toInt(&ok);
+    if (!ok) throw ConversionError(text);
+    return width;
+}
+
+void apply_grid_layout(DataGrid& grid, const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        write_default_layout(grid, path);
+        return;
+    }
+    const IniFile ini(path);
+    for (int i = 0; i < grid.columnCount(); ++i) {
+        const QString section = layout_section(i);
+        GridColumn c = grid.column(i);
+        c.fieldName = ini.readString(section, QStringLiteral("fieldname"));
+        c.title = ini.readString(section, QStringLiteral("Title"));
+        grid.setColumn(i, c);
+        c.width = layout_width(ini.readString(section, QStringLiteral("Width")));
+        c.visible = ini.readString(section, QStringLiteral("Visible")) == kShown;
+        grid.setColumn(i, c);
+    }
+}
+
+void write_default_layout(const DataGrid& grid, const QString& path) {
+    IniFile ini(path);
+    ini.beginUpdate();
+    for (int i = 0; i < grid.columnCount(); ++i) {
+        const QString section = layout_section(i);
+        const GridColumn& c = grid.column(i);
+        ini.writeString(section, QStringLiteral("FieldName"), c.fieldName);
+        ini.writeString(section, QStringLiteral("Title"), c.fieldName);
+        ini.writeInteger(section, QStringLiteral("Width"), c.width);
+        ini.writeString(section, QStringLiteral("Visible"), kShown);
+    }
+    ini.endUpdate();
+}
+
+bool save_grid_widths(const DataGrid& grid, const QString& path) {
+    if (!QFileInfo(path).isFile()) return false;
+    IniFile ini(path);
+    ini.beginUpdate();
+    for (int i = 0; i < grid.columnCount(); ++i)
+        ini.writeInteger(layout_section(i), QStringLiteral("Width"), grid.column(i).width);
+    ini.endUpdate();
+    return true;
+}
+
+}  // namespace tl::ui

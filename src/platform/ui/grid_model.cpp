@@ -1,0 +1,170 @@
+#include "platform/ui/grid_model.h"
+
+#include "platform/db/dataset.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace tl::ui {
+
+GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void GridModel::setDataset(db::Dataset* ds) {
+    if (ds_ == ds) return;
+    beginResetModel();
+    if (ds_) disconnect(ds_, nullptr, this, nullptr);
+    ds_ = ds;
+    if (ds_) connectDataset();
+    if (autoColumns_) rebuildAutoColumns();
+    mapFields();
+    endResetModel();
+    emit columnsChanged();
+}
+
+void GridModel::connectDataset() {
+    connect(ds_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+    connect(ds_, &QAbstractItemModel::modelReset, this, &GridModel::sourceReset);
+    connect(ds_, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            [this](const QModelIndex&, int first, int last) { beginInsertRows({}, first, last); });
+    connect(ds_, &QAbstractItemModel::rowsInserted, this, [this] { endInsertRows(); });
+    connect(ds_, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) { beginRemoveRows({}, first, last); });
+    connect(ds_, &QAbstractItemModel::rowsRemoved, this, [this] { endRemoveRows(); });
+    connect(ds_, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] { emit layoutAboutToBeChanged(); });
+    connect(ds_, &QAbstractItemModel::layoutChanged, this, [this] { emit layoutChanged(); });
+    connect(ds_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& tl, const QModelIndex& br) {
+                if (!columns_.isEmpty()) emit dataChanged(index(tl.row(), 0), index(br.row(), columnCount() - 1));
+            });
+    // A dataset that changes its columns without a reset (opening from closed).
+    connect(ds_, &QAbstractItemModel::columnsInserted, this, [this] {
+        beginResetModel();
+        sourceReset();
+    });
+    connect(ds_, &QAbstractItemModel::columnsRemoved, this, [this] {
+        beginResetModel();
+        sourceReset();
+    });
+    connect(ds_, &QObject::destroyed, this, [this] {
+        beginResetModel();
+        endResetModel();
+    });
+}
+
+void GridModel::sourceReset() {
+    const bool rebuilt = autoColumns_ && datasetFields() != autoFields_;
+    if (rebuilt) rebuildAutoColumns();
+    mapFields();
+    endResetModel();
+    if (rebuilt) emit columnsChanged();
+}
+
+QStringList GridModel::datasetFields() const {
+    QStringList names;
+    if (ds_)
+        for (int c = 0; c < ds_->fieldCount(); ++c) names << ds_->fieldName(c);
+    return names;
+}
+
+void GridModel::rebuildAutoColumns() {
+    autoFields_ = datasetFields();
+    QVector<GridColumn> cols;
+    for (const QString& name : autoFields_) {
+        GridColumn c;
+        c.fieldName = name;
+        c.title = name;
+        // Footers belong to positions: a new field list keeps them where they were.
+        if (cols.size() < columns_.size()) c.footer = columns_[cols.size()].footer;
+        cols << c;
+    }
+    columns_ = cols;
+}
+
+void GridModel::mapFields() {
+    fieldIndex_.clear();
+    for (const GridColumn& c : columns_) fieldIndex_ << (ds_ ? ds_->fieldIndex(c.fieldName) : -1);
+}
+
+void GridModel::setColumns(const QVector<GridColumn>& columns) {
+    beginResetModel();
+    autoColumns_ = false;
+    columns_ = columns;
+    mapFields();
+    endResetModel();
+    emit columnsChanged();
+}
+
+void GridModel::setColumn(int i, const GridColumn& column) {
+    const bool remap = columns_[i].fieldName != column.fieldName;
+    columns_[i] = column;
+    if (remap) {
+        fieldIndex_[i] = ds_ ? ds_->fieldIndex(column.fieldName) : -1;
+        if (rowCount() > 0) emit dataChanged(index(0, i), index(rowCount() - 1, i));
+    }
+    emit headerDataChanged(Qt::Horizontal, i, i);
+    emit columnChanged(i);
+}
+
+int GridModel::fieldIndex(int column) const { return fieldIndex_.value(column, -1); }
+
+QModelIndex GridModel::sourceIndex(const QModelIndex& index) const {
+    const int field = fieldIndex(index.column());
+    if (!ds_ || field < 0) return {};
+    return ds_->index(index.row(), field);
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() || !ds_ ? 0 : ds_->rowCount();
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(columns_.size());
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    const QModelIndex source = sourceIndex(index);
+    return source.isValid() ? ds_->data(source, role) : QVariant();
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    const QModelIndex source = sourceIndex(index);
+    return source.isValid() && ds_->setData(source, value, role);
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation o, int role) const {
+    if (o != Qt::Horizontal || role != Qt::DisplayRole || section >= columns_.size()) return {};
+    // A bar in a title makes a title of two levels.
+    return QString(columns_[section].title).replace('|', '\n');
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+    const QModelIndex source = sourceIndex(index);
+    if (!source.isValid()) return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    Qt::ItemFlags f = ds_->flags(source);
+    if (columns_[index.column()].readOnly) f &= ~Qt::ItemIsEditable;
+    return f;
+}
+
+QString GridModel::footerText(int column) const {
+    const GridColumn& c = columns_[column];
+    const int rows = rowCount();
+    switch (c.footer.kind) {
+    case FooterKind::None: return {};
+    case FooterKind::Text: return c.footer.text;
+    case FooterKind::Count: return QString::number(rows);
+    case FooterKind::Sum:
+    case FooterKind::Avg: break;
+    }
+    const int field = fieldIndex(column);
+    double sum = 0;
+    for (int r = 0; field >= 0 && r < rows; ++r) sum += ds_->value(r, field).toDouble();
+    if (c.footer.kind == FooterKind::Avg) return rows ? footer_number(sum / rows) : QString();
+    return footer_number(sum);
+}
+
+QString footer_number(double value) {
+    const double rounded = std::round(value * 1e6) / 1e6;
+    return QLocale::c().toString(rounded == 0 ? 0.0 : rounded, 'f', QLocale::FloatingPointShortest);
+}
+
+}  // namespace tl::ui

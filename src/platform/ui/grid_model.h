@@ -1,0 +1,63 @@
+#pragma once
+#include "platform/db/dataset.h"
+#include "platform/ui/grid_column.h"
+
+#include <QAbstractTableModel>
+#include <QPointer>
+#include <QVector>
+
+namespace tl::ui {
+
+// The grid's view of a dataset: column i of the grid shows the field named by its
+// GridColumn, whatever the field's position in the dataset. With automatic columns
+// (the default) the columns follow the dataset's fields whenever the field list
+// changes, titled with the field names; a layout then re-shapes them.
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit GridModel(QObject* parent = nullptr);
+
+    void setDataset(db::Dataset* ds);
+    db::Dataset* dataset() const { return ds_; }
+
+    const QVector<GridColumn>& columns() const { return columns_; }
+    // Fixed columns: they stay when the dataset is reopened with other fields.
+    void setColumns(const QVector<GridColumn>& columns);
+    void setColumn(int i, const GridColumn& column);
+    // Records a width the operator dragged, without re-laying out the view.
+    void noteWidth(int i, int width) { columns_[i].width = width; }
+    int fieldIndex(int column) const;  // dataset column shown by the grid column; -1
+
+    // The footer text of a column, computed over all rows of the dataset.
+    QString footerText(int column) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+signals:
+    void columnsChanged();       // the column list was replaced
+    void columnChanged(int i);   // one column's settings changed
+
+private:
+    void connectDataset();
+    void sourceReset();
+    QModelIndex sourceIndex(const QModelIndex& index) const;
+    QStringList datasetFields() const;
+    void rebuildAutoColumns();
+    void mapFields();
+
+    QPointer<db::Dataset> ds_;
+    QVector<GridColumn> columns_;
+    QVector<int> fieldIndex_;
+    QStringList autoFields_;
+    bool autoColumns_ = true;
+};
+
+// Shortest decimal text of a footer number (no exponent, no float noise).
+QString footer_number(double value);
+
+}  // namespace tl::ui

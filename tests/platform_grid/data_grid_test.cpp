@@ -1,0 +1,154 @@
+#include "grid_fixture.h"
+#include "platform/ui/grid_find_dialog.h"
+#include "platform/ui/grid_routines.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+
+using namespace tl::ui;
+using tl::test::GridFixture;
+
+TEST_F(GridFixture, ColumnsAreTheFieldsAndStayWhileTheFieldsStay) {
+    EXPECT_EQ(titles(), QStringList({"code", "qty", "rq"}));
+    GridColumn c = grid.column(1);
+    c.title = "数量";
+    grid.setColumn(1, c);
+    ds.openResult(tl::test::goods_rows());
+    EXPECT_EQ(grid.column(1).title, "数量") << "a re-run query with the same fields keeps the layout";
+    ds.openResult(tl::test::rows_of({"x", "y"}, {{1, 2}}));
+    EXPECT_EQ(titles(), QStringList({"x", "y"}));
+}
+
+TEST_F(GridFixture, FooterKinds) {
+    grid.setTotals({1});
+    EXPECT_EQ(grid.footerText(0), "合计");
+    EXPECT_EQ(grid.footerText(1), "119.5");
+    grid.setFooter(1, {FooterKind::Avg, {}});
+    EXPECT_EQ(grid.footerText(1), "39.833333");
+    grid.setFooter(2, {FooterKind::Count, {}});
+    EXPECT_EQ(grid.footerText(2), "3");
+    ds.openResult(tl::test::rows_of({"code", "qty", "rq"}, {}));
+    EXPECT_EQ(grid.footerText(1), "") << "no average of no rows";
+    EXPECT_EQ(grid.footerText(2), "0");
+}
+
+TEST_F(GridFixture, FootersStayOnTheirPositionsWhenFieldsMove) {
+    grid.setTotals({1});
+    GridColumn first = grid.column(0), second = grid.column(1);
+    first.fieldName = "qty";
+    second.fieldName = "code";
+    grid.setColumn(0, first);
+    grid.setColumn(1, second);
+    EXPECT_EQ(grid.footerText(0), "合计");
+    EXPECT_EQ(grid.footerText(1), "0") << "position 1 sums whatever field it shows";
+    EXPECT_EQ(column_texts(0), QStringList({"10", "9.5", "100"}));
+}
+
+TEST_F(GridFixture, FooterRowSitsUnderTheRowsOnScreen) {
+    grid.setTotals({1});
+    grid.resize(400, 200);
+    grid.show();
+    QApplication::processEvents();
+    const QWidget* footer = grid.findChild<QWidget*>("footer");
+    ASSERT_TRUE(footer);
+    EXPECT_TRUE(footer->isVisible());
+    EXPECT_GT(footer->height(), 0);
+    EXPECT_LE(grid.viewport()->geometry().bottom(), footer->geometry().top());
+    EXPECT_LE(footer->geometry().bottom(), grid.height());
+}
+
+TEST_F(GridFixture, TitleClickSortsNumbersAsNumbersAndDatesAsDates) {
+    grid.setTitleSort(true);
+    emit grid.horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(column_texts(0), QStringList({"B", "A", "C"}));  // 9.5, 10, 100
+    EXPECT_EQ(grid.column(1).title, "↑qty");
+    emit grid.horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(column_texts(0), QStringList({"C", "A", "B"}));
+    EXPECT_EQ(grid.column(1).title, "↓qty");
+    emit grid.horizontalHeader()->sectionClicked(2);
+    EXPECT_EQ(column_texts(0), QStringList({"B", "C", "A"}));  // 2023-12-31, 2024-01-15, 2024-03-01
+    EXPECT_EQ(titles(), QStringList({"code", "qty", "↑rq"})) << "one marker, on the clicked column";
+}
+
+TEST_F(GridFixture, SortingKeepsWidthsAndHiddenColumns) {
+    GridColumn c = grid.column(0);
+    c.visible = false;
+    grid.setColumn(0, c);
+    c = grid.column(2);
+    c.width = 150;
+    grid.setColumn(2, c);
+    sort_grid_eh_by_title(ds, grid, 1);
+    EXPECT_TRUE(grid.isColumnHidden(0));
+    EXPECT_EQ(grid.columnWidth(2), 150);
+}
+
+TEST_F(GridFixture, DatesHeldAsTextSortAsDates) {
+    ds.openResult(tl::test::rows_of({"rq"}, {{"2024-03-01 00:00:00"}, {"2023-12-31 10:00:00"}, {"2024-01-15 00:00:00"}}));
+    sort_grid_eh_by_title(ds, grid, 0);
+    EXPECT_EQ(column_texts(0).first().left(10), "2023-12-31");
+}
+
+TEST_F(GridFixture, SortDoesNothingOnAClosedDataset) {
+    ds.close();
+    sort_grid_eh_by_title(ds, grid, 0);
+    EXPECT_EQ(ds.sortText(), "");
+}
+
+TEST(GridStriping, RowColoursByPhase) {
+    const QColor cream(255, 240, 202), white(Qt::white);
+    DataGrid grid;
+    EXPECT_FALSE(grid.rowColour(0).isValid());
+    grid.setStriping(Striping::CellColour);
+    EXPECT_EQ(grid.rowColour(0), white);
+    EXPECT_EQ(grid.rowColour(1), cream);
+    grid.setStriping(Striping::DrawCell);
+    EXPECT_EQ(grid.rowColour(0), cream);
+    EXPECT_EQ(grid.rowColour(1), white);
+}
+
+TEST_F(GridFixture, CurrentRowIsTheDatasetsRow) {
+    grid.setCurrentIndex(grid.model()->index(2, 1));
+    EXPECT_EQ(ds.recNo(), 2);
+    ds.moveTo(1);
+    EXPECT_EQ(grid.currentIndex().row(), 1);
+    EXPECT_EQ(grid.currentIndex().column(), 1);
+}
+
+TEST_F(GridFixture, PickListCellsEditWithADropDown) {
+    GridColumn c = grid.column(0);
+    c.pickList = QStringList{"A", "B", "Z"};
+    grid.setColumn(0, c);
+    QStyleOptionViewItem option;
+    std::unique_ptr<QWidget> editor(grid.itemDelegate()->createEditor(grid.viewport(), option, grid.model()->index(0, 0)));
+    auto* combo = qobject_cast<QComboBox*>(editor.get());
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->count(), 3);
+    std::unique_ptr<QWidget> plain(grid.itemDelegate()->createEditor(grid.viewport(), option, grid.model()->index(0, 1)));
+    EXPECT_FALSE(qobject_cast<QComboBox*>(plain.get()));
+}
+
+TEST_F(GridFixture, FindGoesFromTheCellAfterTheCurrentOne) {
+    struct Case {
+        FindRequest request;
+        QModelIndex from;
+        int row, column;  // -1: not found
+    };
+    auto at = [&](int r, int c) { return grid.model()->index(r, c); };
+    const Case cases[] = {
+        {{"c"}, {}, 2, 0},                                                  // any case, anywhere
+        {{"c", -1, FindRequest::Match::Anywhere, true}, {}, -1, -1},        // case-sensitive
+        {{"10"}, {}, 0, 1},                                                 // numbers as shown
+        {{"10"}, at(0, 1), 2, 1},                                           // "100", after the current cell
+        {{"10", -1, FindRequest::Match::Whole}, at(0, 1), -1, -1},
+        {{"2024", 2, FindRequest::Match::Start}, at(0, 2), 2, 2},
+    };
+    for (const Case& c : cases) {
+        const QModelIndex found = find_in_grid(grid, c.request, c.from);
+        EXPECT_EQ(found.isValid() ? found.row() : -1, c.row) << c.request.text.toStdString();
+        EXPECT_EQ(found.isValid() ? found.column() : -1, c.column) << c.request.text.toStdString();
+    }
+    GridColumn hidden = grid.column(0);
+    hidden.visible = false;
+    grid.setColumn(0, hidden);
+    EXPECT_FALSE(find_in_grid(grid, {"C"}, {}).isValid()) << "hidden columns are not searched";
+}

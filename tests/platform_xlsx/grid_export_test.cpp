@@ -1,0 +1,127 @@
+#include "platform/db/dataset.h"
+#include "platform/os/launch_recorder.h"
+#include "platform/ui/data_grid.h"
+#include "platform/xlsx/grid_export.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+using tl::db::Dataset;
+using tl::db::ResultSet;
+using tl::ui::DataGrid;
+using tl::ui::GridColumn;
+
+namespace {
+
+QByteArray unzip(const QString& book, const QString& member) {
+    QProcess p;
+    p.start("unzip", {"-p", book, member});
+    p.waitForFinished(60000);
+    return p.readAllStandardOutput();
+}
+
+// Cell reference ("B2") to its text: inline strings, shared strings or numbers.
+QMap<QString, QString> sheet_cells(const QString& book, int sheet) {
+    QStringList shared;
+    QXmlStreamReader s(unzip(book, "xl/sharedStrings.xml"));
+    while (!s.atEnd())
+        if (s.readNext() == QXmlStreamReader::StartElement && s.name() == u"t") shared << s.readElementText();
+    QMap<QString, QString> cells;
+    QXmlStreamReader x(unzip(book, QString("xl/worksheets/sheet%1.xml").arg(sheet)));
+    QString ref, type;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (!x.isStartElement()) continue;
+        if (x.name() == u"c") {
+            ref = x.attributes().value("r").toString();
+            type = x.attributes().value("t").toString();
+        } else if (x.name() == u"t") {
+            cells[ref] = x.readElementText();
+        } else if (x.name() == u"v") {
+            const QString v = x.readElementText();
+            cells[ref] = type == "s" ? shared.value(v.toInt()) : v;
+        }
+    }
+    return cells;
+}
+
+struct ExportFixture : ::testing::Test {
+    ExportFixture() {
+        grid.setObjectName("DBGridEh1");
+        ds.openResult(ResultSet{{"h_code", "h_name", "h_sl", "rq"},
+                                {{"00123", "螺丝", 12.5, QDate(2024, 3, 1)}, {"00456", "垫片", 3, QVariant()}}});
+        grid.setDataset(&ds);
+        const QStringList titles{"编码", "名称", "数量", "日期"};
+        for (int i = 0; i < titles.size(); ++i) {
+            GridColumn c = grid.column(i);
+            c.title = titles[i];
+            grid.setColumn(i, c);
+        }
+    }
+    QTemporaryDir dir;
+    Dataset ds;
+    DataGrid grid;
+};
+
+}  // namespace
+
+TEST_F(ExportFixture, WorkbookHoldsTitlesAndValuesOfEveryColumn) {
+    GridColumn hidden = grid.column(1);
+    hidden.visible = false;
+    hidden.title = "↑名称";
+    grid.setColumn(1, hidden);
+    const QString book = dir.filePath("out.xlsx");
+    ASSERT_TRUE(tl::xlsx::write_grids_workbook({&grid}, book));
+    const auto cells = sheet_cells(book, 1);
+    EXPECT_EQ(cells.value("A1"), "编码");
+    EXPECT_EQ(cells.value("B1"), "↑名称") << "hidden columns and sort markers go along";
+    EXPECT_EQ(cells.value("C1"), "数量");
+    EXPECT_EQ(cells.value("A2"), "00123") << "codes stay text";
+    EXPECT_EQ(cells.value("B3"), "垫片");
+    EXPECT_EQ(cells.value("C2"), "12.5");
+    EXPECT_EQ(cells.value("C3"), "3");
+    EXPECT_TRUE(cells.value("D2").startsWith("2024-03-01"));
+    EXPECT_FALSE(cells.contains("D3")) << "a null stays empty";
+    EXPECT_TRUE(unzip(book, "xl/workbook.xml").contains("name=\"DBGridEh1\"")) << "the sheet is named after the grid";
+}
+
+TEST_F(ExportFixture, ExportOpensTheWorkbookWithTheDesktop) {
+    tl::os::LaunchRecorder recorder;
+    Dataset other;
+    other.openResult(ResultSet{{"x"}, {{1}}});
+    DataGrid second;
+    second.setObjectName("DBGridEh1");  // a name taken: the sheet gets the default name
+    second.setDataset(&other);
+    const QString book = tl::xlsx::export_grids_eh_to_excel({&grid, &second});
+    ASSERT_FALSE(book.isEmpty());
+    EXPECT_EQ(recorder.opened, QStringList({QUrl::fromLocalFile(book).toString()}));
+    EXPECT_EQ(sheet_cells(book, 2).value("A2"), "1");
+    QFile::remove(book);
+}
+
+TEST_F(ExportFixture, ClosedDatasetShowsNothing) {
+    tl::os::LaunchRecorder recorder;
+    ds.close();
+    EXPECT_TRUE(tl::xlsx::export_grids_eh_to_excel({&grid}).isEmpty());
+    EXPECT_TRUE(recorder.opened.isEmpty());
+}
+
+TEST(LargeExport, HundredThousandRowsInAFewSeconds) {
+    ResultSet rs{{"h_code", "h_name", "h_sl", "h_je"}, {}};
+    rs.rows.reserve(100000);
+    for (int i = 0; i < 100000; ++i) rs.rows.append({QString("H%1").arg(i), "货品", i, i * 1.5});
+    Dataset ds;
+    ds.openResult(rs);
+    DataGrid grid;
+    grid.setDataset(&ds);
+    QTemporaryDir dir;
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(tl::xlsx::write_grids_workbook({&grid}, dir.filePath("big.xlsx")));
+    EXPECT_LT(timer.elapsed(), 10000);
+    EXPECT_TRUE(unzip(dir.filePath("big.xlsx"), "xl/worksheets/sheet1.xml").contains("<row r=\"100001\""));
+}
