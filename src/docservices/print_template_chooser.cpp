@@ -1,0 +1,107 @@
+#include "docservices/print_template_chooser.h"
+
+#include "shell/class_pub.h"
+#include "docservices/print_template_context.h"
+
+#include "platform/db/connection.h"
+#include "platform/ui/messages.h"
+
+#include <QHeaderView>
+#include <QStatusBar>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace tl::docservices {
+
+Tfrm_sys_print_frf::Tfrm_sys_print_frf(tl::db::Dataset& adoq_sys_print_frf, QWidget* owner)
+    : QDialog(owner), query_(adoq_sys_print_frf) {
+    setObjectName("frm_sys_print_frf");
+    setWindowTitle(QStringLiteral("打印模板"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QToolBar(this);
+    bar->setObjectName("ToolBar1");
+    const auto add = [&](const QString& text, const QString& name, void (Tfrm_sys_print_frf::*slot)()) {
+        QAction* a = bar->addAction(text, this, slot);
+        a->setObjectName(name);
+    };
+    add(QStringLiteral("设计[&S]"), "Action_sheji", &Tfrm_sys_print_frf::Action_shejiExecute);
+    add(QStringLiteral("默认[&M]"), "Action_mr", &Tfrm_sys_print_frf::Action_mrExecute);
+    add(QStringLiteral("退出[&C]"), "Action_close", &Tfrm_sys_print_frf::Action_closeExecute);
+    layout->addWidget(bar);
+    grid_ = new QTableView(this);
+    grid_->setObjectName("DBGridEh1");
+    grid_->setModel(&query_);
+    layout->addWidget(grid_);
+    auto* status = new QStatusBar(this);
+    status->setObjectName("StatusBar1");
+    layout->addWidget(status);
+    frReport1_ = new tl::report::Report(this);
+    frReport1_->setObjectName("frReport1");
+    resize(300, 320);
+}
+
+void Tfrm_sys_print_frf::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    Action_showExecute();
+}
+
+void Tfrm_sys_print_frf::Action_showExecute() {
+    const PrintContext& ctx = print_context();
+    query_.close();
+    query_.setSql("select * from sys_print_frf where yw_kind=? order by autoid");
+    query_.setParams({ctx.print_yw_kind});
+    query_.setUpdateTable("sys_print_frf");
+    query_.setBatchOptimistic(false);
+    query_.open();
+    for (int c = 0; c < query_.fieldCount(); ++c) {
+        const QString f = query_.fieldName(c).toLower();
+        grid_->setColumnHidden(c, f != "name" && f != "bit_mr");
+        if (f == "name") query_.setHeaderData(c, Qt::Horizontal, QStringLiteral("打印模板名称"));
+        if (f == "bit_mr") query_.setHeaderData(c, Qt::Horizontal, QStringLiteral("是否默认"));
+        grid_->setColumnWidth(c, f == "name" ? 180 : 59);
+    }
+    frReport1_->setMasterDataset(ctx.print_datasource);
+}
+
+QString Tfrm_sys_print_frf::currentFrf() const {
+    return query_.recNo() < 0 ? QString() : query_.field("frf").asString();
+}
+
+void Tfrm_sys_print_frf::Action_shejiExecute() {
+    const QString path = template_path(currentFrf());
+    // A missing file leaves the report as it held; the designer then saves under this row's file.
+    if (!frReport1_->loadFromFile(path)) frReport1_->setFileName(path);
+    frReport1_->design(this);
+}
+
+// Makes the current row the only default of its kind, after the operator's yes.
+void Tfrm_sys_print_frf::makeDefault() {
+    tl::shell::confirm_and_exec([this] {
+        if (query_.recNo() < 0) throw std::runtime_error("no row");
+        const QVariant id = query_.field("autoid").value();
+        tl::db::Connection& c = *query_.connection();
+        tl::db::Transaction t(c);
+        c.exec("update sys_print_frf set bit_mr=1 where autoid=?", {id});
+        c.exec("update sys_print_frf set bit_mr=0 where autoid<>? and yw_kind=?", {id, print_context().print_yw_kind});
+        t.commit();
+    });
+}
+
+void Tfrm_sys_print_frf::Action_mrExecute() {
+    makeDefault();  // a failure ends the action here
+    const QPointer<tl::report::Report> target = print_context().reports.value(print_context().print_yw_kind);
+    if (target && query_.recNo() >= 0) target->loadFromFile(template_path(currentFrf()));
+    Action_showExecute();
+}
+
+void Tfrm_sys_print_frf::Action_closeExecute() { close(); }
+
+void open_print_template_chooser(tl::db::Dataset& adoq_sys_print_frf, QWidget* owner) {
+    frm_sys_print_frf = new Tfrm_sys_print_frf(adoq_sys_print_frf, owner);
+    frm_sys_print_frf->exec();
+    delete frm_sys_print_frf.data();
+}
+
+}  // namespace tl::docservices

@@ -1,0 +1,48 @@
+#pragma once
+#include "platform/db/dataset.h"
+#include "platform/report/report.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class QTableView;
+
+namespace tl::docservices {
+
+// "打印模板": the templates of the print context's kind. 设计 opens the designer on the
+// current row's file, 默认 makes the current row the only default of the kind and loads
+// it into the document window of that kind at once, 退出 closes. The grid writes a
+// changed row to sys_print_frf as soon as it is posted.
+class Tfrm_sys_print_frf : public QDialog {
+    Q_OBJECT
+public:
+    // `adoq_sys_print_frf` is the central data module's query on the account set.
+    explicit Tfrm_sys_print_frf(tl::db::Dataset& adoq_sys_print_frf, QWidget* owner = nullptr);
+
+    tl::report::Report* frReport1() const { return frReport1_; }
+
+public slots:
+    void Action_showExecute();
+    void Action_shejiExecute();
+    void Action_mrExecute();
+    void Action_closeExecute();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    QString currentFrf() const;
+    void makeDefault();
+
+    tl::db::Dataset& query_;
+    QTableView* grid_ = nullptr;
+    tl::report::Report* frReport1_ = nullptr;
+};
+
+inline QPointer<Tfrm_sys_print_frf> frm_sys_print_frf;
+
+// The template item of the six document windows: the chooser, modal, owned by the window
+// and freed when it returns.
+void open_print_template_chooser(tl::db::Dataset& adoq_sys_print_frf, QWidget* owner);
+
+}  // namespace tl::docservices

@@ -1,0 +1,57 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace tl::report {
+
+// A fault in an expression: the text is printed in place of the expression.
+class ExprError : public std::runtime_error {
+public:
+    explicit ExprError(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
+    QString text() const { return text_; }
+
+private:
+    QString text_;
+};
+
+struct Node;
+using NodePtr = std::shared_ptr<const Node>;
+
+// A parsed expression: numbers, 'texts' or "texts", names (fields, variables and the
+// built-ins PAGE#, TOTALPAGES, LINE#, DATE, TIME; "dataset.field" names a field of a
+// named dataset), + - * / with unary minus, comparisons = <> < > <= >=, parentheses and
+// function calls name(arg, ...).
+struct Node {
+    enum class Type { Literal, Name, Call, Unary, Binary };
+    Type type = Type::Literal;
+    QVariant literal;
+    QString name;  // name, function or operator
+    std::vector<NodePtr> args;
+};
+
+NodePtr parse_expression(const QString& text);  // ExprError
+
+// What names and sums are resolved against while a report is built.
+class Scope {
+public:
+    virtual ~Scope() = default;
+    virtual QVariant name(const QString& name) const = 0;  // ExprError for an unknown name
+    // The sum of `arg` over the master rows the band stands for.
+    virtual double sum(const Node& arg) const = 0;
+};
+
+// Built-in functions: SUM(expr), FORMATFLOAT('#,##0.00', v), FORMATDATETIME('yyyy-mm-dd', v),
+// IIF(cond, a, b); any other name goes to the registry of user functions.
+QVariant evaluate(const Node& node, const Scope& scope);  // ExprError
+
+// A value as a report prints it: whole numbers without decimals, dates as yyyy-MM-dd,
+// date-times as yyyy-MM-dd hh:mm:ss.
+QString value_text(const QVariant& v);
+
+QString format_float(const QString& format, double value);
+QString format_date_time(const QString& format, const QDateTime& value);
+
+}  // namespace tl::report

@@ -1,0 +1,145 @@
+#include "platform/report/expression.h"
+#include "platform/report/functions.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <cmath>
+
+namespace tl::report {
+
+namespace {
+
+bool is_number(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+double to_number(const QVariant& v) {
+    if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty())) return 0;
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    if (is_number(v)) return v.toDouble();
+    if (!ok) throw ExprError(QStringLiteral("\"%1\" 不是数字").arg(v.toString()));
+    return d;
+}
+
+int compare(const QVariant& a, const QVariant& b) {
+    if (is_number(a) || is_number(b)) {
+        const double x = to_number(a), y = to_number(b);
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    return QString::compare(value_text(a), value_text(b));
+}
+
+QVariant arithmetic(const QString& op, const QVariant& a, const QVariant& b) {
+    if (op == "+" && !(is_number(a) && is_number(b)) &&
+        (a.typeId() == QMetaType::QString || b.typeId() == QMetaType::QString))
+        return value_text(a) + value_text(b);
+    const double x = to_number(a), y = to_number(b);
+    if (op == "+") return x + y;
+    if (op == "-") return x - y;
+    if (op == "*") return x * y;
+    if (y == 0) throw ExprError(QStringLiteral("除数为零"));
+    return x / y;
+}
+
+QVariant binary(const QString& op, const QVariant& a, const QVariant& b) {
+    if (op == "+" || op == "-" || op == "*" || op == "/") return arithmetic(op, a, b);
+    const int c = compare(a, b);
+    if (op == "=") return c == 0;
+    if (op == "<>") return c != 0;
+    if (op == "<") return c < 0;
+    if (op == ">") return c > 0;
+    if (op == "<=") return c <= 0;
+    return c >= 0;
+}
+
+void need_args(const Node& call, std::size_t n) {
+    if (call.args.size() != n)
+        throw ExprError(QStringLiteral("函数 %1 需要 %2 个参数").arg(call.name).arg(n));
+}
+
+QDateTime to_date_time(const QVariant& v) {
+    if (v.typeId() == QMetaType::QDate) return v.toDate().startOfDay();
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime();
+    const QString s = v.toString().trimmed();
+    QDateTime dt = QDateTime::fromString(s, "yyyy-MM-dd hh:mm:ss");
+    if (!dt.isValid()) dt = QDate::fromString(s.left(10), "yyyy-MM-dd").startOfDay();
+    if (!dt.isValid()) throw ExprError(QStringLiteral("\"%1\" 不是日期").arg(s));
+    return dt;
+}
+
+QVariant call(const Node& n, const Scope& scope) {
+    const QString f = n.name.toUpper();
+    if (f == "SUM") {
+        need_args(n, 1);
+        return scope.sum(*n.args[0]);
+    }
+    if (f == "IIF") {
+        need_args(n, 3);
+        return evaluate(*n.args[evaluate(*n.args[0], scope).toBool() ? 1 : 2], scope);
+    }
+    QVariantList args;
+    for (const NodePtr& a : n.args) args << evaluate(*a, scope);
+    if (f == "FORMATFLOAT") {
+        need_args(n, 2);
+        return format_float(args[0].toString(), to_number(args[1]));
+    }
+    if (f == "FORMATDATETIME") {
+        need_args(n, 2);
+        return format_date_time(args[0].toString(), to_date_time(args[1]));
+    }
+    if (const ReportFunction* fn = find_function(n.name)) return (*fn)(args);
+    throw ExprError(QStringLiteral("未知的函数 %1").arg(n.name));
+}
+
+}  // namespace
+
+QVariant evaluate(const Node& n, const Scope& scope) {
+    switch (n.type) {
+    case Node::Type::Literal: return n.literal;
+    case Node::Type::Name: return scope.name(n.name);
+    case Node::Type::Call: return call(n, scope);
+    case Node::Type::Unary: return -to_number(evaluate(*n.args[0], scope));
+    case Node::Type::Binary: return binary(n.name, evaluate(*n.args[0], scope), evaluate(*n.args[1], scope));
+    }
+    return {};
+}
+
+QString value_text(const QVariant& v) {
+    if (v.isNull() || !v.isValid()) return {};
+    switch (v.typeId()) {
+    case QMetaType::Double: case QMetaType::Float: {
+        const double d = v.toDouble();
+        if (std::abs(d) < 1e15 && d == std::round(d)) return QString::number(qint64(d));
+        return QString::number(d, 'g', 15);
+    }
+    case QMetaType::Bool: return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QMetaType::QDate: return v.toDate().toString("yyyy-MM-dd");
+    case QMetaType::QDateTime: return v.toDateTime().toString("yyyy-MM-dd hh:mm:ss");
+    default: return v.toString();
+    }
+}
+
+QString format_float(const QString& format, double value) {
+    const int dot = int(format.indexOf('.'));
+    const int decimals = dot < 0 ? 0 : int(format.mid(dot + 1).count('0') + format.mid(dot + 1).count('#'));
+    if (!format.contains(',')) return QString::number(value, 'f', decimals);
+    QLocale c(QLocale::C);
+    c.setNumberOptions(QLocale::DefaultNumberOptions);
+    return c.toString(value, 'f', decimals);
+}
+
+QString format_date_time(const QString& format, const QDateTime& value) {
+    // Delphi-style pictures: m = month, n = minute.
+    QString qt = format;
+    qt.replace('m', 'M').replace('n', 'm');
+    return value.toString(qt);
+}
+
+}  // namespace tl::report

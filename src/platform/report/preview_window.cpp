@@ -1,0 +1,170 @@
+#include "platform/report/preview_window.h"
+#include "platform/report/page_painter.h"
+#include "platform/report/prepared_file.h"
+#include "platform/report/report_export.h"
+#include "platform/report/report_print.h"
+#include "platform/ui/messages.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace tl::report {
+
+namespace {
+
+// Screen pixels per millimetre at zoom 1.
+double screen_px_per_mm(const QWidget* w) { return w->logicalDpiX() / 25.4; }
+
+QAction* add_action(QToolBar* bar, const QString& text, const QString& name, std::function<void()> fn) {
+    QAction* a = bar->addAction(text);
+    a->setObjectName(name);
+    QObject::connect(a, &QAction::triggered, bar, [fn = std::move(fn)] { fn(); });
+    return a;
+}
+
+}  // namespace
+
+PreviewWindow::PreviewWindow(PreparedReport report, QWidget* parent) : QDialog(parent), report_(std::move(report)) {
+    setObjectName("frPreviewForm");
+    setWindowTitle(QStringLiteral("预览"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    resize(900, 700);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    buildToolBar();
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName("ScrollBox1");
+    scroll_->setAlignment(Qt::AlignCenter);
+    scroll_->setBackgroundRole(QPalette::Dark);
+    canvas_ = new QLabel;
+    canvas_->setObjectName("PaintPanel");
+    scroll_->setWidget(canvas_);
+    layout->addWidget(scroll_);
+    showPage(0);
+}
+
+void PreviewWindow::buildToolBar() {
+    auto* bar = new QToolBar(this);
+    bar->setObjectName("ToolBar1");
+    layout()->addWidget(bar);
+    zoomBox_ = new QComboBox(bar);
+    zoomBox_->setObjectName("ZoomCB");
+    for (int z : {50, 75, 100, 150, 200}) zoomBox_->addItem(QStringLiteral("%1%").arg(z), z / 100.0);
+    zoomBox_->setCurrentIndex(2);
+    connect(zoomBox_, &QComboBox::activated, this, [this](int i) { setZoom(zoomBox_->itemData(i).toDouble()); });
+    bar->addWidget(zoomBox_);
+    add_action(bar, QStringLiteral("首页"), "FirstB", [this] { showPage(0); });
+    add_action(bar, QStringLiteral("上页"), "PrevB", [this] { showPage(page_ - 1); });
+    pageSpin_ = new QSpinBox(bar);
+    pageSpin_->setObjectName("PgE");
+    connect(pageSpin_, &QSpinBox::editingFinished, this, [this] { showPage(pageSpin_->value() - 1); });
+    bar->addWidget(pageSpin_);
+    pageTotal_ = new QLabel(bar);
+    bar->addWidget(pageTotal_);
+    add_action(bar, QStringLiteral("下页"), "NextB", [this] { showPage(page_ + 1); });
+    add_action(bar, QStringLiteral("末页"), "LastB", [this] { showPage(pageCount() - 1); });
+    bar->addSeparator();
+    findEdit_ = new QLineEdit(bar);
+    findEdit_->setObjectName("FindE");
+    findEdit_->setPlaceholderText(QStringLiteral("查找内容"));
+    findEdit_->setMaximumWidth(160);
+    bar->addWidget(findEdit_);
+    add_action(bar, QStringLiteral("查找"), "FindB", [this] {
+        if (!findNext(findEdit_->text())) tl::ui::show_message(QStringLiteral("未找到“%1”").arg(findEdit_->text()));
+    });
+    bar->addSeparator();
+    add_action(bar, QStringLiteral("打开"), "OpenB", [this] { openFile(); });
+    add_action(bar, QStringLiteral("保存"), "SaveB", [this] { saveFile(); });
+    add_action(bar, QStringLiteral("打印"), "PrintB", [this] { print(); });
+    add_action(bar, QStringLiteral("关闭"), "ExitB", [this] { close(); });
+}
+
+void PreviewWindow::showPage(int index) {
+    if (report_.pages.isEmpty()) return;
+    page_ = std::clamp(index, 0, pageCount() - 1);
+    render();
+}
+
+void PreviewWindow::setZoom(double zoom) {
+    zoom_ = std::clamp(zoom, 0.1, 8.0);
+    render();
+}
+
+void PreviewWindow::render() {
+    pageSpin_->setRange(1, std::max(1, pageCount()));
+    pageSpin_->setValue(page_ + 1);
+    pageTotal_->setText(QStringLiteral(" / %1 ").arg(pageCount()));
+    const double scale = screen_px_per_mm(this) * zoom_;
+    QImage img(QSize(qRound(report_.page.pageWidth() * scale), qRound(report_.page.pageHeight() * scale)),
+               QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    if (page_ < pageCount()) {
+        paint_page(p, report_.page, report_.pages[page_].items, QRectF(QPointF(0, 0), QSizeF(img.size())));
+        if (hitPage_ == page_) {
+            const QRectF r = report_.pages[page_].items[hitItem_].rect;
+            p.fillRect(QRectF(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale),
+                       QColor(255, 255, 0, 90));
+        }
+    }
+    p.end();
+    canvas_->setPixmap(QPixmap::fromImage(img));
+    canvas_->resize(img.size());
+}
+
+bool PreviewWindow::findNext(const QString& text) {
+    if (text.isEmpty()) return false;
+    int page = hitPage_ < 0 ? page_ : hitPage_;
+    int item = hitPage_ < 0 ? 0 : hitItem_ + 1;
+    for (; page < pageCount(); ++page, item = 0) {
+        const auto& items = report_.pages[page].items;
+        for (; item < items.size(); ++item) {
+            if (!items[item].text.contains(text, Qt::CaseInsensitive)) continue;
+            hitPage_ = page;
+            hitItem_ = item;
+            showPage(page);
+            return true;
+        }
+    }
+    hitPage_ = hitItem_ = -1;
+    return false;
+}
+
+void PreviewWindow::loadPrepared(const QString& path) {
+    report_ = read_prepared_file(path);
+    hitPage_ = hitItem_ = -1;
+    showPage(0);
+}
+
+void PreviewWindow::savePrepared(const QString& path) { write_prepared_file(report_, path); }
+
+void PreviewWindow::print() { print_to_current_printer(report_, windowTitle()); }
+
+void PreviewWindow::openFile() {
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("打开"), {}, QStringLiteral("报表文件 (*.frp)"));
+    if (!path.isEmpty()) loadPrepared(path);
+}
+
+void PreviewWindow::saveFile() {
+    const QString frp = QStringLiteral("报表文件 (*.frp)"), txt = QStringLiteral("文本文件 (*.txt)"),
+                  rtf = QStringLiteral("RTF 文件 (*.rtf)"), xlsx = QStringLiteral("Excel 文件 (*.xlsx)");
+    QString filter;
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("保存"), {},
+                                                      QStringList{frp, txt, rtf, xlsx}.join(";;"), &filter);
+    if (path.isEmpty()) return;
+    bool ok = true;
+    if (filter == txt) ok = export_text(report_, path);
+    else if (filter == rtf) ok = export_rtf(report_, path);
+    else if (filter == xlsx) ok = export_xlsx(report_, path);
+    else savePrepared(path);
+    if (!ok) tl::ui::show_message(QStringLiteral("无法写入文件 %1").arg(path), tl::ui::kTitleTip, tl::ui::Icon::Error);
+}
+
+}  // namespace tl::report

@@ -1,0 +1,80 @@
+#include "platform/report/report_export.h"
+
+#include <QSaveFile>
+#include <algorithm>
+#include <xlsxwriter.h>
+
+namespace tl::report {
+
+namespace {
+
+bool write_file(const QString& path, const QByteArray& bytes) {
+    QSaveFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
+}
+
+// RTF text: ASCII as it is (with \ { } escaped), everything else as \uN?.
+QByteArray rtf_escape(const QString& s) {
+    QByteArray out;
+    for (QChar c : s) {
+        const ushort u = c.unicode();
+        if (u == '\\' || u == '{' || u == '}') out += '\\', out += char(u);
+        else if (u < 128) out += char(u);
+        else out += "\\u" + QByteArray::number(qint16(u)) + '?';
+    }
+    return out;
+}
+
+}  // namespace
+
+QVector<QStringList> report_rows(const PreparedReport& r) {
+    QVector<QStringList> rows;
+    for (const PreparedPage& page : r.pages) {
+        QVector<const PreparedItem*> texts;
+        for (const PreparedItem& it : page.items)
+            if (it.kind == ObjectKind::Text) texts << &it;
+        std::stable_sort(texts.begin(), texts.end(), [](const PreparedItem* a, const PreparedItem* b) {
+            if (std::abs(a->rect.top() - b->rect.top()) >= 1.0) return a->rect.top() < b->rect.top();
+            return a->rect.left() < b->rect.left();
+        });
+        double rowTop = -1e9;
+        for (const PreparedItem* it : texts) {
+            if (std::abs(it->rect.top() - rowTop) >= 1.0) {
+                rows.append(QStringList());
+                rowTop = it->rect.top();
+            }
+            rows.last() << it->text;
+        }
+    }
+    return rows;
+}
+
+bool export_text(const PreparedReport& r, const QString& path) {
+    QString text;
+    for (const QStringList& row : report_rows(r)) text += row.join('\t') + '\n';
+    return write_file(path, text.toUtf8());
+}
+
+bool export_rtf(const PreparedReport& r, const QString& path) {
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil WenQuanYi Micro Hei;}}\\f0\\fs20\n";
+    for (const QStringList& row : report_rows(r)) rtf += rtf_escape(row.join('\t')).replace("\t", "\\tab ") + "\\par\n";
+    rtf += "}\n";
+    return write_file(path, rtf);
+}
+
+bool export_xlsx(const PreparedReport& r, const QString& path) {
+    lxw_workbook* wb = workbook_new(path.toUtf8().constData());
+    if (!wb) return false;
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    const QVector<QStringList> rows = report_rows(r);
+    for (int i = 0; i < rows.size(); ++i)
+        for (int j = 0; j < rows[i].size(); ++j) {
+            bool number = false;
+            const double d = rows[i][j].toDouble(&number);
+            if (number) worksheet_write_number(ws, lxw_row_t(i), lxw_col_t(j), d, nullptr);
+            else worksheet_write_string(ws, lxw_row_t(i), lxw_col_t(j), rows[i][j].toUtf8().constData(), nullptr);
+        }
+    return workbook_close(wb) == LXW_NO_ERROR;
+}
+
+}  // namespace tl::report

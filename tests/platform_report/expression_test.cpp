@@ -1,0 +1,66 @@
+#include "platform/report/expression.h"
+#include "platform/report/functions.h"
+#include "platform/report/report_builder.h"
+
+#include <gtest/gtest.h>
+
+namespace tl::report {
+namespace {
+
+// One text object on a one-band report over a small master table: what it prints.
+QString print_text(const QString& text, ReportData data = {}) {
+    ReportTemplate t;
+    t.bands = {Band{BandKind::Summary, 10, {ReportObject{ObjectKind::Text, {}, {0, 0, 50, 10}, text}}}};
+    if (!data.master)
+        data.master = std::make_shared<TableSource>(QStringList{"h_name", "sl", "dj"},
+                                                    QVector<QVariantList>{{"螺丝", 2, 1.5}, {"螺母", 3, 2.25}});
+    data.datasets.insert("frdbdataset1", data.master);
+    data.datasets.insert("head", std::make_shared<TableSource>(QStringList{"dh", "rq"},
+                                                               QVector<QVariantList>{{"CR0001", "2024-03-05 10:20:30"}}));
+    return build_report(t, data).pages.value(0).items.value(0).text;
+}
+
+TEST(ReportExpression, PrintsFieldsVariablesArithmeticAndFormats) {
+    ReportData data;
+    data.variables.insert("p_usercode", "0001");
+    data.getValue = [](const QString& n) -> std::optional<QVariant> {
+        if (n.compare("BEGRQ", Qt::CaseInsensitive) == 0) return QVariant("2024-01-01");
+        return std::nullopt;
+    };
+    const struct {
+        QString text, printed;
+    } cases[] = {
+        {"单号:[dh] 货品:[h_name]", "单号:CR0001 货品:螺母"},  // summary stands on the last row
+        {"[P_UserCode]/[begrq]", "0001/2024-01-01"},
+        {"[sl*dj + 1]", "7.75"},
+        {"[-(sl - 5) / 2]", "1"},
+        {"[SUM(sl*dj)]", "9.75"},
+        {"[FormatFloat('#,##0.00', 1234567.5)]", "1,234,567.50"},
+        {"[FORMATFLOAT('0.0', sl)]", "3.0"},
+        {"[FormatDateTime('yyyy年mm月dd日 hh:nn', rq)]", "2024年03月05日 10:20"},
+        {"[IIF(sl > 2, '多', '少')]", "多"},
+        {"[head.dh]-[frDBDataSet1.h_name]", "CR0001-螺母"},
+        {"[PAGE#]/[TOTALPAGES]", "1/1"},
+        {"[h_name + '个']", "螺母个"},
+        {"no [closing", "no [closing"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(print_text(c.text, data), c.printed) << c.text.toStdString();
+}
+
+TEST(ReportExpression, FaultsPrintTheirErrorInPlace) {
+    EXPECT_EQ(print_text("x=[h_jee];"), QStringLiteral("x=未知的字段或变量 \"h_jee\";"));
+    EXPECT_TRUE(print_text("[1/0]").contains(QStringLiteral("除数为零")));
+    EXPECT_TRUE(print_text("[nofunc(1)]").contains(QStringLiteral("未知的函数 nofunc")));
+    EXPECT_TRUE(print_text("[(1+2]").startsWith(QStringLiteral("表达式错误")));
+    EXPECT_TRUE(print_text("[h_name * 2]").contains(QStringLiteral("不是数字")));
+}
+
+TEST(ReportExpression, UserFunctionsAreFoundWithoutRegardToCase) {
+    register_function("SmallTOBig", [](const QVariantList& a) { return QVariant("cap:" + value_text(a.value(0))); });
+    EXPECT_EQ(print_text("[smalltobig(SUM(sl))]"), "cap:5");
+    unregister_function("SmallTOBig");
+    EXPECT_TRUE(print_text("[SmallTOBig(1)]").contains(QStringLiteral("未知的函数")));
+}
+
+}  // namespace
+}  // namespace tl::report

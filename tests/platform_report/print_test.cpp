@@ -1,0 +1,80 @@
+#include "platform/report/functions.h"
+#include "platform/report/report.h"
+#include "platform/report/report_print.h"
+#include "platform/report/template_file.h"
+#include "platform/ui/messages.h"
+#include "platform_report/report_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+namespace tl::report {
+namespace {
+
+using namespace tl::report::test;
+
+class ReportPrint : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The program registers the real routine at start; the test answers for 1005 only.
+        register_function("SmallTOBig", [](const QVariantList& a) {
+            return QVariant(a.value(0).toDouble() == 1005 ? QStringLiteral("壹仟零伍圆整") : QStringLiteral("?"));
+        });
+        path = dir.filePath("JXC_CG_RK.frf");
+        write_template_file(receipt_template(), path);
+        ASSERT_TRUE(report.loadFromFile(path));
+        report.setMasterData(receipt_rows(120));
+    }
+    void TearDown() override { unregister_function("SmallTOBig"); }
+
+    QTemporaryDir dir;
+    QString path;
+    Report report;
+};
+
+TEST_F(ReportPrint, LinesBreakOverPagesWithHeaderEachPageAndCapitalsInSummary) {
+    const QString pdf = dir.filePath("out.pdf");
+    ASSERT_TRUE(print_to_pdf(report.prepare(), pdf));
+    // 277 mm usable, less header 20 + column header 8 + footer 10: 39 lines of 6 mm a page.
+    ASSERT_EQ(pdf_pages(pdf), 4);
+    for (int page = 1; page <= 4; ++page) {
+        const QString text = pdf_text(pdf, page);
+        EXPECT_TRUE(text.contains("采购入库单") && text.contains("单号:CR0001")) << page;
+        EXPECT_TRUE(text.contains(QStringLiteral("第%1页 共4页").arg(page))) << page;
+    }
+    EXPECT_TRUE(pdf_text(pdf, 1).contains("货品39") && !pdf_text(pdf, 1).contains("货品40"));
+    const QString last = pdf_text(pdf, 4);
+    EXPECT_TRUE(last.contains("货品120"));
+    EXPECT_TRUE(last.contains("合计:1005 大写:壹仟零伍圆整")) << last.toStdString();
+}
+
+TEST_F(ReportPrint, SummaryThatNoLongerFitsMovesToANewPageWithItsHeader) {
+    report.setMasterData(receipt_rows(39));
+    const PreparedReport r = report.prepare();
+    ASSERT_EQ(r.pages.size(), 2);
+    QStringList secondPage;
+    for (const PreparedItem& it : r.pages[1].items) secondPage << it.text;
+    EXPECT_TRUE(secondPage.contains("单号:CR0001"));
+    EXPECT_TRUE(secondPage.contains("合计:1005 大写:壹仟零伍圆整"));
+}
+
+TEST_F(ReportPrint, WithoutAPrinterPrintGoesToAPdfBesideTheProgramAndSaysWhere) {
+    tl::ui::MessageScript script;
+    const QString pdf = report.print();
+    EXPECT_EQ(pdf, QCoreApplication::applicationDirPath() + "/output/JXC_CG_RK.pdf");
+    EXPECT_EQ(pdf_pages(pdf), 4);
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_TRUE(script.shown()[0].text.contains(pdf));
+    QFile::remove(pdf);
+}
+
+TEST_F(ReportPrint, AMissingTemplateFileLeavesTheReportAsItWas) {
+    EXPECT_FALSE(report.loadFromFile(dir.filePath("none.frf")));
+    EXPECT_EQ(report.fileName(), path);
+    EXPECT_EQ(report.reportTemplate(), receipt_template());
+}
+
+}  // namespace
+}  // namespace tl::report
