@@ -1,14 +1,11 @@
 #include "docservices/print_template_chooser.h"
 
-#include "shell/class_pub.h"
 #include "docservices/print_template_context.h"
-
 #include "platform/db/connection.h"
-#include "platform/ui/messages.h"
+#include "platform/ui/data_grid.h"
+#include "shell/class_pub.h"
 
-#include <QHeaderView>
 #include <QStatusBar>
-#include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -30,9 +27,11 @@ Tfrm_sys_print_frf::Tfrm_sys_print_frf(tl::db::Dataset& adoq_sys_print_frf, QWid
     add(QStringLiteral("默认[&M]"), "Action_mr", &Tfrm_sys_print_frf::Action_mrExecute);
     add(QStringLiteral("退出[&C]"), "Action_close", &Tfrm_sys_print_frf::Action_closeExecute);
     layout->addWidget(bar);
-    grid_ = new QTableView(this);
+    grid_ = new tl::ui::DataGrid(this);
     grid_->setObjectName("DBGridEh1");
-    grid_->setModel(&query_);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setColumns({{"name", QStringLiteral("打印模板名称"), 180}, {"bit_mr", QStringLiteral("是否默认"), 59}});
+    grid_->setDataset(&query_);
     layout->addWidget(grid_);
     auto* status = new QStatusBar(this);
     status->setObjectName("StatusBar1");
@@ -55,13 +54,6 @@ void Tfrm_sys_print_frf::Action_showExecute() {
     query_.setUpdateTable("sys_print_frf");
     query_.setBatchOptimistic(false);
     query_.open();
-    for (int c = 0; c < query_.fieldCount(); ++c) {
-        const QString f = query_.fieldName(c).toLower();
-        grid_->setColumnHidden(c, f != "name" && f != "bit_mr");
-        if (f == "name") query_.setHeaderData(c, Qt::Horizontal, QStringLiteral("打印模板名称"));
-        if (f == "bit_mr") query_.setHeaderData(c, Qt::Horizontal, QStringLiteral("是否默认"));
-        grid_->setColumnWidth(c, f == "name" ? 180 : 59);
-    }
     frReport1_->setMasterDataset(ctx.print_datasource);
 }
 

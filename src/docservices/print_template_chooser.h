@@ -5,7 +5,10 @@
 #include <QDialog>
 #include <QPointer>
 
-class QTableView;
+
+namespace tl::ui {
+class DataGrid;
+}
 
 namespace tl::docservices {
 
@@ -35,7 +38,7 @@ private:
     void makeDefault();
 
     tl::db::Dataset& query_;
-    QTableView* grid_ = nullptr;
+    tl::ui::DataGrid* grid_ = nullptr;
     tl::report::Report* frReport1_ = nullptr;
 };
 

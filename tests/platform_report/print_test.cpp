@@ -1,3 +1,4 @@
+#include "shell/report_functions.h"
 #include "platform/report/functions.h"
 #include "platform/report/report.h"
 #include "platform/report/report_print.h"
@@ -18,10 +19,7 @@ using namespace tl::report::test;
 class ReportPrint : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The program registers the real routine at start; the test answers for 1005 only.
-        register_function("SmallTOBig", [](const QVariantList& a) {
-            return QVariant(a.value(0).toDouble() == 1005 ? QStringLiteral("壹仟零伍圆整") : QStringLiteral("?"));
-        });
+        tl::shell::register_report_functions();  // as the client does at start
         path = dir.filePath("JXC_CG_RK.frf");
         write_template_file(receipt_template(), path);
         ASSERT_TRUE(report.loadFromFile(path));
