@@ -5,7 +5,8 @@
 //
 // Each routine uses one scratch query, so a caller walking the rows of a scratch
 // query must not call a routine that uses the same one:
-//   adoq_pub:  query_has_rows, server_date_minus, current_period_year/month
+//   adoq_pub:  query_has_rows, server_date_minus, current_period_year/month,
+//              fill_combo, fill_column_picklist, toggle_enabled
 //   ADOQ_pub1: exec_sql_quiet, confirm_and_exec, month_first_day, month_last_day
 //   adoq_pub4: query_value, query_flag, next_autoid
 //
@@ -19,8 +20,14 @@
 #include <QVariant>
 #include <functional>
 
+class QComboBox;
+
 namespace tl::db {
 class Connection;
+class Dataset;
+}
+namespace tl::ui {
+class DataGrid;
 }
 
 namespace tl::shell {
@@ -48,6 +55,12 @@ QDate month_first_day();
 QDate month_last_day();
 QString current_period_year();
 QString current_period_month();
+
+// The grid and list routines that run their SQL on adoq_pub (the others are the
+// platform's own: tl::ui::bind_and_open, grid_post, sort_grid_eh_by_title, ...).
+void fill_combo(QComboBox& combo, const QString& sql);
+void fill_column_picklist(tl::ui::DataGrid& grid, int column, const QString& sql);
+bool toggle_enabled(tl::db::Dataset& query, const QString& table);
 
 // Thrown to abandon the calling action silently, as confirm_and_exec does after "执行失败！".
 using AbortAction = tl::ui::AbortAction;

@@ -78,4 +78,17 @@ TEST_P(ClassPub, CurrentPeriodFallsBackToTheServerYearAndMonth) {
     EXPECT_EQ(current_period_month(), "7");
 }
 
+TEST_P(ClassPub, ToggleEnabledAsksAndFlipsTheFlagOnAdoqPub) {
+    exec("create table zl_dw (autoid integer primary key, name varchar(40), bit_en integer)");
+    exec("insert into zl_dw values (7, '箱', 0)");
+    tl::db::Dataset list(dm->adoc_main);
+    list.setSql("select * from zl_dw");
+    list.open();
+    tl::ui::MessageScript script;
+    script.answer(true);
+    EXPECT_TRUE(toggle_enabled(list, "zl_dw"));
+    EXPECT_EQ(script.texts(), QStringList({"确定要使用:箱吗?", "设置成功！"}));
+    EXPECT_EQ(query_value("select bit_en zhi from zl_dw"), "1");
+}
+
 TL_ENGINES(ClassPub);

@@ -19,10 +19,13 @@ class DataGrid;
 // even ones for the cell-parameter routine, the other way round for the draw routine.
 QColor zebra_cell_colour_eh(int recNo);
 QColor zebra_draw_cell_eh(int recNo);
+// Both grid kinds of the original map onto the one DataGrid.
+inline QColor zebra_draw_cell(int recNo) { return zebra_draw_cell_eh(recNo); }
 
 // Title click: sorts the dataset on the clicked column's field, ascending unless it is
 // sorted ascending on it already, and marks that title with "↑" or "↓".
 void sort_grid_eh_by_title(db::Dataset& ds, DataGrid& grid, int column);
+inline void sort_grid_by_title(db::Dataset& ds, DataGrid& grid, int column) { sort_grid_eh_by_title(ds, grid, column); }
 
 // Clears the combo box's items and text and adds field `name` of every row of the SQL.
 void fill_combo(QComboBox& combo, db::Dataset& scratch, const QString& sql);

@@ -22,5 +22,6 @@ bool write_grids_workbook(const QList<const ui::DataGrid*>& grids, const QString
 // folder and opens it with the desktop's program. Nothing is shown when a grid's
 // dataset is closed. Returns the workbook's path, or an empty text.
 QString export_grids_eh_to_excel(const QList<const ui::DataGrid*>& grids);
+inline QString export_grids_to_excel(const QList<const ui::DataGrid*>& grids) { return export_grids_eh_to_excel(grids); }
 
 }  // namespace tl::xlsx
