@@ -3,8 +3,8 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql qt6-declarative-dev
-  libqt6svg6 libsqlite3-dev libxlsxwriter-dev libzint-dev fonts-wqy-microhei
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql
+  libsqlite3-dev libxlsxwriter-dev libzint-dev fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [[ "${1:-}" == "--test" ]]; then
