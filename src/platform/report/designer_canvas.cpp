@@ -76,7 +76,7 @@ void DesignerCanvas::paintEvent(QPaintEvent*) {
         const double top = bandTop(b);
         p.fillRect(QRectF(0, (top - kStripMm) * s, width(), kStripMm * s), QColor(225, 230, 240));
         p.setPen(Qt::darkGray);
-        p.drawText(QRectF(2, (top - kStripMm) * s, width(), kStripMm * s), Qt::AlignVCenter, band_kind_name(t.bands[b].kind));
+        p.drawText(QRectF(2, (top - kStripMm) * s, width(), kStripMm * s), Qt::AlignVCenter, band_kind_title(t.bands[b].kind));
         p.drawLine(QPointF(0, (top + t.bands[b].heightMm) * s), QPointF(width(), (top + t.bands[b].heightMm) * s));
         for (int o = 0; o < t.bands[b].objects.size(); ++o) {
             PreparedItem it = t.bands[b].objects[o];

@@ -23,12 +23,6 @@ const QList<std::pair<ObjectKind, QString>> kInsertTools{
     {ObjectKind::Frame, QStringLiteral("矩形框")}, {ObjectKind::Picture, QStringLiteral("图片")},
     {ObjectKind::Barcode, QStringLiteral("条码")}};
 
-const QList<std::pair<BandKind, QString>> kBandTitles{
-    {BandKind::ReportTitle, QStringLiteral("报表标题")}, {BandKind::PageHeader, QStringLiteral("页眉")},
-    {BandKind::ColumnHeader, QStringLiteral("栏目头")},  {BandKind::MasterData, QStringLiteral("主项数据")},
-    {BandKind::MasterFooter, QStringLiteral("主项脚")},  {BandKind::PageFooter, QStringLiteral("页脚")},
-    {BandKind::Summary, QStringLiteral("报表合计")}};
-
 }  // namespace
 
 DesignerDialog::DesignerDialog(const ReportTemplate& t, const QString& fileName, const ReportData& data, QWidget* parent)
@@ -77,8 +71,8 @@ void DesignerDialog::buildToolBar() {
     for (const auto& [kind, title] : kInsertTools)
         add(title, "Insert_" + object_kind_name(kind), [this, k = kind] { canvas_->setInsertTool(k); });
     auto* bandMenu = new QMenu(this);
-    for (const auto& [kind, title] : kBandTitles)
-        bandMenu->addAction(title, this, [this, k = kind] { model_.addBand(k, 10); });
+    for (const BandKind kind : band_kinds())
+        bandMenu->addAction(band_kind_title(kind), this, [this, kind] { model_.addBand(kind, 10); });
     auto* bandButton = new QToolButton(bar);
     bandButton->setObjectName("BandB");
     bandButton->setText(QStringLiteral("带区"));

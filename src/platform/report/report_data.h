@@ -2,6 +2,7 @@
 #include "platform/report/data_source.h"
 
 #include <QHash>
+#include <QMap>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,7 +14,7 @@ namespace tl::report {
 // case) and the window's own answer for other names.
 struct ReportData {
     std::shared_ptr<DataSource> master;
-    QHash<QString, std::shared_ptr<DataSource>> datasets;  // keys in lower case
+    QMap<QString, std::shared_ptr<DataSource>> datasets;  // keys in lower case, in name order
     QHash<QString, QVariant> variables;                     // keys in lower case
     std::function<std::optional<QVariant>(const QString& name)> getValue;
 };

@@ -53,6 +53,25 @@ const Band* ReportTemplate::band(BandKind kind) const {
 }
 
 QString band_kind_name(BandKind kind) { return name_of(kBandNames, kind); }
+
+QList<BandKind> band_kinds() {
+    QList<BandKind> kinds;
+    for (const auto& [k, n] : kBandNames) kinds << k;
+    return kinds;
+}
+
+QString band_kind_title(BandKind kind) {
+    switch (kind) {
+    case BandKind::ReportTitle: return QStringLiteral("报表标题");
+    case BandKind::PageHeader: return QStringLiteral("页眉");
+    case BandKind::ColumnHeader: return QStringLiteral("栏目头");
+    case BandKind::MasterData: return QStringLiteral("主项数据");
+    case BandKind::MasterFooter: return QStringLiteral("主项脚");
+    case BandKind::PageFooter: return QStringLiteral("页脚");
+    case BandKind::Summary: return QStringLiteral("报表合计");
+    }
+    return {};
+}
 BandKind band_kind_from_name(const QString& name, bool* ok) { return kind_of(kBandNames, name, ok); }
 QString object_kind_name(ObjectKind kind) { return name_of(kObjectNames, kind); }
 ObjectKind object_kind_from_name(const QString& name, bool* ok) { return kind_of(kObjectNames, name, ok); }

@@ -68,7 +68,9 @@ struct ReportTemplate {
     bool operator==(const ReportTemplate&) const = default;
 };
 
-QString band_kind_name(BandKind kind);   // the name used in the file and the designer
+QString band_kind_name(BandKind kind);   // the name used in the file
+QString band_kind_title(BandKind kind);  // the caption the designer shows
+QList<BandKind> band_kinds();            // every kind, in page order
 BandKind band_kind_from_name(const QString& name, bool* ok = nullptr);
 QString object_kind_name(ObjectKind kind);
 ObjectKind object_kind_from_name(const QString& name, bool* ok = nullptr);
