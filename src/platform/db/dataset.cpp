@@ -213,9 +213,20 @@ int Dataset::rowCount(const QModelIndex& parent) const { return parent.isValid()
 int Dataset::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : fieldCount(); }
 
 QVariant Dataset::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    if (!index.isValid()) return {};
     const QVariant v = value(index.row(), index.column());
-    return role == Qt::DisplayRole ? QVariant(valueText(v)) : v;
+    switch (role) {
+    case Qt::DisplayRole: return valueText(v);
+    case Qt::EditRole: return v;
+    case Qt::TextAlignmentRole: {
+        // Amounts and quantities line up on the right, as on printed documents.
+        const bool number = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int ||
+                            v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::UInt ||
+                            v.typeId() == QMetaType::ULongLong;
+        return QVariant::fromValue(Qt::Alignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+    }
+    default: return {};
+    }
 }
 
 bool Dataset::setData(const QModelIndex& index, const QVariant& v, int role) {
