@@ -29,6 +29,12 @@ TEST_P(Startup, MissingConfigStartsTheConfigurationProgramOnly) {
     EXPECT_TRUE(launches.started[0].endsWith("/Keelstone"));
     EXPECT_TRUE(script.shown().isEmpty());
     EXPECT_FALSE(started->db_connected);
+    // The business data modules are created in their fixed order all the same.
+    QStringList names;
+    for (QObject* m : business_modules()) names << m->objectName();
+    EXPECT_EQ(names.mid(0, 14), QStringList({"DM_ZL", "DM_JXC_XS", "DM_JXC_KC", "DM_A", "DM_H", "DM_JXC_CG", "DM_POS",
+                                             "DM_GZ", "DM_XLH", "DM_CC", "DM_JXC_LY", "DM_JXC_ZUCHAI", "DM_SHENGCHAN",
+                                             "DM_JXC_QTCHURU"}));
 }
 
 TEST_P(Startup, EmptyServerNameIsReportedByBothConnectionSteps) {
