@@ -112,9 +112,10 @@ void TDM::open_config_catalog() {
     if (default_db_name.isEmpty()) info("连接帐套数据库失败!请先设置默认的帐套");
 }
 
-void TDM::open_account_set() {
+void TDM::open_account_set() { open_account_set(chosen_db_name.isEmpty() ? default_db_name : chosen_db_name); }
+
+void TDM::open_account_set(const QString& database) {
     const Config c = read_config();
-    const QString database = chosen_db_name.isEmpty() ? default_db_name : chosen_db_name;
     if (c.server.isEmpty()) {
         info("请创建帐套数据。");
         request_terminate();

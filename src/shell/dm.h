@@ -22,7 +22,10 @@ public:
     // when a connection fails (after its message).
     void create();
     void open_config_catalog();
+    // Connects adoc_main to chosen_db_name, or to default_db_name when none was chosen.
     void open_account_set();
+    // Connects adoc_main to this database, even an empty name (the sign-in's reconnection).
+    void open_account_set(const QString& database);
 
     Connection* adoc_main;
     Connection* adoc_dataset;

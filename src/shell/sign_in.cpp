@@ -129,7 +129,7 @@ void Tfrm_denglu::sign_in_to(const QString& account_set) {
     q->open();
     db_name_ = q->isEmpty() ? QString() : q->field("db_name").asString().trimmed();
     DM->chosen_db_name = db_name_;
-    DM->open_account_set();
+    DM->open_account_set(db_name_);
     if (terminate_requested()) return QDialog::reject();
     const QString code = Edit_usercode_->text();
     if (!operator_password_ok(code, Edit_password_->text())) {

@@ -82,6 +82,19 @@ TEST_P(SignIn, EmptyAccountSetNameIsRefused) {
     EXPECT_EQ(script.shown()[0].title, "提示信息");
 }
 
+// A name typed by hand that the catalog does not list names no database: the
+// reconnection is tried without one and fails; the dialog stays.
+TEST_P(SignIn, UnlistedAccountSetNameConnectsToNoDatabase) {
+    tl::test::ScriptedMessages script;
+    EXPECT_FALSE(sign_in_as("admin", "", "没有的帐套"));
+    ASSERT_EQ(script.shown().size(), 2);
+    EXPECT_EQ(script.shown()[0].text, "连接帐套数据库失败!");
+    EXPECT_EQ(script.shown()[1].icon, tl::ui::Icon::Error);
+    EXPECT_EQ(dm->chosen_db_name, "");
+    EXPECT_FALSE(dm->db_connected);
+    EXPECT_FALSE(dm->adoc_main->isOpen());
+}
+
 TL_ENGINES(SignIn);
 
 TEST(PasswordHash, MatchesOnlyItsOwnPassword) {
