@@ -136,7 +136,7 @@ QString format_float(const QString& format, double value) {
 }
 
 QString format_date_time(const QString& format, const QDateTime& value) {
-    // Delphi-style pictures: m = month, n = minute.
+    // Pictures as the templates write them: m = month, n = minute.
     QString qt = format;
     qt.replace('m', 'M').replace('n', 'm');
     return value.toString(qt);
