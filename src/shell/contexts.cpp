@@ -1,6 +1,7 @@
 #include "shell/contexts.h"
 
 #include "shell/dm.h"
+#include "shell/row_copy.h"
 
 namespace tl::shell {
 
@@ -14,23 +15,14 @@ QString def_cg_ckid, def_cg_ck_name, def_xs_ckid, def_xs_ck_name;
 
 namespace {
 
-struct FlagSetting {
-    bool* target;
-    const char* column;
-};
-struct TextSetting {
-    QString* target;
-    const char* column;
-};
-
-const FlagSetting kFlags[] = {
+const FlagColumn kFlags[] = {
     {&sys_bit_server_dt, "bit_server_dt"}, {&sys_bit_autopz, "bit_autopz"}, {&sys_bit_ls_jia, "bit_ls_jia"},
     {&sys_bit_k_je, "bit_k_je"},           {&sys_bit_1, "bit_1"},           {&sys_bit_2, "bit_2"},
     {&sys_bit_3, "bit_3"},                 {&sys_bit_4, "bit_4"},           {&sys_bit_ddw, "bit_ddw"},
     {&sys_bit_hk, "bit_hk"},               {&sys_bit_fz, "bit_fz"},         {&sys_bit_sn, "bit_sn"},
     {&sys_bit_pc, "bit_pc"},
 };
-const TextSetting kTexts[] = {
+const TextColumn kTexts[] = {
     {&sys_program, "program"}, {&sys_banben, "banben"}, {&sys_hangye, "hangye"},
     {&sys_url1, "url1"},       {&sys_url2, "url2"},
 };
@@ -61,8 +53,7 @@ Dataset& opened_pub(const char* sql) {
 
 void load_settings_context() {
     Dataset& q = opened_pub("select * from sys_set order by autoid");
-    for (const FlagSetting& s : kFlags) *s.target = !q.isEmpty() && q.field(s.column).asBool();
-    for (const TextSetting& s : kTexts) *s.target = q.isEmpty() ? QString() : q.field(s.column).asString();
+    copy_first_row(q, kTexts, kFlags);
 }
 
 void load_default_attributes_and_warehouses() {

@@ -2,6 +2,7 @@
 
 #include "shell/class_pub.h"
 #include "shell/dm.h"
+#include "shell/row_copy.h"
 
 namespace tl::shell {
 
@@ -12,21 +13,12 @@ bool cur_bit_qz = false, cur_bit_gly = false, cur_bit_pos = false;
 
 namespace {
 
-struct TextField {
-    QString* target;
-    const char* column;
-};
-struct FlagField {
-    bool* target;
-    const char* column;
-};
-
-const TextField kTexts[] = {
+const TextColumn kTexts[] = {
     {&cur_wid, "wid"},           {&cur_wcode, "wcode"},       {&cur_wd, "wd"},
     {&cur_uid, "autoid"},        {&cur_usercode, "usercode"}, {&cur_username, "username"},
     {&cur_role_jxc, "role_jxc"},
 };
-const FlagField kFlags[] = {
+const FlagColumn kFlags[] = {
     {&cur_bit_add, "bit_add"},       {&cur_bit_edit, "bit_edit"},     {&cur_bit_del, "bit_del"},
     {&cur_bit_select, "bit_select"}, {&cur_bit_excel, "bit_excel"},   {&cur_bit_print, "bit_print"},
     {&cur_bit_sh, "bit_sh"},         {&cur_bit_shf, "bit_shf"},       {&cur_bit_sheji, "bit_sheji"},
@@ -48,14 +40,13 @@ void load_sign_in_context(const QString& usercode) {
     q->setSql(kOperatorSql);
     q->setParams({usercode});
     q->open();
-    for (const TextField& f : kTexts) *f.target = q->isEmpty() ? QString() : q->field(f.column).asString();
-    for (const FlagField& f : kFlags) *f.target = !q->isEmpty() && q->field(f.column).asBool();
+    copy_first_row(*q, kTexts, kFlags);
     cur_period = current_period_year() + "年" + current_period_month() + "月";
 }
 
 void clear_sign_in_context() {
-    for (const TextField& f : kTexts) f.target->clear();
-    for (const FlagField& f : kFlags) *f.target = false;
+    for (const TextColumn& f : kTexts) f.target->clear();
+    for (const FlagColumn& f : kFlags) *f.target = false;
     cur_period.clear();
 }
 
