@@ -140,6 +140,32 @@ TEST_P(ConnectionTest, NestedTransactionsUndoOnlyTheirOwnWork) {
     EXPECT_FALSE(conn->inTransaction());
 }
 
+TEST_P(ConnectionTest, SettledCallbacksHearTheOutermostOutcome) {
+    QStringList heard;
+    auto note = [&](const QString& who) { return [&heard, who](bool ok) { heard << who + (ok ? "+" : "-"); }; };
+    conn->whenSettled(note("now"));
+    {
+        Transaction outer(*conn);
+        {
+            Transaction released(*conn);
+            conn->whenSettled(note("released"));
+            released.commit();
+        }
+        {
+            Transaction undone(*conn);
+            conn->whenSettled(note("undone"));
+        }
+        EXPECT_EQ(heard, QStringList({"now+", "undone-"})) << "a released level waits for the outermost outcome";
+    }
+    EXPECT_EQ(heard, QStringList({"now+", "undone-", "released-"}));
+    {
+        Transaction t(*conn);
+        conn->whenSettled(note("kept"));
+        t.commit();
+    }
+    EXPECT_EQ(heard.last(), "kept+");
+}
+
 TEST_P(ConnectionTest, ValuesArriveAsTheWindowsReadThem) {
     conn->exec("create table t (bit_en integer, je numeric(18,4), rq timestamp, name varchar(10))");
     conn->exec("insert into t values (1, 12.5, '2024-03-31 08:09:10', null)");

@@ -83,6 +83,7 @@ void Connection::open(const ConnectionSettings& settings) {
 }
 
 void Connection::close() {
+    if (depth_ > 0) settle(0, false);
     depth_ = 0;
     if (!QSqlDatabase::contains(name_)) return;
     QSqlDatabase::database(name_, false).close();
@@ -167,6 +168,20 @@ ResultSet Connection::select(const QString& sql, const QVariantList& params) {
     return rs;
 }
 
+void Connection::whenSettled(std::function<void(bool)> done) {
+    if (depth_ == 0) return done(true);
+    settling_.resize(depth_);
+    settling_[depth_ - 1].append(std::move(done));
+}
+
+// Calls, in registration order, every callback of level `fromDepth` and deeper.
+void Connection::settle(int fromDepth, bool committed) {
+    QVector<std::function<void(bool)>> due;
+    for (int level = fromDepth; level < settling_.size(); ++level) due += settling_[level];
+    settling_.resize(qMin(int(settling_.size()), fromDepth));
+    for (const auto& done : due) done(committed);
+}
+
 void Connection::begin() {
     if (depth_ == 0)
         execPlain(settings_.engine == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
@@ -180,19 +195,27 @@ void Connection::commit() {
     --depth_;
     if (depth_ > 0) {
         execPlain(QStringLiteral("RELEASE SAVEPOINT tl_sp%1").arg(depth_));
+        // the released level's outcome is now its parent's
+        if (settling_.size() > depth_) {
+            settling_[depth_ - 1] += settling_[depth_];
+            settling_.resize(depth_);
+        }
         return;
     }
     try {
         execPlain(QStringLiteral("COMMIT"));
     } catch (const DbError&) {
         try { execPlain(QStringLiteral("ROLLBACK")); } catch (const DbError&) {}
+        settle(0, false);
         throw;
     }
+    settle(0, true);
 }
 
 void Connection::rollback() {
     if (depth_ == 0) return;
     --depth_;
+    settle(depth_, false);
     if (depth_ == 0) {
         execPlain(QStringLiteral("ROLLBACK"));
         return;

@@ -6,6 +6,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
+#include <QVector>
+#include <functional>
 
 namespace tl::db {
 
@@ -63,15 +65,26 @@ public:
     void rollback();
     bool inTransaction() const { return depth_ > 0; }
 
+    // Runs `done(true)` once the work of the current transaction level is committed by
+    // the outermost commit, or `done(false)` once it is rolled back (by its own level or
+    // any level around it). Outside a transaction it runs `done(true)` at once. Lets a
+    // client keep state that a save changed (pending rows, keys the server gave) until
+    // the outcome is final.
+    void whenSettled(std::function<void(bool committed)> done);
+
 private:
     QSqlQuery run(const QString& statement, const QVector<int>& bindings, const QVariantList& params);
     template <typename Each>
     void runAll(const QString& sql, const QVariantList& params, Each each);
     void execPlain(const QString& statement);
 
+    void settle(int fromDepth, bool committed);
+
     ConnectionSettings settings_;
     QString name_;
     int depth_ = 0;
+    // Outcome callbacks by the transaction level that registered them (index = depth - 1).
+    QVector<QVector<std::function<void(bool)>>> settling_;
 };
 
 // All-or-nothing scope: rolls back unless commit() was called.
