@@ -5,5 +5,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-scripts/build.sh -DTL_BUILD_TESTS=OFF -DTL_BUILD_BENCH=OFF
+scripts/build.sh --target Tradeloom Keelstone tl_data
 exec build/bin/Tradeloom

@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh --test
-export TL_BUILD_DIR=${TL_BUILD_DIR:-build-test}
-scripts/build.sh -DTL_BUILD_TESTS=ON -DTL_BUILD_BENCH=ON
+export TL_BUILD_DIR=${TL_BUILD_DIR:-build}
+scripts/build.sh
 source scripts/postgres.sh
 pg_start
 trap pg_stop EXIT
