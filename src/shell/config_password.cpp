@@ -1,10 +1,20 @@
 #include "shell/config_password.h"
 
+#include "platform/os/gbk.h"
+
 #include <QRandomGenerator>
 
 namespace tl::shell {
 
 namespace {
+
+// The scrambler works on bytes. Files written on Chinese Windows hold the GBK bytes of the
+// password (the system's code page); GB18030 gives those same bytes for every character GBK
+// holds and four-byte codes for the rest, so old files decode and any password round-trips.
+// GB18030 never yields byte 255, the one byte the scrambler cannot carry (after a scrambled
+// 255 the decoder reads it as 0), so every seed gives a text that decodes.
+QByteArray to_bytes(const QString& text) { return tl::os::to_gb18030(text); }
+QString from_bytes(const QByteArray& bytes) { return tl::os::from_gb18030(bytes); }
 
 // Stands in for an empty key: the position never advances past its first character.
 const QByteArray kDefaultKey = "Broad   Quilt";
@@ -13,20 +23,18 @@ const QByteArray kDefaultKey = "Broad   Quilt";
 // character; an empty key uses the default key's first character every time.
 class KeyCycle {
 public:
-    explicit KeyCycle(const QString& key) : key_(key.isEmpty() ? kDefaultKey : key.toLatin1()), len_(key.size()) {}
+    explicit KeyCycle(const QString& key) : KeyCycle(to_bytes(key)) {}
     int next() {
         j_ = j_ < len_ ? j_ + 1 : 1;
         return static_cast<unsigned char>(key_.at(j_ - 1));
     }
 
 private:
+    explicit KeyCycle(const QByteArray& key) : key_(key.isEmpty() ? kDefaultKey : key), len_(key.size()) {}
     QByteArray key_;
     int len_;
     int j_ = 0;
 };
-
-// Password bytes are the text's Latin-1 bytes: the scrambler works on single bytes.
-QString from_bytes(const QByteArray& b) { return QString::fromLatin1(b); }
 
 }  // namespace
 
@@ -55,7 +63,7 @@ QString encode_config_password(const QString& password, const QString& key, int 
     KeyCycle k(key);
     QString out = QString::asprintf("%02X", seed & 0xFF);
     int prev = seed & 0xFF;
-    for (const char ch : password.toLatin1()) {
+    for (const char ch : to_bytes(password)) {
         const int b = static_cast<unsigned char>(ch);
         const int v = ((b + prev) % 255) ^ k.next();
         out += QString::asprintf("%02X", v);
@@ -65,15 +73,7 @@ QString encode_config_password(const QString& password, const QString& key, int 
 }
 
 QString encode_config_password(const QString& password, const QString& key) {
-    // The scrambler cannot carry a byte 255 that follows a scrambled 255: the decoder
-    // reads it as 0. Another seed changes every scrambled byte, so try seeds from a
-    // random one until the text reads back.
-    const int first = static_cast<int>(QRandomGenerator::global()->bounded(256));
-    for (int i = 0; i < 256; ++i) {
-        const QString stored = encode_config_password(password, key, (first + i) % 256);
-        if (decode_config_password(stored, key) == password) return stored;
-    }
-    return encode_config_password(password, key, first);
+    return encode_config_password(password, key, static_cast<int>(QRandomGenerator::global()->bounded(256)));
 }
 
 }  // namespace tl::shell

@@ -1,5 +1,6 @@
 #include "shell/sign_in.h"
 
+#include "platform/db/error.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
@@ -53,16 +54,31 @@ void write_status_bar(const QString& account_set) {
     frm_main->set_status_panel(3, "帐套信息：" + account_set);
 }
 
+// Stores a hash of the current scheme and cost in place of an outdated one that matched.
+// The old hash goes on matching, so a failed write leaves the sign-in as it was; the
+// condition on the old text keeps a password changed meanwhile.
+void renew_password_hash(const QVariant& autoid, const QString& password, const QString& stored) {
+    try {
+        DM->adoc_main->exec("update csys_user set password=? where autoid=? and password=?",
+                            {hash_password(password), autoid, stored});
+    } catch (const tl::db::DbError&) {
+    }
+}
+
 }  // namespace
 
 bool operator_password_ok(const QString& usercode, const QString& password) {
     Dataset* q = DM->adoq_pub4;
     q->close();
-    q->setSql("select password from csys_user where bit_en=1 and usercode=?");
+    q->setSql("select autoid,password from csys_user where bit_en=1 and usercode=?");
     q->setParams({usercode});
     q->open();
-    for (q->first(); !q->eof(); q->next())
-        if (password_matches(password, q->field("password").asString())) return true;
+    for (q->first(); !q->eof(); q->next()) {
+        const QString stored = q->field("password").asString();
+        if (!password_matches(password, stored)) continue;
+        if (password_hash_outdated(stored)) renew_password_hash(q->field("autoid").value(), password, stored);
+        return true;
+    }
     return false;
 }
 

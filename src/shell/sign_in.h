@@ -36,7 +36,8 @@ private:
 
 extern QPointer<Tfrm_denglu> frm_denglu;
 
-// True when an enabled operator with that code has that password.
+// True when an enabled operator with that code has that password. A matching hash of an
+// earlier scheme or cost is replaced by a current one.
 bool operator_password_ok(const QString& usercode, const QString& password);
 
 }  // namespace tl::shell

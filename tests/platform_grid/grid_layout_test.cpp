@@ -63,30 +63,46 @@ TEST_F(LayoutFile, FileNamesMatchWithoutRegardToCase) {
     EXPECT_EQ(layout_path("New_File.ini", dir.path()), dir.path() + "/new_file.ini");
 }
 
-TEST_F(LayoutFile, WidthThatIsNotAWholeNumberStopsAtThatColumn) {
-    for (const QString bad : {"12.5", "", "abc"}) {
+// A width the grid could not sensibly show keeps the column's width, and the rest of the
+// file still applies.
+TEST_F(LayoutFile, WidthsOutsideZeroTo2000OrNotWholeNumbersKeepTheColumnsWidth) {
+    const struct {
+        const char* text;
+        int width;
+    } cases[] = {
+        {"0", 0},     {"2000", 2000}, {" 150 ", 150},      {"-5", 77},          {"2001", 77},
+        {"12.5", 77}, {"", 77},       {"2147483647", 77}, {"99999999999", 77}, {"abc", 77}, {"0x10", 77},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
         ds.openResult(tl::test::rows_of({"x", "y", "z"}, {}));  // fresh columns
+        GridColumn before = grid.column(1);
+        before.width = 77;
+        grid.setColumn(1, before);
         write(QString("[columns0]\nFieldName=z\nTitle=甲\nWidth=40\nVisible=是\n"
-                      "[columns1]\nFieldName=x\nTitle=乙\nWidth=%1\nVisible=否\n"
+                      "[columns1]\nFieldName=x\nTitle=乙\nWidth=%1\nVisible=是\n"
                       "[columns2]\nFieldName=y\nTitle=丙\nWidth=40\nVisible=否\n")
-                  .arg(bad));
-        try {
-            apply_grid_layout(grid, path());
-            ADD_FAILURE() << "no error for width '" << bad.toStdString() << "'";
-        } catch (const ConversionError& e) {
-            EXPECT_EQ(e.text(), QString("'%1' is not a valid integer value").arg(bad));
-        }
-        EXPECT_EQ(titles(), QStringList({"甲", "乙", "z"}));
-        EXPECT_EQ(grid.column(1).fieldName, "x");
-        EXPECT_TRUE(grid.column(1).visible) << "the bad column keeps its width and visibility";
-        EXPECT_TRUE(grid.column(2).visible);
+                  .arg(c.text));
+        apply_grid_layout(grid, path());
+        EXPECT_EQ(titles(), QStringList({"甲", "乙", "丙"}));
+        EXPECT_EQ(grid.column(1).width, c.width);
+        EXPECT_EQ(grid.columnWidth(1), c.width);
+        EXPECT_FALSE(grid.column(2).visible);
     }
 }
 
-TEST_F(LayoutFile, FewerSectionsThanColumnsStopAtTheFirstMissingOne) {
-    write("[columns0]\nFieldName=code\nTitle=编码\nWidth=50\nVisible=是\n");
-    EXPECT_THROW(apply_grid_layout(grid, path()), ConversionError);
+TEST_F(LayoutFile, ColumnsWithoutASectionKeepWhatTheyHave) {
+    write("[columns0]\nFieldName=code\nTitle=编码\nWidth=50\nVisible=是\n[columns2]\nFieldName=qty\nWidth=70\n");
+    const GridColumn second = grid.column(1);
+    apply_grid_layout(grid, path());
     EXPECT_EQ(grid.column(0).title, "编码");
+    EXPECT_EQ(grid.column(1).fieldName, second.fieldName);
+    EXPECT_EQ(grid.column(1).title, second.title);
+    EXPECT_EQ(grid.column(1).width, second.width);
+    EXPECT_TRUE(grid.column(1).visible);
+    EXPECT_EQ(grid.column(2).fieldName, "qty");
+    EXPECT_EQ(grid.column(2).title, "") << "a key the section lacks reads as empty";
+    EXPECT_FALSE(grid.column(2).visible);
 }
 
 TEST_F(LayoutFile, SavingWidthsTouchesOnlyWidthsOfAnExistingFile) {

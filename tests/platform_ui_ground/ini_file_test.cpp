@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <ctime>
+
 using tl::ui::IniFile;
 using tl::ui::IniWriteError;
 
@@ -53,6 +55,54 @@ TEST_F(IniFileTest, ReadsAHandWrittenGbkFile) {
     EXPECT_EQ(ini.readInteger("columns1", "width"), 16);
     EXPECT_EQ(ini.readInteger("columns1", "title", -1), -1);
     EXPECT_EQ(ini.sections(), QStringList({"Server", "pass", "columns1"}));
+}
+
+// A text editor that saved the file as UTF-8 put a byte-order mark before the first
+// section; the next write stores GBK again.
+TEST_F(IniFileTest, FileWithAUtf8MarkIsReadAsUtf8AndWrittenBackAsGbk) {
+    writeBytes("\xEF\xBB\xBF[Server]\r\nserver=\xE6\x95\xB0\xE6\x8D\xAE\xE5\xBA\x93\r\n[pass]\r\npass=0A1B\r\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.sections(), QStringList({"Server", "pass"}));
+    EXPECT_EQ(ini.readString("server", "server"), "数据库");
+    EXPECT_EQ(ini.readString("pass", "pass"), "0A1B");
+    ini.writeString("user", "user", "sa");
+    EXPECT_EQ(bytesOnDisk(), "[Server]\r\nserver=\xCA\xFD\xBE\xDD\xBF\xE2\r\n\r\n[pass]\r\npass=0A1B\r\n\r\n"
+                             "[user]\r\nuser=sa\r\n");
+}
+
+// Time this thread spent, so that other work on the machine does not count.
+qint64 cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1000 + t.tv_nsec / 1000000;
+}
+
+// Names are found through an index: reading is linear in the size of the file.
+TEST_F(IniFileTest, HundredThousandKeysReadInWellUnderASecond) {
+    constexpr int kSections = 50000;  // one key each, and as many keys again in one section
+    QByteArray text = "[big]\r\n";
+    for (int i = 0; i < kSections; ++i) text += "key" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\r\n";
+    for (int i = 0; i < kSections; ++i)
+        text += "[columns" + QByteArray::number(i) + "]\r\nWidth=" + QByteArray::number(i) + "\r\n";
+    writeBytes(text);
+    const qint64 start = cpu_ms();
+    const IniFile ini(path);
+    int wrong = 0;
+    for (int i = 0; i < kSections; ++i) {
+        wrong += ini.readInteger("BIG", QString("KEY%1").arg(i), -1) != i;
+        wrong += ini.readInteger(QString("Columns%1").arg(i), "width", -1) != i;
+    }
+    EXPECT_LT(cpu_ms() - start, 1000);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(ini.sections().size(), kSections + 1);
+    IniFile again(path);
+    again.deleteKey("big", "key0");
+    again.eraseSection("columns0");
+    EXPECT_EQ(again.readString("big", "key0", "none"), "none");
+    EXPECT_EQ(again.readInteger("BIG", "key1"), 1);
+    EXPECT_EQ(again.readInteger("big", "KEY49999"), 49999);
+    EXPECT_FALSE(again.sectionExists("columns0"));
+    EXPECT_EQ(again.readInteger("columns49999", "Width"), 49999);
 }
 
 TEST_F(IniFileTest, MissingFileReadsDefaultsAndReadingCreatesNothing) {

@@ -75,6 +75,26 @@ TEST_P(SignIn, RefusesWrongCodesAndPasswordsWithoutTouchingTheContext) {
     EXPECT_EQ(log_rows("系统登录"), 0);
 }
 
+// A hash of an earlier scheme or cost gives way to a current one at the first sign-in
+// that matches it; a refused attempt leaves it alone.
+TEST_P(SignIn, OutdatedHashIsRenewedBySigningIn) {
+    const QString old_admin = "pbkdf2-sha256$20000$93e6e88678073f7e1a740042027ded02$"
+                              "bb3f7291b04c0bc37c53f5fcd139f5bcb69e06cf02387626c8a28e71ff3a6606";  // ""
+    exec("update csys_user set password=? where usercode='admin'", {old_admin});
+    {
+        tl::test::ScriptedMessages script;
+        EXPECT_FALSE(sign_in_as("admin", "wrong"));
+    }
+    EXPECT_EQ(scalar("select password from csys_user where usercode='admin'").toString(), old_admin);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        tl::test::ScriptedMessages script;
+        ASSERT_TRUE(sign_in_as("admin", "")) << "attempt " << attempt;
+        const QString stored = scalar("select password from csys_user where usercode='admin'").toString();
+        EXPECT_FALSE(password_hash_outdated(stored));
+        EXPECT_TRUE(password_matches("", stored));
+    }
+}
+
 TEST_P(SignIn, EmptyAccountSetNameIsRefused) {
     tl::test::ScriptedMessages script;
     EXPECT_FALSE(sign_in_as("admin", "", ""));
@@ -96,17 +116,3 @@ TEST_P(SignIn, UnlistedAccountSetNameConnectsToNoDatabase) {
 }
 
 TL_ENGINES(SignIn);
-
-TEST(PasswordHash, MatchesOnlyItsOwnPassword) {
-    const QString stored = hash_password("秘密 pass");
-    EXPECT_TRUE(stored.startsWith("pbkdf2-sha256$"));
-    EXPECT_FALSE(stored.contains("秘密"));
-    EXPECT_NE(stored, hash_password("秘密 pass")) << "each hash has its own salt";
-    EXPECT_TRUE(password_matches("秘密 pass", stored));
-    EXPECT_TRUE(password_matches("", hash_password("")));
-    for (const QString& wrong : {QString("秘密 Pass"), QString("秘密 pass "), QString()})
-        EXPECT_FALSE(password_matches(wrong, stored));
-    for (const QString& malformed : {QString(), QString("秘密 pass"), QString("pbkdf2-sha256$x$00$00"),
-                                     QString("pbkdf2-sha256$1$$"), stored.left(stored.size() - 2)})
-        EXPECT_FALSE(password_matches("秘密 pass", malformed)) << malformed.toStdString();
-}

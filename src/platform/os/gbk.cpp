@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <stdexcept>
+#include <string>
 
 namespace tl::os {
 
@@ -17,7 +18,8 @@ namespace {
 QByteArray convert(const QByteArray& in, const char* to, const char* from, const QByteArray& replacement,
                    int skip) {
     iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv cannot convert to GBK");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " + to);
     QByteArray out;
     out.reserve(in.size() * 2);
     char* src = const_cast<char*>(in.constData());
@@ -39,17 +41,22 @@ QByteArray convert(const QByteArray& in, const char* to, const char* from, const
     return out;
 }
 
-}  // namespace
-
-QByteArray to_gbk(const QString& text) {
+QByteArray from_unicode(const QString& text, const char* to) {
     // UTF-32 input so that one unconvertible character is skipped as a whole.
     const QList<uint> ucs4 = text.toUcs4();
     const QByteArray utf32(reinterpret_cast<const char*>(ucs4.constData()), ucs4.size() * 4);
-    return convert(utf32, "GBK", "UTF-32LE", "?", 4);
+    return convert(utf32, to, "UTF-32LE", "?", 4);
 }
 
-QString from_gbk(const QByteArray& bytes) {
-    return QString::fromUtf8(convert(bytes, "UTF-8", "GBK", "\xEF\xBF\xBD", 1));
+QString to_unicode(const QByteArray& bytes, const char* from) {
+    return QString::fromUtf8(convert(bytes, "UTF-8", from, "\xEF\xBF\xBD", 1));
 }
+
+}  // namespace
+
+QByteArray to_gbk(const QString& text) { return from_unicode(text, "GBK"); }
+QString from_gbk(const QByteArray& bytes) { return to_unicode(bytes, "GBK"); }
+QByteArray to_gb18030(const QString& text) { return from_unicode(text, "GB18030"); }
+QString from_gb18030(const QByteArray& bytes) { return to_unicode(bytes, "GB18030"); }
 
 }  // namespace tl::os

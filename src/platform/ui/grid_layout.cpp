@@ -12,11 +12,17 @@ namespace tl::ui {
 namespace {
 
 const QString kShown = QStringLiteral("是");
+// The widest column a layout may ask for, in pixels.
+constexpr int kMaxWidth = 2000;
+
+// "Width" as a layout gives it; a negative, absurdly wide or non-numeric text gives `fallback`.
+int layout_width(const QString& text, int fallback) {
+    bool ok = false;
+    const int width = text.trimmed().toInt(&ok);
+    return ok && width >= 0 && width <= kMaxWidth ? width : fallback;
+}
 
 }  // namespace
-
-ConversionError::ConversionError(const QString& text)
-    : std::runtime_error(QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString()) {}
 
 QString layout_folder() { return tl::os::beside_program(QStringLiteral("set")); }
 
@@ -29,13 +35,6 @@ QString layout_path(const QString& fileName, const QString& folder) {
 
 QString layout_section(int position) { return QStringLiteral("columns%1").arg(position); }
 
-int layout_width(const QString& text) {
-    bool ok = false;
-    const int width = text.trimmed().toInt(&ok);
-    if (!ok) throw ConversionError(text);
-    return width;
-}
-
 void apply_grid_layout(DataGrid& grid, const QString& path) {
     if (!QFileInfo(path).isFile()) {
         write_default_layout(grid, path);
@@ -44,11 +43,11 @@ void apply_grid_layout(DataGrid& grid, const QString& path) {
     const IniFile ini(path);
     for (int i = 0; i < grid.columnCount(); ++i) {
         const QString section = layout_section(i);
+        if (!ini.sectionExists(section)) continue;
         GridColumn c = grid.column(i);
         c.fieldName = ini.readString(section, QStringLiteral("fieldname"));
         c.title = ini.readString(section, QStringLiteral("Title"));
-        grid.setColumn(i, c);
-        c.width = layout_width(ini.readString(section, QStringLiteral("Width")));
+        c.width = layout_width(ini.readString(section, QStringLiteral("Width")), c.width);
         c.visible = ini.readString(section, QStringLiteral("Visible")) == kShown;
         grid.setColumn(i, c);
     }

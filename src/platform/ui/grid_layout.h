@@ -2,18 +2,10 @@
 // The column-layout file of a grid: "set/<name>.ini" beside the program, one section
 // `columns<N>` per grid position N with FieldName, Title, Width and Visible ("是" shown).
 #include <QString>
-#include <stdexcept>
 
 namespace tl::ui {
 
 class DataGrid;
-
-// A text that should have been a whole number: "'<text>' is not a valid integer value".
-class ConversionError : public std::runtime_error {
-public:
-    explicit ConversionError(const QString& text);
-    QString text() const { return QString::fromUtf8(what()); }
-};
 
 // The folder "set" beside the program.
 QString layout_folder();
@@ -23,13 +15,12 @@ QString layout_path(const QString& fileName, const QString& folder = layout_fold
 
 // Section name of a grid position: columns0, columns1, ...
 QString layout_section(int position);
-// "Width" as the layout reads it; ConversionError for anything but a whole number.
-int layout_width(const QString& text);
 
 // Applies the file to the grid position by position (field, title, width, shown), or
 // writes the default file from the grid when the file is missing (the grid stays as it
-// is then). A width that is not a whole number stops the apply at that column, after
-// its field and title, with ConversionError; a failed write raises IniWriteError.
+// is then). A column whose section the file lacks keeps what it has; a "Width" that is
+// not a whole number from 0 to 2000 pixels keeps the column's width. A failed write
+// raises IniWriteError.
 void apply_grid_layout(DataGrid& grid, const QString& path);
 // Titles equal to field names, current widths, every column shown.
 void write_default_layout(const DataGrid& grid, const QString& path);

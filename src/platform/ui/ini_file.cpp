@@ -3,23 +3,19 @@
 #include "platform/os/gbk.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
+#include <QStringTokenizer>
+
+#include <sys/stat.h>
 
 namespace tl::ui {
 
 namespace {
 
-// Position of the first item whose name matches without regard to case; -1 when none.
-template <class List, class Name>
-qsizetype index_of(const List& list, const QString& wanted, Name name) {
-    for (qsizetype i = 0; i < list.size(); ++i)
-        if (name(list[i]).compare(wanted, Qt::CaseInsensitive) == 0) return i;
-    return -1;
-}
+const QByteArray kUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
 
-qsizetype key_index(const QList<QPair<QString, QString>>& entries, const QString& key) {
-    return index_of(entries, key, [](const auto& e) { return e.first; });
+QString file_text(const QByteArray& bytes) {
+    return bytes.startsWith(kUtf8Mark) ? QString::fromUtf8(bytes.mid(kUtf8Mark.size())) : tl::os::from_gbk(bytes);
 }
 
 }  // namespace
@@ -29,52 +25,49 @@ IniWriteError::IniWriteError(const QString& path)
 
 QString IniWriteError::text() const { return QString::fromStdString(what()); }
 
-IniFile::IniFile(QString path) : path_(std::move(path)) { load(); }
+IniFile::IniFile(QString path) : path_(std::move(path)), nativePath_(QFile::encodeName(path_)) { load(); }
+
+// One system call: every read asks it, so that changes made by others are seen.
+IniFile::Stamp IniFile::stampOnDisk() const {
+    struct stat st {};
+    if (::stat(nativePath_.constData(), &st) != 0) return {};
+    return {st.st_size, st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec};
+}
 
 void IniFile::load() const {
     sections_.clear();
-    const QFileInfo info(path_);
-    loadedStamp_ = info.lastModified();
-    loadedSize_ = info.exists() ? info.size() : -1;
+    loaded_ = stampOnDisk();
     QFile file(path_);
     if (!file.open(QIODevice::ReadOnly)) return;
-    qsizetype current = -1;
-    for (const QString& raw : tl::os::from_gbk(file.readAll()).split('\n')) {
-        const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(';')) continue;
-        if (line.startsWith('[') && line.endsWith(']')) {
-            const QString name = line.mid(1, line.size() - 2).trimmed();
-            current = sectionIndex(name);
-            if (current < 0) {
-                sections_.append(Section{name, {}});
-                current = sections_.size() - 1;
-            }
+    const QString text = file_text(file.readAll());
+    Section* current = nullptr;
+    for (const QStringView raw : QStringTokenizer(text, u'\n')) {
+        const QStringView line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(u';')) continue;
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            current = &sections_.findOrAdd(line.mid(1, line.size() - 2).trimmed().toString());
             continue;
         }
-        const qsizetype eq = line.indexOf('=');
-        if (current < 0 || eq < 0) continue;
-        auto& entries = sections_[current].entries;
-        const QString key = line.left(eq).trimmed();
+        const qsizetype eq = line.indexOf(u'=');
+        if (!current || eq < 0) continue;
         // The first of two equal keys is the one that counts, as with the system's reader.
-        if (key_index(entries, key) < 0) entries.append({key, line.mid(eq + 1).trimmed()});
+        current->findOrAdd(line.left(eq).trimmed().toString(), line.mid(eq + 1).trimmed().toString());
     }
 }
 
 void IniFile::reloadIfChanged() const {
     if (dirty_) return;  // pending writes of a batch win until endUpdate
-    const QFileInfo info(path_);
-    const qint64 size = info.exists() ? info.size() : -1;
-    if (size != loadedSize_ || info.lastModified() != loadedStamp_) load();
+    if (!(stampOnDisk() == loaded_)) load();
 }
 
 void IniFile::save() {
     dirty_ = true;
     if (batching_ > 0) return;
     QString text;
-    for (const Section& s : std::as_const(sections_)) {
+    for (const auto& [name, section] : sections_.items()) {
         if (!text.isEmpty()) text += QStringLiteral("\r\n");
-        text += '[' + s.name + QStringLiteral("]\r\n");
-        for (const auto& [key, value] : s.entries) text += key + '=' + value + QStringLiteral("\r\n");
+        text += '[' + name + QStringLiteral("]\r\n");
+        for (const auto& [key, value] : section.items()) text += key + '=' + value + QStringLiteral("\r\n");
     }
     QSaveFile file(path_);
     file.setDirectWriteFallback(true);
@@ -84,29 +77,14 @@ void IniFile::save() {
         load();  // what is on disk is what holds
         throw IniWriteError(path_);
     }
-    const QFileInfo info(path_);
-    loadedStamp_ = info.lastModified();
-    loadedSize_ = info.size();
-}
-
-qsizetype IniFile::sectionIndex(const QString& section) const {
-    return index_of(sections_, section, [](const Section& s) { return s.name; });
-}
-
-IniFile::Section& IniFile::sectionFor(const QString& section) {
-    const qsizetype i = sectionIndex(section);
-    if (i >= 0) return sections_[i];
-    sections_.append(Section{section, {}});
-    return sections_.last();
+    loaded_ = stampOnDisk();
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& def) const {
     reloadIfChanged();
-    const qsizetype s = sectionIndex(section);
-    if (s < 0) return def;
-    const auto& entries = sections_[s].entries;
-    const qsizetype k = key_index(entries, key);
-    return k < 0 ? def : entries[k].second;
+    const Section* s = sections_.find(section);
+    const QString* value = s ? s->find(key) : nullptr;
+    return value ? *value : def;
 }
 
 int IniFile::readInteger(const QString& section, const QString& key, int def) const {
@@ -119,12 +97,7 @@ int IniFile::readInteger(const QString& section, const QString& key, int def) co
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
     reloadIfChanged();
-    auto& entries = sectionFor(section).entries;
-    const qsizetype k = key_index(entries, key);
-    if (k < 0)
-        entries.append({key, value});
-    else
-        entries[k].second = value;
+    sections_.findOrAdd(section).findOrAdd(key) = value;
     save();
 }
 
@@ -134,46 +107,39 @@ void IniFile::writeInteger(const QString& section, const QString& key, int value
 
 bool IniFile::sectionExists(const QString& section) const {
     reloadIfChanged();
-    return sectionIndex(section) >= 0;
+    return sections_.find(section) != nullptr;
 }
 
 bool IniFile::valueExists(const QString& section, const QString& key) const {
     reloadIfChanged();
-    const qsizetype s = sectionIndex(section);
-    return s >= 0 && key_index(sections_[s].entries, key) >= 0;
+    const Section* s = sections_.find(section);
+    return s && s->find(key);
 }
 
 QStringList IniFile::sections() const {
     reloadIfChanged();
     QStringList names;
-    for (const Section& s : std::as_const(sections_)) names << s.name;
+    for (const auto& item : sections_.items()) names << item.first;
     return names;
 }
 
 QStringList IniFile::keys(const QString& section) const {
     reloadIfChanged();
     QStringList names;
-    const qsizetype s = sectionIndex(section);
-    if (s >= 0)
-        for (const auto& entry : std::as_const(sections_[s].entries)) names << entry.first;
+    if (const Section* s = sections_.find(section))
+        for (const auto& item : s->items()) names << item.first;
     return names;
 }
 
 void IniFile::eraseSection(const QString& section) {
     reloadIfChanged();
-    const qsizetype s = sectionIndex(section);
-    if (s < 0) return;
-    sections_.removeAt(s);
-    save();
+    if (sections_.remove(section)) save();
 }
 
 void IniFile::deleteKey(const QString& section, const QString& key) {
     reloadIfChanged();
-    const qsizetype s = sectionIndex(section);
-    const qsizetype k = s < 0 ? -1 : key_index(sections_[s].entries, key);
-    if (k < 0) return;
-    sections_[s].entries.removeAt(k);
-    save();
+    Section* s = sections_.find(section);
+    if (s && s->remove(key)) save();
 }
 
 void IniFile::beginUpdate() {

@@ -1,7 +1,7 @@
 #pragma once
-#include <QDateTime>
-#include <QList>
-#include <QPair>
+#include "platform/ui/caseless_map.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
@@ -9,8 +9,10 @@
 namespace tl::ui {
 
 // An INI file as the original component kept it: section and key names matched without
-// regard to case, GBK text on disk, values read as text with a default. Writes go to
-// disk at once; a write that fails raises IniWriteError "Unable to write to <path>".
+// regard to case, GBK text on disk, values read as text with a default. A file that
+// starts with a UTF-8 byte-order mark (saved by a text editor) is read as UTF-8; what is
+// written is GBK. Writes go to disk at once; a write that fails raises IniWriteError
+// "Unable to write to <path>".
 // A missing file reads as empty. Changes made on disk by another IniFile object (or
 // another program) are seen by the next call. Sections and keys keep their order.
 class IniFile {
@@ -35,20 +37,22 @@ public:
     void endUpdate();
 
 private:
-    struct Section {
-        QString name;
-        QList<QPair<QString, QString>> entries;
+    using Section = CaselessMap<QString>;  // key -> value
+    // What tells that the file changed; size -1 when there is no file.
+    struct Stamp {
+        qint64 size = -1;
+        qint64 modifiedNs = 0;
+        bool operator==(const Stamp&) const = default;
     };
+    Stamp stampOnDisk() const;
     void load() const;
     void reloadIfChanged() const;
     void save();
-    qsizetype sectionIndex(const QString& section) const;  // -1 when absent
-    Section& sectionFor(const QString& section);             // appended when absent
     QString path_;
+    QByteArray nativePath_;
     // The file's content as last read or written; read again when the file changes.
-    mutable QList<Section> sections_;
-    mutable QDateTime loadedStamp_;
-    mutable qint64 loadedSize_ = -1;
+    mutable CaselessMap<Section> sections_;
+    mutable Stamp loaded_;
     int batching_ = 0;
     bool dirty_ = false;
 };
