@@ -1,26 +1,40 @@
 #include "server/account_sets.h"
 
 #include "platform/db/procedures.h"
-#include "platform/db/sql_functions.h"
 #include "server/procedures.h"
-#include "server/sql_script.h"
+#include "server/scripted_schema.h"
 
 namespace tl::server {
 
 using tl::db::Connection;
 using tl::db::ConnectionSettings;
+namespace admin = tl::db::server_admin;
 
 namespace {
 
-// The portable functions live in each PostgreSQL database; SQLite gets them per connection.
-void install_functions(Connection& c) {
-    if (c.engine() != tl::db::Engine::Postgres) return;
-    for (const QString& ddl : tl::db::postgresFunctionDdl()) c.exec(ddl);
-}
+// Account sets made before their scripts were recorded have the first three.
+const ScriptedSchema kAccountSet{":/server",
+                                 {"schema", "seed"},
+                                 "sys_set",
+                                 {"schema/10_shell.sql", "schema/20_masterdata.sql", "schema/30_docservices.sql",
+                                  "seed/10_shell.sql", "seed/30_docservices.sql"}};
+const ScriptedSchema kCatalog{":/server", {"catalog"}, "work_db_sys", {"catalog/10_work_db_sys.sql"}};
 
 ConnectionSettings on_database(ConnectionSettings s, const QString& db) {
     s.database = db;
     return s;
+}
+
+void apply_schema(const ConnectionSettings& server, const QString& db_name) {
+    Connection c;
+    c.open(on_database(server, db_name));
+    apply_account_set_schema(c);
+}
+
+void list_in_catalog(Connection& catalog, const ConnectionSettings& server, const QString& db_name,
+                     const QString& zt_name) {
+    catalog.exec("insert into work_db_sys (zt_name, db_name, db_server, db_current) values (?, ?, ?, ?)",
+                 {zt_name, db_name, server.host, 0});
 }
 
 }  // namespace
@@ -30,42 +44,44 @@ QString catalog_db_name() {
     return name.isEmpty() ? QStringLiteral("tlm_dataset") : name;
 }
 
+void apply_account_set_schema(Connection& c) { apply_pending_scripts(c, kAccountSet); }
+
+void apply_catalog_schema(Connection& c) { apply_pending_scripts(c, kCatalog); }
+
 void create_catalog(const ConnectionSettings& server) {
-    if (tl::db::server_admin::databaseExists(server, catalog_db_name())) return;
-    tl::db::server_admin::createDatabase(server, catalog_db_name());
+    // A catalog whose creation was cut short is an empty database: its scripts apply now.
+    if (!admin::databaseExists(server, catalog_db_name())) admin::createDatabase(server, catalog_db_name());
     Connection c;
     c.open(on_database(server, catalog_db_name()));
-    tl::db::Transaction t(c);
-    install_functions(c);
-    run_sql_script(c, ":/server/catalog.sql");
-    t.commit();
-}
-
-void apply_account_set_schema(Connection& c) {
-    tl::db::Transaction t(c);
-    install_functions(c);
-    for (const QString& script : scripts_in("schema")) run_sql_script(c, script);
-    for (const QString& script : scripts_in("seed")) run_sql_script(c, script);
-    t.commit();
+    apply_catalog_schema(c);
 }
 
 void create_account_set(const ConnectionSettings& server, const QString& db_name, const QString& zt_name) {
     create_catalog(server);
-    tl::db::server_admin::createDatabase(server, db_name);
+    admin::createDatabase(server, db_name);
     try {
-        Connection c;
-        c.open(on_database(server, db_name));
-        apply_account_set_schema(c);
-        c.close();
+        apply_schema(server, db_name);
         Connection catalog;
         catalog.open(on_database(server, catalog_db_name()));
-        catalog.exec("insert into work_db_sys (zt_name, db_name, db_server, db_current) values (?, ?, ?, ?)",
-                     {zt_name, db_name, server.host, 0});
+        list_in_catalog(catalog, server, db_name, zt_name);
     } catch (...) {
         // A half-made account set is worse than none: the catalog never lists it.
-        tl::db::server_admin::dropDatabase(server, db_name);
+        admin::dropDatabase(server, db_name);
         throw;
     }
+}
+
+void ensure_account_set(const ConnectionSettings& server, const QString& db_name, const QString& zt_name) {
+    create_catalog(server);
+    // The catalog lists a set only once its schema is whole: an interrupted run leaves
+    // an unlisted, empty or complete database, which this run completes and lists.
+    if (!admin::databaseExists(server, db_name)) admin::createDatabase(server, db_name);
+    apply_schema(server, db_name);
+    Connection catalog;
+    catalog.open(on_database(server, catalog_db_name()));
+    const QVariantList listed{db_name, zt_name};
+    if (catalog.scalar("select count(*) from work_db_sys where db_name = ? or zt_name = ?", listed).toInt() == 0)
+        list_in_catalog(catalog, server, db_name, zt_name);
 }
 
 void register_procedures() {

@@ -7,7 +7,7 @@ namespace tl::server {
 // environment's TL_CATALOG_DB names another (tests sharing one server use their own).
 QString catalog_db_name();
 
-// Creates the catalog database when missing (with its tables); idempotent.
+// Creates the catalog database when missing and brings it to this program's schema.
 void create_catalog(const tl::db::ConnectionSettings& server);
 
 // Creates the account-set database `db_name` with every table, view and seed row,
@@ -15,8 +15,18 @@ void create_catalog(const tl::db::ConnectionSettings& server);
 void create_account_set(const tl::db::ConnectionSettings& server, const QString& db_name,
                         const QString& zt_name);
 
-// Applies the account-set schema and seed rows to an open, empty database.
+// Makes the account set `db_name` whole, whatever state it is in: creates the catalog
+// and the database when missing, completes a creation that was cut short, brings an
+// older schema up to date, and lists it in the catalog as `zt_name` unless the catalog
+// already lists that database or that name.
+void ensure_account_set(const tl::db::ConnectionSettings& server, const QString& db_name,
+                        const QString& zt_name);
+
+// Brings an open account-set database to this program's schema: every script on an
+// empty database, the missing ones on an older set (see scripted_schema.h).
 void apply_account_set_schema(tl::db::Connection& c);
+// The same for an open catalog database.
+void apply_catalog_schema(tl::db::Connection& c);
 
 // Every stored procedure of the account-set database, registered once per process.
 void register_procedures();

@@ -5,14 +5,17 @@ namespace tl::server {
 
 // Runs a schema or seed script shipped with the program (a resource path such as
 // ":/server/schema/10_shell.sql") after putting the engine's words in place of
-// @AUTOID@, @NOW@ and @DATETIME@. A statement ends with ';' at the end of a line.
+// @AUTOID@, @NOW@ and @DATETIME@.
 void run_sql_script(tl::db::Connection& c, const QString& resource);
 
-// The statements of a script text, with the engine's words in place.
+// The statements of a script text that run on `engine`, with the engine's words in
+// place. A statement ends with ';' outside quotes and comments; the body of a SQLite
+// trigger (begin ... end) and a PostgreSQL $$-quoted body keep their inner ';'. A
+// statement whose leading comment lines include "-- sqlite only" or "-- postgres only"
+// runs on that engine alone.
 QStringList script_statements(const QString& text, tl::db::Engine engine);
 
-// Resource paths of every script under a folder of the server's resources, in
-// file-name order.
-QStringList scripts_in(const QString& folder);
+// File names of the scripts in a resource folder (":/server/schema"), in name order.
+QStringList script_names(const QString& folder);
 
 }  // namespace tl::server

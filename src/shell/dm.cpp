@@ -2,10 +2,9 @@
 
 #include "platform/os/process.h"
 #include "platform/os/program_dir.h"
-#include "platform/ui/ini_file.h"
 #include "platform/ui/messages.h"
 #include "server/account_sets.h"
-#include "shell/config_password.h"
+#include "shell/connect_failure.h"
 #include "shell/startup.h"
 
 #include <QFile>
@@ -14,11 +13,14 @@ namespace tl::shell {
 
 TDM* DM = nullptr;
 
-QString config_path() { return tl::os::program_dir() + "/config.ini"; }
-
 namespace {
 
 void info(const QString& text) { tl::ui::show_message(text, tl::ui::kTitleTipInfo, tl::ui::Icon::Information); }
+
+tl::db::ConnectionSettings settings_for(const Config& c, const QString& database) {
+    return tl::db::ConnectionSettings::fromServerText(c.server, c.user, c.password, database,
+                                                      tl::os::program_dir() + "/data");
+}
 
 }  // namespace
 
@@ -64,21 +66,6 @@ Dataset* TDM::query(const char* name, Connection* on) {
     return ds;
 }
 
-TDM::Config TDM::read_config() {
-    const tl::ui::IniFile ini(config_path());
-    Config c;
-    c.server = ini.readString("Server", "server");
-    c.user = ini.readString("user", "user");
-    const QString stored = ini.readString("pass", "pass");
-    if (!stored.isEmpty()) c.password = decode_config_password(stored, config_password_key());
-    return c;
-}
-
-tl::db::ConnectionSettings TDM::settings_for(const Config& c, const QString& database) {
-    return tl::db::ConnectionSettings::fromServerText(c.server, c.user, c.password, database,
-                                                      tl::os::program_dir() + "/data");
-}
-
 void TDM::create() {
     if (!QFile::exists(config_path())) {
         db_connected = false;
@@ -99,12 +86,15 @@ void TDM::open_config_catalog() {
     adoc_dataset->close();
     try {
         adoc_dataset->open(settings_for(c, tl::server::catalog_db_name()));
-    } catch (const tl::db::DbError&) {
+    } catch (const tl::db::DbError& e) {
         db_connected = false;
-        QFile::remove(config_path());
+        // A short outage must not send the next start to the configuration program,
+        // which would put an empty demo set in place of the server's data.
+        if (configuration_refused(e)) set_config_aside(e.text());
         info("连接配置数据库失败!");
         throw;
     }
+    tl::server::apply_catalog_schema(*adoc_dataset);
     db_connected = true;
     adoq_dataset->setSql("select * from work_db_sys order by id");
     adoq_dataset->open();
@@ -124,6 +114,8 @@ void TDM::open_account_set(const QString& database) {
     adoc_main->close();
     try {
         adoc_main->open(settings_for(c, database));
+        // Without a name the server gives the login's own database, which is no account set.
+        if (!database.isEmpty()) tl::server::apply_account_set_schema(*adoc_main);
     } catch (const tl::db::DbError&) {
         db_connected = false;
         adoc_main->close();

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
+#include "shell/config_file.h"
 
 #include <QObject>
 
@@ -21,10 +22,14 @@ public:
     // else opens the catalog and the default account set. Raises the driver's error
     // when a connection fails (after its message).
     void create();
+    // Connects adoc_dataset to the catalog and reads default_db_name. When the server
+    // refuses the configuration, config.ini is set aside (failed_config_path()); when it
+    // cannot be reached, config.ini stays for the next start.
     void open_config_catalog();
     // Connects adoc_main to chosen_db_name, or to default_db_name when none was chosen.
     void open_account_set();
     // Connects adoc_main to this database, even an empty name (the sign-in's reconnection).
+    // A set made by an earlier build gets the schema scripts it lacks first.
     void open_account_set(const QString& database);
 
     Connection* adoc_main;
@@ -64,17 +69,9 @@ public:
 
 private:
     Dataset* query(const char* name, Connection* on);
-    struct Config {
-        QString server, user, password;
-    };
-    static Config read_config();
-    static tl::db::ConnectionSettings settings_for(const Config& c, const QString& database);
 };
 
 // The one instance, created at start-up.
 extern TDM* DM;
-
-// The file config.ini beside the program.
-QString config_path();
 
 }  // namespace tl::shell

@@ -1,30 +1,53 @@
 #include "shell/first_run.h"
 
 #include "platform/os/program_dir.h"
-#include "platform/ui/ini_file.h"
+#include "platform/ui/messages.h"
 #include "server/account_sets.h"
-#include "shell/config_password.h"
-#include "shell/dm.h"
+#include "shell/config_file.h"
 
-#include <QDir>
+#include <QFile>
 
 namespace tl::shell {
 
-void configure_server(const QString& serverText, const QString& user, const QString& password) {
-    const QString folder = tl::os::program_dir() + "/data";
-    const auto server = tl::db::ConnectionSettings::fromServerText(serverText, user, password, {}, folder);
-    if (server.engine == tl::db::Engine::Sqlite) QDir().mkpath(server.sqliteFolder);
-    if (!tl::db::server_admin::databaseExists(server, kDemoDbName))
-        tl::server::create_account_set(server, kDemoDbName, kDemoSetName);
-    tl::ui::IniFile ini(config_path());
-    ini.beginUpdate();
-    ini.writeString("server", "server", serverText);
-    ini.writeString("user", "user", user);
-    ini.writeString("pass", "pass", password.isEmpty() ? QString() : encode_config_password(password, config_password_key()));
-    ini.writeString("mdb", "mdb", "caiwu");
-    ini.endUpdate();
+namespace {
+
+const QString kEmbedded = QStringLiteral("sqlite");
+
+// The question to put before another configuration gives way to the embedded demo;
+// empty when there is none to replace.
+QString replacement_question() {
+    const QString closing = QStringLiteral("\n\n要改用本机内置数据库的演示帐套吗？");
+    if (QFile::exists(config_path())) {
+        const QString server = read_config().server.trimmed();
+        if (server.isEmpty() || server.compare(kEmbedded, Qt::CaseInsensitive) == 0) return {};
+        return QStringLiteral("config.ini 现在使用的数据库是 %1。").arg(server) + closing;
+    }
+    if (!QFile::exists(failed_config_path())) return {};
+    return QStringLiteral("上次的配置（数据库 %1）连接失败，已停用：\n%2")
+               .arg(read_config(failed_config_path()).server, failed_config_reason()) +
+           closing;
 }
 
-void configure_embedded_demo() { configure_server("sqlite", {}, {}); }
+}  // namespace
+
+QString demo_db_name() {
+    const QString name = qEnvironmentVariable("TL_DEMO_DB");
+    return name.isEmpty() ? QStringLiteral("tlm_demo") : name;
+}
+
+void configure_server(const QString& serverText, const QString& user, const QString& password) {
+    const auto server = tl::db::ConnectionSettings::fromServerText(serverText, user, password, {},
+                                                                   tl::os::program_dir() + "/data");
+    tl::server::ensure_account_set(server, demo_db_name(), kDemoSetName);
+    write_config({serverText, user, password});
+    QFile::remove(failed_config_path());
+}
+
+bool configure_embedded_demo() {
+    const QString question = replacement_question();
+    if (!question.isEmpty() && !tl::ui::ask_yes_no(question)) return false;
+    configure_server(kEmbedded, {}, {});
+    return true;
+}
 
 }  // namespace tl::shell

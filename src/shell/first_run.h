@@ -3,15 +3,22 @@
 
 namespace tl::shell {
 
-// What the configuration program does when the client finds no config.ini: creates
-// the catalog and the demo account set on the server when they are missing, then
-// writes config.ini for that server (the password scrambled). Raises DbError on
-// failure, and config.ini is then not written.
-void configure_server(const QString& server, const QString& user, const QString& password);
-// The embedded engine in the program's data folder.
-void configure_embedded_demo();
+// What the configuration program does when the client finds no config.ini.
 
-inline const QString kDemoDbName = QStringLiteral("tlm_demo");
+// Sets up the catalog and the demo account set on the server, making whole what an
+// earlier run or a lost database left behind, then writes config.ini for that server
+// (the password scrambled) and drops a configuration the client had set aside. Raises
+// DbError on failure, and config.ini is then as it was.
+void configure_server(const QString& server, const QString& user, const QString& password);
+
+// The same on the embedded engine in the program's data folder. A configuration in
+// place or set aside as failed, other than this one, gives way only when the operator
+// agrees to the question that says which it is; false when they did not.
+bool configure_embedded_demo();
+
+// The demo account set's database: "tlm_demo", unless the environment's TL_DEMO_DB
+// names another (tests sharing one server use their own).
+QString demo_db_name();
 inline const QString kDemoSetName = QStringLiteral("演示帐套");
 
 }  // namespace tl::shell

@@ -1,10 +1,13 @@
 #include "platform/os/launch_recorder.h"
 #include "platform/ui/messages.h"
+#include "shell/connect_failure.h"
 #include "shell/dm.h"
 #include "shell/startup.h"
 #include "support/account_set.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTcpServer>
 
 using namespace tl::shell;
 
@@ -48,7 +51,7 @@ TEST_P(Startup, EmptyServerNameIsReportedByBothConnectionSteps) {
     EXPECT_TRUE(QFile::exists(config_path()));
 }
 
-TEST_P(Startup, FailedCatalogConnectionDeletesConfig) {
+TEST_P(Startup, RefusedConfigurationIsSetAside) {
     if (GetParam() == tl::db::Engine::Sqlite)
         write_config("sqlite:" + programDir.path() + "/nowhere", "");
     else
@@ -61,7 +64,9 @@ TEST_P(Startup, FailedCatalogConnectionDeletesConfig) {
     EXPECT_FALSE(script.shown()[1].text.isEmpty());
     EXPECT_FALSE(started->db_connected);
     EXPECT_FALSE(QFile::exists(config_path()));
-    // The next start behaves as if there never was a config.ini.
+    // Kept aside with the reason, for the configuration program to show.
+    EXPECT_EQ(failed_config_reason(), script.shown()[1].text.simplified());
+    // The next start runs the configuration program.
     tl::os::LaunchRecorder launches;
     start();
     EXPECT_EQ(launches.started.size(), 1);
@@ -113,4 +118,71 @@ TEST_P(Startup, ConnectsToTheFirstAccountSetOfTheCatalog) {
     EXPECT_EQ(fresh.adoc_main->settings().database, dbName);
 }
 
+// An account set made before schema scripts were recorded is brought up to date when
+// the client opens it.
+TEST_P(Startup, OpeningAnOlderAccountSetRecordsItsScripts) {
+    write_config(catalog_server(), server.password);
+    dm->adoc_main->exec("drop table sys_schema_script");
+    dm->adoc_main->close();
+    TDM fresh;
+    fresh.create();
+    ASSERT_TRUE(fresh.db_connected);
+    EXPECT_GT(fresh.adoc_main->scalar("select count(*) from sys_schema_script").toInt(), 0);
+}
+
 TL_ENGINES(Startup);
+
+// A PostgreSQL server that is down is a short outage, not a wrong configuration.
+TEST(StartupOutage, UnreachableServerKeepsConfigAndNeverBuildsADemo) {
+    QTemporaryDir programDir;
+    qputenv("TL_PROGRAM_DIR", programDir.path().toUtf8());
+    int closedPort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+    }
+    write_config({"127.0.0.1:" + QString::number(closedPort), "tl", "secret"});
+    const QByteArray configured = [] {
+        QFile f(config_path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    for (int start = 0; start < 2; ++start) {
+        tl::os::LaunchRecorder launches;
+        tl::ui::MessageScript script;
+        TDM dm;
+        EXPECT_THROW(dm.create(), tl::db::DbError);
+        EXPECT_EQ(script.texts().value(0), "连接配置数据库失败!");
+        EXPECT_TRUE(launches.started.isEmpty());
+        QFile f(config_path());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), configured);
+    }
+    EXPECT_FALSE(QFile::exists(failed_config_path()));
+    EXPECT_FALSE(QDir(programDir.filePath("data")).exists());
+    qunsetenv("TL_PROGRAM_DIR");
+}
+
+// Which driver texts count as the server refusing the configuration.
+TEST(StartupOutage, RefusalsAreToldFromOutages) {
+    const QStringList refused{
+        "connection to server at \"10.0.0.5\", port 5432 failed: FATAL:  password authentication failed for user "
+        "\"tl\" QPSQL: Unable to connect",
+        "FATAL:  no pg_hba.conf entry for host \"10.0.0.9\", user \"tl\", database \"tlm_dataset\"",
+        "FATAL:  role \"tl\" does not exist",
+        "FATAL:  database \"tlm_dataset\" does not exist",
+        "fe_sendauth: no password supplied",
+        "database \"tlm_dataset\" does not exist (/opt/tl/data/tlm_dataset.db)",
+    };
+    const QStringList outages{
+        "connection to server at \"127.0.0.1\", port 1 failed: Connection refused Is the server running on that "
+        "host and accepting TCP/IP connections?",
+        "timeout expired",
+        "could not translate host name \"db.example\" to address: Temporary failure in name resolution",
+        "FATAL:  the database system is starting up",
+        "FATAL:  sorry, too many clients already",
+        "server closed the connection unexpectedly",
+    };
+    for (const QString& text : refused) EXPECT_TRUE(configuration_refused(tl::db::DbError(text))) << text.toStdString();
+    for (const QString& text : outages) EXPECT_FALSE(configuration_refused(tl::db::DbError(text))) << text.toStdString();
+}

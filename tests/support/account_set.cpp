@@ -1,8 +1,8 @@
 #include "support/account_set.h"
 
-#include "platform/ui/ini_file.h"
+#include "platform/ui/messages.h"
 #include "server/account_sets.h"
-#include "shell/config_password.h"
+#include "shell/config_file.h"
 
 #include <QDir>
 
@@ -41,14 +41,18 @@ QString AccountSetTest::server_text() const {
 }
 
 void AccountSetTest::write_config(const QString& serverText, const QString& password) const {
-    tl::ui::IniFile ini(tl::shell::config_path());
-    ini.beginUpdate();
-    ini.writeString("server", "server", serverText);
-    ini.writeString("user", "user", server.user);
-    ini.writeString("pass", "pass",
-                    password.isEmpty() ? QString()
-                                       : tl::shell::encode_config_password(password, tl::shell::config_password_key()));
-    ini.endUpdate();
+    tl::shell::write_config({serverText, server.user, password});
+}
+
+void expect_client_opens(const QString& db_name) {
+    tl::ui::MessageScript script;
+    tl::shell::TDM dm;
+    dm.create();
+    EXPECT_TRUE(script.shown().isEmpty());
+    ASSERT_TRUE(dm.db_connected);
+    EXPECT_EQ(dm.default_db_name, db_name);
+    EXPECT_EQ(dm.adoc_main->scalar("select count(*) from csys_user where usercode='admin'").toInt(), 1);
+    EXPECT_EQ(dm.adoc_dataset->scalar("select count(*) from work_db_sys").toInt(), 1);
 }
 
 }  // namespace tl::test

@@ -24,4 +24,9 @@ protected:
     tl::shell::TDM* dm = nullptr;
 };
 
+// Runs the client's start-up on config.ini in the program folder and checks that it
+// connects, without a message, to `db_name` as the catalog's only account set, signed-in
+// operator admin included.
+void expect_client_opens(const QString& db_name);
+
 }  // namespace tl::test

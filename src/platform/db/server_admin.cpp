@@ -36,11 +36,29 @@ QString quotedPostgresName(const QString& name) {
     return u'"' + postgresDatabaseName(checkedName(name)) + u'"';
 }
 
+// The folders a database file needs, each one it makes readable by its owner only.
+bool makePrivatePath(const QString& folder) {
+    const QFileInfo info(folder);
+    if (info.isDir()) return true;
+    if (!makePrivatePath(info.absolutePath())) return false;
+    // Another program may have made it meanwhile.
+    return QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) || QFileInfo(folder).isDir();
+}
+
+// The file exists, readable by its owner only, before SQLite opens it; SQLite gives its
+// journal files the database file's permissions.
+void createPrivateFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+        throw DbError(QStringLiteral("Cannot create %1: %2").arg(path, file.errorString()));
+}
+
 void createSqlite(const ConnectionSettings& s, const QString& name) {
     const QString path = sqliteDatabasePath(s.sqliteFolder, checkedName(name));
     if (QFile::exists(path)) throw DbError(QStringLiteral("database \"%1\" already exists").arg(name));
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    if (!makePrivatePath(QFileInfo(path).absolutePath()))
         throw DbError(QStringLiteral("Cannot create the folder of %1").arg(path));
+    createPrivateFile(path);
     const QString connName = QStringLiteral("tl_create_") + name;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connName);

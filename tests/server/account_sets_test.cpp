@@ -1,0 +1,88 @@
+#include "server/account_sets.h"
+
+#include "support/engines.h"
+
+#include <functional>
+
+using namespace tl::server;
+namespace admin = tl::db::server_admin;
+
+// Whatever an interrupted set-up or a lost database left behind, ensure_account_set
+// makes the set whole and listed once.
+class EnsureAccountSet : public ::testing::TestWithParam<tl::db::Engine> {
+protected:
+    void SetUp() override {
+        server = tl::test::engine_settings(GetParam(), dir.path());
+        if (GetParam() == tl::db::Engine::Postgres && server.host.isEmpty()) GTEST_SKIP() << "no PostgreSQL server";
+        qputenv("TL_CATALOG_DB", tl::test::unique_db_name("cat").toUtf8());
+    }
+    void TearDown() override {
+        if (!server.host.isEmpty() || GetParam() == tl::db::Engine::Sqlite) drop_all();
+        qunsetenv("TL_CATALOG_DB");
+    }
+    void drop_all() {
+        for (const QString& db : {dbName, catalog_db_name()})
+            if (admin::databaseExists(server, db)) admin::dropDatabase(server, db);
+    }
+    void on(const QString& db, const std::function<void(tl::db::Connection&)>& work) {
+        tl::db::Connection c;
+        auto s = server;
+        s.database = db;
+        c.open(s);
+        work(c);
+    }
+    QTemporaryDir dir;
+    tl::db::ConnectionSettings server;
+    const QString dbName = tl::test::unique_db_name("zt");
+    const QString setName = "演示帐套";
+};
+
+TEST_P(EnsureAccountSet, MakesWholeWhateverWasLeft) {
+    const auto create = [&] { create_account_set(server, dbName, setName); };
+    const auto drop_record = [&](const QString& db) {
+        on(db, [](tl::db::Connection& c) { c.exec("drop table sys_schema_script"); });
+    };
+    const QList<std::pair<const char*, std::function<void()>>> states{
+        {"nothing", [] {}},
+        {"an empty catalog database", [&] { admin::createDatabase(server, catalog_db_name()); }},
+        {"an empty account-set database",
+         [&] {
+             create_catalog(server);
+             admin::createDatabase(server, dbName);
+         }},
+        {"a whole set the catalog does not list",
+         [&] {
+             create();
+             on(catalog_db_name(), [](tl::db::Connection& c) { c.exec("delete from work_db_sys"); });
+         }},
+        {"a listed set whose database is gone",
+         [&] {
+             create();
+             admin::dropDatabase(server, dbName);
+         }},
+        {"a set and catalog of a build before the script record",
+         [&] {
+             create();
+             drop_record(dbName);
+             drop_record(catalog_db_name());
+         }},
+    };
+    for (const auto& [what, make_state] : states) {
+        SCOPED_TRACE(what);
+        make_state();
+        ensure_account_set(server, dbName, setName);
+        ensure_account_set(server, dbName, setName);
+        on(catalog_db_name(), [&](tl::db::Connection& c) {
+            const auto listed = c.select("select zt_name, db_name from work_db_sys").rows;
+            ASSERT_EQ(listed.size(), 1);
+            EXPECT_EQ(listed[0], QVariantList({setName, dbName}));
+        });
+        on(dbName, [](tl::db::Connection& c) {
+            EXPECT_EQ(c.scalar("select count(*) from csys_user where usercode = 'admin'").toInt(), 1);
+            EXPECT_EQ(c.scalar("select count(*) from sys_schema_script where script = 'schema/10_shell.sql'").toInt(), 1);
+        });
+        drop_all();
+    }
+}
+
+TL_ENGINES(EnsureAccountSet);
