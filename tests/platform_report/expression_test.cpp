@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 namespace tl::report {
 namespace {
 
@@ -34,6 +36,8 @@ TEST(ReportExpression, PrintsFieldsVariablesArithmeticAndFormats) {
         {"[P_UserCode]/[begrq]", "0001/2024-01-01"},
         {"[sl*dj + 1]", "7.75"},
         {"[-(sl - 5) / 2]", "1"},
+        {"[10 - 2 - 3 + 1]", "6"},  // operators of one precedence go left to right
+        {"[8 / 2 / 2 * 3]", "6"},
         {"[SUM(sl*dj)]", "9.75"},
         {"[FormatFloat('#,##0.00', 1234567.5)]", "1,234,567.50"},
         {"[FORMATFLOAT('0.0', sl)]", "3.0"},
@@ -53,6 +57,40 @@ TEST(ReportExpression, FaultsPrintTheirErrorInPlace) {
     EXPECT_TRUE(print_text("[nofunc(1)]").contains(QStringLiteral("未知的函数 nofunc")));
     EXPECT_TRUE(print_text("[(1+2]").startsWith(QStringLiteral("表达式错误")));
     EXPECT_TRUE(print_text("[h_name * 2]").contains(QStringLiteral("不是数字")));
+    EXPECT_TRUE(print_text("[SUM(sl / 0)]").contains(QStringLiteral("除数为零")));
+}
+
+// Nesting beyond the limit (parentheses, calls, unary minus) is refused with a message,
+// however deep a crafted template goes; up to the limit it parses and evaluates.
+TEST(ReportExpression, NestingIsBoundedWithAMessage) {
+    const auto nested = [](int depth, const QString& open, const QString& close) {
+        return open.repeated(depth) + "1" + close.repeated(depth);
+    };
+    const QString tooDeep = QStringLiteral("嵌套超过 %1 层").arg(kMaxExpressionDepth);
+    const struct {
+        QString open, close;
+    } kinds[] = {{"(", ")"}, {"IIF(1, ", ", 0)"}, {"-", ""}, {"(-", ")"}};
+    for (const auto& k : kinds) {
+        const QString printed = print_text("[" + nested(20000, k.open, k.close) + "]");
+        EXPECT_TRUE(printed.startsWith(QStringLiteral("表达式错误")) && printed.contains(tooDeep))
+            << k.open.toStdString() << " " << printed.left(100).toStdString();
+        EXPECT_LT(printed.size(), 200) << "the message quotes the expression cut short";
+        const int limit = k.open == "(-" ? kMaxExpressionDepth / 2 : kMaxExpressionDepth;
+        EXPECT_EQ(print_text("[" + nested(limit, k.open, k.close) + "]").remove('-'), "1") << k.open.toStdString();
+        EXPECT_TRUE(print_text("[" + nested(limit + 1, k.open, k.close) + "]").contains(tooDeep));
+    }
+}
+
+// A long run of operators is one flat node: parsing is linear, and evaluating and
+// freeing it need no deep recursion.
+TEST(ReportExpression, HundredThousandTermSumParsesFastAndEvaluates) {
+    const QString text = "sl" + QStringLiteral(" + 1 - 2 * 1").repeated(50000);
+    QElapsedTimer timer;
+    timer.start();
+    NodePtr parsed = parse_expression(text);
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(print_text("[" + text + "]"), "-49997");  // 3 + 50000 * (1 - 2) on the last row
+    parsed.reset();
 }
 
 TEST(ReportExpression, UserFunctionsAreFoundWithoutRegardToCase) {

@@ -1,14 +1,14 @@
 #include "platform/db/dataset.h"
 #include "platform/os/launch_recorder.h"
 #include "platform/ui/data_grid.h"
+#include "platform/xlsx/cells.h"
 #include "platform/xlsx/grid_export.h"
+#include "platform_xlsx/workbook_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 using tl::db::Dataset;
 using tl::db::ResultSet;
@@ -17,36 +17,13 @@ using tl::ui::GridColumn;
 
 namespace {
 
-QByteArray unzip(const QString& book, const QString& member) {
-    QProcess p;
-    p.start("unzip", {"-p", book, member});
-    p.waitForFinished(60000);
-    return p.readAllStandardOutput();
-}
+using tl::xlsx::test::read_sheet;
+using tl::xlsx::test::unzip;
 
-// Cell reference ("B2") to its text: inline strings, shared strings or numbers.
 QMap<QString, QString> sheet_cells(const QString& book, int sheet) {
-    QStringList shared;
-    QXmlStreamReader s(unzip(book, "xl/sharedStrings.xml"));
-    while (!s.atEnd())
-        if (s.readNext() == QXmlStreamReader::StartElement && s.name() == u"t") shared << s.readElementText();
-    QMap<QString, QString> cells;
-    QXmlStreamReader x(unzip(book, QString("xl/worksheets/sheet%1.xml").arg(sheet)));
-    QString ref, type;
-    while (!x.atEnd()) {
-        x.readNext();
-        if (!x.isStartElement()) continue;
-        if (x.name() == u"c") {
-            ref = x.attributes().value("r").toString();
-            type = x.attributes().value("t").toString();
-        } else if (x.name() == u"t") {
-            cells[ref] = x.readElementText();
-        } else if (x.name() == u"v") {
-            const QString v = x.readElementText();
-            cells[ref] = type == "s" ? shared.value(v.toInt()) : v;
-        }
-    }
-    return cells;
+    const auto read = read_sheet(book, sheet);
+    EXPECT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+    return read.cells;
 }
 
 struct ExportFixture : ::testing::Test {
@@ -87,6 +64,26 @@ TEST_F(ExportFixture, WorkbookHoldsTitlesAndValuesOfEveryColumn) {
     EXPECT_TRUE(cells.value("D2").startsWith("2024-03-01"));
     EXPECT_FALSE(cells.contains("D3")) << "a null stays empty";
     EXPECT_TRUE(unzip(book, "xl/workbook.xml").contains("name=\"DBGridEh1\"")) << "the sheet is named after the grid";
+}
+
+TEST(CellLimits, NonFiniteNumbersStayEmptyAndOverlongTextsAreCut) {
+    const QString longest = QString(tl::xlsx::kMaxCellText, QChar(u'货'));
+    const QString pairAtTheCut = QString(tl::xlsx::kMaxCellText - 1, 'x') + QStringLiteral("😀");  // two units
+    const double inf = std::numeric_limits<double>::infinity();
+    Dataset ds;
+    ds.openResult(ResultSet{{"v", "t"},
+                            {{std::nan(""), longest + "尾"}, {inf, pairAtTheCut}, {-inf, "正常"}, {1.5, QString()}}});
+    DataGrid grid;
+    grid.setDataset(&ds);
+    QTemporaryDir dir;
+    const QString book = dir.filePath("limits.xlsx");
+    ASSERT_TRUE(tl::xlsx::write_grids_workbook({&grid}, book));
+    const auto cells = sheet_cells(book, 1);
+    for (const char* empty : {"A2", "A3", "A4"}) EXPECT_FALSE(cells.contains(empty)) << empty;
+    EXPECT_EQ(cells.value("A5"), "1.5");
+    EXPECT_EQ(cells.value("B2"), longest) << "cut at the limit";
+    EXPECT_EQ(cells.value("B3"), pairAtTheCut.left(tl::xlsx::kMaxCellText - 1)) << "a character is not split";
+    EXPECT_EQ(cells.value("B4"), "正常");
 }
 
 TEST_F(ExportFixture, ExportOpensTheWorkbookWithTheDesktop) {

@@ -24,13 +24,22 @@ using NodePtr = std::shared_ptr<const Node>;
 // built-ins PAGE#, TOTALPAGES, LINE#, DATE, TIME; "dataset.field" names a field of a
 // named dataset), + - * / with unary minus, comparisons = <> < > <= >=, parentheses and
 // function calls name(arg, ...).
+//
+// A run of operators of one precedence ("a + b - c") is one Operators node whose operands
+// are taken left to right, so a long sum is a flat list: the tree is only as deep as the
+// text nests (parentheses, calls, unary minus), and the parser bounds that nesting, so
+// evaluating or freeing any parsed tree stays within the stack.
 struct Node {
-    enum class Type { Literal, Name, Call, Unary, Binary };
+    enum class Type { Literal, Name, Call, Unary, Operators };
     Type type = Type::Literal;
     QVariant literal;
-    QString name;  // name, function or operator
-    std::vector<NodePtr> args;
+    QString name;                // name or function
+    std::vector<NodePtr> args;   // call arguments, the unary operand, or the operands
+    std::vector<QString> ops;    // Operators: ops[i] stands between args[i] and args[i + 1]
 };
+
+// How deep parentheses, calls and unary minus may nest in one expression.
+constexpr int kMaxExpressionDepth = 100;
 
 NodePtr parse_expression(const QString& text);  // ExprError
 

@@ -106,7 +106,11 @@ QVariant evaluate(const Node& n, const Scope& scope) {
     case Node::Type::Name: return scope.name(n.name);
     case Node::Type::Call: return call(n, scope);
     case Node::Type::Unary: return -to_number(evaluate(*n.args[0], scope));
-    case Node::Type::Binary: return binary(n.name, evaluate(*n.args[0], scope), evaluate(*n.args[1], scope));
+    case Node::Type::Operators: {
+        QVariant v = evaluate(*n.args[0], scope);
+        for (std::size_t i = 0; i < n.ops.size(); ++i) v = binary(n.ops[i], v, evaluate(*n.args[i + 1], scope));
+        return v;
+    }
     }
     return {};
 }

@@ -1,12 +1,23 @@
 #include "platform/report/expression.h"
 
+#include <initializer_list>
+#include <optional>
+
 namespace tl::report {
 
 namespace {
 
 bool is_name_char(QChar c) { return c.isLetterOrNumber() || c == '_' || c == '#' || c == '.' || c.unicode() > 127; }
 
-// Recursive descent over the text: comparison < additive < multiplicative < unary < primary.
+// Messages quote the text they are about, cut short so that a huge expression does not
+// become a huge message.
+QString quoted(QStringView text) {
+    constexpr int kShown = 60;
+    return text.size() <= kShown ? text.toString() : text.left(kShown).toString() + QStringLiteral("…");
+}
+
+// Recursive descent over the text, each character looked at a bounded number of times:
+// comparison < additive < multiplicative < unary < primary.
 class Parser {
 public:
     explicit Parser(const QString& text) : s_(text) {}
@@ -14,60 +25,73 @@ public:
     NodePtr parseAll() {
         NodePtr n = comparison();
         skipBlanks();
-        if (pos_ < s_.size()) fail(QStringLiteral("多余的字符 \"%1\"").arg(s_.mid(pos_)));
+        if (pos_ < s_.size()) fail(QStringLiteral("多余的字符 \"%1\"").arg(quoted(rest())));
         return n;
     }
 
 private:
-    [[noreturn]] void fail(const QString& why) const { throw ExprError(QStringLiteral("表达式错误: %1 (%2)").arg(why, s_)); }
+    // One level of nesting (a parenthesis, a call's arguments, a unary minus) for as long
+    // as it lives; too many levels end the parse with a message.
+    class Nested {
+    public:
+        explicit Nested(Parser& p) : p_(p) {
+            if (p_.depth_ == kMaxExpressionDepth)
+                p_.fail(QStringLiteral("嵌套超过 %1 层").arg(kMaxExpressionDepth));
+            ++p_.depth_;
+        }
+        ~Nested() { --p_.depth_; }
+        Nested(const Nested&) = delete;
+        Nested& operator=(const Nested&) = delete;
+
+    private:
+        Parser& p_;
+    };
+
+    [[noreturn]] void fail(const QString& why) const {
+        throw ExprError(QStringLiteral("表达式错误: %1 (%2)").arg(why, quoted(s_)));
+    }
+
+    QStringView rest() const { return QStringView(s_).mid(pos_); }
 
     void skipBlanks() {
         while (pos_ < s_.size() && s_[pos_].isSpace()) ++pos_;
     }
 
-    bool take(const QString& op) {
+    bool take(QStringView op) {
         skipBlanks();
-        if (!s_.mid(pos_).startsWith(op)) return false;
+        if (!rest().startsWith(op)) return false;
         pos_ += int(op.size());
         return true;
     }
 
-    static NodePtr binary(const QString& op, NodePtr a, NodePtr b) {
+    std::optional<QString> takeAny(std::initializer_list<QStringView> ops) {
+        for (QStringView op : ops)
+            if (take(op)) return op.toString();
+        return std::nullopt;
+    }
+
+    // Operands joined by operators of one precedence, as one node; a lone operand is
+    // itself. `repeat` false takes at most one operator (comparisons do not chain).
+    NodePtr operators(std::initializer_list<QStringView> ops, NodePtr (Parser::*operand)(), bool repeat) {
         auto n = std::make_shared<Node>();
-        n->type = Node::Type::Binary;
-        n->name = op;
-        n->args = {std::move(a), std::move(b)};
+        n->args.push_back((this->*operand)());
+        while (auto op = takeAny(ops)) {
+            n->ops.push_back(*op);
+            n->args.push_back((this->*operand)());
+            if (!repeat) break;
+        }
+        if (n->ops.empty()) return n->args.front();
+        n->type = Node::Type::Operators;
         return n;
     }
 
-    NodePtr comparison() {
-        NodePtr left = additive();
-        for (const char* op : {"<>", "<=", ">=", "=", "<", ">"}) {
-            if (take(QString::fromLatin1(op))) return binary(QString::fromLatin1(op), left, additive());
-        }
-        return left;
-    }
-
-    NodePtr additive() {
-        NodePtr n = multiplicative();
-        for (;;) {
-            if (take("+")) n = binary("+", n, multiplicative());
-            else if (take("-")) n = binary("-", n, multiplicative());
-            else return n;
-        }
-    }
-
-    NodePtr multiplicative() {
-        NodePtr n = unary();
-        for (;;) {
-            if (take("*")) n = binary("*", n, unary());
-            else if (take("/")) n = binary("/", n, unary());
-            else return n;
-        }
-    }
+    NodePtr comparison() { return operators({u"<>", u"<=", u">=", u"=", u"<", u">"}, &Parser::additive, false); }
+    NodePtr additive() { return operators({u"+", u"-"}, &Parser::multiplicative, true); }
+    NodePtr multiplicative() { return operators({u"*", u"/"}, &Parser::unary, true); }
 
     NodePtr unary() {
-        if (!take("-")) return primary();
+        if (!take(u"-")) return primary();
+        Nested level(*this);
         auto n = std::make_shared<Node>();
         n->type = Node::Type::Unary;
         n->name = "-";
@@ -79,9 +103,10 @@ private:
         skipBlanks();
         if (pos_ >= s_.size()) fail(QStringLiteral("表达式不完整"));
         const QChar c = s_[pos_];
-        if (take("(")) {
+        if (take(u"(")) {
+            Nested level(*this);
             NodePtr n = comparison();
-            if (!take(")")) fail(QStringLiteral("缺少 \")\""));
+            if (!take(u")")) fail(QStringLiteral("缺少 \")\""));
             return n;
         }
         if (c == '\'' || c == '"') return text(c);
@@ -117,9 +142,10 @@ private:
     NodePtr number() {
         const int start = pos_;
         while (pos_ < s_.size() && (s_[pos_].isDigit() || s_[pos_] == '.')) ++pos_;
+        const QStringView digits = QStringView(s_).mid(start, pos_ - start);
         bool ok = false;
-        const double d = s_.mid(start, pos_ - start).toDouble(&ok);
-        if (!ok) fail(QStringLiteral("数字 \"%1\" 无效").arg(s_.mid(start, pos_ - start)));
+        const double d = digits.toDouble(&ok);
+        if (!ok) fail(QStringLiteral("数字 \"%1\" 无效").arg(quoted(digits)));
         return literal(d);
     }
 
@@ -129,17 +155,19 @@ private:
         auto n = std::make_shared<Node>();
         n->name = s_.mid(start, pos_ - start);
         n->type = Node::Type::Name;
-        if (!take("(")) return n;
+        if (!take(u"(")) return n;
+        Nested level(*this);
         n->type = Node::Type::Call;
-        if (take(")")) return n;
+        if (take(u")")) return n;
         do n->args.push_back(comparison());
-        while (take(","));
-        if (!take(")")) fail(QStringLiteral("缺少 \")\""));
+        while (take(u","));
+        if (!take(u")")) fail(QStringLiteral("缺少 \")\""));
         return n;
     }
 
     QString s_;
     int pos_ = 0;
+    int depth_ = 0;
 };
 
 }  // namespace

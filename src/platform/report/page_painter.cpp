@@ -1,5 +1,6 @@
 #include "platform/report/page_painter.h"
 #include "platform/report/barcode.h"
+#include "platform/report/text_box.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,15 +13,6 @@ namespace {
 
 QRectF units(const QRectF& mm) {
     return {mm.x() * kUnitsPerMm, mm.y() * kUnitsPerMm, mm.width() * kUnitsPerMm, mm.height() * kUnitsPerMm};
-}
-
-QFont font_of(const FontSpec& f) {
-    QFont font(f.family);
-    font.setPixelSize(std::max(1, qRound(f.pointSize * 25.4 / 72.0 * kUnitsPerMm)));
-    font.setBold(f.bold);
-    font.setItalic(f.italic);
-    font.setUnderline(f.underline);
-    return font;
 }
 
 QPen pen_of(const PreparedItem& it) {
@@ -47,12 +39,6 @@ const QImage& picture(const QString& file) {
         it = cache.insert(file, QImage(path));
     }
     return *it;
-}
-
-void paint_text(QPainter& p, const PreparedItem& it, const QRectF& r) {
-    p.setFont(font_of(it.font));
-    p.setPen(it.color);
-    p.drawText(r, it.alignment | Qt::TextWordWrap, it.text);
 }
 
 void paint_barcode(QPainter& p, const PreparedItem& it, const QRectF& r) {

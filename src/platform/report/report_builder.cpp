@@ -1,7 +1,10 @@
 #include "platform/report/report_builder.h"
+#include "platform/report/band_stretch.h"
 #include "platform/report/text_template.h"
 
 #include <QDateTime>
+#include <map>
+#include <tuple>
 
 namespace tl::report {
 
@@ -10,11 +13,20 @@ namespace {
 // Stands for the total page count until the last page is known.
 const QString kTotalPagesMark = QStringLiteral("\x01TOTALPAGES\x01");
 
+// Sums already worked out, by expression and range of master rows: a band printed for
+// every row asks for the same sum each time, and a sum is taken once, so building stays
+// linear in the rows. A sum of a range is the same wherever it is printed.
+struct SumResult {
+    double value = 0;
+    QString error;  // the sum failed with this text
+};
+using SumCache = std::map<std::tuple<const Node*, int, int>, SumResult>;
+
 // Names resolved while one band is printed: the built-ins, the master row the band
 // stands for, the header datasets, the variables and the window's own answer.
 class BandScope : public Scope {
 public:
-    explicit BandScope(const ReportData& d) : d_(d) {}
+    BandScope(const ReportData& d, SumCache& sums) : d_(d), sums_(sums) {}
 
     int row = -1;          // master row, -1 for none
     int page = 1;
@@ -35,16 +47,25 @@ public:
     }
 
     double sum(const Node& arg) const override {
-        BandScope s(*this);
-        double total = 0;
-        for (s.row = sumFrom; s.row < sumTo; ++s.row) {
-            const QVariant v = evaluate(arg, s);
-            total += v.toDouble();
-        }
-        return total;
+        const auto key = std::make_tuple(&arg, sumFrom, sumTo);
+        auto it = sums_.find(key);
+        if (it == sums_.end()) it = sums_.emplace(key, add_up(arg)).first;
+        if (!it->second.error.isEmpty()) throw ExprError(it->second.error);
+        return it->second.value;
     }
 
 private:
+    SumResult add_up(const Node& arg) const {
+        BandScope s(*this);
+        SumResult r;
+        try {
+            for (s.row = sumFrom; s.row < sumTo; ++s.row) r.value += evaluate(arg, s).toDouble();
+        } catch (const ExprError& e) {
+            r.error = e.text();
+        }
+        return r;
+    }
+
     static std::optional<QVariant> read(const DataSource* src, int row, const QString& field) {
         if (!src) return std::nullopt;
         const int col = src->fieldIndex(field);
@@ -65,6 +86,7 @@ private:
     }
 
     const ReportData& d_;
+    SumCache& sums_;
 };
 
 struct CompiledBand {
@@ -74,7 +96,7 @@ struct CompiledBand {
 
 class Builder {
 public:
-    Builder(const ReportTemplate& t, const ReportData& d) : t_(t), scope_(d) {
+    Builder(const ReportTemplate& t, const ReportData& d) : t_(t), scope_(d, sums_) {
         rows_ = d.master ? d.master->rowCount() : 0;
         for (const Band& b : t.bands) {
             CompiledBand cb{&b, {}};
@@ -88,24 +110,23 @@ public:
         newPage();
         put(BandKind::ReportTitle, 0, 0, rows_);
         emitPageTop();
-        if (const CompiledBand* master = find(BandKind::MasterData)) {
-            for (int r = 0; r < rows_; ++r) {
-                fitOrBreak(master->band->heightMm);
-                place(*master, r, 0, rows_);
-            }
-        }
-        for (BandKind k : {BandKind::MasterFooter, BandKind::Summary}) {
-            if (const CompiledBand* b = find(k)) {
-                fitOrBreak(b->band->heightMm);
-                place(*b, rows_ - 1, 0, rows_);
-            }
-        }
+        if (const CompiledBand* master = find(BandKind::MasterData))
+            for (int r = 0; r < rows_; ++r) flow(*master, r);
+        for (BandKind k : {BandKind::MasterFooter, BandKind::Summary})
+            if (const CompiledBand* b = find(k)) flow(*b, rows_ - 1);
         finishPage();
         resolveTotalPages();
         return std::move(out_);
     }
 
 private:
+    // A band's objects with their texts evaluated, at the band's own coordinates, and the
+    // height the band takes with them.
+    struct LaidBand {
+        QVector<PreparedItem> items;
+        double height = 0;
+    };
+
     const CompiledBand* find(BandKind k) const {
         for (const CompiledBand& b : bands_)
             if (b.band->kind == k) return &b;
@@ -127,6 +148,7 @@ private:
         out_.pages.append(PreparedPage{});
         y_ = t_.page.topMm;
         pageFirstRow_ = nextRow_;
+        bandsOnPage_ = 0;
     }
 
     void emitPageTop() {
@@ -134,46 +156,58 @@ private:
         put(BandKind::ColumnHeader, pageRow(), 0, rows_);
     }
 
-    // Starts a new page when a band of that height no longer fits, unless the page is
-    // still empty of master rows (an oversized band is printed anyway).
-    void fitOrBreak(double height) {
-        if (y_ + height <= bottomLimit() + 1e-6 || !bandsOnPage_) return;
-        finishPage();
-        newPage();
-        bandsOnPage_ = 0;
-        emitPageTop();
+    // A band that follows the rows: it starts a new page when it no longer fits, unless
+    // the page holds none of them yet (an oversized band is printed anyway), and is laid
+    // out again there, the page number having moved on.
+    void flow(const CompiledBand& b, int row) {
+        LaidBand laid = lay(b, row, 0, rows_);
+        if (y_ + laid.height > bottomLimit() + 1e-6 && bandsOnPage_) {
+            finishPage();
+            newPage();
+            emitPageTop();
+            laid = lay(b, row, 0, rows_);
+        }
+        append(laid);
+        ++bandsOnPage_;
+        if (b.band->kind == BandKind::MasterData) nextRow_ = row + 1;
     }
 
     void finishPage() {
-        if (const CompiledBand* f = find(BandKind::PageFooter)) {
-            y_ = t_.page.pageHeight() - t_.page.bottomMm - f->band->heightMm;
-            place(*f, std::max(pageRow(), nextRow_ - 1), pageFirstRow_, nextRow_);
-        }
+        y_ = t_.page.pageHeight() - t_.page.bottomMm - footerHeight();
+        put(BandKind::PageFooter, std::max(pageRow(), nextRow_ - 1), pageFirstRow_, nextRow_);
     }
 
     void put(BandKind k, int row, int sumFrom, int sumTo) {
-        if (const CompiledBand* b = find(k)) place(*b, row, sumFrom, sumTo);
+        if (const CompiledBand* b = find(k)) append(lay(*b, row, sumFrom, sumTo));
     }
 
-    void place(const CompiledBand& b, int row, int sumFrom, int sumTo) {
+    LaidBand lay(const CompiledBand& b, int row, int sumFrom, int sumTo) {
         scope_.row = row < rows_ ? row : -1;
         scope_.page = int(out_.pages.size());
         scope_.sumFrom = sumFrom;
         scope_.sumTo = sumTo;
-        PreparedPage& page = out_.pages.last();
+        LaidBand laid;
+        laid.items.reserve(b.band->objects.size());
         for (std::size_t i = 0; i < b.texts.size(); ++i) {
             const ReportObject& o = b.band->objects[int(i)];
             PreparedItem it = o;
-            it.rect.translate(t_.page.leftMm, y_);
             if (o.kind == ObjectKind::Text || o.kind == ObjectKind::Barcode) it.text = b.texts[i].evaluate(scope_);
+            laid.items.append(std::move(it));
+        }
+        // The page footer keeps its place at the foot of the page: its texts stay cut to
+        // their objects.
+        const double height = b.band->heightMm;
+        laid.height = b.band->kind == BandKind::PageFooter ? height : stretch_band(laid.items, height);
+        return laid;
+    }
+
+    void append(const LaidBand& laid) {
+        PreparedPage& page = out_.pages.last();
+        for (PreparedItem it : laid.items) {
+            it.rect.translate(t_.page.leftMm, y_);
             page.items.append(std::move(it));
         }
-        y_ += b.band->heightMm;
-        if (b.band->kind == BandKind::MasterData) {
-            ++bandsOnPage_;
-            nextRow_ = row + 1;
-        }
-        if (b.band->kind == BandKind::MasterFooter || b.band->kind == BandKind::Summary) ++bandsOnPage_;
+        y_ += laid.height;
     }
 
     void resolveTotalPages() {
@@ -184,6 +218,7 @@ private:
     }
 
     const ReportTemplate& t_;
+    SumCache sums_;
     BandScope scope_;
     std::vector<CompiledBand> bands_;
     PreparedReport out_;

@@ -1,8 +1,8 @@
 #include "platform/report/report_export.h"
+#include "platform/xlsx/cells.h"
 
 #include <QSaveFile>
 #include <algorithm>
-#include <xlsxwriter.h>
 
 namespace tl::report {
 
@@ -71,8 +71,8 @@ bool export_xlsx(const PreparedReport& r, const QString& path) {
         for (int j = 0; j < rows[i].size(); ++j) {
             bool number = false;
             const double d = rows[i][j].toDouble(&number);
-            if (number) worksheet_write_number(ws, lxw_row_t(i), lxw_col_t(j), d, nullptr);
-            else worksheet_write_string(ws, lxw_row_t(i), lxw_col_t(j), rows[i][j].toUtf8().constData(), nullptr);
+            if (number) tl::xlsx::write_number(ws, lxw_row_t(i), lxw_col_t(j), d);
+            else tl::xlsx::write_text(ws, lxw_row_t(i), lxw_col_t(j), rows[i][j]);
         }
     return workbook_close(wb) == LXW_NO_ERROR;
 }

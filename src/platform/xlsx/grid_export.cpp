@@ -1,4 +1,5 @@
 #include "platform/xlsx/grid_export.h"
+#include "platform/xlsx/cells.h"
 
 #include "platform/db/dataset.h"
 #include "platform/os/desktop.h"
@@ -42,12 +43,8 @@ lxw_worksheet* add_sheet(lxw_workbook* book, const ui::DataGrid& grid) {
 
 void write_cell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, const QModelIndex& cell, const QVariant& raw) {
     if (raw.isNull()) return;
-    if (is_number(raw)) {
-        worksheet_write_number(sheet, row, col, raw.toDouble(), nullptr);
-        return;
-    }
-    const QByteArray text = cell.data(Qt::DisplayRole).toString().toUtf8();
-    if (!text.isEmpty()) worksheet_write_string(sheet, row, col, text.constData(), nullptr);
+    if (is_number(raw)) write_number(sheet, row, col, raw.toDouble());
+    else write_text(sheet, row, col, cell.data(Qt::DisplayRole).toString());
 }
 
 class SheetWriter {
@@ -58,7 +55,7 @@ public:
         lxw_worksheet* sheet = add_sheet(book, grid);
         const int columns = grid.columnCount();
         for (int c = 0; c < columns; ++c)
-            worksheet_write_string(sheet, 0, lxw_col_t(c), grid.column(c).title.toUtf8().constData(), nullptr);
+            write_text(sheet, 0, lxw_col_t(c), grid.column(c).title);
         const db::Dataset& ds = *grid.dataset();
         const QAbstractItemModel& model = *grid.model();
         for (int r = 0; r < model.rowCount(); ++r) {
