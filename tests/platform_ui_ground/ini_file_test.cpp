@@ -1,3 +1,4 @@
+#include "platform/os/gbk.h"
 #include "platform/ui/ini_file.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <ctime>
 
 using tl::ui::IniFile;
@@ -77,32 +79,62 @@ qint64 cpu_ms() {
     return t.tv_sec * 1000 + t.tv_nsec / 1000000;
 }
 
-// Names are found through an index: reading is linear in the size of the file.
-TEST_F(IniFileTest, HundredThousandKeysReadInWellUnderASecond) {
-    constexpr int kSections = 50000;  // one key each, and as many keys again in one section
-    QByteArray text = "[big]\r\n";
-    for (int i = 0; i < kSections; ++i) text += "key" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\r\n";
-    for (int i = 0; i < kSections; ++i)
-        text += "[columns" + QByteArray::number(i) + "]\r\nWidth=" + QByteArray::number(i) + "\r\n";
-    writeBytes(text);
+// Writes a file of `keys` keys, half in one section and half one to a section, with Chinese
+// values; reads it and asks for every key in another letter case. Returns the CPU time.
+qint64 read_every_key(const QString& path, int keys) {
+    const int half = keys / 2;
+    QString text = "[big]\r\n";
+    for (int i = 0; i < half; ++i) text += QString("key%1=数量%1\r\n").arg(i);
+    for (int i = 0; i < half; ++i) text += QString("[columns%1]\r\nTitle=数量%1\r\n").arg(i);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(tl::os::to_gbk(text)) < 0) return -1;
+    f.close();
+    QStringList keyNames, sectionNames;
+    for (int i = 0; i < half; ++i) {
+        keyNames << QString("KEY%1").arg(i);
+        sectionNames << QString("Columns%1").arg(i);
+    }
+    const QString big = "BIG", title = "title";
     const qint64 start = cpu_ms();
     const IniFile ini(path);
     int wrong = 0;
-    for (int i = 0; i < kSections; ++i) {
-        wrong += ini.readInteger("BIG", QString("KEY%1").arg(i), -1) != i;
-        wrong += ini.readInteger(QString("Columns%1").arg(i), "width", -1) != i;
+    for (int i = 0; i < half; ++i) {
+        const QString value = QString("数量%1").arg(i);
+        wrong += ini.readString(big, keyNames[i]) != value;
+        wrong += ini.readString(sectionNames[i], title) != value;
     }
-    EXPECT_LT(cpu_ms() - start, 1000);
-    EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(ini.sections().size(), kSections + 1);
-    IniFile again(path);
-    again.deleteKey("big", "key0");
-    again.eraseSection("columns0");
+    const qint64 spent = cpu_ms() - start;
+    return wrong == 0 ? spent : -1;
+}
+
+// Names are found through an index, so reading is linear in the size of the file: ten
+// times the keys take about ten times as long (a reader that searched names in turn took
+// 159 s for 100,000 keys).
+TEST_F(IniFileTest, HundredThousandKeysReadInLinearTime) {
+    const qint64 small = read_every_key(path, 10000);
+    const qint64 large = read_every_key(path, 100000);
+    ASSERT_GE(small, 0) << "values read wrong";
+    ASSERT_GE(large, 0) << "values read wrong";
+    EXPECT_LT(large, 30 * std::max<qint64>(small, 20)) << small << " ms for 10,000 keys";
+    EXPECT_LT(large, 3000) << "typically a few hundred ms";
+}
+
+// Removing a name renumbers the index of a large section.
+TEST_F(IniFileTest, RemovingFromLargeSectionsKeepsTheRestFound) {
+    QByteArray text = "[big]\r\n";
+    for (int i = 0; i < 100; ++i) text += "key" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\r\n";
+    for (int i = 0; i < 100; ++i) text += "[columns" + QByteArray::number(i) + "]\r\nWidth=1\r\n";
+    writeBytes(text);
+    IniFile ini(path);
+    ini.deleteKey("big", "key0");
+    ini.eraseSection("columns0");
+    const IniFile again(path);
     EXPECT_EQ(again.readString("big", "key0", "none"), "none");
     EXPECT_EQ(again.readInteger("BIG", "key1"), 1);
-    EXPECT_EQ(again.readInteger("big", "KEY49999"), 49999);
+    EXPECT_EQ(again.readInteger("big", "KEY99"), 99);
     EXPECT_FALSE(again.sectionExists("columns0"));
-    EXPECT_EQ(again.readInteger("columns49999", "Width"), 49999);
+    EXPECT_EQ(again.readInteger("columns99", "Width"), 1);
+    EXPECT_EQ(again.sections().size(), 100);
 }
 
 TEST_F(IniFileTest, MissingFileReadsDefaultsAndReadingCreatesNothing) {

@@ -29,12 +29,16 @@ public:
 
     // The item of that name, appended (holding `value`) when there is none.
     T& findOrAdd(const QString& name, const T& value = T()) {
-        if (T* found = find(name)) return *found;
-        items_.append({name, value});
-        if (!positions_.isEmpty())
-            positions_.insert(name.toCaseFolded(), items_.size() - 1);
-        else if (items_.size() >= kIndexFrom)
-            reindex();
+        if (positions_.isEmpty()) {
+            if (T* found = find(name)) return *found;
+            items_.append({name, value});
+            if (items_.size() >= kIndexFrom) reindex();
+        } else {
+            const QString folded = name.toCaseFolded();
+            if (const auto at = positions_.constFind(folded); at != positions_.cend()) return items_[*at].second;
+            positions_.insert(folded, items_.size());
+            items_.append({name, value});
+        }
         return items_.last().second;
     }
 

@@ -57,7 +57,7 @@ void IniFile::load() const {
 
 void IniFile::reloadIfChanged() const {
     if (dirty_) return;  // pending writes of a batch win until endUpdate
-    if (!(stampOnDisk() == loaded_)) load();
+    if (stampOnDisk() != loaded_) load();
 }
 
 void IniFile::save() {
