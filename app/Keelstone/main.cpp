@@ -7,7 +7,6 @@
 
 #include "platform/os/process.h"
 #include "platform/ui/application.h"
-#include "platform/ui/busy_cursor.h"
 #include "platform/ui/error_box.h"
 #include "shell/first_run.h"
 
@@ -26,7 +25,6 @@ QStringList arguments_of(int argc, char** argv) {
 
 // Sets up what the arguments ask for; false when nothing was set up.
 bool configure(const QCommandLineParser& args, const QString& password) {
-    tl::ui::BusyCursor busy;
     if (!args.isSet("server")) return tl::shell::configure_embedded_demo();
     tl::shell::configure_server(args.value("server"), args.value("user"), password);
     return true;

@@ -1,6 +1,7 @@
 #include "shell/first_run.h"
 
 #include "platform/os/program_dir.h"
+#include "platform/ui/busy_cursor.h"
 #include "platform/ui/messages.h"
 #include "server/account_sets.h"
 #include "shell/config_file.h"
@@ -38,6 +39,7 @@ QString demo_db_name() {
 void configure_server(const QString& serverText, const QString& user, const QString& password) {
     const auto server = tl::db::ConnectionSettings::fromServerText(serverText, user, password, {},
                                                                    tl::os::program_dir() + "/data");
+    tl::ui::BusyCursor busy;  // after any question, for the work only
     tl::server::ensure_account_set(server, demo_db_name(), kDemoSetName);
     write_config({serverText, user, password});
     QFile::remove(failed_config_path());

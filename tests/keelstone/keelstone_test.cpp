@@ -22,7 +22,7 @@ using namespace tl::shell;
 
 namespace {
 
-// Waits until `done` holds, handling the process's output meanwhile.
+// Polls until `done` holds; false when `ms` pass first.
 bool wait_until(const std::function<bool()>& done, int ms = 30000) {
     QElapsedTimer clock;
     clock.start();

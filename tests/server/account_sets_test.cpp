@@ -1,6 +1,7 @@
 #include "server/account_sets.h"
 
-#include "support/engines.h"
+#include "server/sql_script.h"
+#include "support/account_set.h"
 
 #include <functional>
 
@@ -39,9 +40,6 @@ protected:
 
 TEST_P(EnsureAccountSet, MakesWholeWhateverWasLeft) {
     const auto create = [&] { create_account_set(server, dbName, setName); };
-    const auto drop_record = [&](const QString& db) {
-        on(db, [](tl::db::Connection& c) { c.exec("drop table sys_schema_script"); });
-    };
     const QList<std::pair<const char*, std::function<void()>>> states{
         {"nothing", [] {}},
         {"an empty catalog database", [&] { admin::createDatabase(server, catalog_db_name()); }},
@@ -60,11 +58,15 @@ TEST_P(EnsureAccountSet, MakesWholeWhateverWasLeft) {
              create();
              admin::dropDatabase(server, dbName);
          }},
-        {"a set and catalog of a build before the script record",
+        {"a listed set and a catalog of a build before the script record",
          [&] {
-             create();
-             drop_record(dbName);
-             drop_record(catalog_db_name());
+             admin::createDatabase(server, catalog_db_name());
+             on(catalog_db_name(), [&](tl::db::Connection& c) {
+                 run_sql_script(c, ":/server/catalog/10_work_db_sys.sql");
+                 c.exec("insert into work_db_sys (zt_name, db_name) values (?, ?)", {setName, dbName});
+             });
+             admin::createDatabase(server, dbName);
+             on(dbName, tl::test::apply_baseline_account_set_schema);
          }},
     };
     for (const auto& [what, make_state] : states) {

@@ -3,7 +3,7 @@
 #include "schema_helpers.h"
 #include "server/account_sets.h"
 #include "server/sql_script.h"
-#include "support/engines.h"
+#include "support/account_set.h"
 
 using namespace tl::server;
 using tl::test::table_columns;
@@ -60,9 +60,7 @@ TEST_P(ScriptedSchemaTest, FailingScriptLeavesTheDatabaseAsItWas) {
 // An account set made by the baseline scripts, as builds before the record made them,
 // ends up like a new one: same tables, same columns, same seed rows.
 TEST_P(ScriptedSchemaTest, OlderAccountSetOpensWithTheWholeNewSchema) {
-    for (const char* script : {"schema/10_shell.sql", "schema/20_masterdata.sql", "schema/30_docservices.sql",
-                               "seed/10_shell.sql", "seed/30_docservices.sql"})
-        run_sql_script(*conn, QString(":/server/") + script);
+    tl::test::apply_baseline_account_set_schema(*conn);
     apply_account_set_schema(*conn);
 
     const QString freshName = tl::test::unique_db_name("t");

@@ -118,16 +118,30 @@ TEST_P(Startup, ConnectsToTheFirstAccountSetOfTheCatalog) {
     EXPECT_EQ(fresh.adoc_main->settings().database, dbName);
 }
 
-// An account set made before schema scripts were recorded is brought up to date when
-// the client opens it.
-TEST_P(Startup, OpeningAnOlderAccountSetRecordsItsScripts) {
+// An account set of a build before the script record gets every later script when the
+// client opens it.
+TEST_P(Startup, OpeningAnOlderAccountSetBringsItUpToDate) {
     write_config(catalog_server(), server.password);
-    dm->adoc_main->exec("drop table sys_schema_script");
-    dm->adoc_main->close();
-    TDM fresh;
-    fresh.create();
-    ASSERT_TRUE(fresh.db_connected);
-    EXPECT_GT(fresh.adoc_main->scalar("select count(*) from sys_schema_script").toInt(), 0);
+    const QString older = tl::test::unique_db_name("zt");
+    tl::db::server_admin::createDatabase(server, older);
+    {
+        tl::db::Connection c;
+        auto s = server;
+        s.database = older;
+        c.open(s);
+        tl::test::apply_baseline_account_set_schema(c);
+        s.database = catalogName;
+        c.open(s);
+        c.exec("update work_db_sys set db_name = ?", {older});
+    }
+    {
+        TDM opened;
+        opened.create();
+        ASSERT_TRUE(opened.db_connected);
+        const QString scripts = "select count(*) from sys_schema_script";
+        EXPECT_EQ(opened.adoc_main->scalar(scripts), dm->adoc_main->scalar(scripts));
+    }
+    tl::db::server_admin::dropDatabase(server, older);
 }
 
 TL_ENGINES(Startup);

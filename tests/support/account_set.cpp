@@ -2,6 +2,7 @@
 
 #include "platform/ui/messages.h"
 #include "server/account_sets.h"
+#include "server/sql_script.h"
 #include "shell/config_file.h"
 
 #include <QDir>
@@ -42,6 +43,12 @@ QString AccountSetTest::server_text() const {
 
 void AccountSetTest::write_config(const QString& serverText, const QString& password) const {
     tl::shell::write_config({serverText, server.user, password});
+}
+
+void apply_baseline_account_set_schema(tl::db::Connection& c) {
+    for (const char* script : {"schema/10_shell.sql", "schema/20_masterdata.sql", "schema/30_docservices.sql",
+                               "seed/10_shell.sql", "seed/30_docservices.sql"})
+        tl::server::run_sql_script(c, QString(":/server/") + script);
 }
 
 void expect_client_opens(const QString& db_name) {

@@ -24,6 +24,10 @@ protected:
     tl::shell::TDM* dm = nullptr;
 };
 
+// Gives an empty database what builds before the script record gave an account set:
+// the first three schema and seed scripts as they landed (an account set of that time).
+void apply_baseline_account_set_schema(tl::db::Connection& c);
+
 // Runs the client's start-up on config.ini in the program folder and checks that it
 // connects, without a message, to `db_name` as the catalog's only account set, signed-in
 // operator admin included.
