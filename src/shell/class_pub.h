@@ -8,7 +8,7 @@
 //   adoq_pub:  query_has_rows, server_date_minus, current_period_year/month,
 //              fill_combo, fill_column_picklist, toggle_enabled
 //   ADOQ_pub1: exec_sql_quiet, confirm_and_exec, month_first_day, month_last_day
-//   adoq_pub4: query_value, query_flag, next_autoid
+//   adoq_pub4: query_value, query_flag
 //
 // SQL texts are portable SQL; values typed by an operator go in `params`, never into
 // the text.
@@ -41,6 +41,10 @@ void exec_sql_quiet(const QString& sql, const QVariantList& params = {});
 void confirm_and_exec(const QString& sql, const QVariantList& params = {});
 // The same for a procedure call or any other database work.
 void confirm_and_exec(const std::function<void()>& work);
+// A new line key (`orderid`) for `table`, above the table's largest autoid ("1" for an
+// empty table), from the server's counter named after the table: no other client gets
+// it. A key drawn in a transaction that rolls back is given out again
+// (tl::server::next_number).
 QString next_autoid(const QString& table);
 QString next_code_after(const QString& code);
 QStringList split_text(const QString& text, const QString& separator);

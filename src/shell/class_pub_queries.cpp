@@ -1,6 +1,8 @@
 // The routines of class_pub that run SQL on DM's scratch queries.
 #include "platform/db/error.h"
+#include "platform/db/value_text.h"
 #include "platform/ui/messages.h"
+#include "server/counters.h"
 #include "shell/class_pub.h"
 #include "shell/dm.h"
 
@@ -80,9 +82,12 @@ void confirm_and_exec(const QString& sql, const QVariantList& params) {
 }
 
 QString next_autoid(const QString& table) {
-    Dataset& ds = opened(DM->adoq_pub4, "select max(autoid) maxid from " + checked_table(table), {});
-    const tl::db::Field f = ds.field("maxid");
-    return f.isNull() ? QString("1") : QString::number(f.asLargeInt() + 1);
+    const QString name = checked_table(table).toLower();
+    tl::db::Connection& c = *DM->adoc_main;
+    const qint64 key = tl::server::next_number(c, name, [&] {
+        return tl::db::valueInt(c.scalar("select max(autoid) from " + name));
+    });
+    return QString::number(key);
 }
 
 QDateTime server_date_minus(tl::db::Connection*, const QString& days) {

@@ -6,6 +6,7 @@
 using tl::db::Connection;
 using tl::db::Dataset;
 using tl::db::DbError;
+using tl::db::Transaction;
 
 namespace tl::test {
 
@@ -36,7 +37,7 @@ TEST_P(DatasetEditTest, PostWritesAtOnceAndReadsTheNewAutoidBack) {
     ds->post();
     EXPECT_EQ(ds->state(), Dataset::State::Browse);
     EXPECT_EQ(ds->field("autoid").asInt(), conn->scalar("select autoid from unit where name = 'crate'").toInt());
-    EXPECT_EQ(ds->field("bit_en").asString(), "") << "columns left empty take the table's default, unread";
+    EXPECT_EQ(ds->field("bit_en").asString(), "1") << "columns left empty take the table's default, read back";
     ds->first();
     ds->edit();
     ds->field("name").setValue("carton");
@@ -124,6 +125,130 @@ TEST_P(DatasetEditTest, GridEditsGoThroughTheModel) {
     EXPECT_EQ(ds->state(), Dataset::State::Edit);
     ds->first();  // leaving the row posts it
     EXPECT_EQ(names(), "box,pouch");
+}
+
+// Another client read the same rows and saved a change to the first one before us.
+TEST_P(DatasetEditTest, ASaveOverAnotherUsersChangeIsRefusedAndWritesNothing) {
+    Connection other;
+    other.open(settings());
+    struct Case {
+        const char* what;
+        bool batch;
+        std::function<void(Dataset&)> save;
+    } cases[] = {
+        {"edit", false, [](Dataset& d) { d.edit(); d.setValue("name", "crate"); d.post(); }},
+        {"delete", false, [](Dataset& d) { d.remove(); }},
+        {"batch with a row nobody else changed", true, [](Dataset& d) {
+             d.edit();
+             d.setValue("name", "crate");
+             d.next();
+             d.edit();
+             d.setValue("name", "sack");
+             d.applyUpdates();
+         }},
+        {"batch delete", true, [](Dataset& d) { d.remove(); d.applyUpdates(); }},
+    };
+    for (const Case& c : cases) {
+        conn->exec("delete from unit; insert into unit (name) values ('box'); insert into unit (name) values ('bag')");
+        Dataset mine(conn.get()), theirs(&other);
+        for (Dataset* d : {&mine, &theirs}) {
+            d->setSql("select * from unit order by autoid");
+            d->setUpdateTable("unit");
+            d->open();
+        }
+        mine.setBatchOptimistic(c.batch);
+        theirs.edit();
+        theirs.setValue("name", "carton");
+        theirs.post();
+        try {
+            c.save(mine);
+            ADD_FAILURE() << c.what << ": saved over the other change";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.text().contains("Another user has changed or deleted this row of unit")) << e.what();
+        }
+        EXPECT_EQ(names(), "bag,carton") << c.what;
+    }
+}
+
+TEST_P(DatasetEditTest, AnEditFindsItsRowByTheChangedColumnsAsReadNullsDecimalsAndTimesIncluded) {
+    conn->exec("create table price (autoid " + autoid() +
+               ", je numeric(18,4), memo varchar(20), qty integer, rq timestamp)");
+    // the last amount has more digits than a double keeps; the time has a fraction of a second
+    conn->exec("insert into price (je, rq) values (12.3456, '2024-03-31 08:09:10.5');"
+               "insert into price (je) values (0.1); insert into price (je) values (12345678901234.5678)");
+    Dataset prices(conn.get());
+    prices.setSql("select * from price order by autoid");
+    prices.setUpdateTable("price");
+    prices.open();
+    Connection other;
+    other.open(settings());
+    other.exec("update price set qty = 5");  // a column this client leaves alone
+    for (prices.first(); !prices.eof(); prices.next()) {
+        prices.edit();
+        prices.setValue("je", prices.field("je").asDouble() + 1);
+        prices.setValue("memo", "seen");
+        prices.setValue("rq", "2024-04-01 00:00:00");
+        EXPECT_NO_THROW(prices.post()) << prices.recNo();
+    }
+    EXPECT_EQ(text("select count(*) from price where memo = 'seen' and qty = 5 and je > 1"), "3");
+}
+
+TEST_P(DatasetEditTest, ABatchAppliedInsideATransactionStaysPendingUntilItCommits) {
+    ds->setBatchOptimistic(true);
+    ds->edit();
+    ds->setValue("name", "BOX");
+    ds->next();
+    ds->remove();  // bag
+    ds->append();
+    ds->setValue("name", "crate");
+    ds->post();
+    {
+        Transaction t(*conn);
+        ds->applyUpdates();
+        EXPECT_FALSE(ds->value(1, "autoid").isNull());
+    }
+    EXPECT_TRUE(ds->hasPendingChanges());
+    EXPECT_TRUE(ds->value(1, "autoid").isNull()) << "the key of the undone insert is gone";
+    EXPECT_TRUE(ds->value(1, "bit_en").isNull());
+    EXPECT_EQ(names(), "bag,box");
+    {
+        Transaction t(*conn);
+        ds->applyUpdates();
+        t.commit();
+    }
+    EXPECT_FALSE(ds->hasPendingChanges());
+    EXPECT_EQ(names(), "BOX,crate");
+}
+
+TEST_P(DatasetEditTest, PostsInsideATransactionComeBackAsPendingWhenItRollsBack) {
+    {
+        Transaction outer(*conn);
+        ds->append();
+        ds->setValue("name", "crate");
+        ds->post();
+        ds->edit();
+        ds->setValue("name", "carton");
+        ds->post();
+        {
+            Transaction inner(*conn);
+            ds->edit();
+            ds->setValue("name", "case");
+            ds->post();
+        }
+        EXPECT_TRUE(ds->hasPendingChanges()) << "the inner level's change";
+        EXPECT_EQ(text("select name from unit where autoid = ?", {ds->field("autoid").value()}), "carton");
+        Dataset gone(conn.get());  // a dataset that is no more when the outcome comes
+        gone.setSql("select * from unit");
+        gone.setUpdateTable("unit");
+        gone.open();
+        gone.remove();
+    }
+    EXPECT_TRUE(ds->hasPendingChanges());
+    EXPECT_TRUE(ds->field("autoid").isNull());
+    EXPECT_EQ(names(), "bag,box");
+    ds->applyUpdates();
+    EXPECT_FALSE(ds->hasPendingChanges());
+    EXPECT_EQ(names(), "bag,box,case");
 }
 
 TL_ENGINES(DatasetEditTest);

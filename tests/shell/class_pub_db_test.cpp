@@ -14,6 +14,7 @@ TEST_P(ClassPub, ScalarQueries) {
     EXPECT_EQ(next_autoid("t"), "1");
     exec("insert into t values (41, ?, 1)", {"甲"});
     EXPECT_EQ(next_autoid("t"), "42");
+    EXPECT_EQ(next_autoid("T"), "43") << "a key once given is not given again";
     EXPECT_EQ(query_value("select name zhi from t where autoid=41"), "甲");
     EXPECT_EQ(query_value("select bit_en zhi from t"), "1");
     EXPECT_TRUE(query_flag("select bit_en zhi from t"));

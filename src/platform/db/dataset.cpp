@@ -61,10 +61,12 @@ void Dataset::load(ResultSet rs) {
     beginResetModel();
     d_->backup.clear();
     d_->deleted.clear();
+    d_->unsettled.clear();  // rows read again: a rollback has nothing of theirs to undo
     d_->setColumns(rs.columns);
+    if (d_->tableWriter) d_->tableWriter->forgetFields();
     d_->rows.clear();
     d_->rows.reserve(rs.rows.size());
-    for (qsizetype i = 0; i < rs.rows.size(); ++i) d_->rows.append({std::move(rs.rows[i]), {}, {}, double(i)});
+    for (qsizetype i = 0; i < rs.rows.size(); ++i) d_->rows.append(d_->newRow(std::move(rs.rows[i]), double(i)));
     try {
         sortRows(d_->rows, sortText_, d_->index);
     } catch (const DbError&) {
@@ -84,6 +86,7 @@ void Dataset::close() {
     beginResetModel();
     d_->rows.clear();
     d_->deleted.clear();
+    d_->unsettled.clear();
     d_->backup.clear();
     d_->setColumns({});
     d_->source = Impl::Source::None;
@@ -200,8 +203,9 @@ QVariant Dataset::value(int row, int column) const {
 
 QVariant Dataset::value(int row, const QString& name) const { return value(row, columnOf(name)); }
 
-QVariant Dataset::oldValue(int row, const QString& name) const {
-    const int column = columnOf(name);
+QVariant Dataset::oldValue(int row, const QString& name) const { return oldValue(row, columnOf(name)); }
+
+QVariant Dataset::oldValue(int row, int column) const {
     if (row >= 0 && row < recordCount()) return d_->rows[row].asRead().value(column);
     return value(row, column);
 }

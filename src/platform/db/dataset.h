@@ -11,6 +11,7 @@
 namespace tl::db {
 
 class Dataset;
+struct DatasetRow;
 
 // One field of the dataset's current row, with the conversions the windows rely on:
 // a flag read as text is "1"/"0", a null reads as "" / 0 / false, a whole-number
@@ -93,6 +94,7 @@ public:
     QVariant value(int row, const QString& name) const;
     // The value as read from the database, before the row's pending change.
     QVariant oldValue(int row, const QString& name) const;
+    QVariant oldValue(int row, int column) const;
 
     // --- editing
     State state() const { return state_; }
@@ -111,9 +113,14 @@ public:
     void setValue(const QString& field, const QVariant& v);
     bool hasPendingChanges() const;
     // For writers: keeps a value the database gave the row (a new key) without making
-    // the row changed.
+    // the row changed. It goes again if the save's transaction rolls back.
     void writeBack(int row, const QString& field, const QVariant& v);
-    void applyUpdates();                          // batch: every pending change, one transaction
+    void writeBack(int row, int column, const QVariant& v);
+    // Batch: every pending change, in one transaction. Inside a caller's transaction the
+    // rows count as saved from here on, but take back their pending changes (and lose the
+    // keys the database gave them) if that transaction rolls back; post() and remove()
+    // of a dataset that writes at once do the same.
+    void applyUpdates();
     void cancelUpdates();
 
     // --- client-side sort: "field ASC" / "field DESC" / "" (query order)
@@ -146,8 +153,12 @@ private:
     void setCurrent(int row);
     void setCell(int row, int column, const QVariant& v);
     void startRow(int at);
-    void removeRowAt(int row);
+    DatasetRow takeRow(int row);
+    void save(const std::function<void()>& writes);
+    void writeChange(int row);
     void writeRow(int row, RowChange change);
+    void settleSave(quint64 id, bool committed);
+    void undoSaves(int from);
     void applySort();
 
     std::unique_ptr<Impl> d_;

@@ -1,16 +1,22 @@
 #include "platform/db/dataset.h"
 
 #include "platform/db/dataset_impl.h"
-#include "platform/db/table_writer.h"
 
 namespace tl::db {
 
 using Pending = DatasetRow::Pending;
 
+namespace {
+
+// A dataset with neither update table nor writer keeps its changes on the client.
+bool writesTo(const Dataset::Writer& writer, const QString& table) { return writer || !table.isEmpty(); }
+
+}  // namespace
+
 void Dataset::setUpdateTable(const QString& table, const QStringList& keyFields) {
     updateTable_ = table;
     keyFields_ = keyFields;
-    d_->tableColumns.clear();
+    d_->tableWriter = table.isEmpty() ? nullptr : std::make_unique<TableWriter>(table, keyFields);
 }
 
 void Dataset::requireEditable() const {
@@ -47,7 +53,7 @@ void Dataset::startRow(int at) {
     const double before = at > 0 ? rows[at - 1].seq : (rows.isEmpty() ? 0 : rows[0].seq - 2);
     const double after = at < rows.size() ? rows[at].seq : before + 2;
     beginInsertRows({}, at, at);
-    d_->rows.insert(at, DatasetRow{QVariantList(fieldCount()), {}, Pending::None, (before + after) / 2});
+    d_->rows.insert(at, d_->newRow(QVariantList(fieldCount()), (before + after) / 2));
     endInsertRows();
     state_ = State::Insert;
     bof_ = eof_ = false;
@@ -65,15 +71,6 @@ void Dataset::setCell(int row, int column, const QVariant& v) {
 
 void Dataset::setValue(const QString& name, const QVariant& v) { setCell(cur_, columnOf(name), v); }
 
-void Dataset::writeBack(int row, const QString& name, const QVariant& v) {
-    const int column = columnOf(name);
-    if (row < 0 || row >= recordCount()) return;
-    DatasetRow& r = d_->rows[row];
-    r.values[column] = v;
-    if (!r.original.isEmpty()) r.original[column] = v;
-    emit dataChanged(index(row, column), index(row, column));
-}
-
 void Dataset::cancel() {
     if (state_ == State::Edit) {
         d_->rows[cur_].values = d_->backup;
@@ -81,45 +78,30 @@ void Dataset::cancel() {
         emit dataChanged(index(cur_, 0), index(cur_, fieldCount() - 1));
     } else if (state_ == State::Insert) {
         state_ = State::Browse;
-        removeRowAt(cur_);
+        takeRow(cur_);
     }
     d_->backup.clear();
 }
 
-void Dataset::removeRowAt(int row) {
+DatasetRow Dataset::takeRow(int row) {
     beginRemoveRows({}, row, row);
-    d_->rows.removeAt(row);
+    DatasetRow taken = d_->rows.takeAt(row);
     endRemoveRows();
     bof_ = eof_ = isEmpty();
     cur_ = qMin(row, recordCount() - 1);
     emit currentChanged(cur_);
-}
-
-namespace {
-
-// A dataset with neither update table nor writer keeps its changes on the client.
-bool writesTo(const Dataset::Writer& writer, const QString& table) { return writer || !table.isEmpty(); }
-
-Connection& writing(Connection* c) {
-    if (!c) throw DbError(QStringLiteral("The dataset has no connection to write to."));
-    return *c;
-}
-
-}  // namespace
-
-void Dataset::writeRow(int row, RowChange change) {
-    if (writer_) return writer_(writing(conn_), *this, row, change);
-    writeTableRow(writing(conn_), *this, row, change, updateTable_, keyFields_, d_->tableColumns);
+    return taken;
 }
 
 void Dataset::post() {
     if (state_ != State::Edit && state_ != State::Insert) return;
     DatasetRow& row = d_->rows[cur_];
-    const DatasetRow before = row;
     if (state_ == State::Edit && row.values == d_->backup) {
         cancel();
         return;
     }
+    const Pending was = row.pending;
+    const QVariantList wasOriginal = row.original;
     if (state_ == State::Insert) row.pending = Pending::Inserted;
     else if (row.pending == Pending::None) {
         row.original = d_->backup;
@@ -127,18 +109,16 @@ void Dataset::post() {
     }
     if (!batch_ && writesTo(writer_, updateTable_)) {
         try {
-            Transaction t(writing(conn_));
-            writeRow(cur_, row.pending == Pending::Inserted ? RowChange::Inserted : RowChange::Modified);
-            t.commit();
+            save([this] { writeChange(cur_); });
         } catch (...) {
-            d_->rows[cur_].pending = before.pending;  // still in Edit or Insert: the operator can fix or cancel
-            d_->rows[cur_].original = before.original;
+            DatasetRow& failed = d_->rows[cur_];  // still in Edit or Insert: the operator can fix or cancel
+            failed.pending = was;
+            failed.original = wasOriginal;
             throw;
         }
-    }
-    if (!batch_) {
-        d_->rows[cur_].pending = Pending::None;
-        d_->rows[cur_].original.clear();
+    } else if (!batch_) {
+        row.pending = Pending::None;
+        row.original.clear();
     }
     state_ = State::Browse;
     d_->backup.clear();
@@ -150,14 +130,18 @@ void Dataset::remove() {
     if (state_ == State::Insert) return cancel();
     if (state_ == State::Edit) cancel();
     if (isEmpty()) throw DbError(QStringLiteral("Cannot delete from an empty dataset."));
+    const bool inDatabase = d_->rows[cur_].pending != Pending::Inserted;
     if (batch_) {
-        if (d_->rows[cur_].pending != Pending::Inserted) d_->deleted.append(d_->rows[cur_]);
-    } else if (writesTo(writer_, updateTable_)) {
-        Transaction t(writing(conn_));
-        writeRow(cur_, RowChange::Deleted);
-        t.commit();
+        DatasetRow row = takeRow(cur_);
+        if (inDatabase) d_->deleted.append(std::move(row));
+    } else if (inDatabase && writesTo(writer_, updateTable_)) {
+        save([this] {
+            writeRow(cur_, RowChange::Deleted);
+            d_->unsettled.last().deleted.append(takeRow(cur_));
+        });
+    } else {
+        takeRow(cur_);
     }
-    removeRowAt(cur_);
 }
 
 bool Dataset::hasPendingChanges() const {
@@ -170,20 +154,14 @@ void Dataset::applyUpdates() {
     checkBrowseMode();
     if (!hasPendingChanges()) return;
     if (writesTo(writer_, updateTable_)) {
-        const QVector<DatasetRow> rowsBefore = d_->rows;
-        try {
-            Transaction t(writing(conn_));
+        save([this] {
+            d_->unsettled.last().changes.reserve(recordCount());
             for (int k = 0; k < d_->deleted.size(); ++k) writeRow(recordCount() + k, RowChange::Deleted);
-            for (int r = 0; r < recordCount(); ++r) {
-                const Pending p = d_->rows[r].pending;
-                if (p != Pending::None) writeRow(r, p == Pending::Inserted ? RowChange::Inserted : RowChange::Modified);
-            }
-            t.commit();
-        } catch (...) {
-            d_->rows = rowsBefore;  // keys read back from rolled-back inserts go too
-            emit dataChanged(index(0, 0), index(recordCount() - 1, fieldCount() - 1));
-            throw;
-        }
+            for (int r = 0; r < recordCount(); ++r)
+                if (d_->rows[r].pending != Pending::None) writeChange(r);
+            d_->unsettled.last().deleted = std::exchange(d_->deleted, {});
+        });
+        return;
     }
     d_->deleted.clear();
     for (DatasetRow& r : d_->rows) {

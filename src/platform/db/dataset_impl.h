@@ -1,7 +1,9 @@
 #pragma once
 #include "platform/db/dataset.h"
+#include "platform/db/table_writer.h"
 
 #include <QHash>
+#include <memory>
 
 namespace tl::db {
 
@@ -12,10 +14,45 @@ struct DatasetRow {
     QVariantList values;
     QVariantList original;
     Pending pending = Pending::None;
-    double seq = 0;  // position in the query's order, for sorting back to it
+    double seq = 0;   // position in the query's order, for sorting back to it
+    quint64 id = 0;   // the row's identity while it moves (sort, insert, delete)
 
     const QVariantList& asRead() const { return original.isEmpty() ? values : original; }
 };
+
+}  // namespace tl::db
+
+// Rows and log entries move by memcpy when a vector of them grows or takes a row in between.
+Q_DECLARE_TYPEINFO(tl::db::DatasetRow, Q_RELOCATABLE_TYPE);
+
+namespace tl::db {
+
+// What one save wrote, kept until the transaction around it ends: if it rolls back, the
+// rows take back their pending changes, lose the values the database gave them, and the
+// deletions it wrote become pending again.
+struct SaveLog {
+    struct Change {
+        quint64 row;
+        DatasetRow::Pending pending;
+        QVariantList original;
+    };
+    struct Given {
+        quint64 row;
+        int column;
+        QVariant before;
+    };
+    quint64 id = 0;
+    QVector<Change> changes;      // each row written, with its change as it was before
+    QVector<Given> given;         // values the database gave the rows (new keys, defaults)
+    QVector<DatasetRow> deleted;  // rows whose deletion was written
+};
+
+}  // namespace tl::db
+
+Q_DECLARE_TYPEINFO(tl::db::SaveLog::Change, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(tl::db::SaveLog::Given, Q_RELOCATABLE_TYPE);
+
+namespace tl::db {
 
 struct Dataset::Impl {
     enum class Source { None, Query, Procedure, Memory };
@@ -28,7 +65,17 @@ struct Dataset::Impl {
     Source source = Source::None;
     QString procName;
     QVariantList procArgs;
-    QStringList tableColumns;  // of updateTable, read when first written
+    std::unique_ptr<TableWriter> tableWriter;  // writes updateTable when there is no writer
+    // Saves whose transaction has not ended yet, oldest first; the last one is the one
+    // being written while `saving` is set.
+    QVector<SaveLog> unsettled;
+    bool saving = false;
+    quint64 lastRowId = 0;
+    quint64 lastSaveId = 0;
+
+    DatasetRow newRow(QVariantList values, double seq) {
+        return DatasetRow{std::move(values), {}, DatasetRow::Pending::None, seq, ++lastRowId};
+    }
 
     void setColumns(const QStringList& names) {
         columns = names;

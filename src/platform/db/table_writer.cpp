@@ -8,98 +8,145 @@ namespace {
 
 QString quoted(const QString& name) { return u'"' + name + u'"'; }
 
-struct Target {
-    Connection& c;
-    Dataset& ds;
-    int row;
-    QString table;
-    QStringList columns;  // the table's columns that the dataset has
-
-    QString where(const QStringList& keys, QVariantList& params) const {
-        QStringList terms;
-        for (const QString& key : keys) {
-            if (ds.fieldIndex(key) < 0)
-                throw DbError(QStringLiteral("The key field '%1' of %2 is not in the dataset.").arg(key, table));
-            terms << quoted(spelling(key)) + QStringLiteral(" = ?");
-            params << ds.oldValue(row, key);
-        }
-        return QStringLiteral(" where ") + terms.join(QStringLiteral(" and "));
-    }
-
-    QString spelling(const QString& name) const {
-        for (const QString& c : columns)
-            if (c.compare(name, Qt::CaseInsensitive) == 0) return c;
-        return name;
-    }
-
-    void requireOneRow(int changed) const {
-        if (changed == 0)
-            throw DbError(QStringLiteral("The row was not found in %1: another user changed or deleted it.").arg(table));
-    }
-};
-
 QStringList readColumns(Connection& c, const QString& table) {
     static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_.]*$"));
     if (!name.match(table).hasMatch()) throw DbError(QStringLiteral("'%1' is not a valid table name.").arg(table));
     return c.select(QStringLiteral("select * from %1 where 1 = 0").arg(table)).columns;
 }
 
-void insertRow(const Target& t, const QStringList& keys) {
-    QStringList names, marks, returning;
-    QVariantList params;
-    for (const QString& column : t.columns) {
-        const QVariant v = t.ds.value(t.row, column);
-        if (v.isNull()) {
-            if (keys.contains(column, Qt::CaseInsensitive)) returning << column;
-            continue;
-        }
-        names << quoted(column);
-        marks << QStringLiteral("?");
-        params << v;
+// The condition that a column still holds the value read from it. Null matches null on
+// both engines. A number read as a double (numeric columns arrive so) is compared as a
+// double, so that digits the conversion could not keep do not count. A time matches
+// within the second it names, the precision at which times are read and written.
+QString stillHolds(const QString& column, const QVariant& read, QVariantList& params) {
+    if (read.isNull()) return column + QStringLiteral(" is null");
+    switch (read.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        params << read;
+        return QStringLiteral("cast(%1 as double precision) = ?").arg(column);
+    case QMetaType::QDateTime:
+        params << read << read.toDateTime().addSecs(1);
+        return QStringLiteral("(%1 >= ? and %1 < ?)").arg(column);
+    default:
+        params << read;
+        return column + QStringLiteral(" = ?");
     }
-    QString sql = names.isEmpty() ? QStringLiteral("insert into %1 default values").arg(t.table)
-                                  : QStringLiteral("insert into %1 (%2) values (%3)")
-                                        .arg(t.table, names.join(u','), marks.join(u','));
-    if (returning.isEmpty()) return t.c.exec(sql, params);
-    QStringList quotedReturning;
-    for (const QString& r : returning) quotedReturning << quoted(r);
-    const ResultSet back = t.c.select(sql + QStringLiteral(" returning ") + quotedReturning.join(u','), params);
-    for (int i = 0; i < returning.size() && !back.rows.isEmpty(); ++i) t.ds.writeBack(t.row, returning[i], back.rows[0][i]);
-}
-
-void updateRow(const Target& t, const QStringList& keys) {
-    QStringList sets;
-    QVariantList params;
-    for (const QString& column : t.columns) {
-        const QVariant v = t.ds.value(t.row, column);
-        if (v == t.ds.oldValue(t.row, column)) continue;
-        sets << quoted(column) + QStringLiteral(" = ?");
-        params << v;
-    }
-    if (sets.isEmpty()) return;
-    const QString sql = QStringLiteral("update %1 set %2").arg(t.table, sets.join(u',')) + t.where(keys, params);
-    t.requireOneRow(t.c.execCount(sql, params));
-}
-
-void deleteRow(const Target& t, const QStringList& keys) {
-    QVariantList params;
-    const QString sql = QStringLiteral("delete from %1").arg(t.table) + t.where(keys, params);
-    t.requireOneRow(t.c.execCount(sql, params));
 }
 
 }  // namespace
 
-void writeTableRow(Connection& c, Dataset& ds, int row, Dataset::RowChange change, const QString& table,
-                   const QStringList& keys, QStringList& tableColumns) {
-    if (tableColumns.isEmpty()) tableColumns = readColumns(c, table);
-    Target t{c, ds, row, table, {}};
-    for (const QString& column : tableColumns)
-        if (ds.fieldIndex(column) >= 0) t.columns << column;
+TableWriter::TableWriter(const QString& table, const QStringList& keys) : table_(table), keyNames_(keys) {}
+
+void TableWriter::write(Connection& c, Dataset& ds, int row, Dataset::RowChange change) {
+    if (!mapped_) map(c, ds);
     switch (change) {
-    case Dataset::RowChange::Inserted: return insertRow(t, keys);
-    case Dataset::RowChange::Modified: return updateRow(t, keys);
-    case Dataset::RowChange::Deleted: return deleteRow(t, keys);
+    case Dataset::RowChange::Inserted: return insert(c, ds, row);
+    case Dataset::RowChange::Modified: return update(c, ds, row);
+    case Dataset::RowChange::Deleted: return remove(c, ds, row);
     }
+}
+
+void TableWriter::map(Connection& c, const Dataset& ds) {
+    if (tableColumns_.isEmpty()) tableColumns_ = readColumns(c, table_);
+    columns_.clear();
+    isKey_.clear();
+    for (const QString& name : tableColumns_) {
+        const int field = ds.fieldIndex(name);
+        if (field < 0) continue;
+        columns_.append({quoted(name), field});
+        isKey_.append(keyNames_.contains(name, Qt::CaseInsensitive));
+    }
+    keys_.clear();
+    for (const QString& key : keyNames_) {
+        const auto spelt = std::find_if(tableColumns_.cbegin(), tableColumns_.cend(), [&](const QString& name) {
+            return name.compare(key, Qt::CaseInsensitive) == 0;
+        });
+        keys_.append({quoted(spelt == tableColumns_.cend() ? key : *spelt), ds.fieldIndex(key)});
+    }
+    inserts_.clear();
+    mapped_ = true;
+}
+
+void TableWriter::insert(Connection& c, Dataset& ds, int row) {
+    written_.fill(0, columns_.size());
+    QVariantList params;
+    params.reserve(columns_.size());
+    for (int i = 0; i < columns_.size(); ++i) {
+        QVariant v = ds.value(row, columns_[i].field);
+        if (v.isNull()) continue;
+        written_[i] = 1;
+        params.append(std::move(v));
+    }
+    const QString& sql = insertText(written_);
+    if (params.size() == columns_.size()) return c.exec(sql, params);
+    const ResultSet back = c.select(sql, params);
+    if (back.rows.isEmpty()) return;
+    const QVariantList& given = back.rows[0];
+    for (int i = 0, k = 0; i < columns_.size(); ++i) {
+        if (written_[i]) continue;
+        if (!given[k].isNull()) ds.writeBack(row, columns_[i].field, given[k]);
+        ++k;
+    }
+}
+
+const QString& TableWriter::insertText(const QByteArray& written) {
+    const auto known = inserts_.constFind(written);
+    if (known != inserts_.cend()) return *known;
+    QStringList names, marks, returning;
+    for (int i = 0; i < columns_.size(); ++i) {
+        (written[i] ? names : returning) << columns_[i].quoted;
+        if (written[i]) marks << QStringLiteral("?");
+    }
+    QString sql = names.isEmpty() ? QStringLiteral("insert into %1 default values").arg(table_)
+                                  : QStringLiteral("insert into %1 (%2) values (%3)")
+                                        .arg(table_, names.join(u','), marks.join(u','));
+    if (!returning.isEmpty()) sql += QStringLiteral(" returning ") + returning.join(u',');
+    return *inserts_.insert(written, sql);
+}
+
+void TableWriter::update(Connection& c, const Dataset& ds, int row) {
+    QStringList sets;
+    QVariantList params;
+    QVector<int> compared;
+    for (int i = 0; i < columns_.size(); ++i) {
+        const QVariant v = ds.value(row, columns_[i].field);
+        if (v == ds.oldValue(row, columns_[i].field)) continue;
+        sets << columns_[i].quoted + QStringLiteral(" = ?");
+        params << v;
+        if (!isKey_[i]) compared << i;
+    }
+    if (sets.isEmpty()) return;
+    const QString sql = QStringLiteral("update %1 set %2").arg(table_, sets.join(u',')) + where(ds, row, compared, params);
+    requireOneRow(c.execCount(sql, params));
+}
+
+void TableWriter::remove(Connection& c, const Dataset& ds, int row) {
+    QVector<int> compared;
+    for (int i = 0; i < columns_.size(); ++i)
+        if (!isKey_[i]) compared << i;
+    QVariantList params;
+    const QString sql = QStringLiteral("delete from %1").arg(table_) + where(ds, row, compared, params);
+    requireOneRow(c.execCount(sql, params));
+}
+
+// The row by its key as read, and only while the compared columns hold what was read.
+QString TableWriter::where(const Dataset& ds, int row, const QVector<int>& compared, QVariantList& params) const {
+    QStringList terms;
+    for (int k = 0; k < keys_.size(); ++k) {
+        if (keys_[k].field < 0)
+            throw DbError(QStringLiteral("The key field '%1' of %2 is not in the dataset.").arg(keyNames_[k], table_));
+        terms << stillHolds(keys_[k].quoted, ds.oldValue(row, keys_[k].field), params);
+    }
+    for (int i : compared) terms << stillHolds(columns_[i].quoted, ds.oldValue(row, columns_[i].field), params);
+    return QStringLiteral(" where ") + terms.join(QStringLiteral(" and "));
+}
+
+void TableWriter::requireOneRow(int changed) const {
+    if (changed == 0)
+        throw DbError(QStringLiteral("Another user has changed or deleted this row of %1 since it was read; "
+                                     "nothing was written. Read the rows again and repeat the change.")
+                          .arg(table_));
 }
 
 }  // namespace tl::db

@@ -1,14 +1,47 @@
 #pragma once
 #include "platform/db/dataset.h"
 
+#include <QHash>
+
 namespace tl::db {
 
-// The default writer of a dataset: one row's change as INSERT, UPDATE or DELETE on
-// `table`, the row found by the key fields' values as read. Only columns the table has
-// are written; an insert leaves out empty columns (the table's defaults apply) and reads
-// its empty key columns back from the database (the new autoid). `tableColumns` caches
-// the table's columns between calls.
-void writeTableRow(Connection& c, Dataset& ds, int row, Dataset::RowChange change, const QString& table,
-                   const QStringList& keys, QStringList& tableColumns);
+// The default writer of a dataset: one row's change as INSERT, UPDATE or DELETE on one
+// table, with only the columns the table has.
+// - An insert leaves out empty columns, so the table's defaults apply, and reads what
+//   the database put there (the new autoid, defaults) back from the insert itself.
+// - An update writes the changed columns where the row still holds its key and, in each
+//   changed column, the value as read; a delete only where every column is as read. A row
+//   that another user changed or deleted since it was read is refused, nothing written.
+// SQL texts depend only on the shape of a change, so the connection can reuse them.
+class TableWriter {
+public:
+    TableWriter(const QString& table, const QStringList& keys);
+    void write(Connection& c, Dataset& ds, int row, Dataset::RowChange change);
+    // The dataset was opened again: its columns may have moved.
+    void forgetFields() { mapped_ = false; }
+
+private:
+    struct Column {
+        QString quoted;  // as the table spells it, in double quotes
+        int field;       // in the dataset; -1 for a key the dataset lacks
+    };
+    void map(Connection& c, const Dataset& ds);
+    void insert(Connection& c, Dataset& ds, int row);
+    void update(Connection& c, const Dataset& ds, int row);
+    void remove(Connection& c, const Dataset& ds, int row);
+    const QString& insertText(const QByteArray& written);
+    QString where(const Dataset& ds, int row, const QVector<int>& compared, QVariantList& params) const;
+    void requireOneRow(int changed) const;
+
+    QString table_;
+    QStringList keyNames_;
+    QStringList tableColumns_;  // read from the database once
+    bool mapped_ = false;
+    QVector<Column> columns_;   // the table's columns that the dataset has
+    QVector<Column> keys_;
+    QVector<bool> isKey_;       // by position in columns_
+    QByteArray written_;        // per column of columns_: 1 when the insert writes it
+    QHash<QByteArray, QString> inserts_;
+};
 
 }  // namespace tl::db
