@@ -1,164 +1,164 @@
-// Procedure calls and opening 10,000 rows through the database layer, each next to plain
-// QSqlQuery doing the same statements; prints the layer's cost as a ratio to the plain one.
+// The database layer's cost next to the engine's floor (the sqlite3 C API, libpq with
+// prepared statements) and, where it applies, plain QSqlQuery doing the same work.
+// Every run of every side starts on a fresh table with fresh connections, and the sides
+// take turns run by run, so no side inherits another's rows, caches or place in the
+// order. Values are built before the timing: what is timed is the database work. Prints
+// min, median and max of the runs and each side's median as a ratio to the floor's.
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server.
-#include "platform/db/dataset.h"
-#include "platform/db/procedures.h"
+//   db_bench [--runs N] [--warmup N] [--scale F] [--case TEXT]
+// F < 1 shrinks every case; TEXT picks the cases whose names hold it.
+#include "bench_cases.h"
 
-#include <benchmark/benchmark.h>
+#include "platform/db/connection.h"
 
 #include <QCoreApplication>
-#include <QSqlError>
-#include <QSqlRecord>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QUuid>
-#include <map>
+#include <algorithm>
+#include <cstdio>
 
 namespace db = tl::db;
+using namespace bench;
 
 namespace {
 
-const char* kProcInsert = "insert into bench_log (kind) values (?)";
-const char* kProcSelect = "select count(*) from bench_log where kind = ?";
-const char* kOpen = "select * from bench_rows";
+struct Options {
+    int runs = 5;
+    int warmup = 1;  // runs of each side before the counted ones
+    double scale = 1;
+    QString only;  // cases whose names hold this text; all when empty
+};
 
-struct EngineSetup {
-    QString label;
+Options readOptions(const QStringList& args) {
+    Options o;
+    for (int i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == "--runs") o.runs = qMax(1, args[i + 1].toInt());
+        else if (args[i] == "--warmup") o.warmup = qMax(0, args[i + 1].toInt());
+        else if (args[i] == "--scale") o.scale = qBound(0.0001, args[i + 1].toDouble(), 1.0);
+        else if (args[i] == "--case") o.only = args[i + 1];
+    }
+    return o;
+}
+
+// An engine with a database of the benchmark's own for as long as it runs.
+struct BenchEngine {
+    BenchEngine(std::string label, db::ConnectionSettings server,
+                std::unique_ptr<Floor> (*openFloor)(const db::ConnectionSettings&))
+        : label(std::move(label)), server(server), database(server), openFloor(openFloor) {
+        database.database = "bench_" + QUuid::createUuid().toString(QUuid::Id128).left(10);
+        db::server_admin::createDatabase(server, database.database);
+    }
+    ~BenchEngine() { db::server_admin::dropDatabase(server, database.database); }
+    BenchEngine(const BenchEngine&) = delete;
+    BenchEngine& operator=(const BenchEngine&) = delete;
+
+    std::string label;
     db::ConnectionSettings server;
-    QString dbName;
-    std::unique_ptr<db::Connection> conn;
-
-    ~EngineSetup() {
-        if (!conn) return;
-        conn->close();
-        db::server_admin::dropDatabase(server, dbName);
-    }
+    db::ConnectionSettings database;
+    std::unique_ptr<Floor> (*openFloor)(const db::ConnectionSettings&);
 };
 
-std::unique_ptr<EngineSetup> makeEngine(const QString& label, db::ConnectionSettings server) {
-    auto e = std::make_unique<EngineSetup>();
-    e->label = label;
-    e->server = server;
-    e->dbName = "bench_" + QUuid::createUuid().toString(QUuid::Id128).left(10);
-    db::server_admin::createDatabase(server, e->dbName);
-    server.database = e->dbName;
-    e->conn = std::make_unique<db::Connection>();
-    e->conn->open(server);
-    e->conn->exec(
-        "create table bench_log (kind varchar(10));"
-        "create table bench_rows (autoid integer primary key, code varchar(20), name varchar(40), "
-        "qty numeric(18,4), rq timestamp, bit_en integer);"
-        "insert into bench_rows with recursive n(i) as (select 1 union all select i + 1 from n where i < 10000) "
-        "select i, 'G' || i, 'goods name ' || i, i * 1.5, '2024-01-05 10:00:00', i % 2 from n");
-    e->conn->select(kOpen);  // warm caches, so that the first benchmark pays no more than the next
-    return e;
+std::vector<std::unique_ptr<BenchEngine>> engines(const QString& sqliteFolder) {
+    db::ConnectionSettings sqlite;
+    sqlite.sqliteFolder = sqliteFolder;
+    std::vector<std::unique_ptr<BenchEngine>> list;
+    list.push_back(std::make_unique<BenchEngine>("sqlite", sqlite, openSqliteFloor));
+    if (qEnvironmentVariable("TL_PG_HOST").isEmpty()) return list;
+    db::ConnectionSettings pg;
+    pg.engine = db::Engine::Postgres;
+    pg.host = qEnvironmentVariable("TL_PG_HOST");
+    pg.port = qEnvironmentVariableIntValue("TL_PG_PORT") ? qEnvironmentVariableIntValue("TL_PG_PORT") : 5432;
+    pg.user = qEnvironmentVariable("TL_PG_USER");
+    pg.password = qEnvironmentVariable("TL_PG_PASSWORD");
+    list.push_back(std::make_unique<BenchEngine>("postgres", pg, openPostgresFloor));
+    return list;
 }
 
-void registerProcedure() {
-    db::ProcRegistry::instance().add({"bench_proc", {{"@kind"}, {"@n", true}}, [](db::ProcContext& ctx) {
-                                          ctx.conn.exec(kProcInsert, {ctx.arg(0)});
-                                          ctx.setOutput(1, ctx.conn.scalar(kProcSelect, {ctx.arg(0)}));
-                                      }});
+// One run of one side on a fresh table; the milliseconds its body took.
+double timeSide(const BenchEngine& engine, const Case& c, const Side& side, const GoodsRows& goods) {
+    db::Connection conn;
+    conn.open(engine.database);
+    conn.exec("drop table if exists " + c.table);
+    conn.exec(c.schema);
+    const auto floor = engine.openFloor(engine.database);
+    Session session{conn, *floor, goods};
+    QElapsedTimer clock;
+    clock.start();
+    side.body(session);
+    const double ms = clock.nsecsElapsed() / 1e6;
+    const int rows = conn.scalar("select count(*) from " + c.table).toInt();
+    if (rows != c.rowsAfter)
+        throw std::runtime_error(side.name + " left " + std::to_string(rows) + " rows in " + c.table.toStdString());
+    return ms;
 }
 
-void check(bool ok, const QSqlQuery& q) {
-    if (!ok) throw std::runtime_error(q.lastError().text().toStdString());
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-void layerCall(benchmark::State& state, db::Connection* c) {
-    for (auto _ : state) benchmark::DoNotOptimize(db::call(*c, "bench_proc", {"k"}).outputs);
-}
+struct Timings {
+    const Side* side;
+    std::vector<double> ms;
+};
 
-// What the procedure does, written out on QSqlQuery: a transaction, the insert, the select.
-void plainCall(benchmark::State& state, db::Connection* c) {
-    const QString begin = c->engine() == db::Engine::Sqlite ? "BEGIN IMMEDIATE" : "BEGIN";
-    for (auto _ : state) {
-        QSqlQuery q(c->database());
-        check(q.exec(begin), q);
-        QSqlQuery ins(c->database());
-        check(ins.prepare(kProcInsert), ins);
-        ins.addBindValue("k");
-        check(ins.exec(), ins);
-        QSqlQuery sel(c->database());
-        check(sel.prepare(kProcSelect), sel);
-        sel.addBindValue("k");
-        check(sel.exec() && sel.next(), sel);
-        benchmark::DoNotOptimize(sel.value(0));
-        check(q.exec("COMMIT"), q);
-    }
-}
-
-void layerOpen(benchmark::State& state, db::Connection* c) {
-    for (auto _ : state) {
-        db::Dataset ds(c);
-        ds.setSql(kOpen);
-        ds.open();
-        benchmark::DoNotOptimize(ds.recordCount());
-    }
-}
-
-void plainOpen(benchmark::State& state, db::Connection* c) {
-    for (auto _ : state) {
-        QSqlQuery q(c->database());
-        q.setForwardOnly(true);
-        check(q.exec(kOpen), q);
-        const int n = q.record().count();
-        QVector<QVariantList> rows;
-        while (q.next()) {
-            QVariantList row;
-            row.reserve(n);
-            for (int i = 0; i < n; ++i) row.append(q.value(i));
-            rows.append(std::move(row));
+std::vector<Timings> timeCase(const BenchEngine& engine, const Case& c, const GoodsRows& goods, const Options& o) {
+    std::vector<Timings> all;
+    for (const Side& side : c.sides) all.push_back({&side, {}});
+    for (int run = -o.warmup; run < o.runs; ++run)
+        for (Timings& t : all) {
+            const double ms = timeSide(engine, c, *t.side, goods);
+            if (run >= 0) t.ms.push_back(ms);
         }
-        benchmark::DoNotOptimize(rows.size());
-    }
+    return all;
 }
 
-// Keeps each run's time so the ratios can be printed after the usual table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+// The table of one case, and its ratios for the summary.
+void report(const BenchEngine& engine, const Case& c, const std::vector<Timings>& all, std::vector<std::string>& ratios) {
+    std::printf("\n%s: %s (%zu runs)\n", engine.label.c_str(), c.name.c_str(), all.front().ms.size());
+    const double floor = median(all.back().ms);
+    const auto plain = std::find_if(all.begin(), all.end(), [](const Timings& t) { return t.side->name == kPlainSide; });
+    for (const Timings& t : all) {
+        const double m = median(t.ms);
+        std::printf("  %-24s min %9.2f ms  median %9.2f ms  max %9.2f ms  %6.2f x floor", t.side->name.c_str(),
+                    *std::min_element(t.ms.begin(), t.ms.end()), m, *std::max_element(t.ms.begin(), t.ms.end()),
+                    m / floor);
+        if (plain != all.end()) std::printf("  %6.2f x %s", m / median(plain->ms), kPlainSide.c_str());
+        std::printf("\n");
+        if (&t == &all.back() || t.side->name == kPlainSide) continue;
+        char line[256];
+        std::snprintf(line, sizeof line, "ratio %s / %s / %s: %.2f x floor", engine.label.c_str(), c.name.c_str(),
+                      t.side->name.c_str(), m / floor);
+        std::string text = line;
+        if (plain != all.end()) {
+            std::snprintf(line, sizeof line, ", %.2f x %s", m / median(plain->ms), kPlainSide.c_str());
+            text += line;
+        }
+        ratios.push_back(text);
     }
-    std::map<std::string, double> times;
-};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    registerProcedure();
+    const Options options = readOptions(app.arguments());
+    registerBenchProcedure();
+    const GoodsRows goods = makeGoods(std::max(1, int(100000 * options.scale)));
     QTemporaryDir dir;
-    std::vector<std::unique_ptr<EngineSetup>> engines;
-    db::ConnectionSettings sqlite;
-    sqlite.sqliteFolder = dir.path();
-    engines.push_back(makeEngine("sqlite", sqlite));
-    if (!qEnvironmentVariable("TL_PG_HOST").isEmpty()) {
-        db::ConnectionSettings pg;
-        pg.engine = db::Engine::Postgres;
-        pg.host = qEnvironmentVariable("TL_PG_HOST");
-        pg.port = qEnvironmentVariableIntValue("TL_PG_PORT") ? qEnvironmentVariableIntValue("TL_PG_PORT") : 5432;
-        pg.user = qEnvironmentVariable("TL_PG_USER");
-        pg.password = qEnvironmentVariable("TL_PG_PASSWORD");
-        engines.push_back(makeEngine("postgres", pg));
+    std::vector<std::string> ratios;
+    try {
+        for (const auto& engine : engines(dir.path()))
+            for (const Case& c : makeCases(options.scale))
+                if (QString::fromStdString(c.name).contains(options.only))
+                    report(*engine, c, timeCase(*engine, c, goods, options), ratios);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "db_bench: %s\n", e.what());
+        return 1;
     }
-    const std::pair<const char*, void (*)(benchmark::State&, db::Connection*)> cases[] = {
-        {"call/layer", layerCall}, {"call/plain", plainCall}, {"open10k/layer", layerOpen}, {"open10k/plain", plainOpen}};
-    for (const auto& e : engines)
-        for (const auto& [name, fn] : cases)
-            benchmark::RegisterBenchmark((e->label.toStdString() + "/" + name).c_str(), fn, e->conn.get())
-                ->Unit(benchmark::kMicrosecond);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const auto& e : engines) {
-        for (const char* what : {"call", "open10k"}) {
-            const std::string base = e->label.toStdString() + "/" + what;
-            const double layer = reporter.times[base + "/layer"], plain = reporter.times[base + "/plain"];
-            if (plain > 0) std::printf("ratio %s: %.2f (layer / plain QSqlQuery)\n", base.c_str(), layer / plain);
-        }
-    }
-    benchmark::Shutdown();
+    std::printf("\n");
+    for (const std::string& r : ratios) std::printf("%s\n", r.c_str());
     return 0;
 }

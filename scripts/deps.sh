@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql
   libsqlite3-dev libxlsxwriter-dev libzint-dev libsodium-dev fonts-wqy-microhei
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libpq-dev libgtest-dev libgmock-dev
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(postgresql postgresql-client poppler-utils unzip)

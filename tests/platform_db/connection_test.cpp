@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+using tl::db::Access;
 using tl::db::Connection;
 using tl::db::ConnectionSettings;
 using tl::db::DbError;
@@ -179,6 +180,80 @@ TEST_P(ConnectionTest, ValuesArriveAsTheWindowsReadThem) {
     EXPECT_EQ(tl::db::valueText(r[2]), "2024-03-31 08:09:10");
     EXPECT_EQ(tl::db::valueText(r[3]), "");
     EXPECT_TRUE(conn->scalar("select name from t where 1 = 0").isNull());
+}
+
+TEST_P(ConnectionTest, BoundValuesComeBackAsBound) {
+    conn->exec("create table t (k integer, s varchar(20), n bigint, d numeric(18,4), rq timestamp)");
+    const QDateTime moment(QDate(2024, 2, 29), QTime(23, 59, 58));
+    const QVariantList row = {1, "汉字 ok", Q_INT64_C(9007199254740993), 2.5, moment};
+    conn->exec("insert into t values (?, ?, ?, ?, ?)", row);
+    conn->exec("insert into t values (?, ?, ?, ?, ?)", {2, QString(""), QVariant(), QVariant(), QDateTime()});
+    conn->exec("insert into t (k, s) values (?, ?)", {3, QString()});
+    const auto rs = conn->select("select s, n, d, rq from t order by k");
+    ASSERT_EQ(rs.rows.size(), 3);
+    EXPECT_EQ(rs.rows[0][0].toString(), "汉字 ok");
+    EXPECT_EQ(rs.rows[0][1].toLongLong(), Q_INT64_C(9007199254740993));
+    EXPECT_EQ(rs.rows[0][2].toDouble(), 2.5);
+    EXPECT_EQ(tl::db::valueText(rs.rows[0][3]), "2024-02-29 23:59:58");
+    EXPECT_EQ(conn->scalar("select count(*) from t where s = '' and n is null and rq is null").toInt(), 1)
+        << "an empty text stays a text; an invalid date is null";
+    EXPECT_EQ(conn->scalar("select count(*) from t where s is null").toInt(), 1) << "a null text is null";
+}
+
+TEST_P(ConnectionTest, AReadTransactionNeverMakesAnotherClientsSaveWait) {
+    conn->exec("create table t (n integer)");
+    conn->exec("insert into t values (1)");
+    auto s = settings();
+    s.lockTimeoutMs = 300;  // a save that had to wait for the reader would fail
+    Connection writer;
+    writer.open(s);
+    Transaction reading(*conn, Access::Read);
+    EXPECT_EQ(conn->scalar("select count(*) from t").toInt(), 1);
+    {
+        Transaction saving(writer);
+        writer.exec("insert into t values (2)");
+        saving.commit();
+    }
+    writer.exec("insert into t values (3)");
+    EXPECT_EQ(conn->scalar("select count(*) from t").toInt(), 1) << "the reader reads one snapshot";
+    EXPECT_THROW(Transaction{*conn}, DbError) << "no write level inside a read transaction";
+    EXPECT_THROW(conn->exec("insert into t values (4)"), DbError) << "no write inside a read transaction";
+}
+
+TEST_P(ConnectionTest, APreparedStatementRunsOncePerRow) {
+    conn->exec("create table t (a integer, b varchar(10))");
+    auto insert = conn->prepare("insert into t values (:a, :b)");
+    {
+        Transaction t(*conn);
+        for (int i = 0; i < 50; ++i) insert.exec({i, QString("n%1").arg(i)});
+        t.commit();
+    }
+    EXPECT_EQ(conn->scalar("select count(*) from t where b = 'n' || a").toInt(), 50);
+    EXPECT_EQ(conn->prepare("update t set b = ? where a < ?").execCount({"x", 10}), 10);
+    EXPECT_THROW(insert.exec({1}), DbError);
+    EXPECT_THROW(conn->prepare("insert into t values (1, 'a'); insert into t values (2, 'b')"), DbError);
+    EXPECT_THROW(conn->prepare("insert into nosuch values (?)"), DbError) << "refused when prepared";
+}
+
+// Statements are kept prepared per connection; what they read must follow the tables.
+TEST_P(ConnectionTest, KeptStatementsFollowTheTablesTheyRead) {
+    conn->exec("create table t (a integer)");
+    conn->exec("insert into t values (?)", {1});
+    const QString all = "select * from t where a = ?";
+    EXPECT_EQ(conn->select(all, {1}).columns, QStringList({"a"}));
+    conn->exec("alter table t add column b integer");
+    EXPECT_EQ(conn->select(all, {1}).columns, QStringList({"a", "b"}));
+    conn->exec("drop table t");
+    EXPECT_THROW(conn->select(all, {1}), DbError);
+    conn->exec("create table t (a integer, c varchar(5))");
+    conn->exec("insert into t values (?, ?)", {1, "x"});
+    EXPECT_EQ(conn->select(all, {1}).rows.value(0), QVariantList({1, "x"}));
+}
+
+TEST_P(ConnectionTest, MoreDistinctStatementsThanAreKeptStillRunRight) {
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 300; ++i)
+            ASSERT_EQ(conn->scalar(QString("select ? + %1").arg(i), {1}).toInt(), i + 1) << round << " " << i;
 }
 
 TL_ENGINES(ConnectionTest);

@@ -1,9 +1,12 @@
 #include "db_test.h"
 #include "platform/db/procedures.h"
 
+using tl::db::Access;
 using tl::db::call;
+using tl::db::Connection;
 using tl::db::Dataset;
 using tl::db::DbError;
+using tl::db::DbErrorKind;
 using tl::db::ProcContext;
 using tl::db::ProcRegistry;
 using tl::db::Transaction;
@@ -11,6 +14,12 @@ using tl::db::Transaction;
 namespace tl::test {
 
 namespace {
+
+// What test_collide raises on its next runs, and how many runs still raise it.
+DbErrorKind collision = DbErrorKind::SerializationFailure;
+int collisionsLeft = 0;
+// What another client does while test_report reads.
+std::function<void()> duringReport;
 
 // test_take_number(@kind, @dh output): the next number of a kind, refused for kind "";
 // test_lines(@n): a result set whose columns depend on the data; test_twice(@kind):
@@ -34,6 +43,22 @@ void registerTestProcedures() {
                    call(ctx.conn, "test_take_number", {ctx.arg(0)});
                    call(ctx.conn, "test_take_number", {ctx.arg(0)});
                }});
+        // test_collide: a number, unless a collision is due
+        r.add({"test_collide", {}, [](ProcContext& ctx) {
+                   ctx.conn.exec("insert into numbers (kind) values ('try')");
+                   if (collisionsLeft == 0) return;
+                   --collisionsLeft;
+                   throw DbError("collided", collision, "x", "");
+               }});
+        // test_report: the count of numbers before and after another client's work
+        r.add({"test_report", {}, [](ProcContext& ctx) {
+                   ctx.addQueryResult("select count(*) from numbers");
+                   if (duringReport) duringReport();
+                   ctx.addQueryResult("select count(*) from numbers");
+               }, Access::Read});
+        r.add({"test_report_writes", {}, [](ProcContext& ctx) {
+                   ctx.conn.exec("insert into numbers (kind) values ('no')");
+               }, Access::Read});
         return true;
     }();
     (void)done;
@@ -98,6 +123,72 @@ TEST_P(ProceduresTest, ResultSetsWithColumnsDecidedAtRunTime) {
     ds.openProcedure("test_lines", {2});
     EXPECT_EQ(ds.fieldCount(), 3);
     EXPECT_EQ(ds.field("size2").asString(), "1");
+}
+
+TEST_P(ProceduresTest, ArgumentsMustMatchTheDeclaration) {
+    const struct {
+        QVariantList args;
+        const char* error;
+    } refused[] = {
+        {{}, "Procedure 'test_take_number' was called without its parameter '@kind'."},
+        {{"A", QVariant(), "C"}, "Procedure 'test_take_number' takes 2 arguments but was given 3."},
+    };
+    for (const auto& c : refused) {
+        try {
+            call(*conn, "test_take_number", c.args);
+            ADD_FAILURE() << c.error;
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.text(), c.error);
+        }
+    }
+    EXPECT_EQ(numbers(), 0);
+    EXPECT_EQ(call(*conn, "test_take_number", {"A", QVariant()}).output("@dh").toString(), "A1")
+        << "an output parameter may be passed";
+}
+
+TEST_P(ProceduresTest, ACollisionRunsTheCallAgainWhenTheCallOwnsItsTransaction) {
+    const struct {
+        DbErrorKind kind;
+        int collisions, failedRuns;
+        bool succeeds;
+    } cases[] = {
+        {DbErrorKind::SerializationFailure, 2, 2, true},
+        {DbErrorKind::Deadlock, 1, 1, true},
+        {DbErrorKind::Deadlock, 100, 5, false},  // a bounded number of runs
+        {DbErrorKind::DuplicateKey, 1, 1, false},
+    };
+    for (const auto& c : cases) {
+        collision = c.kind;
+        collisionsLeft = c.collisions;
+        const int before = numbers();
+        if (c.succeeds) EXPECT_NO_THROW(call(*conn, "test_collide"));
+        else EXPECT_THROW(call(*conn, "test_collide"), DbError);
+        EXPECT_EQ(c.collisions - collisionsLeft, c.failedRuns) << int(c.kind);
+        EXPECT_EQ(numbers(), before + (c.succeeds ? 1 : 0)) << "failed runs leave nothing";
+    }
+    collision = DbErrorKind::Deadlock;
+    collisionsLeft = 1;
+    {
+        Transaction t(*conn);
+        EXPECT_THROW(call(*conn, "test_collide"), DbError);
+        EXPECT_EQ(collisionsLeft, 0) << "inside the caller's transaction only the caller can start again";
+    }
+    collisionsLeft = 0;
+}
+
+TEST_P(ProceduresTest, AReadOnlyProcedureLetsOtherClientsSave) {
+    auto s = settings();
+    s.lockTimeoutMs = 300;  // a save that had to wait for the report would fail
+    Connection other;
+    other.open(s);
+    duringReport = [&] { call(other, "test_take_number", {"XS"}); };
+    const auto r = call(*conn, "test_report");
+    duringReport = nullptr;
+    ASSERT_EQ(r.results.size(), 2);
+    EXPECT_EQ(r.results[1].rows.value(0).value(0).toInt(), 0) << "the report reads one snapshot";
+    EXPECT_EQ(numbers(), 1);
+    EXPECT_THROW(call(*conn, "test_report_writes"), DbError);
+    EXPECT_EQ(numbers(), 1);
 }
 
 TL_ENGINES(ProceduresTest);

@@ -1,18 +1,24 @@
 #include "platform/db/connection.h"
 
 #include "platform/db/database_names.h"
+#include "platform/db/engine_statement.h"
+#include "platform/db/lru_cache.h"
 #include "platform/db/sql_functions.h"
 #include "platform/db/sql_text.h"
 #include "platform/db/value_text.h"
 
 #include <QFileInfo>
 #include <QSqlError>
-#include <QSqlRecord>
 #include <atomic>
 
 namespace tl::db {
 
 namespace {
+
+// Enough for the statements that windows and procedures run again and again; report SQL
+// with literal filters passes through the least recently used places.
+constexpr int kCachedScripts = 256;
+constexpr int kCachedStatements = 128;
 
 QString nextConnectionName() {
     static std::atomic<int> counter{0};
@@ -27,7 +33,7 @@ void configureSqlite(QSqlDatabase& db, const ConnectionSettings& s) {
     if (!QFileInfo::exists(path))
         throw DbError(QStringLiteral("database \"%1\" does not exist (%2)").arg(s.database, path));
     db.setDatabaseName(path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(s.lockTimeoutMs));
 }
 
 void configurePostgres(QSqlDatabase& db, const ConnectionSettings& s) {
@@ -39,64 +45,18 @@ void configurePostgres(QSqlDatabase& db, const ConnectionSettings& s) {
     db.setConnectOptions(QStringLiteral("connect_timeout=10"));
 }
 
-ResultSet readAll(QSqlQuery& q) {
+ResultSet readAll(detail::EngineStatement& s) {
     ResultSet rs;
-    const QSqlRecord rec = q.record();
-    const int n = rec.count();
-    for (int i = 0; i < n; ++i) rs.columns << rec.fieldName(i);
-    while (q.next()) {
+    rs.columns = s.columns();
+    const int n = int(rs.columns.size());
+    while (s.next()) {
         QVariantList row;
         row.reserve(n);
-        for (int i = 0; i < n; ++i) row.append(q.value(i));
+        for (int i = 0; i < n; ++i) row.append(s.value(i));
         rs.rows.append(std::move(row));
     }
     return rs;
 }
-
-}  // namespace
-
-Connection::Connection(QObject* parent) : QObject(parent), name_(nextConnectionName()) {}
-
-Connection::~Connection() { close(); }
-
-void Connection::open(const ConnectionSettings& settings) {
-    close();
-    settings_ = settings;
-    const bool sqlite = settings.engine == Engine::Sqlite;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(sqlite ? "QSQLITE" : "QPSQL", name_);
-        // numeric columns arrive as doubles, not as the text of the number
-        db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-        try {
-            sqlite ? configureSqlite(db, settings) : configurePostgres(db, settings);
-            if (!db.open()) throw DbError(db.lastError().text());
-        } catch (...) {
-            db = QSqlDatabase();
-            close();
-            throw;
-        }
-    }
-    if (!sqlite) return;
-    execPlain(QStringLiteral("PRAGMA foreign_keys = ON"));
-    execPlain(QStringLiteral("PRAGMA journal_mode = WAL"));
-    registerSqliteFunctions(*this);
-}
-
-void Connection::close() {
-    if (depth_ > 0) settle(0, false);
-    depth_ = 0;
-    if (!QSqlDatabase::contains(name_)) return;
-    QSqlDatabase::database(name_, false).close();
-    QSqlDatabase::removeDatabase(name_);
-}
-
-bool Connection::isOpen() const {
-    return QSqlDatabase::contains(name_) && QSqlDatabase::database(name_, false).isOpen();
-}
-
-QSqlDatabase Connection::database() const { return QSqlDatabase::database(name_, false); }
-
-namespace {
 
 QVariantList patternsLiteral(QVariantList params, const QVector<int>& patternSlots) {
     for (int slot : patternSlots)
@@ -105,67 +65,184 @@ QVariantList patternsLiteral(QVariantList params, const QVector<int>& patternSlo
     return params;
 }
 
+// Lets go of a statement's rows and locks however its run ends.
+class Finishing {
+public:
+    explicit Finishing(detail::EngineStatement& s) : s_(s) {}
+    ~Finishing() { s_.finish(); }
+    Finishing(const Finishing&) = delete;
+    Finishing& operator=(const Finishing&) = delete;
+
+private:
+    detail::EngineStatement& s_;
+};
+
 }  // namespace
 
-QSqlQuery Connection::run(const QString& statement, const QVector<int>& bindings, const QVariantList& params) {
-    QSqlQuery q(database());
-    // SQLite would otherwise keep a second copy of every row; PostgreSQL's forward-only
-    // mode fetches row by row from the server, which costs far more than it saves.
-    q.setForwardOnly(settings_.engine == Engine::Sqlite);
-    bool ok = false;
-    if (bindings.isEmpty()) {
-        ok = q.exec(statement);
-    } else if (q.prepare(statement)) {
-        for (int slot : bindings) q.addBindValue(bindable(params.at(slot)));
-        ok = q.exec();
+struct Connection::Caches {
+    detail::LruCache<QString, std::shared_ptr<const sqltext::Script>> scripts{kCachedScripts};
+    detail::LruCache<QString, StatementPtr> statements{kCachedStatements};
+};
+
+Connection::Connection(QObject* parent)
+    : QObject(parent), name_(nextConnectionName()), caches_(std::make_unique<Caches>()) {}
+
+Connection::~Connection() { close(); }
+
+void Connection::open(const ConnectionSettings& settings) {
+    close();
+    settings_ = settings;
+    const bool sqlite = settings.engine == Engine::Sqlite;
+    try {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(sqlite ? "QSQLITE" : "QPSQL", name_);
+            // numeric columns arrive as doubles, not as the text of the number
+            db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+            sqlite ? configureSqlite(db, settings) : configurePostgres(db, settings);
+        }
+        open_ = true;
+        startSession();
+    } catch (...) {
+        close();
+        throw;
     }
-    if (!ok) throw DbError(q.lastError().text());
-    return q;
+}
+
+// Opens the configured database and sets up the session: on SQLite the pragmas and the
+// SQL functions, on PostgreSQL how long a statement waits for a lock.
+void Connection::startSession() {
+    {
+        QSqlDatabase db = database();
+        if (!db.open())
+            throw settings_.engine == Engine::Sqlite ? DbError(db.lastError().text()) : detail::postgresOpenError(db);
+    }
+    if (settings_.engine == Engine::Postgres)
+        return execPlain(QStringLiteral("SET lock_timeout = %1").arg(settings_.lockTimeoutMs));
+    execPlain(QStringLiteral("PRAGMA foreign_keys = ON"));
+    execPlain(QStringLiteral("PRAGMA journal_mode = WAL"));
+    registerSqliteFunctions(*this);
+}
+
+// A PostgreSQL session that the server ended (a restart, an administrator) is opened again
+// before the next action. Only between transactions: a transaction cut off must fail.
+void Connection::reconnectIfLost() {
+    if (settings_.engine != Engine::Postgres || detail::postgresAlive(database())) return;
+    caches_->statements.clear();
+    database().close();
+    startSession();
+}
+
+void Connection::close() {
+    if (depth_ > 0) settle(0, false);
+    depth_ = 0;
+    readOnly_ = false;
+    open_ = false;
+    // the statements belong to the session: they go before it closes
+    caches_->statements.clear();
+    caches_->scripts.clear();
+    if (!QSqlDatabase::contains(name_)) return;
+    QSqlDatabase::database(name_, false).close();
+    QSqlDatabase::removeDatabase(name_);
+}
+
+bool Connection::isOpen() const { return open_; }
+
+QSqlDatabase Connection::database() const { return QSqlDatabase::database(name_, false); }
+
+std::shared_ptr<const sqltext::Script> Connection::parsed(const QString& sql) {
+    if (const auto* script = caches_->scripts.find(sql)) return *script;
+    return caches_->scripts.put(
+        sql, std::make_shared<const sqltext::Script>(sqltext::parse(sql, settings_.engine == Engine::Postgres)));
+}
+
+// The cached statement for the text, or, while that one is in use further up, a new one.
+Connection::StatementPtr Connection::statement(const sqltext::Statement& st) {
+    const StatementPtr* cached = caches_->statements.find(st.text);
+    if (cached && cached->use_count() == 1) return *cached;
+    StatementPtr fresh = settings_.engine == Engine::Sqlite
+                             ? detail::prepareSqlite(detail::sqliteHandle(database()), st.text)
+                             : detail::preparePostgres(database(), st.text, !st.bindings.isEmpty());
+    return cached ? fresh : caches_->statements.put(st.text, fresh);
 }
 
 template <typename Each>
-void Connection::runAll(const QString& sql, const QVariantList& params, Each each) {
-    if (!isOpen()) throw DbError(QStringLiteral("The database connection is not open."));
-    const sqltext::Script script = sqltext::parse(sql, settings_.engine == Engine::Postgres);
+void Connection::runStatement(const sqltext::Statement& st, const QVariantList& values, Each& each) {
+    auto runOn = [&](detail::EngineStatement& s) {
+        if (readOnly_ && !s.readOnly())
+            throw DbError(QStringLiteral("A read transaction cannot change data: %1").arg(st.text));
+        Finishing finishing(s);
+        s.run(st.bindings, values);
+        each(s);
+    };
+    try {
+        runOn(*statement(st));
+    } catch (const DbError& e) {
+        // PostgreSQL refuses a prepared statement whose table changed shape: prepare it anew
+        if (!detail::isStalePlan(e)) throw;
+        caches_->statements.erase(st.text);
+        if (depth_ > 0) throw;
+        runOn(*statement(st));
+    }
+}
+
+template <typename Each>
+void Connection::runScript(const sqltext::Script& script, const QVariantList& params, Each each) {
+    if (!open_) throw DbError(QStringLiteral("The database connection is not open."));
     if (script.slotCount != params.size())
         throw DbError(QStringLiteral("The statement takes %1 parameter values but %2 were given.")
                           .arg(script.slotCount).arg(params.size()));
+    if (depth_ == 0) reconnectIfLost();
     const QVariantList values = script.patternSlots.isEmpty() ? params : patternsLiteral(params, script.patternSlots);
-    if (script.statements.size() == 1) {
-        QSqlQuery q = run(script.statements[0].text, script.statements[0].bindings, values);
-        each(q);
-        return;
-    }
+    if (script.statements.size() == 1) return runStatement(script.statements[0], values, each);
     Transaction t(*this);
-    for (const sqltext::Statement& st : script.statements) {
-        QSqlQuery q = run(st.text, st.bindings, values);
-        each(q);
-    }
+    for (const sqltext::Statement& st : script.statements) runStatement(st, values, each);
     t.commit();
 }
 
-void Connection::execPlain(const QString& statement) { run(statement, {}, {}); }
+void Connection::execPlain(const QString& statement) {
+    auto nothing = [](detail::EngineStatement&) {};
+    runStatement(sqltext::Statement{statement, {}}, {}, nothing);
+}
 
 void Connection::exec(const QString& sql, const QVariantList& params) {
-    runAll(sql, params, [](QSqlQuery&) {});
+    runScript(*parsed(sql), params, [](detail::EngineStatement&) {});
 }
 
 int Connection::execCount(const QString& sql, const QVariantList& params) {
     int count = 0;
-    runAll(sql, params, [&](QSqlQuery& q) { count += qMax(0, q.numRowsAffected()); });
+    runScript(*parsed(sql), params, [&](detail::EngineStatement& s) { count += s.changes(); });
     return count;
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& params) {
     QVariant v;
-    runAll(sql, params, [&](QSqlQuery& q) { v = q.next() ? q.value(0) : QVariant(); });
+    runScript(*parsed(sql), params, [&](detail::EngineStatement& s) { v = s.next() ? s.value(0) : QVariant(); });
     return v;
 }
 
 ResultSet Connection::select(const QString& sql, const QVariantList& params) {
     ResultSet rs;
-    runAll(sql, params, [&](QSqlQuery& q) { rs = readAll(q); });
+    runScript(*parsed(sql), params, [&](detail::EngineStatement& s) { rs = readAll(s); });
     return rs;
+}
+
+PreparedStatement Connection::prepare(const QString& sql) {
+    if (!open_) throw DbError(QStringLiteral("The database connection is not open."));
+    auto script = parsed(sql);
+    if (script->statements.size() != 1)
+        throw DbError(QStringLiteral("Only one statement can be prepared: %1").arg(sql));
+    statement(script->statements[0]);  // a statement the engine refuses fails here
+    return PreparedStatement(*this, std::move(script));
+}
+
+void PreparedStatement::exec(const QVariantList& params) {
+    c_->runScript(*script_, params, [](detail::EngineStatement&) {});
+}
+
+int PreparedStatement::execCount(const QVariantList& params) {
+    int count = 0;
+    c_->runScript(*script_, params, [&](detail::EngineStatement& s) { count += s.changes(); });
+    return count;
 }
 
 void Connection::whenSettled(std::function<void(bool)> done) {
@@ -182,11 +259,22 @@ void Connection::settle(int fromDepth, bool committed) {
     for (const auto& done : due) done(committed);
 }
 
-void Connection::begin() {
-    if (depth_ == 0)
-        execPlain(settings_.engine == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
-    else
+void Connection::begin(Access access) {
+    const bool sqlite = settings_.engine == Engine::Sqlite;
+    if (depth_ > 0) {
+        if (readOnly_ && access == Access::Write)
+            throw DbError(QStringLiteral("A write transaction cannot start inside a read transaction."));
         execPlain(QStringLiteral("SAVEPOINT tl_sp%1").arg(depth_));
+    } else if (access == Access::Write) {
+        reconnectIfLost();
+        execPlain(sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    } else {
+        reconnectIfLost();
+        // one snapshot for every read, and no lock: SQLite's deferred BEGIN takes none
+        execPlain(sqlite ? QStringLiteral("BEGIN")
+                         : QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"));
+        readOnly_ = true;
+    }
     ++depth_;
 }
 
@@ -202,6 +290,7 @@ void Connection::commit() {
         }
         return;
     }
+    readOnly_ = false;
     try {
         execPlain(QStringLiteral("COMMIT"));
     } catch (const DbError&) {
@@ -217,6 +306,7 @@ void Connection::rollback() {
     --depth_;
     settle(depth_, false);
     if (depth_ == 0) {
+        readOnly_ = false;
         execPlain(QStringLiteral("ROLLBACK"));
         return;
     }

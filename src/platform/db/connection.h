@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 namespace tl::db {
 
@@ -24,17 +25,35 @@ struct ConnectionSettings {
     QString user;
     QString password;
     QString database;  // may be empty: the connection is then attempted without one
+    // How long a statement waits for another client's lock before it fails.
+    int lockTimeoutMs = 10000;
 
     static ConnectionSettings fromServerText(const QString& server, const QString& user,
                                              const QString& password, const QString& database,
                                              const QString& defaultSqliteFolder);
 };
 
+// Whether a transaction may write. A read transaction takes no lock on SQLite: other
+// clients keep saving while it reads one snapshot. A write inside it is refused.
+enum class Access { Write, Read };
+
+class PreparedStatement;
+namespace detail {
+class EngineStatement;
+}
+namespace sqltext {
+struct Script;
+struct Statement;
+}
+
 // One database connection (the stand-in for an ADO connection). Opening registers the
 // portable SQL functions on it. Transactions nest: only the outermost level commits;
 // an inner level is a savepoint, so rolling it back undoes that level's work only and
 // leaves the outer transaction usable (on PostgreSQL too, after a failed statement).
 // On PostgreSQL every LIKE matches without regard to letter case, as on SQLite.
+// Statements are parsed and prepared once per connection and kept (the most recently
+// used ones), so running the same SQL text again costs only the engine's work. When a
+// PostgreSQL server has gone away, the next action outside a transaction connects again.
 class Connection : public QObject {
     Q_OBJECT
 public:
@@ -57,10 +76,13 @@ public:
     QVariant scalar(const QString& sql, const QVariantList& params = {});
     // Every row of the (last) statement, held on the client.
     ResultSet select(const QString& sql, const QVariantList& params = {});
+    // One statement held ready to run once per row, for writers of many rows.
+    PreparedStatement prepare(const QString& sql);
 
-    // The outermost begin() takes the write lock at once on SQLite (BEGIN IMMEDIATE), so
-    // two clients numbering documents wait for each other instead of failing mid-way.
-    void begin();
+    // The outermost begin() of a write transaction takes the write lock at once on SQLite
+    // (BEGIN IMMEDIATE), so two clients numbering documents wait for each other instead of
+    // failing mid-way. A write level inside a read transaction is refused.
+    void begin(Access access = Access::Write);
     void commit();
     void rollback();
     bool inTransaction() const { return depth_ > 0; }
@@ -73,24 +95,51 @@ public:
     void whenSettled(std::function<void(bool committed)> done);
 
 private:
-    QSqlQuery run(const QString& statement, const QVector<int>& bindings, const QVariantList& params);
+    friend class PreparedStatement;
+    struct Caches;
+    using StatementPtr = std::shared_ptr<detail::EngineStatement>;
+
+    void startSession();
+    void reconnectIfLost();
+    std::shared_ptr<const sqltext::Script> parsed(const QString& sql);
+    StatementPtr statement(const sqltext::Statement& st);
     template <typename Each>
-    void runAll(const QString& sql, const QVariantList& params, Each each);
+    void runScript(const sqltext::Script& script, const QVariantList& params, Each each);
+    template <typename Each>
+    void runStatement(const sqltext::Statement& st, const QVariantList& values, Each& each);
     void execPlain(const QString& statement);
 
     void settle(int fromDepth, bool committed);
 
     ConnectionSettings settings_;
     QString name_;
+    std::unique_ptr<Caches> caches_;
+    bool open_ = false;
     int depth_ = 0;
+    bool readOnly_ = false;  // the outermost transaction is a read transaction
     // Outcome callbacks by the transaction level that registered them (index = depth - 1).
     QVector<QVector<std::function<void(bool)>>> settling_;
+};
+
+// One statement of a Connection, parsed and prepared once: exec() runs it with one
+// row's values at the engine's own cost. Valid while its connection exists.
+class PreparedStatement {
+public:
+    void exec(const QVariantList& params);
+    int execCount(const QVariantList& params);  // rows the run changed
+
+private:
+    friend class Connection;
+    PreparedStatement(Connection& c, std::shared_ptr<const sqltext::Script> script)
+        : c_(&c), script_(std::move(script)) {}
+    Connection* c_;
+    std::shared_ptr<const sqltext::Script> script_;
 };
 
 // All-or-nothing scope: rolls back unless commit() was called.
 class Transaction {
 public:
-    explicit Transaction(Connection& c) : c_(c) { c_.begin(); }
+    explicit Transaction(Connection& c, Access access = Access::Write) : c_(c) { c_.begin(access); }
     ~Transaction() { if (!done_) try { c_.rollback(); } catch (...) {} }
     void commit() { done_ = true; c_.commit(); }
     Transaction(const Transaction&) = delete;

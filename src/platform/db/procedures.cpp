@@ -2,6 +2,9 @@
 
 #include "platform/db/value_text.h"
 
+#include <QRandomGenerator>
+#include <QThread>
+
 namespace tl::db {
 
 ProcContext::ProcContext(Connection& c, const QVariantList& args, int outputCount) : conn(c), args_(args) {
@@ -60,16 +63,30 @@ const ProcDef* ProcRegistry::find(const QString& name) const {
     return it == defs_.constEnd() ? nullptr : &*it;
 }
 
-ProcResult call(Connection& c, const QString& name, const QVariantList& args) {
-    const ProcDef* def = ProcRegistry::instance().find(name);
-    if (!def) throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(name));
-    ProcContext ctx(c, args, int(def->params.size()));
+namespace {
+
+// Runs of a call that a serialization failure or deadlock may take, the first included.
+constexpr int kAttempts = 5;
+
+void checkArguments(const ProcDef& def, const QVariantList& args) {
+    const int declared = int(def.params.size());
+    if (args.size() > declared)
+        throw DbError(QStringLiteral("Procedure '%1' takes %2 arguments but was given %3.")
+                          .arg(def.name).arg(declared).arg(args.size()));
+    for (int i = int(args.size()); i < declared; ++i)
+        if (!def.params[i].output)
+            throw DbError(QStringLiteral("Procedure '%1' was called without its parameter '%2'.")
+                              .arg(def.name, def.params[i].name));
+}
+
+ProcResult runOnce(Connection& c, const ProcDef& def, const QVariantList& args) {
+    ProcContext ctx(c, args, int(def.params.size()));
     {
         // A refusal or a failed statement leaves the scope by exception: the transaction
         // (or the savepoint inside the caller's) rolls everything of the call back.
-        Transaction t(c);
+        Transaction t(c, def.access);
         try {
-            def->body(ctx);
+            def.body(ctx);
         } catch (const DbError&) {
             throw;
         } catch (const std::exception& e) {
@@ -80,8 +97,32 @@ ProcResult call(Connection& c, const QString& name, const QVariantList& args) {
     ProcResult r;
     r.outputs = std::move(ctx.outputs);
     r.results = std::move(ctx.results);
-    for (const ProcParam& p : def->params) r.paramNames << p.name;
+    for (const ProcParam& p : def.params) r.paramNames << p.name;
     return r;
+}
+
+// A short, growing, random pause, so that two clients that collided do not collide again.
+void pauseBeforeAttempt(int attempt) {
+    QThread::msleep(QRandomGenerator::global()->bounded(5u << attempt));
+}
+
+}  // namespace
+
+ProcResult call(Connection& c, const QString& name, const QVariantList& args) {
+    const ProcDef* def = ProcRegistry::instance().find(name);
+    if (!def) throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(name));
+    checkArguments(*def, args);
+    // Inside a caller's transaction the failure has cost the caller's work too: only the
+    // caller can start again.
+    const int attempts = c.inTransaction() ? 1 : kAttempts;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return runOnce(c, *def, args);
+        } catch (const DbError& e) {
+            if (!e.retryable() || attempt == attempts) throw;
+        }
+        pauseBeforeAttempt(attempt);
+    }
 }
 
 }  // namespace tl::db

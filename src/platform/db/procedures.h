@@ -39,6 +39,9 @@ struct ProcDef {
     QString name;
     QVector<ProcParam> params;
     std::function<void(ProcContext&)> body;
+    // A procedure that only reads runs in a read transaction: on SQLite it then never
+    // makes another client's save wait, however long it takes.
+    Access access = Access::Write;
 };
 
 struct ProcResult {
@@ -61,7 +64,10 @@ private:
 
 // Runs the procedure in one transaction (nested in the caller's, if any); a refusal or a
 // database error rolls it back and raises DbError. Unknown names raise
-// "Could not find stored procedure '<name>'.".
+// "Could not find stored procedure '<name>'."; so does a call that leaves out an input
+// parameter or passes more arguments than the procedure has (output parameters after
+// the last input may be left out). A serialization failure or deadlock runs the call
+// again a few times, when the call's transaction is the outermost one.
 ProcResult call(Connection& c, const QString& name, const QVariantList& args = {});
 
 }  // namespace tl::db

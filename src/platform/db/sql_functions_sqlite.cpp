@@ -1,8 +1,8 @@
 #include "platform/db/date_parts.h"
+#include "platform/db/engine_statement.h"
 #include "platform/db/sql_functions.h"
 #include "platform/db/value_text.h"
 
-#include <QSqlDriver>
 #include <sqlite3.h>
 
 // SQLite keeps dates as text; these functions read "yyyy-MM-dd[ hh:mm:ss]" and answer
@@ -116,9 +116,7 @@ const Function kFunctions[] = {
 }  // namespace
 
 void registerSqliteFunctions(Connection& c) {
-    const QVariant handle = c.database().driver()->handle();
-    sqlite3* db = handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
-    if (!db) throw DbError(QStringLiteral("The SQLite connection has no handle."));
+    sqlite3* db = detail::sqliteHandle(c.database());
     auto add = [db](const char* name, int args, int flags, auto fn) {
         if (sqlite3_create_function_v2(db, name, args, SQLITE_UTF8 | flags, nullptr, fn, nullptr, nullptr, nullptr) !=
             SQLITE_OK)

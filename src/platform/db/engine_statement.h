@@ -1,0 +1,57 @@
+#pragma once
+#include "platform/db/error.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+
+struct sqlite3;
+
+// The connection's way to each engine: one statement prepared once on the engine's
+// handle and run again and again with new values. SQLite runs on the driver's sqlite3
+// handle directly; PostgreSQL through the driver's prepared queries.
+namespace tl::db::detail {
+
+class EngineStatement {
+public:
+    explicit EngineStatement(const QString& text) : text_(text) {}
+    virtual ~EngineStatement() = default;
+    EngineStatement(const EngineStatement&) = delete;
+    EngineStatement& operator=(const EngineStatement&) = delete;
+
+    const QString& text() const { return text_; }
+    // False when running it would change the database. PostgreSQL answers true and leaves
+    // the refusal to the server: a read transaction is READ ONLY there.
+    virtual bool readOnly() const = 0;
+    // Runs it with `values[bindings[k]]` for its k-th '?'; DbError with the engine's code
+    // and this statement's text when the engine refuses.
+    virtual void run(const QVector<int>& bindings, const QVariantList& values) = 0;
+    virtual int changes() const = 0;  // rows the run inserted, updated or deleted
+    virtual QStringList columns() const = 0;
+    virtual bool next() = 0;
+    virtual QVariant value(int column) const = 0;
+    // Lets go of the rows and of what reading them holds on the engine.
+    virtual void finish() = 0;
+
+private:
+    QString text_;
+};
+
+std::unique_ptr<EngineStatement> prepareSqlite(sqlite3* db, const QString& text);
+// Statements with values are prepared on the server; the others run as plain text,
+// which every kind of statement allows.
+std::unique_ptr<EngineStatement> preparePostgres(const QSqlDatabase& db, const QString& text, bool withValues);
+
+sqlite3* sqliteHandle(const QSqlDatabase& db);
+// False once the server has closed the session (restarted, or the session was ended).
+// Reads only what has already arrived, so it never waits.
+bool postgresAlive(const QSqlDatabase& db);
+// Why `db` did not open; a server that cannot be reached counts as a lost connection.
+DbError postgresOpenError(const QSqlDatabase& db);
+// A server-side prepared statement whose result columns changed under it (the table was
+// altered): preparing it again makes it run.
+bool isStalePlan(const DbError& e);
+
+}  // namespace tl::db::detail

@@ -1,0 +1,106 @@
+#include "platform/db/engine_statement.h"
+#include "platform/db/value_text.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <libpq-fe.h>
+
+// Statements run through the driver's queries; the driver's session is read with libpq
+// only to tell a lost server from a refusal.
+namespace tl::db::detail {
+
+namespace {
+
+PGconn* sessionOf(const QSqlDatabase& db) {
+    const QVariant handle = db.driver()->handle();
+    return handle.isValid() ? *static_cast<PGconn* const*>(handle.constData()) : nullptr;
+}
+
+DbErrorKind kindOf(const QString& sqlState, bool sessionLost) {
+    static const QStringList ended{"57P01", "57P02", "57P03"};  // the server shut down or restarts
+    if (sessionLost || sqlState.startsWith(QLatin1String("08")) || ended.contains(sqlState))
+        return DbErrorKind::ConnectionLost;
+    if (sqlState == u"23505") return DbErrorKind::DuplicateKey;
+    if (sqlState == u"40001") return DbErrorKind::SerializationFailure;
+    if (sqlState == u"40P01") return DbErrorKind::Deadlock;
+    if (sqlState == u"55P03") return DbErrorKind::LockTimeout;
+    return DbErrorKind::Other;
+}
+
+DbError engineError(const QSqlDatabase& db, const QSqlError& e, const QString& statement) {
+    const PGconn* session = sessionOf(db);
+    const bool lost = !session || PQstatus(session) == CONNECTION_BAD;
+    return DbError(e.text(), kindOf(e.nativeErrorCode(), lost), e.nativeErrorCode(), statement);
+}
+
+class PostgresStatement final : public EngineStatement {
+public:
+    PostgresStatement(const QSqlDatabase& db, const QString& text, bool withValues)
+        : EngineStatement(text), db_(db), q_(db), prepared_(withValues) {
+        // Rows come one by one into the caller's result set instead of being held twice.
+        q_.setForwardOnly(true);
+        if (prepared_ && !q_.prepare(text)) throw engineError(db_, q_.lastError(), text);
+    }
+
+    bool readOnly() const override { return true; }
+
+    void run(const QVector<int>& bindings, const QVariantList& values) override {
+        bool ok;
+        if (prepared_) {
+            for (int k = 0; k < bindings.size(); ++k) q_.bindValue(k, bindable(values.at(bindings[k])));
+            ok = q_.exec();
+        } else {
+            ok = q_.exec(text());
+        }
+        if (!ok) throw engineError(db_, q_.lastError(), text());
+    }
+
+    int changes() const override { return qMax(0, q_.numRowsAffected()); }
+
+    QStringList columns() const override {
+        QStringList names;
+        const QSqlRecord rec = q_.record();
+        for (int i = 0; i < rec.count(); ++i) names << rec.fieldName(i);
+        return names;
+    }
+
+    bool next() override { return q_.next(); }
+    QVariant value(int column) const override { return q_.value(column); }
+    void finish() override { q_.finish(); }
+
+private:
+    QSqlDatabase db_;
+    QSqlQuery q_;
+    bool prepared_;
+};
+
+}  // namespace
+
+std::unique_ptr<EngineStatement> preparePostgres(const QSqlDatabase& db, const QString& text, bool withValues) {
+    return std::make_unique<PostgresStatement>(db, text, withValues);
+}
+
+bool postgresAlive(const QSqlDatabase& db) {
+    PGconn* session = sessionOf(db);
+    // Twice: a server that ends a session first sends why, then closes the socket.
+    for (int i = 0; i < 2 && session && PQstatus(session) == CONNECTION_OK; ++i) {
+        PQconsumeInput(session);
+        PQisBusy(session);  // hands a message that came while idle to the notice processor
+    }
+    return session && PQstatus(session) == CONNECTION_OK;
+}
+
+DbError postgresOpenError(const QSqlDatabase& db) {
+    const QSqlError e = db.lastError();
+    // no SQLSTATE: the server was not reached
+    const QString state = e.nativeErrorCode();
+    return DbError(e.text(), state.isEmpty() ? DbErrorKind::ConnectionLost : kindOf(state, false), state, {});
+}
+
+bool isStalePlan(const DbError& e) {
+    return e.engineCode() == u"0A000" && e.text().contains(QLatin1String("cached plan must not change result type"));
+}
+
+}  // namespace tl::db::detail
