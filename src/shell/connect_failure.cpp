@@ -5,10 +5,9 @@
 namespace tl::shell {
 
 bool configuration_refused(const tl::db::DbError& error) {
-    // Read from the driver's text for now: the server's refusals as PostgreSQL words
-    // them (SQLSTATE 28000, 28P01, 3D000 and 42501 at log-in) and the embedded engine's
-    // missing database file. Once DbError carries the engine's error code, this
-    // function asks that instead.
+    // Read from the driver's text: a failed log-in reaches the client without its SQLSTATE
+    // (28000, 28P01, 3D000 and 42501), so the server's refusals are known by their words,
+    // and the embedded engine's missing database file by its own.
     static const QStringList refusals{
         "authentication failed",  // wrong password, or a peer or ident login refused
         "no password supplied",
