@@ -164,7 +164,7 @@ TEST_P(DatasetEditTest, ASaveOverAnotherUsersChangeIsRefusedAndWritesNothing) {
             c.save(mine);
             ADD_FAILURE() << c.what << ": saved over the other change";
         } catch (const DbError& e) {
-            EXPECT_TRUE(e.text().contains("Another user has changed or deleted this row of unit")) << e.what();
+            EXPECT_TRUE(e.text().contains("这条数据（unit）在读出后已被其他用户修改或删除")) << e.what();
         }
         EXPECT_EQ(names(), "bag,carton") << c.what;
     }

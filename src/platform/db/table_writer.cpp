@@ -144,8 +144,7 @@ QString TableWriter::where(const Dataset& ds, int row, const QVector<int>& compa
 
 void TableWriter::requireOneRow(int changed) const {
     if (changed == 0)
-        throw DbError(QStringLiteral("Another user has changed or deleted this row of %1 since it was read; "
-                                     "nothing was written. Read the rows again and repeat the change.")
+        throw DbError(QStringLiteral("这条数据（%1）在读出后已被其他用户修改或删除，本次修改没有保存。请刷新后重新修改。")
                           .arg(table_));
 }
 
