@@ -5,6 +5,7 @@
 #include "platform/ui/data_grid.h"
 #include "shell/class_pub.h"
 
+#include <QKeySequence>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -22,6 +23,8 @@ Tfrm_sys_print_frf::Tfrm_sys_print_frf(tl::db::Dataset& adoq_sys_print_frf, QWid
     const auto add = [&](const QString& text, const QString& name, void (Tfrm_sys_print_frf::*slot)()) {
         QAction* a = bar->addAction(text, this, slot);
         a->setObjectName(name);
+        // A tool button has no mnemonic of its own: Alt and the letter after "&" go to the action.
+        a->setShortcut(QKeySequence::mnemonic(text));
     };
     add(QStringLiteral("设计[&S]"), "Action_sheji", &Tfrm_sys_print_frf::Action_shejiExecute);
     add(QStringLiteral("默认[&M]"), "Action_mr", &Tfrm_sys_print_frf::Action_mrExecute);
@@ -29,8 +32,9 @@ Tfrm_sys_print_frf::Tfrm_sys_print_frf(tl::db::Dataset& adoq_sys_print_frf, QWid
     layout->addWidget(bar);
     grid_ = new tl::ui::DataGrid(this);
     grid_->setObjectName("DBGridEh1");
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setColumns({{"name", QStringLiteral("打印模板名称"), 180}, {"bit_mr", QStringLiteral("是否默认"), 59}});
+    tl::ui::GridColumn is_default{"bit_mr", QStringLiteral("是否默认"), 59};
+    is_default.checkBox = true;
+    grid_->setColumns({{"name", QStringLiteral("打印模板名称"), 180}, is_default});
     grid_->setDataset(&query_);
     layout->addWidget(grid_);
     auto* status = new QStatusBar(this);
@@ -46,8 +50,16 @@ void Tfrm_sys_print_frf::showEvent(QShowEvent* e) {
     Action_showExecute();
 }
 
+// A row edited in the grid is written when the operator leaves it, and also before the
+// list is read again and when the dialog closes, so that no edit is dropped.
+void Tfrm_sys_print_frf::done(int result) {
+    query_.post();
+    QDialog::done(result);
+}
+
 void Tfrm_sys_print_frf::Action_showExecute() {
     const PrintContext& ctx = print_context();
+    query_.post();
     query_.close();
     query_.setSql("select * from sys_print_frf where yw_kind=? order by autoid");
     query_.setParams({ctx.print_yw_kind});
@@ -62,9 +74,16 @@ QString Tfrm_sys_print_frf::currentFrf() const {
 }
 
 void Tfrm_sys_print_frf::Action_shejiExecute() {
-    const QString path = template_path(currentFrf());
-    // A missing file leaves the report as it held; the designer then saves under this row's file.
-    if (!frReport1_->loadFromFile(path)) frReport1_->setFileName(path);
+    if (query_.isEmpty()) {
+        // Nothing listed: a new template, saved as the file the kind prints with when it
+        // has no default.
+        frReport1_->setReportTemplate({});
+        frReport1_->setFileName(template_path(fixed_template_file(print_context().print_yw_kind)));
+    } else {
+        const QString path = template_path(currentFrf());
+        // A missing file leaves the report as it held; the designer then saves under this row's file.
+        if (!frReport1_->loadFromFile(path)) frReport1_->setFileName(path);
+    }
     frReport1_->design(this);
 }
 
@@ -82,6 +101,7 @@ void Tfrm_sys_print_frf::makeDefault() {
 }
 
 void Tfrm_sys_print_frf::Action_mrExecute() {
+    query_.post();  // an edit of the grid first, so that 默认 has the last word on the flags
     makeDefault();  // a failure ends the action here
     const QPointer<tl::report::Report> target = print_context().reports.value(print_context().print_yw_kind);
     if (target && query_.recNo() >= 0) target->loadFromFile(template_path(currentFrf()));

@@ -13,9 +13,11 @@ class DataGrid;
 namespace tl::docservices {
 
 // "打印模板": the templates of the print context's kind. 设计 opens the designer on the
-// current row's file, 默认 makes the current row the only default of the kind and loads
-// it into the document window of that kind at once, 退出 closes. The grid writes a
-// changed row to sys_print_frf as soon as it is posted.
+// current row's file (on a new template when the list is empty), 默认 makes the current
+// row the only default of the kind and loads it into the document window of that kind
+// at once, 退出 closes; Alt+S, Alt+M and Alt+C run them. In the grid the operator renames
+// a template and ticks 是否默认; a changed row is written to sys_print_frf when the
+// operator leaves it.
 class Tfrm_sys_print_frf : public QDialog {
     Q_OBJECT
 public:
@@ -29,6 +31,8 @@ public slots:
     void Action_shejiExecute();
     void Action_mrExecute();
     void Action_closeExecute();
+
+    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* e) override;

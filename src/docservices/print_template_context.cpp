@@ -21,6 +21,12 @@ const QList<PrintKind>& print_kinds() {
     return kinds;
 }
 
+QString fixed_template_file(const QString& yw_kind) {
+    for (const PrintKind& k : print_kinds())
+        if (k.yw_kind == yw_kind) return k.fallbackFile;
+    return {};
+}
+
 QString template_path(const QString& frf) { return tl::os::beside_program("rep/" + frf); }
 
 void show_print_template(tl::db::Connection& c, const QString& yw_kind, tl::db::Dataset* header,
@@ -31,10 +37,7 @@ void show_print_template(tl::db::Connection& c, const QString& yw_kind, tl::db::
     ctx.reports.insert(yw_kind, &report);
     QString frf = c.scalar("select frf from sys_print_frf where bit_mr=1 and yw_kind=? order by autoid limit 1",
                            {yw_kind}).toString();
-    if (frf.isEmpty()) {
-        for (const PrintKind& k : print_kinds())
-            if (k.yw_kind == yw_kind) frf = k.fallbackFile;
-    }
+    if (frf.isEmpty()) frf = fixed_template_file(yw_kind);
     report.loadFromFile(template_path(frf));
 }
 

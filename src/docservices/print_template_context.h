@@ -29,6 +29,8 @@ struct PrintKind {
     QString fallbackFile;  // inside "rep/"
 };
 const QList<PrintKind>& print_kinds();
+// The kind's fixed file; empty for a key that is not one of the six.
+QString fixed_template_file(const QString& yw_kind);
 
 // The program folder's "rep/" + file.
 QString template_path(const QString& frf);

@@ -48,7 +48,8 @@ Tfrm_main::Tfrm_main(QWidget* parent) : QMainWindow(parent) {
     build_status_bar();
     build_buttons();
     register_own_commands();
-    resize(1024, 700);
+    resize(1024, 700);  // the size it takes when the operator restores it
+    setWindowState(Qt::WindowMaximized);
 }
 
 void Tfrm_main::build_status_bar() {

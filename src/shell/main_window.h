@@ -37,6 +37,8 @@ public:
 
     // The action of a menu item, menu or sub-menu; nullptr for an unknown name.
     QAction* menu_action(const QString& item) const { return actions_.value(item); }
+    // Whether the item's command can run in this program (its window is part of it).
+    bool runnable(const QString& item) const;
 
     // Panel i (0 to 4) of StatusBar1.
     void set_status_panel(int i, const QString& text);
@@ -56,6 +58,8 @@ private:
     void show_navigation_header();
     void new_account_set();
     void printer_setup();
+    void open_help();
+    void open_website();
     void show_about();
 
     tl::ui::MdiHost* host_;

@@ -131,6 +131,8 @@ QWidget* Tfrm_daohang::build_group_panel(const NavigationGroup& g) {
         button->setAutoRaise(true);
         button->setMinimumWidth(170);
         const QString code = QString::fromLatin1(b.item);
+        // Like its menu item, a button whose window is not part of the program is out of use.
+        button->setEnabled(frm_main && frm_main->runnable(code));
         connect(button, &QToolButton::clicked, this, [code] { run_item(code); });
         grid->addWidget(button, 1 + i / 4, i % 4);
     }

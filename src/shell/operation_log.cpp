@@ -8,17 +8,12 @@
 
 namespace tl::shell {
 
-void write_log(const QString& usercode, const QString& username, const QString& computer, const QString& ip,
-               const QString& text) {
+void write_log(const QString& text) {
     Dataset* q = DM->adoq_pub;
     q->close();
     q->setSql("insert into csys_log(usercode,username,ip,computer,neirong) values(?,?,?,?,?)");
-    q->setParams({usercode, username, ip, computer, text});
+    q->setParams({cur_usercode, cur_username, tl::os::local_ip(), tl::os::local_host_name(), text});
     q->execSql();
-}
-
-void write_log(const QString& text) {
-    write_log(cur_usercode, cur_username, tl::os::local_host_name(), tl::os::local_ip(), text);
 }
 
 void purge_operation_log() {

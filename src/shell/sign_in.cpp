@@ -1,6 +1,7 @@
 #include "shell/sign_in.h"
 
 #include "platform/db/error.h"
+#include "platform/ui/chinese_dates.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
@@ -16,7 +17,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 
 namespace tl::shell {
@@ -50,7 +50,7 @@ void write_status_bar(const QString& account_set) {
     if (!frm_main) return;
     frm_main->set_status_panel(0, "操作员：" + cur_username + "[" + cur_wd + "]");
     frm_main->set_status_panel(1, "会计期间：" + cur_period);
-    frm_main->set_status_panel(2, "业务日期：" + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    frm_main->set_status_panel(2, "业务日期：" + tl::ui::date_text(QDate::currentDate()));
     frm_main->set_status_panel(3, "帐套信息：" + account_set);
 }
 

@@ -42,6 +42,8 @@ void request_terminate() {
 
 bool terminate_requested() { return g_terminate; }
 
+void clear_terminate_request() { g_terminate = false; }
+
 QList<QObject*> business_modules() { return g_modules; }
 
 int run_client() {

@@ -13,6 +13,8 @@ int run_client();
 // or the running loop ends.
 void request_terminate();
 bool terminate_requested();
+// Forgets a request to end: each test starts without the one before it.
+void clear_terminate_request();
 
 // The business data modules in their creation order (for tests and the main window).
 QList<QObject*> business_modules();

@@ -1,13 +1,17 @@
 #include "docservices/print_template_chooser.h"
 #include "docservices/print_template_context.h"
+#include "platform/report/designer_dialog.h"
 #include "platform/report/template_file.h"
+#include "platform/ui/data_grid.h"
 #include "platform/ui/messages.h"
 #include "server/account_sets.h"
 #include "shell/class_pub.h"
 #include "support/engines.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 namespace tl::docservices {
@@ -52,6 +56,24 @@ protected:
     }
     int defaults(const QString& kind) {
         return conn->scalar("select count(*) from sys_print_frf where bit_mr=1 and yw_kind=?", {kind}).toInt();
+    }
+    // name:bit_mr of the kind's rows, as stored.
+    QStringList stored(const QString& kind) {
+        QStringList rows;
+        for (const QVariantList& r :
+             conn->select("select name, bit_mr from sys_print_frf where yw_kind=? order by autoid", {kind}).rows)
+            rows << r[0].toString() + ":" + r[1].toString();
+        return rows;
+    }
+    // When the next modal window opens, `look` reads it and the window is closed.
+    template <class Look>
+    void on_modal(Look look) {
+        QTimer::singleShot(0, [look] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                look(w);
+                w->close();
+            }
+        });
     }
     tl::db::Dataset header, query;
     tl::report::Report windowReport;
@@ -120,6 +142,79 @@ TEST_P(PrintTemplateChooser, MrOnAnEmptyListFailsAndAClosedWindowIsNotReached) {
     query.locate("name", "甲");
     dlg.Action_mrExecute();  // no window of the kind left: the flags change, nothing else
     EXPECT_EQ(defaults("jxc_cg_rk"), 1);
+}
+
+TEST_P(PrintTemplateChooser, GridTicksTheDefaultAndRenamesAndWritesTheRowWhenItIsLeft) {
+    print_context().print_yw_kind = "jxc_cg_rk";
+    Tfrm_sys_print_frf dlg(query);
+    dlg.show();
+    auto* grid = dlg.findChild<tl::ui::DataGrid*>("DBGridEh1");
+    ASSERT_TRUE(grid);
+    const QAbstractItemModel* m = grid->model();
+    EXPECT_EQ(m->index(0, 1).data(Qt::CheckStateRole), Qt::Unchecked);
+    EXPECT_EQ(m->index(1, 1).data(Qt::CheckStateRole), Qt::Checked);
+    EXPECT_EQ(m->index(1, 1).data().toString(), "") << "the box alone, no 1 beside it";
+
+    grid->setCurrentIndex(m->index(0, 0));
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* editor = grid->findChild<QLineEdit*>();
+    ASSERT_TRUE(editor);
+    editor->setText("小票");
+    QTest::keyClick(editor, Qt::Key_Return);
+    grid->setCurrentIndex(m->index(0, 1));
+    QTest::keyClick(grid, Qt::Key_Space);
+    EXPECT_EQ(m->index(0, 1).data(Qt::CheckStateRole), Qt::Checked);
+    EXPECT_EQ(stored("jxc_cg_rk"), (QStringList{"甲:0", "乙:1"})) << "nothing written while the row is being edited";
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(stored("jxc_cg_rk"), (QStringList{"小票:1", "乙:1"})) << "a second tick leaves two defaults";
+}
+
+TEST_P(PrintTemplateChooser, AltLettersRunTheButtonsAndClosingWritesAPendingEdit) {
+    print_context().print_yw_kind = "jxc_cg_rk";
+    Tfrm_sys_print_frf dlg(query);
+    dlg.show();
+    const auto activate = [&] {
+        dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    };
+    const auto alt = [&](Qt::Key key) { QTest::keyClick(&dlg, key, Qt::AltModifier); };
+
+    activate();
+    QString designed;
+    on_modal([&](QWidget* w) { designed = w->windowTitle(); });
+    alt(Qt::Key_S);
+    EXPECT_EQ(designed, "报表设计 - " + template_path("t_a.frf"));
+
+    tl::ui::MessageScript script;
+    script.answer(false);
+    activate();
+    alt(Qt::Key_M);
+    EXPECT_EQ(script.texts(), QStringList{"真的要执行此操作吗？"});
+
+    query.edit();
+    query.setValue("name", "改名");
+    activate();
+    alt(Qt::Key_C);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(stored("jxc_cg_rk"), (QStringList{"改名:0", "乙:1"}));
+}
+
+TEST_P(PrintTemplateChooser, DesignOnAnEmptyListStartsANewTemplateForTheKindsFixedFile) {
+    print_context().print_yw_kind = "jxc_cg_yd";
+    Tfrm_sys_print_frf dlg(query);
+    dlg.Action_showExecute();
+    ASSERT_TRUE(query.isEmpty());
+    dlg.frReport1()->setReportTemplate(titled("旧"));
+    QString designed;
+    bool blank = false;
+    on_modal([&](QWidget* w) {
+        designed = w->windowTitle();
+        if (auto* designer = qobject_cast<tl::report::DesignerDialog*>(w))
+            blank = designer->model().reportTemplate().bands.isEmpty();
+    });
+    dlg.Action_shejiExecute();
+    EXPECT_EQ(designed, "报表设计 - " + template_path("jxc_cg_yd.frf"));
+    EXPECT_TRUE(blank);
 }
 
 TL_ENGINES(PrintTemplateChooser);

@@ -2,8 +2,12 @@
 #include "platform/ui/grid_find_dialog.h"
 #include "platform/ui/grid_routines.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QElapsedTimer>
 #include <QHeaderView>
+#include <functional>
 
 using namespace tl::ui;
 using tl::test::GridFixture;
@@ -151,4 +155,87 @@ TEST_F(GridFixture, FindGoesFromTheCellAfterTheCurrentOne) {
     hidden.visible = false;
     grid.setColumn(0, hidden);
     EXPECT_FALSE(find_in_grid(grid, {"C"}, {}).isValid()) << "hidden columns are not searched";
+}
+
+// The sum under a column follows every change of the rows: the footer is never added up
+// afresh on a repaint, so it must be kept right step by step.
+TEST_F(GridFixture, FooterSumsFollowEveryChangeOfTheRows) {
+    grid.setTotals({1});
+    ASSERT_EQ(grid.footerText(1), "119.5");
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* sum;
+    };
+    const Step steps[] = {
+        {"an edit in the grid", [&] { grid.model()->setData(grid.model()->index(0, 1), 20); }, "129.5"},
+        {"that edit cancelled", [&] { ds.cancel(); }, "119.5"},
+        {"a row appended and filled", [&] { ds.append(); ds.setValue("qty", 0.25); }, "119.75"},
+        {"the row posted", [&] { ds.post(); }, "119.75"},
+        {"a row inserted then cancelled", [&] { ds.insert(); ds.setValue("qty", 1000); ds.cancel(); }, "119.75"},
+        {"a row deleted", [&] { ds.moveTo(2); ds.remove(); }, "19.75"},
+        {"the rows sorted", [&] { ds.setSortText("qty DESC"); }, "19.75"},
+        {"an edit after the sort", [&] { ds.moveTo(0); ds.edit(); ds.setValue("qty", 1); ds.post(); }, "10.75"},
+        {"the query run again", [&] { ds.openResult(tl::test::goods_rows()); }, "119.5"},
+        {"a column moved onto another field", [&] {
+             GridColumn c = grid.column(1);
+             c.fieldName = "code";
+             grid.setColumn(1, c);
+         }, "0"},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(grid.footerText(1), s.sum) << s.what;
+    }
+}
+
+// Painting the footer of a long grid costs about nothing next to adding up its rows.
+TEST(GridFooter, RepaintDoesNotWalkTheRows) {
+    const QStringList fields{"code", "a", "b", "c", "d", "e"};
+    QVector<QVariantList> rows;
+    for (int r = 0; r < 100000; ++r) rows << QVariantList{QString::number(r), r, 0.5, 1, 2, r % 7};
+    tl::db::Dataset ds;
+    ds.openResult(tl::test::rows_of(fields, rows));
+    DataGrid grid;
+    grid.setDataset(&ds);
+    grid.setTotals({1, 2, 3, 4, 5});
+    grid.resize(800, 300);
+    grid.show();
+    QApplication::processEvents();
+    QWidget* footer = grid.findChild<QWidget*>("footer");
+    ASSERT_TRUE(footer);
+
+    QElapsedTimer clock;
+    clock.start();
+    double walked = 0;
+    for (int r = 0; r < ds.recordCount(); ++r)
+        for (int c = 1; c < fields.size(); ++c) walked += ds.value(r, c).toDouble();
+    const qint64 one_walk = clock.nsecsElapsed();
+    clock.restart();
+    constexpr int kPaints = 50;
+    for (int i = 0; i < kPaints; ++i) footer->repaint();
+    const qint64 paints = clock.nsecsElapsed();
+    EXPECT_LT(paints, one_walk * kPaints / 5) << "one paint costs " << paints / kPaints << " ns, a walk " << one_walk;
+    EXPECT_EQ(grid.footerText(1), "4999950000");
+    EXPECT_EQ(grid.footerText(2), "50000");
+    EXPECT_GT(walked, 0);
+}
+
+// Dates read the Chinese way whatever the locale: in the cells and in the cell's editor.
+TEST_F(GridFixture, DatesShowInTheChineseFormWhateverTheLocale) {
+    ds.openResult(tl::test::rows_of({"rq"}, {{QDate(2026, 12, 13)}}));
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
+        const QLocale before;
+        QLocale::setDefault(locale);
+        EXPECT_EQ(column_texts(0), QStringList{"2026-12-13"}) << locale.name().toStdString();
+        QStyleOptionViewItem option;
+        const QModelIndex cell = grid.model()->index(0, 0);
+        std::unique_ptr<QWidget> editor(grid.itemDelegate()->createEditor(grid.viewport(), option, cell));
+        grid.itemDelegate()->setEditorData(editor.get(), cell);
+        editor->show();
+        auto* picker = qobject_cast<QDateTimeEdit*>(editor.get());
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(picker->text(), "2026-12-13") << locale.name().toStdString();
+        QLocale::setDefault(before);
+    }
 }

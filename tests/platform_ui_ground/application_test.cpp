@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTimeEdit>
 #include <QEventLoop>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -51,6 +52,28 @@ TEST(Application, ChineseTextHasAFont) {
     const QFont font = QApplication::font();
     EXPECT_EQ(QFontInfo(font).family(), "WenQuanYi Micro Hei");
     EXPECT_TRUE(QFontMetrics(font).inFontUcs4(U'货'));
+}
+
+// Whatever the locale, a picker shows dates the Chinese way, unless its window chose a
+// form of its own.
+TEST(Application, DatePickersShowTheChineseFormWhateverTheLocale) {
+    const QDateTime moment(QDate(2026, 12, 13), QTime(8, 30, 5));
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
+        const QLocale before;
+        QLocale::setDefault(locale);
+        QDateEdit date(moment.date());
+        QDateTimeEdit date_time(moment);
+        QTimeEdit time(moment.time());
+        QDateEdit own_form(moment.date());
+        own_form.setDisplayFormat("yyyy年MM月");
+        for (QWidget* w : std::initializer_list<QWidget*>{&date, &date_time, &time, &own_form}) w->show();
+        const std::string name = locale.name().toStdString();
+        EXPECT_EQ(date.text(), "2026-12-13") << name;
+        EXPECT_EQ(date_time.text(), "2026-12-13 08:30:05") << name;
+        EXPECT_EQ(time.text(), "08:30:05") << name;
+        EXPECT_EQ(own_form.text(), "2026年12月") << name;
+        QLocale::setDefault(before);
+    }
 }
 
 }  // namespace

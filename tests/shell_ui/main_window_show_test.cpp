@@ -33,6 +33,12 @@ TEST_P(MainWindowShow, ReadsSettingsDefaultsAndTitle) {
     EXPECT_FALSE(frm_daohang->findChild<QLabel*>("Image1")->pixmap().isNull());
 }
 
+TEST_P(MainWindowShow, OpensMaximised) {
+    show_main_window("");
+    EXPECT_TRUE(frm_main->isMaximized());
+    EXPECT_TRUE(frm_main->isVisible());
+}
+
 TEST_P(MainWindowShow, DefaultsAreEmptyWithoutFlaggedRows) {
     exec("insert into zl_hk (name, bit_en, bit_cg) values ('停用', 0, 1)");
     def_cg_hkid = "stale";

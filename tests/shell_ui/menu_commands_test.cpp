@@ -1,12 +1,18 @@
+#include "platform/os/host.h"
 #include "platform/os/launch_recorder.h"
+#include "platform/report/report_print.h"
 #include "shell/about.h"
 #include "shell/dm.h"
 #include "shell/main_window.h"
 #include "shell/maker.h"
+#include "shell/operation_log.h"
 #include "shell/startup.h"
+#include "shell/window_openers.h"
 #include "shell_fixture.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QFile>
 #include <QPrinterInfo>
 #include <QTimer>
 
@@ -16,7 +22,22 @@ namespace {
 
 void choose(const char* item) { frm_main->menu_action(item)->trigger(); }
 
+// A file beside the program: the help file, or a program that may be run.
+void put_beside_program(const QString& dir, const QString& name, bool executable = false) {
+    QFile f(dir + "/" + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n");
+    if (executable) f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+}
+
 }  // namespace
+
+// The log takes the action text alone and fills in the operator and the workstation
+// itself, so no caller can hand over the text and the address in the wrong order.
+template <class... Args>
+concept LogCall = requires(Args... args) { write_log(args...); };
+static_assert(LogCall<QString>);
+static_assert(!LogCall<QString, QString, QString, QString, QString>);
 
 class MenuCommands : public tl::test::ShellTest {
 protected:
@@ -37,8 +58,8 @@ TEST_P(MenuCommands, LogRowIsWrittenBeforeTheWindowOpens) {
     ASSERT_EQ(row.size(), 1);
     EXPECT_EQ(row[0][0].toString(), "admin");
     EXPECT_EQ(row[0][1].toString(), "系统管理员");
-    EXPECT_FALSE(row[0][2].toString().isEmpty());
-    EXPECT_FALSE(row[0][3].toString().isEmpty());
+    EXPECT_EQ(row[0][2].toString(), tl::os::local_host_name());
+    EXPECT_EQ(row[0][3].toString(), tl::os::local_ip());
 }
 
 TEST_P(MenuCommands, NoWindowOpensWhenTheLogCannotBeWritten) {
@@ -77,12 +98,29 @@ TEST_P(MenuCommands, SettingsWindowTakesTheItemsCaption) {
 }
 
 TEST_P(MenuCommands, HelpAndWebsiteOpenThroughTheDesktopWithoutLogRows) {
+    put_beside_program(programDir.path(), "lanshi_q8.chm");
     tl::os::LaunchRecorder launches;
     choose("m_920301");
     choose("m_920302");
     ASSERT_EQ(launches.opened.size(), 2);
     EXPECT_TRUE(launches.opened[0].endsWith("/lanshi_q8.chm"));
     EXPECT_EQ(launches.opened[1], kMakerWebsite);
+    EXPECT_EQ(scalar("select count(*) from csys_log").toInt(), 0);
+}
+
+TEST_P(MenuCommands, HelpWithoutItsFileAndWebsiteWithoutABrowserSaySo) {
+    tl::os::LaunchRecorder launches;
+    launches.desktopOpens = false;
+    tl::test::ScriptedMessages script;
+    choose("m_920301");
+    EXPECT_TRUE(launches.opened.isEmpty()) << "a missing help file is not handed on";
+    choose("m_920302");
+    EXPECT_EQ(script.texts(), (QStringList{"没有找到帮助文件 lanshi_q8.chm。",
+                                           "没有找到浏览器，不能打开公司网站 " + kMakerWebsite + "。"}));
+    put_beside_program(programDir.path(), "lanshi_q8.chm");
+    script.clear();
+    choose("m_920301");
+    EXPECT_EQ(script.texts(), QStringList{"没有可以打开帮助文件 lanshi_q8.chm 的程序。"});
     EXPECT_EQ(scalar("select count(*) from csys_log").toInt(), 0);
 }
 
@@ -101,6 +139,7 @@ TEST_P(MenuCommands, AboutBoxOpensModallyWithoutALogRow) {
 }
 
 TEST_P(MenuCommands, NewAccountSetAsksThenStartsTheAdministrationProgramAndEnds) {
+    put_beside_program(programDir.path(), "Bookwarden", true);
     tl::os::LaunchRecorder launches;
     {
         tl::test::ScriptedMessages script;
@@ -120,6 +159,28 @@ TEST_P(MenuCommands, NewAccountSetAsksThenStartsTheAdministrationProgramAndEnds)
     EXPECT_EQ(scalar("select count(*) from csys_log").toInt(), 0);
 }
 
+TEST_P(MenuCommands, NewAccountSetWithoutTheAdministrationProgramSaysSoAndTheClientGoesOn) {
+    put_beside_program(programDir.path(), "Bookwarden", false);  // there, but not a program
+    tl::os::LaunchRecorder launches;
+    tl::test::ScriptedMessages script;
+    choose("m_910101");
+    EXPECT_EQ(script.texts(), QStringList{"没有找到帐套管理程序 Bookwarden，不能新增帐套。请把它安装在本程序所在的文件夹。"});
+    EXPECT_TRUE(launches.started.isEmpty());
+    EXPECT_FALSE(terminate_requested());
+    EXPECT_TRUE(frm_main->isVisible());
+}
+
+// Another window may call a command directly, even one whose window this program lacks:
+// it then opens nothing, says so, and logs nothing.
+TEST_P(MenuCommands, DirectCallForAWindowNotInTheProgramWritesNoLogRow) {
+    tl::shell::clear_window_registry();
+    tl::test::ScriptedMessages script;
+    frm_main->m_920201Click();
+    EXPECT_EQ(script.texts(), QStringList{"“当前库存数量”不在本程序中。"});
+    EXPECT_TRUE(windows.created.isEmpty());
+    EXPECT_EQ(scalar("select count(*) from csys_log").toInt(), 0);
+}
+
 TEST_P(MenuCommands, PrinterSetupWithoutAPrinterSaysSo) {
     if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
     tl::test::ScriptedMessages script;
@@ -127,6 +188,21 @@ TEST_P(MenuCommands, PrinterSetupWithoutAPrinterSaysSo) {
     EXPECT_EQ(script.texts(), QStringList{"没有找到打印机，请检查打印机是否已安装或联机！"});
     EXPECT_EQ(script.shown()[0].icon, tl::ui::Icon::Error);
     EXPECT_EQ(log_rows("打印机设置"), 1);
+}
+
+// Needs a printer; where there is none the test above runs instead.
+TEST_P(MenuCommands, PrinterChosenInTheSetUpIsThePrinterPrintingUses) {
+    if (QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has no printer";
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        shown = dialog->objectName();
+        dialog->accept();
+    });
+    choose("m_910106");
+    EXPECT_EQ(shown, "PrinterSetupDialog1");
+    EXPECT_TRUE(QPrinterInfo::availablePrinterNames().contains(tl::report::current_printer()));
 }
 
 TEST_P(MenuCommands, ExitLogsAndClosesTheMainWindowWithItsChildren) {

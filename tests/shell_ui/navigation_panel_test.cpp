@@ -2,6 +2,7 @@
 #include "shell/main_window.h"
 #include "shell/navigation_buttons.h"
 #include "shell/navigation_panel.h"
+#include "shell/window_openers.h"
 #include "shell_fixture.h"
 
 #include <QApplication>
@@ -43,6 +44,19 @@ TEST_P(NavigationPanel, ButtonOfAnItemTheRoleDoesNotGrantDoesNothing) {
     click("SpeedButton74");
     EXPECT_TRUE(windows.created.isEmpty());
     EXPECT_EQ(scalar("select count(*) from csys_log").toInt(), 0);
+}
+
+TEST_P(NavigationPanel, ButtonsOfWindowsNotInTheProgramAreOutOfUseLikeTheirItems) {
+    delete frm_daohang.data();
+    clear_window_registry();
+    windows.register_only({"Tfrm_jxc_xs_ck_zhu"});
+    open_navigation_panel();
+    show_main_window(";m_910403;m_910402;m_910106");
+    const auto enabled = [](const char* name) { return frm_daohang->findChild<QToolButton*>(name)->isEnabled(); };
+    EXPECT_TRUE(enabled("SpeedButton8"));   // 销售开单, its window is there
+    EXPECT_FALSE(enabled("SpeedButton7"));  // 销售订单, granted but its window is not
+    EXPECT_TRUE(enabled("SpeedButton77"));  // 打印机设置, the main window's own
+    EXPECT_FALSE(frm_main->menu_action("m_910402")->isVisible());
 }
 
 TEST_P(NavigationPanel, GroupButtonsSwitchPanelsAndHeadings) {

@@ -40,6 +40,18 @@ TEST_P(SignIn, SystemOperatorSignsInWithTheEmptyPassword) {
     EXPECT_FALSE(row[4].isNull());
 }
 
+TEST_P(SignIn, BusinessDateInTheStatusBarIsChineseWhateverTheLocale) {
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
+        const QLocale before;
+        QLocale::setDefault(locale);
+        tl::test::ScriptedMessages script;
+        ASSERT_TRUE(sign_in_as("admin", ""));
+        EXPECT_EQ(frm_main->status_panel(2), "业务日期：" + QDate::currentDate().toString("yyyy-MM-dd"))
+            << locale.name().toStdString();
+        QLocale::setDefault(before);
+    }
+}
+
 TEST_P(SignIn, AccountSetListComesFromTheCatalog) {
     Tfrm_denglu dialog;
     dialog.show();

@@ -11,7 +11,7 @@ namespace tl::os {
 bool open_url(const QUrl& url) {
     if (LaunchRecorder* recorder = LaunchRecorder::active()) {
         recorder->opened << url.toString();
-        return true;
+        return recorder->desktopOpens;
     }
     return QDesktopServices::openUrl(url);
 }

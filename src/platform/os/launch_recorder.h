@@ -14,6 +14,7 @@ public:
 
     QStringList started;  // full paths of programs asked to start
     QStringList opened;   // files and pages given to the desktop, as URL text
+    bool desktopOpens = true;  // false: the desktop has no program for them (no browser)
 
     static LaunchRecorder* active();
 

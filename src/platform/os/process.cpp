@@ -3,6 +3,7 @@
 #include "platform/os/launch_recorder.h"
 #include "platform/os/program_dir.h"
 
+#include <QFileInfo>
 #include <QProcess>
 
 namespace tl::os {
@@ -10,6 +11,11 @@ namespace tl::os {
 QString program_name(const QString& fileName) {
     static const QString exe = QStringLiteral(".exe");
     return fileName.endsWith(exe, Qt::CaseInsensitive) ? fileName.chopped(exe.size()) : fileName;
+}
+
+bool program_installed(const QString& fileName) {
+    const QFileInfo program(beside_program(program_name(fileName)));
+    return program.isFile() && program.isExecutable();
 }
 
 bool start_program(const QString& fileName) {

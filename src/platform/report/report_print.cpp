@@ -12,6 +12,14 @@ namespace tl::report {
 
 namespace {
 
+QString g_current_printer;
+
+// The chosen printer while the machine still has it, else the system's default.
+QPrinterInfo printing_printer() {
+    const QPrinterInfo chosen = QPrinterInfo::printerInfo(g_current_printer);
+    return chosen.isNull() ? QPrinterInfo::defaultPrinter() : chosen;
+}
+
 QPageLayout layout_of(const PageSetup& page) {
     return QPageLayout(QPageSize(QSizeF(page.pageWidth(), page.pageHeight()), QPageSize::Millimeter),
                        QPageLayout::Portrait, QMarginsF());
@@ -40,8 +48,12 @@ bool print_to_pdf(const PreparedReport& r, const QString& path) {
     return QFileInfo(path).size() > 0;
 }
 
+void set_current_printer(const QString& name) { g_current_printer = name; }
+
+QString current_printer() { return g_current_printer; }
+
 QString print_to_current_printer(const PreparedReport& r, const QString& name) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    const QPrinterInfo info = printing_printer();
     if (!info.isNull()) {
         QPrinter printer(info, QPrinter::HighResolution);
         printer.setCopyCount(1);

@@ -10,6 +10,11 @@ void print_prepared(const PreparedReport& r, QPrinter& printer);
 // The report as a PDF file; false when the file cannot be written.
 bool print_to_pdf(const PreparedReport& r, const QString& path);
 
+// The printer chosen in the printer set-up, by name: printing uses it until the program
+// ends, while the machine still has it. Empty: the system's default printer.
+void set_current_printer(const QString& name);
+QString current_printer();
+
 // Prints all pages, one copy, on the current printer without a dialog. Where the
 // machine has no printer the report goes to "<program folder>/output/<name>.pdf" and a
 // message says where; the file's path is returned then (empty after printing).

@@ -1,7 +1,9 @@
 #include "platform/ui/application.h"
 
+#include "platform/ui/chinese_dates.h"
 #include "platform/ui/error_box.h"
 
+#include <QDateTimeEdit>
 #include <QFontDatabase>
 
 namespace tl::ui {
@@ -20,6 +22,9 @@ void use_chinese_font() {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) { use_chinese_font(); }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+    // Every picker, whichever window makes it, before it is first shown.
+    if (event->type() == QEvent::Polish)
+        if (auto* picker = qobject_cast<QDateTimeEdit*>(receiver)) use_chinese_date_form(*picker);
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

@@ -23,6 +23,7 @@ struct GridColumn {
     Footer footer;
     QStringList pickList;  // non-empty: the cell is edited with a drop-down of these
     bool readOnly = false;
+    bool checkBox = false;  // a flag (0/1) shown and ticked as a check box
     QColor background;     // invalid: the grid's row colours
 };
 

@@ -1,6 +1,7 @@
 #include "platform/ui/grid_model.h"
 
 #include "platform/db/dataset.h"
+#include "platform/db/value_text.h"
 
 #include <QLocale>
 #include <cmath>
@@ -17,6 +18,7 @@ void GridModel::setDataset(db::Dataset* ds) {
     if (ds_) connectDataset();
     if (autoColumns_) rebuildAutoColumns();
     mapFields();
+    recountSums();
     endResetModel();
     emit columnsChanged();
 }
@@ -26,16 +28,25 @@ void GridModel::connectDataset() {
     connect(ds_, &QAbstractItemModel::modelReset, this, &GridModel::sourceReset);
     connect(ds_, &QAbstractItemModel::rowsAboutToBeInserted, this,
             [this](const QModelIndex&, int first, int last) { beginInsertRows({}, first, last); });
-    connect(ds_, &QAbstractItemModel::rowsInserted, this, [this] { endInsertRows(); });
-    connect(ds_, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-            [this](const QModelIndex&, int first, int last) { beginRemoveRows({}, first, last); });
+    connect(ds_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        sums_.rowsInserted(*ds_, first, last);
+        endInsertRows();
+    });
+    connect(ds_, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex&, int first, int last) {
+        sums_.rowsRemoved(first, last);
+        beginRemoveRows({}, first, last);
+    });
     connect(ds_, &QAbstractItemModel::rowsRemoved, this, [this] { endRemoveRows(); });
     connect(ds_, &QAbstractItemModel::layoutAboutToBeChanged, this, [this] { emit layoutAboutToBeChanged(); });
-    connect(ds_, &QAbstractItemModel::layoutChanged, this, [this] { emit layoutChanged(); });
-    connect(ds_, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& tl, const QModelIndex& br) {
-                if (!columns_.isEmpty()) emit dataChanged(index(tl.row(), 0), index(br.row(), columnCount() - 1));
-            });
+    connect(ds_, &QAbstractItemModel::layoutChanged, this, [this] {
+        recountSums();  // the rows moved: each keeps its number, in its new place
+        emit layoutChanged();
+    });
+    connect(ds_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& tl, const QModelIndex& br) {
+        if (!tl.isValid() || !br.isValid()) return;
+        sums_.rowsChanged(*ds_, tl.row(), br.row());
+        if (!columns_.isEmpty()) emit dataChanged(index(tl.row(), 0), index(br.row(), columnCount() - 1));
+    });
     // A dataset that changes its columns without a reset (opening from closed).
     connect(ds_, &QAbstractItemModel::columnsInserted, this, [this] {
         beginResetModel();
@@ -47,6 +58,7 @@ void GridModel::connectDataset() {
     });
     connect(ds_, &QObject::destroyed, this, [this] {
         beginResetModel();
+        sums_.clear();
         endResetModel();
     });
 }
@@ -55,6 +67,7 @@ void GridModel::sourceReset() {
     const bool rebuilt = autoColumns_ && datasetFields() != autoFields_;
     if (rebuilt) rebuildAutoColumns();
     mapFields();
+    recountSums();
     endResetModel();
     if (rebuilt) emit columnsChanged();
 }
@@ -85,22 +98,36 @@ void GridModel::mapFields() {
     for (const GridColumn& c : columns_) fieldIndex_ << (ds_ ? ds_->fieldIndex(c.fieldName) : -1);
 }
 
+void GridModel::recountSums() {
+    sums_.clear();
+    for (int i = 0; i < columns_.size(); ++i) recountSum(i);
+}
+
+void GridModel::recountSum(int column) {
+    const FooterKind kind = columns_[column].footer.kind;
+    if (kind == FooterKind::Sum || kind == FooterKind::Avg)
+        sums_.track(column, fieldIndex(column), ds_);
+    else
+        sums_.untrack(column);
+}
+
 void GridModel::setColumns(const QVector<GridColumn>& columns) {
     beginResetModel();
     autoColumns_ = false;
     columns_ = columns;
     mapFields();
+    recountSums();
     endResetModel();
     emit columnsChanged();
 }
 
 void GridModel::setColumn(int i, const GridColumn& column) {
     const bool remap = columns_[i].fieldName != column.fieldName;
+    const bool resum = remap || columns_[i].footer.kind != column.footer.kind;
     columns_[i] = column;
-    if (remap) {
-        fieldIndex_[i] = ds_ ? ds_->fieldIndex(column.fieldName) : -1;
-        if (rowCount() > 0) emit dataChanged(index(0, i), index(rowCount() - 1, i));
-    }
+    if (remap) fieldIndex_[i] = ds_ ? ds_->fieldIndex(column.fieldName) : -1;
+    if (resum) recountSum(i);
+    if (remap && rowCount() > 0) emit dataChanged(index(0, i), index(rowCount() - 1, i));
     emit headerDataChanged(Qt::Horizontal, i, i);
     emit columnChanged(i);
 }
@@ -123,12 +150,21 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     const QModelIndex source = sourceIndex(index);
-    return source.isValid() ? ds_->data(source, role) : QVariant();
+    if (!source.isValid()) return {};
+    if (!columns_[index.column()].checkBox) return ds_->data(source, role);
+    switch (role) {
+    case Qt::CheckStateRole: return db::valueBool(ds_->data(source, Qt::EditRole)) ? Qt::Checked : Qt::Unchecked;
+    case Qt::EditRole: return ds_->data(source, role);
+    default: return {};  // the box alone, without the 0 or 1
+    }
 }
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     const QModelIndex source = sourceIndex(index);
-    return source.isValid() && ds_->setData(source, value, role);
+    if (!source.isValid()) return false;
+    if (columns_[index.column()].checkBox && role == Qt::CheckStateRole)
+        return ds_->setData(source, value.toInt() == Qt::Checked ? 1 : 0, Qt::EditRole);
+    return ds_->setData(source, value, role);
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation o, int role) const {
@@ -141,7 +177,10 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     const QModelIndex source = sourceIndex(index);
     if (!source.isValid()) return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     Qt::ItemFlags f = ds_->flags(source);
-    if (columns_[index.column()].readOnly) f &= ~Qt::ItemIsEditable;
+    const GridColumn& c = columns_[index.column()];
+    if (c.readOnly) f &= ~Qt::ItemIsEditable;
+    // A check box is ticked, not typed into.
+    if (c.checkBox && f.testFlag(Qt::ItemIsEditable)) f = (f & ~Qt::ItemIsEditable) | Qt::ItemIsUserCheckable;
     return f;
 }
 
@@ -155,9 +194,7 @@ QString GridModel::footerText(int column) const {
     case FooterKind::Sum:
     case FooterKind::Avg: break;
     }
-    const int field = fieldIndex(column);
-    double sum = 0;
-    for (int r = 0; field >= 0 && r < rows; ++r) sum += ds_->value(r, field).toDouble();
+    const double sum = sums_.sum(column);
     if (c.footer.kind == FooterKind::Avg) return rows ? footer_number(sum / rows) : QString();
     return footer_number(sum);
 }

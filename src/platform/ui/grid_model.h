@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/dataset.h"
 #include "platform/ui/grid_column.h"
+#include "platform/ui/grid_footer_sums.h"
 
 #include <QAbstractTableModel>
 #include <QPointer>
@@ -28,7 +29,8 @@ public:
     void noteWidth(int i, int width) { columns_[i].width = width; }
     int fieldIndex(int column) const;  // dataset column shown by the grid column; -1
 
-    // The footer text of a column, computed over all rows of the dataset.
+    // The footer text of a column over all rows of the dataset. Sums are kept up to
+    // date as rows change, so this reads no rows.
     QString footerText(int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -49,12 +51,15 @@ private:
     QStringList datasetFields() const;
     void rebuildAutoColumns();
     void mapFields();
+    void recountSums();
+    void recountSum(int column);
 
     QPointer<db::Dataset> ds_;
     QVector<GridColumn> columns_;
     QVector<int> fieldIndex_;
     QStringList autoFields_;
     bool autoColumns_ = true;
+    GridFooterSums sums_;
 };
 
 // Shortest decimal text of a footer number (no exponent, no float noise).
