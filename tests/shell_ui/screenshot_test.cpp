@@ -38,7 +38,6 @@ int drawn_pixels(const QImage& image) {
 }  // namespace
 
 TEST_P(Screenshot, MainWindowShowsChineseCaptions) {
-    if (GetParam() != tl::db::Engine::Sqlite) GTEST_SKIP() << "one picture is enough";
     windows.register_all();
     ASSERT_TRUE(sign_in_as("admin", ""));
     open_navigation_panel();
@@ -65,4 +64,5 @@ TEST_P(Screenshot, MainWindowShowsChineseCaptions) {
     EXPECT_GT(drawn_pixels(status_area), 300) << path.toStdString();
 }
 
-TL_ENGINES(Screenshot);
+// One picture is enough: the window looks the same on either engine.
+INSTANTIATE_TEST_SUITE_P(Engines, Screenshot, ::testing::Values(tl::db::Engine::Sqlite), tl::test::engine_name);
