@@ -191,7 +191,7 @@ TEST_P(MenuCommands, PrinterSetupWithoutAPrinterSaysSo) {
 }
 
 // Needs a printer; where there is none the test above runs instead.
-TEST_P(MenuCommands, PrinterChosenInTheSetUpIsThePrinterPrintingUses) {
+TEST_P(MenuCommands, PrinterChosenInTheSetUpBecomesTheProgramsPrinter) {
     if (QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has no printer";
     QString shown;
     QTimer::singleShot(0, [&] {
