@@ -181,18 +181,17 @@ TEST_P(MenuCommands, DirectCallForAWindowNotInTheProgramWritesNoLogRow) {
     EXPECT_EQ(scalar("select count(*) from csys_log").toInt(), 0);
 }
 
-TEST_P(MenuCommands, PrinterSetupWithoutAPrinterSaysSo) {
-    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
-    tl::test::ScriptedMessages script;
-    choose("m_910106");
-    EXPECT_EQ(script.texts(), QStringList{"没有找到打印机，请检查打印机是否已安装或联机！"});
-    EXPECT_EQ(script.shown()[0].icon, tl::ui::Icon::Error);
-    EXPECT_EQ(log_rows("打印机设置"), 1);
-}
-
-// Needs a printer; where there is none the test above runs instead.
-TEST_P(MenuCommands, PrinterChosenInTheSetUpBecomesTheProgramsPrinter) {
-    if (QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has no printer";
+// The set-up's choice becomes the printer printing uses; a machine without a printer
+// hears that there is none. Which half runs depends on the machine, never both.
+TEST_P(MenuCommands, PrinterSetupChoosesTheProgramsPrinterOrSaysThereIsNone) {
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        tl::test::ScriptedMessages script;
+        choose("m_910106");
+        EXPECT_EQ(script.texts(), QStringList{"没有找到打印机，请检查打印机是否已安装或联机！"});
+        EXPECT_EQ(script.shown()[0].icon, tl::ui::Icon::Error);
+        EXPECT_EQ(log_rows("打印机设置"), 1);
+        return;
+    }
     QString shown;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
