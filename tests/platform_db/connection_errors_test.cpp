@@ -74,8 +74,10 @@ TEST_P(ConnectionErrorsTest, WritingOverAnotherClientsNewerChangeIsASerializatio
     EXPECT_TRUE(e.retryable());
 }
 
-TEST_P(ConnectionErrorsTest, AfterTheServerEndsTheSessionTheNextActionConnectsAgain) {
-    if (sqlite()) GTEST_SKIP() << "the embedded engine has no server session";
+// Only a server has sessions to lose.
+class ServerSessionTest : public ConnectionErrorsTest {};
+
+TEST_P(ServerSessionTest, AfterTheServerEndsTheSessionTheNextActionConnectsAgain) {
     auto admin = otherClient();
     auto endSession = [&](const QVariant& pid) {
         ASSERT_TRUE(admin->scalar("select pg_terminate_backend(?, 5000)", {pid}).toBool());
@@ -97,5 +99,6 @@ TEST_P(ConnectionErrorsTest, AfterTheServerEndsTheSessionTheNextActionConnectsAg
 }
 
 TL_ENGINES(ConnectionErrorsTest);
+INSTANTIATE_TEST_SUITE_P(Engines, ServerSessionTest, ::testing::Values(tl::db::Engine::Postgres), tl::test::engine_name);
 
 }  // namespace tl::test
