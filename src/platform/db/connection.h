@@ -122,7 +122,7 @@ private:
 };
 
 // One statement of a Connection, parsed and prepared once: exec() runs it with one
-// row's values at the engine's own cost. Valid while its connection exists.
+// row's values at the engine's own cost. Valid while its connection stays open.
 class PreparedStatement {
 public:
     void exec(const QVariantList& params);

@@ -13,7 +13,7 @@ public:
     ProcContext(Connection& c, const QVariantList& args, int outputCount);
     Connection& conn;
 
-    QVariant arg(int i) const;          // null when not passed
+    QVariant arg(int i) const;          // null for an output parameter not passed
     QString text(int i) const;          // trimmed text, "" for null
     double number(int i) const;         // 0 for null or empty
     qint64 integer(int i) const;
@@ -64,10 +64,11 @@ private:
 
 // Runs the procedure in one transaction (nested in the caller's, if any); a refusal or a
 // database error rolls it back and raises DbError. Unknown names raise
-// "Could not find stored procedure '<name>'."; so does a call that leaves out an input
-// parameter or passes more arguments than the procedure has (output parameters after
-// the last input may be left out). A serialization failure or deadlock runs the call
-// again a few times, when the call's transaction is the outermost one.
+// "Could not find stored procedure '<name>'.". Arguments go by position: a call that
+// leaves out an input parameter or passes more arguments than the procedure declares is
+// refused with a text naming both (output parameters may be left out). A serialization
+// failure or deadlock runs the call again a few times, when its transaction is the
+// outermost one.
 ProcResult call(Connection& c, const QString& name, const QVariantList& args = {});
 
 }  // namespace tl::db
