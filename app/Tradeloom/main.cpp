@@ -1,12 +1,13 @@
 #include "platform/ui/application.h"
 #include "server/account_sets.h"
-#include "shell/report_functions.h"
+#include "shell/register_shell.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
     tl::ui::Application app(argc, argv);
     QApplication::setApplicationName("Tradeloom");
+    // Each subsystem adds its procedures, windows, layout owners and report functions.
     tl::server::register_procedures();
-    tl::shell::register_report_functions();
+    tl::shell::register_shell();
     return tl::shell::run_client();
 }

@@ -1,5 +1,6 @@
 #include "docservices/column_layout_dialog.h"
 
+#include "platform/ui/action_bar.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/ini_file.h"
 #include "platform/ui/messages.h"
@@ -11,8 +12,6 @@
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTableWidget>
-#include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace tl::docservices {
@@ -30,15 +29,6 @@ QHash<QString, QPointer<ColumnLayoutDialog>>& open_dialogs() {
     return map;
 }
 
-QToolButton* tool_button(QToolBar* bar, const char* name, const QString& text) {
-    auto* button = new QToolButton(bar);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(text);  // "[&S]" gives the Alt key
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    bar->addWidget(button);
-    return button;
-}
-
 }  // namespace
 
 ColumnLayoutDialog::ColumnLayoutDialog(const LayoutEntry& entry, QWidget* parent, QString folder)
@@ -46,12 +36,10 @@ ColumnLayoutDialog::ColumnLayoutDialog(const LayoutEntry& entry, QWidget* parent
     setObjectName(entry.instanceName());
     setWindowTitle(entry.caption);
     resize(entry.size);
-    auto* bar = new QToolBar(this);
-    QToolButton* save = tool_button(bar, "ToolButton3", QStringLiteral("保存[&S]"));
+    auto* bar = new ui::ActionBar(this);
+    bar->add("ToolButton3", QStringLiteral("保存[&S]"), [this] { ToolButton3Click(); });
     bar->addSeparator();
-    QToolButton* quit = tool_button(bar, "ToolButton4", QStringLiteral("退出[&C]"));
-    connect(save, &QToolButton::clicked, this, &ColumnLayoutDialog::ToolButton3Click);
-    connect(quit, &QToolButton::clicked, this, &ColumnLayoutDialog::ToolButton4Click);
+    bar->add("ToolButton4", QStringLiteral("退出[&C]"), [this] { ToolButton4Click(); });
 
     grid_->setObjectName(QStringLiteral("StringGrid1"));
     grid_->setColumnCount(4);

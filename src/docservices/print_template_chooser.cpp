@@ -2,12 +2,11 @@
 
 #include "docservices/print_template_context.h"
 #include "platform/db/connection.h"
+#include "platform/ui/action_bar.h"
 #include "platform/ui/data_grid.h"
 #include "shell/class_pub.h"
 
-#include <QKeySequence>
 #include <QStatusBar>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace tl::docservices {
@@ -18,17 +17,11 @@ Tfrm_sys_print_frf::Tfrm_sys_print_frf(tl::db::Dataset& adoq_sys_print_frf, QWid
     setWindowTitle(QStringLiteral("打印模板"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
-    auto* bar = new QToolBar(this);
-    bar->setObjectName("ToolBar1");
-    const auto add = [&](const QString& text, const QString& name, void (Tfrm_sys_print_frf::*slot)()) {
-        QAction* a = bar->addAction(text, this, slot);
-        a->setObjectName(name);
-        // A tool button has no mnemonic of its own: Alt and the letter after "&" go to the action.
-        a->setShortcut(QKeySequence::mnemonic(text));
-    };
-    add(QStringLiteral("设计[&S]"), "Action_sheji", &Tfrm_sys_print_frf::Action_shejiExecute);
-    add(QStringLiteral("默认[&M]"), "Action_mr", &Tfrm_sys_print_frf::Action_mrExecute);
-    add(QStringLiteral("退出[&C]"), "Action_close", &Tfrm_sys_print_frf::Action_closeExecute);
+    auto* bar = new tl::ui::ActionBar(this);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->add("Action_sheji", QStringLiteral("设计[&S]"), [this] { Action_shejiExecute(); });
+    bar->add("Action_mr", QStringLiteral("默认[&M]"), [this] { Action_mrExecute(); });
+    bar->add("Action_close", QStringLiteral("退出[&C]"), [this] { Action_closeExecute(); });
     layout->addWidget(bar);
     grid_ = new tl::ui::DataGrid(this);
     grid_->setObjectName("DBGridEh1");
@@ -60,12 +53,9 @@ void Tfrm_sys_print_frf::done(int result) {
 void Tfrm_sys_print_frf::Action_showExecute() {
     const PrintContext& ctx = print_context();
     query_.post();
-    query_.close();
-    query_.setSql("select * from sys_print_frf where yw_kind=? order by autoid");
-    query_.setParams({ctx.print_yw_kind});
     query_.setUpdateTable("sys_print_frf");
     query_.setBatchOptimistic(false);
-    query_.open();
+    query_.open("select * from sys_print_frf where yw_kind=? order by autoid", {ctx.print_yw_kind});
     frReport1_->setMasterDataset(ctx.print_datasource);
 }
 

@@ -13,10 +13,7 @@ namespace tl::shell {
 namespace {
 
 Dataset& opened(Dataset* ds, const QString& sql, const QVariantList& params) {
-    ds->close();
-    ds->setSql(sql);
-    ds->setParams(params);
-    ds->open();
+    ds->open(sql, params);
     return *ds;
 }
 
@@ -58,11 +55,7 @@ bool query_has_rows(const QString& sql, const QVariantList& params) {
 }
 
 void exec_sql_quiet(const QString& sql, const QVariantList& params) {
-    Dataset* ds = DM->ADOQ_pub1;
-    ds->close();
-    ds->setSql(sql);
-    ds->setParams(params);
-    ds->execSql();
+    DM->ADOQ_pub1->execSql(sql, params);
 }
 
 void confirm_and_exec(const std::function<void()>& work) {

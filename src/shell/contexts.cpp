@@ -42,11 +42,8 @@ const Default kDefaults[] = {
 };
 
 Dataset& opened_pub(const char* sql) {
-    Dataset* q = DM->adoq_pub;
-    q->close();
-    q->setSql(sql);
-    q->open();
-    return *q;
+    DM->adoq_pub->open(sql);
+    return *DM->adoq_pub;
 }
 
 }  // namespace

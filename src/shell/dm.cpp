@@ -96,8 +96,7 @@ void TDM::open_config_catalog() {
     }
     tl::server::apply_catalog_schema(*adoc_dataset);
     db_connected = true;
-    adoq_dataset->setSql("select * from work_db_sys order by id");
-    adoq_dataset->open();
+    adoq_dataset->open("select * from work_db_sys order by id");
     default_db_name = adoq_dataset->isEmpty() ? QString() : adoq_dataset->field("db_name").asString().trimmed();
     if (default_db_name.isEmpty()) info("连接帐套数据库失败!请先设置默认的帐套");
 }

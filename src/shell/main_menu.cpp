@@ -57,9 +57,7 @@ MenuActions build_main_menu(QMenuBar* bar, const std::function<void(const QStrin
 
 MenuCatalogue read_menu_catalogue() {
     Dataset* q = DM->adoq_pub;
-    q->close();
-    q->setSql("select m_code, name from csys_menu where bit_en=1 and kind='jxc' order by code, autoid");
-    q->open();
+    q->open("select m_code, name from csys_menu where bit_en=1 and kind='jxc' order by code, autoid");
     MenuCatalogue catalogue;
     for (q->first(); !q->eof(); q->next())
         catalogue[q->field("m_code").asString()] << q->field("name").asString();

@@ -1,6 +1,6 @@
 #include "shell/main_window.h"
 
-#include "platform/ui/error_box.h"
+#include "platform/ui/guarded.h"
 #include "platform/ui/mdi_host.h"
 #include "shell/class_pub.h"
 #include "shell/navigation_panel.h"
@@ -38,12 +38,7 @@ Tfrm_main::Tfrm_main(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(host_);
     menuBar()->setObjectName("MainMenu1");
     actions_ = build_main_menu(menuBar(), [this](const QString& item) {
-        try {
-            menu_click(item);
-        } catch (const AbortAction&) {
-        } catch (...) {
-            tl::ui::show_current_exception();
-        }
+        tl::ui::run_guarded([&] { menu_click(item); });
     });
     build_status_bar();
     build_buttons();
@@ -78,13 +73,7 @@ void Tfrm_main::build_buttons() {
     SpeedButton1_->setFixedSize(12, 12);
     SpeedButton1_->move(0, 0);
     SpeedButton1_->hide();
-    connect(SpeedButton1_, &QToolButton::clicked, this, [this] {
-        try {
-            run_target("Tfrm_rep_set");
-        } catch (...) {
-            tl::ui::show_current_exception();
-        }
-    });
+    connect(SpeedButton1_, &QToolButton::clicked, this, tl::ui::guarded([this] { run_target("Tfrm_rep_set"); }));
 }
 
 void Tfrm_main::set_status_panel(int i, const QString& text) { panels_.at(i)->setText(text); }
@@ -95,11 +84,7 @@ void Tfrm_main::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (shown_once_) return;
     shown_once_ = true;
-    try {
-        FormShow();
-    } catch (...) {
-        tl::ui::show_current_exception();
-    }
+    tl::ui::run_guarded([this] { FormShow(); });
 }
 
 void Tfrm_main::resizeEvent(QResizeEvent* e) {

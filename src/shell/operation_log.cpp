@@ -9,11 +9,8 @@
 namespace tl::shell {
 
 void write_log(const QString& text) {
-    Dataset* q = DM->adoq_pub;
-    q->close();
-    q->setSql("insert into csys_log(usercode,username,ip,computer,neirong) values(?,?,?,?,?)");
-    q->setParams({cur_usercode, cur_username, tl::os::local_ip(), tl::os::local_host_name(), text});
-    q->execSql();
+    DM->adoq_pub->execSql("insert into csys_log(usercode,username,ip,computer,neirong) values(?,?,?,?,?)",
+                          {cur_usercode, cur_username, tl::os::local_ip(), tl::os::local_host_name(), text});
 }
 
 void purge_operation_log() {

@@ -2,7 +2,7 @@
 
 #include "platform/db/error.h"
 #include "platform/ui/chinese_dates.h"
-#include "platform/ui/error_box.h"
+#include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
 #include "shell/dm.h"
@@ -26,18 +26,6 @@ QPointer<Tfrm_denglu> frm_denglu;
 namespace {
 
 using tl::ui::Icon;
-
-// Runs a dialog action the way an event handler would: a refusal ends it quietly, an
-// error goes to the standard error box, and the dialog stays.
-template <class Action>
-void guarded(Action action) {
-    try {
-        action();
-    } catch (const AbortAction&) {
-    } catch (...) {
-        tl::ui::show_current_exception();
-    }
-}
 
 QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
@@ -69,10 +57,7 @@ void renew_password_hash(const QVariant& autoid, const QString& password, const 
 
 bool operator_password_ok(const QString& usercode, const QString& password) {
     Dataset* q = DM->adoq_pub4;
-    q->close();
-    q->setSql("select autoid,password from csys_user where bit_en=1 and usercode=?");
-    q->setParams({usercode});
-    q->open();
+    q->open("select autoid,password from csys_user where bit_en=1 and usercode=?", {usercode});
     for (q->first(); !q->eof(); q->next()) {
         const QString stored = q->field("password").asString();
         if (!password_matches(password, stored)) continue;
@@ -115,22 +100,20 @@ Tfrm_denglu::Tfrm_denglu(QWidget* parent)
 void Tfrm_denglu::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     combox_dbname_->setFocus();
-    guarded([this] { fill_account_sets(); });
+    tl::ui::run_guarded([this] { fill_account_sets(); });
 }
 
 void Tfrm_denglu::fill_account_sets() {
     combox_dbname_->clear();
     combox_dbname_->setEditText(QString());
     Dataset* q = DM->adoq_dataset;
-    q->close();
-    q->setSql("select zt_name from work_db_sys order by id");
-    q->open();
+    q->open("select zt_name from work_db_sys order by id");
     for (q->first(); !q->eof(); q->next()) combox_dbname_->addItem(q->field("zt_name").asString());
     combox_dbname_->setEditText(QString());
 }
 
 void Tfrm_denglu::Action_okExecute() {
-    guarded([this] { sign_in_to(combox_dbname_->currentText()); });
+    tl::ui::run_guarded([this] { sign_in_to(combox_dbname_->currentText()); });
 }
 
 void Tfrm_denglu::sign_in_to(const QString& account_set) {
@@ -139,10 +122,7 @@ void Tfrm_denglu::sign_in_to(const QString& account_set) {
         return;
     }
     Dataset* q = DM->adoq_dataset;
-    q->close();
-    q->setSql("select db_name from work_db_sys where zt_name=? order by id");
-    q->setParams({account_set});
-    q->open();
+    q->open("select db_name from work_db_sys where zt_name=? order by id", {account_set});
     db_name_ = q->isEmpty() ? QString() : q->field("db_name").asString().trimmed();
     DM->chosen_db_name = db_name_;
     DM->open_account_set(db_name_);

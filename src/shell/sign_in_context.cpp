@@ -36,10 +36,7 @@ const char* kOperatorSql =
 
 void load_sign_in_context(const QString& usercode) {
     Dataset* q = DM->adoq_pub;
-    q->close();
-    q->setSql(kOperatorSql);
-    q->setParams({usercode});
-    q->open();
+    q->open(kOperatorSql, {usercode});
     copy_first_row(*q, kTexts, kFlags);
     cur_period = current_period_year() + "年" + current_period_month() + "月";
 }

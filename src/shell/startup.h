@@ -1,6 +1,4 @@
 #pragma once
-#include <QObject>
-#include <functional>
 
 namespace tl::shell {
 
@@ -15,8 +13,5 @@ void request_terminate();
 bool terminate_requested();
 // Forgets a request to end: each test starts without the one before it.
 void clear_terminate_request();
-
-// The business data modules in their creation order (for tests and the main window).
-QList<QObject*> business_modules();
 
 }  // namespace tl::shell

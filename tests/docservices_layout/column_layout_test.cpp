@@ -188,7 +188,7 @@ TEST_F(LayoutDialog, OpenedModallyAndHeldInItsInstanceVariable) {
         ColumnLayoutDialog* open = column_layout_dialog("Tfrm_h_chong_set");
         seen = open && open->isModal() && open->windowTitle() == "列设置 " && open->parent() == &owner &&
                open->objectName() == "frm_h_chong_set";
-        if (open) open->findChild<QToolButton*>("ToolButton4")->click();
+        if (open) open->findChild<QAction*>("ToolButton4")->trigger();
     });
     open_column_layout_dialog("Tfrm_h_chong_set", &owner, dir.path());
     EXPECT_TRUE(seen);

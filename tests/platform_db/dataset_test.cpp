@@ -72,6 +72,24 @@ TEST(Dataset, NavigationWalksEveryRowOnce) {
     EXPECT_TRUE(ds.field("a").isNull());
 }
 
+TEST(Dataset, ReadingAQueryAgainWhileItsRowsAreWalkedIsRefused) {
+    Dataset scratch;
+    scratch.setObjectName("adoq_pub");
+    scratch.openResult(memoryRows({"code"}, {{"a"}, {"b"}}));
+    QStringList seen;
+    EXPECT_THROW(scratch.forEachRow([&] {
+        seen << scratch.field("code").asString();
+        scratch.openResult(memoryRows({"code"}, {{"x"}}));  // a routine on the same scratch query
+    }),
+                 DbError);
+    EXPECT_EQ(seen, QStringList{"a"});
+    // The walk has ended: the query may be read again, and a whole walk sees every row.
+    scratch.openResult(memoryRows({"code"}, {{"c"}, {"d"}}));
+    seen.clear();
+    scratch.forEachRow([&] { seen << scratch.field("code").asString(); });
+    EXPECT_EQ(seen, QStringList({"c", "d"}));
+}
+
 TEST(Dataset, SortsNumbersDatesAndTextsByWhatTheyAre) {
     Dataset ds;
     ds.openResult(memoryRows({"n", "d", "t"}, {{10, "2024-10-02 00:00:00", "b"},

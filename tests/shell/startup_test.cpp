@@ -1,6 +1,7 @@
 #include "platform/os/launch_recorder.h"
 #include "platform/ui/messages.h"
 #include "shell/connect_failure.h"
+#include "shell/data_modules.h"
 #include "shell/dm.h"
 #include "shell/startup.h"
 #include "support/account_set.h"
@@ -27,17 +28,22 @@ protected:
 TEST_P(Startup, MissingConfigStartsTheConfigurationProgramOnly) {
     tl::os::LaunchRecorder launches;
     tl::ui::MessageScript script;
+    for (const char* module : {"TDM_JXC_CG", "TDM_ZL"})
+        register_data_module(module, [module](QObject* owner) {
+            auto* m = new QObject(owner);
+            m->setObjectName(QString(module).mid(1));
+            return m;
+        });
     TDM* started = start();
     ASSERT_EQ(launches.started.size(), 1);
     EXPECT_TRUE(launches.started[0].endsWith("/Keelstone"));
     EXPECT_TRUE(script.shown().isEmpty());
     EXPECT_FALSE(started->db_connected);
-    // The business data modules are created in their fixed order all the same.
+    // The registered data modules are created in their fixed order all the same,
+    // whatever order their subsystems registered them in.
     QStringList names;
     for (QObject* m : business_modules()) names << m->objectName();
-    EXPECT_EQ(names.mid(0, 14), QStringList({"DM_ZL", "DM_JXC_XS", "DM_JXC_KC", "DM_A", "DM_H", "DM_JXC_CG", "DM_POS",
-                                             "DM_GZ", "DM_XLH", "DM_CC", "DM_JXC_LY", "DM_JXC_ZUCHAI", "DM_SHENGCHAN",
-                                             "DM_JXC_QTCHURU"}));
+    EXPECT_EQ(names, QStringList({"DM_ZL", "DM_JXC_CG"}));
 }
 
 TEST_P(Startup, EmptyServerNameIsReportedByBothConnectionSteps) {

@@ -29,6 +29,7 @@ Dataset::~Dataset() = default;
 // --- query
 
 void Dataset::setSql(const QString& sql) {
+    requireNotWalked();
     close();
     sql_ = sql;
     params_.clear();
@@ -36,10 +37,22 @@ void Dataset::setSql(const QString& sql) {
 
 void Dataset::setParams(const QVariantList& params) { params_ = params; }
 
+void Dataset::open(const QString& sql, const QVariantList& params) {
+    setSql(sql);
+    setParams(params);
+    open();
+}
+
 void Dataset::open() {
     ResultSet rs = connectionOf(conn_).select(sql_, params_);
     d_->source = Impl::Source::Query;
     load(std::move(rs));
+}
+
+void Dataset::execSql(const QString& sql, const QVariantList& params) {
+    setSql(sql);
+    setParams(params);
+    execSql();
 }
 
 void Dataset::execSql() { connectionOf(conn_).exec(sql_, params_); }
@@ -58,6 +71,7 @@ void Dataset::openResult(const ResultSet& rs) {
 }
 
 void Dataset::load(ResultSet rs) {
+    requireNotWalked();
     beginResetModel();
     d_->backup.clear();
     d_->deleted.clear();
@@ -83,6 +97,7 @@ void Dataset::load(ResultSet rs) {
 
 void Dataset::close() {
     if (state_ == State::Inactive) return;
+    requireNotWalked();
     beginResetModel();
     d_->rows.clear();
     d_->deleted.clear();
@@ -111,6 +126,22 @@ void Dataset::refresh() {
     load(std::move(rs));
     if (isEmpty()) return;
     if (key.isNull() || !locate(keyFields_.value(0), key)) moveTo(qMin(keep, recordCount() - 1));
+}
+
+void Dataset::forEachRow(const std::function<void()>& visit) {
+    ++walkers_;
+    struct Done {
+        int& n;
+        ~Done() { --n; }
+    } done{walkers_};
+    for (first(); !eof(); next()) visit();
+}
+
+void Dataset::requireNotWalked() const {
+    if (walkers_ > 0)
+        throw DbError(QStringLiteral("The query \"%1\" is read again while its rows are being walked; "
+                                     "the walker must use another query.")
+                          .arg(objectName()));
 }
 
 void Dataset::requireOpen() const {

@@ -61,12 +61,22 @@ public:
     void setSql(const QString& sql);              // closes the dataset and drops parameters
     void setParams(const QVariantList& params);   // '?' and ':name' placeholders, in order
     void open();                                  // runs sql() and holds its rows
+    // The one way to read a query again: closes, takes the SQL and its parameters, opens.
+    void open(const QString& sql, const QVariantList& params = {});
     void execSql();                               // runs sql() without a result
+    void execSql(const QString& sql, const QVariantList& params = {});
     void openProcedure(const QString& name, const QVariantList& args);  // its first result set
     void openResult(const ResultSet& rs);         // rows from memory
     void close();
     void refresh();                               // runs the same query again, keeps the row
     bool isOpen() const { return state_ != State::Inactive; }
+
+    // Visits every row from the first, the dataset standing on it. While the visit runs,
+    // reopening or closing the dataset raises: a scratch query shared by the whole client
+    // must not be read again by a routine that its walker calls, which would silently
+    // move the walker's row.
+    void forEachRow(const std::function<void()>& visit);
+    bool isWalked() const { return walkers_ > 0; }
 
     // --- navigation
     int recordCount() const;
@@ -102,6 +112,7 @@ public:
     QString updateTable() const { return updateTable_; }
     void setWriter(Writer w) { writer_ = std::move(w); }
     void setReadOnly(bool ro) { readOnly_ = ro; }
+    bool isReadOnly() const { return readOnly_; }
     void setBatchOptimistic(bool on) { batch_ = on; }
     bool batchOptimistic() const { return batch_; }
     void edit();
@@ -148,6 +159,7 @@ private:
     void load(ResultSet rs);
     int columnOf(const QString& name) const;  // DbError when missing
     void requireOpen() const;
+    void requireNotWalked() const;
     void requireEditable() const;
     void checkBrowseMode();
     void setCurrent(int row);
@@ -175,6 +187,7 @@ private:
     bool bof_ = true;
     bool batch_ = false;
     bool readOnly_ = false;
+    int walkers_ = 0;
 };
 
 }  // namespace tl::db

@@ -1,4 +1,6 @@
 #include "platform/report/designer_dialog.h"
+
+#include "platform/ui/action_bar.h"
 #include "platform/report/designer_canvas.h"
 #include "platform/report/object_editor.h"
 #include "platform/report/template_file.h"
@@ -51,13 +53,11 @@ DesignerDialog::DesignerDialog(const ReportTemplate& t, const QString& fileName,
 }
 
 void DesignerDialog::buildToolBar() {
-    auto* bar = new QToolBar(this);
-    bar->setObjectName("ToolBar1");
+    auto* bar = new tl::ui::ActionBar(this);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     layout()->addWidget(bar);
-    auto add = [&](const QString& text, const QString& name, auto fn) {
-        QAction* a = bar->addAction(text, this, fn);
-        a->setObjectName(name);
-        return a;
+    auto add = [&](const QString& text, const QString& name, std::function<void()> fn) {
+        return bar->add(name, text, std::move(fn));
     };
     add(QStringLiteral("保存"), "FileSaveB", [this] { save(); });
     QAction* undo = add(QStringLiteral("撤销"), "UndoB", [this] { model_.undo(); });

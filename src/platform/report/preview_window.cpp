@@ -1,4 +1,6 @@
 #include "platform/report/preview_window.h"
+
+#include "platform/ui/action_bar.h"
 #include "platform/report/page_painter.h"
 #include "platform/report/prepared_file.h"
 #include "platform/report/report_export.h"
@@ -12,7 +14,6 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QSpinBox>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace tl::report {
@@ -21,13 +22,6 @@ namespace {
 
 // Screen pixels per millimetre at zoom 1.
 double screen_px_per_mm(const QWidget* w) { return w->logicalDpiX() / 25.4; }
-
-QAction* add_action(QToolBar* bar, const QString& text, const QString& name, std::function<void()> fn) {
-    QAction* a = bar->addAction(text);
-    a->setObjectName(name);
-    QObject::connect(a, &QAction::triggered, bar, [fn = std::move(fn)] { fn(); });
-    return a;
-}
 
 }  // namespace
 
@@ -51,8 +45,8 @@ PreviewWindow::PreviewWindow(PreparedReport report, QWidget* parent) : QDialog(p
 }
 
 void PreviewWindow::buildToolBar() {
-    auto* bar = new QToolBar(this);
-    bar->setObjectName("ToolBar1");
+    auto* bar = new tl::ui::ActionBar(this);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     layout()->addWidget(bar);
     zoomBox_ = new QComboBox(bar);
     zoomBox_->setObjectName("ZoomCB");
@@ -60,30 +54,30 @@ void PreviewWindow::buildToolBar() {
     zoomBox_->setCurrentIndex(2);
     connect(zoomBox_, &QComboBox::activated, this, [this](int i) { setZoom(zoomBox_->itemData(i).toDouble()); });
     bar->addWidget(zoomBox_);
-    add_action(bar, QStringLiteral("首页"), "FirstB", [this] { showPage(0); });
-    add_action(bar, QStringLiteral("上页"), "PrevB", [this] { showPage(page_ - 1); });
+    bar->add("FirstB", QStringLiteral("首页"), [this] { showPage(0); });
+    bar->add("PrevB", QStringLiteral("上页"), [this] { showPage(page_ - 1); });
     pageSpin_ = new QSpinBox(bar);
     pageSpin_->setObjectName("PgE");
     connect(pageSpin_, &QSpinBox::editingFinished, this, [this] { showPage(pageSpin_->value() - 1); });
     bar->addWidget(pageSpin_);
     pageTotal_ = new QLabel(bar);
     bar->addWidget(pageTotal_);
-    add_action(bar, QStringLiteral("下页"), "NextB", [this] { showPage(page_ + 1); });
-    add_action(bar, QStringLiteral("末页"), "LastB", [this] { showPage(pageCount() - 1); });
+    bar->add("NextB", QStringLiteral("下页"), [this] { showPage(page_ + 1); });
+    bar->add("LastB", QStringLiteral("末页"), [this] { showPage(pageCount() - 1); });
     bar->addSeparator();
     findEdit_ = new QLineEdit(bar);
     findEdit_->setObjectName("FindE");
     findEdit_->setPlaceholderText(QStringLiteral("查找内容"));
     findEdit_->setMaximumWidth(160);
     bar->addWidget(findEdit_);
-    add_action(bar, QStringLiteral("查找"), "FindB", [this] {
+    bar->add("FindB", QStringLiteral("查找"), [this] {
         if (!findNext(findEdit_->text())) tl::ui::show_message(QStringLiteral("未找到“%1”").arg(findEdit_->text()));
     });
     bar->addSeparator();
-    add_action(bar, QStringLiteral("打开"), "OpenB", [this] { openFile(); });
-    add_action(bar, QStringLiteral("保存"), "SaveB", [this] { saveFile(); });
-    add_action(bar, QStringLiteral("打印"), "PrintB", [this] { print(); });
-    add_action(bar, QStringLiteral("关闭"), "ExitB", [this] { close(); });
+    bar->add("OpenB", QStringLiteral("打开"), [this] { openFile(); });
+    bar->add("SaveB", QStringLiteral("保存"), [this] { saveFile(); });
+    bar->add("PrintB", QStringLiteral("打印"), [this] { print(); });
+    bar->add("ExitB", QStringLiteral("关闭"), [this] { close(); });
 }
 
 void PreviewWindow::showPage(int index) {

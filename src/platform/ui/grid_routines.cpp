@@ -15,8 +15,7 @@ const QString kDown = QStringLiteral("↓");
 
 // Every value of one field of a freshly opened query, in row order.
 QStringList field_values(db::Dataset& scratch, const QString& sql, const QString& field) {
-    scratch.setSql(sql);
-    scratch.open();
+    scratch.open(sql);
     const int column = scratch.fieldIndex(field);
     if (column < 0) scratch.field(field);  // raises the missing-field error
     QStringList values;
@@ -71,9 +70,7 @@ void fill_column_picklist(DataGrid& grid, int column, db::Dataset& scratch, cons
 
 void bind_and_open(db::Dataset& query, DataGrid& grid, const QString& sql) {
     grid.setDataset(&query);
-    query.close();
-    query.setSql(sql);
-    query.open();
+    query.open(sql);
 }
 
 bool grid_append_row(DataGrid& grid) {
@@ -106,6 +103,7 @@ bool grid_enter_key(DataGrid& grid, int key) {
         grid.setCurrentColumn(next);
         return true;
     }
+    if (grid.dataset() && grid.dataset()->isReadOnly()) return true;  // a list to read: Enter stops at its end
     grid_append_row(grid);
     grid.setCurrentColumn(next_shown_column(grid, -1));
     return true;
@@ -118,9 +116,7 @@ bool toggle_enabled(db::Dataset& query, const QString& table, db::Dataset& scrat
     const QString question = (enable ? QStringLiteral("确定要使用:") : QStringLiteral("确定要停用:")) + name + "吗?";
     if (!ask_yes_no(question, kTitleTipInfo)) return false;
     try {
-        scratch.setSql("update " + table + " set bit_en=? where autoid=?");
-        scratch.setParams({enable ? 1 : 0, autoid});
-        scratch.execSql();
+        scratch.execSql("update " + table + " set bit_en=? where autoid=?", {enable ? 1 : 0, autoid});
     } catch (const std::exception&) {
         show_message(QStringLiteral("设置失败！"), kTitleTip, Icon::Error);
         return false;

@@ -38,7 +38,8 @@ void bind_and_open(db::Dataset& query, DataGrid& grid, const QString& sql);
 bool grid_append_row(DataGrid& grid);
 // Posts the grid's current record and says whether it was saved.
 bool grid_post(DataGrid& grid);
-// Enter: the next shown column, or after the last one a new record at the first column.
+// Enter: the next shown column, or after the last one a new record at the first column
+// (a read-only dataset stays where it is).
 // Returns false for any other key.
 bool grid_enter_key(DataGrid& grid, int key);
 

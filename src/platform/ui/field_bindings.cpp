@@ -1,0 +1,42 @@
+#include "platform/ui/field_bindings.h"
+
+#include "platform/db/dataset.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace tl::ui {
+
+namespace {
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+}  // namespace
+
+void FieldBindings::bind(const QString& field, QCheckBox* box) { bindings_.append({field, box}); }
+
+void FieldBindings::bind(const QString& field, QLineEdit* edit) { bindings_.append({field, edit}); }
+
+void FieldBindings::load(const db::Dataset& ds) const {
+    const bool row = ds.isOpen() && ds.recNo() >= 0;
+    for (const Binding& b : bindings_) {
+        std::visit(Overloaded{[&](QCheckBox* box) { box->setChecked(row && ds.field(b.field).asBool()); },
+                              [&](QLineEdit* edit) { edit->setText(row ? ds.field(b.field).asString() : QString()); }},
+                   b.control);
+    }
+}
+
+void FieldBindings::store(db::Dataset& ds) const {
+    for (const Binding& b : bindings_) {
+        std::visit(Overloaded{[&](QCheckBox* box) { ds.setValue(b.field, box->isChecked() ? 1 : 0); },
+                              [&](QLineEdit* edit) { ds.setValue(b.field, edit->text()); }},
+                   b.control);
+    }
+}
+
+}  // namespace tl::ui

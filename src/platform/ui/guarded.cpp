@@ -1,0 +1,15 @@
+#include "platform/ui/guarded.h"
+
+#include "platform/ui/error_box.h"
+
+namespace tl::ui {
+
+void run_guarded(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (...) {
+        show_current_exception();  // quiet for AbortAction
+    }
+}
+
+}  // namespace tl::ui

@@ -1,0 +1,30 @@
+#include "platform/ui/tool_window.h"
+
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace tl::ui {
+
+ToolWindow::ToolWindow(QWidget* owner, const QString& instanceName, const QString& caption, QSize size)
+    : MdiChildWindow(owner), actions_(new ActionBar(this)), body_(new QWidget(this)), layout_(new QVBoxLayout(body_)) {
+    setObjectName(instanceName);
+    setWindowTitle(caption);
+    addToolBar(Qt::TopToolBarArea, actions_);
+    layout_->setContentsMargins(2, 2, 2, 2);
+    layout_->setSpacing(2);
+    setCentralWidget(body_);
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    resize(size);
+}
+
+void ToolWindow::addToBody(QWidget* panel, int stretch) {
+    panel->setParent(body_);
+    layout_->addWidget(panel, stretch);
+}
+
+void ToolWindow::insertIntoBody(QWidget* panel, QWidget* before) {
+    panel->setParent(body_);
+    layout_->insertWidget(layout_->indexOf(before), panel);
+}
+
+}  // namespace tl::ui

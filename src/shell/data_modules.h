@@ -1,0 +1,26 @@
+#pragma once
+// The business data modules (TDM_ZL, TDM_JXC_CG, ...) hold the datasets that a
+// subsystem's windows share. Each lives in its subsystem's folder, which registers how
+// to make it; start-up creates the registered ones after DM, in the fixed order below.
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+namespace tl::shell {
+
+// The creation order of every module the client can have, by class name.
+const QStringList& data_module_order();
+
+using DataModuleFactory = std::function<QObject*(QObject* owner)>;
+// `module_class` must be one of data_module_order(); a second registration replaces the first.
+void register_data_module(const QString& module_class, DataModuleFactory make);
+
+// Creates the registered modules in order, owned by `owner`. A module whose creation
+// raises is reported and the next one is created all the same.
+void create_data_modules(QObject* owner);
+
+// The modules created, in their creation order (for tests and the main window).
+QList<QObject*> business_modules();
+
+}  // namespace tl::shell

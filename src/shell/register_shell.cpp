@@ -1,0 +1,24 @@
+#include "shell/register_shell.h"
+
+#include "shell/admin/log_viewer.h"
+#include "shell/admin/settings_window.h"
+#include "shell/report_functions.h"
+#include "shell/window_openers.h"
+
+namespace tl::shell {
+
+namespace {
+
+void register_administration_windows() {
+    register_window("Tfrm_sys_set", frm_sys_set);
+    register_window("Tfrm_csys_log", frm_csys_log);
+}
+
+}  // namespace
+
+void register_shell() {
+    register_administration_windows();
+    register_report_functions();
+}
+
+}  // namespace tl::shell

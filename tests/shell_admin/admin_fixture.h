@@ -1,0 +1,20 @@
+#pragma once
+// An account set with admin signed in and the settings read, as the administration
+// windows find the program.
+#include "support/account_set.h"
+
+#include <QAction>
+
+namespace tl::test {
+
+class AdminWindowTest : public AccountSetTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    void exec(const QString& sql, const QVariantList& params = {});
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+    // Runs the named action of the window's tool bar, as a click would.
+    static void trigger(QWidget* window, const char* action);
+};
+
+}  // namespace tl::test
