@@ -1,3 +1,4 @@
+#include "platform/db/procedures.h"
 #include "server/account_sets.h"
 #include "server/shell/period_close.h"
 #include "support/account_set.h"

@@ -4,6 +4,7 @@
 #include "server/table_names.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 namespace tl::server {
 
@@ -14,7 +15,7 @@ QVector<ClosableTable>& registry() {
     return tables;
 }
 
-auto find(const QString& table) {
+auto registered(const QString& table) {
     return std::find_if(registry().begin(), registry().end(), [&](const ClosableTable& t) {
         return t.table.compare(table, Qt::CaseInsensitive) == 0;
     });
@@ -47,7 +48,7 @@ void jxc_jiezhang_fan(tl::db::ProcContext& p) { set_closed(p, 0); }
 
 void register_closable_table(const QString& table, const QString& date_column) {
     const ClosableTable entry{checked_identifier(table), checked_identifier(date_column)};
-    const auto it = find(table);
+    const auto it = registered(table);
     if (it == registry().end())
         registry().append(entry);
     else
@@ -55,7 +56,7 @@ void register_closable_table(const QString& table, const QString& date_column) {
 }
 
 void unregister_closable_table(const QString& table) {
-    const auto it = find(table);
+    const auto it = registered(table);
     if (it != registry().end()) registry().erase(it);
 }
 

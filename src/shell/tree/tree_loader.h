@@ -5,9 +5,8 @@
 //
 // Each loaded tree keeps an index of its nodes by ID text, rebuilt by every load, which
 // add_tree_node uses to find a parent.
-#include <Qt>
+#include <QString>
 
-class QString;
 class QTreeWidget;
 class QTreeWidgetItem;
 
