@@ -4,6 +4,7 @@
 #include "server/account_sets.h"
 #include "server/sql_script.h"
 #include "shell/config_file.h"
+#include "support/account_set_template.h"
 
 #include <QDir>
 
@@ -18,7 +19,9 @@ void AccountSetTest::SetUp() {
     qputenv("TL_CATALOG_DB", catalogName.toUtf8());
     dbName = unique_db_name("zt");
     tl::server::register_procedures();
-    tl::server::create_account_set(server, dbName, "测试帐套");
+    tl::server::create_catalog(server);
+    copy_account_set_template(server, dbName);
+    tl::server::list_account_set(server, dbName, "测试帐套");
     dm = new tl::shell::TDM();
     tl::shell::DM = dm;
     auto s = server;
