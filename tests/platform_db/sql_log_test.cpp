@@ -29,11 +29,11 @@ TEST_P(SqlLogTest, ARefusedStatementIsLoggedWithoutItsValues) {
     conn->exec("create table t (code varchar(20) primary key)");
     conn->exec(insert, {"秘密-4711"});
     EXPECT_THROW(conn->exec(insert, {"秘密-4711"}), tl::db::DbError);
-    EXPECT_THROW(conn->prepare("select nothing from nowhere"), tl::db::DbError);
+    EXPECT_THROW(conn->prepare("select nothing from nowhere where x = ?"), tl::db::DbError);
     const QString log = program_log();
     EXPECT_TRUE(log.contains("tl.db.sql: refused (")) << log.toStdString();
     EXPECT_TRUE(log.contains(insert)) << log.toStdString();
-    EXPECT_TRUE(log.contains("select nothing from nowhere")) << log.toStdString();
+    EXPECT_TRUE(log.contains("select nothing from nowhere where x = ?")) << log.toStdString();
     EXPECT_FALSE(log.contains("4711")) << log.toStdString();
     EXPECT_EQ(log.count("refused ("), 2) << log.toStdString();
 }

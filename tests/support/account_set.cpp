@@ -19,7 +19,7 @@ void AccountSetTest::SetUp() {
     qputenv("TL_CATALOG_DB", catalogName.toUtf8());
     dbName = unique_db_name("zt");
     tl::server::register_procedures();
-    tl::server::create_catalog(server);
+    copy_catalog_template(server, catalogName);
     copy_account_set_template(server, dbName);
     tl::server::list_account_set(server, dbName, "测试帐套");
     dm = new tl::shell::TDM();
@@ -35,8 +35,11 @@ void AccountSetTest::TearDown() {
     delete dm;
     tl::shell::DM = nullptr;
     tl::db::server_admin::dropDatabase(server, dbName);
-    if (tl::db::server_admin::databaseExists(server, catalogName))
+    // Unless the test dropped it itself; not asked first, which costs a connection.
+    try {
         tl::db::server_admin::dropDatabase(server, catalogName);
+    } catch (const tl::db::DbError&) {
+    }
 }
 
 QString AccountSetTest::server_text() const {
