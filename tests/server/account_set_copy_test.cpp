@@ -37,7 +37,8 @@ TEST_P(AccountSetCopy, HoldsWhatCreationMakesAndTheCatalogListsIt) {
 TEST_P(AccountSetCopy, FunctionsAndProceduresRunOnTheCopy) {
     Connection& c = *dm->adoc_main;
     EXPECT_EQ(c.scalar("select date120(dateadd('day', 1, ?))", {"2024-02-28 10:00:00"}).toString(), "2024-02-29");
-    c.exec("insert into csys_log (rq, neirong) values (?, '旧'), (?, '新')", {"2024-01-01 00:00:00", "2024-03-01 00:00:00"});
+    c.exec("insert into csys_log (rq, neirong) values (?, '旧'), (?, '新')",
+           {"2024-01-01 00:00:00", "2024-03-01 00:00:00"});
     tl::db::call(c, "jxc_del_sys_log", {"2024-02-01 00:00:00"});
     EXPECT_EQ(c.scalar("select count(*) from csys_log where neirong in ('旧', '新')").toInt(), 1);
 }

@@ -38,8 +38,7 @@ void AccountSetTest::TearDown() {
     // Unless the test dropped it itself; not asked first, which costs a connection.
     try {
         tl::db::server_admin::dropDatabase(server, catalogName);
-    } catch (const tl::db::DbError&) {
-    }
+    } catch (const tl::db::DbError&) {}
 }
 
 QString AccountSetTest::server_text() const {

@@ -116,8 +116,7 @@ void copy_template(const ConnectionSettings& server, const Template& t, const QS
     };
     try {
         return copy();
-    } catch (const DbError&) {
-    }
+    } catch (const DbError&) {}
     sqlite ? make_sqlite_template(templates, t) : make_postgres_template(templates, t);
     copy();
 }

@@ -7,11 +7,10 @@
 
 namespace tl::test {
 
-// Makes `db_name` on `server` an account set as create_account_set makes it (schema and
-// seed rows), not yet listed in any catalog.
+// Makes `db_name` an account set as create_account_set makes it, listed in no catalog.
 void copy_account_set_template(const tl::db::ConnectionSettings& server, const QString& db_name);
 
-// Makes `db_name` on `server` a catalog as create_catalog makes it, listing no account set.
+// Makes `db_name` a catalog as create_catalog makes it, listing no account set.
 void copy_catalog_template(const tl::db::ConnectionSettings& server, const QString& db_name);
 
 }  // namespace tl::test

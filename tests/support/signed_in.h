@@ -5,8 +5,7 @@
 
 namespace tl::test {
 
-// An AccountSetTest signed in as `signedInAs` (admin unless a fixture's constructor
-// names another operator) through sign_in below.
+// An AccountSetTest signed in (sign_in) as `signedInAs`: admin, unless a fixture's constructor names another.
 class SignedInTest : public AccountSetTest {
 protected:
     void SetUp() override;
@@ -15,12 +14,10 @@ protected:
     QString signedInAs = "admin";
 };
 
-// Loads the sign-in context of operator `usercode` as the sign-in dialog does, then the
-// settings and defaults as the main window does when it first shows.
+// Loads the operator's sign-in context as the sign-in dialog does, then the settings as the main window does.
 void sign_in(const QString& usercode);
 
-// Signs in through the sign-in dialog (config.ini written and DM's catalog open, as
-// ShellTest has them); true when the dialog accepted.
+// Signs in through the dialog (needs config.ini and DM's catalog, as ShellTest has them); true when accepted.
 bool sign_in_as(const QString& usercode, const QString& password, const QString& account_set = "测试帐套");
 
 }  // namespace tl::test

@@ -3,8 +3,8 @@
 #include "platform/db/database_names.h"
 #include "platform/db/engine_statement.h"
 #include "platform/db/lru_cache.h"
-#include "platform/db/sql_log.h"
 #include "platform/db/sql_functions.h"
+#include "platform/db/sql_log.h"
 #include "platform/db/sql_text.h"
 #include "platform/db/value_text.h"
 

@@ -131,8 +131,8 @@ void copyDatabase(const ConnectionSettings& from, const ConnectionSettings& to) 
     if (from.host != to.host || from.port != to.port)
         throw DbError(QStringLiteral("A database can be copied only on its own server."));
     Maintenance m(to);
-    m->exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(quotedPostgresName(to.database),
-                                                                   quotedPostgresName(from.database)));
+    m->exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2")
+                .arg(quotedPostgresName(to.database), quotedPostgresName(from.database)));
 }
 
 void dropDatabase(const ConnectionSettings& settings, const QString& name) {

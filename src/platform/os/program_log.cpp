@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMutex>
-#include <cstdio>
 
 namespace tl::os {
 
@@ -15,6 +14,7 @@ namespace {
 
 constexpr auto kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
 
+// Where messages went before: Qt gives its own handler when none was installed.
 QtMessageHandler previous = nullptr;
 
 const char* level_name(QtMsgType type) {
@@ -39,12 +39,12 @@ void to_program_log(QtMsgType type, const QMessageLogContext& context, const QSt
     static thread_local bool writing = false;
     if (!writing && type != QtDebugMsg && type != QtInfoMsg) {
         writing = true;
-        append_to_log(QStringLiteral("%1 %2 %3\n").arg(QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss.zzz"),
-                                                       level_name(type), qFormatLogMessage(type, context, message)));
+        append_to_log(QStringLiteral("%1 %2 %3\n")
+                          .arg(QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss.zzz"), level_name(type),
+                               qFormatLogMessage(type, context, message)));
         writing = false;
     }
-    if (previous) return previous(type, context, message);
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    previous(type, context, message);
 }
 
 }  // namespace
