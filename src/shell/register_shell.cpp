@@ -1,7 +1,9 @@
 #include "shell/register_shell.h"
 
 #include "shell/admin/log_viewer.h"
+#include "shell/admin/outlet_tree.h"
 #include "shell/admin/settings_window.h"
+#include "shell/references.h"
 #include "shell/report_functions.h"
 #include "shell/window_openers.h"
 
@@ -12,12 +14,14 @@ namespace {
 void register_administration_windows() {
     register_window("Tfrm_sys_set", frm_sys_set);
     register_window("Tfrm_csys_log", frm_csys_log);
+    register_window("Tfrm_csys_wd", frm_csys_wd);
 }
 
 }  // namespace
 
 void register_shell() {
     register_administration_windows();
+    register_shell_references();
     register_report_functions();
 }
 
