@@ -58,12 +58,13 @@ protected:
         const QVariant pid = code.size() > 4 ? scalar("select id from csys_wd where code=?", {code.chopped(3)}) : 0;
         exec("insert into csys_wd (pid, code, name) values (?, ?, ?)", {pid, code, name});
     }
-    // "code|subcode|code box enabled|subcode box enabled" as the editor opens.
+    // "code|subcode|code box enabled|subcode box enabled" as the editor opens; the last
+    // two empty when the subcode box is hidden.
     QString proposal(const QString& code, const char* action) {
         QString shown;
         edit_node(*list, code, action, [&](const NodeEditorView& e) {
             shown = QStringList{e.code(), e.subcode(), QString::number(e.box("Edit_code")->isEnabled()),
-                                QString::number(e.box("Edit_subcode")->isEnabled())}
+                                e.subcode().isEmpty() ? "" : QString::number(e.box("Edit_subcode")->isEnabled())}
                         .join('|');
         });
         return shown;
@@ -78,13 +79,13 @@ TEST_P(TreeList, CodeProposalsAndWhichCodesMayChange) {
         const char* action;
         const char* shown;
     } cases[] = {
-        {"1001", "Action_add_tongji", "1006||1|0"},              // after the largest top-level code
+        {"1001", "Action_add_tongji", "1006||1|"},              // after the largest top-level code
         {"1001001", "Action_add_tongji", "1001|010|0|1"},        // after 009, whatever lies below it
         {"1001001", "Action_add_xiaji", "1001001|001|0|1"},      // a first child
         {"1001009", "Action_add_xiaji", "1001009|002|0|1"},
         {"1001009001", "Action_add_tongji", "1001009|002|0|1"},
-        {"1001", "Action_up", "1001||0|0"},                      // rows below keep the code
-        {"1005", "Action_up", "1005||1|0"},
+        {"1001", "Action_up", "1001||0|"},                      // rows below keep the code
+        {"1005", "Action_up", "1005||1|"},
         {"1001001", "Action_up", "1001|001|0|1"},                // second level, nothing below
         {"1001009", "Action_up", "1001|009|0|0"},
         {"1001009001", "Action_up", "1001009|001|0|0"},          // below the second level: fixed

@@ -53,9 +53,8 @@ void Tfrm_zl_wdck::Action_activeExecute() {
 }
 
 void Tfrm_zl_wdck::Action_addExecute() {
-    rows_.append();
+    rows_.append();  // the grid follows to the new row
     grid_->setFocus();
-    grid_->setCurrentIndex(grid_->model()->index(rows_.recNo(), 0));
 }
 
 void Tfrm_zl_wdck::Action_saveExecute() {

@@ -48,8 +48,9 @@ void TreeNodeEditor::buildForm() {
     code_->setObjectName(QStringLiteral("Edit_code"));
     dash_->setObjectName(QStringLiteral("Label_dash"));
     subcode_->setObjectName(QStringLiteral("Edit_subcode"));
-    for (QWidget* w : {static_cast<QWidget*>(code_), static_cast<QWidget*>(dash_), static_cast<QWidget*>(subcode_)})
-        row->addWidget(w);
+    row->addWidget(code_);
+    row->addWidget(dash_);
+    row->addWidget(subcode_);
     addField(kind_.texts.codeLabel, codes, QStringLiteral("Panel_code"));
     addField(kind_.texts.nameLabel, name_, QStringLiteral("Edit_name"));
     QWidget* lastBox = name_;
