@@ -1,6 +1,7 @@
 #include "shell/register_shell.h"
 
 #include "shell/admin/log_viewer.h"
+#include "shell/admin/outlet_tree.h"
 #include "shell/admin/period_close.h"
 #include "shell/admin/settings_window.h"
 #include "shell/references.h"
@@ -14,6 +15,7 @@ namespace {
 void register_administration_windows() {
     register_window("Tfrm_sys_set", frm_sys_set);
     register_window("Tfrm_csys_log", frm_csys_log);
+    register_window("Tfrm_csys_wd", frm_csys_wd);
     register_dialog<Tfrm_jiezhang>("Tfrm_jiezhang");
     register_dialog<Tfrm_jiezhang_fan>("Tfrm_jiezhang_fan");
 }
