@@ -2,6 +2,7 @@
 
 #include "platform/db/sql_functions.h"
 #include "server/sql_script.h"
+#include "server/table_names.h"
 
 namespace tl::server {
 
@@ -11,14 +12,6 @@ using tl::db::Engine;
 namespace {
 
 const QString kRecordTable = QStringLiteral("sys_schema_script");
-
-bool table_exists(Connection& c, const QString& table) {
-    const QString sql = c.engine() == Engine::Postgres
-                            ? "select count(*) from information_schema.tables"
-                              " where table_schema = current_schema() and table_name = ?"
-                            : "select count(*) from sqlite_master where type = 'table' and name = ?";
-    return c.scalar(sql, {table}).toInt() > 0;
-}
 
 QStringList applied_scripts(Connection& c, const ScriptedSchema& schema) {
     if (table_exists(c, kRecordTable)) {

@@ -1,18 +1,13 @@
 #include "server/procedures.h"
 
+#include "server/shell/shell_procedures.h"
+
 namespace tl::server {
 
-namespace {
-
-// Removes the operation-log rows older than the given moment ("yyyy-MM-dd hh:mm:ss").
-void jxc_del_sys_log(tl::db::ProcContext& p) {
-    p.conn.exec("delete from csys_log where rq < ?", {p.text(0)});
-}
-
-}  // namespace
-
 void register_shell(tl::db::ProcRegistry& r) {
-    r.add({"jxc_del_sys_log", {{"rq"}}, jxc_del_sys_log});
+    add_operation_log_procedures(r);
+    add_outlet_warehouse_procedures(r);
+    add_period_close_procedures(r);
 }
 
 }  // namespace tl::server

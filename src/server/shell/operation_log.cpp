@@ -1,0 +1,18 @@
+#include "server/shell/shell_procedures.h"
+
+namespace tl::server {
+
+namespace {
+
+// Removes the operation-log rows older than the given moment ("yyyy-MM-dd hh:mm:ss").
+void jxc_del_sys_log(tl::db::ProcContext& p) {
+    p.conn.exec("delete from csys_log where rq < ?", {p.text(0)});
+}
+
+}  // namespace
+
+void add_operation_log_procedures(tl::db::ProcRegistry& r) {
+    r.add({"jxc_del_sys_log", {{"rq"}}, jxc_del_sys_log});
+}
+
+}  // namespace tl::server

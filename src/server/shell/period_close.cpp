@@ -1,0 +1,70 @@
+#include "server/shell/period_close.h"
+
+#include "server/shell/shell_procedures.h"
+#include "server/table_names.h"
+
+#include <QDateTime>
+#include <algorithm>
+
+namespace tl::server {
+
+namespace {
+
+QVector<ClosableTable>& registry() {
+    static QVector<ClosableTable> tables;
+    return tables;
+}
+
+auto registered(const QString& table) {
+    return std::find_if(registry().begin(), registry().end(), [&](const ClosableTable& t) {
+        return t.table.compare(table, Qt::CaseInsensitive) == 0;
+    });
+}
+
+// The cut-off as the dialogs pass it: the last second of the chosen day.
+QString cutoff_argument(const tl::db::ProcContext& p) {
+    const QString text = p.text(0);
+    if (!QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd hh:mm:ss")).isValid())
+        p.fail(QStringLiteral("截止日期“%1”无效，应为“年-月-日 时:分:秒”。").arg(text));
+    return text;
+}
+
+// Sets bit_jz to `closed` on every registered document dated up to the cut-off; one
+// table that fails leaves every table as it was (the call's transaction).
+void set_closed(tl::db::ProcContext& p, int closed) {
+    const QString cutoff = cutoff_argument(p);
+    for (const ClosableTable& t : closable_tables())
+        p.conn.exec("update " + t.table + " set bit_jz = ? where " + t.dateColumn + " <= ? and bit_jz <> ?",
+                    {closed, cutoff, closed});
+}
+
+// Closes the period: the documents up to the cut-off can no longer be changed.
+void jxc_jiezhang(tl::db::ProcContext& p) { set_closed(p, 1); }
+
+// Reverses the close for the documents up to the cut-off.
+void jxc_jiezhang_fan(tl::db::ProcContext& p) { set_closed(p, 0); }
+
+}  // namespace
+
+void register_closable_table(const QString& table, const QString& date_column) {
+    const ClosableTable entry{checked_identifier(table), checked_identifier(date_column)};
+    const auto it = registered(table);
+    if (it == registry().end())
+        registry().append(entry);
+    else
+        *it = entry;
+}
+
+void unregister_closable_table(const QString& table) {
+    const auto it = registered(table);
+    if (it != registry().end()) registry().erase(it);
+}
+
+const QVector<ClosableTable>& closable_tables() { return registry(); }
+
+void add_period_close_procedures(tl::db::ProcRegistry& r) {
+    r.add({"jxc_jiezhang", {{"rq"}}, jxc_jiezhang});
+    r.add({"jxc_jiezhang_fan", {{"rq"}}, jxc_jiezhang_fan});
+}
+
+}  // namespace tl::server

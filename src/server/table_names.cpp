@@ -1,0 +1,22 @@
+#include "server/table_names.h"
+
+#include <QRegularExpression>
+
+namespace tl::server {
+
+bool table_exists(tl::db::Connection& c, const QString& table) {
+    // PostgreSQL keeps an unquoted name in lower case; SQLite keeps it as created.
+    const QString sql = c.engine() == tl::db::Engine::Postgres
+                            ? "select count(*) from information_schema.tables"
+                              " where table_schema = current_schema() and table_name = lower(?)"
+                            : "select count(*) from sqlite_master where type = 'table' and name = ? collate nocase";
+    return c.scalar(sql, {table}).toInt() > 0;
+}
+
+const QString& checked_identifier(const QString& name) {
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!identifier.match(name).hasMatch()) throw tl::db::DbError("Invalid table or column name: " + name);
+    return name;
+}
+
+}  // namespace tl::server

@@ -1,0 +1,14 @@
+#pragma once
+// Table and column names that the program pastes into statements.
+#include "platform/db/connection.h"
+
+namespace tl::server {
+
+// Whether the open database has this table (names compare without regard to case).
+bool table_exists(tl::db::Connection& c, const QString& table);
+
+// The name itself when it is a plain identifier; DbError otherwise, so that a name
+// never carries anything else into a statement.
+const QString& checked_identifier(const QString& name);
+
+}  // namespace tl::server
