@@ -80,6 +80,14 @@ ConnectionSettings sqlite_templates() {
     return s;
 }
 
+// Templates made from earlier scripts are of no more use.
+void remove_older_sqlite_templates(const ConnectionSettings& templates, const Template& t) {
+    QDir folder(templates.sqliteFolder);
+    const QString current = QFileInfo(tl::db::sqliteDatabasePath(templates.sqliteFolder, template_name(t))).fileName();
+    for (const QString& file : folder.entryList({"tl_tpl_*" + QString(t.suffix) + ".db"}, QDir::Files))
+        if (file != current) folder.remove(file);
+}
+
 // A template is made under another name and renamed once whole, so that no test ever
 // copies a half-made one; the lock keeps tests running in parallel from making it twice.
 void make_sqlite_template(const ConnectionSettings& templates, const Template& t) {
@@ -93,6 +101,7 @@ void make_sqlite_template(const ConnectionSettings& templates, const Template& t
     make_database(templates, t, building);
     if (!QFile::rename(tl::db::sqliteDatabasePath(templates.sqliteFolder, building), path))
         throw DbError("Cannot rename the template " + building);
+    remove_older_sqlite_templates(templates, t);
 }
 
 void make_postgres_template(const ConnectionSettings& server, const Template& t) {
