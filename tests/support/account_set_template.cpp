@@ -115,8 +115,8 @@ void make_postgres_template(const ConnectionSettings& server, const Template& t)
 }
 
 // Copies the template, making it first when the build has none. The copy is tried
-// before anything is checked: on PostgreSQL each check is a connection, which costs
-// more than the copy. A copy that failed for another reason fails again.
+// before anything is checked, as a check would cost a PostgreSQL test one more
+// connection; a copy that failed for another reason fails again.
 void copy_template(const ConnectionSettings& server, const Template& t, const QString& db_name) {
     const bool sqlite = server.engine == Engine::Sqlite;
     const ConnectionSettings templates = sqlite ? sqlite_templates() : server;
