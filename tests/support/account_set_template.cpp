@@ -80,6 +80,14 @@ ConnectionSettings sqlite_templates() {
     return s;
 }
 
+// Templates made from earlier scripts are of no more use.
+void remove_older_sqlite_templates(const ConnectionSettings& templates, const Template& t) {
+    QDir folder(templates.sqliteFolder);
+    const QString current = QFileInfo(tl::db::sqliteDatabasePath(templates.sqliteFolder, template_name(t))).fileName();
+    for (const QString& file : folder.entryList({"tl_tpl_*" + QString(t.suffix) + ".db"}, QDir::Files))
+        if (file != current) folder.remove(file);
+}
+
 // A template is made under another name and renamed once whole, so that no test ever
 // copies a half-made one; the lock keeps tests running in parallel from making it twice.
 void make_sqlite_template(const ConnectionSettings& templates, const Template& t) {
@@ -93,6 +101,7 @@ void make_sqlite_template(const ConnectionSettings& templates, const Template& t
     make_database(templates, t, building);
     if (!QFile::rename(tl::db::sqliteDatabasePath(templates.sqliteFolder, building), path))
         throw DbError("Cannot rename the template " + building);
+    remove_older_sqlite_templates(templates, t);
 }
 
 void make_postgres_template(const ConnectionSettings& server, const Template& t) {
@@ -106,8 +115,8 @@ void make_postgres_template(const ConnectionSettings& server, const Template& t)
 }
 
 // Copies the template, making it first when the build has none. The copy is tried
-// before anything is checked: on PostgreSQL each check is a connection, which costs
-// more than the copy. A copy that failed for another reason fails again.
+// before anything is checked, as a check would cost a PostgreSQL test one more
+// connection; a copy that failed for another reason fails again.
 void copy_template(const ConnectionSettings& server, const Template& t, const QString& db_name) {
     const bool sqlite = server.engine == Engine::Sqlite;
     const ConnectionSettings templates = sqlite ? sqlite_templates() : server;
