@@ -33,8 +33,8 @@ Tfrm_sys_print_frf::Tfrm_sys_print_frf(tl::db::Dataset& adoq_sys_print_frf, QWid
     auto* status = new QStatusBar(this);
     status->setObjectName("StatusBar1");
     layout->addWidget(status);
-    frReport1_ = new tl::report::Report(this);
-    frReport1_->setObjectName("frReport1");
+    report_ = new tl::report::Report(this);
+    report_->setObjectName("frReport1");
     resize(300, 320);
 }
 
@@ -56,7 +56,7 @@ void Tfrm_sys_print_frf::Action_showExecute() {
     query_.setUpdateTable("sys_print_frf");
     query_.setBatchOptimistic(false);
     query_.open("select * from sys_print_frf where yw_kind=? order by autoid", {ctx.print_yw_kind});
-    frReport1_->setMasterDataset(ctx.print_datasource);
+    report_->setMasterDataset(ctx.print_datasource);
 }
 
 QString Tfrm_sys_print_frf::currentFrf() const {
@@ -67,14 +67,14 @@ void Tfrm_sys_print_frf::Action_shejiExecute() {
     if (query_.isEmpty()) {
         // Nothing listed: a new template, saved as the file the kind prints with when it
         // has no default.
-        frReport1_->setReportTemplate({});
-        frReport1_->setFileName(template_path(fixed_template_file(print_context().print_yw_kind)));
+        report_->setReportTemplate({});
+        report_->setFileName(template_path(fixed_template_file(print_context().print_yw_kind)));
     } else {
         const QString path = template_path(currentFrf());
         // A missing file leaves the report as it held; the designer then saves under this row's file.
-        if (!frReport1_->loadFromFile(path)) frReport1_->setFileName(path);
+        if (!report_->loadFromFile(path)) report_->setFileName(path);
     }
-    frReport1_->design(this);
+    report_->design(this);
 }
 
 // Makes the current row the only default of its kind, after the operator's yes.

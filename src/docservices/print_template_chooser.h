@@ -24,7 +24,7 @@ public:
     // `adoq_sys_print_frf` is the central data module's query on the account set.
     explicit Tfrm_sys_print_frf(tl::db::Dataset& adoq_sys_print_frf, QWidget* owner = nullptr);
 
-    tl::report::Report* frReport1() const { return frReport1_; }
+    tl::report::Report* report() const { return report_; }
 
 public slots:
     void Action_showExecute();
@@ -43,7 +43,7 @@ private:
 
     tl::db::Dataset& query_;
     tl::ui::DataGrid* grid_ = nullptr;
-    tl::report::Report* frReport1_ = nullptr;
+    tl::report::Report* report_ = nullptr;
 };
 
 inline QPointer<Tfrm_sys_print_frf> frm_sys_print_frf;

@@ -61,14 +61,18 @@ void create_account_set(const ConnectionSettings& server, const QString& db_name
     admin::createDatabase(server, db_name);
     try {
         apply_schema(server, db_name);
-        Connection catalog;
-        catalog.open(on_database(server, catalog_db_name()));
-        list_in_catalog(catalog, server, db_name, zt_name);
+        list_account_set(server, db_name, zt_name);
     } catch (...) {
         // A half-made account set is worse than none: the catalog never lists it.
         admin::dropDatabase(server, db_name);
         throw;
     }
+}
+
+void list_account_set(const ConnectionSettings& server, const QString& db_name, const QString& zt_name) {
+    Connection catalog;
+    catalog.open(on_database(server, catalog_db_name()));
+    list_in_catalog(catalog, server, db_name, zt_name);
 }
 
 void ensure_account_set(const ConnectionSettings& server, const QString& db_name, const QString& zt_name) {

@@ -15,6 +15,10 @@ void create_catalog(const tl::db::ConnectionSettings& server);
 void create_account_set(const tl::db::ConnectionSettings& server, const QString& db_name,
                         const QString& zt_name);
 
+// Lists the account-set database `db_name`, whose schema is whole, in the catalog as
+// `zt_name`.
+void list_account_set(const tl::db::ConnectionSettings& server, const QString& db_name, const QString& zt_name);
+
 // Makes the account set `db_name` whole, whatever state it is in: creates the catalog
 // and the database when missing, completes a creation that was cut short, brings an
 // older schema up to date, and lists it in the catalog as `zt_name` unless the catalog

@@ -61,19 +61,19 @@ void Tfrm_main::build_status_bar() {
 
 void Tfrm_main::build_buttons() {
     // At the right end of the menu bar, 60 pixels from the window's edge.
-    BitBtn1_ = new QPushButton("导航", this);
-    BitBtn1_->setObjectName("BitBtn1");
-    BitBtn1_->setFixedWidth(56);
-    BitBtn1_->setFlat(true);
-    menuBar()->setCornerWidget(BitBtn1_, Qt::TopRightCorner);
-    connect(BitBtn1_, &QPushButton::clicked, this, [] { open_navigation_panel(); });
-    SpeedButton1_ = new QToolButton(host_);
-    SpeedButton1_->setObjectName("SpeedButton1");
-    SpeedButton1_->setAutoRaise(true);
-    SpeedButton1_->setFixedSize(12, 12);
-    SpeedButton1_->move(0, 0);
-    SpeedButton1_->hide();
-    connect(SpeedButton1_, &QToolButton::clicked, this, tl::ui::guarded([this] { run_target("Tfrm_rep_set"); }));
+    navigation_button_ = new QPushButton("导航", this);
+    navigation_button_->setObjectName("BitBtn1");
+    navigation_button_->setFixedWidth(56);
+    navigation_button_->setFlat(true);
+    menuBar()->setCornerWidget(navigation_button_, Qt::TopRightCorner);
+    connect(navigation_button_, &QPushButton::clicked, this, [] { open_navigation_panel(); });
+    report_definitions_button_ = new QToolButton(host_);
+    report_definitions_button_->setObjectName("SpeedButton1");
+    report_definitions_button_->setAutoRaise(true);
+    report_definitions_button_->setFixedSize(12, 12);
+    report_definitions_button_->move(0, 0);
+    report_definitions_button_->hide();
+    connect(report_definitions_button_, &QToolButton::clicked, this, tl::ui::guarded([this] { run_target("Tfrm_rep_set"); }));
 }
 
 void Tfrm_main::set_status_panel(int i, const QString& text) { panels_.at(i)->setText(text); }

@@ -65,8 +65,8 @@ private:
     tl::ui::MdiHost* host_;
     MenuActions actions_;
     QVector<QLabel*> panels_;
-    QPushButton* BitBtn1_;
-    QToolButton* SpeedButton1_;
+    QPushButton* navigation_button_;
+    QToolButton* report_definitions_button_;
     QHash<QString, std::function<void()>> own_commands_;
     bool shown_once_ = false;
 };

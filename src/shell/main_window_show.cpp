@@ -17,7 +17,7 @@ void Tfrm_main::FormShow() {
     load_default_attributes_and_warehouses();
     apply_menu_rights(actions_, read_menu_catalogue(), cur_role_jxc,
                       [this](const MenuEntry& e) { return runnable(e); });
-    SpeedButton1_->setVisible(window_registered("Tfrm_rep_set"));
+    report_definitions_button_->setVisible(window_registered("Tfrm_rep_set"));
     setWindowTitle(sys_program + sys_banben + sys_hangye);
     show_navigation_header();
     if (sys_bit_4) purge_operation_log();

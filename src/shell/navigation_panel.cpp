@@ -91,15 +91,15 @@ Tfrm_daohang::Tfrm_daohang(QWidget* owner) : tl::ui::MdiChildWindow(owner) {
 QWidget* Tfrm_daohang::build_header() {
     auto* header = new QWidget(this);
     auto* row = new QHBoxLayout(header);
-    Image1_ = new QLabel(header);
-    Image1_->setObjectName("Image1");
-    Image1_->setFixedSize(300, 60);
-    Image1_->setScaledContents(true);
+    banner_ = new QLabel(header);
+    banner_->setObjectName("Image1");
+    banner_->setFixedSize(300, 60);
+    banner_->setScaledContents(true);
     lb_banben_ = new QLabel(header);
     lb_banben_->setObjectName("lb_banben");
     auto* site = new QLabel(kMakerWebsite, header);
     site->setObjectName("lb_website");
-    row->addWidget(Image1_);
+    row->addWidget(banner_);
     row->addWidget(lb_banben_);
     row->addStretch();
     row->addWidget(site);
@@ -148,7 +148,7 @@ void Tfrm_daohang::show_group(const NavigationGroup& g) {
 
 void Tfrm_daohang::set_header(const QString& banben, const QPixmap& picture) {
     lb_banben_->setText(banben);
-    Image1_->setPixmap(picture);
+    banner_->setPixmap(picture);
 }
 
 void Tfrm_daohang::place_top_left() {

@@ -29,7 +29,7 @@ private:
     QWidget* build_group_panel(const NavigationGroup& g);
     void show_group(const NavigationGroup& g);
 
-    QLabel* Image1_;
+    QLabel* banner_;
     QLabel* lb_banben_;
     QStackedWidget* panels_;
 };

@@ -29,6 +29,16 @@ void register_window(const QString& window_class, QPointer<T>& instance) {
     });
 }
 
+// A modal dialog: each command creates one owned by the opener, runs it and frees it.
+template <class T>
+void register_dialog(const QString& window_class) {
+    register_window(window_class, [](QWidget* owner) -> QWidget* {
+        T dialog(owner);
+        dialog.exec();
+        return nullptr;
+    });
+}
+
 // Drops every registration (tests).
 void clear_window_registry();
 

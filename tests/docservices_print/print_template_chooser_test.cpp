@@ -204,7 +204,7 @@ TEST_P(PrintTemplateChooser, DesignOnAnEmptyListStartsANewTemplateForTheKindsFix
     Tfrm_sys_print_frf dlg(query);
     dlg.Action_showExecute();
     ASSERT_TRUE(query.isEmpty());
-    dlg.frReport1()->setReportTemplate(titled("旧"));
+    dlg.report()->setReportTemplate(titled("旧"));
     QString designed;
     bool blank = false;
     on_modal([&](QWidget* w) {

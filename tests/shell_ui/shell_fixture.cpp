@@ -1,14 +1,11 @@
 #include "shell_fixture.h"
 
 #include "shell/main_window.h"
-#include "shell/sign_in.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 
 namespace tl::test {
 
@@ -37,16 +34,6 @@ void ShellTest::TearDown() {
     tl::shell::clear_window_registry();
     tl::shell::clear_sign_in_context();
     AccountSetTest::TearDown();
-}
-
-bool ShellTest::sign_in_as(const QString& usercode, const QString& password, const QString& account_set) {
-    tl::shell::Tfrm_denglu dialog;
-    dialog.show();
-    dialog.findChild<QComboBox*>("combox_dbname")->setEditText(account_set);
-    dialog.findChild<QLineEdit*>("Edit_usercode")->setText(usercode);
-    dialog.findChild<QLineEdit*>("Edit_password")->setText(password);
-    dialog.Action_okExecute();
-    return dialog.result() == QDialog::Accepted;
 }
 
 void ShellTest::show_main_window(const QString& role) {

@@ -4,6 +4,7 @@
 #include "fake_windows.h"
 #include "support/account_set.h"
 #include "support/message_script_guard.h"
+#include "support/signed_in.h"
 
 namespace tl::test {
 
@@ -12,8 +13,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Signs in through the dialog; true when it was accepted.
-    bool sign_in_as(const QString& usercode, const QString& password, const QString& account_set = "测试帐套");
     // Shows the main window for an operator whose role lists `role` (the show
     // sequence runs).
     void show_main_window(const QString& role);
@@ -25,3 +24,6 @@ protected:
 };
 
 }  // namespace tl::test
+
+// The tests sign in through the dialog with the helper every test folder shares.
+using tl::test::sign_in_as;

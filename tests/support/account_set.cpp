@@ -4,6 +4,7 @@
 #include "server/account_sets.h"
 #include "server/sql_script.h"
 #include "shell/config_file.h"
+#include "support/account_set_template.h"
 
 #include <QDir>
 
@@ -18,7 +19,9 @@ void AccountSetTest::SetUp() {
     qputenv("TL_CATALOG_DB", catalogName.toUtf8());
     dbName = unique_db_name("zt");
     tl::server::register_procedures();
-    tl::server::create_account_set(server, dbName, "测试帐套");
+    copy_catalog_template(server, catalogName);
+    copy_account_set_template(server, dbName);
+    tl::server::list_account_set(server, dbName, "测试帐套");
     dm = new tl::shell::TDM();
     tl::shell::DM = dm;
     auto s = server;
@@ -32,8 +35,10 @@ void AccountSetTest::TearDown() {
     delete dm;
     tl::shell::DM = nullptr;
     tl::db::server_admin::dropDatabase(server, dbName);
-    if (tl::db::server_admin::databaseExists(server, catalogName))
+    // Unless the test dropped it itself; not asked first, which costs a connection.
+    try {
         tl::db::server_admin::dropDatabase(server, catalogName);
+    } catch (const tl::db::DbError&) {}
 }
 
 QString AccountSetTest::server_text() const {

@@ -1,6 +1,7 @@
 #pragma once
-// A fresh account set (schema and seed rows) on the test's engine, with DM created
-// and connected to it, a program folder of its own, and the test's own catalog.
+// A fresh account set (schema and seed rows, copied from the template that
+// account_set_template.h makes) on the test's engine, listed in the test's own catalog,
+// with DM created and connected to it, and a program folder of its own.
 #include "support/engines.h"
 
 #include "shell/dm.h"

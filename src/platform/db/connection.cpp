@@ -4,6 +4,7 @@
 #include "platform/db/engine_statement.h"
 #include "platform/db/lru_cache.h"
 #include "platform/db/sql_functions.h"
+#include "platform/db/sql_log.h"
 #include "platform/db/sql_text.h"
 #include "platform/db/value_text.h"
 
@@ -76,6 +77,17 @@ public:
 private:
     detail::EngineStatement& s_;
 };
+
+// Runs `work`; a statement the engine refuses goes to the program's log on its way out.
+template <typename Work>
+void loggingRefusals(Work work) {
+    try {
+        work();
+    } catch (const DbError& e) {
+        logRefusedStatement(e);
+        throw;
+    }
+}
 
 }  // namespace
 
@@ -174,15 +186,17 @@ void Connection::runStatement(const sqltext::Statement& st, const QVariantList& 
         s.run(st.bindings, values);
         each(s);
     };
-    try {
-        runOn(*statement(st));
-    } catch (const DbError& e) {
-        // PostgreSQL refuses a prepared statement whose table changed shape: prepare it anew
-        if (!detail::isStalePlan(e)) throw;
-        caches_->statements.erase(st.text);
-        if (depth_ > 0) throw;
-        runOn(*statement(st));
-    }
+    loggingRefusals([&] {
+        try {
+            runOn(*statement(st));
+        } catch (const DbError& e) {
+            // PostgreSQL refuses a prepared statement whose table changed shape: prepare it anew
+            if (!detail::isStalePlan(e)) throw;
+            caches_->statements.erase(st.text);
+            if (depth_ > 0) throw;
+            runOn(*statement(st));
+        }
+    });
 }
 
 template <typename Each>
@@ -231,7 +245,7 @@ PreparedStatement Connection::prepare(const QString& sql) {
     auto script = parsed(sql);
     if (script->statements.size() != 1)
         throw DbError(QStringLiteral("Only one statement can be prepared: %1").arg(sql));
-    statement(script->statements[0]);  // a statement the engine refuses fails here
+    loggingRefusals([&] { statement(script->statements[0]); });  // a statement the engine refuses fails here
     return PreparedStatement(*this, std::move(script));
 }
 

@@ -150,12 +150,16 @@ private:
     bool done_ = false;
 };
 
-// Creating and dropping whole databases (catalog, account sets) on the engine that
-// `settings` names; `settings.database` is ignored.
+// Creating, copying and dropping whole databases (catalog, account sets) on the engine
+// that `settings` names; `settings.database` is ignored where a name is given.
 namespace server_admin {
 bool databaseExists(const ConnectionSettings& settings, const QString& name);
 void createDatabase(const ConnectionSettings& settings, const QString& name);
 void dropDatabase(const ConnectionSettings& settings, const QString& name);
+// Makes the new database `to.database` a copy of `from.database`, which no connection
+// may have open: on PostgreSQL on their one server, on SQLite a file readable by its
+// owner only (the folders may differ). Raises DbError and leaves nothing when it cannot.
+void copyDatabase(const ConnectionSettings& from, const ConnectionSettings& to);
 }  // namespace server_admin
 
 }  // namespace tl::db

@@ -81,6 +81,36 @@ void dropSqlite(const ConnectionSettings& s, const QString& name) {
     QFile::remove(path + QStringLiteral("-shm"));
 }
 
+// Writes the whole of the file `source` to the open `out`; false when that fails.
+bool copyContent(const QString& source, QFile& out) {
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 20);
+        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) return false;
+    }
+    return out.flush();
+}
+
+// Only a database that no connection writes to is copied: what a connection holds in
+// the write-ahead journal would be missing from the copy.
+void copySqlite(const ConnectionSettings& from, const ConnectionSettings& to) {
+    const QString source = sqliteDatabasePath(from.sqliteFolder, checkedName(from.database));
+    const QString target = sqliteDatabasePath(to.sqliteFolder, checkedName(to.database));
+    if (!QFile::exists(source)) throw DbError(QStringLiteral("database \"%1\" does not exist").arg(from.database));
+    if (QFileInfo(source + QStringLiteral("-wal")).size() > 0)
+        throw DbError(QStringLiteral("database \"%1\" is in use and cannot be copied").arg(from.database));
+    if (QFile::exists(target)) throw DbError(QStringLiteral("database \"%1\" already exists").arg(to.database));
+    if (!makePrivatePath(QFileInfo(target).absolutePath()))
+        throw DbError(QStringLiteral("Cannot create the folder of %1").arg(target));
+    createPrivateFile(target);
+    QFile out(target);
+    if (out.open(QIODevice::WriteOnly) && copyContent(source, out)) return;
+    out.close();
+    QFile::remove(target);
+    throw DbError(QStringLiteral("Cannot copy %1 to %2").arg(source, target));
+}
+
 }  // namespace
 
 bool databaseExists(const ConnectionSettings& settings, const QString& name) {
@@ -94,6 +124,15 @@ void createDatabase(const ConnectionSettings& settings, const QString& name) {
     if (settings.engine == Engine::Sqlite) return createSqlite(settings, name);
     Maintenance m(settings);
     m->exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(quotedPostgresName(name)));
+}
+
+void copyDatabase(const ConnectionSettings& from, const ConnectionSettings& to) {
+    if (to.engine == Engine::Sqlite) return copySqlite(from, to);
+    if (from.host != to.host || from.port != to.port)
+        throw DbError(QStringLiteral("A database can be copied only on its own server."));
+    Maintenance m(to);
+    m->exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2")
+                .arg(quotedPostgresName(to.database), quotedPostgresName(from.database)));
 }
 
 void dropDatabase(const ConnectionSettings& settings, const QString& name) {

@@ -1,5 +1,6 @@
 #include "platform/ui/application.h"
 
+#include "platform/os/program_log.h"
 #include "platform/ui/chinese_dates.h"
 #include "platform/ui/error_box.h"
 
@@ -19,7 +20,10 @@ void use_chinese_font() {
     QApplication::setFont(font);
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) { use_chinese_font(); }
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    tl::os::install_program_log();
+    use_chinese_font();
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     // Every picker, whichever window makes it, before it is first shown.

@@ -6,7 +6,8 @@ namespace tl::ui {
 // The programs' application object. An exception that no handler caught ends only
 // the event that raised it: its text goes to the standard error box and the event
 // loop goes on. Chinese text gets a font that holds it, on screen and offscreen, and
-// date pickers show dates in the Chinese form whatever the system's locale.
+// date pickers show dates in the Chinese form whatever the system's locale. Warnings go
+// to the program's log as well (platform/os/program_log.h).
 class Application : public QApplication {
     Q_OBJECT
 public:

@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/db/error.h"
+
+#include <QLoggingCategory>
+
+namespace tl::db {
+
+// "tl.db.sql": every statement an engine refused, as a warning.
+Q_DECLARE_LOGGING_CATEGORY(sqlLog)
+
+// Writes the statement that `e` says the engine refused, with the engine's code: the SQL
+// text only, never the values bound to it nor the driver's text, which may quote them.
+// Refusals of the layer itself (no statement) are not written.
+void logRefusedStatement(const DbError& e);
+
+}  // namespace tl::db

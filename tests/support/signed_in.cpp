@@ -1,0 +1,41 @@
+#include "support/signed_in.h"
+
+#include "shell/contexts.h"
+#include "shell/sign_in.h"
+#include "shell/sign_in_context.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace tl::test {
+
+void SignedInTest::SetUp() {
+    AccountSetTest::SetUp();
+    if (IsSkipped()) return;
+    sign_in(signedInAs);
+}
+
+void SignedInTest::TearDown() {
+    tl::shell::clear_sign_in_context();
+    AccountSetTest::TearDown();
+}
+
+void sign_in(const QString& usercode) {
+    tl::shell::load_sign_in_context(usercode);
+    if (tl::shell::cur_usercode != usercode) ADD_FAILURE() << "no operator " << usercode.toStdString();
+    if (tl::shell::cur_uid.isEmpty()) tl::shell::cur_uid = "0";
+    tl::shell::load_settings_context();
+    tl::shell::load_default_attributes_and_warehouses();
+}
+
+bool sign_in_as(const QString& usercode, const QString& password, const QString& account_set) {
+    tl::shell::Tfrm_denglu dialog;
+    dialog.show();
+    dialog.findChild<QComboBox*>("combox_dbname")->setEditText(account_set);
+    dialog.findChild<QLineEdit*>("Edit_usercode")->setText(usercode);
+    dialog.findChild<QLineEdit*>("Edit_password")->setText(password);
+    dialog.Action_okExecute();
+    return dialog.result() == QDialog::Accepted;
+}
+
+}  // namespace tl::test
