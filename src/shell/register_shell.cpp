@@ -32,7 +32,6 @@ void register_shell() {
     register_administration_windows();
     register_shell_references();
     register_report_functions();
-    register_shell_references();
 }
 
 }  // namespace tl::shell

@@ -71,7 +71,6 @@ TEST_P(OperatorEditor, AddingRefusesEachMissingFieldAndATakenCodeThenStoresAHash
                                      "操作员密码不能为空，请重新录入！"}));
     EXPECT_TRUE(script.texts().isEmpty());
     EXPECT_EQ(saves, 0);
-    box(w, "Edit_username")->setText("李四");
     box(w, "Edit_password")->setText("新人'密码");
     script.answer(true);
     EXPECT_EQ(save(w), "");
@@ -80,7 +79,7 @@ TEST_P(OperatorEditor, AddingRefusesEachMissingFieldAndATakenCodeThenStoresAHash
     const QString hash = stored("password", "u9");
     EXPECT_NE(hash, "新人'密码");
     EXPECT_TRUE(password_matches("新人'密码", hash));
-    EXPECT_EQ(stored("username", "u9"), "李四");
+    EXPECT_EQ(stored("username", "u9"), "");  // a name is not required
     EXPECT_EQ(stored("bit_en", "u9"), "1");
     EXPECT_EQ(save(w), "用户编码已经存在，请重新录入！");  // the editor stays on adding
 }

@@ -53,6 +53,14 @@ protected:
             if (rows.value(r, "autoid").toLongLong() == role) return roles->setCurrentIndex(roles->model()->index(r, 0));
         ADD_FAILURE() << "no role " << role;
     }
+    // The items ticked in the menu grid.
+    static QStringList ticked() {
+        QStringList codes;
+        const Dataset& menus = *DM->adoq_csys_menu;
+        for (int r = 0; r < menus.recordCount(); ++r)
+            if (menus.value(r, "bit_check").toInt() == 1) codes << menus.value(r, "m_code").toString();
+        return codes;
+    }
     QString role_jxc(qint64 role) { return scalar("select role_jxc from csys_role where autoid=?", {role}).toString(); }
     QString every_item_in_code_order() {
         QString list;
@@ -124,6 +132,7 @@ TEST_P(RoleWindow, TickedItemsAreStoredInCodeOrderAndNoKeepsTheStoredList) {
         trigger(w, c.action);
         script.answer(true);
         trigger(w, "Action_save");
+        EXPECT_EQ(script.texts().last(), "执行成功！") << c.action;
         EXPECT_EQ(role_jxc(cashier), c.stored) << c.action;
     }
     w->close();
@@ -141,7 +150,7 @@ TEST_P(RoleWindow, SaveWritesTheRoleOnScreenAfterMovingByKeyboard) {
     tick(w, "m_910104", true);
     QTest::keyClick(roles, Qt::Key_Down);  // the ticks of a role left unsaved are dropped
     ASSERT_EQ(w->menu_role_id(), QString::number(clerk));
-    EXPECT_EQ(dm->adoq_csys_menu->value(0, "bit_check").toInt(), 0);
+    EXPECT_EQ(ticked(), QStringList({"m_9101", "m_910107"}));  // its list ";m_910107", by the main window's test
     trigger(w, "Action_all");
     script.answer(true);
     trigger(w, "Action_save");

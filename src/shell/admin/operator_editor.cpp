@@ -16,6 +16,13 @@
 
 namespace tl::shell {
 
+namespace {
+
+// What the box holds, an empty box giving the empty text rather than a null.
+QString typed(const QLineEdit* box) { return box->text().isNull() ? QStringLiteral("") : box->text(); }
+
+}  // namespace
+
 Tfrm_csys_user_edit::Tfrm_csys_user_edit(QWidget* owner, const QString& edit_user_id, std::function<void()> saved)
     : EditorDialog(owner, QStringLiteral("frm_csys_user_edit"), QStringLiteral("操作员编辑")),
       edit_user_id_(edit_user_id), saved_(std::move(saved)) {
@@ -87,7 +94,7 @@ void Tfrm_csys_user_edit::Action_okExecute() {
     const bool adding = edit_user_id_.isEmpty();
     if (adding && password_->text().isEmpty()) refuse(QStringLiteral("操作员密码不能为空，请重新录入！"));
     QStringList columns{"usercode", "username", "wid", "roleid", "bit_en"};
-    QVariantList values{code, username_->text(), choice.wid, choice.roleid, enabled_->isChecked() ? 1 : 0};
+    QVariantList values{code, typed(username_), choice.wid, choice.roleid, enabled_->isChecked() ? 1 : 0};
     if (!password_->text().isEmpty()) {
         columns << "password";
         values << hash_password(password_->text());

@@ -23,7 +23,7 @@ protected:
 
 private:
     QLineEdit* masked(const char* objectName);
-    static void refuse(const QString& text);
+    [[noreturn]] static void refuse(const QString& text);
 
     QLabel* username_;
     QLineEdit* old_;

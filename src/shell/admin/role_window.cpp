@@ -70,15 +70,16 @@ void load_menu_list(Dataset& menus, const QString& role_list) {
     menus.first();
 }
 
-// ";" and the code of every ticked item, in the list's (code) order.
+// ";" and the code of every ticked item, in the list's (code) order; the empty text
+// (never a null) when nothing is ticked.
 QString ticked_menu_list(const Dataset& menus) {
-    QString list;
+    QString list = QStringLiteral("");
     for (int r = 0; r < menus.recordCount(); ++r)
         if (menus.value(r, "bit_check").toInt() == 1) list += ";" + menus.value(r, "m_code").toString();
     return list;
 }
 
-void refuse(const QString& text) {
+[[noreturn]] void refuse(const QString& text) {
     tl::ui::show_message(text, tl::ui::kTitleTip, tl::ui::Icon::Warning);
     throw AbortAction{};
 }
