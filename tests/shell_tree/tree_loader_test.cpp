@@ -73,22 +73,25 @@ TEST_P(TreeLoader, RowsInAnyOrderHangUnderTheirParentsWithTheirPictures) {
               tl::shell::ImageList1().icon(tl::shell::kTreeSelected).pixmap(16).toImage());
 }
 
-TEST_P(TreeLoader, RowWithoutParentOrInALoopIsRefusedByNameAndLeavesTheTreeEmpty) {
+TEST_P(TreeLoader, RowWithoutParentInALoopOrRepeatedIsRefusedByNameAndLeavesTheTreeEmpty) {
+    const QString all = "select * from csys_wd order by code";
     const struct {
         const char* what;
-        QString statement;
+        QString change;
+        QString sql;
         QString named;
     } cases[] = {
-        {"unknown parent", "update csys_wd set pid = 999 where code = '1001002'", "“1001002-二店”（ID "},
+        {"unknown parent", "update csys_wd set pid = 999 where code = '1001002'", all, "“1001002-二店”（ID "},
         {"loop", "update csys_wd set pid = (select autoid from csys_wd where code = '1001001001') where code = '1001001'",
-         "上级关系成环"},
+         all, "上级关系成环"},
+        {"repeated", "", "select * from csys_wd union all select * from csys_wd where code = '1002'", "“1002-华东”（ID "},
     };
     for (const auto& c : cases) {
-        load_tree(query(), "select * from csys_wd order by code", tree);
+        load_tree(query(), all, tree);
         tl::db::Transaction undone(*dm->adoc_main);
-        dm->adoc_main->exec(c.statement);
+        if (!c.change.isEmpty()) dm->adoc_main->exec(c.change);
         try {
-            load_tree(query(), "select * from csys_wd order by code", tree);
+            load_tree(query(), c.sql, tree);
             ADD_FAILURE() << c.what << ": loaded";
         } catch (const std::runtime_error& e) {
             EXPECT_TRUE(QString::fromUtf8(e.what()).contains(c.named)) << c.what << ": " << e.what();

@@ -12,7 +12,6 @@ public:
     QIcon icon(int index) const;
     // The picture at `index`, showing the one at `selectedIndex` while its item is selected.
     QIcon icon(int index, int selectedIndex) const;
-    int count() const { return int(pictures_.size()); }
 
 private:
     QVector<QIcon> pictures_;

@@ -4,12 +4,19 @@
 #include "server/table_names.h"
 
 #include <QDateTime>
+#include <QVector>
 #include <algorithm>
 
 namespace tl::server {
 
 namespace {
 
+struct ClosableTable {
+    QString table;
+    QString dateColumn;
+};
+
+// In the order they were registered.
 QVector<ClosableTable>& registry() {
     static QVector<ClosableTable> tables;
     return tables;
@@ -33,7 +40,7 @@ QString cutoff_argument(const tl::db::ProcContext& p) {
 // table that fails leaves every table as it was (the call's transaction).
 void set_closed(tl::db::ProcContext& p, int closed) {
     const QString cutoff = cutoff_argument(p);
-    for (const ClosableTable& t : closable_tables())
+    for (const ClosableTable& t : registry())
         p.conn.exec("update " + t.table + " set bit_jz = ? where " + t.dateColumn + " <= ? and bit_jz <> ?",
                     {closed, cutoff, closed});
 }
@@ -59,8 +66,6 @@ void unregister_closable_table(const QString& table) {
     const auto it = registered(table);
     if (it != registry().end()) registry().erase(it);
 }
-
-const QVector<ClosableTable>& closable_tables() { return registry(); }
 
 void add_period_close_procedures(tl::db::ProcRegistry& r) {
     r.add({"jxc_jiezhang", {{"rq"}}, jxc_jiezhang});

@@ -3,20 +3,12 @@
 // table (with the column holding the document's date) when its procedures register;
 // jxc_jiezhang and jxc_jiezhang_fan then set and clear bit_jz on every registered table.
 #include <QString>
-#include <QVector>
 
 namespace tl::server {
-
-struct ClosableTable {
-    QString table;
-    QString dateColumn;
-};
 
 // Adds the table, or gives an already registered one this date column. Both names must
 // be plain identifiers (they become part of the statements).
 void register_closable_table(const QString& table, const QString& date_column);
 void unregister_closable_table(const QString& table);
-// In the order they were registered.
-const QVector<ClosableTable>& closable_tables();
 
 }  // namespace tl::server

@@ -66,8 +66,9 @@ QTreeWidgetItem* add_node(QTreeWidget& tree, const TreeRow& row, QTreeWidgetItem
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(&tree);
     item->setText(0, row.caption);
     item->setData(0, kTreeRowIdRole, row.id);
-    item->setData(0, kTreePictureRole, picture_of(row));
-    item->setIcon(0, ImageList1().icon(picture_of(row), kTreeSelected));
+    const int picture = picture_of(row);
+    item->setData(0, kTreePictureRole, picture);
+    item->setIcon(0, ImageList1().icon(picture, kTreeSelected));
     NodeIndex::of(tree).add(row.id, item);
     return item;
 }
@@ -80,8 +81,7 @@ QVector<TreeRow> read_rows(tl::db::Dataset& query) {
 
 void check_parents(const QVector<TreeRow>& rows) {
     QSet<QString> ids;
-    for (const TreeRow& row : rows)
-    {
+    for (const TreeRow& row : rows) {
         if (ids.contains(row.id)) refuse(row, "的 ID 重复");
         ids.insert(row.id);
     }
