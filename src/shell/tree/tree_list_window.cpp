@@ -78,7 +78,7 @@ QMenu* TreeListWindow::buildPopupMenu() {
 
 void TreeListWindow::showEvent(QShowEvent* event) {
     ToolWindow::showEvent(event);
-    if (!event->spontaneous()) Action_treeview_showExecute();
+    if (!event->spontaneous()) tl::ui::run_guarded([this] { Action_treeview_showExecute(); });
 }
 
 QVariant TreeListWindow::selectedRowId() const {

@@ -68,6 +68,7 @@ public:
     EditMode edit_mode = EditMode::tongji;
 
 protected:
+    // `kind` is kept by reference: a list's descriptor lives as long as the program.
     TreeListWindow(QWidget* owner, const TreeListKind& kind);
     void showEvent(QShowEvent* event) override;
 
