@@ -1,8 +1,8 @@
 #include "platform/ui/editor_dialog.h"
 
+#include "platform/ui/action_button.h"
 #include "platform/ui/enter_focus.h"
 #include "platform/ui/error_box.h"
-#include "platform/ui/guarded.h"
 
 #include <QFormLayout>
 #include <QKeyEvent>
@@ -63,10 +63,7 @@ void EditorDialog::addWide(QWidget* control) { fields_->addRow(control); }
 
 QPushButton* EditorDialog::addButton(const QString& caption, const QString& objectName,
                                      std::function<void()> handler) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(objectName);
-    b->setAutoDefault(false);
-    connect(b, &QPushButton::clicked, this, guarded(std::move(handler)));
+    QPushButton* b = action_button(caption, objectName, this, std::move(handler));
     buttons_->addWidget(b);
     return b;
 }

@@ -1,6 +1,6 @@
 #include "platform/ui/filter_panel.h"
 
-#include "platform/ui/guarded.h"
+#include "platform/ui/action_button.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -27,10 +27,7 @@ void FilterPanel::addCell(const QString& label, QWidget* control, const QString&
 
 QPushButton* FilterPanel::addButton(const QString& caption, const QString& objectName,
                                     std::function<void()> handler) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(objectName);
-    b->setAutoDefault(false);
-    connect(b, &QPushButton::clicked, this, guarded(std::move(handler)));
+    QPushButton* b = action_button(caption, objectName, this, std::move(handler));
     const int row = cells_ / columns_;
     const int column = 2 * (cells_ % columns_);
     grid_->addWidget(b, row, column, 1, 2);
