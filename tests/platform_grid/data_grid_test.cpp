@@ -118,6 +118,19 @@ TEST_F(GridFixture, CurrentRowIsTheDatasetsRow) {
     EXPECT_EQ(grid.currentIndex().column(), 1);
 }
 
+// Leaving a row posts it; when that fails the error goes up (to the standard error box)
+// and the next move is followed again.
+TEST_F(GridFixture, MoveAfterARowFailedToPostIsFollowed) {
+    ds.setWriter([](tl::db::Connection&, tl::db::Dataset&, int, tl::db::Dataset::RowChange) {});  // no connection: fails
+    ds.edit();
+    ds.setValue("code", "X");
+    EXPECT_THROW(grid.setCurrentIndex(grid.model()->index(2, 0)), tl::db::DbError);
+    EXPECT_EQ(ds.recNo(), 0);
+    ds.cancel();
+    grid.setCurrentIndex(grid.model()->index(1, 0));
+    EXPECT_EQ(ds.recNo(), 1);
+}
+
 TEST_F(GridFixture, PickListCellsEditWithADropDown) {
     GridColumn c = grid.column(0);
     c.pickList = QStringList{"A", "B", "Z"};

@@ -9,6 +9,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 
 namespace tl::ui {
@@ -122,8 +123,8 @@ void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
     db::Dataset* ds = dataset();
     if (syncing_ || !ds || !current.isValid() || current.row() == ds->recNo()) return;
     syncing_ = true;
+    const auto synced = qScopeGuard([this] { syncing_ = false; });  // also when the row left cannot be posted
     ds->moveTo(current.row());
-    syncing_ = false;
 }
 
 void DataGrid::titleClicked(int section) {
