@@ -75,6 +75,13 @@ TEST_F(ShowFormOnce, ClosedWindowFreesItselfAndItsFrame) {
     EXPECT_TRUE(host->subWindowList().isEmpty());
 }
 
+// The frame in the host is made before the window sets its size in its constructor.
+TEST_F(ShowFormOnce, OpensAtTheSizeTheWindowAskedFor) {
+    Tfrm_list* list = show_form_once(frm_list, &main);
+    EXPECT_EQ(list->size(), QSize(400, 300));
+    list->close();
+}
+
 TEST_F(ShowFormOnce, PlacesTheWindowAboveTheCentre) {
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     Tfrm_list* list = show_form_once(frm_list, &main);

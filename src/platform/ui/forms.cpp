@@ -53,9 +53,14 @@ void bring_forward(QWidget* window) {
 
 void show_new_window(QWidget* window) {
     if (!frame_of(window) && !window->isWindow()) window->setWindowFlag(Qt::Window);
+    const QSize wanted = window->size();
     window->show();
-    if (QMdiSubWindow* frame = frame_of(window))
-        if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
+    QMdiSubWindow* frame = frame_of(window);
+    if (!frame) return;
+    // The frame was made before the window knew its size: give the window the size it
+    // asked for, inside the frame's borders.
+    frame->resize(wanted + frame->size() - window->size());
+    if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
 }
 
 }  // namespace detail
