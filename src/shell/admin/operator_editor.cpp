@@ -91,21 +91,26 @@ void Tfrm_csys_user_edit::Action_okExecute() {
     const Choice choice = checkedChoice();
     checkSystemOperator(choice);
     checkCodeFree(code);
-    const bool adding = edit_user_id_.isEmpty();
-    if (adding && password_->text().isEmpty()) refuse(QStringLiteral("操作员密码不能为空，请重新录入！"));
+    if (edit_user_id_.isEmpty() && password_->text().isEmpty()) refuse(QStringLiteral("操作员密码不能为空，请重新录入！"));
+    store(code, choice);
+    if (saved_) saved_();
+}
+
+// One statement: the new operator, or the operator's columns, the password among them
+// only when one is typed.
+void Tfrm_csys_user_edit::store(const QString& code, const Choice& choice) {
     QStringList columns{"usercode", "username", "wid", "roleid", "bit_en"};
     QVariantList values{code, typed(username_), choice.wid, choice.roleid, enabled_->isChecked() ? 1 : 0};
     if (!password_->text().isEmpty()) {
         columns << "password";
         values << hash_password(password_->text());
     }
-    if (adding) {
+    if (edit_user_id_.isEmpty()) {
         const QStringList marks(columns.size(), QStringLiteral("?"));
         confirm_and_exec("insert into csys_user(" + columns.join(',') + ") values(" + marks.join(',') + ")", values);
     } else {
         confirm_and_exec("update csys_user set " + columns.join("=?,") + "=? where autoid=?", values << edit_user_id_);
     }
-    if (saved_) saved_();
 }
 
 // The outlet and the role picked, as keys.

@@ -41,6 +41,7 @@ private:
     Choice checkedChoice();
     void checkSystemOperator(const Choice& choice);
     void checkCodeFree(const QString& code);
+    void store(const QString& code, const Choice& choice);
 
     QLineEdit* usercode_;
     QLineEdit* username_;
