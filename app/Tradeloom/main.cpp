@@ -1,3 +1,4 @@
+#include "masterdata/register_masterdata.h"
 #include "platform/ui/application.h"
 #include "server/account_sets.h"
 #include "shell/register_shell.h"
@@ -9,5 +10,6 @@ int main(int argc, char** argv) {
     // Each subsystem adds its procedures, windows, layout owners and report functions.
     tl::server::register_procedures();
     tl::shell::register_shell();
+    tl::masterdata::register_masterdata();
     return tl::shell::run_client();
 }

@@ -32,6 +32,13 @@ QAction* ActionBar::add(const QString& name, const QString& caption, const QIcon
     return a;
 }
 
+QAction* ActionBar::addHidden(const QString& name, const QString& caption, std::function<void()> handler) {
+    auto* a = new QAction(caption, this);
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, guarded(std::move(handler)));
+    return a;
+}
+
 QAction* ActionBar::action(const QString& name) const {
     auto* a = findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
     if (!a) throw std::logic_error(("No action " + name + " on " + objectName()).toStdString());

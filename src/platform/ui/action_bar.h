@@ -16,6 +16,9 @@ public:
     QAction* add(const QString& name, const QString& caption, std::function<void()> handler);
     // The same with a picture of the main window's image list or any other.
     QAction* add(const QString& name, const QString& caption, const QIcon& icon, std::function<void()> handler);
+    // An action of the window that has no tool button (a pop-up menu's "预览", "设计"):
+    // found by name and gated by rights like the others.
+    QAction* addHidden(const QString& name, const QString& caption, std::function<void()> handler);
     // The action of that name; raises when there is none (a misspelt name is a program error).
     QAction* action(const QString& name) const;
 };

@@ -1,0 +1,7 @@
+#include "masterdata/register_masterdata.h"
+
+namespace tl::masterdata {
+
+void register_goods_browser() {}
+
+}  // namespace tl::masterdata

@@ -1,0 +1,86 @@
+#include "masterdata/kit/master_list_window.h"
+
+#include "docservices/column_layout_dialog.h"
+#include "platform/db/dataset.h"
+#include "platform/os/program_dir.h"
+#include "platform/report/report.h"
+#include "platform/xlsx/grid_export.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace tl::masterdata {
+
+MasterListWindow::MasterListWindow(QWidget* owner, const QString& instanceName, const QString& caption, QSize size)
+    : ListWindow(owner, instanceName, caption, size) {}
+
+void MasterListWindow::addPrintActions(const QString& templateFile) {
+    templateFile_ = templateFile;
+    report_ = new tl::report::Report(this);
+    report_->setObjectName(QStringLiteral("frReport1"));
+    report_->setFileName(tl::os::beside_program("rep/" + templateFile));
+    actions()->add("Action_print", QStringLiteral("打印[&L]"), [this] { Action_printExecute(); });
+    actions()->addHidden("Action_prive", QStringLiteral("预览"), [this] { Action_priveExecute(); });
+    actions()->addHidden("Action_sheji", QStringLiteral("设计"), [this] { Action_shejiExecute(); });
+}
+
+void MasterListWindow::loadPrintTemplate() {
+    if (report_) report_->loadFromFile(tl::os::beside_program("rep/" + templateFile_));
+}
+
+void MasterListWindow::addExportAction(const QString& caption) {
+    actions()->add("Action_excel", caption, [this] { Action_excelExecute(); });
+}
+
+void MasterListWindow::addColumnLayoutAction(const QString& dialogClass) {
+    layoutDialog_ = dialogClass;
+    actions()->add("Action_set", QStringLiteral("列设置"), [this] { Action_setExecute(); });
+}
+
+void MasterListWindow::addSaveWidthsAction(const QString& caption) {
+    actions()->addHidden("N1", caption, [this] { saveColumnWidths(); });
+}
+
+void MasterListWindow::setPopupMenu(const QStringList& actionNames, QWidget* also) {
+    popup_ = new QMenu(this);
+    popup_->setObjectName(QStringLiteral("PopupMenu1"));
+    for (const QString& name : actionNames) {
+        if (name == QLatin1String("-"))
+            popup_->addSeparator();
+        else
+            popup_->addAction(actions()->action(name));
+    }
+    for (QWidget* w : {static_cast<QWidget*>(grid()), also}) {
+        if (!w) continue;
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, popup_,
+                [this, w](const QPoint& at) { popup_->popup(w->mapToGlobal(at)); });
+    }
+}
+
+void MasterListWindow::Action_printExecute() {
+    report_->setMasterDataset(grid()->dataset());
+    report_->print();
+}
+
+void MasterListWindow::Action_priveExecute() {
+    report_->setMasterDataset(grid()->dataset());
+    report_->showPreview(this);
+}
+
+void MasterListWindow::Action_shejiExecute() {
+    report_->setMasterDataset(grid()->dataset());
+    report_->design(this);
+}
+
+void MasterListWindow::Action_excelExecute() { tl::xlsx::export_grids_eh_to_excel({grid()}); }
+
+void MasterListWindow::Action_setExecute() { tl::docservices::open_column_layout_dialog(layoutDialog_, this); }
+
+qint64 MasterListWindow::currentAutoid() const {
+    const tl::db::Dataset* ds = grid()->dataset();
+    if (!ds || !ds->isOpen() || ds->isEmpty()) return 0;
+    return ds->field("autoid").asLargeInt();
+}
+
+}  // namespace tl::masterdata

@@ -1,0 +1,159 @@
+#include "masterdata/kit/record_editor.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/db/result_set.h"
+#include "platform/ui/action_button.h"
+#include "platform/ui/enter_focus.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/messages.h"
+#include "server/table_names.h"
+#include "shell/dm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tl::masterdata {
+
+namespace {
+
+tl::db::Connection& db() { return *tl::shell::DM->adoc_main; }
+
+void show_value(QWidget* w, const QVariant& v) {
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(v.toString());
+    else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) t->setPlainText(v.toString());
+    else if (auto* c = qobject_cast<QCheckBox*>(w)) c->setChecked(v.toInt() == 1);
+    else if (auto* b = qobject_cast<QComboBox*>(w)) b->setCurrentText(v.toString());
+    else if (auto* d = qobject_cast<QDateEdit*>(w)) d->setDate(v.isNull() ? d->minimumDate() : v.toDate());
+}
+
+QVariant value_of(const QWidget* w) {
+    const auto text = [](const QString& s) { return s.trimmed().isEmpty() ? QVariant() : QVariant(s.trimmed()); };
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return text(e->text());
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return text(t->toPlainText());
+    if (auto* c = qobject_cast<const QCheckBox*>(w)) return c->isChecked() ? 1 : 0;
+    if (auto* b = qobject_cast<const QComboBox*>(w)) return text(b->currentText());
+    if (auto* d = qobject_cast<const QDateEdit*>(w))
+        return d->date() == d->minimumDate() ? QVariant() : QVariant(d->date());
+    return {};
+}
+
+}  // namespace
+
+RecordEditorWindow::RecordEditorWindow(QWidget* owner, const QString& instanceName, const QString& caption,
+                                       const QString& table, QSize size)
+    : MdiChildWindow(owner), table_(tl::server::checked_identifier(table)), form_(new QFormLayout),
+      buttons_(new QHBoxLayout) {
+    setObjectName(instanceName);
+    setWindowTitle(caption);
+    resize(size);
+    buttons_->addStretch();
+    auto* body = new QWidget(this);
+    setCentralWidget(body);
+    auto* layout = new QVBoxLayout(body);
+    layout->addLayout(form_);
+    layout->addStretch();
+    layout->addLayout(buttons_);
+    tl::ui::EnterMovesFocus::install(this);
+}
+
+void RecordEditorWindow::addRow(const QString& label, QWidget* control, const QString& objectName,
+                                const QString& column) {
+    control->setObjectName(objectName);
+    auto* caption = new QLabel(label, this);
+    caption->setBuddy(control);
+    form_->addRow(caption, control);
+    if (!column.isEmpty()) bound_ << qMakePair(column, control);
+}
+
+void RecordEditorWindow::addWide(QWidget* control, const QString& objectName, const QString& column) {
+    control->setObjectName(objectName);
+    form_->addRow(control);
+    if (!column.isEmpty()) bound_ << qMakePair(column, control);
+}
+
+QPushButton* RecordEditorWindow::addButton(const QString& caption, const QString& objectName,
+                                           std::function<void()> handler) {
+    QPushButton* b = tl::ui::action_button(caption, objectName, this, std::move(handler));
+    buttons_->addWidget(b);
+    return b;
+}
+
+QPushButton* RecordEditorWindow::addDefaultButton(const QString& caption, const QString& objectName,
+                                                  std::function<void()> handler) {
+    QPushButton* b = addButton(caption, objectName, std::move(handler));
+    b->setDefault(true);
+    return b;
+}
+
+QPushButton* RecordEditorWindow::addCloseButton(const QString& caption, const QString& objectName) {
+    QPushButton* b = addButton(caption, objectName, [this] { close(); });
+    b->setShortcut(Qt::Key_Escape);
+    return b;
+}
+
+QVariantMap RecordEditorWindow::readRecord() const {
+    QVariantMap row;
+    if (recordId_ == 0) return row;
+    const tl::db::ResultSet rs = db().select("select * from " + table_ + " where autoid=?", {recordId_});
+    if (rs.rows.isEmpty()) return row;
+    for (int i = 0; i < rs.columns.size(); ++i) row.insert(rs.columns[i].toLower(), rs.rows[0][i]);
+    return row;
+}
+
+void RecordEditorWindow::loadBoundControls() {
+    const QVariantMap row = readRecord();
+    for (const auto& [column, control] : bound_) show_value(control, row.value(column.toLower()));
+}
+
+QVariantMap RecordEditorWindow::boundValues() const {
+    QVariantMap values;
+    for (const auto& [column, control] : bound_) values.insert(column, value_of(control));
+    return values;
+}
+
+void RecordEditorWindow::writeRecord(const QVariantMap& values) {
+    QStringList columns;
+    QVariantList params;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        columns << tl::server::checked_identifier(it.key());
+        params << it.value();
+    }
+    if (recordId_ != 0) {
+        QStringList sets;
+        for (const QString& c : columns) sets << c + "=?";
+        params << recordId_;
+        db().exec("update " + table_ + " set " + sets.join(',') + " where autoid=?", params);
+        return;
+    }
+    const QString marks = QStringList(columns.size(), QStringLiteral("?")).join(',');
+    recordId_ = db().scalar("insert into " + table_ + " (" + columns.join(',') + ") values (" + marks +
+                            ") returning autoid",
+                            params)
+                    .toLongLong();
+}
+
+void RecordEditorWindow::refuse(const QString& text) {
+    tl::ui::show_message(text, tl::ui::kTitleTip, tl::ui::Icon::Information);
+    throw tl::ui::AbortAction{};
+}
+
+void save_or_refuse(const std::function<void()>& save, const QString& duplicateText, const QString& failureText) {
+    try {
+        save();
+    } catch (const tl::db::DbError& e) {
+        const QString text = e.kind() == tl::db::DbErrorKind::DuplicateKey ? duplicateText
+                                                                          : failureText + "\n" + e.text();
+        tl::ui::show_message(text, tl::ui::kTitleTip, tl::ui::Icon::Information);
+        throw tl::ui::AbortAction{};
+    }
+}
+
+}  // namespace tl::masterdata

@@ -1,0 +1,85 @@
+#pragma once
+// The editor window of one master record (goods, partner, employee, account, ...): a
+// multiple-document child with labelled fields, buttons at the foot and Enter moving
+// from field to field. It works on the record it was opened for, by autoid (0: a new
+// record), never on whatever row a shared list happens to stand on: show reads that
+// record into the controls, save writes exactly that record (an insert for a new one,
+// after which the editor holds the new autoid).
+#include "platform/ui/mdi_host.h"
+
+#include <QVariantMap>
+#include <QVector>
+#include <functional>
+
+class QFormLayout;
+class QHBoxLayout;
+class QPushButton;
+
+namespace tl::db {
+class DbError;
+}
+
+namespace tl::masterdata {
+
+class RecordEditorWindow : public tl::ui::MdiChildWindow {
+    Q_OBJECT
+public:
+    qint64 recordId() const { return recordId_; }
+    // The record to edit from the next show on (0: a new record).
+    void setRecordId(qint64 id) { recordId_ = id; }
+    const QString& table() const { return table_; }
+
+protected:
+    // `instanceName` is the window's objectName ("frm_zl_yg_edit").
+    RecordEditorWindow(QWidget* owner, const QString& instanceName, const QString& caption, const QString& table,
+                       QSize size);
+
+    // A labelled row; the control gets the objectName. With `column` the control shows and
+    // stores that column of the record (QLineEdit, QPlainTextEdit, QCheckBox 1/0,
+    // QComboBox text, QDateEdit).
+    template <class Control>
+    Control* addField(const QString& label, Control* control, const QString& objectName, const QString& column = {}) {
+        addRow(label, control, objectName, column);
+        return control;
+    }
+    // A control on a row of its own (a check box, a group), optionally bound to a column.
+    void addWide(QWidget* control, const QString& objectName, const QString& column = {});
+    // The form the rows go into, for windows that lay out pages of their own.
+    QFormLayout* form() const { return form_; }
+    QPushButton* addButton(const QString& caption, const QString& objectName, std::function<void()> handler);
+    QPushButton* addDefaultButton(const QString& caption, const QString& objectName, std::function<void()> handler);
+    // Closes the editor without saving.
+    QPushButton* addCloseButton(const QString& caption = QStringLiteral("退出"),
+                                const QString& objectName = QStringLiteral("btn_close"));
+
+    // The stored record's columns (empty for a new record).
+    QVariantMap readRecord() const;
+    // Fills the bound controls from the record; a new record empties them.
+    void loadBoundControls();
+    // The bound controls' values by column (empty texts as null).
+    QVariantMap boundValues() const;
+    // Writes `values` into the record: an update of that autoid, or an insert that makes
+    // this editor hold the new record's autoid. Raises the database's refusal.
+    void writeRecord(const QVariantMap& values);
+
+    // A box titled "提示" with the text, then the action ends (AbortAction).
+    [[noreturn]] void refuse(const QString& text);
+
+private:
+    void addRow(const QString& label, QWidget* control, const QString& objectName, const QString& column);
+
+    QString table_;
+    qint64 recordId_ = 0;
+    QFormLayout* form_;
+    QHBoxLayout* buttons_;
+    QVector<QPair<QString, QWidget*>> bound_;
+};
+
+// Runs a save and turns the database's refusal into the window's words: a duplicate key
+// gives `duplicateText` ("保存失败！编码重复"), any other refusal `failureText` followed
+// by the database's reason on a line of its own. Either way a box titled "提示" says
+// it and the action ends (AbortAction); nothing was written.
+void save_or_refuse(const std::function<void()>& save, const QString& duplicateText,
+                    const QString& failureText = QStringLiteral("保存失败！"));
+
+}  // namespace tl::masterdata

@@ -1,0 +1,19 @@
+#include "masterdata/register_masterdata.h"
+
+#include "masterdata/dm_zl.h"
+#include "shell/data_modules.h"
+
+namespace tl::masterdata {
+
+void register_masterdata() {
+    tl::shell::register_data_module("TDM_ZL", [](QObject* owner) { return new TDM_ZL(owner); });
+    register_dictionary_windows();
+    register_account_windows();
+    register_store_windows();
+    register_master_trees();
+    register_goods_windows();
+    register_goods_browser();
+    register_partner_windows();
+}
+
+}  // namespace tl::masterdata

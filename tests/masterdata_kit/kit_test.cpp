@@ -1,0 +1,98 @@
+// The shared pieces of the master lists: the record editor, the master-row delete and
+// the picker combo box.
+#include "masterdata/kit/master_rows.h"
+#include "masterdata/kit/picker_combo.h"
+#include "masterdata/kit/record_editor.h"
+#include "masterdata_kit/masterdata_fixture.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/messages.h"
+#include "shell/references.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace tl::test {
+
+namespace {
+
+class UnitEditor : public tl::masterdata::RecordEditorWindow {
+public:
+    UnitEditor() : RecordEditorWindow(nullptr, "frm_unit_edit", "单位", "zl_h_jldw", {300, 120}) {
+        name = addField("名称：", new QLineEdit, "edit_name", "name");
+        addDefaultButton("保存", "btn_ok", [this] {
+            tl::masterdata::save_or_refuse([this] { writeRecord(boundValues()); }, "保存失败！名称重复");
+        });
+    }
+    using RecordEditorWindow::loadBoundControls;
+    QLineEdit* name;
+};
+
+}  // namespace
+
+class MasterKit : public MasterDataTest {};
+
+TEST_P(MasterKit, EditorWritesOnlyItsOwnRecordAndSaysWhyASaveFails) {
+    exec("insert into zl_h_jldw (name) values ('箱')");
+    const qint64 box = scalar("select autoid from zl_h_jldw where name='箱'").toLongLong();
+    UnitEditor editor;
+    editor.name->setText("盒");
+    MasterDataTest::click(&editor, "btn_ok");
+    const qint64 added = editor.recordId();
+    EXPECT_GT(added, box);
+    EXPECT_EQ(scalar("select name from zl_h_jldw where autoid=?", {added}).toString(), "盒");
+
+    editor.setRecordId(box);
+    editor.loadBoundControls();
+    EXPECT_EQ(editor.name->text(), "箱");
+    editor.name->setText("件");
+    MasterDataTest::click(&editor, "btn_ok");
+    EXPECT_EQ(scalar("select count(*) from zl_h_jldw where name in ('件','盒')").toInt(), 2);
+
+    tl::ui::MessageScript script;
+    editor.name->setText("盒");
+    MasterDataTest::click(&editor, "btn_ok");
+    EXPECT_EQ(script.texts(), QStringList({"保存失败！名称重复"}));
+    EXPECT_EQ(scalar("select name from zl_h_jldw where autoid=?", {box}).toString(), "件");
+}
+
+TEST_P(MasterKit, DeleteRefusesTheSystemRowAndRowsInUse) {
+    exec("insert into zl_h_jldw (name) values ('箱')");
+    exec("insert into zl_h_jldw (name) values ('盒')");
+    const qint64 box = scalar("select autoid from zl_h_jldw where name='箱'").toLongLong();
+    const qint64 carton = scalar("select autoid from zl_h_jldw where name='盒'").toLongLong();
+    tl::shell::register_reference("zl_h_jldw", "zl_hp_hj", "hjid");
+    exec("insert into zl_hp_hj (hid, hjid, kind) values (1, ?, '固定比例')", {box});
+
+    tl::ui::MessageScript script;
+    script.unexpected = [](const tl::ui::Shown&) {};
+    for (qint64 id : {qint64(1), box})
+        EXPECT_THROW(tl::masterdata::delete_master_row("zl_h_jldw", id), tl::ui::AbortAction);
+    EXPECT_EQ(script.texts(), QStringList({"本数据是系统数据，不能删除！", "本数据已经使用，不能删除！"}));
+
+    script.clear();
+    script.answer(true);
+    tl::masterdata::delete_master_row("zl_h_jldw", carton);
+    EXPECT_EQ(scalar("select count(*) from zl_h_jldw").toInt(), 2);
+}
+
+TEST(PickerCombo, TypingSelectsTheNextItemContainingTheText) {
+    QComboBox* box = tl::masterdata::make_picker_combo();
+    box->addItems({"1001-供应商", "1002-客户", "1002001-零售客户"});
+    box->setCurrentIndex(-1);
+    const auto type = [box](const QString& text) {
+        box->lineEdit()->setText(text);
+        emit box->lineEdit()->textEdited(text);
+    };
+    type("客户");
+    EXPECT_EQ(box->currentIndex(), 1);
+    type("客户");
+    EXPECT_EQ(box->currentIndex(), 2);
+    type("供应");
+    EXPECT_EQ(box->currentIndex(), 2);
+    EXPECT_EQ(box->currentText(), "供应");
+    delete box;
+}
+
+TL_ENGINES(MasterKit);
+
+}  // namespace tl::test

@@ -1,0 +1,25 @@
+#pragma once
+// An account set with admin signed in, the settings read and the master-data module
+// DM_ZL made, as the master-data windows find the program; and the calls their tests share.
+#include "support/signed_in.h"
+
+#include <QVariant>
+
+class QWidget;
+
+namespace tl::test {
+
+class MasterDataTest : public SignedInTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void exec(const QString& sql, const QVariantList& params = {});
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+    // Runs the named action of the window (tool button or pop-up item), as a click would.
+    static void trigger(QWidget* window, const char* action);
+    // Clicks the named button of the window.
+    static void click(QWidget* window, const char* button);
+};
+
+}  // namespace tl::test
