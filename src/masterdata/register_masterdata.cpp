@@ -1,12 +1,14 @@
 #include "masterdata/register_masterdata.h"
 
 #include "masterdata/dm_zl.h"
+#include "masterdata/kit/goods_rows.h"
 #include "shell/data_modules.h"
 
 namespace tl::masterdata {
 
 void register_masterdata() {
     tl::shell::register_data_module("TDM_ZL", [](QObject* owner) { return new TDM_ZL(owner); });
+    register_goods_references();
     register_dictionary_windows();
     register_account_windows();
     register_store_windows();

@@ -1,0 +1,31 @@
+#include "masterdata/kit/goods_rows.h"
+
+#include "masterdata/kit/master_rows.h"
+#include "platform/db/connection.h"
+#include "shell/class_pub.h"
+#include "shell/dm.h"
+#include "shell/references.h"
+
+namespace tl::masterdata {
+
+void delete_goods_item(qint64 autoid) {
+    if (tl::shell::row_in_use("zl_hp", autoid)) refuse_with(kRowInUseText);
+    tl::shell::confirm_and_exec([autoid] {
+        tl::db::Connection& c = *tl::shell::DM->adoc_main;
+        tl::db::Transaction t(c);
+        c.exec("delete from zl_hp_hk where hid=?", {autoid});
+        c.exec("delete from zl_hp_hj where hid=?", {autoid});
+        c.exec("delete from zl_hp where autoid=?", {autoid});
+        t.commit();
+    });
+}
+
+void register_goods_references() {
+    for (const char* table :
+         {"jxc_kucun", "jxc_kucun_xlh", "jxc_kucun_cc", "jxc_kucun_csh", "jxc_cg_yd_mx", "jxc_cg_rk_mx",
+          "jxc_cg_th_mx", "jxc_xs_bj_mx", "jxc_xs_yd_mx", "jxc_xs_ck_mx", "jxc_xs_th_mx", "jxc_kc_db_mx",
+          "jxc_kc_pd_mx", "jxc_qtru_mx", "jxc_qtchu_mx", "pos_mx"})
+        tl::shell::register_reference("zl_hp", table, "hid");
+}
+
+}  // namespace tl::masterdata
