@@ -2,9 +2,8 @@
 #include "server/account_sets.h"
 #include "server/shell/period_close.h"
 #include "support/account_set.h"
+#include "support/concurrent_clients.h"
 
-#include <QMutex>
-#include <thread>
 
 using tl::db::call;
 using tl::db::Connection;
@@ -54,23 +53,9 @@ TEST_P(ShellProcedures, ClientsSavingOneListAtOnceStoreEachPairOnce) {
     const int clients = GetParam() == Engine::Postgres ? 6 : 3;
     const int stores = 5;
     for (int i = 0; i < stores; ++i) conn->exec("insert into zl_ck (name) values (?)", {QString("仓%1").arg(i)});
-    QMutex lock;
-    QStringList errors;
-    std::vector<std::thread> threads;
-    for (int i = 0; i < clients; ++i) {
-        threads.emplace_back([&] {
-            try {
-                Connection c;
-                c.open(settings());
-                for (const QVariantList& row : c.select("select autoid from zl_ck").rows)
-                    call(c, "zl_wdck_save", {1, row[0]});
-            } catch (const std::exception& e) {
-                QMutexLocker hold(&lock);
-                errors << e.what();
-            }
-        });
-    }
-    for (std::thread& t : threads) t.join();
+    const QStringList errors = run_concurrent_clients(settings(), clients, [](Connection& c, int) {
+        for (const QVariantList& row : c.select("select autoid from zl_ck").rows) call(c, "zl_wdck_save", {1, row[0]});
+    });
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_EQ(count("select count(*) from zl_wdck"), stores);
     EXPECT_EQ(count("select count(distinct ckid) from zl_wdck where wid = 1"), stores);

@@ -1,9 +1,9 @@
 #include "server/counters.h"
 #include "support/account_set.h"
+#include "support/concurrent_clients.h"
 
 #include <QMutex>
 #include <QSet>
-#include <thread>
 
 using tl::db::Connection;
 using tl::db::DbError;
@@ -38,25 +38,13 @@ TEST_P(Counters, ClientsDrawingAtOnceNeverShareANumber) {
     settings.database = dbName;
     QMutex lock;
     QVector<qint64> drawn;
-    QStringList errors;
-    std::vector<std::thread> threads;
-    for (int i = 0; i < clients; ++i) {
-        threads.emplace_back([&] {
-            try {
-                Connection c;
-                c.open(settings);
-                for (int k = 0; k < calls; ++k) {
-                    const qint64 n = next_number(c, "jxc_cg_rk_mx");
-                    QMutexLocker hold(&lock);
-                    drawn << n;
-                }
-            } catch (const std::exception& e) {
-                QMutexLocker hold(&lock);
-                errors << e.what();
-            }
-        });
-    }
-    for (std::thread& t : threads) t.join();
+    const QStringList errors = run_concurrent_clients(settings, clients, [&](Connection& c, int) {
+        for (int k = 0; k < calls; ++k) {
+            const qint64 n = next_number(c, "jxc_cg_rk_mx");
+            QMutexLocker hold(&lock);
+            drawn << n;
+        }
+    });
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     const QSet<qint64> distinct(drawn.cbegin(), drawn.cend());
     EXPECT_EQ(distinct.size(), clients * calls);

@@ -8,10 +8,7 @@ insert into zl_fangshi (name, bit_en, bit_mrxk) values ('现金', 1, 1);
 insert into zl_fangshi (name, bit_en, bit_mrxk) values ('转账', 1, 0);
 insert into zl_churu (name, bit_ru, bit_en) values ('其他入库', 1, 1);
 insert into zl_churu (name, bit_ru, bit_en) values ('其他出库', 0, 1);
-insert into zl_hk (name, bit_en, bit_cg, bit_xs)
-  select '无', 1, 1, 1 where not exists (select 1 from zl_hk);
-insert into zl_ck (name, wid, bit_en, bit_cg, bit_xs)
-  select '总仓', 0, 1, 1, 1 where not exists (select 1 from zl_ck);
+insert into zl_hk (name, bit_en) select '无', 1 where not exists (select 1 from zl_hk);
 insert into czl_km (code, name, allname, caption, bit_en) values ('1001', '库存现金', '库存现金', '1001-库存现金', 1);
 insert into czl_km (code, name, allname, caption, bit_en) values ('1002', '银行存款', '银行存款', '1002-银行存款', 1);
 insert into czl_km (code, name, allname, caption, bit_en) values ('1122', '应收账款', '应收账款', '1122-应收账款', 1);
