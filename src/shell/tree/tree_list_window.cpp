@@ -117,19 +117,21 @@ void TreeListWindow::openEditor(EditMode mode) {
     selectCode(editor.savedCode());
 }
 
+// The node's row is found by its id (its autoid), never by its code, so exactly that row
+// goes; its code is read afresh for the rows below it.
 void TreeListWindow::Action_delExecute() {
     refreshNodeText();
     requireSelection();
     const QString& table = kind_.node.table;
-    const QString code = node_text.section('-', 0, 0);
-    if (tree_has_rows_below(table, code)) refuse(kind_.lowerRowsRefusal);
-    const QString autoid = query_value("select autoid as zhi from " + table + " where code=?", {code});
-    if (autoid.isEmpty()) {  // deleted meanwhile: the tree catches up
+    const qint64 autoid = selectedRowId().toLongLong();
+    const QString code = query_value("select code as zhi from " + table + " where autoid=?", {autoid});
+    if (code.isEmpty()) {  // deleted meanwhile: the tree catches up
         Action_treeview_showExecute();
         return;
     }
-    if (autoid == u"1") refuse(QStringLiteral("本数据是系统默认数据，不能删除！"));
-    if (row_in_use(table, autoid.toLongLong())) refuse(QStringLiteral("本数据已经使用，不能删除！"));
+    if (tree_has_rows_below(table, code)) refuse(kind_.lowerRowsRefusal);
+    if (autoid == 1) refuse(QStringLiteral("本数据是系统默认数据，不能删除！"));
+    if (row_in_use(table, autoid)) refuse(QStringLiteral("本数据已经使用，不能删除！"));
     bool deleted = false;
     confirm_and_exec([&] {
         exec_sql_quiet("delete from " + table + " where autoid=?", {autoid});

@@ -171,11 +171,12 @@ void TreeNodeEditor::Action_addExecute(const QString& code) {
 
 // Changing: the selected node's row, found by its id (its autoid).
 void TreeNodeEditor::Action_saveExecute(const QString& code) {
+    refuseTakenCode(code, selected_code_);
+    refuseCodeChangeAboveRows(code);
     if (enteredName().isEmpty()) refuse(kind_.texts.nameMissingOnChange);
     const QVariant bit = state_->value();
     if (bit.toInt() == 0) refuseLowerEnabled(code);
     if (bit.toInt() == 1) refuseUpperDisabled(code, kind_.texts.upperDisabledOnChange);
-    refuseTakenCode(code, selected_code_);
     QStringList sets{"code=?", "name=?", "bit_en=?"};
     for (const QString& column : fieldColumns()) sets << column + "=?";
     const QVariantList values = QVariantList{code, enteredName(), bit} + fieldValues() + QVariantList{node_id};
@@ -188,15 +189,24 @@ void TreeNodeEditor::refuseTakenCode(const QString& code, const QString& except)
         refuse(kind_.texts.codeTaken);
 }
 
+// The box showed the code locked when a row lay below it; one added since locks it too.
+void TreeNodeEditor::refuseCodeChangeAboveRows(const QString& code) {
+    if (code != selected_code_ && tree_has_rows_below(kind_.table, selected_code_))
+        refuse(QStringLiteral("本数据存在下级信息，不能修改编码！"));
+}
+
 void TreeNodeEditor::refuseUpperDisabled(const QString& code, const QString& text) {
-    if (query_has_rows("select count(1) as rows from " + kind_.table + " where bit_en=0 and length(code)<? and code like ?",
-                       {code.size(), code.left(4) + "%"}))
+    const QStringList ancestors = tree_ancestor_codes(code);
+    if (ancestors.isEmpty()) return;
+    if (query_has_rows("select count(1) as rows from " + kind_.table + " where bit_en=0 and code in (" +
+                           marks(ancestors.size()) + ")",
+                       QVariantList(ancestors.begin(), ancestors.end())))
         refuse(text);
 }
 
 void TreeNodeEditor::refuseLowerEnabled(const QString& code) {
-    if (query_has_rows("select count(1) as rows from " + kind_.table + " where bit_en=1 and length(code)>? and code like ?",
-                       {code.size(), code.left(4) + "%"}))
+    if (query_has_rows("select count(1) as rows from " + kind_.table + " where bit_en=1 and code like ? and length(code)>?",
+                       {code + "%", code.size()}))
         refuse(kind_.texts.lowerEnabled);
 }
 
