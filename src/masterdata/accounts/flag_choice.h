@@ -2,6 +2,7 @@
 // A yes/no column chosen with two radio buttons in a titled group ("是否使用": "使用" 1,
 // "停用" 0). The group is named; its buttons are the name + "_1" and + "_0".
 #include <QGroupBox>
+#include <QVariant>
 
 class QRadioButton;
 
