@@ -1,0 +1,46 @@
+#include "masterdata/accounts/account_list_window.h"
+
+#include "masterdata/kit/master_rows.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/guarded.h"
+
+#include <QShowEvent>
+
+namespace tl::masterdata {
+
+AccountListWindow::AccountListWindow(QWidget* owner, const AccountListKind& kind)
+    : MasterListWindow(owner, kind.windowName, kind.caption, {640, 420}), kind_(kind) {
+    if (!kind_.fixedRows) actions()->add("Action_add", QStringLiteral("增加[&A]"), [this] { Action_addExecute(); });
+    actions()->add("Action_up", QStringLiteral("修改[&S]"), [this] { Action_upExecute(); });
+    if (!kind_.fixedRows) actions()->add("Action_del", QStringLiteral("删除[&D]"), [this] { Action_delExecute(); });
+    actions()->add("Action_close", QStringLiteral("退出[&C]"), [this] { close(); });
+    setColumns(kind_.columns);
+    setStriped(true);
+    setTitleSort(true);
+    if (!kind_.fixedRows) onRowDoubleClicked([this] { Action_upExecute(); });
+    tl::db::Dataset& rows = query();
+    rows.setReadOnly(false);
+    rows.setUpdateTable(kind_.table);
+}
+
+tl::db::Dataset& AccountListWindow::query() const { return *kind_.query(); }
+
+void AccountListWindow::showEvent(QShowEvent* event) {
+    MasterListWindow::showEvent(event);
+    if (!event->spontaneous()) tl::ui::run_guarded([this] { Action_activeExecute(); });
+}
+
+void AccountListWindow::Action_activeExecute() { showRows(query(), kind_.sql); }
+
+void AccountListWindow::Action_addExecute() { kind_.openEditor(this, 0); }
+
+void AccountListWindow::Action_upExecute() {
+    if (const qint64 id = currentAutoid()) kind_.openEditor(this, id);
+}
+
+void AccountListWindow::Action_delExecute() {
+    delete_master_row(kind_.table, currentAutoid());
+    Action_activeExecute();
+}
+
+}  // namespace tl::masterdata

@@ -1,0 +1,101 @@
+#include "masterdata/dictionaries/dictionary_window.h"
+
+#include "masterdata/kit/master_rows.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/grid_routines.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/messages.h"
+#include "shell/class_pub.h"
+#include "shell/references.h"
+
+#include <QShowEvent>
+
+namespace tl::masterdata {
+
+using tl::ui::Striping;
+
+DictionaryWindow::DictionaryWindow(QWidget* owner, const DictionaryKind& kind)
+    : ListWindow(owner, kind.windowName, kind.caption, {420, 460}), kind_(kind) {
+    actions()->add("Action_add", QStringLiteral("增加[&A]"), [this] { Action_addExecute(); });
+    actions()->add("Action_save", QStringLiteral("保存[&S]"), [this] { Action_saveExecute(); });
+    actions()->add("Action_del", QStringLiteral("删除[&D]"), [this] { Action_delExecute(); });
+    if (!kind_.checkBoxGrid)
+        actions()->add("Action_bit_en", QStringLiteral("状态[&Z]"), [this] { Action_bit_enExecute(); });
+    for (const DictionaryAction& extra : kind_.extraActions)
+        actions()->add(extra.name, extra.caption, [this, run = extra.run] { run(*this); });
+    actions()->add("Action_close", QStringLiteral("退出[&C]"), [this] { close(); });
+    setColumns(kind_.columns);
+    grid()->setStriping(kind_.checkBoxGrid ? Striping::CellColour : Striping::DrawCell);
+    setTitleSort(true);
+    setEnterMovesColumn(true);
+    tl::db::Dataset& rows = query();
+    rows.setReadOnly(false);
+    rows.setUpdateTable(kind_.table);
+}
+
+tl::db::Dataset& DictionaryWindow::query() const { return *kind_.query(); }
+
+qint64 DictionaryWindow::currentAutoid() const {
+    const tl::db::Dataset& rows = query();
+    if (!rows.isOpen() || rows.recNo() < 0) return 0;
+    return rows.field("autoid").asLargeInt();
+}
+
+void DictionaryWindow::showEvent(QShowEvent* event) {
+    ListWindow::showEvent(event);
+    if (!event->spontaneous()) tl::ui::run_guarded([this] { Action_activeExecute(); });
+}
+
+void DictionaryWindow::Action_activeExecute() { showRows(query(), kind_.sql); }
+
+void DictionaryWindow::Action_addExecute() {
+    if (kind_.checkBoxGrid)
+        query().append();
+    else
+        tl::ui::grid_append_row(*grid());
+}
+
+void DictionaryWindow::Action_saveExecute() {
+    if (kind_.checkBoxGrid)
+        saveCheckBoxRow();
+    else
+        tl::ui::grid_post(*grid());
+}
+
+void DictionaryWindow::saveCheckBoxRow() {
+    tl::db::Dataset& rows = query();
+    try {
+        if (rows.state() == tl::db::Dataset::State::Browse) rows.edit();
+        rows.post();
+    } catch (const std::exception&) {
+        tl::ui::show_message(QStringLiteral("保存失败！数据重复"), tl::ui::kTitleTip, tl::ui::Icon::Error);
+        return;
+    }
+    tl::ui::show_message(QStringLiteral("保存成功！"), tl::ui::kTitleTip, tl::ui::Icon::Information);
+}
+
+void DictionaryWindow::Action_delExecute() {
+    const qint64 id = currentAutoid();
+    if (kind_.checkBoxGrid)
+        askBeforeDelete(id);
+    else
+        delete_master_row(kind_.table, id);
+    Action_activeExecute();
+}
+
+// The in/out kinds ask once more, after the checks and before the usual question (the
+// delete then checks again, which the answer may have given another user time to change).
+void DictionaryWindow::askBeforeDelete(qint64 id) {
+    if (id == 1) refuse_with(kSystemRowText);
+    if (tl::shell::row_in_use(kind_.table, id)) refuse_with(kRowInUseText);
+    if (!tl::ui::ask_yes_no(QStringLiteral("真的要删除吗？删除数据将不能恢复"))) return;
+    delete_master_row(kind_.table, id);
+}
+
+void DictionaryWindow::Action_bit_enExecute() {
+    tl::db::Dataset& rows = query();
+    if (!rows.isOpen() || rows.recNo() < 0) return;
+    if (tl::shell::toggle_enabled(rows, kind_.table)) Action_activeExecute();
+}
+
+}  // namespace tl::masterdata
