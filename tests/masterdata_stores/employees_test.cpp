@@ -137,7 +137,7 @@ TEST_P(Employees, AddWhileChangingAnEmployeeWritesANewOneAndLeavesTheFirstAlone)
     EXPECT_EQ(child<QLineEdit>(editor, "edit_tel")->text(), "");
     tl::ui::MessageScript script;
     click(editor, "btn_ok");
-    EXPECT_EQ(scalar("select Y_name || coalesce(Y_tel, '-') from zl_yg where Y_code='0001'").toString(), "张三-");
+    EXPECT_EQ(scalar("select Y_name || '/' || coalesce(Y_tel, '') from zl_yg where Y_code='0001'").toString(), "张三/");
     EXPECT_EQ(scalar("select Y_name from zl_yg where Y_code='0002'").toString(), "王五");
 }
 

@@ -37,8 +37,8 @@ TEST_P(Warehouses, AddStartsUntickedAndStoresTheWarehouseOfNoOutlet) {
     const QVariant id = idOf("二号仓");
     EXPECT_EQ(scalar("select wid || '/' || bit_en || bit_cg || bit_xs from zl_ck where autoid=?", {id}).toString(), "0/001");
     EXPECT_EQ(shown(list, "name"), QStringList({"总仓", "二号仓"}));
-    EXPECT_EQ(shown(list, "bit_xsname"), QStringList({"是", "是"}));
-    EXPECT_EQ(shown(list, "bit_name"), QStringList({"是", "否"}));
+    EXPECT_EQ(shown(list, "bit_xsname"), QStringList({"使用", "使用"}));
+    EXPECT_EQ(shown(list, "bit_name"), QStringList({"使用", "停用"}));
 }
 
 TEST_P(Warehouses, AChangeKeepsTheRowAndADuplicateNameSaysWhy) {
