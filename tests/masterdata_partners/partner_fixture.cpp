@@ -26,7 +26,7 @@ qint64 PartnerTest::addPartner(const PartnerKind& kind, const QString& code, con
 }
 
 PartnerTest::PartnerListWindow* PartnerTest::openList(const PartnerKind& kind) {
-    const QString windowClass = "T" + kind.listName;
+    const QString windowClass = "T" + kind.listName();
     return static_cast<PartnerListWindow*>(tl::shell::open_registered_window(windowClass, nullptr));
 }
 

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <gtest/gtest.h>
 
 namespace tl::test {
 

@@ -18,7 +18,7 @@ QPointer<Tfrm_zl_qy_gys_edit> frm_zl_qy_gys_edit;
 QPointer<Tfrm_zl_qy_kehu_edit> frm_zl_qy_kehu_edit;
 
 PartnerEditorWindow::PartnerEditorWindow(QWidget* owner, const PartnerKind& kind)
-    : RecordEditorWindow(owner, kind.editorName, kind.editorCaption, kind.table, kind.editorSize), kind_(kind) {
+    : RecordEditorWindow(owner, kind.editorName(), kind.editorCaption, kind.table, kind.editorSize), kind_(kind) {
     buildFields();
     addButton(kind.saveCaption, QStringLiteral("BitBtn1"), [this] { BitBtn1Click(); });
     addButton(QStringLiteral("保存新增"), QStringLiteral("BitBtn3"), [this] { BitBtn3Click(); });

@@ -29,23 +29,20 @@ enum class PartnerCheck {
     Name,      // the name is empty
 };
 
+// The windows, the layout file and dialog and the print template are named after the
+// table: frm_zl_qy_gys, frm_zl_qy_gys_edit, zl_qy_gys.ini, Tfrm_zl_qy_gys_set, zl_qy_gys.frf.
 struct PartnerKind {
     QString table;  // "zl_qy_gys"
     int bitGys;     // zl_qy.bit_gys of this side's classes
 
-    QString listName;     // "frm_zl_qy_gys"
     QString listCaption;  // "供应商资料"
     QSize listSize;
-    QString codeFilterLabel;              // "编号：", "卡号/编号："
-    QStringList codeFilterColumns;        // the columns the code filter searches
-    bool alwaysStriped;                   // else striped only with sys_bit_2
-    bool appliesRights;                   // the role's rights gate the commands
-    QString layoutFile;                   // "zl_qy_gys.ini"
-    QString layoutDialog;                 // "Tfrm_zl_qy_gys_set"
-    QString templateFile;                 // "zl_qy_gys.frf"
+    QString codeFilterLabel;                 // "编号：", "卡号/编号："
+    QStringList codeFilterColumns;           // the columns the code filter searches
+    bool alwaysStriped;                      // else striped only with sys_bit_2
+    bool appliesRights;                      // the role's rights gate the commands
     std::function<tl::db::Dataset*()> rows;  // the list's query (DM_ZL's)
 
-    QString editorName;     // "frm_zl_qy_gys_edit"
     QString editorCaption;  // "供应商编辑"
     QSize editorSize;
     QString saveCaption;  // "确定", "保存"
@@ -61,6 +58,12 @@ struct PartnerKind {
     // of this side's editor.
     std::function<PartnerListWindow*()> openList;
     std::function<PartnerEditorWindow*(QWidget* owner)> showEditor;
+
+    QString listName() const { return "frm_" + table; }
+    QString editorName() const { return "frm_" + table + "_edit"; }
+    QString layoutFile() const { return table + ".ini"; }
+    QString layoutDialog() const { return "Tfrm_" + table + "_set"; }
+    QString templateFile() const { return table + ".frf"; }
 };
 
 const PartnerKind& supplier_kind();

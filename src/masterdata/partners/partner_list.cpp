@@ -54,7 +54,7 @@ QString side_classes(const PartnerKind& kind) {
 }  // namespace
 
 PartnerListWindow::PartnerListWindow(QWidget* owner, const PartnerKind& kind)
-    : MasterListWindow(owner, kind.listName, kind.listCaption, kind.listSize), kind_(kind), tree_(new QTreeWidget),
+    : MasterListWindow(owner, kind.listName(), kind.listCaption, kind.listSize), kind_(kind), tree_(new QTreeWidget),
       classes_(new tl::db::Dataset(tl::shell::DM->adoc_main, this)) {
     buildActions();
     buildFilters();
@@ -63,7 +63,7 @@ PartnerListWindow::PartnerListWindow(QWidget* owner, const PartnerKind& kind)
     const bool striped = kind.alwaysStriped || tl::shell::sys_bit_2;
     grid()->setStriping(striped ? tl::ui::Striping::CellColour : tl::ui::Striping::None);
     setTitleSort(true);
-    setLayoutFile(kind.layoutFile);
+    setLayoutFile(kind.layoutFile());
     onRowDoubleClicked([this] { Action_editExecute(); });
     setPopupMenu({"Action_add", "Action_edit", "Action_del", "-", "Action_select", "Action_chonglu", "-",
                   "Action_print", "Action_prive", "Action_sheji", "Action_excel", "-", "Action_set", "N1"},
@@ -78,9 +78,9 @@ void PartnerListWindow::buildActions() {
     bar.add("Action_add", QStringLiteral("增加[&A]"), [this] { Action_addExecute(); });
     bar.add("Action_edit", QStringLiteral("修改[&S]"), [this] { Action_editExecute(); });
     bar.add("Action_del", QStringLiteral("删除[&D]"), [this] { Action_delExecute(); });
-    addPrintActions(kind_.templateFile);
+    addPrintActions(kind_.templateFile());
     addExportAction();
-    addColumnLayoutAction(kind_.layoutDialog);
+    addColumnLayoutAction(kind_.layoutDialog());
     addSaveWidthsAction();
     bar.add("Action_close", QStringLiteral("退出[&C]"), [this] { close(); });
 }
