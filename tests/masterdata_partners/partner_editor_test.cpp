@@ -25,7 +25,7 @@ TEST_P(PartnerEditor, EmptyCodeBecomesPinyinAndTakenNamesOrCodesAreRefused) {
         PartnerEditorWindow* editor = openEditor(*kind);
         setChoice(editor, "combox_qyid", side);
         setChoice(editor, "combox_wid", "1001-总部");
-        for (const QString& name : {"张三", "张三", "周山"}) {
+        for (const char* name : {"张三", "张三", "周山"}) {
             setText(editor, "Edit_k_name", name);
             click(editor, "BitBtn3");
         }
