@@ -20,12 +20,13 @@ void GoodsTest::SetUp() {
 }
 
 qint64 GoodsTest::addGoods(const QString& code, const QVariantMap& columns) {
-    QVariantMap row{{"h_code", code}, {"h_name", "货品" + code}, {"h_xh", "X1"}, {"h_kindid", 1},
-                    {"h_Pid", 1},     {"h_Jid", 1},          {"h_kmid", 1}};
+    QVariantMap row{
+        {"h_code", code}, {"h_name", "货品" + code}, {"h_xh", "X1"}, {"h_kindid", 1}, {"h_Pid", 1}, {"h_Jid", 1},
+        {"h_kmid", 1}};
     row.insert(columns);
     const QStringList names = row.keys();
-    return scalar("insert into zl_hp (" + names.join(',') + ") values (" +
-                      QStringList(names.size(), "?").join(',') + ") returning autoid",
+    return scalar("insert into zl_hp (" + names.join(',') + ") values (" + QStringList(names.size(), "?").join(',') +
+                      ") returning autoid",
                   row.values())
         .toLongLong();
 }
@@ -38,9 +39,9 @@ qint64 GoodsTest::addGroup(const QString& kind, const QString& name, const QStri
     const QString group = kind == "color" ? "zl_zuco" : "zl_zucm";
     const qint64 groupId = addNamed(group, name);
     for (const QString& code : codes) {
-        const qint64 member = scalar("insert into zl_" + kind + " (code, name) values (?, ?) returning autoid",
-                                     {code, code + suffix})
-                                  .toLongLong();
+        const qint64 member =
+            scalar("insert into zl_" + kind + " (code, name) values (?, ?) returning autoid", {code, code + suffix})
+                .toLongLong();
         exec("insert into zl_" + kind + "zu (zuid, " + kind + "id) values (?, ?)", {groupId, member});
     }
     return groupId;

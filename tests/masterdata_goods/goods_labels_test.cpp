@@ -78,7 +78,8 @@ protected:
         const qint64 noColours = addColourGroup("空色组", {});
         const qint64 noSizes = addSizeGroup("空码组", {});
         const qint64 brand = addNamed("zl_h_pinpai", "远航");
-        addGoods("TA", {{"bit_cc", 1}, {"zucoid", colours}, {"zucmid", sizes}, {"cc_tm", "货品编码+颜色编码+尺码编码"}});
+        addGoods("TA",
+                 {{"bit_cc", 1}, {"zucoid", colours}, {"zucmid", sizes}, {"cc_tm", "货品编码+颜色编码+尺码编码"}});
         addGoods("TB", {{"bit_cc", 1},
                         {"zucoid", colours},
                         {"zucmid", sizes},
@@ -86,7 +87,10 @@ protected:
                         {"h_Pid", brand},
                         {"bit_sell", 1}});
         addGoods("TC", {{"zucoid", colours}, {"zucmid", sizes}});  // no composite layout: no labels
-        addGoods("TD", {{"bit_cc", 1}, {"zucoid", noColours}, {"zucmid", noSizes}, {"cc_tm", "货品编码+颜色编码+尺码编码"},
+        addGoods("TD", {{"bit_cc", 1},
+                        {"zucoid", noColours},
+                        {"zucmid", noSizes},
+                        {"cc_tm", "货品编码+颜色编码+尺码编码"},
                         {"bit_en", 0}});
         tl::ui::show_form_once(frm_zl_hp, nullptr);
     }
@@ -121,14 +125,12 @@ TEST_P(GoodsLabels, TheFiltersNarrowTheLabelsOfBothLayouts) {
         const char* control;
         QString text;
         int labels;
-    } cases[] = {{"combox_h_pinpai", "远航", 12},  {"edit_h_code", "T", 25}, {"combox_bit", "不核算库存", 12},
-                 {"combox_bit", "核算库存", 13},    {"combox_bit_en", "否", 1}, {"combox_h_kind", "1002", 0}};
+    } cases[] = {{"combox_h_pinpai", "远航", 12}, {"edit_h_code", "T", 25},   {"combox_bit", "不核算库存", 12},
+                 {"combox_bit", "核算库存", 13},  {"combox_bit_en", "否", 1}, {"combox_h_kind", "1002", 0}};
     for (const auto& c : cases) {
         frm_zl_hp->Action_chongluExecute();
-        if (auto* box = frm_zl_hp->findChild<QComboBox*>(c.control))
-            box->setCurrentText(c.text);
-        else
-            frm_zl_hp->findChild<QLineEdit*>(c.control)->setText(c.text);
+        if (auto* box = frm_zl_hp->findChild<QComboBox*>(c.control)) box->setCurrentText(c.text);
+        else frm_zl_hp->findChild<QLineEdit*>(c.control)->setText(c.text);
         frm_zl_hp->Action_cc_tiaomaExecute();
         EXPECT_EQ(DM_ZL->adoq_zl_hp_print->recordCount(), c.labels) << c.control << " " << c.text.toStdString();
     }

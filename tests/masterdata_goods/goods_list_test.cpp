@@ -1,8 +1,8 @@
 // The goods list: its filters, its delete, its menu items, and a round through the
 // list and the editor as the operator makes it.
+#include "masterdata/goods/goods_list.h"
 #include "masterdata/dm_zl.h"
 #include "masterdata/goods/goods_editor.h"
-#include "masterdata/goods/goods_list.h"
 #include "masterdata_goods/goods_fixture.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/forms.h"
@@ -40,10 +40,10 @@ protected:
 };
 
 TEST_P(GoodsList, FiltersNarrowTheListEachByItsOwnCondition) {
-    const qint64 sub = scalar("insert into zl_h_kind (pid, code, name) values (1, '1001001', '螺丝') returning autoid")
-                           .toLongLong();
-    const qint64 other = scalar("insert into zl_h_kind (pid, code, name) values (0, '1002', '工具') returning autoid")
-                             .toLongLong();
+    const qint64 sub =
+        scalar("insert into zl_h_kind (pid, code, name) values (1, '1001001', '螺丝') returning autoid").toLongLong();
+    const qint64 other =
+        scalar("insert into zl_h_kind (pid, code, name) values (0, '1002', '工具') returning autoid").toLongLong();
     addGoods("A1", {{"h_kindid", sub}, {"bit_sell", 1}, {"memo", "进口"}});
     addGoods("A2", {{"h_kindid", other}, {"bit_en", 0}});
     addGoods("A3", {{"bit_cc", 1}, {"h_name", "O'Brien扳手"}});
@@ -66,18 +66,16 @@ TEST_P(GoodsList, FiltersNarrowTheListEachByItsOwnCondition) {
                  {"edit_h_name", "' or '1'='1", {}}};
     for (const auto& c : cases) {
         trigger(frm_zl_hp, "Action_chonglu");
-        if (auto* box = frm_zl_hp->findChild<QComboBox*>(c.control))
-            box->setCurrentText(c.text);
-        else
-            control<QLineEdit>(c.control)->setText(c.text);
+        if (auto* box = frm_zl_hp->findChild<QComboBox*>(c.control)) box->setCurrentText(c.text);
+        else control<QLineEdit>(c.control)->setText(c.text);
         trigger(frm_zl_hp, "Action_select");
         EXPECT_EQ(listedCodes(), c.listed) << c.control << " " << c.text.toStdString();
     }
 }
 
 TEST_P(GoodsList, ATreeNodeListsItsCategoryAndThoseBelowIt) {
-    const qint64 sub = scalar("insert into zl_h_kind (pid, code, name) values (1, '1001001', '螺丝') returning autoid")
-                           .toLongLong();
+    const qint64 sub =
+        scalar("insert into zl_h_kind (pid, code, name) values (1, '1001001', '螺丝') returning autoid").toLongLong();
     addGoods("B1", {{"h_kindid", sub}});
     addGoods("B2");
     openList();

@@ -50,7 +50,8 @@ QVariantList ticked(tl::db::Dataset& rows) {
 }  // namespace
 
 GoodsAttributesPage::GoodsAttributesPage(QWidget* parent)
-    : QWidget(parent), all_(attribute_grid("DBGridEh2", *DM_ZL->adoq_zl_hk1, QStringLiteral("zl_hk"))),
+    : QWidget(parent),
+      all_(attribute_grid("DBGridEh2", *DM_ZL->adoq_zl_hk1, QStringLiteral("zl_hk"))),
       goods_(attribute_grid("DBGridEh3", *DM_ZL->adoq_zl_hp_hk, QStringLiteral("zl_hp_hk"))) {
     QPushButton* add = tl::ui::action_button({}, "SpeedButton2", this, [this] { SpeedButton2Click(); });
     add->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
@@ -89,9 +90,10 @@ void GoodsAttributesPage::SpeedButton2Click() {
     tl::db::Transaction t(c);
     for (const QVariant& attribute : attributes) {
         c.exec("delete from zl_hp_hk where hkid=? and hid=?", {attribute, goodsId_});
-        c.exec("insert into zl_hp_hk (hid,hkid,bit_en,bit_cg,bit_xs) "
-               "select H.autoid,K.autoid,K.bit_en,K.bit_cg,K.bit_xs from zl_hp H,zl_hk K where H.autoid=? and K.autoid=?",
-               {goodsId_, attribute});
+        c.exec(
+            "insert into zl_hp_hk (hid,hkid,bit_en,bit_cg,bit_xs) "
+            "select H.autoid,K.autoid,K.bit_en,K.bit_cg,K.bit_xs from zl_hp H,zl_hk K where H.autoid=? and K.autoid=?",
+            {goodsId_, attribute});
     }
     t.commit();
     showBoth();

@@ -59,8 +59,6 @@ void show_with_label(QWidget* field, bool visible) {
         if (label->buddy() == field) label->setVisible(visible);
 }
 
-QCheckBox* check_box(const QString& caption) { return new QCheckBox(caption); }
-
 // Whether a stock table of a later subsystem (absent until then) holds rows of the goods.
 bool has_stock_rows(const char* table, qint64 goodsId) {
     tl::db::Connection& c = *tl::shell::DM->adoc_main;
@@ -73,7 +71,8 @@ bool has_stock_rows(const char* table, qint64 goodsId) {
 void fill_group_list(QComboBox& list, tl::db::Dataset& rows, const QString& sql, const QVariant& current) {
     rows.open(sql);
     list.clear();
-    for (int r = 0; r < rows.recordCount(); ++r) list.addItem(rows.value(r, "name").toString(), rows.value(r, "autoid"));
+    for (int r = 0; r < rows.recordCount(); ++r)
+        list.addItem(rows.value(r, "name").toString(), rows.value(r, "autoid").toLongLong());
     list.setCurrentIndex(current.isNull() ? -1 : list.findData(current.toLongLong()));
 }
 
@@ -82,7 +81,10 @@ void fill_group_list(QComboBox& list, tl::db::Dataset& rows, const QString& sql,
 Tfrm_zl_hp_edit::Tfrm_zl_hp_edit(QWidget* owner, qint64 goodsId, const QString& category)
     : RecordEditorWindow(owner, QStringLiteral("frm_zl_hp_edit"), QStringLiteral("货品资料编辑"),
                          QStringLiteral("zl_hp"), {680, 560}),
-      goodsId_(goodsId), category_(category), pages_(new QTabWidget), units_(new GoodsUnitsPage),
+      goodsId_(goodsId),
+      category_(category),
+      pages_(new QTabWidget),
+      units_(new GoodsUnitsPage),
       attributes_(new GoodsAttributesPage) {
     setRecordId(goodsId);
     buildBasicPage();
@@ -101,7 +103,8 @@ void Tfrm_zl_hp_edit::buildBasicPage() {
     name_ = addField(QStringLiteral("名称"), new QLineEdit, QStringLiteral("DBEdit_h_name"), QStringLiteral("h_name"));
     model_ = addField(QStringLiteral("型号"), new QLineEdit, QStringLiteral("DBEdit_h_xh"), QStringLiteral("h_xh"));
     addField(QStringLiteral("条码"), new QLineEdit, QStringLiteral("DBEdit_h_tm"), QStringLiteral("h_tm"));
-    pinyin_ = addField(QStringLiteral("助记码"), new QLineEdit, QStringLiteral("DBEdit_h_pym"), QStringLiteral("h_pym"));
+    pinyin_ =
+        addField(QStringLiteral("助记码"), new QLineEdit, QStringLiteral("DBEdit_h_pym"), QStringLiteral("h_pym"));
     kind_ = addField(QStringLiteral("类别"), make_picker_combo(), QStringLiteral("combox_h_kind"));
     brand_ = addField(QStringLiteral("品牌"), make_picker_combo(), QStringLiteral("combox_h_pinpai"));
     unit_ = addField(QStringLiteral("基本单位"), make_picker_combo(), QStringLiteral("combox_h_jldw"));
@@ -119,18 +122,19 @@ void Tfrm_zl_hp_edit::buildBasicPage() {
     for (const auto& [label, column] : {std::pair{"库存数量", "kc_sl"}, std::pair{"库存金额", "kc_je"}}) {
         auto* shown = new QLineEdit;
         shown->setReadOnly(true);
-        addField(QString::fromUtf8(label), shown, "DBEdit_" + QLatin1String(column), QLatin1String(column));
+        addField(QString::fromUtf8(label), shown, QStringLiteral("DBEdit_") + QLatin1String(column),
+                 QString::fromLatin1(column));
     }
     addField(QStringLiteral("备注"), new QLineEdit, QStringLiteral("DBEdit_memo"), QStringLiteral("memo"));
-    enabled_ = check_box(QStringLiteral("是否有效"));
+    enabled_ = new QCheckBox(QStringLiteral("是否有效"));
     addWide(enabled_, QStringLiteral("CheckBox_bit_en"), QStringLiteral("bit_en"));
-    noStockCount_ = check_box(QStringLiteral("不核算库存数量"));
+    noStockCount_ = new QCheckBox(QStringLiteral("不核算库存数量"));
     addWide(noStockCount_, QStringLiteral("CheckBox_bit_sell"), QStringLiteral("bit_sell"));
-    serial_ = check_box(QStringLiteral("是否S/N"));
+    serial_ = new QCheckBox(QStringLiteral("是否S/N"));
     addWide(serial_, QStringLiteral("DBCheckBox_bit_xlh"), QStringLiteral("bit_xlh"));
-    batch_ = check_box(QStringLiteral("是否批号"));
+    batch_ = new QCheckBox(QStringLiteral("是否批号"));
     addWide(batch_, QStringLiteral("DBCheckBox_bit_ph"), QStringLiteral("bit_ph"));
-    sizeColour_ = check_box(QStringLiteral("是否颜色尺码"));
+    sizeColour_ = new QCheckBox(QStringLiteral("是否颜色尺码"));
     addWide(sizeColour_, QStringLiteral("DBCheckBox_bit_cc"), QStringLiteral("bit_cc"));
     barcodeLayout_ = addField(QStringLiteral("复合条码"), new QComboBox, QStringLiteral("DBComboBox_cc_tm"),
                               QStringLiteral("cc_tm"));
@@ -171,9 +175,8 @@ void Tfrm_zl_hp_edit::buildPopupMenu(QWidget* page) {
         action->setObjectName(QLatin1String(item.name));
         const QString logText = QString::fromUtf8(item.logText);
         const QString window = QLatin1String(item.window);
-        connect(menu, &QMenu::aboutToShow, action, [action, window] {
-            action->setVisible(tl::shell::window_registered(window));
-        });
+        connect(menu, &QMenu::aboutToShow, action,
+                [action, window] { action->setVisible(tl::shell::window_registered(window)); });
         connect(action, &QAction::triggered, this, tl::ui::guarded([this, logText, window] {
                     if (!tl::shell::window_registered(window)) return;
                     tl::shell::write_log(logText);
@@ -239,12 +242,14 @@ void Tfrm_zl_hp_edit::showStoredChoices() {
         {supplier_, "select G.k_name as zhi from zl_qy_gys G,zl_hp H where G.autoid=H.h_gid and H.autoid=?"},
         {accountClass_, "select K.name as zhi from zl_h_km K,zl_hp H where K.autoid=H.h_kmid and H.autoid=?"},
         {unit_, "select J.name as zhi from zl_h_jldw J,zl_hp H where J.autoid=H.h_jid and H.autoid=?"}};
-    for (const auto& [list, sql] : choices) list->setCurrentText(tl::shell::query_value(QLatin1String(sql), {recordId()}));
+    for (const auto& [list, sql] : choices)
+        list->setCurrentText(tl::shell::query_value(QLatin1String(sql), {recordId()}));
 }
 
 void Tfrm_zl_hp_edit::showGroups() {
     const QVariantMap stored = readRecord();
-    fill_group_list(*colourGroup_, *DM_ZL->adoq_zl_zuco, QStringLiteral("select * from zl_zuco"), stored.value("zucoid"));
+    fill_group_list(*colourGroup_, *DM_ZL->adoq_zl_zuco, QStringLiteral("select * from zl_zuco"),
+                    stored.value("zucoid"));
     fill_group_list(*sizeGroup_, *DM_ZL->adoq_zl_zucm, QStringLiteral("select * from zl_zucm"), stored.value("zucmid"));
 }
 
@@ -258,7 +263,8 @@ void Tfrm_zl_hp_edit::startNewGoods() {
 }
 
 void Tfrm_zl_hp_edit::proposeNextCode() {
-    const QString last = tl::shell::query_value(QStringLiteral("select h_code as zhi from zl_hp order by autoid desc limit 1"));
+    const QString last =
+        tl::shell::query_value(QStringLiteral("select h_code as zhi from zl_hp order by autoid desc limit 1"));
     if (last.isEmpty()) return;
     proposedCode_ = tl::shell::next_code_after(last);
     code_->setText(proposedCode_);

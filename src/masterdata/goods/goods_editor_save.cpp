@@ -22,9 +22,7 @@ QVariant id_of(const char* table, const char* column, const QComboBox* list) {
     return id.isEmpty() ? QVariant() : QVariant(id.toLongLong());
 }
 
-QVariant chosen_group(const QComboBox* list) {
-    return list->currentIndex() < 0 ? QVariant() : list->currentData();
-}
+QVariant chosen_group(const QComboBox* list) { return list->currentIndex() < 0 ? QVariant() : list->currentData(); }
 
 }  // namespace
 

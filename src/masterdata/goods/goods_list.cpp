@@ -8,6 +8,8 @@
 #include "platform/os/program_dir.h"
 #include "platform/report/report.h"
 #include "platform/ui/filter_panel.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/guarded.h"
 #include "shell/class_pub.h"
 #include "shell/contexts.h"
 #include "shell/rights.h"
@@ -150,10 +152,10 @@ void Tfrm_zl_hp::buildBody() {
     split->addWidget(grid());
     split->setSizes({180, 720});
     addToBody(split, 1);
-    setPopupMenu({"Action_add", "Action_del", "Action_edit", "Action_select", "Action_excel", "Action_print",
-                  "Action_prive", "Action_sheji", "Action_set", "N6", "-", "N1", "N3", "N4", "-", "N_cc_print",
-                  "N_cc_prieve", "N_cc_sheji"},
-                 tree_);
+    setPopupMenu(
+        {"Action_add", "Action_del", "Action_edit", "Action_select", "Action_excel", "Action_print", "Action_prive",
+         "Action_sheji", "Action_set", "N6", "-", "N1", "N3", "N4", "-", "N_cc_print", "N_cc_prieve", "N_cc_sheji"},
+        tree_);
 }
 
 void Tfrm_zl_hp::showEvent(QShowEvent* event) {
@@ -182,9 +184,8 @@ void Tfrm_zl_hp::Action_showExecute() {
 }
 
 GoodsFilter Tfrm_zl_hp::filter() const {
-    return {kind_->currentText(),  brand_->currentText(),    code_->text(),
-            name_->text(),         model_->text(),           supplier_->text(),
-            memo_->text(),         rule_->currentText(),     valid_->currentText()};
+    return {kind_->currentText(), brand_->currentText(), code_->text(),        name_->text(),        model_->text(),
+            supplier_->text(),    memo_->text(),         rule_->currentText(), valid_->currentText()};
 }
 
 void Tfrm_zl_hp::Action_selectExecute() {

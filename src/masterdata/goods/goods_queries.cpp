@@ -53,9 +53,9 @@ GoodsQuery condition(const GoodsFilter& f) {
         c.sql += QStringLiteral(" and L.code like ?");
         c.params << kindCode + "%";
     }
-    const std::pair<const char*, const QString*> texts[] = {
-        {"P.name", &f.brand}, {"H.h_code", &f.code},     {"H.h_name", &f.name}, {"H.h_xh", &f.model},
-        {"G.k_name", &f.supplier}, {"H.memo", &f.memo}};
+    const std::pair<const char*, const QString*> texts[] = {{"P.name", &f.brand},      {"H.h_code", &f.code},
+                                                            {"H.h_name", &f.name},     {"H.h_xh", &f.model},
+                                                            {"G.k_name", &f.supplier}, {"H.memo", &f.memo}};
     for (const auto& [column, text] : texts) {
         if (text->isEmpty()) continue;
         c.sql += QStringLiteral(" and %1 like ?").arg(QLatin1String(column));
@@ -94,8 +94,10 @@ GoodsQuery goods_list_query(const GoodsFilter& filter) {
 
 GoodsQuery goods_label_query(const GoodsFilter& filter) {
     const GoodsQuery c = condition(filter);
-    const GoodsQuery colourFirst = labels_in_layout(kColourThenSize, QStringLiteral("H.h_code||color.code||chima.code"), c);
-    const GoodsQuery sizeFirst = labels_in_layout(kSizeThenColour, QStringLiteral("H.h_code||chima.code||color.code"), c);
+    const GoodsQuery colourFirst =
+        labels_in_layout(kColourThenSize, QStringLiteral("H.h_code||color.code||chima.code"), c);
+    const GoodsQuery sizeFirst =
+        labels_in_layout(kSizeThenColour, QStringLiteral("H.h_code||chima.code||color.code"), c);
     return {colourFirst.sql + " union all " + sizeFirst.sql + " order by h_code,co_code,cm_code",
             colourFirst.params + sizeFirst.params};
 }

@@ -36,11 +36,15 @@ tl::db::Dataset& units() { return *DM_ZL->adoq_zl_hj; }
 }  // namespace
 
 GoodsUnitsPage::GoodsUnitsPage(QWidget* parent)
-    : QWidget(parent), grid_(new tl::ui::DataGrid(this)), unit_(new QComboBox), ratio_(new QLineEdit),
+    : QWidget(parent),
+      grid_(new tl::ui::DataGrid(this)),
+      unit_(new QComboBox),
+      ratio_(new QLineEdit),
       enabled_(check_box(QStringLiteral("是否有效"), "CheckBox_hj_bit_en")),
       purchaseDefault_(check_box(QStringLiteral("采购默认"), "CheckBox_hj_bit_cg")),
       salesDefault_(check_box(QStringLiteral("销售默认"), "CheckBox_hj_bit_xs")),
-      stockDefault_(check_box(QStringLiteral("库存默认"), "CheckBox_hj_bit_kc")), mode_(new QComboBox) {
+      stockDefault_(check_box(QStringLiteral("库存默认"), "CheckBox_hj_bit_kc")),
+      mode_(new QComboBox) {
     grid_->setObjectName(QStringLiteral("DBGridEh1"));
     grid_->setColumns({{"hjname", QStringLiteral("计量单位"), 90},
                        {"bv", QStringLiteral("比率"), 70},
@@ -66,7 +70,8 @@ GoodsUnitsPage::GoodsUnitsPage(QWidget* parent)
     saveButton_ = tl::ui::action_button(QStringLiteral("保存计量单位"), "Button3", this, [this] { Button3Click(); });
     buttons->addWidget(addButton_);
     buttons->addWidget(saveButton_);
-    buttons->addWidget(tl::ui::action_button(QStringLiteral("删除计量单位"), "Button2", this, [this] { Button2Click(); }));
+    buttons->addWidget(
+        tl::ui::action_button(QStringLiteral("删除计量单位"), "Button2", this, [this] { Button2Click(); }));
     auto* side = new QVBoxLayout;
     side->addLayout(fields);
     side->addLayout(buttons);
@@ -89,7 +94,7 @@ void GoodsUnitsPage::Action_hj_showExecute() {
 
 void GoodsUnitsPage::setEditing(bool on) {
     for (QWidget* w : std::initializer_list<QWidget*>{unit_, ratio_, enabled_, purchaseDefault_, salesDefault_,
-                                                     stockDefault_, mode_, saveButton_})
+                                                      stockDefault_, mode_, saveButton_})
         w->setEnabled(on);
     addButton_->setEnabled(!on);
 }
@@ -119,13 +124,13 @@ void GoodsUnitsPage::Button1Click() {
 void GoodsUnitsPage::Button3Click() {
     if (goodsId_ == 0) refuse_with(kSaveGoodsFirst);
     if (ratio_->text().trimmed().isEmpty()) refuse_with(QStringLiteral("比率不能为空,请选择！"));
-    const QString unitId =
-        tl::shell::query_value(QStringLiteral("select autoid as zhi from zl_h_jldw where name=?"), {unit_->currentText()});
+    const QString unitId = tl::shell::query_value(QStringLiteral("select autoid as zhi from zl_h_jldw where name=?"),
+                                                  {unit_->currentText()});
     if (unitId.isEmpty()) refuse_with(QStringLiteral("计量单位不能为空,请选择！"));
     if (mode_->currentText().isEmpty()) refuse_with(QStringLiteral("模式不能为空,请选择！"));
     tl::db::call(*tl::shell::DM->adoc_main, QStringLiteral("zl_hp_hj_save"),
-                 {goodsId_, unitId, ratio_->text().trimmed(), purchaseDefault_->isChecked(),
-                  salesDefault_->isChecked(), stockDefault_->isChecked(), mode_->currentText()});
+                 {goodsId_, unitId, ratio_->text().trimmed(), purchaseDefault_->isChecked(), salesDefault_->isChecked(),
+                  stockDefault_->isChecked(), mode_->currentText()});
     tl::ui::show_message(QStringLiteral("多计量单位保存成功！"));
     Action_hj_showExecute();
 }

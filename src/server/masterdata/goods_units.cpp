@@ -28,11 +28,10 @@ void zl_hp_hj_save(tl::db::ProcContext& p) {
     if (!isNumber || ratio <= 0) p.fail(QStringLiteral("比率必须是大于0的数字！"));
     if (!kUnitModes.contains(mode)) p.fail(QStringLiteral("模式只能是固定比例、浮动比例或无比例关系！"));
     const QVariantList values{ratio, flag(p.arg(3)), flag(p.arg(4)), flag(p.arg(5)), mode, hid, hjid};
-    if (p.conn.execCount("update zl_hp_hj set bv=?,bit_cg=?,bit_xs=?,bit_kc=?,kind=? where hid=? and hjid=?",
-                         values) > 0)
+    if (p.conn.execCount("update zl_hp_hj set bv=?,bit_cg=?,bit_xs=?,bit_kc=?,kind=? where hid=? and hjid=?", values) >
+        0)
         return;
-    p.conn.exec("insert into zl_hp_hj (bv,bit_cg,bit_xs,bit_kc,kind,hid,hjid,bit_en) values (?,?,?,?,?,?,?,1)",
-                values);
+    p.conn.exec("insert into zl_hp_hj (bv,bit_cg,bit_xs,bit_kc,kind,hid,hjid,bit_en) values (?,?,?,?,?,?,?,1)", values);
 }
 
 // Removes the unit row `autoid` of goods `hidd`.
@@ -44,9 +43,7 @@ void zl_hp_hj_del(tl::db::ProcContext& p) {
 }  // namespace
 
 void register_masterdata(tl::db::ProcRegistry& r) {
-    r.add({"zl_hp_hj_save",
-           {{"hid"}, {"hjid"}, {"bv"}, {"bit_cg"}, {"bit_xs"}, {"bit_kc"}, {"kind"}},
-           zl_hp_hj_save});
+    r.add({"zl_hp_hj_save", {{"hid"}, {"hjid"}, {"bv"}, {"bit_cg"}, {"bit_xs"}, {"bit_kc"}, {"kind"}}, zl_hp_hj_save});
     r.add({"zl_hp_hj_del", {{"autoid"}, {"hidd"}}, zl_hp_hj_del});
 }
 
