@@ -21,7 +21,7 @@ class Tfrm_zl_hp_edit : public RecordEditorWindow {
     Q_OBJECT
 public:
     // `goodsId` 0: a new goods, in the category `category` (the goods list's 类别 text).
-    Tfrm_zl_hp_edit(QWidget* owner, qint64 goodsId, const QString& category = {});
+    explicit Tfrm_zl_hp_edit(QWidget* owner, qint64 goodsId = 0, const QString& category = {});
 
     // The goods the units and attributes pages work on.
     qint64 goodsId() const { return goodsId_; }
