@@ -139,7 +139,7 @@ TEST_P(GoodsList, AGoodsIsAddedChangedAndDeletedThroughTheListAndItsEditor) {
     editor->findChild<QLineEdit*>("DBEdit_h_xh")->setText("M3");
     editor->findChild<QLineEdit*>("DBEdit_h_jia_ls_can")->setText("0.5");
     click(editor, "BitBtn1");
-    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(script.texts(), QStringList({"保存成功！"}));
     EXPECT_TRUE(frm_zl_hp_edit.isNull());
     EXPECT_EQ(listedCodes(), QStringList({"LS-01"}));
@@ -150,7 +150,6 @@ TEST_P(GoodsList, AGoodsIsAddedChangedAndDeletedThroughTheListAndItsEditor) {
     EXPECT_EQ(editor->findChild<QComboBox*>("combox_h_jldw")->currentText(), "箱");
     editor->findChild<QLineEdit*>("DBEdit_h_name")->setText("自攻螺丝钉");
     click(editor, "BitBtn1");
-    QApplication::processEvents();
     EXPECT_EQ(scalar("select h_name from zl_hp where h_code='LS-01'").toString(), "自攻螺丝钉");
     EXPECT_EQ(DM_ZL->adoq_zl_hp->field("h_name").asString(), "自攻螺丝钉");
 

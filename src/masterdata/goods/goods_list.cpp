@@ -218,7 +218,8 @@ void Tfrm_zl_hp::Action_editExecute() { openEditor(currentAutoid()); }
 
 // One editor at a time: an open one comes forward on the goods it was opened for.
 void Tfrm_zl_hp::openEditor(qint64 goodsId) {
-    if (!frm_zl_hp_edit) frm_zl_hp_edit = new Tfrm_zl_hp_edit(this, goodsId, kind_->currentText());
+    if (!frm_zl_hp_edit || frm_zl_hp_edit->isClosing())
+        frm_zl_hp_edit = new Tfrm_zl_hp_edit(this, goodsId, kind_->currentText());
     tl::ui::show_form_once(frm_zl_hp_edit, this);
 }
 
