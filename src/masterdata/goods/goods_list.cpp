@@ -28,17 +28,6 @@ QPointer<Tfrm_zl_hp> frm_zl_hp;
 
 namespace {
 
-enum class ReportRun { Print, Preview, Design };
-
-void run_report(tl::report::Report& report, tl::db::Dataset* rows, ReportRun run, QWidget* parent) {
-    report.setMasterDataset(rows);
-    switch (run) {
-    case ReportRun::Print: report.print(); break;
-    case ReportRun::Preview: report.showPreview(parent); break;
-    case ReportRun::Design: report.design(parent); break;
-    }
-}
-
 tl::report::Report* label_report(QObject* owner, const char* objectName, const QString& templateFile) {
     auto* report = new tl::report::Report(owner);
     report->setObjectName(QLatin1String(objectName));
@@ -105,23 +94,15 @@ void Tfrm_zl_hp::buildActions() {
     addColumnLayoutAction(QStringLiteral("Tfrm_zl_hp_set"));
     actions()->add("Action_close", QStringLiteral("退出[&C]"), [this] { close(); });
     actions()->addHidden("N6", QStringLiteral("列宽设置"), [this] { saveColumnWidths(); });
-    const auto labels = [this](tl::report::Report* report, ReportRun run, tl::db::Dataset* rows) {
-        return [this, report, run, rows] { run_report(*report, rows, run, this); };
-    };
-    actions()->addHidden("N1", QStringLiteral("条码打印"), labels(labels_, ReportRun::Print, DM_ZL->adoq_zl_hp));
-    actions()->addHidden("N3", QStringLiteral("条码预览"), labels(labels_, ReportRun::Preview, DM_ZL->adoq_zl_hp));
-    actions()->addHidden("N4", QStringLiteral("条码设计"), labels(labels_, ReportRun::Design, DM_ZL->adoq_zl_hp));
-    const auto sizeColour = [this, labels](ReportRun run) {
-        auto runReport = labels(sizeColourLabels_, run, DM_ZL->adoq_zl_hp_print);
-        return [this, runReport] {
-            Action_cc_tiaomaExecute();
-            sizeColourLabels_->loadFromFile(tl::os::beside_program("rep/" + kSizeColourTemplate));
-            runReport();
-        };
-    };
-    actions()->addHidden("N_cc_print", QStringLiteral("颜色尺码打印"), sizeColour(ReportRun::Print));
-    actions()->addHidden("N_cc_prieve", QStringLiteral("颜色尺码预览"), sizeColour(ReportRun::Preview));
-    actions()->addHidden("N_cc_sheji", QStringLiteral("颜色尺码设计"), sizeColour(ReportRun::Design));
+    actions()->addHidden("N1", QStringLiteral("条码打印"), [this] { runLabels(ReportRun::Print); });
+    actions()->addHidden("N3", QStringLiteral("条码预览"), [this] { runLabels(ReportRun::Preview); });
+    actions()->addHidden("N4", QStringLiteral("条码设计"), [this] { runLabels(ReportRun::Design); });
+    actions()->addHidden("N_cc_print", QStringLiteral("颜色尺码打印"),
+                         [this] { runSizeColourLabels(ReportRun::Print); });
+    actions()->addHidden("N_cc_prieve", QStringLiteral("颜色尺码预览"),
+                         [this] { runSizeColourLabels(ReportRun::Preview); });
+    actions()->addHidden("N_cc_sheji", QStringLiteral("颜色尺码设计"),
+                         [this] { runSizeColourLabels(ReportRun::Design); });
 }
 
 void Tfrm_zl_hp::buildFilters() {
@@ -228,6 +209,25 @@ void Tfrm_zl_hp::Action_delExecute() {
     if (id == 0) return;
     delete_goods_item(id);
     Action_selectExecute();
+}
+
+void Tfrm_zl_hp::runReport(tl::report::Report& report, tl::db::Dataset* rows, ReportRun run) {
+    report.setMasterDataset(rows);
+    switch (run) {
+    case ReportRun::Print: report.print(); break;
+    case ReportRun::Preview: report.showPreview(this); break;
+    case ReportRun::Design: report.design(this); break;
+    }
+}
+
+// 条码打印, 条码预览, 条码设计: one label per goods listed.
+void Tfrm_zl_hp::runLabels(ReportRun run) { runReport(*labels_, DM_ZL->adoq_zl_hp, run); }
+
+// 颜色尺码打印, 颜色尺码预览, 颜色尺码设计: one label per colour and size, the template read anew.
+void Tfrm_zl_hp::runSizeColourLabels(ReportRun run) {
+    Action_cc_tiaomaExecute();
+    sizeColourLabels_->loadFromFile(tl::os::beside_program("rep/" + kSizeColourTemplate));
+    runReport(*sizeColourLabels_, DM_ZL->adoq_zl_hp_print, run);
 }
 
 void Tfrm_zl_hp::Action_cc_tiaomaExecute() {

@@ -8,6 +8,10 @@ class QComboBox;
 class QLineEdit;
 class QTreeWidget;
 
+namespace tl::db {
+class Dataset;
+}
+
 namespace tl::masterdata {
 
 // "货品资料": the goods items under the category tree, narrowed by the filters; the
@@ -43,11 +47,16 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    enum class ReportRun { Print, Preview, Design };
+
     void buildActions();
     void buildFilters();
     void buildBody();
     void categorySelected();
     void openEditor(qint64 goodsId);
+    void runReport(tl::report::Report& report, tl::db::Dataset* rows, ReportRun run);
+    void runLabels(ReportRun run);
+    void runSizeColourLabels(ReportRun run);
 
     QTreeWidget* tree_;
     QComboBox* kind_;
