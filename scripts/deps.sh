@@ -8,7 +8,7 @@ packages=(
   libpq-dev libgtest-dev libgmock-dev
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(postgresql postgresql-client poppler-utils unzip)
+  packages+=(postgresql postgresql-client poppler-utils unzip zbar-tools)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@ namespace tl::server {
 
 void register_all(tl::db::ProcRegistry& r) {
     register_shell(r);
+    register_masterdata(r);
 }
 
 }  // namespace tl::server
