@@ -6,14 +6,18 @@
 #include "masterdata_browser/browser_fixture.h"
 #include "platform/ui/forms.h"
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 
 namespace tl::test {
 
 using tl::masterdata::DM_ZL;
 using tl::masterdata::Tfrm_zl_hp_return;
 
-class GoodsPicker : public BrowserTest {};
+class GoodsPicker : public BrowserTest {
+protected:
+    static void freeClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
 
 TEST_P(GoodsPicker, MultiPickHandsTheChosenRowsFirstToLastAndCloses) {
     addSampleGoods();
@@ -57,7 +61,7 @@ TEST_P(GoodsPicker, APickForAClosedOpenerGoesNowhereAndTheNextOpenerGetsIt) {
     MasterDataTest::click(browser, "btn_ch_ok");
     browser->DBGridEh1DblClick();
     EXPECT_EQ(first->multiPicks + first->singlePicks, 0);
-    QApplication::processEvents();
+    freeClosedWindows();
     ASSERT_TRUE(first.isNull());
     MasterDataTest::click(browser, "btn_ch_ok");
     EXPECT_FALSE(browser->isClosing());
@@ -82,7 +86,7 @@ TEST_P(GoodsPicker, DoubleClickHandsTheCurrentGoodsToEveryLabelButTheProductionT
         EXPECT_EQ(browser->isClosing(), single) << label.toStdString();
         browser->close();
         frm_test_opener->close();
-        QApplication::processEvents();
+        freeClosedWindows();
     }
 }
 

@@ -5,6 +5,8 @@
 #include "platform/db/connection.h"
 #include "shell/dm.h"
 
+#include <algorithm>
+
 namespace tl::test {
 
 class GoodsSearch : public BrowserTest {

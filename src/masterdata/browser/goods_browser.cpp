@@ -25,6 +25,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace tl::masterdata {
 
@@ -156,7 +157,7 @@ void Tfrm_zl_hp_return::layOut() {
     split->addWidget(right);
     split->setStretchFactor(1, 1);
     split->setSizes({180, 800});
-    insertIntoBody(split, grid());
+    addToBody(split, 1);
 }
 
 void Tfrm_zl_hp_return::showEvent(QShowEvent* event) {
@@ -222,7 +223,9 @@ void Tfrm_zl_hp_return::applyChosenLayout() {
     if (QFileInfo(path).isFile()) tl::ui::apply_grid_layout(*chosen_, path);
 }
 
-void Tfrm_zl_hp_return::Action_ch_xuanExecute() { choose_ticked(*DM_ZL->adoq_zl_hp_return, *DM_ZL->adoq_zl_hp_return_ok); }
+void Tfrm_zl_hp_return::Action_ch_xuanExecute() {
+    choose_ticked(*DM_ZL->adoq_zl_hp_return, *DM_ZL->adoq_zl_hp_return_ok);
+}
 
 void Tfrm_zl_hp_return::Action_ch_fanExecute() { remove_ticked(*DM_ZL->adoq_zl_hp_return_ok); }
 
@@ -261,7 +264,8 @@ void Tfrm_zl_hp_return::TreeView1Change() {
     const QTreeWidgetItem* node = tree_->currentItem();
     if (!node) return;
     const QString code = category_code(node->text(0));
-    kind_->setEditText(tl::shell::query_value(QStringLiteral("select caption as zhi from zl_h_kind where code=?"), {code}));
+    kind_->setEditText(
+        tl::shell::query_value(QStringLiteral("select caption as zhi from zl_h_kind where code=?"), {code}));
     Action_selectExecute();
 }
 

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <type_traits>
 
 class QWidget;
 
@@ -42,8 +43,9 @@ void unregister_goods_picker_opener(const QString& label);
 // actions (Action_zl_hp_fill_xuanzeExecute, Action_zl_hp_fill_xuanze_duoExecute); pass
 // nullptr as `singlePick` for "生产任务单".
 template <class T>
-void register_goods_picker_opener(const QString& label, QPointer<T>& instance, void (T::*singlePick)(),
-                                  void (T::*multiPick)()) {
+void register_goods_picker_opener(const QString& label, QPointer<T>& instance,
+                                  std::type_identity_t<void (T::*)()> singlePick,
+                                  std::type_identity_t<void (T::*)()> multiPick) {
     const auto call = [](void (T::*action)()) -> PickerCall {
         if (!action) return {};
         return [action](QWidget* opener) { (static_cast<T*>(opener)->*action)(); };

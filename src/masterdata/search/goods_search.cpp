@@ -20,7 +20,10 @@ QString like_literal(const QString& text) {
 }
 
 // A phrase of an FTS5 query: the text taken literally.
-QString fts_phrase(const QString& text) { return u'"' + QString(text).replace(u'"', QLatin1String("\"\"")) + u'"'; }
+QString fts_phrase(const QString& text) {
+    const QString quote = QStringLiteral("\"");
+    return quote + QString(text).replace(quote, quote + quote) + quote;
+}
 
 int characters(const QString& text) { return int(text.toUcs4().size()); }
 
@@ -57,7 +60,8 @@ QVector<qint64> search_goods(tl::db::Connection& c, const QString& text, int lim
                                     {like_literal(typed)});
     if (!exact.isNull()) ids << exact.toLongLong();
     const GoodsSearchStatement s = goods_search_statement(c.engine(), typed, limit);
-    for (const QVariantList& row : c.select(s.sql, s.params).rows) {
+    const tl::db::ResultSet found = c.select(s.sql, s.params);
+    for (const QVariantList& row : found.rows) {
         const qint64 id = row.value(0).toLongLong();
         if (ids.size() < limit && !ids.contains(id)) ids << id;
     }
