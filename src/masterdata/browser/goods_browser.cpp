@@ -103,6 +103,7 @@ void Tfrm_zl_hp_return::buildActions() {
 
 QWidget* Tfrm_zl_hp_return::buildFilters() {
     auto* panel = new tl::ui::FilterPanel(QStringLiteral("查询条件"), nullptr, 3);
+    panel->setObjectName(QStringLiteral("GroupBox1"));
     kind_ = panel->add(QStringLiteral("类别"), make_picker_combo(), "combox_h_kind");
     brand_ = panel->add(QStringLiteral("品牌"), make_picker_combo(), "combox_h_pinpai");
     code_ = panel->add(QStringLiteral("编号"), new QLineEdit, "edit_h_code");
@@ -143,7 +144,9 @@ void Tfrm_zl_hp_return::layOut() {
     tree_->setObjectName(QStringLiteral("TreeView1"));
     tree_->setHeaderHidden(true);
     auto* right = new QSplitter(Qt::Vertical);
+    right->setObjectName(QStringLiteral("Splitter2"));
     auto* results = new QWidget;
+    results->setObjectName(QStringLiteral("Panel1"));
     auto* resultsLayout = new QVBoxLayout(results);
     resultsLayout->setContentsMargins(0, 0, 0, 0);
     resultsLayout->addWidget(buildFilters());
@@ -153,6 +156,7 @@ void Tfrm_zl_hp_return::layOut() {
     right->setStretchFactor(0, 3);
     right->setStretchFactor(1, 2);
     auto* split = new QSplitter(Qt::Horizontal);
+    split->setObjectName(QStringLiteral("Splitter1"));
     split->addWidget(tree_);
     split->addWidget(right);
     split->setStretchFactor(1, 1);
