@@ -8,13 +8,13 @@
 //   db_bench [--runs N] [--warmup N] [--scale F] [--case TEXT]
 // F < 1 shrinks every case; TEXT picks the cases whose names hold it.
 #include "bench_cases.h"
+#include "bench_engines.h"
 
 #include "platform/db/connection.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QUuid>
 #include <algorithm>
 #include <cstdio>
 
@@ -39,40 +39,6 @@ Options readOptions(const QStringList& args) {
         else if (args[i] == "--case") o.only = args[i + 1];
     }
     return o;
-}
-
-// An engine with a database of the benchmark's own for as long as it runs.
-struct BenchEngine {
-    BenchEngine(std::string label, db::ConnectionSettings server,
-                std::unique_ptr<Floor> (*openFloor)(const db::ConnectionSettings&))
-        : label(std::move(label)), server(server), database(server), openFloor(openFloor) {
-        database.database = "bench_" + QUuid::createUuid().toString(QUuid::Id128).left(10);
-        db::server_admin::createDatabase(server, database.database);
-    }
-    ~BenchEngine() { db::server_admin::dropDatabase(server, database.database); }
-    BenchEngine(const BenchEngine&) = delete;
-    BenchEngine& operator=(const BenchEngine&) = delete;
-
-    std::string label;
-    db::ConnectionSettings server;
-    db::ConnectionSettings database;
-    std::unique_ptr<Floor> (*openFloor)(const db::ConnectionSettings&);
-};
-
-std::vector<std::unique_ptr<BenchEngine>> engines(const QString& sqliteFolder) {
-    db::ConnectionSettings sqlite;
-    sqlite.sqliteFolder = sqliteFolder;
-    std::vector<std::unique_ptr<BenchEngine>> list;
-    list.push_back(std::make_unique<BenchEngine>("sqlite", sqlite, openSqliteFloor));
-    if (qEnvironmentVariable("TL_PG_HOST").isEmpty()) return list;
-    db::ConnectionSettings pg;
-    pg.engine = db::Engine::Postgres;
-    pg.host = qEnvironmentVariable("TL_PG_HOST");
-    pg.port = qEnvironmentVariableIntValue("TL_PG_PORT") ? qEnvironmentVariableIntValue("TL_PG_PORT") : 5432;
-    pg.user = qEnvironmentVariable("TL_PG_USER");
-    pg.password = qEnvironmentVariable("TL_PG_PASSWORD");
-    list.push_back(std::make_unique<BenchEngine>("postgres", pg, openPostgresFloor));
-    return list;
 }
 
 // One run of one side on a fresh table; the milliseconds its body took.

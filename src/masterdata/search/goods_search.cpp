@@ -1,0 +1,71 @@
+#include "masterdata/search/goods_search.h"
+
+namespace tl::masterdata {
+
+namespace {
+
+// The shortest text a trigram index can find anywhere in a column.
+constexpr int kTrigram = 3;
+
+const QStringList kSearchedColumns{"h_code", "h_pym", "h_name", "h_xh", "h_tm"};
+
+// The text as a LIKE pattern that matches exactly itself (escape character "\").
+QString like_literal(const QString& text) {
+    QString out;
+    for (const QChar ch : text) {
+        if (ch == u'\\' || ch == u'%' || ch == u'_') out += u'\\';
+        out += ch;
+    }
+    return out;
+}
+
+// A phrase of an FTS5 query: the text taken literally.
+QString fts_phrase(const QString& text) {
+    const QString quote = QStringLiteral("\"");
+    return quote + QString(text).replace(quote, quote + quote) + quote;
+}
+
+int characters(const QString& text) { return int(text.toUcs4().size()); }
+
+// Any of the searched columns matching the pattern: `op` is LIKE, or ILIKE spelt out
+// for PostgreSQL so that the statement runs as written on the engine's own client too.
+GoodsSearchStatement any_column(const QString& op, const QString& pattern, int limit) {
+    QStringList terms;
+    GoodsSearchStatement s;
+    for (const QString& column : kSearchedColumns) {
+        terms << column + ' ' + op + QLatin1String(" ? escape '\\'");
+        s.params << pattern;
+    }
+    s.sql = "select autoid from zl_hp where " + terms.join(QLatin1String(" or ")) + " limit ?";
+    s.params << limit;
+    return s;
+}
+
+}  // namespace
+
+GoodsSearchStatement goods_search_statement(tl::db::Engine engine, const QString& text, int limit) {
+    const bool anywhere = characters(text) >= kTrigram;
+    if (engine == tl::db::Engine::Postgres)
+        return any_column(QStringLiteral("ilike"), (anywhere ? "%" : "") + like_literal(text) + "%", limit);
+    if (!anywhere) return any_column(QStringLiteral("like"), like_literal(text) + "%", limit);
+    return {QStringLiteral("select rowid from zl_hp_search where zl_hp_search match ? limit ?"),
+            {fts_phrase(text), limit}};
+}
+
+QVector<qint64> search_goods(tl::db::Connection& c, const QString& text, int limit) {
+    const QString typed = text.trimmed();
+    QVector<qint64> ids;
+    if (typed.isEmpty() || limit <= 0) return ids;
+    const QVariant exact = c.scalar(QStringLiteral("select autoid from zl_hp where h_code like ? escape '\\'"),
+                                    {like_literal(typed)});
+    if (!exact.isNull()) ids << exact.toLongLong();
+    const GoodsSearchStatement s = goods_search_statement(c.engine(), typed, limit);
+    const tl::db::ResultSet found = c.select(s.sql, s.params);
+    for (const QVariantList& row : found.rows) {
+        const qint64 id = row.value(0).toLongLong();
+        if (ids.size() < limit && !ids.contains(id)) ids << id;
+    }
+    return ids;
+}
+
+}  // namespace tl::masterdata
