@@ -13,7 +13,6 @@
 #include "platform/ui/guarded.h"
 #include "shell/class_pub.h"
 #include "shell/contexts.h"
-#include "shell/rights.h"
 #include "shell/tree/tree_loader.h"
 
 #include <QAction>
@@ -152,15 +151,7 @@ void Tfrm_zl_hp::Action_showExecute() {
     Action_selectExecute();
     loadPrintTemplate();
     labels_->loadFromFile(tl::os::beside_program("rep/" + kLabelTemplate));
-    using tl::shell::Right;
-    tl::shell::apply_rights(*actions(), {{"Action_add", Right::Add},
-                                         {"Action_edit", Right::Edit},
-                                         {"Action_del", Right::Delete},
-                                         {"Action_select", Right::Select},
-                                         {"Action_excel", Right::Excel},
-                                         {"Action_print", Right::Print},
-                                         {"Action_sheji", Right::Design},
-                                         {"Action_set", Right::ColumnSet}});
+    applyListRights();
     for (const char* item : {"N_cc_print", "N_cc_prieve", "N_cc_sheji"})
         actions()->action(item)->setVisible(tl::shell::sys_bit_fz);
 }

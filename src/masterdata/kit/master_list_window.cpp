@@ -5,6 +5,7 @@
 #include "platform/os/program_dir.h"
 #include "platform/report/report.h"
 #include "platform/xlsx/grid_export.h"
+#include "shell/rights.h"
 
 #include <QAction>
 #include <QMenu>
@@ -76,6 +77,20 @@ void MasterListWindow::Action_shejiExecute() {
 void MasterListWindow::Action_excelExecute() { tl::xlsx::export_grids_eh_to_excel({grid()}); }
 
 void MasterListWindow::Action_setExecute() { tl::docservices::open_column_layout_dialog(layoutDialog_, this); }
+
+void MasterListWindow::applyListRights() {
+    using tl::shell::Right;
+    const std::pair<const char*, Right> gated[] = {{"Action_add", Right::Add},       {"Action_edit", Right::Edit},
+                                                   {"Action_del", Right::Delete},    {"Action_select", Right::Select},
+                                                   {"Action_excel", Right::Excel},   {"Action_print", Right::Print},
+                                                   {"Action_sheji", Right::Design},  {"Action_set", Right::ColumnSet}};
+    for (const auto& [name, right] : gated) {
+        if (QAction* a = actions()->findChild<QAction*>(name, Qt::FindDirectChildrenOnly)) {
+            a->setVisible(tl::shell::granted(right));
+            a->setEnabled(tl::shell::granted(right));
+        }
+    }
+}
 
 qint64 MasterListWindow::currentAutoid() const {
     const tl::db::Dataset* ds = grid()->dataset();

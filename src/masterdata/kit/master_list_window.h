@@ -48,6 +48,10 @@ protected:
     // order, "-" for a separator. Hidden actions stay out of the menu.
     void setPopupMenu(const QStringList& actionNames, QWidget* also = nullptr);
 
+    // The rights of the master lists: 增加, 修改, 删除, 查询, 导出, 打印, 设计 and 列设置
+    // (whichever the list has) shown only when the role grants them.
+    void applyListRights();
+
     // The current row's autoid, 0 when the list has no row.
     qint64 currentAutoid() const;
 

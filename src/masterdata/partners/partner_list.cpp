@@ -11,7 +11,6 @@
 #include "shell/class_pub.h"
 #include "shell/contexts.h"
 #include "shell/dm.h"
-#include "shell/rights.h"
 #include "shell/tree/tree_loader.h"
 
 #include <QComboBox>
@@ -137,15 +136,7 @@ void PartnerListWindow::Action_showExecute() {
     Action_selectExecute();
     loadPrintTemplate();
     if (!kind_.appliesRights) return;
-    using tl::shell::Right;
-    tl::shell::apply_rights(*actions(), {{"Action_add", Right::Add},
-                                         {"Action_edit", Right::Edit},
-                                         {"Action_del", Right::Delete},
-                                         {"Action_select", Right::Select},
-                                         {"Action_excel", Right::Excel},
-                                         {"Action_print", Right::Print},
-                                         {"Action_sheji", Right::Design},
-                                         {"Action_set", Right::ColumnSet}});
+    applyListRights();
 }
 
 QString PartnerListWindow::selectSql() const {

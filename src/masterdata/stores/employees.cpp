@@ -9,7 +9,6 @@
 #include "masterdata/stores/record_opener.h"
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/guarded.h"
-#include "shell/rights.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -101,15 +100,7 @@ void Tfrm_zl_yg::Action_showExecute() {
     fill_picker(*department_, "select name from zl_bumen order by autoid");
     Action_selectExecute();
     loadPrintTemplate();
-    using tl::shell::Right;
-    tl::shell::apply_rights(*actions(), {{"Action_add", Right::Add},
-                                         {"Action_edit", Right::Edit},
-                                         {"Action_del", Right::Delete},
-                                         {"Action_select", Right::Select},
-                                         {"Action_excel", Right::Excel},
-                                         {"Action_print", Right::Print},
-                                         {"Action_sheji", Right::Design},
-                                         {"Action_set", Right::ColumnSet}});
+    applyListRights();
 }
 
 void Tfrm_zl_yg::Action_selectExecute() {
