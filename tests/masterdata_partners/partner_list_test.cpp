@@ -11,6 +11,9 @@
 #include "shell/sign_in_context.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -149,6 +152,9 @@ TEST_P(PartnerList, DeleteRefusesAPartnerThatADocumentOrGoodsItemNames) {
 // The supplier list prints its opening payables in capitals ("SmallTOBig"); the
 // customer list prints its members.
 TEST_P(PartnerList, TemplatesPrintTheRowsShown) {
+    QDir(programDir.path()).mkpath("rep");
+    for (const QString file : {"zl_qy_gys.frf", "zl_qy_kehu.frf"})
+        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/rep/" + file, programDir.filePath("rep/" + file)));
     tl::shell::register_report_functions();
     const qint64 s1 = addPartner(supplier_kind(), "s1", "华东五金", 1);
     exec("update zl_qy_gys set qc_je=1005 where autoid=?", {s1});

@@ -47,10 +47,6 @@ QVector<tl::ui::GridColumn> partner_columns(bool members) {
     return columns;
 }
 
-QString side_classes(const PartnerKind& kind) {
-    return "select caption as name from zl_qy where bit_gys=" + QString::number(kind.bitGys) + " order by code asc";
-}
-
 }  // namespace
 
 PartnerListWindow::PartnerListWindow(QWidget* owner, const PartnerKind& kind)
@@ -133,7 +129,7 @@ void PartnerListWindow::Action_showExecute() {
                              "select * from zl_qy where bit_gys=" + QString::number(kind_.bitGys) + " order by code asc",
                              *tree_);
     }
-    tl::shell::fill_combo(*class_, side_classes(kind_));
+    fill_picker(*class_, kind_.classCaptionsSql());
     Action_selectExecute();
     loadPrintTemplate();
     if (!kind_.appliesRights) return;
