@@ -2,6 +2,7 @@
 // held back by every table that names a partner, and printing.
 #include "partner_fixture.h"
 
+#include "docservices/column_layout_dialog.h"
 #include "platform/db/dataset.h"
 #include "platform/report/functions.h"
 #include "platform/report/report.h"
@@ -14,6 +15,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -122,6 +125,24 @@ TEST_P(PartnerList, SuppliersAlwaysStripeAndCustomersApplyTheRole) {
     EXPECT_FALSE(shown(customers, "Action_print"));
     EXPECT_TRUE(shown(customers, "Action_edit"));
     EXPECT_TRUE(shown(customers, "Action_prive"));
+}
+
+// 列设置 edits the list's own layout file, and the list shows the new layout at once.
+TEST_P(PartnerList, ColumnSettingsRetitleTheOpenList) {
+    addPartner(customer_kind(), "k1", "甲", 2);
+    PartnerListWindow* list = openList(customer_kind());
+    tl::ui::MessageScript script;
+    QTimer::singleShot(0, [] {
+        tl::docservices::ColumnLayoutDialog* dialog = tl::docservices::column_layout_dialog("Tfrm_zl_qy_kehu_set");
+        ASSERT_NE(dialog, nullptr);
+        dialog->table()->item(1, 1)->setText("客户名称");
+        dialog->ToolButton3Click();
+        dialog->ToolButton4Click();
+    });
+    trigger(list, "Action_set");
+    EXPECT_EQ(script.texts(), QStringList({"设置成功。"}));
+    EXPECT_EQ(list->grid()->column(1).title, "客户名称");
+    EXPECT_EQ(listedCodes(list), QStringList({"k1"}));
 }
 
 TEST_P(PartnerList, DeleteRefusesAPartnerThatADocumentOrGoodsItemNames) {
