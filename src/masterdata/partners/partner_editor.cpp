@@ -1,7 +1,7 @@
 #include "masterdata/partners/partner_editor.h"
 
 #include "masterdata/kit/picker_combo.h"
-#include "masterdata/partners/choice_text.h"
+#include "masterdata/partners/pickers.h"
 #include "masterdata/partners/partner_list.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"

@@ -2,7 +2,7 @@
 
 #include "masterdata/kit/master_rows.h"
 #include "masterdata/kit/picker_combo.h"
-#include "masterdata/partners/choice_text.h"
+#include "masterdata/partners/pickers.h"
 #include "masterdata/partners/partner_editor.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/enter_focus.h"

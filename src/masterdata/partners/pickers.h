@@ -1,4 +1,5 @@
 #pragma once
+// What the partner windows do with their picker combo boxes.
 #include "shell/class_pub.h"
 
 #include <QComboBox>
