@@ -2,7 +2,7 @@
 // duplicates, 保存新增, the member card, and writing only the record it was shown with.
 #include "partner_fixture.h"
 
-#include "masterdata/partners/choice_text.h"
+#include "masterdata/partners/pickers.h"
 #include "platform/db/value_text.h"
 #include "platform/ui/messages.h"
 #include "shell/contexts.h"

@@ -4,6 +4,7 @@
 #include "platform/db/dataset.h"
 #include "shell/window_openers.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace tl::test {
@@ -12,6 +13,7 @@ void PartnerTest::SetUp() {
     MasterDataTest::SetUp();
     if (IsSkipped()) return;
     tl::masterdata::register_partner_windows();
+    QDir(programDir.path()).mkpath("set");
 }
 
 qint64 PartnerTest::addClass(const QString& code, const QString& name, int bitGys, const QString& parentCode) {

@@ -2,6 +2,7 @@
 // held back by every table that names a partner, and printing.
 #include "partner_fixture.h"
 
+#include "docservices/column_layout_dialog.h"
 #include "platform/db/dataset.h"
 #include "platform/report/functions.h"
 #include "platform/report/report.h"
@@ -11,6 +12,11 @@
 #include "shell/sign_in_context.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -121,6 +127,24 @@ TEST_P(PartnerList, SuppliersAlwaysStripeAndCustomersApplyTheRole) {
     EXPECT_TRUE(shown(customers, "Action_prive"));
 }
 
+// 列设置 edits the list's own layout file, and the list shows the new layout at once.
+TEST_P(PartnerList, ColumnSettingsRetitleTheOpenList) {
+    addPartner(customer_kind(), "k1", "甲", 2);
+    PartnerListWindow* list = openList(customer_kind());
+    tl::ui::MessageScript script;
+    QTimer::singleShot(0, [] {
+        tl::docservices::ColumnLayoutDialog* dialog = tl::docservices::column_layout_dialog("Tfrm_zl_qy_kehu_set");
+        ASSERT_NE(dialog, nullptr);
+        dialog->table()->item(1, 1)->setText("客户名称");
+        dialog->ToolButton3Click();
+        dialog->ToolButton4Click();
+    });
+    trigger(list, "Action_set");
+    EXPECT_EQ(script.texts(), QStringList({"设置成功。"}));
+    EXPECT_EQ(list->grid()->column(1).title, "客户名称");
+    EXPECT_EQ(listedCodes(list), QStringList({"k1"}));
+}
+
 TEST_P(PartnerList, DeleteRefusesAPartnerThatADocumentOrGoodsItemNames) {
     const qint64 used = addPartner(supplier_kind(), "s1", "甲", 1);
     const qint64 unused = addPartner(supplier_kind(), "s2", "乙", 1);
@@ -149,6 +173,9 @@ TEST_P(PartnerList, DeleteRefusesAPartnerThatADocumentOrGoodsItemNames) {
 // The supplier list prints its opening payables in capitals ("SmallTOBig"); the
 // customer list prints its members.
 TEST_P(PartnerList, TemplatesPrintTheRowsShown) {
+    QDir(programDir.path()).mkpath("rep");
+    for (const QString file : {"zl_qy_gys.frf", "zl_qy_kehu.frf"})
+        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/rep/" + file, programDir.filePath("rep/" + file)));
     tl::shell::register_report_functions();
     const qint64 s1 = addPartner(supplier_kind(), "s1", "华东五金", 1);
     exec("update zl_qy_gys set qc_je=1005 where autoid=?", {s1});

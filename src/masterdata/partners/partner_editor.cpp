@@ -1,7 +1,7 @@
 #include "masterdata/partners/partner_editor.h"
 
 #include "masterdata/kit/picker_combo.h"
-#include "masterdata/partners/choice_text.h"
+#include "masterdata/partners/pickers.h"
 #include "masterdata/partners/partner_list.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
@@ -63,12 +63,10 @@ void PartnerEditorWindow::showRecord(qint64 autoid) {
 }
 
 void PartnerEditorWindow::fillPickers() {
-    using tl::shell::fill_combo;
-    fill_combo(*class_, "select caption as name from zl_qy where bit_gys=" + QString::number(kind_.bitGys) +
-                            " order by code asc");
+    fill_picker(*class_, kind_.classCaptionsSql());
     for (QComboBox* subject : {subject_, advanceSubject_})
-        fill_combo(*subject, QStringLiteral("select allname as name from czl_km where bit_en=1 order by code asc"));
-    fill_combo(*outlet_, QStringLiteral("select caption as name from csys_wd where bit_en=1 order by code asc"));
+        fill_picker(*subject, QStringLiteral("select allname as name from czl_km where bit_en=1 order by code asc"));
+    fill_picker(*outlet_, QStringLiteral("select caption as name from csys_wd where bit_en=1 order by code asc"));
 }
 
 // A new partner is in use and takes the class chosen in the list.

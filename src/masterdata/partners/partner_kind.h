@@ -64,6 +64,10 @@ struct PartnerKind {
     QString layoutFile() const { return table + ".ini"; }
     QString layoutDialog() const { return "Tfrm_" + table + "_set"; }
     QString templateFile() const { return table + ".frf"; }
+    // The captions of this side's classes, as the class pickers list them.
+    QString classCaptionsSql() const {
+        return "select caption as name from zl_qy where bit_gys=" + QString::number(bitGys) + " order by code asc";
+    }
 };
 
 const PartnerKind& supplier_kind();

@@ -2,7 +2,7 @@
 
 #include "masterdata/kit/master_rows.h"
 #include "masterdata/kit/picker_combo.h"
-#include "masterdata/partners/choice_text.h"
+#include "masterdata/partners/pickers.h"
 #include "masterdata/partners/partner_editor.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/enter_focus.h"
@@ -44,10 +44,6 @@ QVector<tl::ui::GridColumn> partner_columns(bool members) {
                 << tl::ui::GridColumn{"xyd_je", QStringLiteral("信誉度"), 80};
     }
     return columns;
-}
-
-QString side_classes(const PartnerKind& kind) {
-    return "select caption as name from zl_qy where bit_gys=" + QString::number(kind.bitGys) + " order by code asc";
 }
 
 }  // namespace
@@ -132,7 +128,7 @@ void PartnerListWindow::Action_showExecute() {
                              "select * from zl_qy where bit_gys=" + QString::number(kind_.bitGys) + " order by code asc",
                              *tree_);
     }
-    tl::shell::fill_combo(*class_, side_classes(kind_));
+    fill_picker(*class_, kind_.classCaptionsSql());
     Action_selectExecute();
     loadPrintTemplate();
     if (!kind_.appliesRights) return;

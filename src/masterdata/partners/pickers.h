@@ -1,4 +1,7 @@
 #pragma once
+// What the partner windows do with their picker combo boxes.
+#include "shell/class_pub.h"
+
 #include <QComboBox>
 
 namespace tl::masterdata {
@@ -8,6 +11,12 @@ namespace tl::masterdata {
 inline void show_choice(QComboBox& box, const QString& text) {
     box.setCurrentIndex(box.findText(text));
     box.setEditText(text);
+}
+
+// fill_combo, and the picker stays empty: a combo box given items selects the first.
+inline void fill_picker(QComboBox& box, const QString& sql) {
+    tl::shell::fill_combo(box, sql);
+    box.setCurrentIndex(-1);
 }
 
 }  // namespace tl::masterdata
