@@ -1,6 +1,7 @@
 #pragma once
 // Goods items, their units, attributes and size-colour groups, as the goods windows'
-// tests need them, over the master-data fixture; the shipped templates beside the program.
+// tests need them, over the master-data fixture; the shipped templates and the folder of
+// layout files beside the program.
 #include "masterdata_kit/masterdata_fixture.h"
 
 #include <QVariantMap>
