@@ -8,9 +8,7 @@
 #include "platform/os/program_dir.h"
 #include "platform/ui/forms.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 
 namespace tl::test {
 
@@ -32,10 +30,7 @@ void TestOpener::Action_zl_hp_fill_xuanze_duoExecute() {
 void BrowserTest::SetUp() {
     MasterDataTest::SetUp();
     if (IsSkipped()) return;
-    const QDir program(tl::os::program_dir());
-    program.mkpath("set");
-    program.mkpath("rep");
-    QFile::copy(QCoreApplication::applicationDirPath() + "/rep/zl_hp.frf", program.filePath("rep/zl_hp.frf"));
+    QDir(tl::os::program_dir()).mkpath("set");
     host_ = std::make_unique<tl::ui::MdiHost>();
     host_->show();
     tl::masterdata::register_goods_browser();

@@ -2,6 +2,7 @@
 // Goods under a small category tree for the goods browser's tests, and a document
 // window standing in for the browser's openers.
 #include "masterdata_kit/masterdata_fixture.h"
+#include "platform/ui/data_grid.h"
 #include "platform/ui/mdi_host.h"
 
 #include <QPointer>

@@ -12,6 +12,9 @@
 #include "shell/sign_in_context.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -126,12 +129,16 @@ TEST_P(GoodsBrowser, RightsGateQueryExportPrintAndDesignOnly) {
     EXPECT_EQ(browser->findChild<QToolButton*>("ToolButton1")->defaultAction(), browser->findChild<QAction*>("Action_set"));
 }
 
-TEST_P(GoodsBrowser, BothGridsTakeTheLayoutFileTheSecondOnlyWhenItExists) {
+TEST_P(GoodsBrowser, BothGridsTakeTheLayoutFileWhichOnlyTheResultGridWrites) {
     addSampleGoods();
     const QString path = tl::ui::layout_path("zl_hp_return.ini");
     Tfrm_zl_hp_return* browser = openBrowser();
     ASSERT_TRUE(QFile::exists(path));
-    EXPECT_EQ(browser->chosenGrid()->column(1).title, "编码");  // the file was only written
+    EXPECT_EQ(browser->grid()->column(1).title, "编码");  // the file was only written
+    QFile::remove(path);
+    browser->Action_ch_selectExecute();
+    EXPECT_FALSE(QFile::exists(path));
+    browser->Action_selectExecute();
 
     {
         tl::ui::IniFile ini(path);
@@ -151,12 +158,15 @@ TEST_P(GoodsBrowser, BothGridsTakeTheLayoutFileTheSecondOnlyWhenItExists) {
 
 TEST_P(GoodsBrowser, PrintsTheResultListThroughItsTemplate) {
     addSampleGoods();
+    const QDir program(tl::os::program_dir());
+    program.mkpath("rep");
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/rep/zl_hp.frf", program.filePath("rep/zl_hp.frf")));
     Tfrm_zl_hp_return* browser = openBrowser();
     browser->report()->setMasterDataset(browser->grid()->dataset());
     QStringList printed;
     for (const tl::report::PreparedPage& page : browser->report()->prepare().pages)
         for (const tl::report::PreparedItem& item : page.items) printed << item.text;
-    for (const QString& shown : {"货品资料", "A1", "绿茶", "500ml", "食品", "无品牌"})
+    for (const QString shown : {"货品资料", "A1", "绿茶", "500ml", "食品", "无品牌"})
         EXPECT_TRUE(printed.contains(shown)) << shown.toStdString() << " in " << printed.join('|').toStdString();
 }
 

@@ -40,6 +40,7 @@ TEST_P(GridRoutines, FillListsFromSql) {
     fill_combo(combo, *scratch, "select name from zl_bumen where bit_en=1 order by autoid");
     EXPECT_EQ(combo.count(), 2);
     EXPECT_EQ(combo.itemText(1), "仓库");
+    EXPECT_EQ(combo.currentText(), "");
     openList();
     fill_column_picklist(grid, 1, *scratch, "select name as zhi from zl_bumen order by autoid desc");
     EXPECT_EQ(grid.column(1).pickList, QStringList({"仓库", "销售部", "总部"}));

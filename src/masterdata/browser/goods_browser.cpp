@@ -204,7 +204,7 @@ void Tfrm_zl_hp_return::Action_selectExecute() {
     add_like(c, "H.memo", memo_->text());
     add_flag(c, "H.bit_sell", notStocked_);
     add_flag(c, "H.bit_en", enabled_);
-    showRows(*DM_ZL->adoq_zl_hp_return, kGoodsListSql + c.sql, c.params);
+    showRows(*DM_ZL->adoq_zl_hp_return, kGoodsListSql + c.sql + QStringLiteral(" order by H.h_code"), c.params);
 }
 
 void Tfrm_zl_hp_return::Action_chongluExecute() {

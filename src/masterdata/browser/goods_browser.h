@@ -27,7 +27,7 @@ public:
     // Show and refresh (also after the column-layout dialog's save): the tree, the
     // filter lists, the query, the template, the rights and an empty chosen list.
     Q_INVOKABLE void Action_showExecute();
-    // 查询[&S]: the goods that pass the filters, ticks cleared.
+    // 查询[&S]: the goods that pass the filters, by code, ticks cleared.
     void Action_selectExecute();
     // 重录[&Q]: empties the filters; the list stays.
     void Action_chongluExecute();

@@ -60,6 +60,7 @@ void fill_combo(QComboBox& combo, db::Dataset& scratch, const QString& sql) {
     combo.clear();
     combo.setCurrentText({});
     combo.addItems(names);
+    combo.setCurrentIndex(-1);  // adding to an empty box would select the first item
 }
 
 void fill_column_picklist(DataGrid& grid, int column, db::Dataset& scratch, const QString& sql) {
