@@ -10,6 +10,7 @@
 #include "stores_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -177,7 +178,8 @@ TEST_P(Employees, ARoleWithoutTheAddRightSeesNoAdd) {
     EXPECT_FALSE(list->actions()->action("Action_add")->isVisible());
     EXPECT_TRUE(list->actions()->action("Action_edit")->isVisible());
     EXPECT_TRUE(list->actions()->action("Action_prive")->isVisible());
-    EXPECT_EQ(child<QWidget>(list, "tb_add")->isVisible(), false);
+    QApplication::processEvents();
+    EXPECT_FALSE(child<QWidget>(list, "tb_add")->isVisible());
 }
 
 TEST_P(Employees, AnEmployeeOnStockOrADocumentIsKeptAndKeepsTheirDepartment) {
@@ -212,9 +214,9 @@ TEST_P(Employees, TheListOwnsItsColumnLayoutAndTheDialogRefreshesIt) {
     EXPECT_EQ(tl::docservices::layout_owner_grid(*tl::docservices::find_layout_entry("Tfrm_zl_yg_set")), list->grid());
     tl::docservices::ColumnLayoutDialog dialog(*tl::docservices::find_layout_entry("Tfrm_zl_yg_set"), list);
     dialog.FormShow();
-    ASSERT_EQ(dialog.table()->item(1, 0)->text().toLower(), "y_code");
-    dialog.table()->item(1, 1)->setText("员工编码");
-    dialog.table()->item(2, 3)->setText("否");
+    ASSERT_EQ(dialog.table()->item(0, 0)->text().toLower(), "y_code");
+    dialog.table()->item(0, 1)->setText("员工编码");
+    dialog.table()->item(1, 3)->setText("否");
     tl::ui::MessageScript script;
     dialog.ToolButton3Click();
     EXPECT_EQ(script.texts(), QStringList({"设置成功。"}));
