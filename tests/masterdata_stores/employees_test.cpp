@@ -1,9 +1,9 @@
 // The employees: code proposals, the editor's checks and its two saves, the filters,
 // the rights and the delete's usage checks.
+#include "masterdata/stores/employees.h"
 #include "docservices/column_layout_dialog.h"
 #include "masterdata/kit/master_rows.h"
 #include "masterdata/stores/employee_editor.h"
-#include "masterdata/stores/employees.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/messages.h"
 #include "shell/sign_in_context.h"
@@ -58,7 +58,8 @@ TEST_P(Employees, TheFirstEmployeeGetsThePinyinOfTheName) {
     click(editor, "btn_ok");
     EXPECT_EQ(script.texts(), QStringList({"保存成功！"}));
     EXPECT_TRUE(editor->isClosing());
-    EXPECT_EQ(scalar("select Y_code || '/' || y_wid || '/' || y_bid || '/' || bit_en from zl_yg").toString(), "lsd/1/1/1");
+    EXPECT_EQ(scalar("select Y_code || '/' || y_wid || '/' || y_bid || '/' || bit_en from zl_yg").toString(),
+              "lsd/1/1/1");
     EXPECT_EQ(scalar("select Y_gz from zl_yg").toDouble(), 3500.5);
     EXPECT_EQ(scalar("select Y_Brith from zl_yg").toDate(), QDate(1990, 5, 6));
     EXPECT_EQ(shown(list, "Y_name"), QStringList({"李四东"}));
