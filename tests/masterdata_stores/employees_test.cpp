@@ -1,15 +1,16 @@
 // The employees: code proposals, the editor's checks and its two saves, the filters,
 // the rights and the delete's usage checks.
+#include "masterdata/stores/employees.h"
 #include "docservices/column_layout_dialog.h"
 #include "masterdata/kit/master_rows.h"
 #include "masterdata/stores/employee_editor.h"
-#include "masterdata/stores/employees.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/messages.h"
 #include "shell/sign_in_context.h"
 #include "stores_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -57,7 +58,8 @@ TEST_P(Employees, TheFirstEmployeeGetsThePinyinOfTheName) {
     click(editor, "btn_ok");
     EXPECT_EQ(script.texts(), QStringList({"保存成功！"}));
     EXPECT_TRUE(editor->isClosing());
-    EXPECT_EQ(scalar("select Y_code || '/' || y_wid || '/' || y_bid || '/' || bit_en from zl_yg").toString(), "lsd/1/1/1");
+    EXPECT_EQ(scalar("select Y_code || '/' || y_wid || '/' || y_bid || '/' || bit_en from zl_yg").toString(),
+              "lsd/1/1/1");
     EXPECT_EQ(scalar("select Y_gz from zl_yg").toDouble(), 3500.5);
     EXPECT_EQ(scalar("select Y_Brith from zl_yg").toDate(), QDate(1990, 5, 6));
     EXPECT_EQ(shown(list, "Y_name"), QStringList({"李四东"}));
@@ -177,7 +179,8 @@ TEST_P(Employees, ARoleWithoutTheAddRightSeesNoAdd) {
     EXPECT_FALSE(list->actions()->action("Action_add")->isVisible());
     EXPECT_TRUE(list->actions()->action("Action_edit")->isVisible());
     EXPECT_TRUE(list->actions()->action("Action_prive")->isVisible());
-    EXPECT_EQ(child<QWidget>(list, "tb_add")->isVisible(), false);
+    QApplication::processEvents();
+    EXPECT_FALSE(child<QWidget>(list, "tb_add")->isVisible());
 }
 
 TEST_P(Employees, AnEmployeeOnStockOrADocumentIsKeptAndKeepsTheirDepartment) {
@@ -212,9 +215,9 @@ TEST_P(Employees, TheListOwnsItsColumnLayoutAndTheDialogRefreshesIt) {
     EXPECT_EQ(tl::docservices::layout_owner_grid(*tl::docservices::find_layout_entry("Tfrm_zl_yg_set")), list->grid());
     tl::docservices::ColumnLayoutDialog dialog(*tl::docservices::find_layout_entry("Tfrm_zl_yg_set"), list);
     dialog.FormShow();
-    ASSERT_EQ(dialog.table()->item(1, 0)->text().toLower(), "y_code");
-    dialog.table()->item(1, 1)->setText("员工编码");
-    dialog.table()->item(2, 3)->setText("否");
+    ASSERT_EQ(dialog.table()->item(0, 0)->text().toLower(), "y_code");
+    dialog.table()->item(0, 1)->setText("员工编码");
+    dialog.table()->item(1, 3)->setText("否");
     tl::ui::MessageScript script;
     dialog.ToolButton3Click();
     EXPECT_EQ(script.texts(), QStringList({"设置成功。"}));

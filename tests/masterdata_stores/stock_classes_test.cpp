@@ -1,7 +1,7 @@
 // The stock account classes: 增加 adds a class (never changing the one the list stands
 // on), subjects by full name or 0, and the delete's refusals.
-#include "masterdata/stores/stock_class_editor.h"
 #include "masterdata/stores/stock_classes.h"
+#include "masterdata/stores/stock_class_editor.h"
 #include "platform/ui/messages.h"
 #include "stores_fixture.h"
 
@@ -44,7 +44,8 @@ TEST_P(StockClasses, AddAddsAClassWithItsSubjectsAndLeavesTheCurrentOneAlone) {
     EXPECT_EQ(scalar("select kmid_ru from zl_h_km where autoid=?", {added}).toLongLong(), subject("主营业务成本"));
     EXPECT_EQ(scalar("select kmid_cun from zl_h_km where autoid=?", {added}).toLongLong(), subject("库存商品"));
     for (const char* none : {"kmid_chu", "kmid_tiao", "kmid_zeng", "kmid_zk"})
-        EXPECT_EQ(scalar(QStringLiteral("select %1 from zl_h_km where autoid=?").arg(none), {added}).toInt(), 0) << none;
+        EXPECT_EQ(scalar(QStringLiteral("select %1 from zl_h_km where autoid=?").arg(none), {added}).toInt(), 0)
+            << none;
     EXPECT_EQ(shown(list, "name"), QStringList({"库存核算", "批发核算"}));
     EXPECT_EQ(shown(list, "t_km"), QStringList({"", ""}));
 
@@ -71,7 +72,8 @@ TEST_P(StockClasses, DeleteRefusesTheSystemClassAndAClassOfAGoodsItem) {
     exec("insert into zl_h_km (name) values ('批发核算')");
     exec("insert into zl_h_km (name) values ('零售核算')");
     const QVariant used = scalar("select autoid from zl_h_km where name='批发核算'");
-    exec("insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid) values ('H1', '螺栓', 1, 1, 1, ?)", {used});
+    exec("insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid) values ('H1', '螺栓', 1, 1, 1, ?)",
+         {used});
     auto* list = open(frm_zl_h_km);
     tl::ui::MessageScript script;
     for (const char* name : {"库存核算", "批发核算"}) {

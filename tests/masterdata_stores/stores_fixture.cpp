@@ -40,7 +40,8 @@ void StoresTest::ensure_table(const QString& table, const QString& columns) {
 }
 
 qint64 StoresTest::add_outlet(const QString& code, const QString& name) {
-    exec("insert into csys_wd (pid, code, name, caption, bit_en) values (1, ?, ?, ?, 1)", {code, name, code + "-" + name});
+    exec("insert into csys_wd (pid, code, name, caption, bit_en) values (1, ?, ?, ?, 1)",
+         {code, name, code + "-" + name});
     return scalar("select autoid from csys_wd where code=?", {code}).toLongLong();
 }
 

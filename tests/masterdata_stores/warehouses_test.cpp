@@ -1,7 +1,7 @@
 // The warehouses: the editor's new and changed warehouse, the filters, and the delete
 // refused while stock, a document or an outlet names the warehouse.
-#include "masterdata/stores/warehouse_editor.h"
 #include "masterdata/stores/warehouses.h"
+#include "masterdata/stores/warehouse_editor.h"
 #include "platform/ui/messages.h"
 #include "stores_fixture.h"
 
@@ -35,7 +35,8 @@ TEST_P(Warehouses, AddStartsUntickedAndStoresTheWarehouseOfNoOutlet) {
     EXPECT_EQ(script.texts(), QStringList({"保存成功！"}));
     EXPECT_TRUE(editor->isClosing());
     const QVariant id = idOf("二号仓");
-    EXPECT_EQ(scalar("select wid || '/' || bit_en || bit_cg || bit_xs from zl_ck where autoid=?", {id}).toString(), "0/001");
+    EXPECT_EQ(scalar("select wid || '/' || bit_en || bit_cg || bit_xs from zl_ck where autoid=?", {id}).toString(),
+              "0/001");
     EXPECT_EQ(shown(list, "name"), QStringList({"总仓", "二号仓"}));
     EXPECT_EQ(shown(list, "bit_xsname"), QStringList({"使用", "使用"}));
     EXPECT_EQ(shown(list, "bit_name"), QStringList({"使用", "停用"}));

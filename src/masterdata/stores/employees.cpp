@@ -69,8 +69,8 @@ Tfrm_zl_yg::Tfrm_zl_yg(QWidget* owner)
 // The tool buttons by their own names, as scripts and tests know them.
 void Tfrm_zl_yg::nameToolButtons() {
     const std::pair<const char*, const char*> buttons[] = {
-        {"Action_add", "tb_add"},     {"Action_del", "tb_del"},       {"Action_edit", "tb_edit"},
-        {"Action_print", "tb_print"}, {"Action_excel", "tb_excel"},   {"Action_select", "tb_select"},
+        {"Action_add", "tb_add"},     {"Action_del", "tb_del"},         {"Action_edit", "tb_edit"},
+        {"Action_print", "tb_print"}, {"Action_excel", "tb_excel"},     {"Action_select", "tb_select"},
         {"Action_set", "tb_colset"},  {"Action_chonglu", "tb_chonglu"}, {"Action_close", "tb_close"}};
     for (const auto& [action, button] : buttons)
         actions()->widgetForAction(actions()->action(action))->setObjectName(button);

@@ -11,8 +11,8 @@ QComboBox* make_enabled_filter() {
 }
 
 QString enabled_condition(const QComboBox& filter, const QString& column) {
-    if (filter.currentText() == QLatin1String("是")) return " and " + column + "=1";
-    if (filter.currentText() == QLatin1String("否")) return " and " + column + "=0";
+    if (filter.currentText() == QStringLiteral("是")) return " and " + column + "=1";
+    if (filter.currentText() == QStringLiteral("否")) return " and " + column + "=0";
     return {};
 }
 

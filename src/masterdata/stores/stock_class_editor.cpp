@@ -23,9 +23,9 @@ struct SubjectField {
 
 // In the order of the list's columns; the discount subject is kept but not shown.
 constexpr SubjectField kSubjects[] = {
-    {"kmid_ru", "销售成本核算科目：", "combox_kmid_ru"},  {"kmid_chu", "销售/其他出业务科目：", "combox_kmid_chu"},
+    {"kmid_ru", "销售成本核算科目：", "combox_kmid_ru"},      {"kmid_chu", "销售/其他出业务科目：", "combox_kmid_chu"},
     {"kmid_cun", "存货/其他入核算科目：", "combox_kmid_cun"}, {"kmid_tiao", "调整科目：", "combox_kmid_tiao"},
-    {"kmid_zeng", "赠品成本科目：", "combox_kmid_zeng"},    {"kmid_zk", "折扣成本科目：", "combox_kmid_zk"},
+    {"kmid_zeng", "赠品成本科目：", "combox_kmid_zeng"},      {"kmid_zk", "折扣成本科目：", "combox_kmid_zk"},
 };
 
 // The subject's key by its full name; 0 when the text names none.
