@@ -108,6 +108,7 @@ TEST_P(DictionaryWindows, RowsAreAddedSavedToggledAndDeletedInTheGrid) {
 }
 
 TEST_P(DictionaryWindows, AnAttributeBecomesTheOnlyDefaultInOneStep) {
+    exec("update zl_hk set bit_cg=1, bit_xs=1");
     exec("insert into zl_hk (name, bit_cg, bit_xs) values ('红', 1, 0)");
     exec("insert into zl_hk (name, bit_cg, bit_xs) values ('蓝', 0, 0)");
     const qint64 blue = idOf("zl_hk", "蓝");

@@ -16,6 +16,7 @@ void StoresTest::SetUp() {
     MasterDataTest::SetUp();
     if (IsSkipped()) return;
     tl::masterdata::register_store_windows();
+    exec("insert into zl_ck (name, wid, bit_en, bit_cg, bit_xs) values ('总仓', 0, 1, 1, 1)");
     const QDir program(programDir.path());
     program.mkpath("set");
     program.mkpath("rep");
