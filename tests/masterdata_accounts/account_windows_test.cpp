@@ -140,9 +140,9 @@ TEST_P(AccountWindows, DeletesRefuseTheSystemRowAndRowsInUse) {
         pick(DM_ZL->adoq_zl_tv, kept);
         trigger(rates, "Action_del");
     }
-    EXPECT_EQ(script.texts(), QStringList({"本数据是系统数据，不能删除！", "本数据已经使用，不能删除！",
-                                           "真的要执行此操作吗？", "执行成功！", "本数据是系统数据，不能删除！",
-                                           "本数据已经使用，不能删除！"}));
+    EXPECT_EQ(script.texts(),
+              QStringList({"本数据是系统数据，不能删除！", "本数据已经使用，不能删除！", "真的要执行此操作吗？",
+                           "执行成功！", "本数据是系统数据，不能删除！", "本数据已经使用，不能删除！"}));
     EXPECT_EQ(scalar("select count(*) from zl_zhanghu").toInt(), 2);
     EXPECT_EQ(scalar("select count(*) from zl_tv").toInt(), 4);
     accounts->close();
@@ -165,7 +165,9 @@ TEST_P(AccountWindows, TheTaxEditorStoresSideStateAndTheOperatorsOutlet) {
     control<QRadioButton>(editor, "rg_bit_en_0")->setChecked(true);
     click(editor, "btn_save");
     EXPECT_EQ(script.texts(), QStringList({"税率必须是数字！", "保存成功！"}));
-    const QVariantList row = tl::shell::DM->adoc_main->select("select t_lv, bit_ru, bit_en, wid from zl_tv where t_name='销项9%'").rows.value(0);
+    const QVariantList row =
+        tl::shell::DM->adoc_main->select("select t_lv, bit_ru, bit_en, wid from zl_tv where t_name='销项9%'")
+            .rows.value(0);
     ASSERT_EQ(row.size(), 4);
     EXPECT_EQ(row[0].toDouble(), 9);
     EXPECT_EQ(row[1].toInt(), 0);
@@ -192,8 +194,9 @@ TEST_P(AccountWindows, AnAuxiliarySubjectIsOnlyChanged) {
     EXPECT_EQ(control(editor, "edit_kind")->text(), "采购");
     editor->subjectCombo()->setCurrentText("管理费用");
     click(editor, "btn_save");
-    EXPECT_EQ(scalar("select K.code from zl_qt_km Z, czl_km K where Z.kmid=K.autoid and Z.autoid=?", {freight}).toString(),
-              "6602");
+    EXPECT_EQ(
+        scalar("select K.code from zl_qt_km Z, czl_km K where Z.kmid=K.autoid and Z.autoid=?", {freight}).toString(),
+        "6602");
     editor->subjectCombo()->setCurrentText("");
     click(editor, "btn_save");
     EXPECT_EQ(script.texts(), QStringList({"保存成功！", "保存成功！"}));

@@ -27,8 +27,7 @@ protected:
     }
     static void pick(DictionaryWindow* w, qint64 autoid) { ASSERT_TRUE(w->query().locate("autoid", autoid)); }
     // Types into the current row's cell of that grid column, as editing in place does.
-    static void type(DictionaryWindow* w, int column, const QVariant& value,
-                     Qt::ItemDataRole role = Qt::EditRole) {
+    static void type(DictionaryWindow* w, int column, const QVariant& value, Qt::ItemDataRole role = Qt::EditRole) {
         QAbstractItemModel* m = w->grid()->model();
         ASSERT_TRUE(m->setData(m->index(w->query().recNo(), column), value, role));
     }
@@ -121,8 +120,8 @@ TEST_P(DictionaryWindows, AnAttributeBecomesTheOnlyDefaultInOneStep) {
     pick(w, blue);
     script.answer(true);
     trigger(w, "ToolButton10");
-    EXPECT_EQ(script.texts(), QStringList({"真的要执行此操作吗？", "重新登录后生效", "真的要执行此操作吗？", "执行成功！",
-                                           "重新登录后生效"}));
+    EXPECT_EQ(script.texts(), QStringList({"真的要执行此操作吗？", "重新登录后生效", "真的要执行此操作吗？",
+                                           "执行成功！", "重新登录后生效"}));
     EXPECT_EQ(scalar("select autoid from zl_hk where bit_cg=1").toLongLong(), blue);
     EXPECT_EQ(scalar("select count(*) from zl_hk where bit_cg=1").toInt(), 1);
     EXPECT_EQ(scalar("select count(*) from zl_hk where bit_xs=1").toInt(), 1);  // the sales default stays

@@ -22,9 +22,10 @@ const AccountListKind& money_accounts() {
         a.windowName = "frm_zl_zhanghu";
         a.caption = QStringLiteral("收付款账户");
         a.query = [] { return DM_ZL->adoq_zl_zhanghu; };
-        a.sql = "select Z.*,K.caption kmName,W.name wd from zl_zhanghu Z "
-                " LEFT OUTER JOIN czl_km K ON Z.kmid=K.autoid "
-                " LEFT OUTER JOIN csys_wd W ON Z.wid=W.autoid ";
+        a.sql =
+            "select Z.*,K.caption kmName,W.name wd from zl_zhanghu Z "
+            " LEFT OUTER JOIN czl_km K ON Z.kmid=K.autoid "
+            " LEFT OUTER JOIN csys_wd W ON Z.wid=W.autoid ";
         a.columns = {typed_column("name", QStringLiteral("账户名称")),
                      typed_column("kind", QStringLiteral("类别"), 90),
                      typed_column("bank", QStringLiteral("银行名称")),
@@ -44,10 +45,9 @@ const AccountListKind& money_accounts() {
 Tfrm_zl_zhanghu::Tfrm_zl_zhanghu(QWidget* owner) : AccountListWindow(owner, money_accounts()) {}
 
 Tfrm_zl_zhanghu_edit::Tfrm_zl_zhanghu_edit(QWidget* owner)
-    : AccountEditorWindow(owner, "frm_zl_zhanghu_edit", QStringLiteral("收付款账户编辑"), "zl_zhanghu", {380, 330},
-                          [] {
-                              if (frm_zl_zhanghu) frm_zl_zhanghu->Action_activeExecute();
-                          }) {
+    : AccountEditorWindow(owner, "frm_zl_zhanghu_edit", QStringLiteral("收付款账户编辑"), "zl_zhanghu", {380, 330}, [] {
+          if (frm_zl_zhanghu) frm_zl_zhanghu->Action_activeExecute();
+      }) {
     addField(QStringLiteral("账户名称："), new QLineEdit, "edit_name", "name")->setMaxLength(50);
     outlet_ = addPicker(QStringLiteral("分支机构："), "combox_wid");
     auto* kind = addField(QStringLiteral("类别："), new QComboBox, "combox_kind", "kind");

@@ -13,14 +13,15 @@ namespace {
 // account set has. A bank transfer names two accounts, the paying one too.
 void register_account_references() {
     register_references("zl_zhanghu", "zhid",
-          {"jxc_cg_yf_zhu", "jxc_cg_yy_zhu", "jxc_xs_ys_zhu", "jxc_xs_ss_zhu", "a_fykz_zhu", "a_qtsr_zhu",
-           "a_qtkx_zhu", "pos_jk_mx", "h_chong"});
+                        {"jxc_cg_yf_zhu", "jxc_cg_yy_zhu", "jxc_xs_ys_zhu", "jxc_xs_ss_zhu", "a_fykz_zhu", "a_qtsr_zhu",
+                         "a_qtkx_zhu", "pos_jk_mx", "h_chong"});
     tl::shell::register_reference("zl_zhanghu", "a_bank_zhu", "zhid_r");
     tl::shell::register_reference("zl_zhanghu", "a_bank_zhu", "zhid_c");
     tl::shell::register_reference("csys_wd", "zl_zhanghu", "wid");
 
-    register_references("zl_tv", "tid",
-          {"jxc_cg_rk_zhu", "jxc_xs_ck_zhu", "jxc_cg_th_zhu", "jxc_xs_th_zhu", "jxc_xs_yd_zhu", "h_huan_zhu"});
+    register_references(
+        "zl_tv", "tid",
+        {"jxc_cg_rk_zhu", "jxc_xs_ck_zhu", "jxc_cg_th_zhu", "jxc_xs_th_zhu", "jxc_xs_yd_zhu", "h_huan_zhu"});
 }
 
 }  // namespace

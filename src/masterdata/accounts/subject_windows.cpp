@@ -22,8 +22,9 @@ const AccountListKind& auxiliary_subjects() {
         s.windowName = "frm_zl_qt_km";
         s.caption = QStringLiteral("辅助业务科目");
         s.query = [] { return DM_ZL->adoq_zl_qt_km; };
-        s.sql = "select Z.*,K.caption kmName,W.name wd from zl_qt_km Z,czl_km K,csys_wd W "
-                "where Z.kmid=K.autoid and Z.wid=W.autoid";
+        s.sql =
+            "select Z.*,K.caption kmName,W.name wd from zl_qt_km Z,czl_km K,csys_wd W "
+            "where Z.kmid=K.autoid and Z.wid=W.autoid";
         s.columns = {typed_column("name", QStringLiteral("辅助业务名称")), shown_column("kind", QStringLiteral("类型")),
                      shown_column("kmname", QStringLiteral("会计科目"), 160), hidden_column("autoid", "autoid")};
         s.fixedRows = true;

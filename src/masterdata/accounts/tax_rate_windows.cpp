@@ -24,8 +24,9 @@ const AccountListKind& tax_rates() {
         t.caption = QStringLiteral("税率设置");
         t.query = [] { return DM_ZL->adoq_zl_tv; };
         t.sql = "select Z.*,K.caption kmName from zl_tv Z  LEFT OUTER JOIN czl_km K ON Z.kmid=K.autoid";
-        t.columns = {typed_column("t_name", QStringLiteral("税率名称")), typed_column("t_lv", QStringLiteral("税率"), 90),
-                     hidden_column("autoid", "autoid"), hidden_column("kmname", QStringLiteral("会计科目"))};
+        t.columns = {typed_column("t_name", QStringLiteral("税率名称")),
+                     typed_column("t_lv", QStringLiteral("税率"), 90), hidden_column("autoid", "autoid"),
+                     hidden_column("kmname", QStringLiteral("会计科目"))};
         t.openEditor = [](QWidget* owner, qint64 id) { open_account_editor(frm_zl_tv_edit, owner, id); };
         return t;
     }();

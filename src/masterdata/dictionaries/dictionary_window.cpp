@@ -49,17 +49,13 @@ void DictionaryWindow::showEvent(QShowEvent* event) {
 void DictionaryWindow::Action_activeExecute() { showRows(query(), kind_.sql); }
 
 void DictionaryWindow::Action_addExecute() {
-    if (kind_.checkBoxGrid)
-        query().append();
-    else
-        tl::ui::grid_append_row(*grid());
+    if (kind_.checkBoxGrid) query().append();
+    else tl::ui::grid_append_row(*grid());
 }
 
 void DictionaryWindow::Action_saveExecute() {
-    if (kind_.checkBoxGrid)
-        saveCheckBoxRow();
-    else
-        tl::ui::grid_post(*grid());
+    if (kind_.checkBoxGrid) saveCheckBoxRow();
+    else tl::ui::grid_post(*grid());
 }
 
 void DictionaryWindow::saveCheckBoxRow() {
@@ -76,10 +72,8 @@ void DictionaryWindow::saveCheckBoxRow() {
 
 void DictionaryWindow::Action_delExecute() {
     const qint64 id = currentAutoid();
-    if (kind_.checkBoxGrid)
-        askBeforeDelete(id);
-    else
-        delete_master_row(kind_.table, id);
+    if (kind_.checkBoxGrid) askBeforeDelete(id);
+    else delete_master_row(kind_.table, id);
     Action_activeExecute();
 }
 

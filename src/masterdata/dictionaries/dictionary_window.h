@@ -19,7 +19,7 @@ class DictionaryWindow;
 
 // A tool-bar action of one dictionary only (采购默认 of the attributes), after 状态.
 struct DictionaryAction {
-    QString name;     // objectName
+    QString name;  // objectName
     QString caption;
     std::function<void(DictionaryWindow&)> run;
 };

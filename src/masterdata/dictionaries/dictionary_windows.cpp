@@ -62,9 +62,10 @@ const DictionaryKind& attributes() {
         DictionaryKind a = plain_kind("zl_hk", QStringLiteral("辅助属性"), &TDM_ZL::adoq_zl_hk,
                                       {shown_column("bit_cgname", QStringLiteral("采购默认")),
                                        shown_column("bit_xsname", QStringLiteral("销售默认"))});
-        a.sql = "select  Z.*,E.bit_name,CG.bit_name bit_cgname,XS.bit_name bit_xsname "
-                "from zl_hk Z,czl_bit_en E,czl_bit_en CG,czl_bit_en XS "
-                "where Z.bit_en=E.bit_en and Z.bit_cg=CG.bit_en and Z.bit_xs=XS.bit_en ";
+        a.sql =
+            "select  Z.*,E.bit_name,CG.bit_name bit_cgname,XS.bit_name bit_xsname "
+            "from zl_hk Z,czl_bit_en E,czl_bit_en CG,czl_bit_en XS "
+            "where Z.bit_en=E.bit_en and Z.bit_cg=CG.bit_en and Z.bit_xs=XS.bit_en ";
         a.extraActions = {
             {"ToolButton10", QStringLiteral("采购默认"),
              [](DictionaryWindow& w) { static_cast<Tfrm_zl_hk&>(w).ToolButton10Click(); }},
@@ -84,7 +85,8 @@ const DictionaryKind& in_out_kinds() {
         c.caption = QStringLiteral("出入库类别");
         c.query = [] { return DM_ZL->adoq_zl_churu; };
         c.sql = "select * from zl_churu";
-        c.columns = {typed_column("name", QStringLiteral("出入库类别")), ticked_column("bit_ru", QStringLiteral("入库类")),
+        c.columns = {typed_column("name", QStringLiteral("出入库类别")),
+                     ticked_column("bit_ru", QStringLiteral("入库类")),
                      ticked_column("bit_en", QStringLiteral("有效"))};
         c.checkBoxGrid = true;
         return c;
