@@ -152,10 +152,9 @@ void Tfrm_zl_hp_edit::buildBasicPage() {
     pages_->addTab(page, QStringLiteral("基本信息"));
 }
 
-QLineEdit* Tfrm_zl_hp_edit::addNumber(const QString& label, const QString& column) {
+void Tfrm_zl_hp_edit::addNumber(const QString& label, const QString& column) {
     QLineEdit* field = addField(label, new QLineEdit, "DBEdit_" + column, column);
     numbers_.append({column, label, field});
-    return field;
 }
 
 // 增加类别, 增加品牌, 增加计量单位: the master lists the editor's lists come from, where

@@ -50,7 +50,8 @@ private:
     };
 
     void buildBasicPage();
-    QLineEdit* addNumber(const QString& label, const QString& column);
+    // A price or limit: a number, 0 when left empty.
+    void addNumber(const QString& label, const QString& column);
     void buildPopupMenu(QWidget* page);
     void fillLists();
     void showStoredChoices();
