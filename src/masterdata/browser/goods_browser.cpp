@@ -127,7 +127,8 @@ QWidget* Tfrm_zl_hp_return::buildChosenList() {
     remove->setToolTip(QStringLiteral("移除"));
     auto* ok = tl::ui::action_button(QStringLiteral("确定"), "btn_ch_ok", group, [this] { Action_ch_okExecute(); });
     auto* buttons = new QHBoxLayout;
-    for (QWidget* b : {static_cast<QWidget*>(choose), static_cast<QWidget*>(remove)}) buttons->addWidget(b);
+    buttons->addWidget(choose);
+    buttons->addWidget(remove);
     buttons->addStretch();
     buttons->addWidget(ok);
     chosen_->setObjectName(QStringLiteral("DBGridEh2"));

@@ -27,13 +27,12 @@ QString fts_phrase(const QString& text) {
 
 int characters(const QString& text) { return int(text.toUcs4().size()); }
 
-// Any of the searched columns matching the pattern: `op` is LIKE, or ILIKE spelt out
-// for PostgreSQL so that the statement runs as written on the engine's own client too.
-GoodsSearchStatement any_column(const QString& op, const QString& pattern, int limit) {
+// On SQLite: any of the searched columns LIKE the pattern.
+GoodsSearchStatement any_column_like(const QString& pattern, int limit) {
     QStringList terms;
     GoodsSearchStatement s;
     for (const QString& column : kSearchedColumns) {
-        terms << column + ' ' + op + QLatin1String(" ? escape '\\'");
+        terms << column + QLatin1String(" like ? escape '\\'");
         s.params << pattern;
     }
     s.sql = "select autoid from zl_hp where " + terms.join(QLatin1String(" or ")) + " limit ?";
@@ -41,13 +40,24 @@ GoodsSearchStatement any_column(const QString& op, const QString& pattern, int l
     return s;
 }
 
+// The goods whose code is the text, any letter case.
+GoodsSearchStatement exact_code_statement(tl::db::Engine engine, const QString& text) {
+    if (engine == tl::db::Engine::Postgres)
+        return {QStringLiteral("select autoid from zl_hp where lower(h_code) collate \"C\" = lower(?)"), {text}};
+    return {QStringLiteral("select autoid from zl_hp where h_code = ? collate nocase"), {text}};
+}
+
 }  // namespace
 
 GoodsSearchStatement goods_search_statement(tl::db::Engine engine, const QString& text, int limit) {
     const bool anywhere = characters(text) >= kTrigram;
-    if (engine == tl::db::Engine::Postgres)
-        return any_column(QStringLiteral("ilike"), (anywhere ? "%" : "") + like_literal(text) + "%", limit);
-    if (!anywhere) return any_column(QStringLiteral("like"), like_literal(text) + "%", limit);
+    if (engine == tl::db::Engine::Postgres) {
+        if (!anywhere)
+            return {QStringLiteral("select autoid from zl_hp_search_start(?, ?) as found(autoid)"), {text, limit}};
+        return {QStringLiteral("select autoid from zl_hp_search_anywhere(?, ?) as found(autoid)"),
+                {"%" + like_literal(text) + "%", limit}};
+    }
+    if (!anywhere) return any_column_like(like_literal(text) + "%", limit);
     return {QStringLiteral("select rowid from zl_hp_search where zl_hp_search match ? limit ?"),
             {fts_phrase(text), limit}};
 }
@@ -56,12 +66,12 @@ QVector<qint64> search_goods(tl::db::Connection& c, const QString& text, int lim
     const QString typed = text.trimmed();
     QVector<qint64> ids;
     if (typed.isEmpty() || limit <= 0) return ids;
-    const QVariant exact = c.scalar(QStringLiteral("select autoid from zl_hp where h_code like ? escape '\\'"),
-                                    {like_literal(typed)});
-    if (!exact.isNull()) ids << exact.toLongLong();
+    const GoodsSearchStatement exact = exact_code_statement(c.engine(), typed);
+    const QVariant found = c.scalar(exact.sql, exact.params);
+    if (!found.isNull()) ids << found.toLongLong();
     const GoodsSearchStatement s = goods_search_statement(c.engine(), typed, limit);
-    const tl::db::ResultSet found = c.select(s.sql, s.params);
-    for (const QVariantList& row : found.rows) {
+    const tl::db::ResultSet rows = c.select(s.sql, s.params);
+    for (const QVariantList& row : rows.rows) {
         const qint64 id = row.value(0).toLongLong();
         if (ids.size() < limit && !ids.contains(id)) ids << id;
     }

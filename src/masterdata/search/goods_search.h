@@ -2,10 +2,11 @@
 // The one search over the goods items for windows where the operator types part of a
 // goods text (the document lines' typed code, pickers): it finds the text in a goods
 // item's code, search code (h_pym), name, model or barcode, in any letter case, and
-// answers within a keystroke's time at 100,000 goods on both engines. It stands on the
-// indexes of schema/63_masterdata_goods_search.sql: a trigram index (SQLite FTS5,
-// PostgreSQL pg_trgm), which holds nothing shorter than three characters, so a text of
-// one or two characters matches at the start of a column instead.
+// answers within a keystroke's time at 100,000 goods on both engines. It stands on
+// schema/63_masterdata_goods_search.sql: a trigram index (SQLite FTS5, PostgreSQL pg_trgm
+// behind the function zl_hp_search_anywhere), which holds nothing shorter than three
+// characters, so a text of one or two characters matches at the start of a column instead
+// (case-blind indexes; zl_hp_search_start on PostgreSQL).
 #include "platform/db/connection.h"
 
 #include <QVector>
