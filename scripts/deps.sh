@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql
+  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev libqt6sql6-sqlite libqt6sql6-psql
   libsqlite3-dev libxlsxwriter-dev libzint-dev libsodium-dev fonts-wqy-microhei
   libpq-dev libgtest-dev libgmock-dev
 )

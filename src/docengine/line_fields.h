@@ -1,0 +1,24 @@
+#pragma once
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+namespace tl::docengine {
+
+// One document line's fields as the engine computes on them, by lower-case field name. A field
+// that is missing or null is empty; numbers are read from whatever the line holds.
+class LineFields {
+public:
+    bool has(const QString& name) const { return values_.contains(name.toLower()); }
+    QVariant value(const QString& name) const { return values_.value(name.toLower()); }
+    bool isEmpty(const QString& name) const { return text(name).isEmpty(); }
+    QString text(const QString& name) const;
+    double number(const QString& name) const;  // 0 when empty or not a number
+    void set(const QString& name, const QVariant& v) { values_.insert(name.toLower(), v); }
+    const QHash<QString, QVariant>& all() const { return values_; }
+
+private:
+    QHash<QString, QVariant> values_;
+};
+
+}  // namespace tl::docengine
