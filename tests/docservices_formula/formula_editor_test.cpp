@@ -61,6 +61,14 @@ protected:
         d.rows().setValue("field", field);
         d.rows().setValue("gongshi", gongshi);
     }
+    // The editor shown over formulas 1 (h_sl from canshua) and 2 (h_dj from canshub).
+    std::unique_ptr<FormulaEditorDialog> shownWithTwoFormulas() {
+        store(1, "h_sl", "canshua");
+        store(2, "h_dj", "canshub");
+        auto d = std::make_unique<FormulaEditorDialog>(test_entry(), nullptr, folder.path());
+        d->Action_showExecute();
+        return d;
+    }
     QString label(FormulaEditorDialog& d, const char* name) {
         const QLabel* l = d.findChild<QLabel*>(name);
         return l ? l->text() : QString("<no %1>").arg(name);
@@ -141,10 +149,8 @@ TEST_P(FormulaEditor, AddStopsAtSixRows) {
 }
 
 TEST_P(FormulaEditor, SaveChecksTheCurrentRowOnlyThenSendsEveryPendingRow) {
-    store(1, "h_sl", "canshua");
-    store(2, "h_dj", "canshub");
-    FormulaEditorDialog d(test_entry(), nullptr, folder.path());
-    d.Action_showExecute();
+    auto editor = shownWithTwoFormulas();
+    FormulaEditorDialog& d = *editor;
     d.rows().first();
     type(d, "1", "h_sl", "");  // left unchecked: it is not the current row at the save
     run(d, "Action_add");
@@ -164,10 +170,8 @@ TEST_P(FormulaEditor, SaveChecksTheCurrentRowOnlyThenSendsEveryPendingRow) {
 }
 
 TEST_P(FormulaEditor, ARefusedBatchLeavesTableAndListAsAtTheLastLoad) {
-    store(1, "h_sl", "canshua");
-    store(2, "h_dj", "canshub");
-    FormulaEditorDialog d(test_entry(), nullptr, folder.path());
-    d.Action_showExecute();
+    auto editor = shownWithTwoFormulas();
+    FormulaEditorDialog& d = *editor;
     d.rows().first();
     type(d, "1", "h_sl", "canshua,*,2");
     d.rows().next();
@@ -183,10 +187,8 @@ TEST_P(FormulaEditor, ARefusedBatchLeavesTableAndListAsAtTheLastLoad) {
 }
 
 TEST_P(FormulaEditor, DeleteAsksRunsAtOnceAndReloadsWhateverTheAnswer) {
-    store(1, "h_sl", "canshua");
-    store(2, "h_dj", "canshub");
-    FormulaEditorDialog d(test_entry(), nullptr, folder.path());
-    d.Action_showExecute();
+    auto editor = shownWithTwoFormulas();
+    FormulaEditorDialog& d = *editor;
     run(d, "Action_add");
     type(d, "3", "jy_h_sl", "canshuc");
     d.rows().first();
