@@ -77,15 +77,15 @@ LineSave::Values LineSave::read(const tl::db::ProcContext& p) const {
 }
 
 // The line first, then the header: its values, its totals raised by what the line changed,
-// and the guard that the document may still change (a refusal there undoes the line too).
+// and the guards that the document may still change and that every id names a row (a
+// refusal there undoes the line too).
 void LineSave::operator()(tl::db::ProcContext& p) const {
     const Values v = read(p);
-    refuse_missing_rows(p, v.ids);
     QVector<double> change = v.amounts;
     const qint64 orderid = store(p, v, change);
     QVariantList header = v.header;
     for (double amount : change) header << amount;
-    change_open_header(p, *kind_, headerUpdate_, header, v.dh, kApprovedDocument);
+    change_open_header(p, *kind_, headerUpdate_, header, v.dh, kApprovedDocument, v.ids);
     p.addResult({QStringLiteral("orderid")}).rows.append(QVariantList{orderid});
 }
 
