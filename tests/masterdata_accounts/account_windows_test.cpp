@@ -118,14 +118,13 @@ TEST_P(AccountWindows, TheBalanceCannotBeTypedOverInTheList) {
 // too) and a tax rate on a purchase receipt are kept.
 TEST_P(AccountWindows, DeletesRefuseTheSystemRowAndRowsInUse) {
     exec("create table a_bank_zhu (dh varchar(20), zhid_c integer, zhid_r integer)");
-    exec("create table jxc_cg_rk_zhu (dh varchar(20), tid integer)");
     exec("insert into zl_zhanghu (name, wid) values ('工行', 1)");
     exec("insert into zl_zhanghu (name, wid) values ('农行', 1)");
     const qint64 icbc = accountNamed("工行");
     const qint64 abc = accountNamed("农行");
     exec("insert into a_bank_zhu (dh, zhid_c, zhid_r) values ('ZZ1', ?, 1)", {icbc});
     const qint64 rate = scalar("select autoid from zl_tv where t_name='增值税13%'").toLongLong();
-    exec("insert into jxc_cg_rk_zhu (dh, tid) values ('CR1', ?)", {rate});
+    exec("insert into jxc_cg_rk_zhu (dh, rq, kid, wid, uid, tid) values ('CR1', '2026-01-01 00:00:00', 1, 1, 1, ?)", {rate});
     ScriptedMessages script;
     auto* accounts = open<Tfrm_zl_zhanghu>("Tfrm_zl_zhanghu");
     for (qint64 kept : {qint64(1), icbc}) {

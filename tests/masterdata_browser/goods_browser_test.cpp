@@ -93,8 +93,7 @@ TEST_P(GoodsBrowser, DeleteIsRefusedWhileStockNamesTheGoodsAndTakesUnitsAndAttri
     addSampleGoods();
     const qint64 a1 = scalar("select autoid from zl_hp where h_code='A1'").toLongLong();
     const qint64 a2 = scalar("select autoid from zl_hp where h_code='A2'").toLongLong();
-    exec("create table jxc_kucun (autoid integer, hid integer)");
-    exec("insert into jxc_kucun (autoid, hid) values (1, ?)", {a1});
+    addStock("jxc_kucun", {{"hid", a1}});
     exec("insert into zl_hp_hj (hid, hjid, kind) values (?, 1, '固定比例')", {a2});
     exec("insert into zl_hp_hk (hid, hkid) values (?, 1)", {a2});
     Tfrm_zl_hp_return* browser = openBrowser();

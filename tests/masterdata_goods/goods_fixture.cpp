@@ -2,7 +2,6 @@
 
 #include "masterdata/kit/goods_rows.h"
 #include "platform/os/program_dir.h"
-#include "server/table_names.h"
 #include "shell/dm.h"
 
 #include <QCoreApplication>
@@ -59,9 +58,7 @@ qint64 GoodsTest::addSizeGroup(const QString& name, const QStringList& codes) {
 }
 
 void GoodsTest::addStockRow(const QString& table, qint64 goodsId) {
-    if (!tl::server::table_exists(*tl::shell::DM->adoc_main, table))
-        exec("create table " + table + " (autoid integer, hid integer not null)");
-    exec("insert into " + table + " (autoid, hid) values (1, ?)", {goodsId});
+    addStock(table, {{"hid", goodsId}});
 }
 
 }  // namespace tl::test

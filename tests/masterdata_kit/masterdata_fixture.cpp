@@ -32,6 +32,23 @@ QVariant MasterDataTest::scalar(const QString& sql, const QVariantList& params) 
     return tl::shell::DM->adoc_main->scalar(sql, params);
 }
 
+void MasterDataTest::addStock(const QString& table, const QVariantMap& values) {
+    static int row = 0;
+    ++row;
+    QVariantMap all{{"hid", 1}, {"ckid", 1}, {"hkid", 1}, {"doc_kind", "test"}, {"dh", "T" + QString::number(row)}};
+    if (table == "jxc_kucun") {
+        all.insert({{"picino", "T" + QString::number(row)}, {"h_sl", 1}, {"orderid", row}});
+    } else {
+        all.insert({{"sl", 1}, {"mxid", row}});
+        if (table == "jxc_kucun_xlh") all.insert("xlh", "SN" + QString::number(row));
+        else all.insert({{"colorid", 1}, {"chimaid", 1}});
+    }
+    all.insert(values);
+    QStringList marks;
+    for (int i = 0; i < all.size(); ++i) marks << "?";
+    exec("insert into " + table + " (" + all.keys().join(',') + ") values (" + marks.join(',') + ")", all.values());
+}
+
 void MasterDataTest::trigger(QWidget* window, const char* action) {
     auto* a = window->findChild<QAction*>(action);
     ASSERT_NE(a, nullptr) << action;
