@@ -98,7 +98,6 @@ struct CallResult {
     QString reason;     // the server's refusal, when it refused
 };
 
-
 class DocumentModel {
 public:
     // `lines` is the kind's lines dataset (batch-optimistic) on `conn`, DM's connection.

@@ -38,7 +38,7 @@ QString lines_query(const DocumentKind& kind, const Tables& t, bool fromSource) 
 // The line columns of the header query: the warehouse is shown once as ck_name and the
 // keys are of no use there; the line amount is h_je_mx beside the header's total h_je.
 QString header_line_columns(const DocumentKind& kind, bool fromSource) {
-    static const QStringList shownElsewhere = {"ck_name", "dh", "orderid", "orderid1"};
+    static const QStringList shownElsewhere = {"ck_name", "dh", "orderid"};
     QStringList select;
     for (const LineColumn& c : kind.columns) {
         if (shownElsewhere.contains(c.field, Qt::CaseInsensitive)) continue;

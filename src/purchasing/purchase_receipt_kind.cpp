@@ -50,8 +50,9 @@ QVector<LineColumn> receipt_columns() {
         {"dh", "M.dh", {}, "单号", E::Nothing, {}},
         {"fy_je", "M.fy_je", {}, "费用", E::Nothing, {}},
         {"h_dj_zl", "M.h_dj_zl", {}, "参考价", E::Nothing, {}},
-        {"orderid", "M.orderid", "null orderid", "行号", E::Nothing, {}},
-        {"orderid1", "M.orderid1", "M.orderid orderid1", "订单行号", E::Nothing, {}},
+        // a line taken over carries its source line's key until its first save, which
+        // records it as orderid1 and gives the line a key of its own
+        {"orderid", "M.orderid", "M.orderid orderid", "行号", E::Nothing, {}},
     });
     return cols;
 }

@@ -61,8 +61,7 @@ TEST_P(DocumentShow, TakingOverAnOrderShowsItsLinesAsNewLinesOfTheReceipt) {
     EXPECT_EQ(lineText(0, "old_dh"), "CD1");
     EXPECT_EQ(lineText(0, "old_sl").toDouble(), 60);
     EXPECT_EQ(lineText(0, "old_rq"), "2024-03-01 09:00:00");
-    EXPECT_EQ(lineText(0, "orderid1"), "7");
-    EXPECT_EQ(lineText(0, "orderid"), "");
+    EXPECT_EQ(lineText(0, "orderid"), "7");
     EXPECT_EQ(model->header().value("kid"), kSupplier);
     EXPECT_EQ(model->header().value("lxr"), "王五");
     EXPECT_EQ(model->header().value("zhaiyao"), "订单摘要");
@@ -73,8 +72,10 @@ TEST_P(DocumentShow, TakingOverAnOrderShowsItsLinesAsNewLinesOfTheReceipt) {
 
     ASSERT_TRUE(model->save().ok());
     EXPECT_TRUE(model->number().startsWith("CR"));
-    EXPECT_NE(lineText(0, "orderid"), "");
     EXPECT_EQ(scalar("select old_dh from jxc_cg_rk_mx where dh=?", {model->number()}).toString(), "CD1");
+    EXPECT_EQ(scalar("select orderid1 from jxc_cg_rk_mx where dh=?", {model->number()}).toInt(), 7);
+    EXPECT_EQ(scalar("select orderid from jxc_cg_rk_mx where dh=?", {model->number()}).toString(),
+              lineText(0, "orderid"));
 }
 
 TEST_P(DocumentShow, ALoadedDocumentsInvoiceTypeGivesNewLinesItsRate) {
