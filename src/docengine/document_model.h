@@ -158,8 +158,8 @@ public:
     bool recalculate(LineFields& line) const;
     // The same on the lines dataset's current row, written back into it.
     bool recalculateCurrentLine();
-    // Deletes the current line, on the server too (`<kind>_mx_del`); DbError on refusal,
-    // the line then stays.
+    // Deletes the current line, a stored one on the server too (`<kind>_mx_del`); DbError
+    // on refusal, the line then stays.
     void deleteCurrentLine();
 
     // --- checks (texts for Panel_err; empty when passed)
