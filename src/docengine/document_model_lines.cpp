@@ -134,7 +134,7 @@ void DocumentModel::deleteCurrentLine() {
     // key, which names no line of this document unless it came from that same source.
     const bool stored = sql::integer(conn_,
                                      "select count(1) from " + kind_.linesTable +
-                                         " where dh=? and orderid=? and coalesce(old_dh,'')=?",
+                                         " where dh=? and orderid=? and coalesce(old_dh,'')=coalesce(?,'')",
                                      {number_, orderid.toLongLong(), lines_.field("old_dh").asString()}) > 0;
     if (stored) tl::db::call(conn_, kind_.lineDeleteProc, {number_, orderid});
     lines_.remove();

@@ -26,6 +26,7 @@ bool line_source(ParamSource s) {
 void DocumentStore::saveAll() {
     QString given;
     tl::db::in_transaction(m_.conn_, [&] {
+        keepKeysUntilSettled();
         given = numberOrNew();
         const QVariantList header = headerArgs(given);
         for (int row = 0; row < m_.lines_.recordCount(); ++row) sendLine(header, row);
@@ -38,10 +39,23 @@ void DocumentStore::saveAll() {
 void DocumentStore::saveLine(int row) {
     QString given;
     tl::db::in_transaction(m_.conn_, [&] {
+        keepKeysUntilSettled();
         given = numberOrNew();
         sendLine(headerArgs(given), row);
     });
     m_.number_ = given;
+}
+
+// The line keys the server gives stand in the grid only once the save is committed: a
+// rollback puts back what the lines held before.
+void DocumentStore::keepKeysUntilSettled() {
+    QVariantList before;
+    for (int row = 0; row < m_.lines_.recordCount(); ++row) before << m_.lines_.value(row, "orderid");
+    m_.conn_.whenSettled([&lines = m_.lines_, before](bool committed) {
+        if (committed) return;
+        for (int row = 0; row < before.size() && row < lines.recordCount(); ++row)
+            lines.writeBack(row, "orderid", before[row]);
+    });
 }
 
 QString DocumentStore::numberOrNew() {

@@ -17,6 +17,7 @@ public:
     void saveLine(int row);
 
 private:
+    void keepKeysUntilSettled();
     QString numberOrNew();
     QVariantList headerArgs(const QString& dh) const;
     void sendLine(QVariantList args, int row);
