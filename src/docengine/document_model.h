@@ -208,7 +208,6 @@ private:
     SaveResult store(const std::function<void()>& write, SaveResult result);
     CallResult callAndReadBack(const QString& proc, const QVariantList& args, int wanted, const QString& done,
                                const QString& failed);
-    std::optional<Notice> noticeIf(bool refused, const Step& step) const;
 
     const DocumentKind& kind_;
     tl::db::Connection& conn_;
