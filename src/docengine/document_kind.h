@@ -1,0 +1,231 @@
+#pragma once
+// What makes one goods-document kind (purchase receipt, sales delivery, stock transfer, ...):
+// its tables, procedures, header fields, line columns by name, checks, save parameters,
+// approval, reverse and delete steps, printing and dialogs. The document model and the
+// document window read nothing kind-dependent from anywhere else, so a new kind is one
+// descriptor plus the code for what truly differs.
+#include "docengine/line_recalc.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace tl::docengine {
+
+// The partner of a document (supplier, customer); a kind without one leaves `table` empty.
+struct PartnerSpec {
+    QString table;          // "zl_qy_gys": rows found by `caption`
+    QString label;          // header label, "供应商："
+    QString comboSql;       // rows of the partner combo, column `name`
+    QString headerSelect;   // its columns in the header query, "K.caption,K.k_code,..."
+};
+
+// What Enter does in a line column.
+enum class EnterAction {
+    Nothing,            // Enter is left to the grid
+    SearchCode,         // the typed-code search of the goods column
+    NextVisible,        // select the next visible column
+    RecalcNextVisible,  // recalculate the line, then select the next visible column
+    SelectTarget,       // select `enterTarget`, visible or not
+    RecalcSelectTarget, // recalculate, then select `enterTarget`
+    AppendLine,         // append a new line
+};
+
+// One column of the line grid, addressed by its field name.
+struct LineColumn {
+    QString field;          // field name in the lines dataset, "jy_h_jldw"
+    QString select;         // select expression of the lines query, "J.name jy_h_jldw"
+    QString sourceSelect;   // its expression when taken over from a source; empty: `select`
+    QString title;          // the title a first show gives the column
+    EnterAction enter = EnterAction::Nothing;
+    QString enterTarget;    // the column EnterAction::*SelectTarget selects
+};
+
+// What taking over a source document does to a header field.
+enum class OnTakeOver {
+    Load,       // shown from the source's header
+    Keep,       // stays as it was (the document date; a type the source does not have)
+    Clear,      // emptied (the invoice number, the approver)
+    ServerNow,  // the server's current time (the payment date)
+};
+
+// One header field (header table column) and the control that shows it.
+struct HeaderField {
+    QString key;          // the model's key: the header column it is saved into ("kid", "rq")
+    QString control;      // objectName of the window's control ("combox_kid", "dtp_rq")
+    QString label;        // label caption, "供应商："
+    QString loadColumn;   // the header query column it is shown from ("caption")
+    OnTakeOver onTakeOver = OnTakeOver::Load;
+    bool date = false;    // a date and time; a new document starts with the current one
+};
+
+// A header field that must be chosen before a goods item can be picked.
+struct PickPrecondition {
+    QString key;          // header key ("kid")
+    QString panelText;    // written to Panel_err, "供应商不能为空"
+    QString messageText;  // message box "提示", "供应商不能为空！"
+};
+
+// A name typed on the header or a line that must exist in a master table.
+struct NameCheck {
+    QString key;          // header key or line field whose text is looked up
+    QString table;        // "zl_ck"
+    QString nameColumn;   // "name"
+    QString text;         // refusal written to Panel_err
+};
+
+// How one parameter of `<kind>_save` gets its value.
+enum class ParamSource {
+    Number,        // the document number
+    DocumentDate,  // the document date rule (stored date, or server/picker date)
+    KindText,      // the kind's `yw_kind` text
+    OrderId,       // the line's key, drawn by the server when empty
+    HeaderText,    // `from` is a header key; text as typed
+    HeaderId,      // autoid in `lookupTable` whose `lookupColumn` is the header key's text
+    LineText,      // `from` is a line field; text ("" becomes `whenEmpty`)
+    LineNumber,    // `from` is a line field; number (empty is 0)
+    LineId,        // autoid in `lookupTable` whose `lookupColumn` is the line field's text
+};
+
+struct SaveParam {
+    QString name;          // ":ckid" without the colon: "ckid"
+    ParamSource source = ParamSource::LineText;
+    QString from;          // header key or line field
+    QString whenEmpty;     // LineText only: sent in place of an empty text
+    QString lookupTable;   // HeaderId, LineId
+    QString lookupColumn;  // HeaderId, LineId
+};
+
+// The refusal of every action on a document in a closed period.
+inline const QString kClosedPeriodText = QStringLiteral("本数据已经结帐，如要操作请进行反结帐。");
+
+// How a refusal or question reaches the operator.
+enum class Shown {
+    PanelErr,  // plain text in Panel_err
+    InfoBox,   // message box, information icon
+    ErrorBox,  // message box, error icon
+    Question,  // Yes/No question; anything but Yes stops
+};
+
+// One step of approval, reverse approval or deletion, walked in order by the window.
+enum class StepKind {
+    SaveWhenSetting,    // run the whole save when sys_bit_1 is set; its outcome stops the walk only by failure
+    RequireNumber,      // a document never saved stops here, silently
+    SerialCheck,        // check_doc_serials with the kind's tables
+    ClosedPeriod,       // bit_jz of the header
+    NotApproved,        // the document must not be approved (delete)
+    MustBeApproved,     // the document must be approved (reverse)
+    SaveWhenModified,   // save when lines have unsaved edits; a failure stops with `text`
+    Confirm,            // question `text`
+    SizeColourCheck,    // check_size_colour_qty with the kind's tables
+    Guard,              // `sql` (one '?' = the number) counts rows; more than 0 refuses with `text`
+    Call,               // the action's procedure
+};
+
+struct Step {
+    StepKind kind = StepKind::Call;
+    QString text;     // refusal, confirmation or failure text
+    Shown shown = Shown::InfoBox;
+    QString title;    // message box title
+    QString sql;      // Guard only
+};
+
+// Where printing takes its template from.
+struct PrintSpec {
+    bool fromCatalogue = true;  // the kind's default row of sys_print_frf first
+    QString file;               // fixed or fallback file under the program folder, "rep/JXC_CG_RK.frf"
+};
+
+// The window classes a kind opens by name; empty: the kind has none.
+struct KindDialogs {
+    QString list;          // document list, "Tfrm_jxc_cg_rk_select"
+    QString sourcePicker;  // source-document picker, "Tfrm_jxc_cg_rk_yddh"
+    QString cash;          // cash settlement, "Tfrm_jxc_cg_rk_xk"
+    QString serials;       // S/N dialog, "Tfrm_jxc_cg_rk_xlh"
+    QString sizeColour;    // size-colour dialog, "Tfrm_jxc_cg_rk_cc"
+    QString formulas;      // formula editor, "Tfrm_jxc_cg_rk_gs"
+    QString columnLayout;  // column-layout dialog, "Tfrm_jxc_cg_rk_set"
+};
+
+// The source a kind takes its lines over from (a purchase order for the receipt).
+struct SourceSpec {
+    QString headerTable;   // "jxc_cg_yd_zhu"; empty: no source
+    QString linesTable;    // "jxc_cg_yd_mx"
+    QString missingPartnerMessage;  // "请选择供应商后再选择订单。"
+    bool hasTaxType = false;        // its header has an invoice type (`tid`)
+};
+
+// Which default settings a new line takes (purchase or sales side of the settings).
+struct LineDefaultsSpec {
+    QString unitFlag;                 // zl_hp_hj column of the default unit, "bit_cg"
+    const QString* attribute = nullptr;  // name of the default attribute, &def_cg_hk_name
+    const QString* warehouse = nullptr;  // name of the default warehouse, &def_cg_ck_name
+    QString referencePrice;           // zl_hp column of h_dj_zl, "h_jia_cg_can"
+};
+
+// Recalculates a line's units and amounts after the formulas (the stock count, which
+// works on a difference, brings its own).
+using RecalcFn = void (*)(LineFields&, const UnitRule&);
+
+struct DocumentKind {
+    // identity
+    QString key;            // "jxc_cg_rk"
+    QString caption;        // window caption, goods-browser label and `yw_kind`, "采购入库"
+    QString windowClass;    // "Tfrm_jxc_cg_rk_zhu"
+    QString prefix;         // number prefix, "CR"
+
+    // tables (header `<key>_zhu`, lines `<key>_mx`, S/N, size-colour, formulas)
+    QString headerTable;
+    QString linesTable;
+    QString serialTable;    // empty: no S/N
+    QString sizeColourTable;
+    QString formulaTable;   // empty: no line formulas
+
+    // procedures
+    QString numberProc;     // `<key>_zhu_dh`: (:kid,:rq,:wid,:uid,:my_head,:dh output)
+    QString saveProc;       // `<key>_save` with `saveParams`; returns the row `orderid`
+    QString lineDeleteProc; // `<key>_mx_del` (:dh,:orderid)
+    QString approveProc;    // `<key>_zhu_en` (dh, uid, time[, approveExtraArgs])
+    QVariantList approveExtraArgs;  // the receipt's trailing 0
+    QString reverseProc;    // `<key>_zhu_en_f` (dh, uid, time); empty: no reverse approval
+    QString deleteProc;     // `<key>_zhu_del` (dh)
+
+    PartnerSpec partner;
+    QVector<HeaderField> header;
+    QVector<LineColumn> columns;     // in grid order
+    QString footerLabelColumn;       // shows "合计"
+    QStringList footerSums;          // summed columns
+    QVector<PickPrecondition> pickPreconditions;
+
+    // header lists (columns `name`)
+    bool inputTaxTypes = true;       // invoice types with bit_ru=1 (purchase) or bit_ru<>1 (sales)
+    LineDefaultsSpec lineDefaults;
+    RecalcFn recalc = recalc_units_and_amounts;
+
+    // checks in order: header (then "has lines" on a whole save), lines
+    QVector<NameCheck> headerChecks;
+    QString noLinesText;             // "请录入货品信息后再保存"
+    QVector<NameCheck> lineChecks;
+    QString batchNumberSuffix;       // after the code: "的批号/生产批号不能为空"
+    QString expirySuffix;            // after the code: "有效日期不能为空"
+    QString zeroQuantityText;        // "存在数量为0的货品，请重新录入"
+    QString quantityField = "h_sl";  // the field that must not be 0
+
+    QVector<SaveParam> numberKeys;   // `numberProc`'s keys before :rq (the partner's id)
+    QVector<SaveParam> saveParams;   // `saveProc`'s parameters in order
+
+    QVector<Step> approveSteps;
+    QVector<Step> reverseSteps;      // empty: no reverse approval
+    QVector<Step> deleteSteps;
+
+    PrintSpec print;
+    KindDialogs dialogs;
+    SourceSpec source;
+
+    QString layoutFile() const { return "set/" + key + ".ini"; }
+    const LineColumn* column(const QString& field) const;  // null when the kind has none
+    const HeaderField* headerField(const QString& key) const;
+    bool hasHeader(const QString& key) const { return headerField(key) != nullptr; }
+};
+
+}  // namespace tl::docengine

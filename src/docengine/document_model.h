@@ -1,0 +1,224 @@
+#pragma once
+// The headless goods document: one kind's header and lines, the lists and defaults of its
+// header, line defaults of a pick, recalculation, checks, saving, approval, reverse
+// approval, deletion and print data. It shows nothing: the window puts what it answers
+// into its controls, writes what the operator typed into header() and the lines dataset,
+// and shows the texts it returns.
+#include "docengine/document_kind.h"
+#include "docengine/line_fields.h"
+#include "docengine/line_recalc.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace tl::db {
+class Connection;
+class Dataset;
+}
+
+namespace tl::docengine {
+
+// new: nothing saved is shown; loaded: a saved number; taken over: a source document's
+// header and lines shown as a new, unsaved document (saved into the number shown, if any).
+enum class DocumentState { New, Loaded, TakenOver };
+
+// The header's texts by header key (DocumentKind::header): names as the combos show them,
+// dates as "yyyy-MM-dd hh:mm:ss". Read-only fields too: "wid" (outlet name), "uid"
+// (maker), "shid" (approver), "shrq" (approval time).
+class DocumentHeader {
+public:
+    QString value(const QString& key) const { return values_.value(key); }
+    void set(const QString& key, const QString& text) { values_.insert(key, text); }
+    void clear() { values_.clear(); }
+
+private:
+    QHash<QString, QString> values_;
+};
+
+// What the header combos and the line grid's pick lists offer (Action_show_zhuExecute).
+struct HeaderLists {
+    QStringList partners;     // combox_kid
+    QStringList warehouses;   // combox_ckid: the outlet's warehouses, or all enabled
+    QStringList departments;  // Combox_bmid
+    QStringList employees;    // Combox_sellid: the outlet's employees
+    QStringList taxTypes;     // combox_tid: filtered by the kind's bit_ru rule
+    QStringList attributePicklist;  // hk_name column: every enabled attribute
+    QStringList warehousePicklist;  // ck_name column: as `warehouses`
+};
+
+// The goods item a pick puts on a line (goods pop-up or goods browser row).
+struct PickedGoods {
+    QString code, name, model;
+    QString referencePrice;  // "0" when empty
+};
+
+// What a new line of this item starts with (Action_zl_hp_fuzhuExecute).
+struct LineDefaults {
+    QString unit;            // the unit flagged for the kind's side, else the base unit
+    QString ratio;           // its ratio, "1" for the base unit
+    QString attribute;       // the item's first allowed attribute, else the kind's default
+    QString price;           // last price of this kind, partner and item, "0" when none
+    QString discount;        // its discount, "100" when none
+    QStringList unitPicklist;       // the item's enabled units
+    QStringList attributePicklist;  // its allowed attributes, or every enabled one
+};
+
+// Goods flags of a line's item; both false for an unknown code.
+struct GoodsFlags {
+    bool sizeColour = false;  // bit_cc
+    bool batch = false;       // bit_ph
+};
+
+// A refusal or question for the operator, and how it is shown.
+struct Notice {
+    QString text;
+    Shown shown = Shown::InfoBox;
+    QString title;
+};
+
+// The end of a save: Saved ("保存成功"), Refused (a check's text, nothing sent),
+// ClosedPeriod (message box, nothing sent) or Failed ("保存失败" and the server's reason;
+// nothing stored changed and a new document's number stayed empty).
+struct SaveResult {
+    enum Outcome { Saved, Refused, ClosedPeriod, Failed } outcome = Saved;
+    QString panelText;              // the text for Panel_err
+    // A line's formulas failed (its units and amounts were left as they were): the window
+    // says "定义公式错误，请重新定义公式或删除公式！"; the save went on.
+    bool formulaFailed = false;
+    bool ok() const { return outcome == Saved; }
+};
+
+// The end of an approval or reverse approval: the state read back from the server decides.
+struct CallResult {
+    bool ok = false;
+    QString panelText;  // "审核成功" / "审核失败,请重新操作" / "反审核成功" / "反审核失败,请重新操作"
+    QString reason;     // the server's refusal, when it refused
+};
+
+class DocumentModel {
+public:
+    // `lines` is the kind's lines dataset (batch-optimistic) on `conn`, DM's connection.
+    DocumentModel(const DocumentKind& kind, tl::db::Connection& conn, tl::db::Dataset& lines);
+
+    const DocumentKind& kind() const { return kind_; }
+    tl::db::Dataset& lines() const { return lines_; }
+
+    // --- which document
+    QString number() const { return number_; }           // edit_dh
+    void setNumber(const QString& dh) { number_ = dh; }  // the list window's pick
+    QString sourceNumber() const { return sourceNumber_; }  // Edit_old_dh
+    void setSourceNumber(const QString& dh) { sourceNumber_ = dh; }
+    DocumentState state() const;
+    int approved() const { return docBitEn_; }           // doc_bit_en
+    void setApproved(int bitEn) { docBitEn_ = bitEn; }   // the cash dialog's settlement
+
+    // --- showing (Action_showExecute)
+    // Opens the lines of the state (empty for a new document), fills lists(), puts the
+    // defaults and then the stored or source header into header(), sets approved() and
+    // current_tax_rate, and loads the formulas.
+    void show();
+    // 增加: forgets the number, the source and every header text; then show().
+    void newDocument();
+    const HeaderLists& lists() const { return lists_; }
+    DocumentHeader& header() { return header_; }
+    const DocumentHeader& header() const { return header_; }
+    bool dateLocked() const;  // sys_bit_server_dt: the document date is the server's
+    // True when the lines hold edits not saved (refresh and close ask first).
+    bool hasUnsavedEdits() const;
+
+    // --- header changes by the operator
+    // The partner's contact and telephone ("tel/mobile" when it has a mobile number);
+    // both empty for an unknown partner.
+    QPair<QString, QString> partnerContact(const QString& partner) const;
+    // The outlet's enabled employees of that department.
+    QStringList employeesOfDepartment(const QString& department) const;
+    // combox_tidChange: the type's rate, or nothing when no such type exists
+    // ("本发票类型不存在，请重新选择"). A found rate becomes current_tax_rate.
+    std::optional<QString> chooseTaxType(const QString& name);
+    QString currentTaxRate() const { return currentTaxRate_; }
+
+    // --- lines
+    GoodsFlags goodsFlags(const QString& code) const;
+    // The first header precondition of a pick that fails, or nothing.
+    std::optional<PickPrecondition> pickRefusal() const;
+    LineDefaults lineDefaults(const QString& code) const;
+    // Writes a picked item onto `line` (amounts 0, rate current_tax_rate, warehouse the
+    // header's or the kind's default).
+    void applyPick(LineFields& line, const PickedGoods& goods, const LineDefaults& defaults) const;
+    // A new line's starting fields (Action_rowaddExecute): rate current_tax_rate, t_dj and t_je 0.
+    void startLine(LineFields& line) const;
+    // The ratio of `unit` for the item: "1" when none is stored or it is 0.
+    QString unitRatio(const QString& code, const QString& unit) const;
+    UnitRule unitRule(const QString& code, const QString& unit) const;
+    // Recalculates `line`: the kind's formulas, then units and amounts. False when a
+    // formula failed: units and amounts were then left as they were.
+    bool recalculate(LineFields& line) const;
+    // The same on the lines dataset's current row, written back into it.
+    bool recalculateCurrentLine();
+    // Deletes the current line, a stored one on the server too (`<kind>_mx_del`); DbError
+    // on refusal, the line then stays.
+    void deleteCurrentLine();
+
+    // --- checks (texts for Panel_err; empty when passed)
+    bool inClosedPeriod() const;  // bit_jz of the shown number
+    QString checkHeader(bool wholeSave) const;
+    QString checkLine(const LineFields& line) const;
+    // The :rq of the number and line saves: the stored date of a saved document; for a
+    // new one the server's clock under sys_bit_server_dt, else the header's date with
+    // the local time of day.
+    QDateTime documentDate() const;
+
+    // --- saving (one client transaction; line keys from the server)
+    SaveResult save();             // Action_saveExecute
+    SaveResult saveCurrentLine();  // Action_save_mxExecute; ok() is line_saved
+
+    // --- approval, reverse approval, deletion: the window walks the kind's steps
+    // A check step's refusal (SerialCheck, ClosedPeriod, NotApproved, MustBeApproved,
+    // SizeColourCheck, Guard), or nothing when it passes. Other steps are the window's.
+    std::optional<Notice> check(const Step& step) const;
+    // The approval time: the server's clock under sys_bit_server_dt, else the header
+    // date's day with the local time of day. Written into the header's date.
+    QDateTime actionTime();
+    CallResult approve(const QDateTime& time);
+    CallResult reverse(const QDateTime& time);
+    // `<kind>_zhu_del`, then newDocument(); a document never saved does nothing.
+    // DbError with the server's refusal.
+    void remove();
+
+    // --- printing
+    // The template file relative to the program folder: the kind's default catalogue
+    // row, else its fixed file.
+    QString printTemplateFile() const;
+    // Opens the header query of the shown number on `ds` (one row per line).
+    void openPrintData(tl::db::Dataset& ds) const;
+
+private:
+    friend class DocumentStore;
+    void fillLists();
+    void setHeaderDefaults();
+    void loadHeader();
+    void loadFormulas();
+    QString taxTypeFilter() const;
+    QString lastPriceSql() const;
+    QVariantList lastPriceParams(const QString& code) const;
+    std::optional<QString> rateOf(const QString& taxType) const;
+    SaveResult store(const std::function<void()>& write, SaveResult result);
+    CallResult callAndReadBack(const QString& proc, const QVariantList& args, int wanted, const QString& done,
+                               const QString& failed);
+
+    const DocumentKind& kind_;
+    tl::db::Connection& conn_;
+    tl::db::Dataset& lines_;
+    QString number_;
+    QString sourceNumber_;
+    int docBitEn_ = 0;
+    QString currentTaxRate_ = "0";
+    DocumentHeader header_;
+    HeaderLists lists_;
+    QVector<LineFormula> formulas_;
+};
+
+}  // namespace tl::docengine
