@@ -59,9 +59,7 @@ bool GoodsDocumentWindow::eventFilter(QObject* watched, QEvent* event) {
         QTimer::singleShot(0, this, [this] { tl::ui::run_guarded([this] { gridMousePress(); }); });
     } else if (event->type() == QEvent::KeyPress && watched != grid_->viewport()) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (gridKeyDown(key)) return true;
-        gridKeyPress(key, watched != grid_);
-        return key->isAccepted() && is_enter(key->key());
+        return gridKeyDown(key) || gridKeyPress(key, watched != grid_);
     }
     return ToolWindow::eventFilter(watched, event);
 }
@@ -120,9 +118,12 @@ bool GoodsDocumentWindow::gridKeyDown(QKeyEvent* event) {
     return false;
 }
 
-void GoodsDocumentWindow::gridKeyPress(QKeyEvent* event, bool editing) {
+// Every key typed in the grid or a cell's editor: the goods flags, the batch pop-up, the
+// size-colour dialog, then Enter by the kind's Enter table. True when the key is taken.
+bool GoodsDocumentWindow::gridKeyPress(QKeyEvent* event, bool editing) {
     const QString field = currentField();
-    if (field != kind_.columns.value(0).field) goodsPopup_->hide();
+    const QString codeField = kind_.columns.value(0).field;
+    if (field != codeField) goodsPopup_->hide();
     readGoodsFlags();
     if (line_is_batch && field == QLatin1String("h_pihao")) {
         placePopup(batchPopup_, false, true);
@@ -134,20 +135,16 @@ void GoodsDocumentWindow::gridKeyPress(QKeyEvent* event, bool editing) {
         current_orderid = lineText("orderid");
         openByClass(kind_.dialogs.sizeColour);
     }
-    if (!is_enter(event->key())) {
-        event->ignore();
-        return;
+    if (!is_enter(event->key())) return false;
+    if (editing && field != codeField) {
+        // The editor hands its text to the line first; Enter acts after that.
+        QTimer::singleShot(0, this, [this, field] { tl::ui::run_guarded([this, field] { enterInColumn(field, {}); }); });
+        return false;
     }
-    if (field == kind_.columns.value(0).field || !editing) {
-        event->accept();
-        const QString text = editorText();
-        if (editing) emit grid_->itemDelegate()->closeEditor(grid_->viewport()->findChild<QLineEdit*>());
-        enterInColumn(field, text);
-        return;
-    }
-    // Let the editor hand its text to the line first.
-    event->ignore();
-    QTimer::singleShot(0, this, [this, field] { tl::ui::run_guarded([this, field] { enterInColumn(field, {}); }); });
+    const QString typed = editorText();
+    if (editing) emit grid_->itemDelegate()->closeEditor(grid_->viewport()->findChild<QLineEdit*>());
+    enterInColumn(field, typed);
+    return true;
 }
 
 void GoodsDocumentWindow::enterInColumn(const QString& field, const QString& typed) {

@@ -76,7 +76,9 @@ void GoodsDocumentWindow::pickOntoLine(const PickedGoods& goods) {
     if (lines.isEmpty()) lines.append();
     if (lines.state() == tl::db::Dataset::State::Browse) lines.edit();
     const LineDefaults defaults = model_->lineDefaults(goods.code);
-    for (const auto& [field, items] : {std::pair{"jy_h_jldw", defaults.unitPicklist}, {"hk_name", defaults.attributePicklist}}) {
+    const std::pair<const char*, QStringList> picklists[] = {{"jy_h_jldw", defaults.unitPicklist},
+                                                             {"hk_name", defaults.attributePicklist}};
+    for (const auto& [field, items] : picklists) {
         const int i = columnOf(field);
         if (i < 0) continue;
         tl::ui::GridColumn column = grid_->column(i);

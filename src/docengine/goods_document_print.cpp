@@ -59,7 +59,7 @@ void GoodsDocumentWindow::Action_excelExecute() {
 }
 
 void GoodsDocumentWindow::N16Click() {
-    tl::ui::save_grid_widths(*grid_, tl::os::beside_program(kind_.layoutFile()));
+    tl::ui::save_grid_widths(*grid_, tl::ui::layout_path(kind_.layoutFile().section('/', -1)));
 }
 
 }  // namespace tl::docengine

@@ -191,7 +191,7 @@ void GoodsDocumentWindow::Action_show_setExecute() {
         column.title = c.title;
         grid_->setColumn(i, column);
     }
-    tl::ui::apply_grid_layout(*grid_, tl::os::beside_program(kind_.layoutFile()));
+    tl::ui::apply_grid_layout(*grid_, tl::ui::layout_path(kind_.layoutFile().section('/', -1)));
     grid_->setFooter(columnOf(kind_.footerLabelColumn), {tl::ui::FooterKind::Text, QStringLiteral("合计")});
     for (const QString& field : kind_.footerSums) grid_->setFooter(columnOf(field), {tl::ui::FooterKind::Sum, {}});
 }
@@ -203,7 +203,9 @@ void GoodsDocumentWindow::Action_show_zhuExecute() {
     fill_list(bottom_->combo("Combox_bmid"), lists.departments);
     fill_list(bottom_->combo("Combox_sellid"), lists.employees);
     fill_list(header_->combo("combox_tid"), lists.taxTypes);
-    for (const auto& [field, items] : {std::pair{"hk_name", lists.attributePicklist}, {"ck_name", lists.warehousePicklist}}) {
+    const std::pair<const char*, QStringList> picklists[] = {{"hk_name", lists.attributePicklist},
+                                                             {"ck_name", lists.warehousePicklist}};
+    for (const auto& [field, items] : picklists) {
         const int i = columnOf(field);
         if (i < 0) continue;
         tl::ui::GridColumn column = grid_->column(i);

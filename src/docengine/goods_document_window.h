@@ -143,7 +143,7 @@ private:
     // goods_document_lines.cpp
     void buildPopups();
     // `editing`: the key reached a cell's editor.
-    void gridKeyPress(QKeyEvent* event, bool editing);
+    bool gridKeyPress(QKeyEvent* event, bool editing);
     bool gridKeyDown(QKeyEvent* event);
     void gridMousePress();
     // `typed`: the goods column's text when Enter was pressed.
