@@ -10,7 +10,6 @@
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "shell/dm.h"
-#include "shell/window_openers.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>

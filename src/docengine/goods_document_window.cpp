@@ -192,8 +192,11 @@ void GoodsDocumentWindow::Action_show_setExecute() {
         grid_->setColumn(i, column);
     }
     tl::ui::apply_grid_layout(*grid_, tl::ui::layout_path(kind_.layoutFile().section('/', -1)));
-    grid_->setFooter(columnOf(kind_.footerLabelColumn), {tl::ui::FooterKind::Text, QStringLiteral("合计")});
-    for (const QString& field : kind_.footerSums) grid_->setFooter(columnOf(field), {tl::ui::FooterKind::Sum, {}});
+    const auto footer = [this](const QString& field, const tl::ui::Footer& f) {
+        if (const int i = columnOf(field); i >= 0) grid_->setFooter(i, f);
+    };
+    footer(kind_.footerLabelColumn, {tl::ui::FooterKind::Text, QStringLiteral("合计")});
+    for (const QString& field : kind_.footerSums) footer(field, {tl::ui::FooterKind::Sum, {}});
 }
 
 void GoodsDocumentWindow::Action_show_zhuExecute() {

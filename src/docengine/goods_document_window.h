@@ -128,8 +128,6 @@ protected:
 private:
     // goods_document_window.cpp
     void buildBody();
-    void fillHeaderLists();
-    void setHeaderDefaults();
     void showModelState();
     void partnerChanged();
     void departmentChanged();

@@ -4,6 +4,7 @@
 #include "platform/db/dataset.h"
 #include "platform/os/program_dir.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/messages.h"
 #include "purchasing/dm_jxc_cg.h"
 #include "shell/report_functions.h"
 #include "shell/window_openers.h"
@@ -49,10 +50,15 @@ void ReceiptTest::SetUp() {
 }
 
 void ReceiptTest::TearDown() {
-    if (w) w->close();
+    if (tl::purchasing::frm_jxc_cg_rk_zhu) {
+        tl::ui::MessageScript discard;  // unsaved lines go without a word
+        discard.answer(true);
+        tl::purchasing::frm_jxc_cg_rk_zhu->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     tl::shell::clear_window_registry();
-    MasterDataTest::TearDown();
     delete tl::purchasing::DM_JXC_CG;
+    MasterDataTest::TearDown();
 }
 
 tl::purchasing::Tfrm_jxc_cg_rk_zhu* ReceiptTest::openReceipt() {

@@ -6,9 +6,9 @@
 #include "masterdata/dm_zl.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
-#include "platform/ui/messages.h"
 #include "platform_report/report_fixture.h"
 #include "purchasing_receipt/receipt_fixture.h"
+#include "support/message_script_guard.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -16,8 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace tl::test {
-
-using tl::ui::MessageScript;
 
 class ReceiptWindow : public ReceiptTest {
 protected:
@@ -63,7 +61,7 @@ TEST_P(ReceiptWindow, NewLinesSaveApproveReverseDelete) {
     EXPECT_FALSE(line(0, "orderid").isEmpty());
 
     {
-        MessageScript script;
+        ScriptedMessages script;
         script.answer(true);
         trigger(w, "Action_en");
         EXPECT_EQ(w->statusText(), "审核成功");
@@ -76,7 +74,7 @@ TEST_P(ReceiptWindow, NewLinesSaveApproveReverseDelete) {
     EXPECT_FALSE(w->actions()->action("Action_rowadd")->isEnabled());
 
     {
-        MessageScript script;
+        ScriptedMessages script;
         script.answer(true);
         trigger(w, "tb_bit_shf");
         EXPECT_EQ(w->statusText(), "反审核成功");
@@ -86,7 +84,7 @@ TEST_P(ReceiptWindow, NewLinesSaveApproveReverseDelete) {
     EXPECT_TRUE(w->actions()->action("Action_save")->isEnabled());
 
     {
-        MessageScript script;
+        ScriptedMessages script;
         script.answer(true);
         trigger(w, "Action_del");
         EXPECT_EQ(script.shown().value(0).text, "真的要删除吗？删除数据将不能恢复");
@@ -100,7 +98,7 @@ TEST_P(ReceiptWindow, ReversingAReceiptNeverApprovedIsRefusedAndDeletingANewOneD
     openReceipt();
     fillHeader();
     {
-        MessageScript script;
+        ScriptedMessages script;
         script.strict = true;  // no question for a document never saved
         trigger(w, "Action_del");
     }
@@ -109,7 +107,7 @@ TEST_P(ReceiptWindow, ReversingAReceiptNeverApprovedIsRefusedAndDeletingANewOneD
     setLine("jy_h_sl", 1);
     trigger(w, "Action_save");
     ASSERT_EQ(w->statusText(), "保存成功");
-    MessageScript script;
+    ScriptedMessages script;
     trigger(w, "tb_bit_shf");
     ASSERT_EQ(script.shown().size(), 1);
     EXPECT_EQ(script.shown()[0].text, "单据未审核，不能反审核。");
@@ -141,7 +139,7 @@ TEST_P(ReceiptWindow, EnterMovesToTheNextColumnOfItsTable) {
 TEST_P(ReceiptWindow, HeaderChecksRefuseAndTakeNoNumber) {
     openReceipt();
     {
-        MessageScript script;
+        ScriptedMessages script;
         trigger(w, "Action_rowadd");
         typeAndEnter("h_code", "A2");  // no supplier: the pick is refused
         EXPECT_EQ(w->statusText(), "供应商不能为空");
@@ -152,7 +150,7 @@ TEST_P(ReceiptWindow, HeaderChecksRefuseAndTakeNoNumber) {
     EXPECT_EQ(w->statusText(), "供应商为空或不正确,请重新选择");
     fillHeader();
     {
-        MessageScript script;
+        ScriptedMessages script;
         typeAndEnter("h_code", "ZZZ");
         EXPECT_EQ(script.texts(), QStringList{"货品编码不存在，请重新录入！"});
     }
@@ -188,7 +186,7 @@ TEST_P(ReceiptWindow, PrintedReceiptHoldsHeaderLinesTotalAndAmountInCapitals) {
     const QString pdf = QCoreApplication::applicationDirPath() + "/output/JXC_CG_RK.pdf";
     QFile::remove(pdf);
     {
-        MessageScript script;
+        ScriptedMessages script;
         trigger(w, "Action_print");
     }
     const QString printed = tl::report::test::pdf_text(pdf);
