@@ -275,6 +275,7 @@ void GoodsDocumentWindow::departmentChanged() {
 
 void GoodsDocumentWindow::Action_addExecute() {
     if (!discardEditsAsked()) return;
+    // TODO(lead): check_recent_serials (shell/document_checks.h) refuses here once it has landed.
     header_->clearTexts();
     bottom_->clearTexts();
     model_->newDocument();
