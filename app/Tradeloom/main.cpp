@@ -1,5 +1,6 @@
 #include "masterdata/register_masterdata.h"
 #include "platform/ui/application.h"
+#include "purchasing/register_purchasing.h"
 #include "server/account_sets.h"
 #include "shell/register_shell.h"
 #include "shell/startup.h"
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
     tl::server::register_procedures();
     tl::shell::register_shell();
     tl::masterdata::register_masterdata();
+    tl::purchasing::register_purchasing();
     return tl::shell::run_client();
 }

@@ -17,7 +17,7 @@ struct PartnerSpec {
     QString table;          // "zl_qy_gys": rows found by `caption`
     QString label;          // header label, "供应商："
     QString comboSql;       // rows of the partner combo, column `name`
-    QString missingText;    // save check: no such partner, "供应商为空或不正确,请重新选择"
+    QString headerSelect;   // its columns in the header query, "K.caption,K.k_code,..."
 };
 
 // What Enter does in a line column.
@@ -41,13 +41,22 @@ struct LineColumn {
     QString enterTarget;    // the column EnterAction::*SelectTarget selects
 };
 
+// What taking over a source document does to a header field.
+enum class OnTakeOver {
+    Load,       // shown from the source's header
+    Keep,       // stays as it was (the document date; a type the source does not have)
+    Clear,      // emptied (the invoice number, the approver)
+    ServerNow,  // the server's current time (the payment date)
+};
+
 // One header field (header table column) and the control that shows it.
 struct HeaderField {
     QString key;          // the model's key: the header column it is saved into ("kid", "rq")
     QString control;      // objectName of the window's control ("combox_kid", "dtp_rq")
     QString label;        // label caption, "供应商："
-    QString loadColumn;   // the header query column it is shown from ("caption"); empty: none
-    bool keptOnTakeOver = false;  // taking over a source leaves it as it was (the date)
+    QString loadColumn;   // the header query column it is shown from ("caption")
+    OnTakeOver onTakeOver = OnTakeOver::Load;
+    bool date = false;    // a date and time; a new document starts with the current one
 };
 
 // A header field that must be chosen before a goods item can be picked.
@@ -86,6 +95,9 @@ struct SaveParam {
     QString lookupTable;   // HeaderId, LineId
     QString lookupColumn;  // HeaderId, LineId
 };
+
+// The refusal of every action on a document in a closed period.
+inline const QString kClosedPeriodText = QStringLiteral("本数据已经结帐，如要操作请进行反结帐。");
 
 // How a refusal or question reaches the operator.
 enum class Shown {
@@ -140,6 +152,7 @@ struct SourceSpec {
     QString headerTable;   // "jxc_cg_yd_zhu"; empty: no source
     QString linesTable;    // "jxc_cg_yd_mx"
     QString missingPartnerMessage;  // "请选择供应商后再选择订单。"
+    bool hasTaxType = false;        // its header has an invoice type (`tid`)
 };
 
 // Which default settings a new line takes (purchase or sales side of the settings).
@@ -198,6 +211,7 @@ struct DocumentKind {
     QString zeroQuantityText;        // "存在数量为0的货品，请重新录入"
     QString quantityField = "h_sl";  // the field that must not be 0
 
+    QVector<SaveParam> numberKeys;   // `numberProc`'s keys before :rq (the partner's id)
     QVector<SaveParam> saveParams;   // `saveProc`'s parameters in order
 
     QVector<Step> approveSteps;

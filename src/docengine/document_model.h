@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace tl::db {
@@ -84,6 +85,9 @@ struct Notice {
 struct SaveResult {
     enum Outcome { Saved, Refused, ClosedPeriod, Failed } outcome = Saved;
     QString panelText;              // the text for Panel_err
+    // A line's formulas failed (its units and amounts were left as they were): the window
+    // says "定义公式错误，请重新定义公式或删除公式！"; the save went on.
+    bool formulaFailed = false;
     bool ok() const { return outcome == Saved; }
 };
 
@@ -91,6 +95,7 @@ struct SaveResult {
 struct CallResult {
     bool ok = false;
     QString panelText;  // "审核成功" / "审核失败,请重新操作" / "反审核成功" / "反审核失败,请重新操作"
+    QString reason;     // the server's refusal, when it refused
 };
 
 class DocumentModel {
@@ -192,8 +197,18 @@ public:
 
 private:
     friend class DocumentStore;
+    void fillLists();
+    void setHeaderDefaults();
     void loadHeader();
     void loadFormulas();
+    QString taxTypeFilter() const;
+    QString lastPriceSql() const;
+    QVariantList lastPriceParams(const QString& code) const;
+    std::optional<QString> rateOf(const QString& taxType) const;
+    SaveResult store(const std::function<void()>& write, SaveResult result);
+    CallResult callAndReadBack(const QString& proc, const QVariantList& args, int wanted, const QString& done,
+                               const QString& failed);
+    std::optional<Notice> noticeIf(bool refused, const Step& step) const;
 
     const DocumentKind& kind_;
     tl::db::Connection& conn_;

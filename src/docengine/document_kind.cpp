@@ -1,0 +1,17 @@
+#include "docengine/document_kind.h"
+
+namespace tl::docengine {
+
+const LineColumn* DocumentKind::column(const QString& field) const {
+    for (const LineColumn& c : columns)
+        if (c.field.compare(field, Qt::CaseInsensitive) == 0) return &c;
+    return nullptr;
+}
+
+const HeaderField* DocumentKind::headerField(const QString& key) const {
+    for (const HeaderField& f : header)
+        if (f.key == key) return &f;
+    return nullptr;
+}
+
+}  // namespace tl::docengine

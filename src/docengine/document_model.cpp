@@ -1,0 +1,159 @@
+// Which document is shown, its header lists, defaults and stored or source header.
+#include "docengine/document_model.h"
+
+#include "docengine/document_model_queries.h"
+#include "docengine/document_model_sql.h"
+#include "platform/db/dataset.h"
+#include "platform/db/value_text.h"
+#include "shell/contexts.h"
+#include "shell/sign_in_context.h"
+
+namespace tl::docengine {
+
+using tl::db::kDateTimeFormat;
+
+namespace {
+
+QString time_text(const QDateTime& t) { return t.toString(kDateTimeFormat); }
+
+// The warehouses assigned to the operator's outlet, or every enabled one when it has none.
+QStringList outlet_warehouses(tl::db::Connection& c) {
+    const qint64 wid = sql::outlet_key();
+    if (sql::integer(c, "select count(1) from zl_wdck where wid=?", {wid}) == 0)
+        return sql::texts(c, "select name from zl_ck where bit_en=1 order by autoid");
+    return sql::texts(c, "select c.name from zl_wdck wc join zl_ck c on wc.ckid=c.autoid "
+                         "where c.bit_en=1 and wc.wid=? order by c.autoid", {wid});
+}
+
+}  // namespace
+
+DocumentModel::DocumentModel(const DocumentKind& kind, tl::db::Connection& conn, tl::db::Dataset& lines)
+    : kind_(kind), conn_(conn), lines_(lines) {
+    // The line save procedures write the lines; the dataset only keeps them until then.
+    lines_.setWriter([](tl::db::Connection&, tl::db::Dataset&, int, tl::db::Dataset::RowChange) {});
+}
+
+DocumentState DocumentModel::state() const {
+    if (!sourceNumber_.isEmpty()) return DocumentState::TakenOver;
+    return number_.isEmpty() ? DocumentState::New : DocumentState::Loaded;
+}
+
+bool DocumentModel::dateLocked() const { return tl::shell::sys_bit_server_dt; }
+
+bool DocumentModel::hasUnsavedEdits() const {
+    using State = tl::db::Dataset::State;
+    return lines_.hasPendingChanges() || lines_.state() == State::Edit || lines_.state() == State::Insert;
+}
+
+void DocumentModel::show() {
+    const bool fromSource = state() == DocumentState::TakenOver;
+    lines_.open(fromSource ? source_lines_query_text(kind_) : lines_query_text(kind_),
+                {fromSource ? sourceNumber_ : number_});
+    fillLists();
+    setHeaderDefaults();
+    docBitEn_ = 0;
+    if (state() != DocumentState::New) loadHeader();
+    loadFormulas();
+}
+
+void DocumentModel::newDocument() {
+    number_.clear();
+    sourceNumber_.clear();
+    header_.clear();
+    show();
+}
+
+void DocumentModel::fillLists() {
+    const qint64 wid = sql::outlet_key();
+    lists_.partners = kind_.partner.comboSql.isEmpty() ? QStringList() : sql::texts(conn_, kind_.partner.comboSql);
+    lists_.warehouses = outlet_warehouses(conn_);
+    lists_.warehousePicklist = lists_.warehouses;
+    lists_.departments = sql::texts(conn_, "select name from zl_bumen where bit_en=1 order by autoid");
+    lists_.employees = sql::texts(conn_, "select y_name from zl_yg where bit_en=1 and y_wid=? order by autoid", {wid});
+    lists_.taxTypes = kind_.hasHeader("tid") ? sql::texts(conn_, "select t_name from zl_tv where bit_en=1 and " +
+                                                                     taxTypeFilter() + " order by autoid")
+                                              : QStringList();
+    lists_.attributePicklist = sql::texts(conn_, "select name from zl_hk where bit_en=1 order by autoid");
+}
+
+QString DocumentModel::taxTypeFilter() const { return kind_.inputTaxTypes ? "bit_ru=1" : "bit_ru<>1"; }
+
+// The lists' texts are emptied and the defaults set; the plain edits keep what they hold.
+void DocumentModel::setHeaderDefaults() {
+    const QString now = time_text(dateLocked() ? sql::server_now(conn_) : QDateTime::currentDateTime());
+    header_.set("kid", {});
+    header_.set("ckid", {});
+    header_.set("bmid", lists_.departments.value(0));
+    header_.set("sellid", lists_.employees.value(0));
+    header_.set("tid", kind_.hasHeader("tid") ? sql::text(conn_, "select t_name from zl_tv where bit_en=1 and " +
+                                                                      taxTypeFilter() +
+                                                                      " and bit_moren=1 order by autoid limit 1")
+                                              : QString());
+    for (const HeaderField& f : kind_.header)
+        if (f.date) header_.set(f.key, now);
+    header_.set("wid", tl::shell::cur_wd);
+    header_.set("uid", tl::shell::cur_username);
+    currentTaxRate_ = rateOf(header_.value("tid")).value_or("0");
+}
+
+std::optional<QString> DocumentModel::rateOf(const QString& taxType) const {
+    const tl::db::ResultSet rs = conn_.select("select t_lv from zl_tv where t_name=? limit 1", {taxType});
+    if (rs.rows.isEmpty()) return std::nullopt;
+    const QString rate = tl::db::valueText(rs.rows.first().value(0));
+    return rate.isEmpty() ? QStringLiteral("0") : rate;
+}
+
+void DocumentModel::loadHeader() {
+    const bool fromSource = state() == DocumentState::TakenOver;
+    const tl::db::ResultSet rs =
+        conn_.select(fromSource ? source_header_query_text(kind_) : header_query_text(kind_),
+                     {fromSource ? sourceNumber_ : number_});
+    if (rs.rows.isEmpty()) return;
+    const QVariantList& row = rs.rows.first();
+    const auto column = [&](const QString& name) { return tl::db::valueText(row.value(rs.columnIndex(name))); };
+    for (const HeaderField& f : kind_.header) {
+        const OnTakeOver rule = fromSource ? f.onTakeOver : OnTakeOver::Load;
+        switch (rule) {
+        case OnTakeOver::Load:
+            if (rs.columnIndex(f.loadColumn) >= 0) header_.set(f.key, column(f.loadColumn));
+            break;
+        case OnTakeOver::Keep:
+            break;
+        case OnTakeOver::Clear:
+            header_.set(f.key, {});
+            break;
+        case OnTakeOver::ServerNow:
+            header_.set(f.key, time_text(sql::server_now(conn_)));
+            break;
+        }
+    }
+    docBitEn_ = fromSource ? 0 : int(tl::db::valueInt(row.value(rs.columnIndex("bit_en"))));
+    // New lines of a loaded document take its own invoice type's rate.
+    currentTaxRate_ = rateOf(header_.value("tid")).value_or("0");
+}
+
+QPair<QString, QString> DocumentModel::partnerContact(const QString& partner) const {
+    if (kind_.partner.table.isEmpty()) return {};
+    const tl::db::ResultSet rs = conn_.select(
+        "select K_lxr,K_tel,K_shouji from " + kind_.partner.table + " where caption=? limit 1", {partner});
+    if (rs.rows.isEmpty()) return {};
+    const QVariantList& r = rs.rows.first();
+    const QString mobile = tl::db::valueText(r.value(2));
+    const QString tel = tl::db::valueText(r.value(1));
+    return {tl::db::valueText(r.value(0)), mobile.isEmpty() ? tel : tel + "/" + mobile};
+}
+
+QStringList DocumentModel::employeesOfDepartment(const QString& department) const {
+    return sql::texts(conn_,
+                      "select y_name from zl_yg where bit_en=1 and y_wid=? and "
+                      "Y_bid=(select autoid from zl_bumen where name=? limit 1) order by autoid",
+                      {sql::outlet_key(), department});
+}
+
+std::optional<QString> DocumentModel::chooseTaxType(const QString& name) {
+    const std::optional<QString> rate = rateOf(name);
+    if (rate) currentTaxRate_ = *rate;
+    return rate;
+}
+
+}  // namespace tl::docengine

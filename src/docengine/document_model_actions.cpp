@@ -1,0 +1,96 @@
+// Approval, reverse approval, deletion and print data.
+#include "docengine/document_model.h"
+
+#include "docengine/document_model_queries.h"
+#include "docengine/document_model_sql.h"
+#include "platform/db/dataset.h"
+#include "platform/db/procedures.h"
+#include "platform/db/value_text.h"
+#include "shell/sign_in_context.h"
+
+namespace tl::docengine {
+
+std::optional<Notice> DocumentModel::noticeIf(bool refused, const Step& step) const {
+    if (!refused) return std::nullopt;
+    return Notice{step.text, step.shown, step.title};
+}
+
+std::optional<Notice> DocumentModel::check(const Step& step) const {
+    const auto storedApproval = [this] {
+        return sql::text(conn_, "select bit_en from " + kind_.headerTable + " where dh=?", {number_});
+    };
+    switch (step.kind) {
+    case StepKind::ClosedPeriod:
+        return noticeIf(inClosedPeriod(), step);
+    case StepKind::NotApproved:
+        return noticeIf(storedApproval() == "1", step);
+    case StepKind::MustBeApproved:
+        return noticeIf(storedApproval() != "1", step);
+    case StepKind::Guard:
+        return noticeIf(sql::integer(conn_, step.sql, {number_}) > 0, step);
+    case StepKind::SerialCheck:
+        // PENDING shell/document_checks.h (not in main yet): return text_notice(check_doc_serials(number_, kind_.headerTable, kind_.linesTable, kind_.serialTable), step);
+        return std::nullopt;
+    case StepKind::SizeColourCheck:
+        // PENDING shell/document_checks.h (not in main yet): return text_notice(check_size_colour_qty(number_, kind_.headerTable, kind_.linesTable, kind_.sizeColourTable), step);
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+QDateTime DocumentModel::actionTime() {
+    const QDateTime time = dateLocked() ? sql::server_now(conn_)
+                                        : QDateTime(tl::db::parseDateText(header_.value("rq")).date(),
+                                                    QTime::currentTime());
+    header_.set("rq", time.toString(tl::db::kDateTimeFormat));
+    return time;
+}
+
+CallResult DocumentModel::approve(const QDateTime& time) {
+    QVariantList args = {number_, tl::shell::cur_uid.toLongLong(), time.toString(tl::db::kDateTimeFormat)};
+    args << kind_.approveExtraArgs;
+    return callAndReadBack(kind_.approveProc, args, 1, QStringLiteral("审核成功"),
+                           QStringLiteral("审核失败,请重新操作"));
+}
+
+CallResult DocumentModel::reverse(const QDateTime& time) {
+    const QVariantList args = {number_, tl::shell::cur_uid.toLongLong(), time.toString(tl::db::kDateTimeFormat)};
+    return callAndReadBack(kind_.reverseProc, args, 0, QStringLiteral("反审核成功"),
+                           QStringLiteral("反审核失败,请重新操作"));
+}
+
+// Calls the procedure, then believes the server's bit_en rather than the call's return.
+CallResult DocumentModel::callAndReadBack(const QString& proc, const QVariantList& args, int wanted,
+                                          const QString& done, const QString& failed) {
+    CallResult r;
+    try {
+        tl::db::call(conn_, proc, args);
+    } catch (const tl::db::DbError& e) {
+        r.reason = e.text();
+    }
+    const QString stored = sql::text(conn_, "select bit_en from " + kind_.headerTable + " where dh=?", {number_});
+    r.ok = r.reason.isEmpty() && stored == QString::number(wanted);
+    if (r.ok) docBitEn_ = wanted;
+    r.panelText = r.ok ? done : failed;
+    return r;
+}
+
+void DocumentModel::remove() {
+    if (number_.isEmpty()) return;
+    tl::db::call(conn_, kind_.deleteProc, {number_});
+    newDocument();
+}
+
+QString DocumentModel::printTemplateFile() const {
+    if (kind_.print.fromCatalogue) {
+        const QString frf = sql::text(
+            conn_, "select frf from sys_print_frf where bit_mr=1 and yw_kind=? order by autoid limit 1", {kind_.key});
+        if (!frf.isEmpty()) return "rep/" + frf;
+    }
+    return kind_.print.file;
+}
+
+void DocumentModel::openPrintData(tl::db::Dataset& ds) const { ds.open(header_query_text(kind_), {number_}); }
+
+}  // namespace tl::docengine

@@ -1,0 +1,44 @@
+// The header and line checks of a save, the closed period and the document date.
+#include "docengine/document_model.h"
+
+#include "docengine/document_model_sql.h"
+#include "platform/db/dataset.h"
+#include "platform/db/value_text.h"
+#include "shell/contexts.h"
+
+namespace tl::docengine {
+
+bool DocumentModel::inClosedPeriod() const {
+    return sql::text(conn_, "select bit_jz from " + kind_.headerTable + " where dh=?", {number_}) == "1";
+}
+
+QString DocumentModel::checkHeader(bool wholeSave) const {
+    for (const NameCheck& c : kind_.headerChecks)
+        if (!sql::name_exists(conn_, c.table, c.nameColumn, header_.value(c.key))) return c.text;
+    if (wholeSave && lines_.isEmpty()) return kind_.noLinesText;
+    return {};
+}
+
+QString DocumentModel::checkLine(const LineFields& line) const {
+    for (const NameCheck& c : kind_.lineChecks)
+        if (!sql::name_exists(conn_, c.table, c.nameColumn, line.text(c.key))) return c.text;
+    const QString code = line.text("h_code");
+    if (goodsFlags(code).batch) {
+        if (line.isEmpty("h_pihao") && !kind_.batchNumberSuffix.isEmpty()) return code + kind_.batchNumberSuffix;
+        if (line.isEmpty("h_yxrq") && !kind_.expirySuffix.isEmpty()) return code + kind_.expirySuffix;
+    }
+    if (!kind_.zeroQuantityText.isEmpty() && line.number(kind_.quantityField) == 0) return kind_.zeroQuantityText;
+    return {};
+}
+
+// A saved document keeps the date of its first save, whatever the picker shows since.
+QDateTime DocumentModel::documentDate() const {
+    if (!number_.isEmpty()) {
+        const QVariant stored = conn_.scalar("select rq from " + kind_.headerTable + " where dh=?", {number_});
+        if (!stored.isNull()) return tl::db::valueDateTime(stored);
+    }
+    if (dateLocked()) return sql::server_now(conn_);
+    return QDateTime(tl::db::parseDateText(header_.value("rq")).date(), QTime::currentTime());
+}
+
+}  // namespace tl::docengine

@@ -1,0 +1,152 @@
+// Line defaults of a pick, unit rules, recalculation and the kind's line formulas.
+#include "docengine/document_model.h"
+
+#include "docengine/document_model_sql.h"
+#include "docengine/line_dataset.h"
+#include "platform/db/dataset.h"
+#include "platform/db/procedures.h"
+#include "platform/db/value_text.h"
+#include "platform/script/eval_expression.h"
+#include "shell/class_pub.h"
+
+namespace tl::docengine {
+
+using tl::db::valueText;
+
+namespace {
+
+const QString kItemUnits = "select J.name,HJ.bv,HJ.kind from zl_hp_hj HJ join zl_hp H on HJ.hid=H.autoid "
+                           "join zl_h_jldw J on HJ.hjid=J.autoid where H.h_code=?";
+
+QString or_default(const QString& text, const QString& fallback) { return text.isEmpty() ? fallback : text; }
+
+}  // namespace
+
+GoodsFlags DocumentModel::goodsFlags(const QString& code) const {
+    const tl::db::ResultSet rs = conn_.select("select bit_cc,bit_ph from zl_hp where h_code=? limit 1", {code});
+    if (rs.rows.isEmpty()) return {};
+    return {tl::db::valueBool(rs.rows.first().value(0)), tl::db::valueBool(rs.rows.first().value(1))};
+}
+
+std::optional<PickPrecondition> DocumentModel::pickRefusal() const {
+    for (const PickPrecondition& p : kind_.pickPreconditions)
+        if (header_.value(p.key).trimmed().isEmpty()) return p;
+    return std::nullopt;
+}
+
+LineDefaults DocumentModel::lineDefaults(const QString& code) const {
+    LineDefaults d;
+    d.unitPicklist = sql::texts(conn_, kItemUnits + " and HJ.bit_en=1 order by HJ.autoid", {code});
+    const tl::db::ResultSet unit = conn_.select(
+        kItemUnits + " and HJ.bit_en=1 and HJ." + kind_.lineDefaults.unitFlag + "=1 order by HJ.autoid limit 1", {code});
+    if (!unit.rows.isEmpty() && !valueText(unit.rows.first().value(0)).isEmpty()) {
+        d.unit = valueText(unit.rows.first().value(0));
+        d.ratio = valueText(unit.rows.first().value(1));
+    } else {
+        d.unit = sql::text(conn_, "select J.name from zl_hp H join zl_h_jldw J on H.h_Jid=J.autoid where H.h_code=?",
+                           {code});
+        d.ratio = "1";
+    }
+    d.attributePicklist = sql::texts(conn_,
+                                     "select HK.name from zl_hk HK join zl_hp_hk HHK on HHK.hkid=HK.autoid "
+                                     "join zl_hp H on HHK.hid=H.autoid where H.h_code=? order by HHK.autoid",
+                                     {code});
+    if (d.attributePicklist.isEmpty()) {
+        d.attribute = kind_.lineDefaults.attribute ? *kind_.lineDefaults.attribute : QString();
+        d.attributePicklist = lists_.attributePicklist;
+    } else {
+        d.attribute = d.attributePicklist.first();
+    }
+    const tl::db::ResultSet last = conn_.select(lastPriceSql(), lastPriceParams(code));
+    const QVariantList lastRow = last.rows.value(0);
+    d.price = or_default(valueText(lastRow.value(0)), "0");
+    d.discount = or_default(valueText(lastRow.value(1)), "100");
+    return d;
+}
+
+// The price and discount of the newest document of this kind for this partner and item,
+// whatever its unit.
+QString DocumentModel::lastPriceSql() const {
+    QString sql = "select M.jy_h_dj,M.zk_bl from " + kind_.linesTable + " M join " + kind_.headerTable +
+                  " ZH on M.dh=ZH.dh join zl_hp H on M.hid=H.autoid where H.h_code=?";
+    if (!kind_.partner.table.isEmpty()) sql += " and ZH.kid=?";
+    return sql + " order by ZH.rq desc, M.autoid desc limit 1";
+}
+
+QVariantList DocumentModel::lastPriceParams(const QString& code) const {
+    if (kind_.partner.table.isEmpty()) return {code};
+    return {code, sql::id_of(conn_, kind_.partner.table, "caption", header_.value("kid"))};
+}
+
+void DocumentModel::applyPick(LineFields& line, const PickedGoods& goods, const LineDefaults& d) const {
+    line.set("h_code", goods.code);
+    line.set("h_name", goods.name);
+    line.set("h_xh", goods.model);
+    line.set("jy_h_jldw", d.unit);
+    line.set("jy_h_bv", d.ratio);
+    line.set("hk_name", d.attribute);
+    line.set("h_dj_zl", or_default(goods.referencePrice, "0"));
+    const QString defaultWarehouse = kind_.lineDefaults.warehouse ? *kind_.lineDefaults.warehouse : QString();
+    line.set("ck_name", or_default(header_.value("ckid"), defaultWarehouse));
+    line.set("jy_h_dj", d.price);
+    line.set("zk_bl", d.discount);
+    for (const char* zero : {"jy_h_sl", "h_sl", "h_dj", "h_je", "zk_dj", "zk_je", "t_dj", "t_je", "HT_je"})
+        line.set(zero, 0);
+    line.set("T_lv", currentTaxRate_);
+}
+
+void DocumentModel::startLine(LineFields& line) const {
+    line.set("T_lv", currentTaxRate_);
+    line.set("t_dj", 0);
+    line.set("t_je", 0);
+}
+
+QString DocumentModel::unitRatio(const QString& code, const QString& unit) const {
+    const double ratio = unitRule(code, unit).storedRatio;
+    return ratio == 0 ? QStringLiteral("1") : valueText(ratio);
+}
+
+UnitRule DocumentModel::unitRule(const QString& code, const QString& unit) const {
+    const tl::db::ResultSet rs = conn_.select(kItemUnits + " and J.name=? order by HJ.autoid limit 1", {code, unit});
+    if (rs.rows.isEmpty()) return {UnitRelation::Fixed, 1};
+    const QVariantList& r = rs.rows.first();
+    return {unit_relation_from_text(valueText(r.value(2))), tl::db::valueDouble(r.value(1))};
+}
+
+bool DocumentModel::recalculate(LineFields& line) const {
+    const auto evaluate = [](const QString& expression) { return tl::script::eval_expression(expression); };
+    if (!apply_formulas(line, formulas_, evaluate)) return false;
+    kind_.recalc(line, unitRule(line.text("h_code"), line.text("jy_h_jldw")));
+    return true;
+}
+
+bool DocumentModel::recalculateCurrentLine() {
+    LineFields line = read_line(lines_);
+    const bool ok = recalculate(line);
+    write_line(lines_, line);
+    return ok;
+}
+
+void DocumentModel::deleteCurrentLine() {
+    if (lines_.isEmpty()) return;
+    const QString orderid = lines_.field("orderid").asString();
+    tl::db::call(conn_, kind_.lineDeleteProc,
+                 {number_.isEmpty() ? "0" : number_, orderid.isEmpty() ? "0" : orderid});
+    lines_.remove();
+}
+
+void DocumentModel::loadFormulas() {
+    formulas_.clear();
+    if (kind_.formulaTable.isEmpty()) return;
+    const tl::db::ResultSet rs = conn_.select("select order1,field,gongshi from " + kind_.formulaTable +
+                                              " where order1 between 1 and 6 order by order1,autoid");
+    int lastSlot = 0;
+    for (const QVariantList& row : rs.rows) {
+        const int slot = int(tl::db::valueInt(row.value(0)));
+        if (slot == lastSlot) continue;  // one formula per slot: the first row
+        lastSlot = slot;
+        formulas_.append({valueText(row.value(1)), tl::shell::split_text(valueText(row.value(2)), ",")});
+    }
+}
+
+}  // namespace tl::docengine

@@ -1,0 +1,81 @@
+#include "docengine/document_model_queries.h"
+
+namespace tl::docengine {
+
+namespace {
+
+struct Tables {
+    QString header;
+    QString lines;
+    bool taxType;  // the header has `tid`
+};
+
+Tables own_tables(const DocumentKind& kind) { return {kind.headerTable, kind.linesTable, kind.hasHeader("tid")}; }
+
+Tables source_tables(const DocumentKind& kind) {
+    return {kind.source.headerTable, kind.source.linesTable, kind.source.hasTaxType};
+}
+
+QString select_of(const LineColumn& c, bool fromSource) {
+    return fromSource && !c.sourceSelect.isEmpty() ? c.sourceSelect : c.select;
+}
+
+QString partner_join(const DocumentKind& kind) {
+    return kind.partner.table.isEmpty() ? QString() : " join " + kind.partner.table + " K on ZH.kid=K.autoid";
+}
+
+QString lines_query(const DocumentKind& kind, const Tables& t, bool fromSource) {
+    QStringList select;
+    for (const LineColumn& c : kind.columns) select << select_of(c, fromSource);
+    return "select " + select.join(",") + " from " + t.header + " ZH join " + t.lines + " M on ZH.dh=M.dh" +
+           " join zl_hp H on M.hid=H.autoid join zl_h_jldw J on M.jy_hjid=J.autoid" +
+           " join zl_hk HK on M.hkid=HK.autoid join zl_ck C on M.ckid=C.autoid" +
+           " join csys_wd W on ZH.wid=W.autoid join csys_user U on ZH.uid=U.autoid" + partner_join(kind) +
+           " join zl_yg Y on M.sellid=Y.autoid join zl_bumen BM on M.bmid=BM.autoid" +
+           " where ZH.dh=? order by M.autoid";
+}
+
+// The line columns of the header query: the warehouse is shown once as ck_name and the
+// keys are of no use there; the line amount is h_je_mx beside the header's total h_je.
+QString header_line_columns(const DocumentKind& kind, bool fromSource) {
+    static const QStringList shownElsewhere = {"ck_name", "dh", "orderid"};
+    QStringList select;
+    for (const LineColumn& c : kind.columns) {
+        if (shownElsewhere.contains(c.field, Qt::CaseInsensitive)) continue;
+        select << (c.field.compare("h_je", Qt::CaseInsensitive) == 0 ? "M.h_je h_je_mx" : select_of(c, fromSource));
+    }
+    select << "M.h_memo_cc";
+    return select.join(",");
+}
+
+QString header_query(const DocumentKind& kind, const Tables& t, bool fromSource) {
+    QStringList select;
+    if (!kind.partner.headerSelect.isEmpty()) select << kind.partner.headerSelect;
+    select << "W.name wd,W.code wd_code,W.faren wd_faren,W.bank wd_bank,W.taxno wd_taxno,W.tel wd_tel,"
+              "W.post wd_post,W.dizhi wd_dizhi,W.memo wd_memo"
+           << "BM.name bmname,Y.y_name,U.username,SH.username shname,C.name ck_name,ZH.*";
+    if (t.taxType) select << "T.t_name";
+    select << header_line_columns(kind, fromSource);
+    QString from = " from " + t.header + " ZH left join " + t.lines + " M on ZH.dh=M.dh" + partner_join(kind) +
+                   " join csys_wd W on ZH.wid=W.autoid join csys_user U on ZH.uid=U.autoid" +
+                   " left join csys_user SH on ZH.shid=SH.autoid left join zl_bumen BM on M.bmid=BM.autoid" +
+                   " left join zl_yg Y on M.sellid=Y.autoid left join zl_hk HK on M.hkid=HK.autoid" +
+                   " left join zl_hp H on M.hid=H.autoid left join zl_h_jldw J on M.jy_hjid=J.autoid" +
+                   " left join zl_ck C on M.ckid=C.autoid";
+    if (t.taxType) from += " left join zl_tv T on ZH.tid=T.autoid";
+    return "select " + select.join(",") + from + " where ZH.dh=? order by M.autoid";
+}
+
+}  // namespace
+
+QString lines_query_text(const DocumentKind& kind) { return lines_query(kind, own_tables(kind), false); }
+
+QString source_lines_query_text(const DocumentKind& kind) { return lines_query(kind, source_tables(kind), true); }
+
+QString header_query_text(const DocumentKind& kind) { return header_query(kind, own_tables(kind), false); }
+
+QString source_header_query_text(const DocumentKind& kind) {
+    return header_query(kind, source_tables(kind), true);
+}
+
+}  // namespace tl::docengine

@@ -1,0 +1,53 @@
+// Saving the whole document or one line: closed period, checks, recalculation, then the
+// store's one transaction.
+#include "docengine/document_model.h"
+
+#include "docengine/document_store.h"
+#include "docengine/line_dataset.h"
+#include "platform/db/dataset.h"
+#include "platform/db/error.h"
+
+namespace tl::docengine {
+
+namespace {
+
+SaveResult refused(SaveResult::Outcome outcome, const QString& text) { return {outcome, text}; }
+
+}  // namespace
+
+SaveResult DocumentModel::save() {
+    if (inClosedPeriod()) return refused(SaveResult::ClosedPeriod, kClosedPeriodText);
+    if (const QString text = checkHeader(true); !text.isEmpty()) return refused(SaveResult::Refused, text);
+    SaveResult result;
+    for (int row = 0; row < lines_.recordCount(); ++row) {
+        lines_.moveTo(row);
+        LineFields line = read_line(lines_);
+        if (const QString text = checkLine(line); !text.isEmpty()) return refused(SaveResult::Refused, text);
+        if (!recalculate(line)) result.formulaFailed = true;
+        write_line(lines_, line);
+        lines_.post();
+    }
+    return store([this] { DocumentStore(*this).saveAll(); }, result);
+}
+
+SaveResult DocumentModel::saveCurrentLine() {
+    if (inClosedPeriod()) return refused(SaveResult::ClosedPeriod, kClosedPeriodText);
+    if (const QString text = checkHeader(false); !text.isEmpty()) return refused(SaveResult::Refused, text);
+    if (const QString text = checkLine(read_line(lines_)); !text.isEmpty()) return refused(SaveResult::Refused, text);
+    if (lines_.state() != tl::db::Dataset::State::Browse) lines_.post();
+    const int row = lines_.recNo();
+    return store([this, row] { DocumentStore(*this).saveLine(row); }, {});
+}
+
+SaveResult DocumentModel::store(const std::function<void()>& write, SaveResult result) {
+    try {
+        write();
+        result.panelText = QStringLiteral("保存成功");
+    } catch (const tl::db::DbError& e) {
+        result.outcome = SaveResult::Failed;
+        result.panelText = QStringLiteral("保存失败：") + e.text();
+    }
+    return result;
+}
+
+}  // namespace tl::docengine

@@ -1,0 +1,36 @@
+#include "docengine/document_model_sql.h"
+
+#include "platform/db/value_text.h"
+#include "shell/sign_in_context.h"
+
+namespace tl::docengine::sql {
+
+using tl::db::valueText;
+
+QString text(tl::db::Connection& c, const QString& statement, const QVariantList& params) {
+    return valueText(c.scalar(statement, params));
+}
+
+QStringList texts(tl::db::Connection& c, const QString& statement, const QVariantList& params) {
+    QStringList out;
+    for (const QVariantList& row : c.select(statement, params).rows) out << valueText(row.value(0));
+    return out;
+}
+
+qint64 integer(tl::db::Connection& c, const QString& statement, const QVariantList& params) {
+    return tl::db::valueInt(c.scalar(statement, params));
+}
+
+bool name_exists(tl::db::Connection& c, const QString& table, const QString& column, const QString& name) {
+    return id_of(c, table, column, name) != 0;
+}
+
+qint64 id_of(tl::db::Connection& c, const QString& table, const QString& column, const QString& name) {
+    return integer(c, "select autoid from " + table + " where " + column + "=? limit 1", {name});
+}
+
+QDateTime server_now(tl::db::Connection& c) { return tl::db::valueDateTime(c.scalar("select getdate()")); }
+
+qint64 outlet_key() { return tl::shell::cur_wid.toLongLong(); }
+
+}  // namespace tl::docengine::sql

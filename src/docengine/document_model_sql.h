@@ -1,0 +1,25 @@
+#pragma once
+// Small readers the document model runs on its connection.
+#include "platform/db/connection.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+namespace tl::docengine::sql {
+
+// The first column of the first row as text ("" when there is no row or it is null).
+QString text(tl::db::Connection& c, const QString& statement, const QVariantList& params = {});
+// The first column of every row as text.
+QStringList texts(tl::db::Connection& c, const QString& statement, const QVariantList& params = {});
+// A count or key of the first row (0 when there is none).
+qint64 integer(tl::db::Connection& c, const QString& statement, const QVariantList& params = {});
+// True when `table` has a row whose `column` is `name` (names from the descriptor only).
+bool name_exists(tl::db::Connection& c, const QString& table, const QString& column, const QString& name);
+// The autoid of that row, 0 when none.
+qint64 id_of(tl::db::Connection& c, const QString& table, const QString& column, const QString& name);
+// The server's clock.
+QDateTime server_now(tl::db::Connection& c);
+// The operator's outlet key as a number.
+qint64 outlet_key();
+
+}  // namespace tl::docengine::sql

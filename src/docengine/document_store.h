@@ -1,0 +1,32 @@
+#pragma once
+// Writes a document through its kind's procedures in one client transaction: the number
+// (for a new document), every line or one line, and the removal of stored lines that
+// are no longer shown. A failure leaves everything stored as it was and gives no number.
+#include "docengine/document_model.h"
+
+#include <functional>
+
+namespace tl::docengine {
+
+class DocumentStore {
+public:
+    explicit DocumentStore(DocumentModel& model) : m_(model) {}
+
+    // Every line of the lines dataset; stored lines not among them are deleted.
+    void saveAll();
+    // The lines dataset's current line only.
+    void saveLine(int row);
+
+private:
+    void inTransaction(const std::function<void()>& work);
+    QString numberOrNew();
+    QVariantList headerArgs(const QString& dh) const;
+    void sendLine(QVariantList args, int row);
+    void deleteStoredLinesNotShown(const QString& dh);
+    QVariant headerParam(const SaveParam& p, const QString& dh, const QString& date) const;
+    QVariant lineParam(const SaveParam& p, int row) const;
+
+    DocumentModel& m_;
+};
+
+}  // namespace tl::docengine
