@@ -35,18 +35,19 @@ const QString kNumber = QStringLiteral("edit_dh");
 const QString kSource = QStringLiteral("Edit_old_dh");
 const QStringList kBottomControls = {"Edit_wid", "Combox_bmid", "Combox_sellid", "Edit_zhaiyao",
                                      "Edit_uid", "Edit_shid",   "Edit_shrq"};
+// Shown, never typed: the outlet, the maker, the approver and the approval time.
+const QStringList kReadOnly = {"Edit_wid", "Edit_uid", "Edit_shid", "Edit_shrq"};
 
-// The kind of control follows the system's names: combox_/Combox_ a drop-down combo,
-// dtp_ a date picker, anything else an edit.
-FieldControl control_kind(const QString& control) {
-    if (control.startsWith(QLatin1String("combox_"), Qt::CaseInsensitive)) return FieldControl::Combo;
-    if (control.startsWith(QLatin1String("dtp_"))) return FieldControl::Date;
-    return FieldControl::Edit;
+// Combos carry the system's prefix combox_/Combox_; dates are the kind's date fields.
+FieldControl control_kind(const HeaderField& f) {
+    if (f.date) return FieldControl::Date;
+    if (f.control.startsWith(QLatin1String("combox_"), Qt::CaseInsensitive)) return FieldControl::Combo;
+    return kReadOnly.contains(f.control) ? FieldControl::ReadOnly : FieldControl::Edit;
 }
 
 PanelField panel_field(const HeaderField& f) {
     // The document date is skipped by Enter: the chain runs through what the operator fills in.
-    return {f.control, f.label, control_kind(f.control), f.key != QLatin1String("rq")};
+    return {f.control, f.label, control_kind(f), f.key != QLatin1String("rq")};
 }
 
 // The header panel: the kind's header fields above the lines, with the number after the
@@ -54,35 +55,22 @@ PanelField panel_field(const HeaderField& f) {
 QVector<PanelField> header_fields(const DocumentKind& kind) {
     QVector<PanelField> fields;
     for (const HeaderField& f : kind.header) {
-        if (kBottomControls.contains(f.control) || f.control == kNumber) continue;
+        if (kBottomControls.contains(f.control)) continue;
         fields << panel_field(f);
         if (f.key == QLatin1String("rq")) fields << PanelField{kNumber, "单号：", FieldControl::ReadOnly, false};
     }
     return fields;
 }
 
-// The panel below the lines: outlet, department, employee, memo, maker, approver.
+// The panel below the lines: outlet, department, employee, memo, maker, approver, and the
+// hidden number of a source being taken over.
 QVector<PanelField> bottom_fields(const DocumentKind& kind) {
-    static const QHash<QString, QString> readOnly = {
-        {"Edit_wid", "网点："}, {"Edit_uid", "制单人："}, {"Edit_shid", "审核人："}, {"Edit_shrq", "审核日期："}};
     QVector<PanelField> fields;
-    for (const QString& control : kBottomControls) {
-        if (readOnly.contains(control)) {
-            fields << PanelField{control, readOnly.value(control), FieldControl::ReadOnly, false};
-            continue;
-        }
+    for (const QString& control : kBottomControls)
         for (const HeaderField& f : kind.header)
             if (f.control == control) fields << panel_field(f);
-    }
     fields << PanelField{kSource, {}, FieldControl::Hidden, false};
     return fields;
-}
-
-// The read-only fields below the lines and the header keys they show.
-const QHash<QString, QString>& read_only_keys() {
-    static const QHash<QString, QString> keys = {
-        {"Edit_wid", "wid"}, {"Edit_uid", "uid"}, {"Edit_shid", "shid"}, {"Edit_shrq", "shrq"}};
-    return keys;
 }
 
 void fill_list(QComboBox* combo, const QStringList& items) {
@@ -218,13 +206,11 @@ void GoodsDocumentWindow::Action_show_zhuExecute() {
     const DocumentHeader& values = model_->header();
     for (const HeaderField& f : kind_.header) {
         DocumentFieldPanel* panel = header_->has(f.control) ? header_ : bottom_;
-        if (control_kind(f.control) == FieldControl::Date)
+        if (f.date)
             panel->setDateTime(f.control, QDateTime::fromString(values.value(f.key), kDateFormat));
         else
             panel->setText(f.control, values.value(f.key));
     }
-    for (auto it = read_only_keys().begin(); it != read_only_keys().end(); ++it)
-        bottom_->setText(it.key(), values.value(it.value()));
     header_->setText(kNumber, model_->number());
     if (QDateTimeEdit* date = header_->date("dtp_rq")) date->setEnabled(!model_->dateLocked());
     doc_bit_en = model_->approved();
