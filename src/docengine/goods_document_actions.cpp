@@ -63,7 +63,7 @@ bool GoodsDocumentWindow::runSteps(const QVector<Step>& steps, const std::functi
             if (model_->hasUnsavedEdits()) {
                 pushHeader();
                 if (!reportSave(model_->save())) {
-                    tl::ui::show_message(step.text, tl::ui::kTitleTip, tl::ui::Icon::Information, this);
+                    show_notice({step.text, step.shown, step.title}, this);
                     return false;
                 }
             }
@@ -108,14 +108,15 @@ void GoodsDocumentWindow::tb_bit_shfClick() {
 
 // The plain form: no guard but the approved state, one shorter question.
 void GoodsDocumentWindow::Action_shfExecute() {
-    const QVector<Step> plain = {{StepKind::MustBeApproved},
-                                 {StepKind::Confirm, QStringLiteral("真的要反审核吗？"), Shown::Question, tl::ui::kTitleTipInfo},
-                                 {StepKind::Call}};
+    QVector<Step> plain;
+    for (const Step& step : kind_.reverseSteps)
+        if (step.kind == StepKind::MustBeApproved) plain << step;
+    plain << Step{StepKind::Confirm, QStringLiteral("真的要反审核吗？"), Shown::Question, tl::ui::kTitleTipInfo}
+          << Step{StepKind::Call};
     runSteps(plain, [this] { callApproval(false); });
 }
 
 void GoodsDocumentWindow::Action_delExecute() {
-    if (number().isEmpty()) return;  // nothing stored to delete
     runSteps(kind_.deleteSteps, [this] {
         model_->remove();
         header_->clearTexts();

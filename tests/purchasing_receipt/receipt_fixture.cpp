@@ -6,7 +6,9 @@
 #include "platform/ui/data_grid.h"
 #include "platform/ui/messages.h"
 #include "purchasing/dm_jxc_cg.h"
+#include "shell/contexts.h"
 #include "shell/report_functions.h"
+#include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
 
 #include <QComboBox>
@@ -38,7 +40,8 @@ void ReceiptTest::SetUp() {
     exec("insert into zl_ck (name, wid, bit_en) values ('一号仓库', 1, 1)");
     exec("insert into zl_qy_gys (K_code, K_name, caption, qyid, K_lxr, K_tel, K_shouji) "
          "values ('G01', '华东五金', '华东五金', 1, '张三', '021-5555', '13900000000')");
-    exec("insert into zl_yg (Y_code, y_wid, y_bid, Y_name) select 'Y01', 1, autoid, '李四' from zl_bumen");
+    exec("insert into zl_yg (Y_code, y_wid, y_bid, Y_name) select 'Y01', ?, autoid, '李四' from zl_bumen",
+         {tl::shell::cur_wid});
     exec("insert into zl_tv (t_name, t_lv, bit_ru, bit_moren, bit_en, wid) values ('增值税17%', 0.17, 1, 0, 1, 1)");
     exec("insert into zl_h_jldw (name, bit_en) values ('箱', 1)");
     for (const auto& [code, name] : {std::pair{"A1", "六角螺栓"}, {"A2", "平垫圈"}, {"B1", "扳手"}})
@@ -47,6 +50,8 @@ void ReceiptTest::SetUp() {
              {code, name});
     exec("insert into zl_hp_hj (hid, hjid, bv, kind, bit_en, bit_cg) select H.autoid, J.autoid, 12, '固定比例', 1, 1 "
          "from zl_hp H, zl_h_jldw J where H.h_code='A1' and J.name='箱'");
+    exec("update zl_hk set bit_cg=1 where name='无'");  // the attribute of new purchase lines
+    tl::shell::load_default_attributes_and_warehouses();
 }
 
 void ReceiptTest::TearDown() {
