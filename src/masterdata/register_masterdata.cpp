@@ -2,6 +2,7 @@
 
 #include "masterdata/dm_zl.h"
 #include "masterdata/kit/goods_rows.h"
+#include "masterdata/openings/opening_balances.h"
 #include "shell/data_modules.h"
 
 namespace tl::masterdata {
@@ -16,6 +17,7 @@ void register_masterdata() {
     register_goods_windows();
     register_goods_browser();
     register_partner_windows();
+    register_opening_balance_windows();
 }
 
 }  // namespace tl::masterdata

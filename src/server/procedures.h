@@ -6,6 +6,7 @@ namespace tl::server {
 // Each subsystem's stored procedures; register_all calls every one.
 void register_shell(tl::db::ProcRegistry& r);
 void register_masterdata(tl::db::ProcRegistry& r);
+void register_purchasing(tl::db::ProcRegistry& r);
 void register_all(tl::db::ProcRegistry& r);
 
 }  // namespace tl::server

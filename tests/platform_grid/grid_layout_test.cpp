@@ -24,7 +24,7 @@ struct LayoutFile : tl::test::GridFixture {
 
 }  // namespace
 
-TEST_F(LayoutFile, MissingFileIsWrittenWithFieldNamesAllShownAndTheGridKeepsItsTitles) {
+TEST_F(LayoutFile, MissingFileIsWrittenWithTheGridsTitlesAllShownSoTheNextShowLooksTheSame) {
     GridColumn c = grid.column(1);
     c.title = "数量";
     c.width = 77;
@@ -32,7 +32,8 @@ TEST_F(LayoutFile, MissingFileIsWrittenWithFieldNamesAllShownAndTheGridKeepsItsT
     apply_grid_layout(grid, path());
     EXPECT_EQ(grid.column(1).title, "数量");
     EXPECT_EQ(read("columns1", "FieldName"), "qty");
-    EXPECT_EQ(read("columns1", "Title"), "qty");
+    EXPECT_EQ(read("columns1", "Title"), "数量");
+    EXPECT_EQ(read("columns0", "Title"), read("columns0", "FieldName")) << "a column without a title keeps its field name";
     EXPECT_EQ(read("columns1", "Width"), "77");
     for (int i = 0; i < 3; ++i) EXPECT_EQ(read(layout_section(i), "Visible"), "是");
     QFile raw(path());

@@ -82,13 +82,14 @@ TEST(ReportExpression, NestingIsBoundedWithAMessage) {
 }
 
 // A long run of operators is one flat node: parsing is linear, and evaluating and
-// freeing it need no deep recursion.
+// freeing it need no deep recursion. Linear parsing takes well under a second here; a
+// quadratic one would take minutes, so the bound leaves room for a loaded machine.
 TEST(ReportExpression, HundredThousandTermSumParsesFastAndEvaluates) {
     const QString text = "sl" + QStringLiteral(" + 1 - 2 * 1").repeated(50000);
     QElapsedTimer timer;
     timer.start();
     NodePtr parsed = parse_expression(text);
-    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_LT(timer.elapsed(), 5000);
     EXPECT_EQ(print_text("[" + text + "]"), "-49997");  // 3 + 50000 * (1 - 2) on the last row
     parsed.reset();
 }

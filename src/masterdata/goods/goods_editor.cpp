@@ -4,7 +4,7 @@
 #include "masterdata/goods/goods_attributes_page.h"
 #include "masterdata/goods/goods_queries.h"
 #include "masterdata/goods/goods_units_page.h"
-#include "masterdata/goods/unchosen_list.h"
+#include "shell/class_pub.h"
 #include "masterdata/kit/picker_combo.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/guarded.h"
@@ -226,11 +226,11 @@ void Tfrm_zl_hp_edit::Action_showExecute() {
 }
 
 void Tfrm_zl_hp_edit::fillLists() {
-    fill_unchosen(*kind_, QStringLiteral("select caption as name from zl_h_kind order by code asc"));
-    fill_unchosen(*brand_, QStringLiteral("select name from zl_h_pinpai"));
-    fill_unchosen(*supplier_, QStringLiteral("select k_name as name from zl_qy_gys"));
-    fill_unchosen(*accountClass_, QStringLiteral("select name from zl_h_km"));
-    fill_unchosen(*unit_, QStringLiteral("select name from zl_h_jldw"));
+    tl::shell::fill_combo(*kind_, QStringLiteral("select caption as name from zl_h_kind order by code asc"));
+    tl::shell::fill_combo(*brand_, QStringLiteral("select name from zl_h_pinpai"));
+    tl::shell::fill_combo(*supplier_, QStringLiteral("select k_name as name from zl_qy_gys"));
+    tl::shell::fill_combo(*accountClass_, QStringLiteral("select name from zl_h_km"));
+    tl::shell::fill_combo(*unit_, QStringLiteral("select name from zl_h_jldw"));
 }
 
 // The stored category, brand, supplier, account class and base unit, by name.

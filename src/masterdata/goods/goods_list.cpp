@@ -2,7 +2,7 @@
 
 #include "masterdata/dm_zl.h"
 #include "masterdata/goods/goods_editor.h"
-#include "masterdata/goods/unchosen_list.h"
+#include "shell/class_pub.h"
 #include "masterdata/kit/goods_rows.h"
 #include "masterdata/kit/picker_combo.h"
 #include "platform/db/dataset.h"
@@ -11,7 +11,6 @@
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/guarded.h"
-#include "shell/class_pub.h"
 #include "shell/contexts.h"
 #include "shell/tree/tree_loader.h"
 
@@ -146,8 +145,8 @@ void Tfrm_zl_hp::showEvent(QShowEvent* event) {
 
 void Tfrm_zl_hp::Action_showExecute() {
     tl::shell::load_tree(*DM_ZL->adoq_zl_h_kind, QStringLiteral("select * from zl_h_kind order by code asc"), *tree_);
-    fill_unchosen(*kind_, QStringLiteral("select caption as name from zl_h_kind order by code asc"));
-    fill_unchosen(*brand_, QStringLiteral("select name from zl_h_pinpai order by name asc"));
+    tl::shell::fill_combo(*kind_, QStringLiteral("select caption as name from zl_h_kind order by code asc"));
+    tl::shell::fill_combo(*brand_, QStringLiteral("select name from zl_h_pinpai order by name asc"));
     Action_selectExecute();
     loadPrintTemplate();
     labels_->loadFromFile(tl::os::beside_program("rep/" + kLabelTemplate));

@@ -2,7 +2,7 @@
 
 #include "masterdata/dm_zl.h"
 #include "masterdata/goods/tick_column.h"
-#include "masterdata/goods/unchosen_list.h"
+#include "shell/class_pub.h"
 #include "masterdata/kit/master_rows.h"
 #include "platform/db/procedures.h"
 #include "platform/ui/action_button.h"
@@ -83,7 +83,7 @@ GoodsUnitsPage::GoodsUnitsPage(QWidget* parent)
     setEditing(false);
 }
 
-void GoodsUnitsPage::fillUnitList() { fill_unchosen(*unit_, QStringLiteral("select name from zl_h_jldw")); }
+void GoodsUnitsPage::fillUnitList() { tl::shell::fill_combo(*unit_, QStringLiteral("select name from zl_h_jldw")); }
 
 void GoodsUnitsPage::Action_hj_showExecute() {
     grid_->setDataset(&units());

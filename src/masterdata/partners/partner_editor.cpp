@@ -63,10 +63,10 @@ void PartnerEditorWindow::showRecord(qint64 autoid) {
 }
 
 void PartnerEditorWindow::fillPickers() {
-    fill_picker(*class_, kind_.classCaptionsSql());
+    tl::shell::fill_combo(*class_, kind_.classCaptionsSql());
     for (QComboBox* subject : {subject_, advanceSubject_})
-        fill_picker(*subject, QStringLiteral("select allname as name from czl_km where bit_en=1 order by code asc"));
-    fill_picker(*outlet_, QStringLiteral("select caption as name from csys_wd where bit_en=1 order by code asc"));
+        tl::shell::fill_combo(*subject, QStringLiteral("select allname as name from czl_km where bit_en=1 order by code asc"));
+    tl::shell::fill_combo(*outlet_, QStringLiteral("select caption as name from csys_wd where bit_en=1 order by code asc"));
 }
 
 // A new partner is in use and takes the class chosen in the list.

@@ -128,7 +128,7 @@ void PartnerListWindow::Action_showExecute() {
                              "select * from zl_qy where bit_gys=" + QString::number(kind_.bitGys) + " order by code asc",
                              *tree_);
     }
-    fill_picker(*class_, kind_.classCaptionsSql());
+    tl::shell::fill_combo(*class_, kind_.classCaptionsSql());
     Action_selectExecute();
     loadPrintTemplate();
     if (!kind_.appliesRights) return;

@@ -13,10 +13,4 @@ inline void show_choice(QComboBox& box, const QString& text) {
     box.setEditText(text);
 }
 
-// fill_combo, and the picker stays empty: a combo box given items selects the first.
-inline void fill_picker(QComboBox& box, const QString& sql) {
-    tl::shell::fill_combo(box, sql);
-    box.setCurrentIndex(-1);
-}
-
 }  // namespace tl::masterdata

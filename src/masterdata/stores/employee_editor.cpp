@@ -2,7 +2,7 @@
 
 #include "masterdata/kit/picker_combo.h"
 #include "masterdata/stores/employees.h"
-#include "masterdata/stores/picker_fill.h"
+#include "shell/class_pub.h"
 #include "platform/ui/chinese_dates.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
@@ -63,8 +63,8 @@ Tfrm_zl_yg_edit::Tfrm_zl_yg_edit(QWidget* owner)
 }
 
 void Tfrm_zl_yg_edit::Action_showExecute() {
-    fill_picker(*outlet_, "select caption as name from csys_wd order by code");
-    fill_picker(*department_, "select name from zl_bumen order by autoid");
+    tl::shell::fill_combo(*outlet_, "select caption as name from csys_wd order by code");
+    tl::shell::fill_combo(*department_, "select name from zl_bumen order by autoid");
     loadBoundControls();
     const qint64 id = recordId();
     outlet_->setEditText(

@@ -5,7 +5,7 @@
 #include "masterdata/kit/picker_combo.h"
 #include "masterdata/stores/employee_editor.h"
 #include "masterdata/stores/enabled_filter.h"
-#include "masterdata/stores/picker_fill.h"
+#include "shell/class_pub.h"
 #include "masterdata/stores/record_opener.h"
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/guarded.h"
@@ -96,8 +96,8 @@ void Tfrm_zl_yg::showEvent(QShowEvent* event) {
 }
 
 void Tfrm_zl_yg::Action_showExecute() {
-    fill_picker(*outlet_, "select name from csys_wd order by code");
-    fill_picker(*department_, "select name from zl_bumen order by autoid");
+    tl::shell::fill_combo(*outlet_, "select name from csys_wd order by code");
+    tl::shell::fill_combo(*department_, "select name from zl_bumen order by autoid");
     Action_selectExecute();
     loadPrintTemplate();
     applyListRights();

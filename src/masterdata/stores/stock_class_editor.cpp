@@ -1,7 +1,7 @@
 #include "masterdata/stores/stock_class_editor.h"
 
 #include "masterdata/kit/picker_combo.h"
-#include "masterdata/stores/picker_fill.h"
+#include "shell/class_pub.h"
 #include "masterdata/stores/stock_classes.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
@@ -52,7 +52,7 @@ void Tfrm_zl_h_km_edit::Action_showExecute() {
     loadBoundControls();
     const QVariantMap row = readRecord();
     for (const Subject& s : subjects_) {
-        fill_picker(*s.box, "select allname as name from czl_km where bit_en=1 order by code asc");
+        tl::shell::fill_combo(*s.box, "select allname as name from czl_km where bit_en=1 order by code asc");
         const QVariant id = row.value(QString::fromLatin1(s.column));
         s.box->setEditText(tl::shell::query_value("select allname as zhi from czl_km where autoid=?", {id}));
     }

@@ -106,23 +106,37 @@ void pauseBeforeAttempt(int attempt) {
     QThread::msleep(QRandomGenerator::global()->bounded(5u << attempt));
 }
 
+// Runs `once` until it does not fail retryably, a few times at most; inside a caller's
+// transaction only once, since the failure has cost the caller's work too and only the
+// caller can start again.
+template <typename Once>
+auto retried(Connection& c, Once once) {
+    const int attempts = c.inTransaction() ? 1 : kAttempts;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return once();
+        } catch (const DbError& e) {
+            if (!e.retryable() || attempt == attempts) throw;
+        }
+        pauseBeforeAttempt(attempt);
+    }
+}
+
 }  // namespace
 
 ProcResult call(Connection& c, const QString& name, const QVariantList& args) {
     const ProcDef* def = ProcRegistry::instance().find(name);
     if (!def) throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(name));
     checkArguments(*def, args);
-    // Inside a caller's transaction the failure has cost the caller's work too: only the
-    // caller can start again.
-    const int attempts = c.inTransaction() ? 1 : kAttempts;
-    for (int attempt = 1;; ++attempt) {
-        try {
-            return runOnce(c, *def, args);
-        } catch (const DbError& e) {
-            if (!e.retryable() || attempt == attempts) throw;
-        }
-        pauseBeforeAttempt(attempt);
-    }
+    return retried(c, [&] { return runOnce(c, *def, args); });
+}
+
+void in_transaction(Connection& c, const std::function<void()>& work) {
+    retried(c, [&] {
+        Transaction t(c);
+        work();
+        t.commit();
+    });
 }
 
 }  // namespace tl::db

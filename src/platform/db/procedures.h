@@ -71,4 +71,9 @@ private:
 // outermost one.
 ProcResult call(Connection& c, const QString& name, const QVariantList& args = {});
 
+// Runs `work` in one transaction and commits it: a client's save made of several calls.
+// When it is the outermost transaction, a serialization failure or deadlock rolls it back
+// and runs `work` again from its start, as `call` does for one call.
+void in_transaction(Connection& c, const std::function<void()>& work);
+
 }  // namespace tl::db

@@ -48,6 +48,9 @@ public:
 
     void setTitleSort(bool on) { titleSort_ = on; }
     void setEnterMovesColumn(bool on) { enterMoves_ = on; }
+    // Whether Enter in the last column of an editable grid appends a new row (it does unless told).
+    void setEnterAppendsRow(bool on) { enterAppends_ = on; }
+    bool enterAppendsRow() const { return enterAppends_; }
 
 protected:
     void updateGeometries() override;
@@ -66,6 +69,7 @@ private:
     Striping striping_ = Striping::None;
     bool titleSort_ = false;
     bool enterMoves_ = false;
+    bool enterAppends_ = true;
     bool syncing_ = false;
     bool settingMargin_ = false;
 };

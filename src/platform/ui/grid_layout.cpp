@@ -60,7 +60,7 @@ void write_default_layout(const DataGrid& grid, const QString& path) {
         const QString section = layout_section(i);
         const GridColumn& c = grid.column(i);
         ini.writeString(section, QStringLiteral("FieldName"), c.fieldName);
-        ini.writeString(section, QStringLiteral("Title"), c.fieldName);
+        ini.writeString(section, QStringLiteral("Title"), c.title.isEmpty() ? c.fieldName : c.title);
         ini.writeInteger(section, QStringLiteral("Width"), c.width);
         ini.writeString(section, QStringLiteral("Visible"), kShown);
     }

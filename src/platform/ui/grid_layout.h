@@ -22,7 +22,8 @@ QString layout_section(int position);
 // not a whole number from 0 to 2000 pixels keeps the column's width. A failed write
 // raises IniWriteError.
 void apply_grid_layout(DataGrid& grid, const QString& path);
-// Titles equal to field names, current widths, every column shown.
+// The grid's titles (a column without one: its field name), current widths, every column
+// shown, so that the next show reads back what the grid shows now.
 void write_default_layout(const DataGrid& grid, const QString& path);
 // Writes only the widths, and only when the file exists; false when it does not.
 bool save_grid_widths(const DataGrid& grid, const QString& path);

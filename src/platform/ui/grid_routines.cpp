@@ -104,7 +104,8 @@ bool grid_enter_key(DataGrid& grid, int key) {
         grid.setCurrentColumn(next);
         return true;
     }
-    if (grid.dataset() && grid.dataset()->isReadOnly()) return true;  // a list to read: Enter stops at its end
+    // A list to read, or one whose rows are all given: Enter stops at its end.
+    if (!grid.enterAppendsRow() || (grid.dataset() && grid.dataset()->isReadOnly())) return true;
     grid_append_row(grid);
     grid.setCurrentColumn(next_shown_column(grid, -1));
     return true;

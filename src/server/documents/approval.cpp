@@ -1,0 +1,70 @@
+#include "server/documents/arguments.h"
+#include "server/documents/document_procedures.h"
+#include "server/documents/document_state.h"
+#include "server/documents/refusals.h"
+#include "server/documents/source_lines.h"
+#include "server/documents/stock_posting.h"
+#include "server/documents/totals.h"
+
+namespace tl::server::documents {
+
+namespace {
+
+const SaveField kApprover{"uid", FieldType::Id, FieldTarget::Header, {}, "csys_user", QStringLiteral("操作员")};
+
+struct Approval {
+    QString dh;
+    qint64 uid;
+    QString time;
+};
+
+Approval read_approval(const tl::db::ProcContext& p) {
+    const Approval a{p.text(0), field_value(p, 1, kApprover).toLongLong(), date_time_argument(p, 2, "time")};
+    refuse_missing_rows(p, {{&kApprover, a.uid}});
+    return a;
+}
+
+bool has_rows(tl::db::Connection& c, const QString& table, const QString& dh) {
+    return c.scalar("select count(*) from " + table + " where yw_dh = ?", {dh}).toInt() > 0;
+}
+
+// What is still owed once approved: the total less what was paid and written off; nothing
+// while not approved.
+void keep_payable(tl::db::Connection& c, const DocumentKind& kind, const QString& dh, bool approved) {
+    if (kind.settlementLines.isEmpty()) return;
+    c.exec("update " + kind.header() + " set ws_je = " + (approved ? "ys_je - ss_je - dhzk_je" : "0") +
+               " where dh = ?",
+           {dh});
+}
+
+}  // namespace
+
+void approve_document(tl::db::ProcContext& p, const DocumentKind& kind) {
+    const Approval a = read_approval(p);
+    change_open_header(p, kind, "update " + kind.header() + " set bit_en = 1, shid = ?, shrq = ?", {a.uid, a.time},
+                       a.dh, kAlreadyApproved);
+    if (line_count(p, kind, a.dh) == 0) p.fail(kNoLines);
+    refresh_totals(p.conn, kind, a.dh);
+    keep_payable(p.conn, kind, a.dh, true);
+    move_source_quantities(p.conn, kind, a.dh, 1);
+    post_stock(p.conn, kind, a.dh);
+}
+
+// The guards in the order the document windows ask them: closed period, voucher,
+// settlement; then whether it is approved at all; the ledger last refuses a receipt whose
+// batches were consumed.
+void reverse_approval(tl::db::ProcContext& p, const DocumentKind& kind) {
+    const Approval a = read_approval(p);
+    refuse_closed(p, kind, read_header(p, kind, a.dh));
+    if (kind.voucherGuard && has_rows(p.conn, QStringLiteral("cpz_zhu"), a.dh)) p.fail(kVoucherMade);
+    if (!kind.settlementLines.isEmpty() && has_rows(p.conn, kind.settlementLines, a.dh))
+        p.fail(kind.settlementRefusal);
+    if (p.conn.execCount("update " + kind.header() + " set bit_en = 0, shid = null, shrq = null where dh = ? and bit_en = 1",
+                         {a.dh}) == 0)
+        p.fail(kNotApproved);
+    keep_payable(p.conn, kind, a.dh, false);
+    move_source_quantities(p.conn, kind, a.dh, -1);
+    unpost_stock(p.conn, kind, a.dh);
+}
+
+}  // namespace tl::server::documents

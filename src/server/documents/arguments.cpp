@@ -1,0 +1,77 @@
+#include "server/documents/arguments.h"
+
+#include "platform/db/value_text.h"
+#include "server/table_names.h"
+
+namespace tl::server::documents {
+
+namespace {
+
+[[noreturn]] void refuse_value(const tl::db::ProcContext& p, const QString& name, const QString& text,
+                               const char* what) {
+    p.fail(QStringLiteral("“%1”的值“%2”%3").arg(name, text, QString::fromUtf8(what)));
+}
+
+QVariant number_value(const tl::db::ProcContext& p, int i, const SaveField& f) {
+    const QString text = p.text(i);
+    if (text.isEmpty()) return f.whenEmpty;
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok) refuse_value(p, f.name, text, "不是数字。");
+    return value;
+}
+
+QVariant id_value(const tl::db::ProcContext& p, int i, const SaveField& f) {
+    bool ok = false;
+    const qint64 id = p.text(i).toLongLong(&ok);
+    if (!ok) p.fail(QStringLiteral("找不到%1（编号“%2”）").arg(f.label, p.text(i)));
+    return id;
+}
+
+QVariant flag_value(const tl::db::ProcContext& p, int i, const SaveField& f) {
+    const QString text = p.text(i);
+    if (text.isEmpty() || text == QLatin1String("0")) return 0;
+    if (text == QLatin1String("1")) return 1;
+    refuse_value(p, f.name, text, "只能是0或1。");
+}
+
+QVariant date_time_value(const tl::db::ProcContext& p, int i, const SaveField& f) {
+    if (p.text(i).isEmpty() && f.target == FieldTarget::Line) return QVariant(QMetaType(QMetaType::QString));
+    return date_time_argument(p, i, f.name);
+}
+
+}  // namespace
+
+QVariant field_value(const tl::db::ProcContext& p, int i, const SaveField& field) {
+    switch (field.type) {
+    case FieldType::Key:
+    case FieldType::Text: return p.text(i);
+    case FieldType::Number: return number_value(p, i, field);
+    case FieldType::Id: return id_value(p, i, field);
+    case FieldType::DateTime: return date_time_value(p, i, field);
+    case FieldType::Flag: return flag_value(p, i, field);
+    }
+    return {};
+}
+
+QString date_time_argument(const tl::db::ProcContext& p, int i, const QString& name) {
+    const QDateTime value = tl::db::parseDateText(p.text(i));
+    if (!value.isValid()) refuse_value(p, name, p.text(i), "不是日期时间。");
+    return value.toString(tl::db::kDateTimeFormat);
+}
+
+void refuse_missing_rows(const tl::db::ProcContext& p, const QVector<IdValue>& ids) {
+    if (ids.isEmpty()) return;
+    QStringList counts;
+    QVariantList params;
+    for (const IdValue& v : ids) {
+        counts << "(select count(*) from " + checked_identifier(v.field->refTable) + " where autoid = ?)";
+        params << v.id;
+    }
+    const tl::db::ResultSet found = p.conn.select("select " + counts.join(", "), params);
+    for (int k = 0; k < ids.size(); ++k)
+        if (found.rows.value(0).value(k).toInt() == 0)
+            p.fail(QStringLiteral("找不到%1（编号“%2”）").arg(ids[k].field->label).arg(ids[k].id));
+}
+
+}  // namespace tl::server::documents

@@ -1,0 +1,28 @@
+#pragma once
+// Reading a document procedure's arguments by the descriptor's field types: every text an
+// operator typed arrives here as a parameter value, is checked, and goes on bound.
+#include "platform/db/procedures.h"
+#include "server/documents/document_kind.h"
+
+namespace tl::server::documents {
+
+// The value of argument `i` as `field` reads it: text trimmed, numbers as doubles (the
+// field's default when empty), ids as integers, date-times as "yyyy-MM-dd hh:mm:ss" (null
+// when empty on a line; required on the header), flags as 0 or 1. A value that does not
+// read refuses the call with a text naming the parameter.
+QVariant field_value(const tl::db::ProcContext& p, int i, const SaveField& field);
+
+// The date-time argument `i`, required: "yyyy-MM-dd hh:mm:ss".
+QString date_time_argument(const tl::db::ProcContext& p, int i, const QString& name);
+
+// An id and the field that names its table.
+struct IdValue {
+    const SaveField* field;
+    qint64 id;
+};
+
+// Refuses the first id whose table holds no such row ("找不到仓库（编号“7”）"); one
+// statement reads them all.
+void refuse_missing_rows(const tl::db::ProcContext& p, const QVector<IdValue>& ids);
+
+}  // namespace tl::server::documents

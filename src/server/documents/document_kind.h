@@ -1,0 +1,66 @@
+#pragma once
+// A goods-document kind as the server knows it: its tables, its number prefix, its
+// partner, which way it moves stock, the source whose lines it draws from, the settlement
+// that guards its reverse approval, and the parameters of its line save. One generic set
+// of procedures (register_document_kind) serves every kind through its descriptor.
+#include <QString>
+#include <QVector>
+
+namespace tl::server::documents {
+
+// What approval does to stock: nothing (orders, quotations), a new batch per line, or an
+// issue of each line's quantity from the batches.
+enum class StockDirection { None, Receive, Issue };
+
+// How a parameter's text is read. Key: the document number (dh) or the line key (orderid),
+// which select the line; Id: the autoid of a row of `refTable`.
+enum class FieldType { Key, Text, Number, Id, DateTime, Flag };
+
+// Where a parameter's value is stored: on the line, or on the document's header (the line
+// save carries the header's values with every line).
+enum class FieldTarget { Line, Header };
+
+struct SaveField {
+    QString name;  // the parameter's name; also its column unless `column` says otherwise
+    FieldType type = FieldType::Number;
+    FieldTarget target = FieldTarget::Line;
+    QString column;
+    QString refTable;  // Id: the table whose autoid it names
+    QString label;     // Id: what a refusal calls it ("仓库")
+    double whenEmpty = 0;  // Number: the value of an empty parameter
+
+    const QString& columnName() const { return column.isEmpty() ? name : column; }
+};
+
+struct DocumentKind {
+    QString key;      // "jxc_cg_rk": tables <key>_zhu, _mx, _xlh, _cc; procedures <key>_save, ...
+    QString prefix;   // "CR"
+    QString caption;  // "采购入库"
+    StockDirection stock = StockDirection::None;
+    // The kind whose lines a line of this kind may be taken from (old_dh, orderid1); its
+    // lines' old_sl count what approved documents of this kind took. Empty: none.
+    QString sourceKind;
+    // Settlement lines whose yw_dh names a document of this kind, and the refusal of a
+    // reverse approval while one exists. Empty: the kind is not settled.
+    QString settlementLines;
+    QString settlementRefusal;
+    // Period close covers the kind: its header is closable and the server refuses every
+    // change to a document in a closed period.
+    bool closable = true;
+    // Reverse approval refuses a document that a voucher was made from.
+    bool voucherGuard = true;
+    // The header keys the number procedure takes before :rq (the partner for most kinds).
+    QVector<SaveField> numberKeys;
+    // <key>_zhu_en takes a fourth argument after the time (the receipt passes 0).
+    bool approvalTakesFlag = false;
+    // <key>_save's parameters in order; it holds one Key field "dh" and one "orderid".
+    QVector<SaveField> saveFields;
+
+    QString header() const { return key + QStringLiteral("_zhu"); }
+    QString lines() const { return key + QStringLiteral("_mx"); }
+    QString serials() const { return key + QStringLiteral("_xlh"); }
+    QString cells() const { return key + QStringLiteral("_cc"); }
+    QString procedure(const char* suffix) const { return key + QLatin1String(suffix); }
+};
+
+}  // namespace tl::server::documents

@@ -1,0 +1,33 @@
+#include "server/documents/document_state.h"
+
+#include "platform/db/value_text.h"
+#include "server/documents/refusals.h"
+
+namespace tl::server::documents {
+
+HeaderState read_header(const tl::db::ProcContext& p, const DocumentKind& kind, const QString& dh) {
+    const tl::db::ResultSet row = p.conn.select("select bit_en, bit_jz from " + kind.header() + " where dh = ?", {dh});
+    if (row.rows.isEmpty()) p.fail(kNoDocument);
+    return {tl::db::valueInt(row.rows[0][0]) == 1, tl::db::valueInt(row.rows[0][1]) == 1};
+}
+
+void refuse_closed(const tl::db::ProcContext& p, const DocumentKind& kind, const HeaderState& state) {
+    if (kind.closable && state.closed) p.fail(kClosedPeriod);
+}
+
+void change_open_header(const tl::db::ProcContext& p, const DocumentKind& kind, const QString& change,
+                        QVariantList params, const QString& dh, const QString& approvedRefusal) {
+    const QString open = kind.closable ? QStringLiteral(" where dh = ? and bit_en = 0 and bit_jz = 0")
+                                       : QStringLiteral(" where dh = ? and bit_en = 0");
+    params << dh;
+    if (p.conn.execCount(change + open, params) > 0) return;
+    const HeaderState state = read_header(p, kind, dh);
+    refuse_closed(p, kind, state);
+    p.fail(approvedRefusal);
+}
+
+int line_count(const tl::db::ProcContext& p, const DocumentKind& kind, const QString& dh) {
+    return p.conn.scalar("select count(*) from " + kind.lines() + " where dh = ?", {dh}).toInt();
+}
+
+}  // namespace tl::server::documents

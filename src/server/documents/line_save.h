@@ -1,0 +1,36 @@
+#pragma once
+// <kind>_save: one line of a document with the header values it carries.
+#include "platform/db/procedures.h"
+#include "server/documents/document_kind.h"
+
+#include <memory>
+
+namespace tl::server::documents {
+
+// The line is stored under (dh, orderid): replaced when the document has a line with that
+// orderid, added otherwise. An empty or "0" orderid draws a new one. A line that names a
+// source (old_dh) and is not yet stored under that orderid from that source is taken over
+// from it: the orderid it brings is the source line's, kept in orderid1, and the line
+// gets a new orderid. The header values are written to the header and its totals kept in
+// step. Returns one row with the column orderid: the key the line is stored under.
+class LineSave {
+public:
+    explicit LineSave(std::shared_ptr<const DocumentKind> kind);
+    void operator()(tl::db::ProcContext& p) const;
+
+private:
+    struct Values;
+    Values read(const tl::db::ProcContext& p) const;
+    qint64 store(tl::db::ProcContext& p, const Values& v) const;
+    qint64 insert(tl::db::ProcContext& p, const Values& v, qint64 orderid, const QVariant& sourceLine) const;
+
+    std::shared_ptr<const DocumentKind> kind_;
+    int dhArg_ = -1;
+    int orderidArg_ = -1;
+    int oldDhArg_ = -1;
+    QString headerUpdate_;
+    QString lineUpdate_;
+    QString lineInsert_;
+};
+
+}  // namespace tl::server::documents

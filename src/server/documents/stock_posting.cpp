@@ -1,0 +1,52 @@
+#include "server/documents/stock_posting.h"
+
+#include "platform/db/value_text.h"
+#include "server/documents/refusals.h"
+#include "server/stock/ledger.h"
+#include "server/stock/serial_stock.h"
+
+namespace tl::server::documents {
+
+namespace {
+
+stock::DocumentDetails details(const DocumentKind& kind, const QString& dh) {
+    return {kind.key, kind.lines(), kind.serials(), kind.cells(), dh};
+}
+
+void issue_lines(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
+    const tl::db::ResultSet lines = c.select("select orderid, hid, ckid, hkid, h_sl, h_pihao from " + kind.lines() +
+                                                 " where dh = ? order by hid, orderid",
+                                             {dh});
+    for (const QVariantList& line : lines.rows) {
+        using tl::db::valueInt;
+        stock::issue(c, {kind.key, dh, valueInt(line[0]), valueInt(line[1]), valueInt(line[2]), valueInt(line[3]),
+                         tl::db::valueDouble(line[4]), tl::db::valueText(line[5]).trimmed()});
+    }
+}
+
+}  // namespace
+
+void post_stock(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
+    switch (kind.stock) {
+    case StockDirection::None: return;
+    case StockDirection::Receive:
+        stock::receive(c, {kind.key, kind.lines(), dh});
+        stock::post_serials_and_cells(c, details(kind, dh), 1);
+        return;
+    case StockDirection::Issue:
+        issue_lines(c, kind, dh);
+        stock::post_serials_and_cells(c, details(kind, dh), -1);
+        return;
+    }
+}
+
+void unpost_stock(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
+    switch (kind.stock) {
+    case StockDirection::None: return;
+    case StockDirection::Receive: stock::undo_receive(c, {kind.key, kind.lines(), dh}, kBatchConsumed); break;
+    case StockDirection::Issue: stock::undo_issue(c, kind.key, dh); break;
+    }
+    stock::undo_serials_and_cells(c, kind.key, dh);
+}
+
+}  // namespace tl::server::documents

@@ -1,0 +1,114 @@
+#include "server/stock/ledger.h"
+
+#include "platform/db/value_text.h"
+#include "server/table_names.h"
+
+#include <algorithm>
+
+namespace tl::server::stock {
+
+namespace {
+
+// Quantities are kept to four decimals; less than this is nothing.
+constexpr double kNothing = 1e-9;
+
+struct Batch {
+    QString picino;
+    double left;
+    double unitCost;
+};
+
+QVector<Batch> open_batches(tl::db::Connection& c, const IssueRequest& r) {
+    QString sql = QStringLiteral("select picino, h_sl - h_sl_c, h_dj from jxc_kucun "
+                                 "where hid = ? and ckid = ? and hkid = ? and h_sl > h_sl_c");
+    QVariantList params{r.hid, r.ckid, r.hkid};
+    if (!r.pihao.isEmpty()) {
+        sql += QStringLiteral(" and h_pihao = ?");
+        params << r.pihao;
+    }
+    QVector<Batch> batches;
+    for (const QVariantList& row : c.select(sql + QStringLiteral(" order by autoid"), params).rows)
+        batches.append({row[0].toString(), tl::db::valueDouble(row[1]), tl::db::valueDouble(row[2])});
+    return batches;
+}
+
+double newest_unit_cost(tl::db::Connection& c, const IssueRequest& r) {
+    return tl::db::valueDouble(c.scalar(QStringLiteral("select h_dj from jxc_kucun where hid = ? and ckid = ? and "
+                                                       "hkid = ? order by autoid desc limit 1"),
+                                        {r.hid, r.ckid, r.hkid}));
+}
+
+void record(tl::db::Connection& c, const IssueRequest& r, const QVariant& picino, double quantity, double unitCost) {
+    c.exec(QStringLiteral("insert into jxc_kucun_xh (picino, hid, ckid, hkid, sl, h_dj, doc_kind, dh, orderid) "
+                          "values (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+           {picino, r.hid, r.ckid, r.hkid, quantity, unitCost, r.kind, r.dh, r.orderid});
+}
+
+}  // namespace
+
+void receive(tl::db::Connection& c, const DocumentLines& doc) {
+    const QString lines = checked_identifier(doc.table);
+    c.exec("update zl_hp set kc_sl = round(kc_sl + (select sum(M.h_sl) from " + lines +
+               " M where M.dh = ? and M.hid = zl_hp.autoid), 4) where autoid in (select hid from " + lines +
+               " where dh = ?)",
+           {doc.dh, doc.dh});
+    c.exec("update " + lines + " set picino = dh || '-' || cast(orderid as varchar(20)) where dh = ?", {doc.dh});
+    c.exec("insert into jxc_kucun (picino, hid, ckid, hkid, sellid, h_sl, h_dj, h_pihao, h_scrq, h_yxrq, doc_kind, "
+           "dh, orderid) select picino, hid, ckid, hkid, sellid, h_sl, "
+           "case when h_sl <> 0 then h_je * 1.0 / h_sl else 0 end, h_pihao, h_scrq, h_yxrq, ?, dh, orderid from " +
+               lines + " where dh = ?",
+           {doc.kind, doc.dh});
+}
+
+void undo_receive(tl::db::Connection& c, const DocumentLines& doc, const QString& consumedRefusal) {
+    const QVariantList batches{doc.kind, doc.dh};
+    c.exec(QStringLiteral("update zl_hp set kc_sl = round(kc_sl - (select sum(B.h_sl) from jxc_kucun B where "
+                          "B.doc_kind = ? and B.dh = ? and B.hid = zl_hp.autoid), 4) where autoid in "
+                          "(select hid from jxc_kucun where doc_kind = ? and dh = ?)"),
+           batches + batches);
+    if (c.scalar(QStringLiteral("select count(*) from jxc_kucun where doc_kind = ? and dh = ? and h_sl_c <> 0"),
+                 batches)
+            .toInt() > 0)
+        throw tl::db::DbError(consumedRefusal);
+    c.exec(QStringLiteral("delete from jxc_kucun where doc_kind = ? and dh = ?"), batches);
+    c.exec("update " + checked_identifier(doc.table) + " set picino = null where dh = ?", {doc.dh});
+}
+
+double issue(tl::db::Connection& c, const IssueRequest& r) {
+    const tl::db::ResultSet item = c.select(
+        QStringLiteral("update zl_hp set kc_sl = round(kc_sl - ?, 4) where autoid = ? returning bit_sell, h_code, h_name"),
+        {r.quantity, r.hid});
+    if (item.rows.isEmpty()) throw tl::db::DbError(QStringLiteral("找不到货品（编号“%1”）").arg(r.hid));
+    double left = r.quantity;
+    double cost = 0;
+    for (const Batch& b : open_batches(c, r)) {
+        if (left <= kNothing) break;
+        const double take = std::min(left, b.left);
+        c.exec(QStringLiteral("update jxc_kucun set h_sl_c = round(h_sl_c + ?, 4) where picino = ?"), {take, b.picino});
+        record(c, r, b.picino, take, b.unitCost);
+        cost += take * b.unitCost;
+        left -= take;
+    }
+    if (left <= kNothing) return cost;
+    const QVariantList& goods = item.rows[0];
+    if (tl::db::valueInt(goods[0]) != 1)
+        throw tl::db::DbError(goods[1].toString() + goods[2].toString() + QStringLiteral("库存不够。"));
+    const double unitCost = newest_unit_cost(c, r);
+    record(c, r, QVariant(QMetaType(QMetaType::QString)), left, unitCost);
+    return cost + left * unitCost;
+}
+
+void undo_issue(tl::db::Connection& c, const QString& kind, const QString& dh) {
+    const QVariantList doc{kind, dh};
+    c.exec(QStringLiteral("update zl_hp set kc_sl = round(kc_sl + (select sum(X.sl) from jxc_kucun_xh X where "
+                          "X.doc_kind = ? and X.dh = ? and X.hid = zl_hp.autoid), 4) where autoid in "
+                          "(select hid from jxc_kucun_xh where doc_kind = ? and dh = ?)"),
+           doc + doc);
+    c.exec(QStringLiteral("update jxc_kucun set h_sl_c = round(h_sl_c - (select sum(X.sl) from jxc_kucun_xh X where "
+                          "X.doc_kind = ? and X.dh = ? and X.picino = jxc_kucun.picino), 4) where picino in "
+                          "(select picino from jxc_kucun_xh where doc_kind = ? and dh = ?)"),
+           doc + doc);
+    c.exec(QStringLiteral("delete from jxc_kucun_xh where doc_kind = ? and dh = ?"), doc);
+}
+
+}  // namespace tl::server::stock

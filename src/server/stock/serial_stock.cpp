@@ -1,0 +1,26 @@
+#include "server/stock/serial_stock.h"
+
+#include "server/table_names.h"
+
+namespace tl::server::stock {
+
+void post_serials_and_cells(tl::db::Connection& c, const DocumentDetails& doc, int sign) {
+    const QString lines = checked_identifier(doc.lines);
+    c.exec("insert into jxc_kucun_xlh (xlh, hid, ckid, hkid, sl, doc_kind, dh, mxid) "
+           "select X.xlh, M.hid, M.ckid, M.hkid, X.sl * ?, ?, X.dh, X.mxid from " +
+               checked_identifier(doc.serials) + " X join " + lines +
+               " M on M.autoid = X.mxid where X.dh = ? and X.xlh <> ''",
+           {sign, doc.kind, doc.dh});
+    c.exec("insert into jxc_kucun_cc (hid, ckid, hkid, colorid, chimaid, sl, doc_kind, dh, mxid) "
+           "select M.hid, M.ckid, M.hkid, X.colorid, X.chimaid, X.sl * ?, ?, X.dh, X.mxid from " +
+               checked_identifier(doc.cells) + " X join " + lines +
+               " M on M.autoid = X.mxid where X.dh = ? and X.sl <> 0",
+           {sign, doc.kind, doc.dh});
+}
+
+void undo_serials_and_cells(tl::db::Connection& c, const QString& kind, const QString& dh) {
+    c.exec(QStringLiteral("delete from jxc_kucun_xlh where doc_kind = ? and dh = ?"), {kind, dh});
+    c.exec(QStringLiteral("delete from jxc_kucun_cc where doc_kind = ? and dh = ?"), {kind, dh});
+}
+
+}  // namespace tl::server::stock

@@ -1,0 +1,27 @@
+#pragma once
+// S/N and size-colour stock: an approved document's S/N rows and size-colour cells posted
+// as signed movements (jxc_kucun_xlh, jxc_kucun_cc), which the views vjxc_xlh_kucun_zhu
+// and vjcc_jxc_kucun_mx add up.
+#include "platform/db/connection.h"
+
+namespace tl::server::stock {
+
+// One document's detail tables: its kind's key, its lines table, S/N table and
+// size-colour table, and its number.
+struct DocumentDetails {
+    QString kind;
+    QString lines;
+    QString serials;
+    QString cells;
+    QString dh;
+};
+
+// Posts every S/N row with a serial number and every non-zero cell of the document at its
+// line's goods item, warehouse and attribute: `sign` 1 for a receiving document, -1 for an
+// issuing one.
+void post_serials_and_cells(tl::db::Connection& c, const DocumentDetails& doc, int sign);
+
+// Removes what post_serials_and_cells posted for the document.
+void undo_serials_and_cells(tl::db::Connection& c, const QString& kind, const QString& dh);
+
+}  // namespace tl::server::stock

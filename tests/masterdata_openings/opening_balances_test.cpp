@@ -1,0 +1,94 @@
+// The opening amounts of accounts, suppliers and customers, typed into their grids.
+#include "masterdata/openings/opening_balances.h"
+#include "masterdata_kit/masterdata_fixture.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/data_grid.h"
+#include "shell/window_openers.h"
+#include "support/message_script_guard.h"
+
+#include <QKeyEvent>
+#include <QTest>
+
+using tl::masterdata::OpeningBalanceWindow;
+
+namespace tl::test {
+
+class OpeningBalances : public MasterDataTest {
+protected:
+    void SetUp() override {
+        MasterDataTest::SetUp();
+        if (IsSkipped()) return;
+        tl::masterdata::register_opening_balance_windows();
+        exec("insert into zl_qy_gys (qyid, k_code, k_name, bit_en) values (1, 'G1', '甲供应商', 0)");
+    }
+    static OpeningBalanceWindow* open(const QString& windowClass) {
+        auto* w = qobject_cast<OpeningBalanceWindow*>(tl::shell::open_registered_window(windowClass, nullptr));
+        EXPECT_NE(w, nullptr) << windowClass.toStdString();
+        return w;
+    }
+    static int columnOf(OpeningBalanceWindow* w, const char* field) {
+        for (int i = 0; i < w->grid()->columnCount(); ++i)
+            if (w->grid()->column(i).fieldName.compare(field, Qt::CaseInsensitive) == 0) return i;
+        return -1;
+    }
+    static bool type(OpeningBalanceWindow* w, const char* field, const QVariant& value) {
+        QAbstractItemModel* m = w->grid()->model();
+        return m->setData(m->index(w->query().recNo(), columnOf(w, field)), value, Qt::EditRole);
+    }
+};
+
+TEST_P(OpeningBalances, AnAmountAndDateTypedAreStoredOnTheMasterRow) {
+    ScriptedMessages script;
+    OpeningBalanceWindow* w = open("Tfrm_csh_zl_qy_gys");
+    ASSERT_TRUE(w->query().locate("k_name", QStringLiteral("甲供应商"))) << "rows not in use are listed too";
+    ASSERT_TRUE(type(w, "qc_je", "1250.5"));
+    ASSERT_TRUE(type(w, "qc_rq", "2026-01-01"));
+    trigger(w, "Action_save");
+    EXPECT_EQ(script.texts(), QStringList{"保存成功！"});
+    EXPECT_DOUBLE_EQ(scalar("select qc_je from zl_qy_gys where k_code='G1'").toDouble(), 1250.5);
+    EXPECT_TRUE(scalar("select qc_rq from zl_qy_gys where k_code='G1'").toString().startsWith("2026-01-01"));
+}
+
+TEST_P(OpeningBalances, TextThatIsNoNumberOrDateIsRefusedAndNothingChanges) {
+    for (const auto& [field, text] : {std::pair{"qc_je", "12abc"}, {"qc_je", "1.2.3"}, {"qc_rq", "明天"}}) {
+        ScriptedMessages script;
+        OpeningBalanceWindow* w = open("Tfrm_csh_zl_qy_gys");
+        ASSERT_TRUE(w->query().locate("k_name", QStringLiteral("甲供应商")));
+        type(w, field, text);
+        trigger(w, "Action_save");
+        EXPECT_EQ(script.texts(), QStringList{"保存失败！"}) << text;
+        EXPECT_DOUBLE_EQ(scalar("select qc_je from zl_qy_gys where k_code='G1'").toDouble(), 0) << text;
+        EXPECT_TRUE(scalar("select qc_rq from zl_qy_gys where k_code='G1'").isNull()) << text;
+        w->query().cancel();
+        w->close();
+    }
+}
+
+TEST_P(OpeningBalances, EnterWalksTheColumnsAndNeverAppendsARow) {
+    OpeningBalanceWindow* w = open("Tfrm_csh_zl_qy_gys");
+    const int rows = w->query().recordCount();
+    ASSERT_GT(rows, 0);
+    w->grid()->setCurrentColumn(columnOf(w, "qc_je"));
+    QTest::keyClick(w->grid(), Qt::Key_Return);
+    EXPECT_EQ(w->query().recordCount(), rows);
+    EXPECT_EQ(w->grid()->currentColumn(), columnOf(w, "qc_je"));
+}
+
+TEST_P(OpeningBalances, OnlyTheAccountsKeepTheirDateReadOnly) {
+    const struct { const char* windowClass; const char* amountTitle; bool dateReadOnly; } cases[] = {
+        {"Tfrm_csh_zl_zhanghu", "初始金额", true},
+        {"Tfrm_csh_zl_qy_gys", "应付初始金额", false},
+        {"Tfrm_csh_zl_qy_kehu", "应收初始金额", false},
+    };
+    for (const auto& c : cases) {
+        OpeningBalanceWindow* w = open(c.windowClass);
+        EXPECT_EQ(w->grid()->column(columnOf(w, "qc_rq")).readOnly, c.dateReadOnly) << c.windowClass;
+        EXPECT_EQ(w->grid()->column(columnOf(w, "qc_je")).title, QString::fromUtf8(c.amountTitle));
+        EXPECT_TRUE(w->grid()->column(0).readOnly) << "names are not typed here";
+        w->close();
+    }
+}
+
+TL_ENGINES(OpeningBalances);
+
+}  // namespace tl::test

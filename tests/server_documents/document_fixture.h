@@ -1,0 +1,57 @@
+#pragma once
+// An account set's schema on the test's engine with the masters a goods document needs
+// (two warehouses, a supplier, an employee, goods), the purchase receipt's procedures and
+// an issuing kind of the tests' own over the purchase return's tables ("XT", 测试出库),
+// which proves the issue side of the ledger until the sales and warehouse kinds exist.
+#include "platform/db/procedures.h"
+#include "platform/db/value_text.h"
+#include "support/engines.h"
+
+namespace tl::test {
+
+// The issuing test kind's key.
+inline const QString kIssueKind = QStringLiteral("jxc_cg_th");
+
+// One line as the window sends it to <kind>_save: base quantity and amounts; the rest
+// follows (price h_je / h_sl, no discount, tax 13%).
+struct Line {
+    qint64 hid = 0;
+    double quantity = 0;
+    double amount = 0;  // h_je, before tax
+    QString orderid;
+    QString pihao;
+    QString oldDh;
+    qint64 ckid = 0;  // 0: the fixture's first warehouse
+};
+
+class DocumentTest : public EngineTest {
+protected:
+    void SetUp() override;
+
+    // A new document of `kind` from <kind>_zhu_dh, dated `rq`.
+    QString number(const QString& kind = "jxc_cg_rk", const QString& rq = "2024-03-10 09:30:00");
+    // <kind>_save's 45 arguments for `line` of `dh`.
+    QVariantList save_args(const QString& dh, const Line& line) const;
+    // Saves the line; returns the orderid the server stored it under.
+    qint64 save(const QString& dh, const Line& line, const QString& kind = "jxc_cg_rk");
+    void approve(const QString& dh, const QString& kind = "jxc_cg_rk");
+    void reverse(const QString& dh, const QString& kind = "jxc_cg_rk");
+    // A saved and approved document with these lines.
+    QString posted(const QVector<Line>& lines, const QString& kind = "jxc_cg_rk");
+
+    // The refusal text of `work`, "" when it did not refuse.
+    static QString refusal(const std::function<void()>& work);
+    // What the ledger and the documents hold, to compare before and after a refusal.
+    QString state();
+    double value(const QString& sql, const QVariantList& params = {});
+
+    qint64 store = 0;       // 主仓
+    qint64 otherStore = 0;  // 二仓
+    qint64 supplier = 0;
+    qint64 employee = 0;
+    qint64 attribute = 0, unit = 0, department = 0, taxType = 0;  // the seed's rows
+    qint64 tea = 0;      // goods whose stock is accounted
+    qint64 service = 0;  // goods with bit_sell = 1
+};
+
+}  // namespace tl::test

@@ -1,0 +1,91 @@
+#include "document_fixture.h"
+
+#include "server/stock/ledger.h"
+
+namespace tl::test {
+
+using Ledger = DocumentTest;
+
+// Two receipts, 2 at 5 and 3 at 6; an issue of 4 takes the older batch first.
+TEST_P(Ledger, IssueTakesTheOldestBatchFirstAndItsReversalGivesBackExactlyWhatItTook) {
+    const QString first = posted({{tea, 2, 10}});
+    const QString second = posted({{tea, 3, 18}});
+    EXPECT_EQ(value("select kc_sl from zl_hp where autoid = ?", {tea}), 5);
+
+    const QString issue = posted({{tea, 4, 0}}, kIssueKind);
+    EXPECT_EQ(value("select sum(sl * h_dj) from jxc_kucun_xh where dh = ?", {issue}), 22);
+    EXPECT_EQ(value("select h_sl - h_sl_c from jxc_kucun where dh = ?", {first}), 0);
+    EXPECT_EQ(value("select h_sl - h_sl_c from jxc_kucun where dh = ?", {second}), 1);
+    EXPECT_EQ(value("select kc_sl from zl_hp where autoid = ?", {tea}), 1);
+    EXPECT_EQ(value("select kc_sl from vjxc_kucun_zhu where hid = ? and ckid = ?", {tea, store}), 1);
+
+    reverse(issue, kIssueKind);
+    EXPECT_EQ(value("select sum(h_sl_c) from jxc_kucun"), 0);
+    EXPECT_EQ(value("select count(*) from jxc_kucun_xh"), 0);
+    EXPECT_EQ(value("select kc_sl from zl_hp where autoid = ?", {tea}), 5);
+
+    approve(issue, kIssueKind);
+    const QString before = state();
+    EXPECT_EQ(refusal([&] { reverse(second); }), "本数据已经被销售，无法反审核。");
+    EXPECT_EQ(state(), before);
+}
+
+TEST_P(Ledger, ReceiptBatchCarriesItsUnitCostBatchNumberAndDates) {
+    const QString dh = posted({{tea, 4, 10, {}, "P-7"}});
+    const tl::db::ResultSet batch =
+        conn->select("select B.picino, B.h_dj, B.h_pihao, M.picino from jxc_kucun B join jxc_cg_rk_mx M on "
+                     "M.dh = B.dh and M.orderid = B.orderid where B.dh = ?",
+                     {dh});
+    ASSERT_EQ(batch.rows.size(), 1);
+    EXPECT_EQ(batch.rows[0][0].toString(), batch.rows[0][3].toString()) << "picino is written on the line";
+    EXPECT_DOUBLE_EQ(batch.rows[0][1].toDouble(), 2.5) << "the price before tax";
+    EXPECT_EQ(value("select kc_sl from vjxc_zl_ph where h_pihao = 'P-7'"), 4);
+    reverse(dh);
+    EXPECT_EQ(value("select count(*) from jxc_kucun"), 0);
+    EXPECT_EQ(value("select count(*) from jxc_cg_rk_mx where picino is not null"), 0);
+}
+
+// The ledger's issue on its own: a named batch number, the shortage and goods whose stock
+// is not accounted.
+TEST_P(Ledger, IssueByBatchNumberShortageAndUnaccountedGoods) {
+    posted({{tea, 2, 10, {}, "A"}});
+    posted({{tea, 2, 14, {}, "B"}});
+    posted({{service, 1, 8}});
+    const auto issue = [this](qint64 hid, double quantity, const QString& pihao) {
+        tl::db::Transaction t(*conn);
+        const double cost =
+            tl::server::stock::issue(*conn, {"t", "T1", 1, hid, store, attribute, quantity, pihao});
+        t.commit();
+        return cost;
+    };
+    EXPECT_DOUBLE_EQ(issue(tea, 1, "B"), 7) << "from batch B although A is older";
+    EXPECT_EQ(refusal([&] { issue(tea, 2, "B"); }), "T01红茶库存不够。");
+    EXPECT_EQ(refusal([&] { issue(tea, 4, ""); }), "T01红茶库存不够。");
+    EXPECT_EQ(value("select kc_sl from zl_hp where autoid = ?", {tea}), 3) << "a refused issue changes nothing";
+    EXPECT_DOUBLE_EQ(issue(service, 3, ""), 24) << "one from the batch, two beyond it at the same cost";
+    EXPECT_EQ(value("select kc_sl from vjxc_kucun_zhu where hid = ?", {service}), -2);
+    EXPECT_EQ(value("select kc_sl from zl_hp where autoid = ?", {service}), -2);
+}
+
+TEST_P(Ledger, SerialsAndSizeColourCellsFollowApprovalAndItsReversal) {
+    conn->exec("insert into zl_color (code, name) values ('R', '红')");
+    conn->exec("insert into zl_chima (code, name) values ('M', '中码')");
+    const QString dh = number();
+    save(dh, {tea, 2, 10});
+    const qint64 line = conn->scalar("select autoid from jxc_cg_rk_mx where dh = ?", {dh}).toLongLong();
+    conn->exec("insert into jxc_cg_rk_xlh (dh, mxid, xlh, sl) values (?, ?, 'SN1', 1), (?, ?, 'SN2', 1), (?, ?, '', 1)",
+               {dh, line, dh, line, dh, line});
+    conn->exec("insert into jxc_cg_rk_cc (dh, mxid, colorid, chimaid, sl) select ?, ?, C.autoid, M.autoid, 2 "
+               "from zl_color C, zl_chima M",
+               {dh, line});
+    approve(dh);
+    EXPECT_EQ(value("select count(*) from vjxc_xlh_kucun_zhu where kc_sl = 1 and hid = ? and ckid = ?", {tea, store}), 2);
+    EXPECT_EQ(value("select kc_sl from vjcc_jxc_kucun_mx where chima = '中码' and hid = ?", {tea}), 2);
+    reverse(dh);
+    EXPECT_EQ(value("select count(*) from vjxc_xlh_kucun_zhu"), 0);
+    EXPECT_EQ(value("select count(*) from vjcc_jxc_kucun_mx"), 0);
+}
+
+TL_ENGINES(Ledger);
+
+}  // namespace tl::test

@@ -1,0 +1,84 @@
+#include "document_fixture.h"
+
+using tl::db::call;
+
+namespace tl::test {
+
+using Refusals = DocumentTest;
+
+// Every refusal of the procedures, each on a document made for it; a refused call changes
+// nothing. Where a document meets several guards, the first in the windows' order wins.
+TEST_P(Refusals, EachRefusalNamesItsReasonAndChangesNothing) {
+    const auto close = [this](const QString& dh) { conn->exec("update jxc_cg_rk_zhu set bit_jz = 1 where dh = ?", {dh}); };
+    const auto voucher = [this](const QString& dh) { conn->exec("insert into cpz_zhu (dh, yw_dh) values ('PZ1', ?)", {dh}); };
+    const auto settle = [this](const QString& dh) { conn->exec("insert into jxc_cg_yy_mx (dh, yw_dh) values ('YY1', ?)", {dh}); };
+
+    const QString open = number();
+    save(open, {tea, 1, 5});
+    const QString empty = number();
+    const QString approved = posted({{tea, 2, 10}});
+    const qint64 approvedLine = conn->scalar("select orderid from jxc_cg_rk_mx where dh = ?", {approved}).toLongLong();
+    const QString closedOpen = number();
+    save(closedOpen, {tea, 1, 5});
+    close(closedOpen);
+    const QString closedVoucher = posted({{tea, 1, 5}});
+    close(closedVoucher);
+    voucher(closedVoucher);
+    const QString voucherSettled = posted({{tea, 1, 5}});
+    voucher(voucherSettled);
+    settle(voucherSettled);
+    const QString settledConsumed = posted({{service, 1, 5}});
+    settle(settledConsumed);
+    posted({{service, 1, 0}}, kIssueKind);
+    const QString shortIssue = number(kIssueKind);
+    save(shortIssue, {tea, 100, 0}, kIssueKind);
+
+    QVariantList badQuantity = save_args(open, {tea, 1, 5});
+    badQuantity[9] = "x";
+    QVariantList badDate = save_args(open, {tea, 1, 5});
+    badDate[23] = "2024-13-45";
+    const QString approvedText = "已审核单据,无法删除,请反审核后再删除！";
+    const QString closedText = "本数据已经结帐，如要操作请进行反结帐。";
+
+    const struct {
+        const char* what;
+        std::function<void()> work;
+        QString refusal;
+    } cases[] = {
+        {"approve an unknown number", [&] { approve("CR0"); }, "单据不存在。"},
+        {"approve twice", [&] { approve(approved); }, "单据已审核。"},
+        {"approve in a closed period", [&] { approve(closedOpen); }, closedText},
+        {"approve without lines", [&] { approve(empty); }, "单据没有货品，不能审核。"},
+        {"issue more than the stock", [&] { approve(shortIssue, kIssueKind); }, "T01红茶库存不够。"},
+        {"reverse what is not approved", [&] { reverse(open); }, "单据未审核，不能反审核。"},
+        {"reverse: closed before voucher", [&] { reverse(closedVoucher); }, closedText},
+        {"reverse: voucher before settlement", [&] { reverse(voucherSettled); }, "本数据已生成凭证，请删除凭证后才能操作。"},
+        {"reverse: settlement before consumed batch", [&] { reverse(settledConsumed); },
+         "本数据存在应付冲款中使用，请删除应付后才能操作。"},
+        {"save on an approved document", [&] { save(approved, {tea, 1, 5}); }, approvedText},
+        {"save in a closed period", [&] { save(closedOpen, {tea, 1, 5}); }, closedText},
+        {"save on an unknown number", [&] { save("CR0", {tea, 1, 5}); }, "单据不存在。"},
+        {"save unknown goods", [&] { save(open, {999, 1, 5}); }, "找不到货品（编号“999”）"},
+        {"save a quantity that is no number", [&] { call(*conn, "jxc_cg_rk_save", badQuantity); },
+         "“h_sl”的值“x”不是数字。"},
+        {"save a date that is none", [&] { call(*conn, "jxc_cg_rk_save", badDate); }, "“rq”的值“2024-13-45”不是日期时间。"},
+        {"delete a line of an approved document",
+         [&] { call(*conn, "jxc_cg_rk_mx_del", {approved, QString::number(approvedLine)}); }, approvedText},
+        {"delete an approved document", [&] { call(*conn, "jxc_cg_rk_zhu_del", {approved}); }, approvedText},
+        {"delete in a closed period", [&] { call(*conn, "jxc_cg_rk_zhu_del", {closedOpen}); }, closedText},
+        {"number for an unknown supplier",
+         [&] { call(*conn, "jxc_cg_rk_zhu_dh", {999, "2024-03-10 09:30:00", 1, 0, "CR"}); }, "找不到供应商（编号“999”）"},
+        {"number with another kind's prefix",
+         [&] { call(*conn, "jxc_cg_rk_zhu_dh", {supplier, "2024-03-10 09:30:00", 1, 0, "XS"}); },
+         "单号前缀“XS”不是采购入库的前缀“CR”。"},
+    };
+    const QString before = state();
+    for (const auto& c : cases) {
+        EXPECT_EQ(refusal(c.work), c.refusal) << c.what;
+        EXPECT_EQ(state(), before) << c.what;
+    }
+}
+
+TL_ENGINES(Refusals);
+
+}  // namespace tl::test
