@@ -16,6 +16,7 @@
 #include "shell/window_openers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QShowEvent>
 #include <QComboBox>
@@ -96,7 +97,8 @@ GoodsDocumentWindow::GoodsDocumentWindow(QWidget* owner, const DocumentKind& kin
     buildReport();
 }
 
-GoodsDocumentWindow::~GoodsDocumentWindow() = default;
+// The application's filter goes before the grid it looks at.
+GoodsDocumentWindow::~GoodsDocumentWindow() { qApp->removeEventFilter(this); }
 
 void GoodsDocumentWindow::buildBody() {
     header_ = new DocumentFieldPanel("Panel1", header_fields(kind_), 3, this);
