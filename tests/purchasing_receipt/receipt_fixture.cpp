@@ -116,7 +116,7 @@ QString ReceiptTest::line(int row, const QString& field) const {
 }
 
 void ReceiptTest::fillHeader() {
-    choose("combox_kid", "华东五金");
+    choose("combox_kid", "G01-华东五金");  // captions are code-name
     choose("combox_ckid", "一号仓库");
 }
 

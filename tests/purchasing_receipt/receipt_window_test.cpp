@@ -49,6 +49,8 @@ TEST_P(ReceiptWindow, NewLinesSaveApproveReverseDelete) {
     EXPECT_EQ(line(0, "h_sl").toDouble(), 24);
     EXPECT_EQ(line(0, "h_dj").toDouble(), 5);
     EXPECT_EQ(line(0, "h_je").toDouble(), 120);
+    EXPECT_EQ(text("edit_lxr"), "张三");
+    EXPECT_EQ(text("edit_tel"), "021-5555/13900000000");
     EXPECT_EQ(w->grid()->dataset()->recordCount(), 3);
     EXPECT_EQ(line(1, "h_code"), "A2");
     EXPECT_EQ(line(2, "h_code"), "B1");
