@@ -69,10 +69,15 @@ QString GoodsDocumentWindow::lineText(const QString& field) const {
     return lines.field(field).asString().trimmed();
 }
 
+// The open cell editor; an editor closed before may still wait to be freed.
+QLineEdit* GoodsDocumentWindow::cellEditor() const {
+    for (QLineEdit* editor : grid_->viewport()->findChildren<QLineEdit*>())
+        if (editor->isVisible()) return editor;
+    return nullptr;
+}
+
 QString GoodsDocumentWindow::editorText() const {
-    if (auto* editor = grid_->viewport()->findChild<QLineEdit*>()) {
-        if (editor->isVisible()) return editor->text();
-    }
+    if (QLineEdit* editor = cellEditor()) return editor->text();
     return lineText(kind_.columns.value(0).field);
 }
 
@@ -141,7 +146,7 @@ bool GoodsDocumentWindow::gridKeyPress(QKeyEvent* event, bool editing) {
         return false;
     }
     const QString typed = editorText();
-    if (editing) emit grid_->itemDelegate()->closeEditor(grid_->viewport()->findChild<QLineEdit*>());
+    if (QLineEdit* editor = cellEditor(); editing && editor) emit grid_->itemDelegate()->closeEditor(editor);
     enterInColumn(field, typed);
     return true;
 }

@@ -18,6 +18,7 @@
 
 class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QMenu;
 
 namespace tl::report {
@@ -155,6 +156,7 @@ private:
     void hidePopups();
     bool pickPreconditionsMet();
     bool closedPeriodRefused();
+    QLineEdit* cellEditor() const;
     QString editorText() const;
     // goods_document_picks.cpp
     void typedCodeSearch(const QString& typed);

@@ -89,7 +89,9 @@ void ReceiptTest::typeAndEnter(const QString& field, const QString& value) {
     const QModelIndex cell = grid->model()->index(grid->dataset()->recNo(), w->columnOf(field));
     grid->setCurrentIndex(cell);
     grid->edit(cell);
-    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) editor = e;
     ASSERT_NE(editor, nullptr);
     editor->setText(value);
     QTest::keyClick(editor, Qt::Key_Return);

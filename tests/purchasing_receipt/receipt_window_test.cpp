@@ -107,6 +107,7 @@ TEST_P(ReceiptWindow, ReversingAReceiptNeverApprovedIsRefusedAndDeletingANewOneD
     trigger(w, "Action_rowadd");
     typeAndEnter("h_code", "A2");
     setLine("jy_h_sl", 1);
+    enterIn("jy_h_sl");
     trigger(w, "Action_save");
     ASSERT_EQ(w->statusText(), "保存成功");
     ScriptedMessages script;
