@@ -89,8 +89,9 @@ void DocumentModel::setHeaderDefaults() {
                                                                       taxTypeFilter() +
                                                                       " and bit_moren=1 order by autoid limit 1")
                                               : QString());
+    const bool fromSource = state() == DocumentState::TakenOver;
     for (const HeaderField& f : kind_.header)
-        if (f.date) header_.set(f.key, now);
+        if (f.date && !(fromSource && f.onTakeOver == OnTakeOver::Keep)) header_.set(f.key, now);
     header_.set("wid", tl::shell::cur_wd);
     header_.set("uid", tl::shell::cur_username);
     currentTaxRate_ = rateOf(header_.value("tid")).value_or("0");

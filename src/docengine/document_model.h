@@ -158,8 +158,8 @@ public:
     bool recalculate(LineFields& line) const;
     // The same on the lines dataset's current row, written back into it.
     bool recalculateCurrentLine();
-    // Deletes the current line, on the server too (`<kind>_mx_del`); DbError on refusal,
-    // the line then stays.
+    // Deletes the current line, a stored one on the server too (`<kind>_mx_del`); DbError
+    // on refusal, the line then stays.
     void deleteCurrentLine();
 
     // --- checks (texts for Panel_err; empty when passed)
@@ -208,7 +208,6 @@ private:
     SaveResult store(const std::function<void()>& write, SaveResult result);
     CallResult callAndReadBack(const QString& proc, const QVariantList& args, int wanted, const QString& done,
                                const QString& failed);
-    std::optional<Notice> noticeIf(bool refused, const Step& step) const;
 
     const DocumentKind& kind_;
     tl::db::Connection& conn_;

@@ -6,14 +6,22 @@
 #include "platform/db/dataset.h"
 #include "platform/db/procedures.h"
 #include "platform/db/value_text.h"
+#include "shell/document_checks.h"
 #include "shell/sign_in_context.h"
 
 namespace tl::docengine {
 
-std::optional<Notice> DocumentModel::noticeIf(bool refused, const Step& step) const {
-    if (!refused) return std::nullopt;
-    return Notice{step.text, step.shown, step.title};
+namespace {
+
+// A check that answers its problems as a text refuses with that text.
+std::optional<Notice> problems(const QString& text, const Step& step) {
+    if (text.isEmpty()) return std::nullopt;
+    return Notice{text, step.shown, step.title};
 }
+
+std::optional<Notice> notice_if(bool refused, const Step& step) { return problems(refused ? step.text : QString(), step); }
+
+}  // namespace
 
 std::optional<Notice> DocumentModel::check(const Step& step) const {
     const auto storedApproval = [this] {
@@ -21,19 +29,19 @@ std::optional<Notice> DocumentModel::check(const Step& step) const {
     };
     switch (step.kind) {
     case StepKind::ClosedPeriod:
-        return noticeIf(inClosedPeriod(), step);
+        return notice_if(inClosedPeriod(), step);
     case StepKind::NotApproved:
-        return noticeIf(storedApproval() == "1", step);
+        return notice_if(storedApproval() == "1", step);
     case StepKind::MustBeApproved:
-        return noticeIf(storedApproval() != "1", step);
+        return notice_if(storedApproval() != "1", step);
     case StepKind::Guard:
-        return noticeIf(sql::integer(conn_, step.sql, {number_}) > 0, step);
+        return notice_if(sql::integer(conn_, step.sql, {number_}) > 0, step);
     case StepKind::SerialCheck:
-        // PENDING shell/document_checks.h (not in main yet): return text_notice(check_doc_serials(number_, kind_.headerTable, kind_.linesTable, kind_.serialTable), step);
-        return std::nullopt;
+        return problems(tl::shell::check_doc_serials(number_, kind_.headerTable, kind_.linesTable, kind_.serialTable),
+                        step);
     case StepKind::SizeColourCheck:
-        // PENDING shell/document_checks.h (not in main yet): return text_notice(check_size_colour_qty(number_, kind_.headerTable, kind_.linesTable, kind_.sizeColourTable), step);
-        return std::nullopt;
+        return problems(
+            tl::shell::check_size_colour_qty(number_, kind_.headerTable, kind_.linesTable, kind_.sizeColourTable), step);
     default:
         return std::nullopt;
     }

@@ -130,8 +130,13 @@ bool DocumentModel::recalculateCurrentLine() {
 void DocumentModel::deleteCurrentLine() {
     if (lines_.isEmpty()) return;
     const QString orderid = lines_.field("orderid").asString();
-    tl::db::call(conn_, kind_.lineDeleteProc,
-                 {number_.isEmpty() ? "0" : number_, orderid.isEmpty() ? "0" : orderid});
+    // A line never saved is only in the grid; a line taken over carries its source line's
+    // key, which names no line of this document unless it came from that same source.
+    const bool stored = sql::integer(conn_,
+                                     "select count(1) from " + kind_.linesTable +
+                                         " where dh=? and orderid=? and coalesce(old_dh,'')=coalesce(?,'')",
+                                     {number_, orderid.toLongLong(), lines_.field("old_dh").asString()}) > 0;
+    if (stored) tl::db::call(conn_, kind_.lineDeleteProc, {number_, orderid});
     lines_.remove();
 }
 

@@ -21,9 +21,10 @@ SaveResult DocumentModel::save() {
     SaveResult result;
     for (int row = 0; row < lines_.recordCount(); ++row) {
         lines_.moveTo(row);
+        // checked as recalculated, so a quantity typed but not yet recalculated counts
         LineFields line = read_line(lines_);
-        if (const QString text = checkLine(line); !text.isEmpty()) return refused(SaveResult::Refused, text);
         if (!recalculate(line)) result.formulaFailed = true;
+        if (const QString text = checkLine(line); !text.isEmpty()) return refused(SaveResult::Refused, text);
         write_line(lines_, line);
         lines_.post();
     }

@@ -14,9 +14,6 @@ using tl::db::valueText;
 
 namespace {
 
-// A serialization failure or deadlock runs the whole save again; a few times at most.
-constexpr int kAttempts = 5;
-
 bool empty_key(const QString& orderid) { return orderid.isEmpty() || orderid == "0"; }
 
 bool line_source(ParamSource s) {
@@ -26,22 +23,10 @@ bool line_source(ParamSource s) {
 
 }  // namespace
 
-void DocumentStore::inTransaction(const std::function<void()>& work) {
-    for (int attempt = 1;; ++attempt) {
-        try {
-            tl::db::Transaction t(m_.conn_);
-            work();
-            t.commit();
-            return;
-        } catch (const tl::db::DbError& e) {
-            if (!e.retryable() || attempt == kAttempts || m_.conn_.inTransaction()) throw;
-        }
-    }
-}
-
 void DocumentStore::saveAll() {
     QString given;
-    inTransaction([&] {
+    tl::db::in_transaction(m_.conn_, [&] {
+        keepKeysUntilSettled();
         given = numberOrNew();
         const QVariantList header = headerArgs(given);
         for (int row = 0; row < m_.lines_.recordCount(); ++row) sendLine(header, row);
@@ -53,11 +38,24 @@ void DocumentStore::saveAll() {
 
 void DocumentStore::saveLine(int row) {
     QString given;
-    inTransaction([&] {
+    tl::db::in_transaction(m_.conn_, [&] {
+        keepKeysUntilSettled();
         given = numberOrNew();
         sendLine(headerArgs(given), row);
     });
     m_.number_ = given;
+}
+
+// The line keys the server gives stand in the grid only once the save is committed: a
+// rollback puts back what the lines held before.
+void DocumentStore::keepKeysUntilSettled() {
+    QVariantList before;
+    for (int row = 0; row < m_.lines_.recordCount(); ++row) before << m_.lines_.value(row, "orderid");
+    m_.conn_.whenSettled([&lines = m_.lines_, before](bool committed) {
+        if (committed) return;
+        for (int row = 0; row < before.size() && row < lines.recordCount(); ++row)
+            lines.writeBack(row, "orderid", before[row]);
+    });
 }
 
 QString DocumentStore::numberOrNew() {

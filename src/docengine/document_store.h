@@ -1,10 +1,9 @@
 #pragma once
 // Writes a document through its kind's procedures in one client transaction: the number
 // (for a new document), every line or one line, and the removal of stored lines that
-// are no longer shown. A failure leaves everything stored as it was and gives no number.
+// are no longer shown. A failure leaves everything stored as it was and gives no number;
+// a serialization failure runs the whole save again.
 #include "docengine/document_model.h"
-
-#include <functional>
 
 namespace tl::docengine {
 
@@ -18,7 +17,7 @@ public:
     void saveLine(int row);
 
 private:
-    void inTransaction(const std::function<void()>& work);
+    void keepKeysUntilSettled();
     QString numberOrNew();
     QVariantList headerArgs(const QString& dh) const;
     void sendLine(QVariantList args, int row);

@@ -3,6 +3,7 @@
 #include "docengine/document_field_panel.h"
 #include "docengine/goods_popups.h"
 #include "docservices/column_layout_dialog.h"
+#include "docservices/formula_editor_dialog.h"
 #include "masterdata/browser/goods_picker.h"
 #include "platform/os/program_dir.h"
 #include "platform/ui/data_grid.h"
@@ -10,6 +11,8 @@
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "shell/contexts.h"
+#include "shell/document_checks.h"
+#include "shell/sign_in_context.h"
 #include "shell/dm.h"
 #include "shell/operation_log.h"
 #include "shell/rights.h"
@@ -263,7 +266,13 @@ void GoodsDocumentWindow::departmentChanged() {
 
 void GoodsDocumentWindow::Action_addExecute() {
     if (!discardEditsAsked()) return;
-    // TODO(lead): check_recent_serials (shell/document_checks.h) refuses here once it has landed.
+    if (!kind_.serialTable.isEmpty()) {
+        const QString problem = tl::shell::check_recent_serials(tl::shell::cur_wid, kind_.headerTable, kind_.linesTable, kind_.serialTable);
+        if (!problem.isEmpty()) {
+            tl::ui::show_message(problem, tl::ui::kTitleTip, tl::ui::Icon::Error, this);
+            return;
+        }
+    }
     header_->clearTexts();
     bottom_->clearTexts();
     model_->newDocument();
@@ -301,7 +310,10 @@ void GoodsDocumentWindow::Action_col_setExecute() {
     tl::docservices::open_column_layout_dialog(kind_.dialogs.columnLayout, this);
 }
 
-void GoodsDocumentWindow::tb_gsClick() { openByClass(kind_.dialogs.formulas); }
+void GoodsDocumentWindow::tb_gsClick() {
+    if (tl::docservices::formula_editor_available(kind_.dialogs.formulas))
+        tl::docservices::open_formula_editor(kind_.dialogs.formulas, this);
+}
 
 void GoodsDocumentWindow::tb_xlhClick() {
     if (!number().isEmpty()) openByClass(kind_.dialogs.serials);

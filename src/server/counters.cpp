@@ -1,5 +1,7 @@
 #include "server/counters.h"
 
+#include <optional>
+
 namespace tl::server {
 
 namespace {
@@ -14,7 +16,10 @@ QVariant raise(tl::db::Connection& c, const QString& name, qint64 floor) {
 
 qint64 next_number(tl::db::Connection& c, const QString& name, const std::function<qint64()>& floor) {
     if (name.trimmed().isEmpty()) throw tl::db::DbError(QStringLiteral("A counter needs a name."));
-    tl::db::Transaction t(c);
+    // In the caller's transaction the number shares its fate: no level of its own (which
+    // would cost the engine a savepoint per number).
+    std::optional<tl::db::Transaction> own;
+    if (!c.inTransaction()) own.emplace(c);
     const qint64 above = floor ? floor() : 0;
     QVariant number = raise(c, name, above);
     if (number.isNull()) {
@@ -23,7 +28,7 @@ qint64 next_number(tl::db::Connection& c, const QString& name, const std::functi
         c.exec(QStringLiteral("insert into csys_counter (name) values (?) on conflict (name) do nothing"), {name});
         number = raise(c, name, above);
     }
-    t.commit();
+    if (own) own->commit();
     return number.toLongLong();
 }
 

@@ -13,6 +13,7 @@
 // SQL texts are portable SQL; values typed by an operator go in `params`, never into
 // the text.
 #include "platform/ui/error_box.h"
+#include "shell/document_checks.h"
 
 #include <QDate>
 #include <QDateTime>

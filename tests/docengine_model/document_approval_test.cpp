@@ -85,6 +85,19 @@ TEST_P(DocumentApproval, DeleteRemovesTheDocumentAndShowsANewOne) {
     EXPECT_TRUE(model->header().value("kid").isEmpty());
 }
 
+TEST_P(DocumentApproval, SerialAndSizeColourChecksRefuseTheirWay) {
+    exec("update zl_hp set bit_xlh=1, bit_cc=1 where h_code='A01'");
+    saveReceipt();
+    const auto serials = model->check(kind.approveSteps[2]);
+    ASSERT_TRUE(serials);
+    EXPECT_FALSE(serials->text.isEmpty());
+    EXPECT_EQ(serials->shown, tl::docengine::Shown::ErrorBox);
+    const auto cells = model->check(kind.approveSteps[6]);
+    ASSERT_TRUE(cells);
+    EXPECT_FALSE(cells->text.isEmpty());
+    EXPECT_EQ(cells->shown, tl::docengine::Shown::PanelErr);
+}
+
 TEST_P(DocumentApproval, AClosedPeriodRefusesTheSave) {
     saveReceipt();
     exec("update jxc_cg_rk_zhu set bit_jz=1 where dh=?", {model->number()});

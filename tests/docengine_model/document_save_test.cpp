@@ -96,6 +96,24 @@ TEST_P(DocumentSave, OneLineSaveNumbersTheDocumentAndStoresOnlyThatLine) {
     EXPECT_EQ(scalar("select count(1) from jxc_cg_rk_mx where dh=?", {model->number()}).toInt(), 1);
 }
 
+TEST_P(DocumentSave, DeletingALineReachesTheServerOnlyForAStoredLine) {
+    fillHeader();
+    addLine("A01", 1, 10);
+    lines->moveTo(0);
+    model->deleteCurrentLine();  // never saved: no call, which would find no document
+    EXPECT_EQ(lines->recordCount(), 0);
+
+    addLine("A01", 1, 10);
+    addLine("B01", 1, 10);
+    ASSERT_TRUE(model->save().ok());
+    lines->moveTo(0);
+    const QString key = lineText(0, "orderid");
+    model->deleteCurrentLine();
+    EXPECT_EQ(lines->recordCount(), 1);
+    EXPECT_EQ(scalar("select count(1) from jxc_cg_rk_mx where dh=? and orderid=?", {model->number(), key.toLongLong()}).toInt(), 0);
+    EXPECT_EQ(scalar("select count(1) from jxc_cg_rk_mx where dh=?", {model->number()}).toInt(), 1);
+}
+
 TL_ENGINES(DocumentSave);
 
 }  // namespace

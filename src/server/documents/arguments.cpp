@@ -60,15 +60,25 @@ QString date_time_argument(const tl::db::ProcContext& p, int i, const QString& n
     return value.toString(tl::db::kDateTimeFormat);
 }
 
+QString rows_exist_condition(const QVector<IdValue>& ids) {
+    QStringList exist;
+    for (const IdValue& v : ids)
+        exist << "exists (select 1 from " + checked_identifier(v.field->refTable) + " where autoid = ?)";
+    return exist.join(QStringLiteral(" and "));
+}
+
+QVariantList id_params(const QVector<IdValue>& ids) {
+    QVariantList params;
+    for (const IdValue& v : ids) params << v.id;
+    return params;
+}
+
 void refuse_missing_rows(const tl::db::ProcContext& p, const QVector<IdValue>& ids) {
     if (ids.isEmpty()) return;
     QStringList counts;
-    QVariantList params;
-    for (const IdValue& v : ids) {
+    for (const IdValue& v : ids)
         counts << "(select count(*) from " + checked_identifier(v.field->refTable) + " where autoid = ?)";
-        params << v.id;
-    }
-    const tl::db::ResultSet found = p.conn.select("select " + counts.join(", "), params);
+    const tl::db::ResultSet found = p.conn.select("select " + counts.join(", "), id_params(ids));
     for (int k = 0; k < ids.size(); ++k)
         if (found.rows.value(0).value(k).toInt() == 0)
             p.fail(QStringLiteral("找不到%1（编号“%2”）").arg(ids[k].field->label).arg(ids[k].id));

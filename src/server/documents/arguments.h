@@ -25,4 +25,9 @@ struct IdValue {
 // statement reads them all.
 void refuse_missing_rows(const tl::db::ProcContext& p, const QVector<IdValue>& ids);
 
+// A condition that holds when every id names a row of its table ("" for none); its
+// markers bind the ids in order.
+QString rows_exist_condition(const QVector<IdValue>& ids);
+QVariantList id_params(const QVector<IdValue>& ids);
+
 }  // namespace tl::server::documents

@@ -16,11 +16,17 @@ void refuse_closed(const tl::db::ProcContext& p, const DocumentKind& kind, const
 }
 
 void change_open_header(const tl::db::ProcContext& p, const DocumentKind& kind, const QString& change,
-                        QVariantList params, const QString& dh, const QString& approvedRefusal) {
-    const QString open = kind.closable ? QStringLiteral(" where dh = ? and bit_en = 0 and bit_jz = 0")
-                                       : QStringLiteral(" where dh = ? and bit_en = 0");
+                        QVariantList params, const QString& dh, const QString& approvedRefusal,
+                        const QVector<IdValue>& named) {
+    QString open = kind.closable ? QStringLiteral(" where dh = ? and bit_en = 0 and bit_jz = 0")
+                                 : QStringLiteral(" where dh = ? and bit_en = 0");
     params << dh;
+    if (!named.isEmpty()) {
+        open += " and " + rows_exist_condition(named);
+        params += id_params(named);
+    }
     if (p.conn.execCount(change + open, params) > 0) return;
+    refuse_missing_rows(p, named);
     const HeaderState state = read_header(p, kind, dh);
     refuse_closed(p, kind, state);
     p.fail(approvedRefusal);

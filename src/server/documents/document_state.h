@@ -1,7 +1,7 @@
 #pragma once
 // The header row as the guards of every document procedure read it.
 #include "platform/db/procedures.h"
-#include "server/documents/document_kind.h"
+#include "server/documents/arguments.h"
 
 namespace tl::server::documents {
 
@@ -20,10 +20,12 @@ void refuse_closed(const tl::db::ProcContext& p, const DocumentKind& kind, const
 // condition is appended; `params` bind its markers, dh is bound last) on the header of
 // `dh` only while the document may change: not approved and, for a closable kind, not in a
 // closed period. The change takes the row's lock first, so two clients never both pass.
-// When it changes nothing it refuses with the reason: no such document, the closed
-// period, or `approvedRefusal`.
+// When it changes nothing it refuses with the reason: an id of `named` that names no row
+// (the change also waits for every one to exist), no such document, the closed period,
+// or `approvedRefusal`.
 void change_open_header(const tl::db::ProcContext& p, const DocumentKind& kind, const QString& change,
-                        QVariantList params, const QString& dh, const QString& approvedRefusal);
+                        QVariantList params, const QString& dh, const QString& approvedRefusal,
+                        const QVector<IdValue>& named = {});
 
 // The number of lines of `dh`.
 int line_count(const tl::db::ProcContext& p, const DocumentKind& kind, const QString& dh);

@@ -12,7 +12,8 @@ namespace tl::server::documents {
 // source (old_dh) and is not yet stored under that orderid from that source is taken over
 // from it: the orderid it brings is the source line's, kept in orderid1, and the line
 // gets a new orderid. The header values are written to the header and its totals kept in
-// step. Returns one row with the column orderid: the key the line is stored under.
+// step (raised by what the line changed; approval adds them up again). Returns one row
+// with the column orderid: the key the line is stored under.
 class LineSave {
 public:
     explicit LineSave(std::shared_ptr<const DocumentKind> kind);
@@ -21,14 +22,17 @@ public:
 private:
     struct Values;
     Values read(const tl::db::ProcContext& p) const;
-    qint64 store(tl::db::ProcContext& p, const Values& v) const;
+    // Stores the line; `change` holds its amounts and becomes what they change in the header.
+    qint64 store(tl::db::ProcContext& p, const Values& v, QVector<double>& change) const;
     qint64 insert(tl::db::ProcContext& p, const Values& v, qint64 orderid, const QVariant& sourceLine) const;
 
     std::shared_ptr<const DocumentKind> kind_;
     int dhArg_ = -1;
     int orderidArg_ = -1;
     int oldDhArg_ = -1;
+    QVector<int> amountArgs_;  // the arguments of the line amounts that the header totals add up
     QString headerUpdate_;
+    QString lineRead_;
     QString lineUpdate_;
     QString lineInsert_;
 };

@@ -48,10 +48,9 @@ void record(tl::db::Connection& c, const IssueRequest& r, const QVariant& picino
 
 void receive(tl::db::Connection& c, const DocumentLines& doc) {
     const QString lines = checked_identifier(doc.table);
-    c.exec("update zl_hp set kc_sl = round(kc_sl + (select sum(M.h_sl) from " + lines +
-               " M where M.dh = ? and M.hid = zl_hp.autoid), 4) where autoid in (select hid from " + lines +
-               " where dh = ?)",
-           {doc.dh, doc.dh});
+    c.exec("update zl_hp set kc_sl = round(kc_sl + M.sl, 4) from (select hid, sum(h_sl) sl from " + lines +
+               " where dh = ? group by hid) M where zl_hp.autoid = M.hid",
+           {doc.dh});
     c.exec("update " + lines + " set picino = dh || '-' || cast(orderid as varchar(20)) where dh = ?", {doc.dh});
     c.exec("insert into jxc_kucun (picino, hid, ckid, hkid, sellid, h_sl, h_dj, h_pihao, h_scrq, h_yxrq, doc_kind, "
            "dh, orderid) select picino, hid, ckid, hkid, sellid, h_sl, "
@@ -62,10 +61,9 @@ void receive(tl::db::Connection& c, const DocumentLines& doc) {
 
 void undo_receive(tl::db::Connection& c, const DocumentLines& doc, const QString& consumedRefusal) {
     const QVariantList batches{doc.kind, doc.dh};
-    c.exec(QStringLiteral("update zl_hp set kc_sl = round(kc_sl - (select sum(B.h_sl) from jxc_kucun B where "
-                          "B.doc_kind = ? and B.dh = ? and B.hid = zl_hp.autoid), 4) where autoid in "
-                          "(select hid from jxc_kucun where doc_kind = ? and dh = ?)"),
-           batches + batches);
+    c.exec(QStringLiteral("update zl_hp set kc_sl = round(kc_sl - B.sl, 4) from (select hid, sum(h_sl) sl from "
+                          "jxc_kucun where doc_kind = ? and dh = ? group by hid) B where zl_hp.autoid = B.hid"),
+           batches);
     if (c.scalar(QStringLiteral("select count(*) from jxc_kucun where doc_kind = ? and dh = ? and h_sl_c <> 0"),
                  batches)
             .toInt() > 0)
@@ -100,14 +98,13 @@ double issue(tl::db::Connection& c, const IssueRequest& r) {
 
 void undo_issue(tl::db::Connection& c, const QString& kind, const QString& dh) {
     const QVariantList doc{kind, dh};
-    c.exec(QStringLiteral("update zl_hp set kc_sl = round(kc_sl + (select sum(X.sl) from jxc_kucun_xh X where "
-                          "X.doc_kind = ? and X.dh = ? and X.hid = zl_hp.autoid), 4) where autoid in "
-                          "(select hid from jxc_kucun_xh where doc_kind = ? and dh = ?)"),
-           doc + doc);
-    c.exec(QStringLiteral("update jxc_kucun set h_sl_c = round(h_sl_c - (select sum(X.sl) from jxc_kucun_xh X where "
-                          "X.doc_kind = ? and X.dh = ? and X.picino = jxc_kucun.picino), 4) where picino in "
-                          "(select picino from jxc_kucun_xh where doc_kind = ? and dh = ?)"),
-           doc + doc);
+    c.exec(QStringLiteral("update zl_hp set kc_sl = round(kc_sl + X.sl, 4) from (select hid, sum(sl) sl from "
+                          "jxc_kucun_xh where doc_kind = ? and dh = ? group by hid) X where zl_hp.autoid = X.hid"),
+           doc);
+    c.exec(QStringLiteral("update jxc_kucun set h_sl_c = round(h_sl_c - X.sl, 4) from (select picino, sum(sl) sl "
+                          "from jxc_kucun_xh where doc_kind = ? and dh = ? and picino is not null group by picino) X "
+                          "where jxc_kucun.picino = X.picino"),
+           doc);
     c.exec(QStringLiteral("delete from jxc_kucun_xh where doc_kind = ? and dh = ?"), doc);
 }
 

@@ -1,0 +1,149 @@
+#include "shell/document_checks.h"
+
+#include "server/table_names.h"
+#include "shell/class_pub.h"
+#include "shell/dm.h"
+
+#include <functional>
+
+namespace tl::shell {
+
+namespace {
+
+using tl::server::checked_identifier;
+
+const QString kDay = QStringLiteral("yyyy-MM-dd");
+
+QString entry(const QString& dh, const QString& code) { return "【" + dh + "->" + code + "】"; }
+
+// A sum read as text; no rows to add up count as 0.
+double quantity(const QString& text) { return text.isEmpty() ? 0 : text.toDouble(); }
+
+bool same_quantity(double a, double b) { return qAbs(a - b) < 1e-9; }
+
+// Opens the SQL on ADOQ_pub1 and visits each row, the query standing on it.
+void walk(const QString& sql, const QVariantList& params, const std::function<void(const Dataset&)>& visit) {
+    Dataset& rows = *DM->ADOQ_pub1;
+    rows.open(sql, params);
+    rows.forEachRow([&] { visit(rows); });
+}
+
+// Every name a routine pastes into its statements, whatever else it is given.
+void check_names(std::initializer_list<QString> tables) {
+    for (const QString& table : tables) checked_identifier(table);
+}
+
+// The S/N lines of a kind's documents that have at least one S/N row, each with its
+// goods, header and S/N rows.
+QString serial_lines(const QString& columns, const QString& header, const QString& lines, const QString& serials) {
+    return "select distinct " + columns + " from zl_hp H," + lines + " M," + header + " ZH," + serials +
+           " X where H.bit_xlh=1 and ZH.dh=M.dh and M.dh=X.dh and M.hid=H.autoid and M.autoid=X.mxid";
+}
+
+const QString kLineColumns = QStringLiteral("M.dh,M.autoid mxid,M.h_sl,H.h_code");
+
+// What the per-line S/N test finds over the lines it is given.
+class SerialProblems {
+public:
+    explicit SerialProblems(const QString& serials) : serials_(serials) {}
+
+    // A serial number given twice on the line; serial numbers that do not add up to the
+    // line's quantity. Prepared rows (an empty serial number) are no serial numbers.
+    void testLine(const Dataset& line) {
+        const QString dh = line.field("dh").asString();
+        const QString code = line.field("h_code").asString();
+        if (dh.isEmpty() || code.isEmpty()) return;
+        const QVariantList key{dh, line.field("mxid").value()};
+        const QString twice = query_value("select xlh as zhi from " + serials_ +
+                                              " where xlh<>'' and dh=? and mxid=? group by xlh having count(xlh)>1",
+                                          key);
+        if (!twice.isEmpty()) duplicates_ += entry(dh, code) + '\n';
+        const double entered =
+            quantity(query_value("select sum(sl) as zhi from " + serials_ + " where xlh<>'' and dh=? and mxid=?", key));
+        if (!same_quantity(entered, line.field("h_sl").asDouble())) quantities_ += entry(dh, code);
+    }
+
+    bool hasDuplicates() const { return !duplicates_.isEmpty(); }
+
+    QString duplicatesText() const { return hasDuplicates() ? "S/N重复:" + duplicates_ : QString(); }
+    QString quantitiesText() const { return quantities_.isEmpty() ? QString() : "S/N数量:" + quantities_; }
+
+private:
+    const QString serials_;
+    QString duplicates_;
+    QString quantities_;
+};
+
+}  // namespace
+
+QString check_recent_serials(const QString& wid, const QString& header, const QString& lines,
+                             const QString& serials) {
+    check_names({header, lines, serials});
+    const QString from = server_date_minus(nullptr, "3").toString(kDay) + " 00:00:00";
+    const QString to = server_date_minus(nullptr, "0").toString(kDay) + " 23:59:00";
+    SerialProblems problems(serials);
+    walk(serial_lines("ZH.rq," + kLineColumns, header, lines, serials) +
+             " and ZH.rq>=? and ZH.rq<=? and ZH.wid=? order by ZH.rq desc,M.dh,mxid limit 3",
+         {from, to, wid}, [&](const Dataset& line) { problems.testLine(line); });
+    return problems.duplicatesText() + problems.quantitiesText();
+}
+
+QString check_doc_serials(const QString& dh, const QString& header, const QString& lines, const QString& serials) {
+    check_names({header, lines, serials});
+    if (dh.isEmpty()) return {};
+    SerialProblems problems(serials);
+    int tested = 0;
+    walk(serial_lines(kLineColumns, header, lines, serials) + " and ZH.dh=? order by mxid", {dh},
+         [&](const Dataset& line) {
+             problems.testLine(line);
+             ++tested;
+         });
+    const int serialLines = query_value("select count(1) as zhi from " + lines +
+                                            " M,zl_hp H where M.hid=H.autoid and H.bit_xlh=1 and M.dh=?",
+                                        {dh})
+                                .toInt();
+    const QString nothingEntered =
+        tested == 0 && serialLines > 0 ? QStringLiteral("S/N重复:请录入S/N后再进行此操作!") : QString();
+    return (problems.hasDuplicates() ? problems.duplicatesText() : nothingEntered) + problems.quantitiesText();
+}
+
+QString check_serials_in_stock(const QString& dh, const QString& header, const QString& lines,
+                               const QString& serials, const QString& stock) {
+    check_names({header, lines, serials, stock});
+    if (dh.isEmpty()) return {};
+    const QString inStock = "select count(1) as zhi from " + stock +
+                            " where kc_sl>0 and xlh=? and hid=? and ckid=? and hkid=?";
+    QString missing;
+    walk(serial_lines("M.dh,M.autoid mxid,M.hid,M.ckid,M.hkid,M.h_sl,H.h_code,X.xlh", header, lines, serials) +
+             " and ZH.dh=? order by mxid,X.xlh",
+         {dh}, [&](const Dataset& row) {
+             const QString code = row.field("h_code").asString();
+             if (row.field("dh").asString().isEmpty() || code.isEmpty()) return;
+             const QVariantList where{row.field("xlh").value(), row.field("hid").value(), row.field("ckid").value(),
+                                      row.field("hkid").value()};
+             if (query_value(inStock, where).toInt() <= 0) missing += entry(dh, code);
+         });
+    return missing.isEmpty() ? QString() : "S/N库存数量不足或s/n不对:" + missing;
+}
+
+QString check_size_colour_qty(const QString& dh, const QString& header, const QString& lines,
+                              const QString& sizeColour) {
+    check_names({header, lines, sizeColour});
+    if (dh.isEmpty()) return {};
+    const QString cells = "select sum(sl) as zhi from " + sizeColour + " where dh=? and mxid=?";
+    QString problems;
+    walk("select H.h_code,M.dh,M.autoid mxid,M.h_sl from zl_hp H," + lines +
+             " M where M.hid=H.autoid and H.bit_cc=1 and M.dh=? order by M.autoid",
+         {dh}, [&](const Dataset& line) {
+             const QString code = line.field("h_code").asString();
+             if (line.field("dh").asString().isEmpty() || code.isEmpty()) return;
+             const double entered = quantity(query_value(cells, {dh, line.field("mxid").value()}));
+             const double lineQuantity = line.field("h_sl").asDouble();
+             for (bool listed : {!same_quantity(entered, lineQuantity), same_quantity(entered, 0),
+                                 same_quantity(lineQuantity, 0)})
+                 if (listed) problems += entry(dh, code);
+         });
+    return problems.isEmpty() ? QString() : problems + "数量不一致或为0";
+}
+
+}  // namespace tl::shell

@@ -1,0 +1,34 @@
+#pragma once
+// The checks a goods document window runs before it starts a new document or approves
+// one: its serial numbers (S/N) and size-colour quantities against its lines. Each
+// returns the problems as one text for the window to show; empty when there are none.
+//
+// The tables are those of one document kind (`jxc_xs_ck_zhu`, `jxc_xs_ck_mx`,
+// `jxc_xs_ck_xlh`, `jxc_xs_ck_cc`), named by the program: a name that is not a plain
+// identifier raises DbError. Problem entries read "【" + number + "->" + goods code + "】".
+//
+// The rows are walked on ADOQ_pub1 and every inner query runs through query_value
+// (adoq_pub4), so the caller must not be walking either of them.
+#include <QString>
+
+namespace tl::shell {
+
+// The three most recent S/N lines of the outlet's documents dated from three days ago
+// up to 23:59:00 today: serial numbers given twice on a line, and lines whose serial
+// numbers do not add up to their quantity.
+QString check_recent_serials(const QString& wid, const QString& header, const QString& lines,
+                             const QString& serials);
+// The same for every S/N line of one document; a document with S/N goods but not one
+// serial number entered says so.
+QString check_doc_serials(const QString& dh, const QString& header, const QString& lines, const QString& serials);
+// Serial numbers of an issuing document that are not in stock for the line's goods,
+// warehouse and attribute, one entry per missing serial number. `stock` lists the serial
+// numbers in stock (`xlh`, `hid`, `ckid`, `hkid`, `kc_sl`).
+QString check_serials_in_stock(const QString& dh, const QString& header, const QString& lines,
+                               const QString& serials, const QString& stock = QStringLiteral("vjxc_xlh_kucun_zhu"));
+// Size-colour lines whose cells do not add up to the line's quantity, or add up to 0,
+// or whose quantity is 0 (one entry for each). The header table is not read.
+QString check_size_colour_qty(const QString& dh, const QString& header, const QString& lines,
+                              const QString& sizeColour);
+
+}  // namespace tl::shell
