@@ -1,0 +1,130 @@
+#include "docengine/document_field_panel.h"
+
+#include "platform/ui/guarded.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace tl::docengine {
+
+DocumentFieldPanel::DocumentFieldPanel(const QString& objectName, const QVector<PanelField>& fields, int perRow,
+                                       QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(objectName);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 2, 4, 2);
+    int slot = 0;
+    QWidget* previous = nullptr;
+    for (const PanelField& f : fields) {
+        QWidget* w = makeControl(f);
+        if (f.control == FieldControl::Hidden) {
+            w->hide();
+            continue;
+        }
+        grid->addWidget(new QLabel(f.label, this), slot / perRow, (slot % perRow) * 2, Qt::AlignRight);
+        grid->addWidget(w, slot / perRow, (slot % perRow) * 2 + 1);
+        ++slot;
+        if (previous) setTabOrder(previous, w);
+        previous = w;
+        if (f.enterChain && f.control != FieldControl::ReadOnly) {
+            chain_ << w;
+            w->installEventFilter(this);
+        }
+    }
+}
+
+QWidget* DocumentFieldPanel::makeControl(const PanelField& f) {
+    QWidget* w = nullptr;
+    switch (f.control) {
+    case FieldControl::Combo: {
+        auto* c = new QComboBox(this);
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        w = c;
+        break;
+    }
+    case FieldControl::Date: {
+        auto* d = new QDateTimeEdit(QDateTime::currentDateTime(), this);
+        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        d->setCalendarPopup(true);
+        w = d;
+        break;
+    }
+    case FieldControl::ReadOnly: {
+        auto* e = new QLineEdit(this);
+        e->setReadOnly(true);
+        e->setStyleSheet(QStringLiteral("QLineEdit { background: #E0E0E0; }"));
+        w = e;
+        break;
+    }
+    case FieldControl::Edit:
+    case FieldControl::Hidden:
+        w = new QLineEdit(this);
+        break;
+    }
+    w->setObjectName(f.name);
+    return w;
+}
+
+QWidget* DocumentFieldPanel::control(const QString& name) const {
+    return findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+}
+
+bool DocumentFieldPanel::has(const QString& name) const { return control(name) != nullptr; }
+
+QComboBox* DocumentFieldPanel::combo(const QString& name) const { return qobject_cast<QComboBox*>(control(name)); }
+QDateTimeEdit* DocumentFieldPanel::date(const QString& name) const {
+    return qobject_cast<QDateTimeEdit*>(control(name));
+}
+QLineEdit* DocumentFieldPanel::edit(const QString& name) const { return qobject_cast<QLineEdit*>(control(name)); }
+
+QString DocumentFieldPanel::text(const QString& name) const {
+    if (QComboBox* c = combo(name)) return c->currentText().trimmed();
+    if (QLineEdit* e = edit(name)) return e->text().trimmed();
+    if (QDateTimeEdit* d = date(name)) return d->dateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return {};
+}
+
+void DocumentFieldPanel::setText(const QString& name, const QString& text) {
+    QWidget* w = control(name);
+    if (!w) return;
+    const QSignalBlocker quiet(w);
+    if (QComboBox* c = combo(name))
+        c->setEditText(text);
+    else if (QLineEdit* e = edit(name))
+        e->setText(text);
+}
+
+QDateTime DocumentFieldPanel::dateTime(const QString& name) const {
+    QDateTimeEdit* d = date(name);
+    return d ? d->dateTime() : QDateTime();
+}
+
+void DocumentFieldPanel::setDateTime(const QString& name, const QDateTime& value) {
+    if (QDateTimeEdit* d = date(name)) d->setDateTime(value);
+}
+
+void DocumentFieldPanel::clearTexts() {
+    for (QLineEdit* e : findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) setText(e->objectName(), {});
+    for (QComboBox* c : findChildren<QComboBox*>(QString(), Qt::FindDirectChildrenOnly)) setText(c->objectName(), {});
+}
+
+bool DocumentFieldPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return QWidget::eventFilter(watched, event);
+    const auto at = chain_.indexOf(static_cast<QWidget*>(watched));
+    if (at < 0) return QWidget::eventFilter(watched, event);
+    if (at + 1 < chain_.size())
+        chain_[at + 1]->setFocus();
+    else if (onChainEnd)
+        tl::ui::run_guarded(onChainEnd);
+    return true;
+}
+
+}  // namespace tl::docengine

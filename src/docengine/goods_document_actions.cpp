@@ -1,0 +1,140 @@
+// Saving, approval, reverse approval, deletion and cash settlement of the document shown:
+// the window walks the kind's steps, asks and reports; the model checks, saves and calls.
+#include "docengine/document_field_panel.h"
+#include "docengine/goods_document_window.h"
+#include "platform/ui/messages.h"
+#include "shell/contexts.h"
+
+namespace tl::docengine {
+
+namespace {
+
+const QString kClosedPeriod = QStringLiteral("本数据已经结帐，如要操作请进行反结帐。");
+
+void show_notice(const Notice& n, QWidget* parent) {
+    const QString title = n.title.isEmpty() ? tl::ui::kTitleTip : n.title;
+    tl::ui::show_message(n.text, title, n.shown == Shown::ErrorBox ? tl::ui::Icon::Error : tl::ui::Icon::Information, parent);
+}
+
+}  // namespace
+
+void GoodsDocumentWindow::pushHeader() {
+    for (const HeaderField& f : kind_.header) {
+        const DocumentFieldPanel* panel = header_->has(f.control) ? header_ : bottom_;
+        model_->header().set(f.key, panel->text(f.control));
+    }
+}
+
+bool GoodsDocumentWindow::reportSave(const SaveResult& result) {
+    if (result.outcome == SaveResult::ClosedPeriod)
+        tl::ui::show_message(kClosedPeriod, tl::ui::kTitleTipInfo, tl::ui::Icon::Information, this);
+    else
+        setStatusText(result.panelText);
+    header_->setText("edit_dh", model_->number());
+    return result.ok();
+}
+
+void GoodsDocumentWindow::Action_saveExecute() {
+    pushHeader();
+    reportSave(model_->save());
+}
+
+void GoodsDocumentWindow::Action_save_mxExecute() {
+    pushHeader();
+    current_orderid = lineText("orderid");
+    line_saved = reportSave(model_->saveCurrentLine());
+}
+
+// Walks the steps in order; false when one of them stopped the walk. `call` runs the
+// kind's procedure for the Call step.
+bool GoodsDocumentWindow::runSteps(const QVector<Step>& steps, const std::function<void()>& call) {
+    for (const Step& step : steps) {
+        switch (step.kind) {
+        case StepKind::SaveWhenSetting:
+            if (tl::shell::sys_bit_1) {
+                pushHeader();
+                if (!reportSave(model_->save())) return false;
+            }
+            break;
+        case StepKind::RequireNumber:
+            if (number().isEmpty()) return false;
+            break;
+        case StepKind::SaveWhenModified:
+            if (model_->hasUnsavedEdits()) {
+                pushHeader();
+                if (!reportSave(model_->save())) {
+                    show_notice({step.text, step.shown, step.title}, this);
+                    return false;
+                }
+            }
+            break;
+        case StepKind::Confirm:
+            if (!tl::ui::ask_yes_no(step.text, step.title.isEmpty() ? tl::ui::kTitleTipInfo : step.title, this)) return false;
+            break;
+        case StepKind::Call:
+            call();
+            break;
+        default:
+            if (const std::optional<Notice> refusal = model_->check(step)) {
+                if (refusal->shown == Shown::PanelErr)
+                    setStatusText(refusal->text);
+                else
+                    show_notice(*refusal, this);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Approval or reverse approval at the action time, which the date picker then shows.
+void GoodsDocumentWindow::callApproval(bool approve) {
+    const QDateTime time = model_->actionTime();
+    header_->setDateTime("dtp_rq", time);
+    const CallResult result = approve ? model_->approve(time) : model_->reverse(time);
+    setStatusText(result.panelText);
+    if (!result.ok) return;
+    doc_bit_en = approve ? 1 : 0;
+    Action_show_qxExecute();
+}
+
+void GoodsDocumentWindow::Action_enExecute() {
+    runSteps(kind_.approveSteps, [this] { callApproval(true); });
+}
+
+void GoodsDocumentWindow::tb_bit_shfClick() {
+    runSteps(kind_.reverseSteps, [this] { callApproval(false); });
+}
+
+// The plain form: no guard but the approved state, one shorter question.
+void GoodsDocumentWindow::Action_shfExecute() {
+    QVector<Step> plain;
+    for (const Step& step : kind_.reverseSteps)
+        if (step.kind == StepKind::MustBeApproved) plain << step;
+    plain << Step{StepKind::Confirm, QStringLiteral("真的要反审核吗？"), Shown::Question, tl::ui::kTitleTipInfo}
+          << Step{StepKind::Call};
+    runSteps(plain, [this] { callApproval(false); });
+}
+
+void GoodsDocumentWindow::Action_delExecute() {
+    runSteps(kind_.deleteSteps, [this] {
+        model_->remove();
+        header_->clearTexts();
+        bottom_->clearTexts();
+        showModelState();
+    });
+}
+
+// 现款: an unapproved document passes its S/N and size-colour checks and saves pending
+// edits first; the cash dialog settles a saved document.
+void GoodsDocumentWindow::Action_xkExecute() {
+    if (doc_bit_en != 1) {
+        const QVector<Step> before = {{StepKind::SerialCheck},
+                                      {StepKind::SizeColourCheck},
+                                      {StepKind::SaveWhenModified, QStringLiteral("数据已修改，请先保存后再审核! ")}};
+        if (!runSteps(before, {})) return;
+    }
+    if (!number().isEmpty()) openByClass(kind_.dialogs.cash);
+}
+
+}  // namespace tl::docengine

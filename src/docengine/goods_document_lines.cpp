@@ -1,0 +1,328 @@
+// Line entry in a goods document window: keys and the mouse in the line grid, Enter by
+// the kind's Enter table, the pop-up lists under the current cell, adding and deleting
+// lines, recalculation and the invoice type.
+#include "docengine/document_field_panel.h"
+#include "docengine/goods_document_window.h"
+#include "docengine/goods_popups.h"
+#include "docengine/line_dataset.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/data_grid.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/messages.h"
+#include "shell/dm.h"
+
+#include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace tl::docengine {
+
+namespace {
+
+using tl::shell::DM;
+
+bool is_enter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+const QString kClosedPeriod = QStringLiteral("本数据已经结帐，如要操作请进行反结帐。");
+const QString kFormulaError = QStringLiteral("定义公式错误，请重新定义公式或删除公式！");
+
+}  // namespace
+
+void GoodsDocumentWindow::buildPopups() {
+    goodsPopup_ = new GoodsPopup(goods_popup_look(), *DM->adoq_zl_hp_tishi, this);
+    stockPopup_ = new GoodsPopup(stock_popup_look(), *DM->adoq_sl_tishi, this);
+    pricePopup_ = new GoodsPopup(price_popup_look(), *DM->adoq_dj_tishi, this);
+    batchPopup_ = new GoodsPopup(batch_popup_look(), *DM->adoq_zl_ph_tishi, this);
+    goodsPopup_->onPick = [this] { Action_zl_hp_fillExecute(); };
+    goodsPopup_->onEscape = [this] {
+        grid_->setFocus();
+        selectColumn("jy_h_jldw");
+    };
+    batchPopup_->onPick = [this] { Action_zl_ph_fillExecute(); };
+    batchPopup_->onEscape = [this] {
+        grid_->setFocus();
+        selectColumn("h_scrq");
+    };
+    connect(grid_, &QAbstractItemView::doubleClicked, this, [this] { tl::ui::run_guarded([this] { Action_zl_hp_tishiExecute(); }); });
+    // Keys typed into a cell's editor reach the editor, not the grid: the application's
+    // filter sees them first, before the editor's delegate closes it on Enter.
+    qApp->installEventFilter(this);
+}
+
+bool GoodsDocumentWindow::eventFilter(QObject* watched, QEvent* event) {
+    const bool inGrid = watched == grid_ || (watched->isWidgetType() && grid_->viewport()->isAncestorOf(static_cast<QWidget*>(watched)));
+    if (!inGrid) return ToolWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress && watched == grid_->viewport()) {
+        QTimer::singleShot(0, this, [this] { tl::ui::run_guarded([this] { gridMousePress(); }); });
+    } else if (event->type() == QEvent::KeyPress && watched != grid_->viewport()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        return gridKeyDown(key) || gridKeyPress(key, watched != grid_);
+    }
+    return ToolWindow::eventFilter(watched, event);
+}
+
+QString GoodsDocumentWindow::lineText(const QString& field) const {
+    const tl::db::Dataset& lines = model_->lines();
+    if (!lines.isOpen() || lines.isEmpty()) return {};
+    return lines.field(field).asString().trimmed();
+}
+
+// The open cell editor; an editor closed before may still wait to be freed.
+QLineEdit* GoodsDocumentWindow::cellEditor() const {
+    for (QLineEdit* editor : grid_->viewport()->findChildren<QLineEdit*>())
+        if (editor->isVisible()) return editor;
+    return nullptr;
+}
+
+QString GoodsDocumentWindow::editorText() const {
+    if (QLineEdit* editor = cellEditor()) return editor->text();
+    return lineText(kind_.columns.value(0).field);
+}
+
+void GoodsDocumentWindow::selectColumn(const QString& field) {
+    const int column = columnOf(field);
+    if (column >= 0) grid_->setCurrentColumn(column);
+}
+
+// The next shown column after `field` among those Enter does something in.
+void GoodsDocumentWindow::selectNextVisible(const QString& field) {
+    bool after = false;
+    for (const LineColumn& c : kind_.columns) {
+        if (after && c.enter != EnterAction::Nothing) {
+            const int column = columnOf(c.field);
+            if (column >= 0 && grid_->column(column).visible) {
+                grid_->setCurrentColumn(column);
+                return;
+            }
+        }
+        after = after || c.field.compare(field, Qt::CaseInsensitive) == 0;
+    }
+}
+
+QString GoodsDocumentWindow::currentField() const {
+    const int column = grid_->currentColumn();
+    return column >= 0 && column < grid_->columnCount() ? grid_->column(column).fieldName : QString();
+}
+
+// Arrow down in the goods column opens the goods pop-up; in the unit column it leaves
+// the pop-up and the goods column for the next line. True when the key was taken.
+bool GoodsDocumentWindow::gridKeyDown(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Down) return false;
+    const QString field = currentField();
+    if (field == kind_.columns.value(0).field) {
+        Action_zl_hp_tishiExecute();
+        return true;
+    }
+    if (field == QLatin1String("jy_h_jldw")) {
+        goodsPopup_->hide();
+        selectColumn(kind_.columns.value(0).field);
+    }
+    return false;
+}
+
+// Every key typed in the grid or a cell's editor: the goods flags, the batch pop-up, the
+// size-colour dialog, then Enter by the kind's Enter table. True when the key is taken.
+bool GoodsDocumentWindow::gridKeyPress(QKeyEvent* event, bool editing) {
+    const QString field = currentField();
+    const QString codeField = kind_.columns.value(0).field;
+    if (field != codeField) goodsPopup_->hide();
+    readGoodsFlags();
+    if (line_is_batch && field == QLatin1String("h_pihao")) {
+        placePopup(batchPopup_, false, true);
+        Action_zl_ph_tishiExecute();
+    } else {
+        batchPopup_->hide();
+    }
+    if (line_is_size_colour && field == QLatin1String("jy_h_sl") && !kind_.dialogs.sizeColour.isEmpty()) {
+        current_orderid = lineText("orderid");
+        openByClass(kind_.dialogs.sizeColour);
+    }
+    if (!is_enter(event->key())) return false;
+    if (editing && field != codeField) {
+        // The editor hands its text to the line first; Enter acts after that.
+        QTimer::singleShot(0, this, [this, field] { tl::ui::run_guarded([this, field] { enterInColumn(field, {}); }); });
+        return false;
+    }
+    const QString typed = editorText();
+    if (QLineEdit* editor = cellEditor(); editing && editor) emit grid_->itemDelegate()->closeEditor(editor);
+    enterInColumn(field, typed);
+    return true;
+}
+
+void GoodsDocumentWindow::enterInColumn(const QString& field, const QString& typed) {
+    const LineColumn* column = kind_.column(field);
+    if (!column) return;
+    switch (column->enter) {
+    case EnterAction::Nothing:
+        return;
+    case EnterAction::SearchCode:
+        typedCodeSearch(typed);
+        return;
+    case EnterAction::NextVisible:
+        grid_->setFocus();
+        selectNextVisible(field);
+        return;
+    case EnterAction::RecalcNextVisible:
+        grid_->setFocus();
+        Action_mouse_clickExecute();
+        selectNextVisible(field);
+        return;
+    case EnterAction::SelectTarget:
+        grid_->setFocus();
+        selectColumn(column->enterTarget);
+        return;
+    case EnterAction::RecalcSelectTarget:
+        Action_mouse_clickExecute();
+        selectColumn(column->enterTarget);
+        return;
+    case EnterAction::AppendLine:
+        Action_rowaddExecute();
+        return;
+    }
+}
+
+void GoodsDocumentWindow::readGoodsFlags() {
+    const GoodsFlags flags = model_->goodsFlags(lineText(kind_.columns.value(0).field));
+    line_is_size_colour = flags.sizeColour;
+    line_is_batch = flags.batch;
+}
+
+void GoodsDocumentWindow::gridMousePress() {
+    tl::db::Dataset& lines = model_->lines();
+    if (!lines.isOpen() || lines.isEmpty()) return;
+    if (lines.state() == tl::db::Dataset::State::Browse) lines.edit();
+    if (currentField() == QLatin1String("jy_h_jldw")) {
+        LineFields line = read_line(lines);
+        line.set("jy_h_bv", model_->unitRatio(line.text(kind_.columns.value(0).field), line.text("jy_h_jldw")));
+        write_line(lines, line);
+    }
+    Action_mouse_clickExecute();
+    Action_tishi_visExecute();
+}
+
+void GoodsDocumentWindow::Action_mouse_clickExecute() {
+    tl::db::Dataset& lines = model_->lines();
+    if (!lines.isOpen() || lines.isEmpty()) return;
+    if (!model_->recalculateCurrentLine())
+        tl::ui::show_message(kFormulaError, tl::ui::kTitleTip, tl::ui::Icon::Information, this);
+}
+
+void GoodsDocumentWindow::Action_tishi_visExecute() {
+    const QString field = currentField();
+    goodsPopup_->setVisible(goodsPopup_->isVisible() && field == kind_.columns.value(0).field);
+    stockPopup_->setVisible(stockPopup_->isVisible() && field == QLatin1String("jy_h_sl"));
+    pricePopup_->setVisible(pricePopup_->isVisible() && field == QLatin1String("jy_h_dj"));
+    batchPopup_->setVisible(batchPopup_->isVisible() && field == QLatin1String("h_pihao"));
+}
+
+void GoodsDocumentWindow::hidePopups() {
+    for (GoodsPopup* p : {goodsPopup_, stockPopup_, pricePopup_, batchPopup_}) p->hide();
+}
+
+// Under the current cell; the goods list from the grid's left edge, the others from the cell's.
+void GoodsDocumentWindow::placePopup(GoodsPopup* popup, bool atGridLeft, bool focus) {
+    const QModelIndex cell = grid_->currentIndex();
+    const QRect rect = grid_->visualRect(cell);
+    QPoint at = grid_->viewport()->mapTo(this, rect.bottomLeft());
+    if (atGridLeft) at.setX(grid_->mapTo(this, QPoint(10, 0)).x());
+    popup->popUp(at, focus);
+}
+
+void GoodsDocumentWindow::Action_zl_hp_tishiExecute() {
+    const QString field = currentField();
+    const QString codeField = kind_.columns.value(0).field;
+    if (doc_bit_en == 1 && field == codeField) return;
+    tl::db::Dataset& lines = model_->lines();
+    if (lines.isOpen() && !lines.isEmpty() && lines.state() == tl::db::Dataset::State::Browse) lines.edit();
+    if (field == codeField) {
+        placePopup(goodsPopup_, true, true);
+        openGoodsSearch(editorText().remove('\''));
+    } else {
+        goodsPopup_->hide();
+    }
+    readGoodsFlags();
+    if (line_is_batch && field == QLatin1String("h_pihao")) {
+        placePopup(batchPopup_, false, true);
+        Action_zl_ph_tishiExecute();
+    }
+    if (line_is_size_colour) return;
+    if (field == QLatin1String("jy_h_sl")) {
+        placePopup(stockPopup_, false, false);
+        Action_zl_sl_tishiExecute();
+    } else {
+        stockPopup_->hide();
+    }
+    if (field == QLatin1String("jy_h_dj")) {
+        placePopup(pricePopup_, false, false);
+        Action_zl_dj_tishiExecute();
+    } else {
+        pricePopup_->hide();
+    }
+}
+
+void GoodsDocumentWindow::Action_zl_sl_tishiExecute() {
+    const QString code = lineText(kind_.columns.value(0).field);
+    if (code.isEmpty()) return;
+    DM->adoq_sl_tishi->open("select ck_name,hk_name,kc_sl from vjxc_kucun_zhu where h_code=?", {code});
+}
+
+void GoodsDocumentWindow::Action_zl_dj_tishiExecute() {
+    const QString code = lineText(kind_.columns.value(0).field);
+    if (code.isEmpty() || kind_.partner.table.isEmpty()) return;
+    DM->adoq_dj_tishi->open("select J.name jy_h_jlname,M.jy_h_dj,M.zk_bl from " + kind_.linesTable + " M," +
+                                kind_.headerTable + " ZH,zl_h_jldw J," + kind_.partner.table +
+                                " K,zl_hp H where M.dh=ZH.dh and M.hid=H.autoid and ZH.kid=K.autoid and "
+                                "M.jy_hjid=J.autoid and H.h_code=? and K.caption=? order by ZH.rq desc limit 6",
+                            {code, header_->text("combox_kid")});
+}
+
+void GoodsDocumentWindow::Action_zl_ph_tishiExecute() {
+    const QString code = lineText(kind_.columns.value(0).field);
+    if (code.isEmpty()) return;
+    DM->adoq_zl_ph_tishi->open("select * from vjxc_zl_ph where h_code=? and ck_name=? and hk_name=?",
+                               {code, lineText("ck_name"), lineText("hk_name")});
+}
+
+bool GoodsDocumentWindow::closedPeriodRefused() {
+    if (!model_->inClosedPeriod()) return false;
+    tl::ui::show_message(kClosedPeriod, tl::ui::kTitleTipInfo, tl::ui::Icon::Information, this);
+    return true;
+}
+
+void GoodsDocumentWindow::Action_rowaddExecute() {
+    if (closedPeriodRefused()) return;
+    tl::db::Dataset& lines = model_->lines();
+    lines.append();
+    LineFields line;
+    model_->startLine(line);
+    write_line(lines, line);
+    grid_->setFocus();
+    selectColumn(kind_.columns.value(0).field);
+}
+
+void GoodsDocumentWindow::Action_rowdelExecute() {
+    if (closedPeriodRefused()) return;
+    if (model_->lines().isEmpty()) return;
+    model_->deleteCurrentLine();
+}
+
+void GoodsDocumentWindow::combox_tidChange() {
+    const std::optional<QString> rate = model_->chooseTaxType(header_->text("combox_tid"));
+    if (!rate) {
+        setStatusText(QStringLiteral("本发票类型不存在，请重新选择"));
+        return;
+    }
+    current_tax_rate = *rate;
+    const bool shown = rate->toDouble() != 0;
+    for (const char* field : {"h_sl", "h_dj", "zk_bl"}) {
+        const int i = columnOf(field);
+        if (i < 0) continue;
+        tl::ui::GridColumn column = grid_->column(i);
+        column.visible = shown;
+        grid_->setColumn(i, column);
+    }
+}
+
+}  // namespace tl::docengine

@@ -1,0 +1,169 @@
+// Goods and batches onto document lines: the typed code, the goods pop-up, the goods
+// browser's single and multiple pick, and the batch pop-up.
+#include "docengine/goods_document_window.h"
+#include "docengine/goods_popups.h"
+#include "docengine/line_dataset.h"
+#include "masterdata/dm_zl.h"
+#include "masterdata/search/goods_search.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/data_grid.h"
+#include "platform/ui/messages.h"
+#include "shell/dm.h"
+
+namespace tl::docengine {
+
+namespace {
+
+using tl::shell::DM;
+
+const QString kNoSuchGoods = QStringLiteral("货品编码不存在，请重新录入！");
+
+QString text_or(const QString& text, const QString& whenEmpty) { return text.isEmpty() ? whenEmpty : text; }
+
+}  // namespace
+
+// Enter in the goods column: one enabled item found fills the line, several open the
+// goods pop-up, none is refused.
+void GoodsDocumentWindow::typedCodeSearch(const QString& typed) {
+    openGoodsSearch(QString(typed).remove('\''));
+    const int found = DM->adoq_zl_hp_tishi->recordCount();
+    if (found == 1) {
+        Action_zl_hp_fillExecute();
+        selectColumn("jy_h_jldw");
+        grid_->setFocus();
+    } else if (found == 0) {
+        goodsPopup_->hide();
+        tl::ui::show_message(kNoSuchGoods, tl::ui::kTitleTip, tl::ui::Icon::Information, this);
+        grid_->setFocus();
+        selectColumn(kind_.columns.value(0).field);
+    } else {
+        placePopup(goodsPopup_, true, true);
+    }
+}
+
+// The goods pop-up's rows: the enabled goods the one goods search finds for the text.
+void GoodsDocumentWindow::openGoodsSearch(const QString& text) {
+    const QVector<qint64> ids = tl::masterdata::search_goods(*DM->adoc_main, text);
+    QStringList marks;
+    QVariantList params;
+    for (qint64 id : ids) {
+        marks << QStringLiteral("?");
+        params << id;
+    }
+    if (marks.isEmpty()) marks << QStringLiteral("null");
+    DM->adoq_zl_hp_tishi->open("select H.h_code,H.h_name,H.h_xh,J.name h_jldw,H." + kind_.lineDefaults.referencePrice +
+                                   " h_danjia,H.kc_sl,K.caption K_caption,P.name h_pp from zl_hp H"
+                                   " left outer join zl_qy_gys K on K.autoid=H.h_gid"
+                                   " inner join zl_h_jldw J on H.h_Jid=J.autoid"
+                                   " left outer join zl_h_pinpai P on P.autoid=H.h_pid"
+                                   " where H.bit_en=1 and H.autoid in (" + marks.join(',') + ") order by H.h_code",
+                               params);
+}
+
+PickedGoods GoodsDocumentWindow::goodsOfRow(const tl::db::Dataset& rows, const QString& priceField) const {
+    PickedGoods goods;
+    goods.code = rows.field("h_code").asString();
+    goods.name = rows.field("h_name").asString();
+    goods.model = rows.field("h_xh").asString();
+    goods.referencePrice = text_or(rows.field(priceField).asString(), "0");
+    return goods;
+}
+
+// The item onto the current line with its defaults; the unit and attribute columns offer
+// the item's own.
+void GoodsDocumentWindow::pickOntoLine(const PickedGoods& goods) {
+    tl::db::Dataset& lines = model_->lines();
+    if (lines.isEmpty()) lines.append();
+    if (lines.state() == tl::db::Dataset::State::Browse) lines.edit();
+    const LineDefaults defaults = model_->lineDefaults(goods.code);
+    const std::pair<const char*, QStringList> picklists[] = {{"jy_h_jldw", defaults.unitPicklist},
+                                                             {"hk_name", defaults.attributePicklist}};
+    for (const auto& [field, items] : picklists) {
+        const int i = columnOf(field);
+        if (i < 0) continue;
+        tl::ui::GridColumn column = grid_->column(i);
+        column.pickList = items;
+        grid_->setColumn(i, column);
+    }
+    LineFields line = read_line(lines);
+    model_->applyPick(line, goods, defaults);
+    write_line(lines, line);
+}
+
+bool GoodsDocumentWindow::pickPreconditionsMet() {
+    const std::optional<PickPrecondition> refusal = model_->pickRefusal();
+    if (!refusal) return true;
+    setStatusText(refusal->panelText);
+    tl::ui::show_message(refusal->messageText, tl::ui::kTitleTip, tl::ui::Icon::Information, this);
+    return false;
+}
+
+void GoodsDocumentWindow::Action_zl_hp_fillExecute() {
+    pushHeader();
+    if (!pickPreconditionsMet()) return;
+    tl::db::Dataset& found = *DM->adoq_zl_hp_tishi;
+    if (!found.isOpen() || found.isEmpty()) {
+        goodsPopup_->hide();
+        tl::ui::show_message(kNoSuchGoods, tl::ui::kTitleTip, tl::ui::Icon::Information, this);
+        grid_->setFocus();
+        selectColumn(kind_.columns.value(0).field);
+        return;
+    }
+    pickOntoLine(goodsOfRow(found, "h_danjia"));
+    grid_->setFocus();
+    selectColumn("jy_h_jldw");
+    goodsPopup_->hide();
+}
+
+void GoodsDocumentWindow::Action_zl_hp_fill_xuanzeExecute() {
+    pushHeader();
+    tl::db::Dataset& chosen = *tl::masterdata::DM_ZL->adoq_zl_hp_return;
+    if (!chosen.isOpen() || chosen.isEmpty()) {
+        goodsPopup_->hide();
+        tl::ui::show_message(kNoSuchGoods, tl::ui::kTitleTip, tl::ui::Icon::Information, this);
+        grid_->setFocus();
+        selectColumn(kind_.columns.value(0).field);
+        return;
+    }
+    pickOntoLine(goodsOfRow(chosen, kind_.lineDefaults.referencePrice));
+    grid_->setFocus();
+    selectColumn("jy_h_jldw");
+    goodsPopup_->hide();
+}
+
+// One line per chosen goods, from the first; an empty current line takes the first.
+void GoodsDocumentWindow::Action_zl_hp_fill_xuanze_duoExecute() {
+    pushHeader();
+    tl::db::Dataset& chosen = *tl::masterdata::DM_ZL->adoq_zl_hp_return_ok;
+    if (!chosen.isOpen() || chosen.isEmpty()) return;
+    tl::db::Dataset& lines = model_->lines();
+    const QString codeField = kind_.columns.value(0).field;
+    chosen.forEachRow([&] {
+        if (lines.isEmpty() || !lineText(codeField).isEmpty()) {
+            lines.append();
+            LineFields start;
+            model_->startLine(start);
+            write_line(lines, start);
+        }
+        pickOntoLine(goodsOfRow(chosen, kind_.lineDefaults.referencePrice));
+    });
+}
+
+void GoodsDocumentWindow::Action_zl_ph_fillExecute() {
+    pushHeader();
+    if (!pickPreconditionsMet()) return;
+    tl::db::Dataset& batches = *DM->adoq_zl_ph_tishi;
+    tl::db::Dataset& lines = model_->lines();
+    if (batches.isOpen() && !batches.isEmpty() && !lines.isEmpty()) {
+        LineFields line = read_line(lines);
+        line.set("h_pihao", text_or(batches.field("h_pihao").asString(), "0"));
+        line.set("h_scrq", text_or(batches.field("h_scrq").asString(), "2013-01-01"));
+        line.set("h_yxrq", text_or(batches.field("h_yxrq").asString(), "2013-01-01"));
+        write_line(lines, line);
+    }
+    grid_->setFocus();
+    selectColumn("h_scrq");
+    batchPopup_->hide();
+}
+
+}  // namespace tl::docengine

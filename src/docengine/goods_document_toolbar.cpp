@@ -1,0 +1,91 @@
+// The commands of a goods document window: the tool bar in its order, the actions that
+// only menus and other windows run, and the pop-up menus of the line grid and of 打印.
+#include "docengine/goods_document_window.h"
+
+#include "platform/ui/data_grid.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+namespace tl::docengine {
+
+namespace {
+
+// Names the tool button of an action as the system does ("tb_save").
+void name_button(tl::ui::ActionBar* bar, QAction* action, const QString& buttonName) {
+    if (QWidget* button = bar->widgetForAction(action)) button->setObjectName(buttonName);
+}
+
+}  // namespace
+
+void GoodsDocumentWindow::buildActions() {
+    tl::ui::ActionBar* bar = actions();
+    struct Button {
+        const char* button;
+        const char* action;
+        const char* caption;
+        std::function<void()> run;
+        bool present;
+    };
+    const QVector<Button> buttons = {
+        {"tb_select", "Action_select", "查询[&S]", [this] { Action_selectExecute(); }, true},
+        {"tb_add", "Action_add", "增加[&A]", [this] { Action_addExecute(); }, true},
+        {"tb_del", "Action_del", "删除[&D]", [this] { Action_delExecute(); }, true},
+        {"tb_save", "Action_save", "保存[&S]", [this] { Action_saveExecute(); }, true},
+        {"tb_xk", "Action_xk", "现款[&K]", [this] { Action_xkExecute(); }, !kind_.dialogs.cash.isEmpty()},
+        {"tb_bit_en", "Action_en", "审核[&O]", [this] { Action_enExecute(); }, true},
+        {"tb_bit_shf", "tb_bit_shf", "反审核", [this] { tb_bit_shfClick(); }, !kind_.reverseSteps.isEmpty()},
+        {"tb_print", "Action_print", "打印[&P]", [this] { Action_printExecute(); }, true},
+        {"tb_excel", "Action_excel", "导出[&E]", [this] { Action_excelExecute(); }, true},
+        {"tb_addrow", "Action_rowadd", "增加行", [this] { Action_rowaddExecute(); }, true},
+        {"tb_delrow", "Action_rowdel", "删除行", [this] { Action_rowdelExecute(); }, true},
+        {"tb_set", "Action_col_set", "列设置", [this] { Action_col_setExecute(); }, true},
+        {"tb_gs", "tb_gs", "公式", [this] { tb_gsClick(); }, !kind_.formulaTable.isEmpty()},
+        {"tb_xlh", "tb_xlh", "S/N码", [this] { tb_xlhClick(); }, !kind_.serialTable.isEmpty()},
+        {"tb_close", "Action_close", "退出[&C]", [this] { Action_closeExecute(); }, true},
+    };
+    for (const Button& b : buttons)
+        if (b.present) name_button(bar, bar->add(b.action, QString::fromUtf8(b.caption), b.run), b.button);
+
+    bar->addHidden("Action_prieve", QStringLiteral("预览"), [this] { Action_prieveExecute(); });
+    bar->addHidden("Action_sheji", QStringLiteral("设计"), [this] { Action_shejiExecute(); });
+    bar->addHidden("N10", QStringLiteral("模板"), [this] { N10Click(); });
+    bar->addHidden("N16", QStringLiteral("保存列宽"), [this] { N16Click(); });
+    bar->addHidden("Action_lk_hp", QStringLiteral("查看货品"), [this] { Action_lk_hpExecute(); });
+    bar->addHidden("Action_lk_kc", QStringLiteral("查看库存"), [this] { Action_lk_kcExecute(); });
+    if (!kind_.source.headerTable.isEmpty())
+        bar->addHidden("Action_lk_dh", QStringLiteral("选择订单"), [this] { Action_lk_dhExecute(); });
+    if (!kind_.reverseSteps.isEmpty())
+        bar->addHidden("Action_shf", QStringLiteral("反审核"), [this] { Action_shfExecute(); });
+    bar->addHidden("Action_show", QStringLiteral("刷新"), [this] { refreshAsked(); });
+    bar->addHidden("Action_mouse_click", QStringLiteral("计算"), [this] { Action_mouse_clickExecute(); });
+    bar->addHidden("Action_save_mx", QStringLiteral("保存行"), [this] { Action_save_mxExecute(); });
+}
+
+void GoodsDocumentWindow::buildMenus() {
+    tl::ui::ActionBar* bar = actions();
+    const auto menu = [this, bar](const QString& name, const QStringList& items) {
+        auto* m = new QMenu(this);
+        m->setObjectName(name);
+        for (const QString& item : items) {
+            if (item == QLatin1String("-"))
+                m->addSeparator();
+            else if (auto* a = bar->findChild<QAction*>(item, Qt::FindDirectChildrenOnly))
+                m->addAction(a);
+        }
+        return m;
+    };
+    printMenu_ = menu("PopupMenu_print", {"Action_print", "-", "Action_prieve", "Action_sheji", "-", "N10"});
+    auto* print = qobject_cast<QToolButton*>(bar->widgetForAction(bar->action("Action_print")));
+    print->setMenu(printMenu_);
+    print->setPopupMode(QToolButton::MenuButtonPopup);
+
+    gridMenu_ = menu("PopupMenu_main", {"Action_rowadd", "Action_rowdel", "-", "Action_save", "-", "Action_lk_hp",
+                                        "Action_lk_kc", "Action_lk_dh", "-", "Action_print", "-", "N16"});
+    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid_, &QWidget::customContextMenuRequested, gridMenu_,
+            [this](const QPoint& at) { gridMenu_->popup(grid_->viewport()->mapToGlobal(at)); });
+}
+
+}  // namespace tl::docengine

@@ -1,0 +1,337 @@
+#include "docengine/goods_document_window.h"
+
+#include "docengine/document_field_panel.h"
+#include "docengine/goods_popups.h"
+#include "docservices/column_layout_dialog.h"
+#include "docservices/formula_editor_dialog.h"
+#include "masterdata/browser/goods_picker.h"
+#include "platform/os/program_dir.h"
+#include "platform/ui/data_grid.h"
+#include "platform/ui/grid_layout.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/messages.h"
+#include "shell/contexts.h"
+#include "shell/document_checks.h"
+#include "shell/sign_in_context.h"
+#include "shell/dm.h"
+#include "shell/operation_log.h"
+#include "shell/rights.h"
+#include "shell/window_openers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QShowEvent>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QSignalBlocker>
+
+namespace tl::docengine {
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+
+// The controls every kind has, whatever its header: the number, the outlet, the people
+// and the source number being taken over.
+const QString kNumber = QStringLiteral("edit_dh");
+const QString kSource = QStringLiteral("Edit_old_dh");
+const QStringList kBottomControls = {"Edit_wid", "Combox_bmid", "Combox_sellid", "Edit_zhaiyao",
+                                     "Edit_uid", "Edit_shid",   "Edit_shrq"};
+// Shown, never typed: the outlet, the maker, the approver and the approval time.
+const QStringList kReadOnly = {"Edit_wid", "Edit_uid", "Edit_shid", "Edit_shrq"};
+
+// Combos carry the system's prefix combox_/Combox_; dates are the kind's date fields.
+FieldControl control_kind(const HeaderField& f) {
+    if (f.date) return FieldControl::Date;
+    if (f.control.startsWith(QLatin1String("combox_"), Qt::CaseInsensitive)) return FieldControl::Combo;
+    return kReadOnly.contains(f.control) ? FieldControl::ReadOnly : FieldControl::Edit;
+}
+
+PanelField panel_field(const HeaderField& f) {
+    // The document date is skipped by Enter: the chain runs through what the operator fills in.
+    return {f.control, f.label, control_kind(f), f.key != QLatin1String("rq")};
+}
+
+// The header panel: the kind's header fields above the lines, with the number after the
+// document date.
+QVector<PanelField> header_fields(const DocumentKind& kind) {
+    QVector<PanelField> fields;
+    for (const HeaderField& f : kind.header) {
+        if (kBottomControls.contains(f.control)) continue;
+        fields << panel_field(f);
+        if (f.key == QLatin1String("rq")) fields << PanelField{kNumber, "单号：", FieldControl::ReadOnly, false};
+    }
+    return fields;
+}
+
+// The panel below the lines: outlet, department, employee, memo, maker, approver, and the
+// hidden number of a source being taken over.
+QVector<PanelField> bottom_fields(const DocumentKind& kind) {
+    QVector<PanelField> fields;
+    for (const QString& control : kBottomControls)
+        for (const HeaderField& f : kind.header)
+            if (f.control == control) fields << panel_field(f);
+    fields << PanelField{kSource, {}, FieldControl::Hidden, false};
+    return fields;
+}
+
+void fill_list(QComboBox* combo, const QStringList& items) {
+    if (!combo) return;
+    const QSignalBlocker quiet(combo);
+    combo->clear();
+    combo->addItems(items);
+    combo->setEditText({});
+}
+
+}  // namespace
+
+GoodsDocumentWindow::GoodsDocumentWindow(QWidget* owner, const DocumentKind& kind, tl::db::Dataset& lines,
+                                         tl::db::Dataset& printHeader)
+    : ToolWindow(owner, kind.windowClass.mid(1), kind.caption, {1008, 540}),
+      kind_(kind),
+      model_(std::make_unique<DocumentModel>(kind, *tl::shell::DM->adoc_main, lines)),
+      printHeader_(printHeader) {
+    buildActions();
+    buildBody();
+    buildMenus();
+    buildPopups();
+    buildReport();
+}
+
+// The application's filter goes before the grid it looks at.
+GoodsDocumentWindow::~GoodsDocumentWindow() { qApp->removeEventFilter(this); }
+
+void GoodsDocumentWindow::buildBody() {
+    header_ = new DocumentFieldPanel("Panel1", header_fields(kind_), 3, this);
+    header_->setStyleSheet(QStringLiteral("#Panel1 { background: white; }"));
+    header_->setAttribute(Qt::WA_StyledBackground);
+    grid_ = new tl::ui::DataGrid(this);
+    grid_->setObjectName(QStringLiteral("DBGridEh1"));
+    grid_->setDataset(&model_->lines());
+    grid_->setStriping(tl::ui::Striping::CellColour);
+    grid_->setTitleSort(true);
+    grid_->installEventFilter(this);
+    grid_->viewport()->installEventFilter(this);
+    bottom_ = new DocumentFieldPanel("Panel2", bottom_fields(kind_), 4, this);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("Panel_err"));
+    status_->setFixedHeight(18);
+    status_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    status_->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
+    addToBody(header_);
+    addToBody(grid_, 1);
+    addToBody(bottom_);
+    addToBody(status_);
+
+    if (QComboBox* partner = header_->combo("combox_kid"))
+        connect(partner, &QComboBox::currentTextChanged, this, [this] { tl::ui::run_guarded([this] { partnerChanged(); }); });
+    if (QComboBox* taxType = header_->combo("combox_tid"))
+        connect(taxType, &QComboBox::currentTextChanged, this, [this] { tl::ui::run_guarded([this] { combox_tidChange(); }); });
+    if (QComboBox* department = bottom_->combo("Combox_bmid"))
+        connect(department, &QComboBox::currentTextChanged, this,
+                [this] { tl::ui::run_guarded([this] { departmentChanged(); }); });
+    header_->onChainEnd = [this] {
+        grid_->setFocus();
+        selectColumn(kind_.columns.value(0).field);
+    };
+    bottom_->onChainEnd = [this] { Action_saveExecute(); };
+}
+
+QString GoodsDocumentWindow::statusText() const { return status_->text(); }
+void GoodsDocumentWindow::setStatusText(const QString& text) { status_->setText(text); }
+
+QString GoodsDocumentWindow::number() const { return header_->text(kNumber); }
+QString GoodsDocumentWindow::sourceNumber() const { return bottom_->text(kSource); }
+
+int GoodsDocumentWindow::columnOf(const QString& field) const {
+    for (int i = 0; i < grid_->columnCount(); ++i)
+        if (grid_->column(i).fieldName.compare(field, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+// --- show and refresh
+
+void GoodsDocumentWindow::Action_showExecute() {
+    model_->setNumber(number());
+    model_->setSourceNumber(sourceNumber());
+    model_->show();
+    showModelState();
+}
+
+// What the model holds into the window: columns, header controls, rights, template.
+void GoodsDocumentWindow::showModelState() {
+    Action_show_setExecute();
+    Action_show_zhuExecute();
+    Action_show_qxExecute();
+    loadTemplate();
+}
+
+void GoodsDocumentWindow::refreshAsked() {
+    if (discardEditsAsked()) Action_showExecute();
+}
+
+bool GoodsDocumentWindow::discardEditsAsked() {
+    return !model_->hasUnsavedEdits() || tl::ui::ask_yes_no(QStringLiteral("数据已修改，是否放弃修改？"), tl::ui::kTitleTipInfo, this);
+}
+
+void GoodsDocumentWindow::Action_show_setExecute() {
+    for (const LineColumn& c : kind_.columns) {
+        const int i = columnOf(c.field);
+        if (i < 0) continue;
+        tl::ui::GridColumn column = grid_->column(i);
+        column.title = c.title;
+        grid_->setColumn(i, column);
+    }
+    tl::ui::apply_grid_layout(*grid_, tl::ui::layout_path(kind_.layoutFile().section('/', -1)));
+    const auto footer = [this](const QString& field, const tl::ui::Footer& f) {
+        if (const int i = columnOf(field); i >= 0) grid_->setFooter(i, f);
+    };
+    footer(kind_.footerLabelColumn, {tl::ui::FooterKind::Text, QStringLiteral("合计")});
+    for (const QString& field : kind_.footerSums) footer(field, {tl::ui::FooterKind::Sum, {}});
+}
+
+void GoodsDocumentWindow::Action_show_zhuExecute() {
+    const HeaderLists& lists = model_->lists();
+    fill_list(header_->combo("combox_kid"), lists.partners);
+    fill_list(header_->combo("combox_ckid"), lists.warehouses);
+    fill_list(bottom_->combo("Combox_bmid"), lists.departments);
+    fill_list(bottom_->combo("Combox_sellid"), lists.employees);
+    fill_list(header_->combo("combox_tid"), lists.taxTypes);
+    const std::pair<const char*, QStringList> picklists[] = {{"hk_name", lists.attributePicklist},
+                                                             {"ck_name", lists.warehousePicklist}};
+    for (const auto& [field, items] : picklists) {
+        const int i = columnOf(field);
+        if (i < 0) continue;
+        tl::ui::GridColumn column = grid_->column(i);
+        column.pickList = items;
+        grid_->setColumn(i, column);
+    }
+    const DocumentHeader& values = model_->header();
+    for (const HeaderField& f : kind_.header) {
+        DocumentFieldPanel* panel = header_->has(f.control) ? header_ : bottom_;
+        if (f.date)
+            panel->setDateTime(f.control, QDateTime::fromString(values.value(f.key), kDateFormat));
+        else
+            panel->setText(f.control, values.value(f.key));
+    }
+    header_->setText(kNumber, model_->number());
+    if (QDateTimeEdit* date = header_->date("dtp_rq")) date->setEnabled(!model_->dateLocked());
+    doc_bit_en = model_->approved();
+    current_tax_rate = model_->currentTaxRate();
+}
+
+void GoodsDocumentWindow::Action_show_qxExecute() {
+    using tl::shell::granted;
+    using tl::shell::Right;
+    model_->setApproved(doc_bit_en);
+    const auto enable = [this](const char* name, bool on) {
+        if (auto* a = actions()->findChild<QAction*>(name, Qt::FindDirectChildrenOnly)) a->setEnabled(on);
+    };
+    const bool open = doc_bit_en != 1;
+    for (const char* name : {"Action_del", "Action_save", "Action_en", "Action_rowadd", "Action_rowdel"}) enable(name, open);
+    if (!granted(Right::Add)) enable("Action_add", false);
+    if (!granted(Right::Edit)) {
+        enable("Action_del", false);
+        enable("Action_save", false);
+    }
+    if (!granted(Right::Select)) enable("Action_select", false);
+    if (!granted(Right::Excel)) enable("Action_excel", false);
+    if (!granted(Right::Print))
+        for (const char* name : {"Action_print", "Action_prieve", "Action_sheji"}) enable(name, false);
+    if (!granted(Right::Approve)) enable("Action_en", false);
+    if (open && !granted(Right::ReverseApprove))
+        if (auto* a = actions()->findChild<QAction*>("tb_bit_shf", Qt::FindDirectChildrenOnly)) a->setVisible(false);
+    for (const char* name : {"Action_col_set", "tb_gs"})
+        if (auto* a = actions()->findChild<QAction*>(name, Qt::FindDirectChildrenOnly)) a->setVisible(tl::shell::sys_bit_3);
+    if (auto* a = actions()->findChild<QAction*>("tb_xlh", Qt::FindDirectChildrenOnly)) a->setVisible(tl::shell::sys_bit_sn);
+}
+
+// --- header changes by the operator
+
+void GoodsDocumentWindow::partnerChanged() {
+    const auto [contact, telephone] = model_->partnerContact(header_->text("combox_kid"));
+    header_->setText("edit_lxr", contact);
+    header_->setText("edit_tel", telephone);
+}
+
+void GoodsDocumentWindow::departmentChanged() {
+    const QString department = bottom_->text("Combox_bmid");
+    if (!department.isEmpty()) fill_list(bottom_->combo("Combox_sellid"), model_->employeesOfDepartment(department));
+    if (QComboBox* employee = bottom_->combo("Combox_sellid")) employee->setFocus();
+}
+
+// --- commands
+
+void GoodsDocumentWindow::Action_addExecute() {
+    if (!discardEditsAsked()) return;
+    if (!kind_.serialTable.isEmpty()) {
+        const QString problem = tl::shell::check_recent_serials(tl::shell::cur_wid, kind_.headerTable, kind_.linesTable, kind_.serialTable);
+        if (!problem.isEmpty()) {
+            tl::ui::show_message(problem, tl::ui::kTitleTip, tl::ui::Icon::Error, this);
+            return;
+        }
+    }
+    header_->clearTexts();
+    bottom_->clearTexts();
+    model_->newDocument();
+    showModelState();
+}
+
+void GoodsDocumentWindow::Action_selectExecute() { openByClass(kind_.dialogs.list); }
+
+void GoodsDocumentWindow::Action_closeExecute() { close(); }
+
+void GoodsDocumentWindow::showEvent(QShowEvent* event) {
+    ToolWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    tl::ui::run_guarded([this] { Action_showExecute(); });
+}
+
+void GoodsDocumentWindow::closeEvent(QCloseEvent* event) {
+    if (!discardEditsAsked()) {
+        event->ignore();
+        return;
+    }
+    hidePopups();
+    model_->lines().close();
+    printHeader_.close();
+    ToolWindow::closeEvent(event);
+}
+
+void GoodsDocumentWindow::openByClass(const QString& windowClass) {
+    if (!windowClass.isEmpty() && tl::shell::window_registered(windowClass))
+        tl::shell::open_registered_window(windowClass, this);
+}
+
+void GoodsDocumentWindow::Action_col_setExecute() {
+    tl::docservices::open_column_layout_dialog(kind_.dialogs.columnLayout, this);
+}
+
+void GoodsDocumentWindow::tb_gsClick() {
+    if (tl::docservices::formula_editor_available(kind_.dialogs.formulas))
+        tl::docservices::open_formula_editor(kind_.dialogs.formulas, this);
+}
+
+void GoodsDocumentWindow::tb_xlhClick() {
+    if (!number().isEmpty()) openByClass(kind_.dialogs.serials);
+}
+
+void GoodsDocumentWindow::Action_lk_hpExecute() { tl::masterdata::open_goods_browser(this, kind_.caption); }
+
+void GoodsDocumentWindow::Action_lk_kcExecute() {
+    tl::shell::write_log(QStringLiteral("库存报表"));
+    openByClass(QStringLiteral("Tfrm_jxc_kucunrep"));
+}
+
+void GoodsDocumentWindow::Action_lk_dhExecute() {
+    if (header_->text("combox_kid").isEmpty()) {
+        tl::ui::show_message(kind_.source.missingPartnerMessage, tl::ui::kTitleTipInfo, tl::ui::Icon::Information, this);
+        return;
+    }
+    openByClass(kind_.dialogs.sourcePicker);
+}
+
+}  // namespace tl::docengine

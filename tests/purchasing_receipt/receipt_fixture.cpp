@@ -1,0 +1,129 @@
+#include "purchasing_receipt/receipt_fixture.h"
+
+#include "docengine/document_field_panel.h"
+#include "platform/db/dataset.h"
+#include "platform/os/program_dir.h"
+#include "platform/ui/data_grid.h"
+#include "platform/ui/messages.h"
+#include "purchasing/dm_jxc_cg.h"
+#include "shell/contexts.h"
+#include "shell/report_functions.h"
+#include "shell/sign_in_context.h"
+#include "shell/window_openers.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+
+namespace tl::test {
+
+namespace {
+
+void copy_beside_program(const QString& relative) {
+    QDir().mkpath(QFileInfo(tl::os::beside_program(relative)).path());
+    QFile::copy(QCoreApplication::applicationDirPath() + "/" + relative, tl::os::beside_program(relative));
+}
+
+}  // namespace
+
+void ReceiptTest::SetUp() {
+    MasterDataTest::SetUp();
+    if (IsSkipped()) return;
+    new tl::purchasing::TDM_JXC_CG(tl::shell::DM);
+    tl::shell::register_report_functions();
+    tl::purchasing::register_purchase_receipt_window();
+    copy_beside_program("rep/JXC_CG_RK.frf");
+    copy_beside_program("set/jxc_cg_rk.ini");
+    exec("insert into zl_ck (name, wid, bit_en) values ('一号仓库', 1, 1)");
+    exec("insert into zl_qy_gys (K_code, K_name, caption, qyid, K_lxr, K_tel, K_shouji) "
+         "values ('G01', '华东五金', '华东五金', 1, '张三', '021-5555', '13900000000')");
+    exec("insert into zl_yg (Y_code, y_wid, y_bid, Y_name) select 'Y01', ?, autoid, '李四' from zl_bumen",
+         {tl::shell::cur_wid});
+    exec("insert into zl_tv (t_name, t_lv, bit_ru, bit_moren, bit_en, wid) values ('增值税17%', 0.17, 1, 0, 1, 1)");
+    exec("insert into zl_h_jldw (name, bit_en) values ('箱', 1)");
+    for (const auto& [code, name] : {std::pair{"A1", "六角螺栓"}, {"A2", "平垫圈"}, {"B1", "扳手"}})
+        exec("insert into zl_hp (h_code, h_name, h_xh, h_kindid, h_Pid, h_Jid, h_kmid, h_jia_cg_can) "
+             "values (?, ?, 'M8', 1, 1, 1, 1, 2.5)",
+             {code, name});
+    exec("insert into zl_hp_hj (hid, hjid, bv, kind, bit_en, bit_cg) select H.autoid, J.autoid, 12, '固定比例', 1, 1 "
+         "from zl_hp H, zl_h_jldw J where H.h_code='A1' and J.name='箱'");
+    exec("update zl_hk set bit_cg=1 where name='无'");  // the attribute of new purchase lines
+    tl::shell::load_default_attributes_and_warehouses();
+}
+
+void ReceiptTest::TearDown() {
+    if (tl::purchasing::frm_jxc_cg_rk_zhu) {
+        tl::ui::MessageScript discard;  // unsaved lines go without a word
+        discard.answer(true);
+        tl::purchasing::frm_jxc_cg_rk_zhu->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    tl::shell::clear_window_registry();
+    delete tl::purchasing::DM_JXC_CG;
+    MasterDataTest::TearDown();
+}
+
+tl::purchasing::Tfrm_jxc_cg_rk_zhu* ReceiptTest::openReceipt() {
+    tl::shell::open_registered_window("Tfrm_jxc_cg_rk_zhu", nullptr);
+    w = tl::purchasing::frm_jxc_cg_rk_zhu;
+    return w;
+}
+
+void ReceiptTest::choose(const char* combo, const QString& value) {
+    auto* c = w->findChild<QComboBox*>(combo);
+    ASSERT_NE(c, nullptr) << combo;
+    c->setEditText(value);
+}
+
+QString ReceiptTest::text(const char* control) const {
+    if (auto* c = w->findChild<QComboBox*>(control)) return c->currentText();
+    auto* e = w->findChild<QLineEdit*>(control);
+    return e ? e->text() : QString();
+}
+
+void ReceiptTest::typeAndEnter(const QString& field, const QString& value) {
+    tl::ui::DataGrid* grid = w->grid();
+    const QModelIndex cell = grid->model()->index(grid->dataset()->recNo(), w->columnOf(field));
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) editor = e;
+    ASSERT_NE(editor, nullptr);
+    editor->setText(value);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+void ReceiptTest::enterIn(const QString& field) {
+    tl::ui::DataGrid* grid = w->grid();
+    grid->setCurrentColumn(w->columnOf(field));
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+void ReceiptTest::setLine(const QString& field, const QVariant& value) {
+    tl::db::Dataset& lines = *w->grid()->dataset();
+    if (lines.state() == tl::db::Dataset::State::Browse) lines.edit();
+    lines.setValue(field, value);
+}
+
+QString ReceiptTest::currentField() const { return w->grid()->column(w->grid()->currentColumn()).fieldName; }
+
+QString ReceiptTest::line(int row, const QString& field) const {
+    return w->grid()->dataset()->value(row, field).toString();
+}
+
+void ReceiptTest::fillHeader() {
+    choose("combox_kid", "G01-华东五金");  // captions are code-name
+    choose("combox_ckid", "一号仓库");
+}
+
+double ReceiptTest::stock(const QString& code) {
+    return scalar("select coalesce(sum(kc_sl), 0) from vjxc_kucun_zhu where h_code=?", {code}).toDouble();
+}
+
+}  // namespace tl::test

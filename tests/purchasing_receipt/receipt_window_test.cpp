@@ -1,0 +1,205 @@
+// The purchase receipt driven as the operator drives it: header, lines by typed code and
+// the goods browser, save, approval, reverse approval, delete; Enter through the line
+// grid, the header's checks, the invoice type and the printed receipt.
+#include "docengine/document_field_panel.h"
+#include "masterdata/browser/goods_picker.h"
+#include "masterdata/dm_zl.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/data_grid.h"
+#include "platform_report/report_fixture.h"
+#include "purchasing_receipt/receipt_fixture.h"
+#include "support/message_script_guard.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace tl::test {
+
+class ReceiptWindow : public ReceiptTest {
+protected:
+    // A new receipt with A1 typed (2 boxes at 60) and A2, B1 from the browser's multi pick.
+    void enterThreeLines() {
+        openReceipt();
+        fillHeader();
+        trigger(w, "Action_rowadd");
+        typeAndEnter("h_code", "A1");
+        ASSERT_EQ(line(0, "h_code"), "A1");
+        setLine("jy_h_sl", 2);
+        setLine("jy_h_dj", 60);
+        enterIn("jy_h_dj");
+        tl::masterdata::DM_ZL->adoq_zl_hp_return_ok->open(
+            "select h_code,h_name,h_xh,h_jia_cg_can from zl_hp where h_code in ('A2','B1') order by h_code");
+        ASSERT_TRUE(tl::masterdata::deliver_goods_pick("采购入库", tl::masterdata::GoodsPick::Multi));
+        tl::db::Dataset& lines = *w->grid()->dataset();
+        for (int row : {1, 2}) {
+            lines.moveTo(row);
+            setLine("jy_h_sl", 5);
+            setLine("jy_h_dj", 3);
+            w->Action_mouse_clickExecute();
+        }
+    }
+};
+
+TEST_P(ReceiptWindow, NewLinesSaveApproveReverseDelete) {
+    enterThreeLines();
+    // The typed code took the item's purchasing unit and ratio; Enter in the price recalculated.
+    EXPECT_EQ(line(0, "jy_h_jldw"), "箱");
+    EXPECT_EQ(line(0, "h_sl").toDouble(), 24);
+    EXPECT_EQ(line(0, "h_dj").toDouble(), 5);
+    EXPECT_EQ(line(0, "h_je").toDouble(), 120);
+    EXPECT_EQ(text("edit_lxr"), "张三");
+    EXPECT_EQ(text("edit_tel"), "021-5555/13900000000");
+    EXPECT_EQ(w->grid()->dataset()->recordCount(), 3);
+    EXPECT_EQ(line(1, "h_code"), "A2");
+    EXPECT_EQ(line(2, "h_code"), "B1");
+
+    trigger(w, "Action_save");
+    EXPECT_EQ(w->statusText(), "保存成功");
+    const QString dh = text("edit_dh");
+    EXPECT_TRUE(dh.startsWith("CR")) << dh.toStdString();
+    EXPECT_EQ(scalar("select count(*) from jxc_cg_rk_mx where dh=?", {dh}).toInt(), 3);
+    EXPECT_FALSE(line(0, "orderid").isEmpty());
+
+    {
+        ScriptedMessages script;
+        script.answer(true);
+        trigger(w, "Action_en");
+        EXPECT_EQ(w->statusText(), "审核成功");
+    }
+    EXPECT_EQ(w->doc_bit_en, 1);
+    EXPECT_EQ(stock("A1"), 24);
+    EXPECT_EQ(stock("A2"), 5);
+    EXPECT_EQ(stock("B1"), 5);
+    EXPECT_FALSE(w->actions()->action("Action_save")->isEnabled());
+    EXPECT_FALSE(w->actions()->action("Action_rowadd")->isEnabled());
+
+    {
+        ScriptedMessages script;
+        script.answer(true);
+        trigger(w, "tb_bit_shf");
+        EXPECT_EQ(w->statusText(), "反审核成功");
+    }
+    EXPECT_EQ(w->doc_bit_en, 0);
+    EXPECT_EQ(stock("A1"), 0);
+    EXPECT_TRUE(w->actions()->action("Action_save")->isEnabled());
+
+    {
+        ScriptedMessages script;
+        script.answer(true);
+        trigger(w, "Action_del");
+        EXPECT_EQ(script.shown().value(0).text, "真的要删除吗？删除数据将不能恢复");
+    }
+    EXPECT_EQ(scalar("select count(*) from jxc_cg_rk_zhu where dh=?", {dh}).toInt(), 0);
+    EXPECT_TRUE(text("edit_dh").isEmpty());
+    EXPECT_EQ(w->grid()->dataset()->recordCount(), 0);
+}
+
+TEST_P(ReceiptWindow, ReversingAReceiptNeverApprovedIsRefusedAndDeletingANewOneDoesNothing) {
+    openReceipt();
+    fillHeader();
+    {
+        ScriptedMessages script;
+        script.strict = true;  // no question for a document never saved
+        trigger(w, "Action_del");
+    }
+    trigger(w, "Action_rowadd");
+    typeAndEnter("h_code", "A2");
+    setLine("jy_h_sl", 1);
+    enterIn("jy_h_sl");
+    trigger(w, "Action_save");
+    ASSERT_EQ(w->statusText(), "保存成功");
+    ScriptedMessages script;
+    trigger(w, "tb_bit_shf");
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.shown()[0].text, "单据未审核，不能反审核。");
+    EXPECT_EQ(script.shown()[0].title, "提示信息");
+}
+
+// Enter moves by column name; the shipped layout hides the six free parameters.
+TEST_P(ReceiptWindow, EnterMovesToTheNextColumnOfItsTable) {
+    openReceipt();
+    fillHeader();
+    trigger(w, "Action_rowadd");
+    typeAndEnter("h_code", "A2");
+    EXPECT_EQ(currentField(), "jy_h_jldw");
+    const struct {
+        const char* from;
+        const char* to;
+    } moves[] = {{"jy_h_jldw", "jy_h_bv"}, {"jy_h_bv", "jy_h_sl"}, {"jy_h_sl", "jy_h_dj"}, {"jy_h_dj", "hk_name"},
+                 {"hk_name", "ck_name"},   {"ck_name", "h_sl"},    {"h_sl", "h_dj"},       {"h_dj", "zk_bl"},
+                 {"zk_bl", "zk_dj"},       {"HT_je", "bit_zp"},    {"bit_zp", "h_pihao"},  {"h_yxrq", "h_memo"}};
+    for (const auto& m : moves) {
+        enterIn(m.from);
+        EXPECT_EQ(currentField(), m.to) << m.from;
+    }
+    enterIn("h_memo");
+    EXPECT_EQ(w->grid()->dataset()->recordCount(), 2);
+    EXPECT_EQ(currentField(), "h_code");
+}
+
+TEST_P(ReceiptWindow, HeaderChecksRefuseAndTakeNoNumber) {
+    openReceipt();
+    {
+        ScriptedMessages script;
+        trigger(w, "Action_rowadd");
+        typeAndEnter("h_code", "A2");  // no supplier: the pick is refused
+        EXPECT_EQ(w->statusText(), "供应商不能为空");
+        EXPECT_EQ(script.texts(), QStringList{"供应商不能为空！"});
+        EXPECT_TRUE(line(0, "h_code").isEmpty());
+    }
+    trigger(w, "Action_save");
+    EXPECT_EQ(w->statusText(), "供应商为空或不正确,请重新选择");
+    fillHeader();
+    {
+        ScriptedMessages script;
+        typeAndEnter("h_code", "ZZZ");
+        EXPECT_EQ(script.texts(), QStringList{"货品编码不存在，请重新录入！"});
+    }
+    typeAndEnter("h_code", "A2");
+    trigger(w, "Action_save");
+    EXPECT_EQ(w->statusText(), "存在数量为0的货品，请重新录入");
+    EXPECT_TRUE(text("edit_dh").isEmpty());
+    EXPECT_EQ(scalar("select count(*) from jxc_cg_rk_zhu").toInt(), 0);
+}
+
+TEST_P(ReceiptWindow, TheInvoiceTypeSetsTheRateOfNewLinesAndTheBaseColumns) {
+    openReceipt();
+    const auto shown = [this](const char* field) { return w->grid()->column(w->columnOf(field)).visible; };
+    choose("combox_tid", "增值税17%");
+    EXPECT_EQ(w->current_tax_rate.toDouble(), 0.17);
+    for (const char* field : {"h_sl", "h_dj", "zk_bl"}) EXPECT_TRUE(shown(field)) << field;
+    trigger(w, "Action_rowadd");
+    EXPECT_EQ(line(0, "T_lv").toDouble(), 0.17);
+
+    choose("combox_tid", "无税");
+    for (const char* field : {"h_sl", "h_dj", "zk_bl"}) EXPECT_FALSE(shown(field)) << field;
+    EXPECT_EQ(line(0, "T_lv").toDouble(), 0.17);  // lines already there keep theirs
+
+    choose("combox_tid", "没有这种");
+    EXPECT_EQ(w->statusText(), "本发票类型不存在，请重新选择");
+    EXPECT_EQ(w->current_tax_rate.toDouble(), 0);
+}
+
+TEST_P(ReceiptWindow, PrintedReceiptHoldsHeaderLinesTotalAndAmountInCapitals) {
+    enterThreeLines();
+    trigger(w, "Action_save");
+    ASSERT_EQ(w->statusText(), "保存成功");
+    const QString pdf = QCoreApplication::applicationDirPath() + "/output/JXC_CG_RK.pdf";
+    QFile::remove(pdf);
+    {
+        ScriptedMessages script;
+        trigger(w, "Action_print");
+    }
+    const QString printed = tl::report::test::pdf_text(pdf);
+    QFile::remove(pdf);
+    for (const QString& shown : {text("edit_dh"), QStringLiteral("华东五金"), QStringLiteral("六角螺栓"),
+                                 QStringLiteral("平垫圈"), QStringLiteral("扳手"), QStringLiteral("150.00"),
+                                 QStringLiteral("壹佰伍拾圆整")})
+        EXPECT_TRUE(printed.contains(shown)) << shown.toStdString() << "\n" << printed.toStdString();
+}
+
+TL_ENGINES(ReceiptWindow);
+
+}  // namespace tl::test
