@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace tl::test {
@@ -94,6 +95,19 @@ TEST_P(ReceiptWindow, NewLinesSaveApproveReverseDelete) {
     EXPECT_EQ(scalar("select count(*) from jxc_cg_rk_zhu where dh=?", {dh}).toInt(), 0);
     EXPECT_TRUE(text("edit_dh").isEmpty());
     EXPECT_EQ(w->grid()->dataset()->recordCount(), 0);
+}
+
+TEST_P(ReceiptWindow, TheTotalsRowShowsBetweenTheLinesAndTheScrollBar) {
+    openReceipt();
+    w->resize(1008, 540);
+    w->show();
+    QCoreApplication::processEvents();
+    const tl::ui::DataGrid* grid = w->grid();
+    const QWidget* footer = grid->findChild<QWidget*>("footer");
+    const QWidget* bar = grid->horizontalScrollBar()->parentWidget();
+    ASSERT_TRUE(footer && footer->isVisible() && bar->isVisible());
+    EXPECT_LE(grid->viewport()->geometry().bottom(), footer->geometry().top());
+    EXPECT_LE(footer->geometry().bottom(), bar->geometry().top());
 }
 
 TEST_P(ReceiptWindow, ReversingAReceiptNeverApprovedIsRefusedAndDeletingANewOneDoesNothing) {

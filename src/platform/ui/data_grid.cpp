@@ -151,11 +151,12 @@ int DataGrid::footerHeight() const {
 }
 
 // The footer sits in a bottom viewport margin. The table view resets the margins on
-// every pass and guards itself against re-entry, so the bottom margin is set again
-// here; the pass that this re-entry starts finds it set and stops.
+// every pass, so the bottom margin is set again here; setting it lays the viewport out
+// again, which comes back here, and that pass must not run the base, or the margin just
+// set would be reset and the footer would end up under the scroll bar.
 void DataGrid::updateGeometries() {
+    if (settingMargin_) return;  // the base would reset the margin being set
     QTableView::updateGeometries();
-    if (settingMargin_) return;
     const int height = footerHeight();
     QMargins margins = viewportMargins();
     if (margins.bottom() != height) {
