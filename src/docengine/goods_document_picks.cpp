@@ -76,15 +76,8 @@ void GoodsDocumentWindow::pickOntoLine(const PickedGoods& goods) {
     if (lines.isEmpty()) lines.append();
     if (lines.state() == tl::db::Dataset::State::Browse) lines.edit();
     const LineDefaults defaults = model_->lineDefaults(goods.code);
-    const std::pair<const char*, QStringList> picklists[] = {{"jy_h_jldw", defaults.unitPicklist},
-                                                             {"hk_name", defaults.attributePicklist}};
-    for (const auto& [field, items] : picklists) {
-        const int i = columnOf(field);
-        if (i < 0) continue;
-        tl::ui::GridColumn column = grid_->column(i);
-        column.pickList = items;
-        grid_->setColumn(i, column);
-    }
+    setPicklist("jy_h_jldw", defaults.unitPicklist);
+    setPicklist("hk_name", defaults.attributePicklist);
     LineFields line = read_line(lines);
     model_->applyPick(line, goods, defaults);
     write_line(lines, line);

@@ -151,6 +151,14 @@ int GoodsDocumentWindow::columnOf(const QString& field) const {
     return -1;
 }
 
+void GoodsDocumentWindow::setPicklist(const QString& field, const QStringList& items) {
+    const int i = columnOf(field);
+    if (i < 0) return;
+    tl::ui::GridColumn column = grid_->column(i);
+    column.pickList = items;
+    grid_->setColumn(i, column);
+}
+
 // --- show and refresh
 
 void GoodsDocumentWindow::Action_showExecute() {
@@ -199,15 +207,8 @@ void GoodsDocumentWindow::Action_show_zhuExecute() {
     fill_list(bottom_->combo("Combox_bmid"), lists.departments);
     fill_list(bottom_->combo("Combox_sellid"), lists.employees);
     fill_list(header_->combo("combox_tid"), lists.taxTypes);
-    const std::pair<const char*, QStringList> picklists[] = {{"hk_name", lists.attributePicklist},
-                                                             {"ck_name", lists.warehousePicklist}};
-    for (const auto& [field, items] : picklists) {
-        const int i = columnOf(field);
-        if (i < 0) continue;
-        tl::ui::GridColumn column = grid_->column(i);
-        column.pickList = items;
-        grid_->setColumn(i, column);
-    }
+    setPicklist("hk_name", lists.attributePicklist);
+    setPicklist("ck_name", lists.warehousePicklist);
     const DocumentHeader& values = model_->header();
     for (const HeaderField& f : kind_.header) {
         DocumentFieldPanel* panel = header_->has(f.control) ? header_ : bottom_;

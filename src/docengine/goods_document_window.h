@@ -114,6 +114,8 @@ public:
 
     // The grid column showing `field`; -1 when the grid has none.
     int columnOf(const QString& field) const;
+    // The drop-down of the line column `field`, when the kind shows it.
+    void setPicklist(const QString& field, const QStringList& items);
 
 protected:
     // `lines` is the kind's lines dataset of its data module, `printHeader` the header
