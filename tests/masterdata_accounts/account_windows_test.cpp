@@ -160,15 +160,17 @@ TEST_P(AccountWindows, TheTaxEditorStoresSideStateAndTheOperatorsOutlet) {
     control(editor, "edit_t_lv")->setText("abc");
     click(editor, "btn_save");
     control(editor, "edit_t_lv")->setText("9");
+    click(editor, "btn_save");
+    control(editor, "edit_t_lv")->setText("0.09");
     control<QRadioButton>(editor, "rg_bit_ru_0")->setChecked(true);
     control<QRadioButton>(editor, "rg_bit_en_0")->setChecked(true);
     click(editor, "btn_save");
-    EXPECT_EQ(script.texts(), QStringList({"税率必须是数字！", "保存成功！"}));
+    EXPECT_EQ(script.texts(), QStringList({"税率必须是数字！", "税率请录入0到1之间的小数，如13%录入0.13！", "保存成功！"}));
     const QVariantList row =
         tl::shell::DM->adoc_main->select("select t_lv, bit_ru, bit_en, wid from zl_tv where t_name='销项9%'")
             .rows.value(0);
     ASSERT_EQ(row.size(), 4);
-    EXPECT_EQ(row[0].toDouble(), 9);
+    EXPECT_DOUBLE_EQ(row[0].toDouble(), 0.09);
     EXPECT_EQ(row[1].toInt(), 0);
     EXPECT_EQ(row[2].toInt(), 0);
     EXPECT_EQ(row[3].toString(), tl::shell::cur_wid);

@@ -58,11 +58,13 @@ void Tfrm_zl_tv_edit::showRecord(const QVariantMap& row) {
     state_->setValue(row.value("bit_en"));
 }
 
-// The rate is a number on either engine (one of them would store any text).
+// The rate is a number on either engine (one of them would store any text), and a fraction:
+// documents compute tax as amount × rate, so 13 typed for 13 % would tax a hundredfold.
 void Tfrm_zl_tv_edit::completeValues(QVariantMap& values) {
     bool number = false;
     const double rate = rate_->text().trimmed().toDouble(&number);
     if (!number) refuse(QStringLiteral("税率必须是数字！"));
+    if (rate < 0 || rate >= 1) refuse(QStringLiteral("税率请录入0到1之间的小数，如13%录入0.13！"));
     values.insert("t_lv", rate);
     values.insert("bit_ru", side_->value());
     values.insert("bit_en", state_->value());
