@@ -18,6 +18,9 @@ const ScriptedSchema kAccountSet{":/server",
                                  "sys_set",
                                  {"schema/10_shell.sql", "schema/20_masterdata.sql", "schema/30_docservices.sql",
                                   "seed/10_shell.sql", "seed/30_docservices.sql"}};
+// The demonstration set gets its sample rows with its schema, in the same transaction, and
+// only when it is made: never on top of what an operator entered.
+const ScriptedSchema kDemoSet{":/server", {"schema", "seed", "demo"}, "sys_set", {}};
 const ScriptedSchema kCatalog{":/server", {"catalog"}, "work_db_sys", {"catalog/10_work_db_sys.sql"}};
 
 ConnectionSettings on_database(ConnectionSettings s, const QString& db) {
@@ -25,10 +28,11 @@ ConnectionSettings on_database(ConnectionSettings s, const QString& db) {
     return s;
 }
 
-void apply_schema(const ConnectionSettings& server, const QString& db_name) {
+void apply_schema(const ConnectionSettings& server, const QString& db_name, SampleRows sample = SampleRows::No) {
     Connection c;
     c.open(on_database(server, db_name));
-    apply_account_set_schema(c);
+    const bool empty = pending_scripts(c, kAccountSet).contains(QStringLiteral("schema/10_shell.sql"));
+    apply_pending_scripts(c, sample == SampleRows::Yes && empty ? kDemoSet : kAccountSet);
 }
 
 void list_in_catalog(Connection& catalog, const ConnectionSettings& server, const QString& db_name,
@@ -75,12 +79,13 @@ void list_account_set(const ConnectionSettings& server, const QString& db_name, 
     list_in_catalog(catalog, server, db_name, zt_name);
 }
 
-void ensure_account_set(const ConnectionSettings& server, const QString& db_name, const QString& zt_name) {
+void ensure_account_set(const ConnectionSettings& server, const QString& db_name, const QString& zt_name,
+                        SampleRows sample) {
     create_catalog(server);
     // The catalog lists a set only once its schema is whole: an interrupted run leaves
     // an unlisted, empty or complete database, which this run completes and lists.
     if (!admin::databaseExists(server, db_name)) admin::createDatabase(server, db_name);
-    apply_schema(server, db_name);
+    apply_schema(server, db_name, sample);
     Connection catalog;
     catalog.open(on_database(server, catalog_db_name()));
     const QVariantList listed{db_name, zt_name};

@@ -19,12 +19,17 @@ void create_account_set(const tl::db::ConnectionSettings& server, const QString&
 // `zt_name`.
 void list_account_set(const tl::db::ConnectionSettings& server, const QString& db_name, const QString& zt_name);
 
+// Whether a new account set gets the demonstration rows (server/demo/): warehouses,
+// partners, an employee and goods to try the documents with.
+enum class SampleRows { No, Yes };
+
 // Makes the account set `db_name` whole, whatever state it is in: creates the catalog
 // and the database when missing, completes a creation that was cut short, brings an
 // older schema up to date, and lists it in the catalog as `zt_name` unless the catalog
-// already lists that database or that name.
+// already lists that database or that name. `sample` rows go only into a database
+// that had no schema yet.
 void ensure_account_set(const tl::db::ConnectionSettings& server, const QString& db_name,
-                        const QString& zt_name);
+                        const QString& zt_name, SampleRows sample = SampleRows::No);
 
 // Brings an open account-set database to this program's schema: every script on an
 // empty database, the missing ones on an older set (see scripted_schema.h).

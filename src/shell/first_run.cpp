@@ -40,7 +40,7 @@ void configure_server(const QString& serverText, const QString& user, const QStr
     const auto server = tl::db::ConnectionSettings::fromServerText(serverText, user, password, {},
                                                                    tl::os::program_dir() + "/data");
     tl::ui::BusyCursor busy;  // after any question, for the work only
-    tl::server::ensure_account_set(server, demo_db_name(), kDemoSetName);
+    tl::server::ensure_account_set(server, demo_db_name(), kDemoSetName, tl::server::SampleRows::Yes);
     write_config({serverText, user, password});
     QFile::remove(failed_config_path());
 }

@@ -87,4 +87,26 @@ TEST_P(EnsureAccountSet, MakesWholeWhateverWasLeft) {
     }
 }
 
+// The demo rows go into a set made now, once, and never into one that already had a schema.
+TEST_P(EnsureAccountSet, SampleRowsGoOnlyIntoANewSet) {
+    const auto goods = [&] {
+        int n = 0;
+        on(dbName, [&](tl::db::Connection& c) { n = c.scalar("select count(*) from zl_hp").toInt(); });
+        return n;
+    };
+    ensure_account_set(server, dbName, setName, SampleRows::Yes);
+    ensure_account_set(server, dbName, setName, SampleRows::Yes);
+    EXPECT_EQ(goods(), 5);
+    on(dbName, [](tl::db::Connection& c) {
+        EXPECT_EQ(c.scalar("select count(*) from zl_hp_hj").toInt(), 8);
+        EXPECT_EQ(c.scalar("select count(*) from zl_ck where bit_cg = 1").toInt(), 1);
+        EXPECT_EQ(c.scalar("select count(*) from zl_qy_kehu").toInt(), 2);
+    });
+    drop_all();
+
+    create_account_set(server, dbName, setName);
+    ensure_account_set(server, dbName, setName, SampleRows::Yes);
+    EXPECT_EQ(goods(), 0);
+}
+
 TL_ENGINES(EnsureAccountSet);
