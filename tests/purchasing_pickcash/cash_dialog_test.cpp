@@ -3,6 +3,7 @@
 // refusals that settle nothing.
 #include "doccash/cash_dialog.h"
 #include "docengine/document_field_panel.h"
+#include "platform/db/value_text.h"
 #include "purchasing_pickcash/pickcash_fixture.h"
 #include "shell/window_openers.h"
 #include "support/message_script_guard.h"
@@ -52,6 +53,7 @@ TEST_P(CashDialogs, SettlesAReceiptWithAWriteOffAndShowsTheSettlementAgain) {
         edit(&d, "Edit_fk_je")->selectAll();
         QTest::keyClicks(edit(&d, "Edit_fk_je"), "95");
         EXPECT_EQ(edit(&d, "Edit_zk_je")->text(), "5");
+        edit(&d, "Edit_shifukuan")->selectAll();
         QTest::keyClicks(edit(&d, "Edit_shifukuan"), "100");
         EXPECT_EQ(edit(&d, "Edit_zhaoling")->text(), "0");
         ScriptedMessages script;
@@ -66,8 +68,9 @@ TEST_P(CashDialogs, SettlesAReceiptWithAWriteOffAndShowsTheSettlementAgain) {
     EXPECT_EQ(scalar("select ws_je from jxc_cg_rk_zhu where dh=?", {dh}).toDouble(), 0);
     EXPECT_EQ(scalar("select zk_je from jxc_cg_yy_mx where yw_dh=? and bit_xk=1", {dh}).toDouble(), 5);
     EXPECT_EQ(stock("A2"), 10);
-    EXPECT_EQ(w->headerPanel()->dateTime("dtp_rq").toString("yyyy-MM-dd hh:mm:ss"),
-              scalar("select shrq from jxc_cg_rk_zhu where dh=?", {dh}).toDateTime().toString("yyyy-MM-dd hh:mm:ss"));
+    EXPECT_EQ(w->headerPanel()->dateTime("dtp_rq").toString(tl::db::kDateTimeFormat),
+              tl::db::valueText(scalar("select shrq from jxc_cg_rk_zhu where dh=?", {dh})))
+        << "the date picker shows the settlement time";
 
     withDialog([](CashDialog& d) {
         EXPECT_EQ(combo(d, "combox_zhid"), "现金");
