@@ -136,7 +136,7 @@ TEST_P(CashDialogs, AmountsFollowWhatIsTyped) {
                 }
             }
             for (auto it = c.shown.begin(); it != c.shown.end(); ++it)
-                EXPECT_EQ(edit(&d, it.key().toUtf8())->text(), it.value()) << c.what << " " << it.key().toStdString();
+                EXPECT_EQ(edit(&d, it.key().toUtf8().constData())->text(), it.value()) << c.what << " " << it.key().toStdString();
             EXPECT_EQ(script.texts(), c.messages) << c.what;
         });
     }

@@ -2,6 +2,7 @@
 
 #include "docpick/source_picker.h"
 #include "platform/db/dataset.h"
+#include "platform/ui/data_grid.h"
 #include "purchasing/purchase_cash.h"
 #include "purchasing/purchase_pickers.h"
 #include "shell/sign_in_context.h"

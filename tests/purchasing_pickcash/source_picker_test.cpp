@@ -1,7 +1,9 @@
 // The order picker driven from a real receipt window: what it offers as orders are
 // received and reversed, what 确定 hands the receipt, and its filters.
+#include "docengine/document_field_panel.h"
 #include "docpick/source_picker.h"
 #include "platform/db/dataset.h"
+#include "platform/ui/data_grid.h"
 #include "purchasing_pickcash/pickcash_fixture.h"
 #include "support/message_script_guard.h"
 

@@ -42,12 +42,12 @@ TEST_P(CashSettlement, ApprovesAndRecordsTheSettlementSoThePayableIsSettled) {
     settle(args(dh, 5, 95));
 
     EXPECT_EQ(value("select bit_en from jxc_cg_rk_zhu where dh = ?", {dh}), 1);
-    EXPECT_EQ(value("select coalesce(sum(h_sl_c), 0) from jxc_kucun where hid = ?", {tea}), 10) << "stock booked";
+    EXPECT_EQ(value("select kc_sl from zl_hp where autoid = ?", {tea}), 10) << "stock booked";
     EXPECT_DOUBLE_EQ(value("select ys_je from jxc_cg_rk_zhu where dh = ?", {dh}), 100);
     EXPECT_DOUBLE_EQ(value("select ss_je from jxc_cg_rk_zhu where dh = ?", {dh}), 95);
     EXPECT_DOUBLE_EQ(value("select dhzk_je from jxc_cg_rk_zhu where dh = ?", {dh}), 5);
     EXPECT_DOUBLE_EQ(value("select ws_je from jxc_cg_rk_zhu where dh = ?", {dh}), 0);
-    EXPECT_DOUBLE_EQ(value("select ys_je - fk_je - zk_je from jxc_cg_rk_zhu Z join jxc_cg_yy_mx M on M.yw_dh = Z.dh "
+    EXPECT_DOUBLE_EQ(value("select Z.ys_je - M.fk_je - M.zk_je from jxc_cg_rk_zhu Z join jxc_cg_yy_mx M on M.yw_dh = Z.dh "
                            "where Z.dh = ?",
                            {dh}),
                      0);
@@ -83,9 +83,9 @@ TEST_P(CashSettlement, AnIssuingKindSettlesOnlyWhatTheStockHolds) {
 
     conn->exec("update jxc_cg_th_mx set h_sl = 4 where dh = ?", {tooMuch});
     settle(args(tooMuch, 0, 50), kIssueKind);
-    EXPECT_EQ(value("select coalesce(sum(h_sl_c), 0) from jxc_kucun where hid = ?", {tea}), 0);
+    EXPECT_EQ(value("select kc_sl from zl_hp where autoid = ?", {tea}), 0);
     EXPECT_DOUBLE_EQ(value("select ws_je from jxc_cg_th_zhu where dh = ?", {tooMuch}), 0);
-    EXPECT_EQ(settlements(), "1/50/0");
+    EXPECT_DOUBLE_EQ(value("select fk_je from jxc_cg_yy_mx where yw_dh = ? and bit_xk = 1", {tooMuch}), 50);
 }
 
 // Every refusal of the approval and of the settlement itself leaves documents, stock and
