@@ -82,9 +82,9 @@ TEST_P(Pickers, ConfirmWithNothingChosenLeavesTheOpenerAsItWas) {
 // the number filter matches a part; unticking shows documents wholly taken over too.
 TEST_P(Pickers, FiltersMatchThePartnerExactlyAndBindWhatIsTyped) {
     // a caption holding the receipt's supplier's caption
-    exec("insert into zl_qy_gys (K_code, K_name, qyid) values ('XG01', '华东五金', 1)");
+    exec("insert into zl_qy_gys (K_code, K_name, qyid) values ('XG01', '华东五金分店', 1)");
     order("CD0001", 10);
-    order("CD0002", 5, "XG01-华东五金");
+    order("CD0002", 5, "XG01-华东五金分店");
     order("CD0013", 2);
     exec("update jxc_cg_yd_mx set old_sl=h_sl where dh='CD0013'");
     openReceipt();
