@@ -1,6 +1,8 @@
 #include "purchasing/register_purchasing.h"
 
 #include "purchasing/dm_jxc_cg.h"
+#include "purchasing/purchase_cash.h"
+#include "purchasing/purchase_pickers.h"
 #include "purchasing/purchase_receipt_window.h"
 #include "shell/data_modules.h"
 
@@ -9,6 +11,8 @@ namespace tl::purchasing {
 void register_purchasing() {
     tl::shell::register_data_module("TDM_JXC_CG", [](QObject* owner) { return new TDM_JXC_CG(owner); });
     register_purchase_receipt_window();
+    register_purchase_pickers();
+    register_purchase_cash_dialogs();
 }
 
 }  // namespace tl::purchasing

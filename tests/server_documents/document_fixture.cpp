@@ -13,21 +13,24 @@ namespace {
 
 void register_issue_kind() {
     static const bool done = [] {
-        auto kind = tl::server::purchasing::purchase_receipt();
-        kind.key = kIssueKind;
-        kind.prefix = QStringLiteral("XT");
-        kind.caption = QStringLiteral("测试出库");
-        kind.stock = tl::server::documents::StockDirection::Issue;
-        kind.sourceKind.clear();
-        kind.settlementLines.clear();
-        kind.approvalTakesFlag = false;
-        tl::server::documents::register_document_kind(tl::db::ProcRegistry::instance(), kind);
+        tl::server::documents::register_document_kind(tl::db::ProcRegistry::instance(), issue_kind());
         return true;
     }();
     (void)done;
 }
 
 }  // namespace
+
+tl::server::documents::DocumentKind issue_kind() {
+    auto kind = tl::server::purchasing::purchase_receipt();
+    kind.key = kIssueKind;
+    kind.prefix = QStringLiteral("XT");
+    kind.caption = QStringLiteral("测试出库");
+    kind.stock = tl::server::documents::StockDirection::Issue;
+    kind.sourceKind.clear();
+    kind.approvalTakesFlag = false;
+    return kind;
+}
 
 void DocumentTest::SetUp() {
     EngineTest::SetUp();

@@ -5,12 +5,16 @@
 // which proves the issue side of the ledger until the sales and warehouse kinds exist.
 #include "platform/db/procedures.h"
 #include "platform/db/value_text.h"
+#include "server/documents/document_kind.h"
 #include "support/engines.h"
 
 namespace tl::test {
 
 // The issuing test kind's key.
 inline const QString kIssueKind = QStringLiteral("jxc_cg_th");
+// Its descriptor: the receipt's, issuing over the return's tables, without a source,
+// settled (and settled in cash) in the payable settlements as the receipt is.
+tl::server::documents::DocumentKind issue_kind();
 
 // One line as the window sends it to <kind>_save: base quantity and amounts; the rest
 // follows (price h_je / h_sl, no discount, tax 13%).

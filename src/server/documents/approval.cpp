@@ -1,6 +1,7 @@
 #include "server/documents/arguments.h"
 #include "server/documents/document_procedures.h"
 #include "server/documents/document_state.h"
+#include "server/documents/payable.h"
 #include "server/documents/refusals.h"
 #include "server/documents/source_lines.h"
 #include "server/documents/stock_posting.h"
@@ -10,8 +11,6 @@ namespace tl::server::documents {
 
 namespace {
 
-const SaveField kApprover{"uid", FieldType::Id, FieldTarget::Header, {}, "csys_user", QStringLiteral("操作员")};
-
 struct Approval {
     QString dh;
     qint64 uid;
@@ -19,8 +18,8 @@ struct Approval {
 };
 
 Approval read_approval(const tl::db::ProcContext& p) {
-    const Approval a{p.text(0), field_value(p, 1, kApprover).toLongLong(), date_time_argument(p, 2, "time")};
-    refuse_missing_rows(p, {{&kApprover, a.uid}});
+    const Approval a{p.text(0), field_value(p, 1, kOperatorField).toLongLong(), date_time_argument(p, 2, "time")};
+    refuse_missing_rows(p, {{&kOperatorField, a.uid}});
     return a;
 }
 
@@ -28,26 +27,21 @@ bool has_rows(tl::db::Connection& c, const QString& table, const QString& dh) {
     return c.scalar("select count(*) from " + table + " where yw_dh = ?", {dh}).toInt() > 0;
 }
 
-// What is still owed once approved: the total less what was paid and written off; nothing
-// while not approved.
-void keep_payable(tl::db::Connection& c, const DocumentKind& kind, const QString& dh, bool approved) {
-    if (kind.settlementLines.isEmpty()) return;
-    c.exec("update " + kind.header() + " set ws_je = " + (approved ? "ys_je - ss_je - dhzk_je" : "0") +
-               " where dh = ?",
-           {dh});
-}
-
 }  // namespace
 
 void approve_document(tl::db::ProcContext& p, const DocumentKind& kind) {
     const Approval a = read_approval(p);
-    change_open_header(p, kind, "update " + kind.header() + " set bit_en = 1, shid = ?, shrq = ?", {a.uid, a.time},
-                       a.dh, kAlreadyApproved);
-    if (line_count(p, kind, a.dh) == 0) p.fail(kNoLines);
-    refresh_totals(p.conn, kind, a.dh);
-    keep_payable(p.conn, kind, a.dh, true);
-    move_source_quantities(p.conn, kind, a.dh, 1);
-    post_stock(p.conn, kind, a.dh);
+    approve(p, kind, a.dh, a.uid, a.time);
+}
+
+void approve(tl::db::ProcContext& p, const DocumentKind& kind, const QString& dh, qint64 uid, const QString& time) {
+    change_open_header(p, kind, "update " + kind.header() + " set bit_en = 1, shid = ?, shrq = ?", {uid, time}, dh,
+                       kAlreadyApproved);
+    if (line_count(p, kind, dh) == 0) p.fail(kNoLines);
+    refresh_totals(p.conn, kind, dh);
+    keep_payable(p.conn, kind, dh, true);
+    move_source_quantities(p.conn, kind, dh, 1);
+    post_stock(p.conn, kind, dh);
 }
 
 // The guards in the order the document windows ask them: closed period, voucher,

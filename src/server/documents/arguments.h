@@ -6,6 +6,10 @@
 
 namespace tl::server::documents {
 
+// The outlet and the operator as document procedures take them.
+inline const SaveField kOutletField{"wid", FieldType::Id, FieldTarget::Header, {}, "csys_wd", QStringLiteral("网点")};
+inline const SaveField kOperatorField{"uid", FieldType::Id, FieldTarget::Header, {}, "csys_user", QStringLiteral("操作员")};
+
 // The value of argument `i` as `field` reads it: text trimmed, numbers as doubles (the
 // field's default when empty), ids as integers, date-times as "yyyy-MM-dd hh:mm:ss" (null
 // when empty on a line; required on the header), flags as 0 or 1. A value that does not

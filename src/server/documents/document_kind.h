@@ -44,6 +44,11 @@ struct DocumentKind {
     // reverse approval while one exists. Empty: the kind is not settled.
     QString settlementLines;
     QString settlementRefusal;
+    // The settlement document a cash settlement (<key>_zhu_xk) writes: its header table,
+    // numbered with its prefix, and one line in `settlementLines`. Empty: the kind is not
+    // settled in cash.
+    QString settlementHeader;  // "jxc_cg_yy_zhu"
+    QString settlementPrefix;  // "YY"
     // Period close covers the kind: its header is closable and the server refuses every
     // change to a document in a closed period.
     bool closable = true;

@@ -6,19 +6,10 @@
 
 namespace tl::server::documents {
 
-namespace {
-
-const SaveField kOutlet{"wid", FieldType::Id, FieldTarget::Header, {}, "csys_wd", QStringLiteral("网点")};
-const SaveField kOperator{"uid", FieldType::Id, FieldTarget::Header, {}, "csys_user", QStringLiteral("操作员")};
-
-// Prefix, date and sequence: "CR20240310" + "0007". The sequence runs on across days, so a
-// number is unique by its sequence alone.
-QString compose_number(const DocumentKind& kind, const QString& rq, qint64 sequence) {
+QString compose_number(const QString& prefix, const QString& rq, qint64 sequence) {
     const QString day = rq.left(10).remove(u'-');
-    return kind.prefix + day + QStringLiteral("%1").arg(sequence, 4, 10, QChar(u'0'));
+    return prefix + day + QStringLiteral("%1").arg(sequence, 4, 10, QChar(u'0'));
 }
-
-}  // namespace
 
 QVector<tl::db::ProcParam> number_parameters(const DocumentKind& kind) {
     QVector<tl::db::ProcParam> params;
@@ -39,15 +30,15 @@ void number_document(tl::db::ProcContext& p, const DocumentKind& kind) {
         values << value;
     }
     const QString rq = date_time_argument(p, keys, QStringLiteral("rq"));
-    const QVariant wid = field_value(p, keys + 1, kOutlet);
-    const QVariant uid = field_value(p, keys + 2, kOperator);
-    ids << IdValue{&kOutlet, wid.toLongLong()} << IdValue{&kOperator, uid.toLongLong()};
+    const QVariant wid = field_value(p, keys + 1, kOutletField);
+    const QVariant uid = field_value(p, keys + 2, kOperatorField);
+    ids << IdValue{&kOutletField, wid.toLongLong()} << IdValue{&kOperatorField, uid.toLongLong()};
     refuse_missing_rows(p, ids);
     const QString head = p.text(keys + 3);
     if (!head.isEmpty() && head != kind.prefix)
         p.fail(QStringLiteral("单号前缀“%1”不是%2的前缀“%3”。").arg(head, kind.caption, kind.prefix));
 
-    const QString dh = compose_number(kind, rq, next_number(p.conn, kind.procedure("_zhu_dh")));
+    const QString dh = compose_number(kind.prefix, rq, next_number(p.conn, kind.procedure("_zhu_dh")));
     columns << "dh" << "rq" << "wid" << "uid" << "yw_kind";
     values << dh << rq << wid << uid << kind.caption;
     const QString markers = QStringList(columns.size(), QStringLiteral("?")).join(", ");

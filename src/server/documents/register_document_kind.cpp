@@ -33,6 +33,8 @@ void register_document_kind(tl::db::ProcRegistry& r, DocumentKind descriptor) {
     r.add({kind->procedure("_zhu_en"), approval, bound(approve_document, kind)});
     r.add({kind->procedure("_zhu_en_f"), reverse, bound(reverse_approval, kind)});
     r.add({kind->procedure("_zhu_del"), {{"dh"}}, bound(delete_document, kind)});
+    if (!kind->settlementHeader.isEmpty())
+        r.add({kind->procedure("_zhu_xk"), cash_settlement_parameters(), bound(settle_in_cash, kind)});
     if (kind->closable) register_closable_table(kind->header(), QStringLiteral("rq"));
 }
 

@@ -6,8 +6,8 @@
 namespace tl::server::documents {
 
 // <key>_zhu_dh, <key>_save, <key>_mx_del, <key>_zhu_en, <key>_zhu_en_f and <key>_zhu_del,
-// all served by the one implementation configured by `kind`; a closable kind's header
-// joins the period close.
+// and <key>_zhu_xk for a kind settled in cash, all served by the one implementation
+// configured by `kind`; a closable kind's header joins the period close.
 void register_document_kind(tl::db::ProcRegistry& r, DocumentKind kind);
 
 }  // namespace tl::server::documents

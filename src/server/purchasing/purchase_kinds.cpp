@@ -81,6 +81,8 @@ documents::DocumentKind purchase_receipt() {
     k.sourceKind = QStringLiteral("jxc_cg_yd");
     k.settlementLines = QStringLiteral("jxc_cg_yy_mx");
     k.settlementRefusal = QStringLiteral("本数据存在应付冲款中使用，请删除应付后才能操作。");
+    k.settlementHeader = QStringLiteral("jxc_cg_yy_zhu");
+    k.settlementPrefix = QStringLiteral("YY");
     k.numberKeys = {kSupplier};
     k.approvalTakesFlag = true;
     k.saveFields = receipt_save_fields();

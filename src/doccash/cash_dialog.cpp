@@ -1,0 +1,251 @@
+#include "doccash/cash_dialog.h"
+
+#include "docengine/document_field_panel.h"
+#include "docengine/goods_document_window.h"
+#include "doccash/amount_text.h"
+#include "platform/db/procedures.h"
+#include "platform/db/value_text.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/messages.h"
+#include "shell/class_pub.h"
+#include "shell/dm.h"
+#include "shell/sign_in_context.h"
+#include "shell/window_openers.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tl::doccash {
+
+namespace {
+
+// Amounts are kept to four places; what is paid may reach what is due to that scale.
+constexpr double kCent = 0.00005;
+const char* const kCaption = "caption";
+const char* const kLastValid = "lastValid";
+
+// Puts a text into an amount edit as the one to fall back to.
+void put(QLineEdit* edit, const QString& text) {
+    edit->setText(text);
+    edit->setProperty(kLastValid, text);
+}
+
+void choose(QComboBox* combo, const QString& name) { combo->setCurrentIndex(combo->findText(name)); }
+
+QLineEdit* read_only(QLineEdit* edit) {
+    edit->setReadOnly(true);
+    return edit;
+}
+
+tl::db::Connection& account_set() { return *tl::shell::DM->adoc_main; }
+
+}  // namespace
+
+CashDialog::CashDialog(const CashDialogKind& kind, tl::docengine::GoodsDocumentWindow& opener)
+    : EditorDialog(&opener, kind.windowClass.mid(1), kind.caption), kind_(kind), opener_(opener) {
+    partner_ = addField(kind.partnerLabel, read_only(new QLineEdit), "Edit_k_caption");
+    number_ = addField(QStringLiteral("单号："), read_only(new QLineEdit), "Edit_dh");
+    due_ = addField(kind.dueLabel, read_only(new QLineEdit), "Edit_ys_je");
+    account_ = addField(QStringLiteral("账户："), new QComboBox, "combox_zhid");
+    method_ = addField(QStringLiteral("方式："), new QComboBox, "combox_fsid");
+    paid_ = addAmount(kind.paidLabel, "Edit_fk_je");
+    writeOff_ = addAmount(QStringLiteral("整单抹零："), "Edit_zk_je");
+    auto* note = new QLabel(kind.note, this);
+    note->setObjectName(QStringLiteral("Label_note"));
+    note->setStyleSheet(QStringLiteral("QLabel { background: #FFFBF0; }"));
+    addWide(note);
+    handedOver_ = addAmount(kind.handedOverLabel, "Edit_shifukuan");
+    change_ = addField(QStringLiteral("找零："), read_only(new QLineEdit), "Edit_zhaoling");
+    change_->setStyleSheet(QStringLiteral("QLineEdit { background: #D4D0C8; }"));
+    ok_ = addDefaultButton(QStringLiteral("确定[&O]"), "BitBtn1", [this] { Action_okExecute(); });
+    addCancelButton(QStringLiteral("取消[&E]"), QStringLiteral("BitBtn2"));
+    resize(426, 437);
+}
+
+// A typed amount: only digits and "." are taken, every change recalculates from the text
+// as it now stands, Enter moves on by the edit's rule.
+QLineEdit* CashDialog::addAmount(const QString& label, const QString& name) {
+    auto* edit = addField(label, new QLineEdit, name);
+    put(edit, QStringLiteral("0"));
+    edit->setProperty(kCaption, QString(label).remove(u'：'));
+    edit->setProperty("keepEnter", true);
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textEdited, this, [this, edit] { tl::ui::run_guarded([this, edit] { amountEdited(edit); }); });
+    return edit;
+}
+
+void CashDialog::showEvent(QShowEvent* event) {
+    EditorDialog::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    tl::ui::run_guarded([this] { Action_showExecute(); });
+}
+
+void CashDialog::Action_showExecute() {
+    tl::shell::fill_combo(*account_, QStringLiteral("select name as name from zl_zhanghu where bit_en=1"));
+    tl::shell::fill_combo(*method_, QStringLiteral("select name as name from zl_fangshi where bit_en=1"));
+    partner_->setText(opener_.headerPanel()->text("combox_kid"));
+    number_->setText(opener_.headerPanel()->text("edit_dh"));
+    readDocument();
+    readSettlement();
+    if (account_->currentText().isEmpty())
+        choose(account_, tl::shell::query_value(QStringLiteral("select name as zhi from zl_zhanghu where bit_mrxk=1")));
+    if (method_->currentText().isEmpty())
+        choose(method_, tl::shell::query_value(QStringLiteral("select name as zhi from zl_fangshi where bit_mrxk=1")));
+    for (QLineEdit* edit : {paid_, writeOff_, handedOver_, change_})
+        if (edit->text().isEmpty()) put(edit, QStringLiteral("0"));
+    // The proposal: pay the whole amount due.
+    if (paid_->text() == QLatin1String("0")) put(paid_, due_->text());
+    paid_->setFocus();
+}
+
+// The amount due, the cash columns and the approval of the header, the department and
+// employee of the first line.
+void CashDialog::readDocument() {
+    const tl::docengine::DocumentKind& doc = opener_.kind();
+    const tl::db::ResultSet r = account_set().select(
+        "select ZH.kid,ZH.ys_je,ZH.shifukuan,ZH.zhaoling,ZH.bit_en,M.bmid,M.sellid from " + doc.headerTable +
+            " ZH left join " + doc.linesTable + " M on ZH.dh=M.dh where ZH.dh=? order by M.autoid",
+        {number_->text()});
+    const QVariantList row = r.rows.value(0);
+    const bool hasLines = !row.value(5).isNull();
+    kid_ = hasLines ? row.value(0).toString() : QString();
+    bmid_ = hasLines ? row.value(5).toString() : QString();
+    sellid_ = hasLines ? row.value(6).toString() : QString();
+    put(due_, row.isEmpty() ? QString() : amount_text(tl::db::valueDouble(row.value(1))));
+    put(handedOver_, row.isEmpty() ? QString() : amount_text(tl::db::valueDouble(row.value(2))));
+    put(change_, row.isEmpty() ? QString() : amount_text(tl::db::valueDouble(row.value(3))));
+    ok_->setEnabled(tl::db::valueInt(row.value(4)) != 1);
+}
+
+// The account, method and amounts of the document's cash settlement, once it has one.
+void CashDialog::readSettlement() {
+    const tl::db::ResultSet r = account_set().select(
+        "select Z.name zh_name,F.name fs_name,M.zk_je,M.fk_je from " + kind_.settlementHeader + " ZH join " +
+            kind_.settlementLines +
+            " M on ZH.dh=M.dh join zl_zhanghu Z on ZH.zhid=Z.autoid join zl_fangshi F on ZH.fsid=F.autoid"
+            " where M.bit_xk=1 and M.yw_dh=?",
+        {number_->text()});
+    const QVariantList row = r.rows.value(0);
+    choose(account_, row.value(0).toString());
+    choose(method_, row.value(1).toString());
+    put(writeOff_, row.isEmpty() ? QString() : amount_text(tl::db::valueDouble(row.value(2))));
+    put(paid_, row.isEmpty() ? QString() : amount_text(tl::db::valueDouble(row.value(3))));
+}
+
+bool CashDialog::eventFilter(QObject* watched, QEvent* event) {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (!edit) return false;
+    if (event->type() == QEvent::MouseButtonPress && kind_.mouseRecalc.contains(edit->objectName()))
+        tl::ui::run_guarded([this] { Action_mouse_clickExecute(); });
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        tl::ui::run_guarded([this, edit] { enterIn(edit); });
+        return true;
+    }
+    // Letters and signs never reach an amount; digits, ".", editing and moving keys do.
+    const QString typed = key->text();
+    return !typed.isEmpty() && typed.at(0).isPrint() && !typed.at(0).isDigit() && typed != QLatin1String(".");
+}
+
+void CashDialog::mousePressEvent(QMouseEvent* event) {
+    EditorDialog::mousePressEvent(event);
+    if (kind_.recalcOnSurface) tl::ui::run_guarded([this] { Action_mouse_clickExecute(); });
+}
+
+// The edit's text once the key took effect: a text that is no amount (a second ".", a
+// pasted letter) is refused and the edit keeps its last amount.
+void CashDialog::amountEdited(QLineEdit* edit) {
+    if (!parse_amount(edit->text())) {
+        const QString refused = edit->text();
+        put(edit, edit->property(kLastValid).toString());
+        statusLabel()->setText(QStringLiteral("“%1”不是金额：“%2”。").arg(edit->property(kCaption).toString(), refused));
+        statusLabel()->show();
+        return;
+    }
+    statusLabel()->hide();
+    edit->setProperty(kLastValid, edit->text());
+    if (edit == paid_) put(writeOff_, amount_text(amount(due_) - amount(paid_)));
+    if (edit == handedOver_) put(change_, amount_text(amount(handedOver_) - amount(paid_) - amount(writeOff_)));
+}
+
+void CashDialog::enterIn(QLineEdit* edit) {
+    if (edit == paid_) {
+        writeOff_->setFocus();
+    } else if (edit == writeOff_) {
+        if (writeOffTooLarge())
+            warnWriteOff();
+        else
+            handedOver_->setFocus();
+    } else if (edit == handedOver_ && ok_->isEnabled()) {
+        ok_->setFocus();
+    }
+}
+
+double CashDialog::amount(QLineEdit* edit) {
+    if (edit->text().trimmed().isEmpty()) put(edit, QStringLiteral("0"));
+    return parse_amount(edit->text()).value_or(edit->text().toDouble());
+}
+
+bool CashDialog::writeOffTooLarge() { return amount(due_) - amount(paid_) - amount(writeOff_) < -kCent; }
+
+void CashDialog::warnWriteOff() { tl::ui::show_message(kind_.writeOffWarning, tl::ui::kTitleTip, tl::ui::Icon::Information, this); }
+
+void CashDialog::Action_mouse_clickExecute() {
+    if (writeOffTooLarge())
+        warnWriteOff();
+    else
+        put(change_, amount_text(amount(handedOver_) - amount(paid_) - amount(writeOff_)));
+}
+
+QString CashDialog::idOf(const QString& table, const QComboBox* combo) const {
+    return tl::shell::query_value("select autoid as zhi from " + table + " where name=?", {combo->currentText()});
+}
+
+void CashDialog::Action_okExecute() {
+    const auto refuse = [this](const QString& text, tl::ui::Icon icon = tl::ui::Icon::Information) {
+        tl::ui::show_message(text, tl::ui::kTitleTip, icon, this);
+        throw tl::ui::AbortAction{};
+    };
+    if (kid_.isEmpty()) refuse(QStringLiteral("单据没有货品，不能现款结算。"));
+    if (writeOffTooLarge()) refuse(kind_.writeOffWarning);
+    if (!tl::ui::ask_yes_no(QStringLiteral("真的要现款结算吗？请确认数据是否正确"), tl::ui::kTitleTipInfo, this)) return;
+    if (kind_.stockCheck && opener_.stock_short)
+        refuse(QStringLiteral("存在库存不够的商品，请重新录入后再审核。"), tl::ui::Icon::Error);
+
+    const QDateTime time = opener_.model().actionTime();
+    opener_.headerPanel()->setDateTime("dtp_rq", time);
+    const QString account = idOf(QStringLiteral("zl_zhanghu"), account_);
+    if (account.isEmpty()) refuse(QStringLiteral("账户信息不正确！请重新选择"));
+    const QString method = idOf(QStringLiteral("zl_fangshi"), method_);
+    if (method.isEmpty()) refuse(QStringLiteral("方式信息不正确！请重新选择"));
+    try {
+        tl::db::call(account_set(), kind_.procedure,
+                     {number_->text(), time.toString(tl::db::kDateTimeFormat), time.toString(QStringLiteral("yyyyMM")),
+                      tl::shell::cur_wid, tl::shell::cur_uid, kid_, bmid_, sellid_, account, method,
+                      amount(writeOff_), amount(paid_), amount(handedOver_), amount(change_)});
+    } catch (const tl::db::DbError& e) {
+        statusLabel()->setText(e.text());
+        statusLabel()->show();
+        refuse(QStringLiteral("执行失败,请检测录入数据！"));
+    }
+    opener_.doc_bit_en = 1;
+    opener_.Action_show_qxExecute();
+    accept();
+}
+
+void register_cash_dialog(const CashDialogKind& kind) {
+    tl::shell::register_window(kind.windowClass, [kind](QWidget* owner) -> QWidget* {
+        auto* opener = qobject_cast<tl::docengine::GoodsDocumentWindow*>(owner);
+        if (!opener) return nullptr;
+        CashDialog dialog(kind, *opener);
+        dialog.exec();
+        return nullptr;
+    });
+}
+
+}  // namespace tl::doccash

@@ -1,0 +1,216 @@
+#include "docpick/source_picker.h"
+
+#include "docengine/document_field_panel.h"
+#include "docengine/goods_document_window.h"
+#include "docpick/source_picker_queries.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/action_bar.h"
+#include "platform/ui/busy_cursor.h"
+#include "platform/ui/data_grid.h"
+#include "platform/ui/enter_focus.h"
+#include "platform/ui/filter_panel.h"
+#include "platform/ui/grid_layout.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/messages.h"
+#include "platform/xlsx/grid_export.h"
+#include "shell/class_pub.h"
+#include "shell/window_openers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace tl::docpick {
+
+namespace {
+
+const QString kSourceNumber = QStringLiteral("Edit_old_dh");
+
+// What the footers sum, whatever position the layout file gives the columns.
+const QStringList kDocumentSums = {"h_je", "t_je", "zk_je", "ys_je"};
+const QStringList kLineSums = {"jy_h_sl", "h_sl", "zk_je", "h_je", "t_je", "HT_je"};
+
+QLineEdit* hinted_edit(const QString& hint) {
+    auto* edit = new QLineEdit;
+    edit->setToolTip(hint);
+    return edit;
+}
+
+// The grid's layout from its file (written from the grid when missing), then "合计" and
+// the sums.
+void lay_out(tl::ui::DataGrid& grid, const QString& layoutFile, const QStringList& sums) {
+    tl::ui::apply_grid_layout(grid, tl::ui::layout_path(layoutFile));
+    grid.setFooter(0, {tl::ui::FooterKind::Text, QStringLiteral("合计")});
+    for (int i = 0; i < grid.columnCount(); ++i)
+        if (sums.contains(grid.column(i).fieldName, Qt::CaseInsensitive)) grid.setFooter(i, {tl::ui::FooterKind::Sum, {}});
+}
+
+tl::docengine::DocumentFieldPanel& panel_with(tl::docengine::GoodsDocumentWindow& w, const QString& control) {
+    return w.headerPanel()->has(control) ? *w.headerPanel() : *w.bottomPanel();
+}
+
+}  // namespace
+
+SourcePicker::SourcePicker(const SourcePickerKind& kind, tl::db::Dataset& documents, tl::db::Dataset& lines,
+                           tl::docengine::GoodsDocumentWindow& opener)
+    : QDialog(&opener), kind_(kind), documents_(documents), lines_(lines), opener_(opener) {
+    setObjectName(kind.windowClass.mid(1));
+    setWindowTitle(kind.caption);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* layout = new QVBoxLayout(this);
+    actions_ = new tl::ui::ActionBar(this);
+    actions_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    actions_->add("Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
+    actions_->add("Action_chong", QStringLiteral("重置[&C]"), [this] { Action_chongExecute(); });
+    actions_->add("Action_ok", QStringLiteral("确定[&O]"), [this] { Action_okExecute(); });
+    actions_->add("Action_excel", QStringLiteral("导出[&E]"), [this] { Action_excelExecute(); });
+    actions_->add("Action_close", QStringLiteral("退出[&C]"), [this] { reject(); });
+    layout->addWidget(actions_);
+    buildFilters();
+    buildGrids();
+    auto* status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("StatusBar1"));
+    layout->addWidget(status);
+    documents_.setReadOnly(true);
+    lines_.setReadOnly(true);
+    tl::ui::EnterMovesFocus::install(this);
+    resize(900, 600);
+}
+
+void SourcePicker::buildFilters() {
+    auto* filters = new tl::ui::FilterPanel(QStringLiteral("过滤条件"), this, 5);
+    number_ = filters->add(QStringLiteral("单据编号："), new QLineEdit, "Edit_dh");
+    contact_ = filters->add(QStringLiteral(" 联系信息："), hinted_edit(QStringLiteral("联系人、电话、交货地址   此处录入 ")),
+                            "Edit_lx_info");
+    from_ = filters->add(QStringLiteral("起始日期："), new QDateEdit, "dtp_begrq");
+    to_ = filters->add(QStringLiteral("终止日期："), new QDateEdit, "dtp_endrq");
+    partner_ = filters->add(kind_.partnerLabel, new QComboBox, "combox_kid");
+    partner_->setEditable(true);
+    goods_ = filters->add(QStringLiteral("货品信息："), hinted_edit(QStringLiteral("货品编码、名称、型号等  在此录入")),
+                          "Edit_hp_info");
+    people_ = filters->add(QStringLiteral("人员信息："),
+                           hinted_edit(QStringLiteral("制单人、审核人、部门、办理人员、仓库   在此录入")), "Edit_ry_info");
+    memo_ = filters->add(QStringLiteral("备注摘要："), hinted_edit(QStringLiteral("备注、摘要  在此录入")), "Edit_zy_info");
+    openLines_ = new QCheckBox(kind_.openLinesCaption, filters);
+    openLines_->setObjectName(QStringLiteral("CheckBox1"));
+    openLines_->setChecked(true);
+    filters->add(QString(), openLines_, "CheckBox1");
+    for (QDateEdit* date : {from_, to_}) {
+        date->setCalendarPopup(true);
+        date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    }
+    layout()->addWidget(filters);
+}
+
+void SourcePicker::buildGrids() {
+    documentsGrid_ = new tl::ui::DataGrid(this);
+    documentsGrid_->setObjectName(QStringLiteral("DBGridEh_zhu"));
+    documentsGrid_->setDataset(&documents_);
+    linesGrid_ = new tl::ui::DataGrid(this);
+    linesGrid_->setObjectName(QStringLiteral("DBGridEh_mx"));
+    linesGrid_->setDataset(&lines_);
+    for (tl::ui::DataGrid* grid : {documentsGrid_, linesGrid_}) {
+        grid->setStriping(tl::ui::Striping::CellColour);
+        grid->setTitleSort(true);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    }
+    connect(documentsGrid_, &QAbstractItemView::doubleClicked, this,
+            [this] { tl::ui::run_guarded([this] { Action_mx_selectExecute(); }); });
+    layout()->addWidget(documentsGrid_);
+    static_cast<QVBoxLayout*>(layout())->setStretchFactor(documentsGrid_, 1);
+    layout()->addWidget(linesGrid_);
+}
+
+void SourcePicker::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    tl::ui::run_guarded([this] { Action_showExecute(); });
+}
+
+void SourcePicker::Action_showExecute() {
+    tl::shell::fill_combo(*partner_, "select caption as name from " + kind_.partnerTable + " where bit_en=1");
+    partner_->setEditText(opener_.headerPanel()->text("combox_kid"));
+    from_->setDate(QDate::currentDate());
+    to_->setDate(QDate::currentDate());
+    from_->setFocus();
+    Action_selectExecute();
+}
+
+PickerFilter SourcePicker::filter() const {
+    PickerFilter f;
+    f.from = from_->date();
+    f.to = to_->date();
+    f.number = number_->text().trimmed();
+    f.partner = partner_->currentText().trimmed();
+    f.contact = contact_->text().trimmed();
+    f.goods = goods_->text().trimmed();
+    f.people = people_->text().trimmed();
+    f.memo = memo_->text().trimmed();
+    f.openLinesOnly = openLines_->isChecked();
+    return f;
+}
+
+void SourcePicker::Action_selectExecute() {
+    const tl::ui::BusyCursor busy;
+    const Statement s = source_documents(kind_, filter());
+    documents_.open(s.sql, s.params);
+    lay_out(*documentsGrid_, kind_.headerLayoutFile, kDocumentSums);
+}
+
+void SourcePicker::Action_mx_selectExecute() {
+    if (documents_.recNo() < 0) return;
+    const Statement s = source_lines(kind_, documents_.field("dh").asString());
+    lines_.open(s.sql, s.params);
+    lay_out(*linesGrid_, kind_.linesLayoutFile, kLineSums);
+}
+
+void SourcePicker::Action_chongExecute() {
+    from_->setDate(QDate::currentDate());
+    to_->setDate(QDate::currentDate());
+    for (QLineEdit* edit : {number_, contact_, goods_, people_, memo_}) edit->clear();
+    partner_->setEditText({});
+}
+
+// The document under the cursor, whether or not its lines are shown, becomes the opener's
+// source for one show; with none chosen the opener stays as it is.
+void SourcePicker::Action_okExecute() {
+    if (!documents_.isOpen() || documents_.recNo() < 0) {
+        tl::ui::show_message(QStringLiteral("请先选择一张单据。"), tl::ui::kTitleTip, tl::ui::Icon::Information, this);
+        return;
+    }
+    const QString number = documents_.field("dh").asString();
+    accept();
+    tl::docengine::DocumentFieldPanel& panel = panel_with(opener_, kSourceNumber);
+    panel.setText(kSourceNumber, number);
+    const auto clear = qScopeGuard([&panel] { panel.setText(kSourceNumber, {}); });
+    opener_.Action_showExecute();
+}
+
+void SourcePicker::Action_excelExecute() {
+    const tl::ui::BusyCursor busy;
+    tl::xlsx::export_grids_eh_to_excel({documentsGrid_});
+}
+
+void SourcePicker::done(int result) {
+    documents_.close();
+    lines_.close();
+    QDialog::done(result);
+}
+
+void register_source_picker(const SourcePickerKind& kind, std::function<PickerDatasets()> datasets) {
+    tl::shell::register_window(kind.windowClass, [kind, datasets](QWidget* owner) -> QWidget* {
+        auto* opener = qobject_cast<tl::docengine::GoodsDocumentWindow*>(owner);
+        if (!opener) return nullptr;
+        const PickerDatasets rows = datasets();
+        SourcePicker picker(kind, *rows.documents, *rows.lines, *opener);
+        picker.exec();
+        return nullptr;
+    });
+}
+
+}  // namespace tl::docpick

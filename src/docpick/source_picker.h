@@ -1,0 +1,88 @@
+#pragma once
+// The source-document picker: the operator searches the source documents of the opening
+// document window's partner, looks at the lines of one (double click) and confirms one;
+// the opening window then shows that document taken over as a new, unsaved document of
+// its own kind. The member's descriptor says which documents and columns.
+#include "docpick/source_picker_kind.h"
+
+#include <QDialog>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+
+namespace tl::db {
+class Dataset;
+}
+namespace tl::docengine {
+class GoodsDocumentWindow;
+}
+namespace tl::ui {
+class ActionBar;
+class DataGrid;
+}
+
+namespace tl::docpick {
+
+struct PickerFilter;
+
+class SourcePicker : public QDialog {
+    Q_OBJECT
+public:
+    // `documents` and `lines` are the member's datasets of its data module; `opener` the
+    // document window that takes the chosen document over.
+    SourcePicker(const SourcePickerKind& kind, tl::db::Dataset& documents, tl::db::Dataset& lines,
+                 tl::docengine::GoodsDocumentWindow& opener);
+
+    tl::ui::ActionBar* actions() const { return actions_; }
+
+    void Action_showExecute();      // the opener's partner, today's documents
+    void Action_selectExecute();    // 查询
+    void Action_mx_selectExecute(); // the lines of the current document (double click)
+    void Action_chongExecute();     // 重置: today, empty filters
+    void Action_okExecute();        // 确定: the current document into the opener
+    void Action_excelExecute();     // 导出: the documents grid
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildFilters();
+    void buildGrids();
+    PickerFilter filter() const;
+
+    const SourcePickerKind& kind_;
+    tl::db::Dataset& documents_;
+    tl::db::Dataset& lines_;
+    tl::docengine::GoodsDocumentWindow& opener_;
+    tl::ui::ActionBar* actions_ = nullptr;
+    QLineEdit* number_ = nullptr;
+    QLineEdit* contact_ = nullptr;
+    QDateEdit* from_ = nullptr;
+    QDateEdit* to_ = nullptr;
+    QComboBox* partner_ = nullptr;
+    QLineEdit* goods_ = nullptr;
+    QLineEdit* people_ = nullptr;
+    QLineEdit* memo_ = nullptr;
+    QCheckBox* openLines_ = nullptr;
+    tl::ui::DataGrid* documentsGrid_ = nullptr;
+    tl::ui::DataGrid* linesGrid_ = nullptr;
+    bool shown_ = false;
+};
+
+// The datasets a member's picker shows, found when it opens (the data module is made at
+// start-up).
+struct PickerDatasets {
+    tl::db::Dataset* documents;
+    tl::db::Dataset* lines;
+};
+
+// Registers the member under its window class: opened by a goods document window (its
+// 选择订单-style menu item), it runs modally over that window and is freed when it closes.
+void register_source_picker(const SourcePickerKind& kind, std::function<PickerDatasets()> datasets);
+
+}  // namespace tl::docpick

@@ -1,0 +1,27 @@
+#pragma once
+// What makes one source-document picker: the documents it offers (the source kind's
+// tables and partner), the columns of its two grids and their layout files, its captions.
+// One dialog (source_picker.h) serves every member: the purchase receipt takes an order,
+// the purchase return a receipt, the sales delivery an order, the sales return a delivery.
+#include <QString>
+
+namespace tl::docpick {
+
+struct SourcePickerKind {
+    QString windowClass;       // "Tfrm_jxc_cg_rk_yddh"; the dialog's objectName drops the "T"
+    QString caption;           // "选择采购订单"
+    QString sourceKey;         // "jxc_cg_yd": the source's tables <key>_zhu and <key>_mx
+    QString partnerTable;      // "zl_qy_gys": rows by `caption`, enabled ones listed
+    QString partnerLabel;      // "供应商名："
+    // The header grid's select list, the source kind's list window's: it begins with
+    // ZH.dh and holds h_je, t_je, zk_je and ys_je, which the footer sums.
+    QString headerColumns;
+    QString contactColumn;     // matched by the contact filter beside lxr and tel: "Zh.jh_dz"
+    QString openLinesCaption;  // the check box of documents with lines not yet taken over: "未入库"
+    // The lines grid's last columns, after the document line's columns up to h_memo.
+    QString linesTail;
+    QString headerLayoutFile;  // "jxc_cg_yd_select.ini", shared with the source kind's list
+    QString linesLayoutFile;   // "jxc_cg_yd.ini", shared with the source kind's document window
+};
+
+}  // namespace tl::docpick

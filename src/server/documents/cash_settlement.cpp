@@ -1,0 +1,107 @@
+// <kind>_zhu_xk: a goods document settled in cash when it is approved. One transaction
+// approves it exactly as <kind>_zhu_en does, records an approved settlement document of
+// one line (bit_xk = 1) in the kind's settlement tables, writes the cash handed over and
+// the change on the document, and lets the payable show what the settlement paid.
+#include "platform/db/value_text.h"
+#include "server/counters.h"
+#include "server/documents/arguments.h"
+#include "server/documents/document_procedures.h"
+#include "server/documents/payable.h"
+
+namespace tl::server::documents {
+
+namespace {
+
+SaveField id(const char* name, const char* table, const char* label) {
+    return {name, FieldType::Id, FieldTarget::Header, {}, table, QString::fromUtf8(label)};
+}
+SaveField amount(const char* name) { return {name, FieldType::Number}; }
+
+const SaveField kPartner = id("kid", "", "往来单位");
+const SaveField kDepartment = id("bmid", "zl_bumen", "部门");
+const SaveField kEmployee = id("sellid", "zl_yg", "经办人员");
+const SaveField kAccount = id("zhid", "zl_zhanghu", "账户");
+const SaveField kMethod = id("fsid", "zl_fangshi", "结算方式");
+
+// Amounts are kept to four places: what is owed and what settles it compare at that scale.
+constexpr double kCent = 0.00005;
+
+struct CashSettlement {
+    QString dh;
+    QString rq;
+    QString month;  // rq_ym
+    QVariant wid, uid, kid, bmid, sellid, zhid, fsid;
+    double writeOff = 0;  // zk_je
+    double paid = 0;      // fk_je
+    QVariant handedOver;  // shifukuan
+    QVariant change;      // zhaoling
+};
+
+CashSettlement read_settlement(const tl::db::ProcContext& p) {
+    CashSettlement s;
+    s.dh = p.text(0);
+    s.rq = date_time_argument(p, 1, QStringLiteral("rq"));
+    s.month = p.text(2);
+    s.wid = field_value(p, 3, kOutletField);
+    s.uid = field_value(p, 4, kOperatorField);
+    s.kid = field_value(p, 5, kPartner);
+    s.bmid = field_value(p, 6, kDepartment);
+    s.sellid = field_value(p, 7, kEmployee);
+    s.zhid = field_value(p, 8, kAccount);
+    s.fsid = field_value(p, 9, kMethod);
+    s.writeOff = field_value(p, 10, amount("zk_je")).toDouble();
+    s.paid = field_value(p, 11, amount("fk_je")).toDouble();
+    s.handedOver = field_value(p, 12, amount("shifukuan"));
+    s.change = field_value(p, 13, amount("zhaoling"));
+    if (s.month != s.rq.left(7).remove(u'-'))
+        p.fail(QStringLiteral("结算帐月“%1”与结算日期“%2”不符。").arg(s.month, s.rq));
+    if (s.paid < 0 || s.writeOff < 0) p.fail(QStringLiteral("付款金额和抹零金额不能为负数。"));
+    refuse_missing_rows(p, {{&kOutletField, s.wid.toLongLong()},
+                            {&kOperatorField, s.uid.toLongLong()},
+                            {&kDepartment, s.bmid.toLongLong()},
+                            {&kEmployee, s.sellid.toLongLong()},
+                            {&kAccount, s.zhid.toLongLong()},
+                            {&kMethod, s.fsid.toLongLong()}});
+    return s;
+}
+
+// The settlement must be of the document's own partner and settle no more than it owes.
+void refuse_mismatch(const tl::db::ProcContext& p, const DocumentKind& kind, const CashSettlement& s) {
+    const tl::db::ResultSet doc = p.conn.select("select kid, ys_je from " + kind.header() + " where dh = ?", {s.dh});
+    const QVariantList row = doc.rows.value(0);
+    if (tl::db::valueInt(row.value(0)) != s.kid.toLongLong())
+        p.fail(QStringLiteral("结算的往来单位不是单据“%1”的往来单位。").arg(s.dh));
+    const double due = tl::db::valueDouble(row.value(1));
+    if (s.paid + s.writeOff > due + kCent)
+        p.fail(QStringLiteral("付款金额%1加抹零金额%2超过了单据金额%3。").arg(s.paid).arg(s.writeOff).arg(due));
+}
+
+void record_settlement(tl::db::Connection& c, const DocumentKind& kind, const CashSettlement& s) {
+    const QString number = compose_number(kind.settlementPrefix, s.rq, next_number(c, kind.settlementHeader + "_dh"));
+    c.exec("insert into " + kind.settlementHeader +
+               " (dh, rq, rq_ym, kid, zhid, fsid, bit_yf, wid, uid, shid, shrq, bit_en)"
+               " values (?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, 1)",
+           {number, s.rq, s.month, s.kid, s.zhid, s.fsid, s.wid, s.uid, s.uid, s.rq});
+    c.exec("insert into " + kind.settlementLines +
+               " (dh, yw_dh, bmid, sellid, zk_je, fk_je, bit_xk) values (?, ?, ?, ?, ?, ?, 1)",
+           {number, s.dh, s.bmid, s.sellid, s.writeOff, s.paid});
+}
+
+}  // namespace
+
+QVector<tl::db::ProcParam> cash_settlement_parameters() {
+    return {{"yw_dh"}, {"rq"},   {"rq_ym"}, {"wid"},   {"uid"},       {"kid"},     {"bmid"},
+            {"sellid"}, {"zhid"}, {"fsid"},  {"zk_je"}, {"fk_je"}, {"shifukuan"}, {"zhaoling"}};
+}
+
+void settle_in_cash(tl::db::ProcContext& p, const DocumentKind& kind) {
+    const CashSettlement s = read_settlement(p);
+    approve(p, kind, s.dh, s.uid.toLongLong(), s.rq);
+    refuse_mismatch(p, kind, s);
+    record_settlement(p.conn, kind, s);
+    p.conn.exec("update " + kind.header() + " set shifukuan = ?, zhaoling = ? where dh = ?",
+                {s.handedOver, s.change, s.dh});
+    keep_payable(p.conn, kind, s.dh, true);
+}
+
+}  // namespace tl::server::documents

@@ -1,0 +1,202 @@
+// 现款结算 driven from a real receipt window: the proposal, the amounts as the operator
+// types them, the settlement and approval, the recorded settlement shown again, and the
+// refusals that settle nothing.
+#include "doccash/cash_dialog.h"
+#include "docengine/document_field_panel.h"
+#include "platform/db/value_text.h"
+#include "purchasing_pickcash/pickcash_fixture.h"
+#include "shell/window_openers.h"
+#include "support/message_script_guard.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace tl::test {
+
+using tl::doccash::CashDialog;
+
+class CashDialogs : public PickCashTest {
+protected:
+    // Opens the receipt's cash dialog and runs `steps` on it while it is shown.
+    void withDialog(const std::function<void(CashDialog&)>& steps) {
+        with_modal<CashDialog>([this] { trigger(w, "Action_xk"); }, steps);
+    }
+    static QString combo(CashDialog& d, const char* name) { return d.findChild<QComboBox*>(name)->currentText(); }
+    static QPushButton* ok(CashDialog& d) { return d.findChild<QPushButton*>("BitBtn1"); }
+    // The settlements recorded and the approval of the receipt: what a refusal must not change.
+    QString recorded(const QString& dh) {
+        return scalar("select count(*) from jxc_cg_yy_mx").toString() + "/" +
+               scalar("select bit_en from jxc_cg_rk_zhu where dh=?", {dh}).toString();
+    }
+};
+
+TEST_P(CashDialogs, SettlesAReceiptWithAWriteOffAndShowsTheSettlementAgain) {
+    openReceipt();
+    const QString dh = receiptOf100();
+    withDialog([&](CashDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "现款结算");
+        EXPECT_EQ(edit(&d, "Edit_dh")->text(), dh);
+        EXPECT_EQ(edit(&d, "Edit_k_caption")->text(), "G01-华东五金");
+        EXPECT_EQ(edit(&d, "Edit_ys_je")->text(), "100");
+        EXPECT_EQ(combo(d, "combox_zhid"), "现金");
+        EXPECT_EQ(combo(d, "combox_fsid"), "现金");
+        EXPECT_EQ(edit(&d, "Edit_fk_je")->text(), "100");
+        EXPECT_EQ(edit(&d, "Edit_zk_je")->text(), "0");
+        EXPECT_EQ(edit(&d, "Edit_shifukuan")->text(), "0");
+        EXPECT_EQ(edit(&d, "Edit_zhaoling")->text(), "0");
+
+        edit(&d, "Edit_fk_je")->selectAll();
+        QTest::keyClicks(edit(&d, "Edit_fk_je"), "95");
+        EXPECT_EQ(edit(&d, "Edit_zk_je")->text(), "5");
+        edit(&d, "Edit_shifukuan")->selectAll();
+        QTest::keyClicks(edit(&d, "Edit_shifukuan"), "100");
+        EXPECT_EQ(edit(&d, "Edit_zhaoling")->text(), "0");
+        ScriptedMessages script;
+        script.answer(true);
+        ok(d)->click();
+        EXPECT_EQ(script.texts(), QStringList{"真的要现款结算吗？请确认数据是否正确"});
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(w->doc_bit_en, 1);
+    EXPECT_FALSE(w->actions()->action("Action_save")->isEnabled());
+    EXPECT_EQ(scalar("select bit_en from jxc_cg_rk_zhu where dh=?", {dh}).toInt(), 1);
+    EXPECT_EQ(scalar("select ws_je from jxc_cg_rk_zhu where dh=?", {dh}).toDouble(), 0);
+    EXPECT_EQ(scalar("select zk_je from jxc_cg_yy_mx where yw_dh=? and bit_xk=1", {dh}).toDouble(), 5);
+    EXPECT_EQ(stock("A2"), 10);
+    EXPECT_EQ(w->headerPanel()->dateTime("dtp_rq").toString(tl::db::kDateTimeFormat),
+              tl::db::valueText(scalar("select shrq from jxc_cg_rk_zhu where dh=?", {dh})))
+        << "the date picker shows the settlement time";
+
+    withDialog([](CashDialog& d) {
+        EXPECT_EQ(combo(d, "combox_zhid"), "现金");
+        EXPECT_EQ(edit(&d, "Edit_fk_je")->text(), "95");
+        EXPECT_EQ(edit(&d, "Edit_zk_je")->text(), "5");
+        EXPECT_EQ(edit(&d, "Edit_shifukuan")->text(), "100");
+        EXPECT_EQ(edit(&d, "Edit_zhaoling")->text(), "0");
+        EXPECT_FALSE(ok(d)->isEnabled());
+    });
+}
+
+// Each case types into a fresh dialog over a receipt of 100; "\r" is Enter, "click" a
+// mouse press. Amounts follow the text as it stands after each key.
+TEST_P(CashDialogs, AmountsFollowWhatIsTyped) {
+    struct Typed {
+        const char* edit;
+        QString keys;
+    };
+    const struct {
+        const char* what;
+        QVector<Typed> typed;
+        QMap<QString, QString> shown;
+        QStringList messages;
+    } cases[] = {
+        {"paid: the rest is written off", {{"Edit_fk_je", "95"}}, {{"Edit_zk_je", "5"}}, {}},
+        {"paid with decimals", {{"Edit_fk_je", "95.5"}}, {{"Edit_zk_je", "4.5"}}, {}},
+        {"letters never reach an amount", {{"Edit_fk_je", "9a5"}}, {{"Edit_fk_je", "95"}, {"Edit_zk_je", "5"}}, {}},
+        {"a second point is refused", {{"Edit_fk_je", "9.5.1"}}, {{"Edit_fk_je", "9.51"}, {"Edit_zk_je", "90.49"}}, {}},
+        {"handed over gives the change",
+         {{"Edit_fk_je", "95"}, {"Edit_shifukuan", "120"}},
+         {{"Edit_zhaoling", "20"}},
+         {}},
+        {"a write-off above what is due warns on Enter",
+         {{"Edit_fk_je", "95"}, {"Edit_zk_je", "10\r"}},
+         {{"Edit_zk_je", "10"}},
+         {"整单折扣金额+付款金额>应付,请重新录入"}},
+        {"and on a mouse press",
+         {{"Edit_fk_je", "95"}, {"Edit_zk_je", "10"}, {"Edit_shifukuan", "click"}},
+         {{"Edit_zhaoling", "0"}},
+         {"整单折扣金额+付款金额>应付,请重新录入"}},
+        {"a mouse press recalculates the change",
+         {{"Edit_fk_je", "90"}, {"Edit_zk_je", "10"}, {"Edit_shifukuan", "200"}, {"Edit_fk_je", "click"}},
+         {{"Edit_zhaoling", "100"}},
+         {}},
+    };
+    openReceipt();
+    receiptOf100();
+    for (const auto& c : cases) {
+        withDialog([&](CashDialog& d) {
+            ScriptedMessages script;
+            for (const Typed& t : c.typed) {
+                QLineEdit* e = edit(&d, t.edit);
+                if (t.keys == "click") {
+                    QTest::mouseClick(e, Qt::LeftButton);
+                    continue;
+                }
+                e->selectAll();
+                for (const QChar ch : t.keys) {
+                    if (ch == u'\r')
+                        QTest::keyClick(e, Qt::Key_Return);
+                    else
+                        QTest::keyClicks(e, QString(ch));
+                }
+            }
+            for (auto it = c.shown.begin(); it != c.shown.end(); ++it)
+                EXPECT_EQ(edit(&d, it.key().toUtf8().constData())->text(), it.value()) << c.what << " " << it.key().toStdString();
+            EXPECT_EQ(script.texts(), c.messages) << c.what;
+        });
+    }
+}
+
+TEST_P(CashDialogs, ASecondPointSaysWhy) {
+    openReceipt();
+    receiptOf100();
+    withDialog([](CashDialog& d) {
+        edit(&d, "Edit_zk_je")->selectAll();
+        QTest::keyClicks(edit(&d, "Edit_zk_je"), "1..");
+        EXPECT_EQ(edit(&d, "Edit_zk_je")->text(), "1.");
+        EXPECT_EQ(d.statusLabel()->text(), "“整单抹零”不是金额：“1..”。");
+        EXPECT_TRUE(d.statusLabel()->isVisibleTo(&d));
+    });
+}
+
+// 确定 refuses, settles nothing and keeps the dialog open: a write-off above what is
+// due, no account, a return whose last approval found a shortage, a document without
+// lines.
+TEST_P(CashDialogs, RefusalsSettleNothing) {
+    openReceipt();
+    const QString dh = receiptOf100();
+    const QString before = recorded(dh);
+    const auto refused = [&](const QString& message, const std::function<void(CashDialog&)>& prepare = {}) {
+        withDialog([&](CashDialog& d) {
+            if (prepare) prepare(d);
+            ScriptedMessages script;
+            if (message.startsWith(QStringLiteral("账户"))) script.answer(true);
+            ok(d)->click();
+            EXPECT_EQ(script.texts().value(script.texts().size() - 1), message);
+            EXPECT_TRUE(d.isVisible()) << message.toStdString();
+        });
+        EXPECT_EQ(recorded(dh), before) << message.toStdString();
+        EXPECT_EQ(w->doc_bit_en, 0);
+    };
+    refused("整单折扣金额+付款金额>应付,请重新录入", [](CashDialog& d) {
+        edit(&d, "Edit_zk_je")->selectAll();
+        QTest::keyClicks(edit(&d, "Edit_zk_je"), "1");
+    });
+    exec("update zl_zhanghu set bit_mrxk=0");
+    refused("账户信息不正确！请重新选择", [](CashDialog& d) { EXPECT_TRUE(combo(d, "combox_zhid").isEmpty()); });
+    exec("update zl_zhanghu set bit_mrxk=1");
+
+    // The return's member over this window: its stock check reads the window's flag.
+    w->stock_short = true;
+    with_modal<CashDialog>([this] { tl::shell::open_registered_window("Tfrm_jxc_cg_th_xk", w); }, [](CashDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "现款退货");
+        ScriptedMessages script;
+        script.answer(true);
+        ok(d)->click();
+        EXPECT_EQ(script.texts().value(1), "存在库存不够的商品，请重新录入后再审核。");
+        EXPECT_TRUE(d.isVisible());
+    });
+    EXPECT_EQ(recorded(dh), before);
+
+    exec("delete from jxc_cg_rk_mx where dh=?", {dh});
+    refused("单据没有货品，不能现款结算。");
+}
+
+TL_ENGINES(CashDialogs);
+
+}  // namespace tl::test

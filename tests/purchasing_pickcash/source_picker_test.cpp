@@ -1,0 +1,119 @@
+// The order picker driven from a real receipt window: what it offers as orders are
+// received and reversed, what 确定 hands the receipt, and its filters.
+#include "docengine/document_field_panel.h"
+#include "docpick/source_picker.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/data_grid.h"
+#include "purchasing_pickcash/pickcash_fixture.h"
+#include "support/message_script_guard.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace tl::test {
+
+using tl::docpick::SourcePicker;
+using Pickers = PickCashTest;
+
+// An order of 10 received 6 and then 4: offered with 4 outstanding after the first
+// receipt, no longer after the second, again with 4 once the second is reversed.
+TEST_P(Pickers, AnOrderIsOfferedUntilWhollyReceived) {
+    order("CD0001", 10);
+    openReceipt();
+    fillHeader();
+    EXPECT_EQ(offered(), (QMap<QString, double>{{"CD0001", 10}}));
+
+    const QString first = receiveFromOrder(6);
+    EXPECT_EQ(line(0, "old_dh"), "CD0001");
+    EXPECT_EQ(scalar("select orderid1 from jxc_cg_rk_mx where dh=?", {first}).toInt(), 7);
+    EXPECT_EQ(stock("A1"), 6);
+    EXPECT_EQ(offered(), (QMap<QString, double>{{"CD0001", 4}}));
+
+    receiveFromOrder(4);
+    EXPECT_TRUE(offered().isEmpty());
+
+    reverse();
+    EXPECT_EQ(offered(), (QMap<QString, double>{{"CD0001", 4}}));
+}
+
+// 确定 hands over the document under the cursor for one show: the receipt shows the
+// order's lines as new lines, and its hidden source number is empty again.
+TEST_P(Pickers, ConfirmTakesTheCurrentDocumentOverOnce) {
+    order("CD0001", 10);
+    order("CD0002", 3);
+    openReceipt();
+    fillHeader();
+    with_modal<SourcePicker>([this] { trigger(w, "Action_lk_dh"); }, [](SourcePicker& picker) {
+        auto* documents = picker.findChild<tl::ui::DataGrid*>("DBGridEh_zhu")->dataset();
+        ASSERT_EQ(documents->recordCount(), 2);
+        documents->moveTo(0);
+        picker.Action_mx_selectExecute();  // the first one's lines are shown ...
+        documents->moveTo(1);              // ... the second is under the cursor
+        picker.actions()->action("Action_ok")->trigger();
+        EXPECT_FALSE(picker.isVisible());
+    });
+    ASSERT_EQ(w->grid()->dataset()->recordCount(), 1);
+    EXPECT_EQ(line(0, "old_dh"), "CD0002");
+    EXPECT_EQ(line(0, "old_sl").toDouble(), 3);
+    EXPECT_EQ(w->doc_bit_en, 0);
+    EXPECT_TRUE(text("edit_dh").isEmpty());
+    EXPECT_TRUE(w->bottomPanel()->text("Edit_old_dh").isEmpty());
+}
+
+// With nothing to choose 确定 says so and the receipt keeps its unsaved line.
+TEST_P(Pickers, ConfirmWithNothingChosenLeavesTheOpenerAsItWas) {
+    openReceipt();
+    fillHeader();
+    trigger(w, "Action_rowadd");
+    typeAndEnter("h_code", "A2");
+    with_modal<SourcePicker>([this] { trigger(w, "Action_lk_dh"); }, [](SourcePicker& picker) {
+        ScriptedMessages script;
+        picker.actions()->action("Action_ok")->trigger();
+        EXPECT_EQ(script.texts(), QStringList{"请先选择一张单据。"});
+        EXPECT_TRUE(picker.isVisible());
+    });
+    ASSERT_EQ(w->grid()->dataset()->recordCount(), 1);
+    EXPECT_EQ(line(0, "h_code"), "A2");
+}
+
+// The partner is matched exactly; every typed filter is a bound text, quotes and all;
+// the number filter matches a part; unticking shows documents wholly taken over too.
+TEST_P(Pickers, FiltersMatchThePartnerExactlyAndBindWhatIsTyped) {
+    // a caption holding the receipt's supplier's caption
+    exec("insert into zl_qy_gys (K_code, K_name, qyid) values ('XG01', '华东五金分店', 1)");
+    order("CD0001", 10);
+    order("CD0002", 5, "XG01-华东五金分店");
+    order("CD0013", 2);
+    exec("update jxc_cg_yd_mx set old_sl=h_sl where dh='CD0013'");
+    openReceipt();
+    fillHeader();
+    with_modal<SourcePicker>([this] { trigger(w, "Action_lk_dh"); }, [](SourcePicker& picker) {
+        auto* documents = picker.findChild<tl::ui::DataGrid*>("DBGridEh_zhu")->dataset();
+        const auto numbers = [documents] {
+            QStringList dh;
+            for (int row = 0; row < documents->recordCount(); ++row) dh << documents->value(row, "dh").toString();
+            return dh;
+        };
+        EXPECT_EQ(picker.findChild<QCheckBox*>("CheckBox1")->text(), "未入库");
+        EXPECT_EQ(numbers(), QStringList{"CD0001"});
+        picker.findChild<QCheckBox*>("CheckBox1")->setChecked(false);
+        picker.Action_selectExecute();
+        EXPECT_EQ(numbers(), (QStringList{"CD0001", "CD0013"}));
+        picker.findChild<QLineEdit*>("Edit_dh")->setText("13");
+        picker.Action_selectExecute();
+        EXPECT_EQ(numbers(), QStringList{"CD0013"});
+        picker.findChild<QLineEdit*>("Edit_dh")->setText("CD' or '1'='1");
+        picker.Action_selectExecute();
+        EXPECT_TRUE(numbers().isEmpty());
+        picker.Action_chongExecute();
+        EXPECT_TRUE(picker.findChild<QComboBox*>("combox_kid")->currentText().isEmpty());
+        picker.Action_selectExecute();
+        EXPECT_EQ(numbers(), (QStringList{"CD0001", "CD0002", "CD0013"}));
+    });
+}
+
+TL_ENGINES(Pickers);
+
+}  // namespace tl::test
