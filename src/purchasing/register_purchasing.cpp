@@ -1,14 +1,18 @@
 #include "purchasing/register_purchasing.h"
 
 #include "purchasing/dm_jxc_cg.h"
+#include "purchasing/purchase_order_window.h"
 #include "purchasing/purchase_receipt_window.h"
+#include "purchasing/purchase_return_window.h"
 #include "shell/data_modules.h"
 
 namespace tl::purchasing {
 
 void register_purchasing() {
     tl::shell::register_data_module("TDM_JXC_CG", [](QObject* owner) { return new TDM_JXC_CG(owner); });
+    register_purchase_order_window();
     register_purchase_receipt_window();
+    register_purchase_return_window();
 }
 
 }  // namespace tl::purchasing

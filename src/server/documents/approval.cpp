@@ -37,12 +37,24 @@ void keep_payable(tl::db::Connection& c, const DocumentKind& kind, const QString
            {dh});
 }
 
+// What approval writes besides bit_en: the approver, the approval time and, for a kind
+// whose time argument is a date of its own, that date.
+QString approval_sets(const DocumentKind& kind) {
+    if (kind.approvalDateColumn.isEmpty()) return QStringLiteral("bit_en = 1, shid = ?, shrq = ?");
+    return "bit_en = 1, shid = ?, shrq = getdate(), " + kind.approvalDateColumn + " = ?";
+}
+
+QString reverse_sets(const DocumentKind& kind) {
+    const QString sets = QStringLiteral("bit_en = 0, shid = null, shrq = null");
+    return kind.approvalDateColumn.isEmpty() ? sets : sets + ", " + kind.approvalDateColumn + " = ?";
+}
+
 }  // namespace
 
 void approve_document(tl::db::ProcContext& p, const DocumentKind& kind) {
     const Approval a = read_approval(p);
-    change_open_header(p, kind, "update " + kind.header() + " set bit_en = 1, shid = ?, shrq = ?", {a.uid, a.time},
-                       a.dh, kAlreadyApproved);
+    change_open_header(p, kind, "update " + kind.header() + " set " + approval_sets(kind), {a.uid, a.time}, a.dh,
+                       kAlreadyApproved);
     if (line_count(p, kind, a.dh) == 0) p.fail(kNoLines);
     refresh_totals(p.conn, kind, a.dh);
     keep_payable(p.conn, kind, a.dh, true);
@@ -59,8 +71,10 @@ void reverse_approval(tl::db::ProcContext& p, const DocumentKind& kind) {
     if (kind.voucherGuard && has_rows(p.conn, QStringLiteral("cpz_zhu"), a.dh)) p.fail(kVoucherMade);
     if (!kind.settlementLines.isEmpty() && has_rows(p.conn, kind.settlementLines, a.dh))
         p.fail(kind.settlementRefusal);
-    if (p.conn.execCount("update " + kind.header() + " set bit_en = 0, shid = null, shrq = null where dh = ? and bit_en = 1",
-                         {a.dh}) == 0)
+    QVariantList params;
+    if (!kind.approvalDateColumn.isEmpty()) params << a.time;
+    if (p.conn.execCount("update " + kind.header() + " set " + reverse_sets(kind) + " where dh = ? and bit_en = 1",
+                         params << a.dh) == 0)
         p.fail(kNotApproved);
     keep_payable(p.conn, kind, a.dh, false);
     move_source_quantities(p.conn, kind, a.dh, -1);
