@@ -2,13 +2,10 @@
 // address, a line of quantity 0 is saved, approval and reverse approval move nothing but
 // the order's state, and the printed order shows its delivery fields.
 #include "platform/ui/data_grid.h"
-#include "platform_report/report_fixture.h"
 #include "purchasing_receipt/receipt_fixture.h"
 #include "support/message_script_guard.h"
 
-#include <QCoreApplication>
 #include <QDateTimeEdit>
-#include <QFile>
 #include <QLineEdit>
 
 namespace tl::test {
@@ -87,14 +84,7 @@ TEST_P(OrderWindow, PrintedOrderShowsDeliveryFieldsAndLines) {
     enterOrder();
     trigger(w, "Action_save");
     ASSERT_EQ(w->statusText(), "保存成功");
-    const QString pdf = QCoreApplication::applicationDirPath() + "/output/jxc_cg_yd.pdf";
-    QFile::remove(pdf);
-    {
-        ScriptedMessages script;
-        trigger(w, "Action_print");
-    }
-    const QString printed = tl::report::test::pdf_text(pdf);
-    QFile::remove(pdf);
+    const QString printed = printedText("jxc_cg_yd");
     for (const QString& shown : {text("edit_dh"), QStringLiteral("采购订单"), QStringLiteral("交货地址：上海市江边路1号"),
                                  QStringLiteral("交货日期："), QStringLiteral("平垫圈"), QStringLiteral("六角螺栓")})
         EXPECT_TRUE(printed.contains(shown)) << shown.toStdString() << "\n" << printed.toStdString();

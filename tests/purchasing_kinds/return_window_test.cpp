@@ -3,12 +3,9 @@
 // until the lines change), the issue from stock and the printed return.
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
-#include "platform_report/report_fixture.h"
 #include "purchasing_receipt/receipt_fixture.h"
 #include "support/message_script_guard.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QLineEdit>
 
 namespace tl::test {
@@ -113,14 +110,7 @@ TEST_P(ReturnWindow, PrintedReturnShowsInvoiceNumberAndLines) {
     takeOver(approvedReceipt());
     trigger(w, "Action_save");
     ASSERT_EQ(w->statusText(), "保存成功");
-    const QString pdf = QCoreApplication::applicationDirPath() + "/output/JXC_CG_TH.pdf";
-    QFile::remove(pdf);
-    {
-        ScriptedMessages script;
-        trigger(w, "Action_print");
-    }
-    const QString printed = tl::report::test::pdf_text(pdf);
-    QFile::remove(pdf);
+    const QString printed = printedText("JXC_CG_TH");
     for (const QString& shown : {text("edit_dh"), QStringLiteral("采购退货单"), QStringLiteral("票号：FP-88"),
                                  QStringLiteral("收款日期："), QStringLiteral("平垫圈"), QStringLiteral("15.00")})
         EXPECT_TRUE(printed.contains(shown)) << shown.toStdString() << "\n" << printed.toStdString();

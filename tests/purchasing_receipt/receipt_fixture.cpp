@@ -5,6 +5,7 @@
 #include "platform/os/program_dir.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/messages.h"
+#include "platform_report/report_fixture.h"
 #include "purchasing/dm_jxc_cg.h"
 #include "purchasing/register_purchasing.h"
 #include "shell/contexts.h"
@@ -125,6 +126,18 @@ QString ReceiptTest::line(int row, const QString& field) const {
 void ReceiptTest::fillHeader() {
     choose("combox_kid", "G01-华东五金");  // captions are code-name
     choose("combox_ckid", "一号仓库");
+}
+
+QString ReceiptTest::printedText(const QString& name) {
+    const QString pdf = QCoreApplication::applicationDirPath() + "/output/" + name + ".pdf";
+    QFile::remove(pdf);
+    {
+        tl::ui::MessageScript quiet;
+        trigger(w, "Action_print");
+    }
+    const QString printed = tl::report::test::pdf_text(pdf);
+    QFile::remove(pdf);
+    return printed;
 }
 
 double ReceiptTest::stock(const QString& code) {

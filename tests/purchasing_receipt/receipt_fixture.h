@@ -33,6 +33,8 @@ protected:
     QString line(int row, const QString& field) const;
     // The header of the usual receipt: supplier and warehouse chosen.
     void fillHeader();
+    // The text of what 打印 printed: the PDF `<name>.pdf` in output/ beside the program.
+    QString printedText(const QString& name);
     // The stock of a goods code in the stock view.
     double stock(const QString& code);
 
