@@ -144,9 +144,8 @@ void GoodsDocumentWindow::Action_delExecute() {
 // 现款: an unapproved document passes the kind's cash steps first (its S/N and
 // size-colour checks, a save of pending edits); the cash dialog settles a saved document.
 void GoodsDocumentWindow::Action_xkExecute() {
-    if (number().isEmpty()) return;
     if (doc_bit_en != 1 && !runSteps(kind_.cashSteps, {})) return;
-    openByClass(kind_.dialogs.cash);
+    if (!number().isEmpty()) openByClass(kind_.dialogs.cash);
 }
 
 }  // namespace tl::docengine

@@ -51,7 +51,7 @@ DocumentKind make_return_kind() {
     // a return makes no batch, so nothing can have been issued from one
     k.reverseSteps = settled_reverse_steps();
     k.deleteSteps = delete_steps(true, kTip);
-    k.cashSteps = {kSerials, kSerialsInStock, kSaveFirst, kSizeColour};
+    k.cashSteps = {step(StepKind::RequireNumber), kSerials, kSerialsInStock, kSaveFirst, kSizeColour};
     k.print = {true, "rep/JXC_CG_TH.frf"};
     k.dialogs.sourcePicker = "Tfrm_jxc_cg_th_rkdh";
     k.source = {"jxc_cg_rk_zhu", "jxc_cg_rk_mx", "请选择供应商后再选择入库单。", true, "选择入库单"};

@@ -97,6 +97,7 @@ TEST_P(ReturnWindow, ApprovalBeyondTheStockListsEveryShortLineUntilTheLinesChang
     EXPECT_FALSE(w->stock_short) << "an edited line";
     approve();
     EXPECT_TRUE(w->stock_short) << "5 and 1 are still more than 5";
+    w->grid()->dataset()->moveTo(1);
     trigger(w, "Action_rowdel");
     EXPECT_FALSE(w->stock_short) << "a deleted line";
 

@@ -41,7 +41,9 @@ TEST_P(Concurrency, ClientsReceivingAndReturningOneItemAtOnceNeverTakeMoreThanTh
             approved(c, "jxc_cg_rk", saved(c, "jxc_cg_rk", {{tea, 2, 10}, {tea, 3, 18}}));
             approved(c, kReturnKind, saved(c, kReturnKind, {{tea, 4, 0}}));
             const QString greedy = saved(c, kReturnKind, {{tea, 3, 0}});
-            if (refusal([&] { approved(c, kReturnKind, greedy); }) == QStringLiteral("T01红茶库存不够。")) continue;
+            const QString refused = refusal([&] { approved(c, kReturnKind, greedy); });
+            if (refused == QStringLiteral("T01红茶库存不够。")) continue;
+            if (!refused.isEmpty()) throw tl::db::DbError(refused);
             QMutexLocker hold(&lock);
             ++greedyReturns;
         }

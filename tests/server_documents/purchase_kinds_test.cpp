@@ -30,7 +30,7 @@ TEST_P(PurchaseKinds, OrderApprovalAndReverseChangeOnlyTheOrdersState) {
 
     call(*conn, "jxc_cg_yd_zhu_en", {dh, 0, kDelivery});
     const tl::db::ResultSet approved =
-        conn->select("select bit_en, shid, shrq, jh_rq, ws_je from jxc_cg_yd_zhu where dh = ?", {dh});
+        conn->select("select bit_en, shid, shrq, jh_rq from jxc_cg_yd_zhu where dh = ?", {dh});
     EXPECT_EQ(approved.rows[0][0].toInt(), 1);
     EXPECT_EQ(approved.rows[0][1].toInt(), 0);
     EXPECT_LT(tl::db::valueDateTime(approved.rows[0][2]).secsTo(QDateTime::currentDateTime()), 60)
