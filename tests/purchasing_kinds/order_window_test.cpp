@@ -1,7 +1,7 @@
 // The purchase order driven as the operator drives it: the supplier fills the delivery
 // address, a line of quantity 0 is saved, approval and reverse approval move nothing but
 // the order's state, and the printed order shows its delivery fields.
-#include "platform/ui/data_grid.h"
+#include "platform/db/value_text.h"
 #include "purchasing_receipt/receipt_fixture.h"
 #include "support/message_script_guard.h"
 
@@ -49,7 +49,7 @@ TEST_P(OrderWindow, NewOrderSavesApprovesReversesAndDeletesMovingNoStock) {
     }
     EXPECT_EQ(w->statusText(), "审核成功");
     EXPECT_EQ(w->doc_bit_en, 1);
-    EXPECT_EQ(scalar("select jh_rq from jxc_cg_yd_zhu where dh=?", {dh}).toDateTime().date(), delivery)
+    EXPECT_EQ(tl::db::valueDateTime(scalar("select jh_rq from jxc_cg_yd_zhu where dh=?", {dh})).date(), delivery)
         << "approval sends the delivery date";
     EXPECT_EQ(scalar("select count(*) from jxc_kucun").toInt(), 0);
     EXPECT_EQ(stock("A2"), 0);
