@@ -18,6 +18,7 @@ struct PartnerSpec {
     QString label;          // header label, "供应商："
     QString comboSql;       // rows of the partner combo, column `name`
     QString headerSelect;   // its columns in the header query, "K.caption,K.k_code,..."
+    QString addressKey;     // the header key its address (K_dizhi) fills on a change; empty: none
 };
 
 // What Enter does in a line column.
@@ -112,6 +113,7 @@ enum class StepKind {
     SaveWhenSetting,    // run the whole save when sys_bit_1 is set; its outcome stops the walk only by failure
     RequireNumber,      // a document never saved stops here, silently
     SerialCheck,        // check_doc_serials with the kind's tables
+    SerialStockCheck,   // check_serials_in_stock with the kind's tables (issuing kinds)
     ClosedPeriod,       // bit_jz of the header
     NotApproved,        // the document must not be approved (delete)
     MustBeApproved,     // the document must be approved (reverse)
@@ -119,6 +121,8 @@ enum class StepKind {
     Confirm,            // question `text`
     SizeColourCheck,    // check_size_colour_qty with the kind's tables
     Guard,              // `sql` (one '?' = the number) counts rows; more than 0 refuses with `text`
+    StockCheck,         // every saved line within the stock; the short lines go into Panel_err,
+                        // `text` into a message box, and the window's stock_short is set
     Call,               // the action's procedure
 };
 
@@ -153,6 +157,20 @@ struct SourceSpec {
     QString linesTable;    // "jxc_cg_yd_mx"
     QString missingPartnerMessage;  // "请选择供应商后再选择订单。"
     bool hasTaxType = false;        // its header has an invoice type (`tid`)
+    QString pickCaption;            // the grid menu's item that opens the picker, "选择订单"
+};
+
+// A goods item the single-line save requires something of: `sql` (one '?' = the line's
+// goods code) counts rows; 0 refuses with `text`.
+struct GoodsCheck {
+    QString sql;
+    QString text;
+};
+
+// Where the window refuses a document in a closed period before the server would.
+struct ClosedPeriodTests {
+    bool onSave = true;       // the whole and the single-line save
+    bool onRowChange = true;  // adding and deleting a line
 };
 
 // Which default settings a new line takes (purchase or sales side of the settings).
@@ -210,6 +228,9 @@ struct DocumentKind {
     QString expirySuffix;            // after the code: "有效日期不能为空"
     QString zeroQuantityText;        // "存在数量为0的货品，请重新录入"
     QString quantityField = "h_sl";  // the field that must not be 0
+    QVector<GoodsCheck> lineSaveChecks;  // the single-line save's own, before the header checks
+    ClosedPeriodTests closedPeriod;
+    bool batchesInStockOnly = false;  // the batch pop-up offers only batches with stock
 
     QVector<SaveParam> numberKeys;   // `numberProc`'s keys before :rq (the partner's id)
     QVector<SaveParam> saveParams;   // `saveProc`'s parameters in order
@@ -217,6 +238,10 @@ struct DocumentKind {
     QVector<Step> approveSteps;
     QVector<Step> reverseSteps;      // empty: no reverse approval
     QVector<Step> deleteSteps;
+    QVector<Step> cashSteps;         // before the cash dialog opens on a document not approved
+    // The header date sent as the time of approval and reverse approval (the order's
+    // delivery date); empty: the action time.
+    QString approvalDateKey;
 
     PrintSpec print;
     KindDialogs dialogs;

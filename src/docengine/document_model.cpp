@@ -144,6 +144,11 @@ QPair<QString, QString> DocumentModel::partnerContact(const QString& partner) co
     return {tl::db::valueText(r.value(0)), mobile.isEmpty() ? tel : tel + "/" + mobile};
 }
 
+QString DocumentModel::partnerAddress(const QString& partner) const {
+    if (kind_.partner.table.isEmpty()) return {};
+    return sql::text(conn_, "select K_dizhi from " + kind_.partner.table + " where caption=? limit 1", {partner});
+}
+
 QStringList DocumentModel::employeesOfDepartment(const QString& department) const {
     return sql::texts(conn_,
                       "select y_name from zl_yg where bit_en=1 and y_wid=? and "

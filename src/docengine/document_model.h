@@ -133,6 +133,8 @@ public:
     // The partner's contact and telephone ("tel/mobile" when it has a mobile number);
     // both empty for an unknown partner.
     QPair<QString, QString> partnerContact(const QString& partner) const;
+    // The partner's address (the order's delivery address); empty for an unknown partner.
+    QString partnerAddress(const QString& partner) const;
     // The outlet's enabled employees of that department.
     QStringList employeesOfDepartment(const QString& department) const;
     // combox_tidChange: the type's rate, or nothing when no such type exists
@@ -164,6 +166,12 @@ public:
 
     // --- checks (texts for Panel_err; empty when passed)
     bool inClosedPeriod() const;  // bit_jz of the shown number
+    // The single-line save's goods checks (DocumentKind::lineSaveChecks) for `code`.
+    QString checkLineGoods(const QString& code) const;
+    // The saved lines whose goods item, warehouse and attribute hold less stock than all
+    // the document's lines of them issue, in line order, each as "<code>><attribute>>
+    // <warehouse>><stock>库存不够。   "; goods whose stock is not accounted never are.
+    QStringList stockShortages() const;
     QString checkHeader(bool wholeSave) const;
     QString checkLine(const LineFields& line) const;
     // The :rq of the number and line saves: the stored date of a saved document; for a
@@ -182,6 +190,7 @@ public:
     // The approval time: the server's clock under sys_bit_server_dt, else the header
     // date's day with the local time of day. Written into the header's date.
     QDateTime actionTime();
+    // `time` is sent as the time argument unless the kind sends a header date of its own.
     CallResult approve(const QDateTime& time);
     CallResult reverse(const QDateTime& time);
     // `<kind>_zhu_del`, then newDocument(); a document never saved does nothing.
@@ -203,6 +212,7 @@ private:
     void loadFormulas();
     QString taxTypeFilter() const;
     QString lastPriceSql() const;
+    QString approvalTimeArgument(const QDateTime& time) const;
     QVariantList lastPriceParams(const QString& code) const;
     std::optional<QString> rateOf(const QString& taxType) const;
     SaveResult store(const std::function<void()>& write, SaveResult result);

@@ -39,6 +39,9 @@ std::optional<Notice> DocumentModel::check(const Step& step) const {
     case StepKind::SerialCheck:
         return problems(tl::shell::check_doc_serials(number_, kind_.headerTable, kind_.linesTable, kind_.serialTable),
                         step);
+    case StepKind::SerialStockCheck:
+        return problems(
+            tl::shell::check_serials_in_stock(number_, kind_.headerTable, kind_.linesTable, kind_.serialTable), step);
     case StepKind::SizeColourCheck:
         return problems(
             tl::shell::check_size_colour_qty(number_, kind_.headerTable, kind_.linesTable, kind_.sizeColourTable), step);
@@ -55,15 +58,21 @@ QDateTime DocumentModel::actionTime() {
     return time;
 }
 
+// The time argument: the action time, or the kind's own header date.
+QString DocumentModel::approvalTimeArgument(const QDateTime& time) const {
+    if (kind_.approvalDateKey.isEmpty()) return time.toString(tl::db::kDateTimeFormat);
+    return tl::db::parseDateText(header_.value(kind_.approvalDateKey)).toString(tl::db::kDateTimeFormat);
+}
+
 CallResult DocumentModel::approve(const QDateTime& time) {
-    QVariantList args = {number_, tl::shell::cur_uid.toLongLong(), time.toString(tl::db::kDateTimeFormat)};
+    QVariantList args = {number_, tl::shell::cur_uid.toLongLong(), approvalTimeArgument(time)};
     args << kind_.approveExtraArgs;
     return callAndReadBack(kind_.approveProc, args, 1, QStringLiteral("审核成功"),
                            QStringLiteral("审核失败,请重新操作"));
 }
 
 CallResult DocumentModel::reverse(const QDateTime& time) {
-    const QVariantList args = {number_, tl::shell::cur_uid.toLongLong(), time.toString(tl::db::kDateTimeFormat)};
+    const QVariantList args = {number_, tl::shell::cur_uid.toLongLong(), approvalTimeArgument(time)};
     return callAndReadBack(kind_.reverseProc, args, 0, QStringLiteral("反审核成功"),
                            QStringLiteral("反审核失败,请重新操作"));
 }

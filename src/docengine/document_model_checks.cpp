@@ -12,6 +12,30 @@ bool DocumentModel::inClosedPeriod() const {
     return sql::text(conn_, "select bit_jz from " + kind_.headerTable + " where dh=?", {number_}) == "1";
 }
 
+QString DocumentModel::checkLineGoods(const QString& code) const {
+    for (const GoodsCheck& c : kind_.lineSaveChecks)
+        if (sql::integer(conn_, c.sql, {code}) == 0) return c.text;
+    return {};
+}
+
+QStringList DocumentModel::stockShortages() const {
+    const QString lines = kind_.linesTable;
+    const tl::db::ResultSet rs = conn_.select(
+        "select H.h_code,HK.name,C.name,coalesce(S.kc_sl,0) from " + lines +
+            " M join zl_hp H on H.autoid=M.hid join zl_hk HK on HK.autoid=M.hkid join zl_ck C on C.autoid=M.ckid"
+            " left join vjxc_kucun_zhu S on S.hid=M.hid and S.ckid=M.ckid and S.hkid=M.hkid"
+            " where M.dh=? and H.bit_sell<>1 and (select sum(X.h_sl) from " +
+            lines +
+            " X where X.dh=M.dh and X.hid=M.hid and X.ckid=M.ckid and X.hkid=M.hkid) > coalesce(S.kc_sl,0)"
+            " order by M.autoid",
+        {number_});
+    QStringList shortages;
+    for (const QVariantList& r : rs.rows)
+        shortages << tl::db::valueText(r[0]) + ">" + tl::db::valueText(r[1]) + ">" + tl::db::valueText(r[2]) + ">" +
+                         QString::number(tl::db::valueDouble(r[3])) + QStringLiteral("库存不够。   ");
+    return shortages;
+}
+
 QString DocumentModel::checkHeader(bool wholeSave) const {
     for (const NameCheck& c : kind_.headerChecks)
         if (!sql::name_exists(conn_, c.table, c.nameColumn, header_.value(c.key))) return c.text;

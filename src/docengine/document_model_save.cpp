@@ -16,7 +16,7 @@ SaveResult refused(SaveResult::Outcome outcome, const QString& text) { return {o
 }  // namespace
 
 SaveResult DocumentModel::save() {
-    if (inClosedPeriod()) return refused(SaveResult::ClosedPeriod, kClosedPeriodText);
+    if (kind_.closedPeriod.onSave && inClosedPeriod()) return refused(SaveResult::ClosedPeriod, kClosedPeriodText);
     if (const QString text = checkHeader(true); !text.isEmpty()) return refused(SaveResult::Refused, text);
     SaveResult result;
     for (int row = 0; row < lines_.recordCount(); ++row) {
@@ -32,7 +32,9 @@ SaveResult DocumentModel::save() {
 }
 
 SaveResult DocumentModel::saveCurrentLine() {
-    if (inClosedPeriod()) return refused(SaveResult::ClosedPeriod, kClosedPeriodText);
+    if (const QString text = checkLineGoods(read_line(lines_).text("h_code")); !text.isEmpty())
+        return refused(SaveResult::Refused, text);
+    if (kind_.closedPeriod.onSave && inClosedPeriod()) return refused(SaveResult::ClosedPeriod, kClosedPeriodText);
     if (const QString text = checkHeader(false); !text.isEmpty()) return refused(SaveResult::Refused, text);
     if (const QString text = checkLine(read_line(lines_)); !text.isEmpty()) return refused(SaveResult::Refused, text);
     if (lines_.state() != tl::db::Dataset::State::Browse) lines_.post();

@@ -71,6 +71,9 @@ bool GoodsDocumentWindow::runSteps(const QVector<Step>& steps, const std::functi
         case StepKind::Confirm:
             if (!tl::ui::ask_yes_no(step.text, step.title.isEmpty() ? tl::ui::kTitleTipInfo : step.title, this)) return false;
             break;
+        case StepKind::StockCheck:
+            if (!stockSufficient(step)) return false;
+            break;
         case StepKind::Call:
             call();
             break;
@@ -87,8 +90,21 @@ bool GoodsDocumentWindow::runSteps(const QVector<Step>& steps, const std::functi
     return true;
 }
 
+// The short lines into Panel_err, one entry each, and the step's message; stock_short
+// stays set until the lines change.
+bool GoodsDocumentWindow::stockSufficient(const Step& step) {
+    setStatusText({});
+    const QStringList shortages = model_->stockShortages();
+    if (shortages.isEmpty()) return true;
+    stock_short = true;
+    setStatusText(shortages.join(QString()));
+    show_notice({step.text, step.shown, step.title}, this);
+    return false;
+}
+
 // Approval or reverse approval at the action time, which the date picker then shows.
 void GoodsDocumentWindow::callApproval(bool approve) {
+    pushHeader();
     const QDateTime time = model_->actionTime();
     header_->setDateTime("dtp_rq", time);
     const CallResult result = approve ? model_->approve(time) : model_->reverse(time);
@@ -125,15 +141,10 @@ void GoodsDocumentWindow::Action_delExecute() {
     });
 }
 
-// 现款: an unapproved document passes its S/N and size-colour checks and saves pending
-// edits first; the cash dialog settles a saved document.
+// 现款: an unapproved document passes the kind's cash steps first (its S/N and
+// size-colour checks, a save of pending edits); the cash dialog settles a saved document.
 void GoodsDocumentWindow::Action_xkExecute() {
-    if (doc_bit_en != 1) {
-        const QVector<Step> before = {{StepKind::SerialCheck},
-                                      {StepKind::SizeColourCheck},
-                                      {StepKind::SaveWhenModified, QStringLiteral("数据已修改，请先保存后再审核! ")}};
-        if (!runSteps(before, {})) return;
-    }
+    if (doc_bit_en != 1 && !runSteps(kind_.cashSteps, {})) return;
     if (!number().isEmpty()) openByClass(kind_.dialogs.cash);
 }
 

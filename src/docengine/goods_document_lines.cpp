@@ -281,12 +281,13 @@ void GoodsDocumentWindow::Action_zl_dj_tishiExecute() {
 void GoodsDocumentWindow::Action_zl_ph_tishiExecute() {
     const QString code = lineText(kind_.columns.value(0).field);
     if (code.isEmpty()) return;
-    DM->adoq_zl_ph_tishi->open("select * from vjxc_zl_ph where h_code=? and ck_name=? and hk_name=?",
+    const QString inStock = kind_.batchesInStockOnly ? " and kc_sl>0 order by h_code,h_pihao" : "";
+    DM->adoq_zl_ph_tishi->open("select * from vjxc_zl_ph where h_code=? and ck_name=? and hk_name=?" + inStock,
                                {code, lineText("ck_name"), lineText("hk_name")});
 }
 
 bool GoodsDocumentWindow::closedPeriodRefused() {
-    if (!model_->inClosedPeriod()) return false;
+    if (!kind_.closedPeriod.onRowChange || !model_->inClosedPeriod()) return false;
     tl::ui::show_message(kClosedPeriod, tl::ui::kTitleTipInfo, tl::ui::Icon::Information, this);
     return true;
 }

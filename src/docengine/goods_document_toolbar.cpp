@@ -55,7 +55,7 @@ void GoodsDocumentWindow::buildActions() {
     bar->addHidden("Action_lk_hp", QStringLiteral("查看货品"), [this] { Action_lk_hpExecute(); });
     bar->addHidden("Action_lk_kc", QStringLiteral("查看库存"), [this] { Action_lk_kcExecute(); });
     if (!kind_.source.headerTable.isEmpty())
-        bar->addHidden("Action_lk_dh", QStringLiteral("选择订单"), [this] { Action_lk_dhExecute(); });
+        bar->addHidden("Action_lk_dh", kind_.source.pickCaption, [this] { Action_lk_dhExecute(); });
     if (!kind_.reverseSteps.isEmpty())
         bar->addHidden("Action_shf", QStringLiteral("反审核"), [this] { Action_shfExecute(); });
     bar->addHidden("Action_show", QStringLiteral("刷新"), [this] { refreshAsked(); });

@@ -5,6 +5,7 @@
 #include "docservices/column_layout_dialog.h"
 #include "docservices/formula_editor_dialog.h"
 #include "masterdata/browser/goods_picker.h"
+#include "platform/db/dataset.h"
 #include "platform/os/program_dir.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/grid_layout.h"
@@ -137,6 +138,18 @@ void GoodsDocumentWindow::buildBody() {
         selectColumn(kind_.columns.value(0).field);
     };
     bottom_->onChainEnd = [this] { Action_saveExecute(); };
+    watchLineChanges();
+}
+
+// A stock check's finding holds only for the lines it checked: any change of them (an
+// edit, a line added or deleted, another document shown) clears stock_short.
+void GoodsDocumentWindow::watchLineChanges() {
+    tl::db::Dataset* lines = &model_->lines();
+    const auto changed = [this] { stock_short = false; };
+    connect(lines, &QAbstractItemModel::dataChanged, this, changed);
+    connect(lines, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(lines, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(lines, &QAbstractItemModel::modelReset, this, changed);
 }
 
 QString GoodsDocumentWindow::statusText() const { return status_->text(); }
@@ -162,6 +175,7 @@ void GoodsDocumentWindow::setPicklist(const QString& field, const QStringList& i
 // --- show and refresh
 
 void GoodsDocumentWindow::Action_showExecute() {
+    stock_short = false;
     model_->setNumber(number());
     model_->setSourceNumber(sourceNumber());
     model_->show();
@@ -255,6 +269,8 @@ void GoodsDocumentWindow::partnerChanged() {
     const auto [contact, telephone] = model_->partnerContact(header_->text("combox_kid"));
     header_->setText("edit_lxr", contact);
     header_->setText("edit_tel", telephone);
+    if (const HeaderField* address = kind_.headerField(kind_.partner.addressKey))
+        header_->setText(address->control, model_->partnerAddress(header_->text("combox_kid")));
 }
 
 void GoodsDocumentWindow::departmentChanged() {

@@ -131,6 +131,7 @@ protected:
 private:
     // goods_document_window.cpp
     void buildBody();
+    void watchLineChanges();
     void showModelState();
     void partnerChanged();
     void departmentChanged();
@@ -169,6 +170,7 @@ private:
     void pushHeader();  // the header controls' texts into the model
     bool reportSave(const SaveResult& result);
     bool runSteps(const QVector<Step>& steps, const std::function<void()>& call);
+    bool stockSufficient(const Step& step);
     void callApproval(bool approve);
     // goods_document_print.cpp
     void buildReport();

@@ -39,7 +39,7 @@ QVariant sample(const QString& column, int line) {
         {"dh", "CR20240305001"},   {"rq", "2024-03-05 10:20:30"}, {"k_name", "华东五金有限公司"},
         {"K_tel", "021-55551234"}, {"wd", "总店"},                {"ck_name", "一号仓库"},
         {"y_name", "张伟"},        {"username", "王芳"},          {"shname", "李娜"},
-        {"zhaiyao", "月底结清"},
+        {"zhaiyao", "月底结清"},        {"jh_rq", "2024-03-20 08:00:00"}, {"fk_rq", "2024-04-05 00:00:00"},
     };
     if (column == "h_code") return QStringLiteral("H%1").arg(line + 1, 4, 10, QChar('0'));
     if (column == "h_name")  // the second line's name is longer than its cell

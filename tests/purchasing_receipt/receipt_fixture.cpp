@@ -5,7 +5,9 @@
 #include "platform/os/program_dir.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/messages.h"
+#include "platform_report/report_fixture.h"
 #include "purchasing/dm_jxc_cg.h"
+#include "purchasing/register_purchasing.h"
 #include "shell/contexts.h"
 #include "shell/report_functions.h"
 #include "shell/sign_in_context.h"
@@ -34,12 +36,13 @@ void ReceiptTest::SetUp() {
     if (IsSkipped()) return;
     new tl::purchasing::TDM_JXC_CG(tl::shell::DM);
     tl::shell::register_report_functions();
-    tl::purchasing::register_purchase_receipt_window();
-    copy_beside_program("rep/JXC_CG_RK.frf");
-    copy_beside_program("set/jxc_cg_rk.ini");
+    tl::purchasing::register_purchasing();
+    for (const char* file : {"rep/JXC_CG_RK.frf", "rep/jxc_cg_yd.frf", "rep/JXC_CG_TH.frf", "set/jxc_cg_rk.ini",
+                             "set/jxc_cg_yd.ini", "set/jxc_cg_th.ini"})
+        copy_beside_program(file);
     exec("insert into zl_ck (name, wid, bit_en) values ('一号仓库', 1, 1)");
-    exec("insert into zl_qy_gys (K_code, K_name, caption, qyid, K_lxr, K_tel, K_shouji) "
-         "values ('G01', '华东五金', '华东五金', 1, '张三', '021-5555', '13900000000')");
+    exec("insert into zl_qy_gys (K_code, K_name, caption, qyid, K_lxr, K_tel, K_shouji, K_dizhi) "
+         "values ('G01', '华东五金', '华东五金', 1, '张三', '021-5555', '13900000000', '上海市江边路1号')");
     exec("insert into zl_yg (Y_code, y_wid, y_bid, Y_name) select 'Y01', ?, autoid, '李四' from zl_bumen",
          {tl::shell::cur_wid});
     exec("insert into zl_tv (t_name, t_lv, bit_ru, bit_moren, bit_en, wid) values ('增值税17%', 0.17, 1, 0, 1, 1)");
@@ -55,21 +58,24 @@ void ReceiptTest::SetUp() {
 }
 
 void ReceiptTest::TearDown() {
-    if (tl::purchasing::frm_jxc_cg_rk_zhu) {
-        tl::ui::MessageScript discard;  // unsaved lines go without a word
-        discard.answer(true);
-        tl::purchasing::frm_jxc_cg_rk_zhu->close();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeWindow();
     tl::shell::clear_window_registry();
     delete tl::purchasing::DM_JXC_CG;
     MasterDataTest::TearDown();
 }
 
-tl::purchasing::Tfrm_jxc_cg_rk_zhu* ReceiptTest::openReceipt() {
-    tl::shell::open_registered_window("Tfrm_jxc_cg_rk_zhu", nullptr);
-    w = tl::purchasing::frm_jxc_cg_rk_zhu;
+tl::docengine::GoodsDocumentWindow* ReceiptTest::openWindow(const QString& windowClass) {
+    w = qobject_cast<tl::docengine::GoodsDocumentWindow*>(tl::shell::open_registered_window(windowClass, nullptr));
     return w;
+}
+
+void ReceiptTest::closeWindow() {
+    if (w) {
+        tl::ui::MessageScript discard;  // unsaved lines go without a word
+        discard.answer(true);
+        w->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void ReceiptTest::choose(const char* combo, const QString& value) {
@@ -120,6 +126,18 @@ QString ReceiptTest::line(int row, const QString& field) const {
 void ReceiptTest::fillHeader() {
     choose("combox_kid", "G01-华东五金");  // captions are code-name
     choose("combox_ckid", "一号仓库");
+}
+
+QString ReceiptTest::printedText(const QString& name) {
+    const QString pdf = QCoreApplication::applicationDirPath() + "/output/" + name + ".pdf";
+    QFile::remove(pdf);
+    {
+        tl::ui::MessageScript quiet;
+        trigger(w, "Action_print");
+    }
+    const QString printed = tl::report::test::pdf_text(pdf);
+    QFile::remove(pdf);
+    return printed;
 }
 
 double ReceiptTest::stock(const QString& code) {

@@ -1,10 +1,12 @@
 #pragma once
 // An account set with a supplier, a warehouse, an employee, an invoice type with a rate
 // and three goods (A1 in boxes of 12 for purchasing), the purchasing module made and the
-// receipt window registered, the shipped template and layout beside the program; and the
-// operator's moves on the receipt window.
+// purchase windows (order, receipt, return) registered, the shipped templates and layouts
+// beside the program; and the operator's moves on the document window shown.
+#include "docengine/goods_document_window.h"
 #include "masterdata_kit/masterdata_fixture.h"
-#include "purchasing/purchase_receipt_window.h"
+
+#include <QPointer>
 
 namespace tl::test {
 
@@ -13,8 +15,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The window as the menu opens it.
-    tl::purchasing::Tfrm_jxc_cg_rk_zhu* openReceipt();
+    // The window of `windowClass` as the menu opens it; it becomes `w`.
+    tl::docengine::GoodsDocumentWindow* openWindow(const QString& windowClass);
+    tl::docengine::GoodsDocumentWindow* openReceipt() { return openWindow("Tfrm_jxc_cg_rk_zhu"); }
+    // Closes `w`, answering a question about unsaved lines with yes.
+    void closeWindow();
     // Chooses a header combo's text as the operator types it (its change handler runs).
     void choose(const char* combo, const QString& text);
     QString text(const char* control) const;
@@ -28,10 +33,12 @@ protected:
     QString line(int row, const QString& field) const;
     // The header of the usual receipt: supplier and warehouse chosen.
     void fillHeader();
+    // The text of what 打印 printed: the PDF `<name>.pdf` in output/ beside the program.
+    QString printedText(const QString& name);
     // The stock of a goods code in the stock view.
     double stock(const QString& code);
 
-    tl::purchasing::Tfrm_jxc_cg_rk_zhu* w = nullptr;
+    QPointer<tl::docengine::GoodsDocumentWindow> w;
 };
 
 }  // namespace tl::test

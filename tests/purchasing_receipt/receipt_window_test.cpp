@@ -6,13 +6,11 @@
 #include "masterdata/dm_zl.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
-#include "platform_report/report_fixture.h"
 #include "purchasing_receipt/receipt_fixture.h"
 #include "support/message_script_guard.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QFile>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
@@ -200,14 +198,7 @@ TEST_P(ReceiptWindow, PrintedReceiptHoldsHeaderLinesTotalAndAmountInCapitals) {
     enterThreeLines();
     trigger(w, "Action_save");
     ASSERT_EQ(w->statusText(), "保存成功");
-    const QString pdf = QCoreApplication::applicationDirPath() + "/output/JXC_CG_RK.pdf";
-    QFile::remove(pdf);
-    {
-        ScriptedMessages script;
-        trigger(w, "Action_print");
-    }
-    const QString printed = tl::report::test::pdf_text(pdf);
-    QFile::remove(pdf);
+    const QString printed = printedText("JXC_CG_RK");
     for (const QString& shown : {text("edit_dh"), QStringLiteral("华东五金"), QStringLiteral("六角螺栓"),
                                  QStringLiteral("平垫圈"), QStringLiteral("扳手"), QStringLiteral("150.00"),
                                  QStringLiteral("壹佰伍拾圆整")})

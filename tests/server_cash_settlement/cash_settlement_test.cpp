@@ -75,14 +75,14 @@ TEST_P(CashSettlement, ApprovesAndRecordsTheSettlementSoThePayableIsSettled) {
 
 TEST_P(CashSettlement, AnIssuingKindSettlesOnlyWhatTheStockHolds) {
     posted({{tea, 4, 40}});
-    const QString tooMuch = owing(50, kIssueKind);
+    const QString tooMuch = owing(50, kReturnKind);
     conn->exec("update jxc_cg_th_mx set h_sl = 5 where dh = ?", {tooMuch});
     const QString before = state() + " " + settlements();
-    EXPECT_EQ(refusal([&] { settle(args(tooMuch, 0, 50), kIssueKind); }), "T01红茶库存不够。");
+    EXPECT_EQ(refusal([&] { settle(args(tooMuch, 0, 50), kReturnKind); }), "T01红茶库存不够。");
     EXPECT_EQ(state() + " " + settlements(), before);
 
     conn->exec("update jxc_cg_th_mx set h_sl = 4 where dh = ?", {tooMuch});
-    settle(args(tooMuch, 0, 50), kIssueKind);
+    settle(args(tooMuch, 0, 50), kReturnKind);
     EXPECT_EQ(value("select kc_sl from zl_hp where autoid = ?", {tea}), 0);
     EXPECT_DOUBLE_EQ(value("select ws_je from jxc_cg_th_zhu where dh = ?", {tooMuch}), 0);
     EXPECT_DOUBLE_EQ(value("select fk_je from jxc_cg_yy_mx where yw_dh = ? and bit_xk = 1", {tooMuch}), 50);

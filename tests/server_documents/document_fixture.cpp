@@ -2,41 +2,15 @@
 
 #include "platform/db/value_text.h"
 #include "server/account_sets.h"
-#include "server/documents/register_document_kind.h"
-#include "server/purchasing/purchase_kinds.h"
 
 using tl::db::call;
 
 namespace tl::test {
 
-namespace {
-
-void register_issue_kind() {
-    static const bool done = [] {
-        tl::server::documents::register_document_kind(tl::db::ProcRegistry::instance(), issue_kind());
-        return true;
-    }();
-    (void)done;
-}
-
-}  // namespace
-
-tl::server::documents::DocumentKind issue_kind() {
-    auto kind = tl::server::purchasing::purchase_receipt();
-    kind.key = kIssueKind;
-    kind.prefix = QStringLiteral("XT");
-    kind.caption = QStringLiteral("测试出库");
-    kind.stock = tl::server::documents::StockDirection::Issue;
-    kind.sourceKind.clear();
-    kind.approvalTakesFlag = false;
-    return kind;
-}
-
 void DocumentTest::SetUp() {
     EngineTest::SetUp();
     if (IsSkipped()) return;
     tl::server::register_procedures();
-    register_issue_kind();
     tl::server::apply_account_set_schema(*conn);
     const auto id = [this](const QString& sql) { return conn->scalar(sql).toLongLong(); };
     conn->exec("insert into zl_ck (name) values ('主仓'), ('二仓')");
@@ -57,7 +31,7 @@ void DocumentTest::SetUp() {
 }
 
 QString DocumentTest::number(const QString& kind, const QString& rq) {
-    return call(*conn, kind + "_zhu_dh", {supplier, rq, 1, 0, kind == kIssueKind ? "XT" : "CR"})
+    return call(*conn, kind + "_zhu_dh", {supplier, rq, 1, 0, ""})
         .output("dh")
         .toString();
 }
@@ -80,8 +54,7 @@ qint64 DocumentTest::save(const QString& dh, const Line& line, const QString& ki
 }
 
 void DocumentTest::approve(const QString& dh, const QString& kind) {
-    call(*conn, kind + "_zhu_en", kind == "jxc_cg_rk" ? QVariantList{dh, 0, "2024-03-10 10:00:00", 0}
-                                                      : QVariantList{dh, 0, "2024-03-10 10:00:00"});
+    call(*conn, kind + "_zhu_en", {dh, 0, "2024-03-10 10:00:00", 0});
 }
 
 void DocumentTest::reverse(const QString& dh, const QString& kind) {

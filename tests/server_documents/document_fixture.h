@@ -1,8 +1,7 @@
 #pragma once
 // An account set's schema on the test's engine with the masters a goods document needs
-// (two warehouses, a supplier, an employee, goods), the purchase receipt's procedures and
-// an issuing kind of the tests' own over the purchase return's tables ("XT", 测试出库),
-// which proves the issue side of the ledger until the sales and warehouse kinds exist.
+// (two warehouses, a supplier, an employee, goods) and the purchase kinds' procedures: the
+// receipt receives, the return (an issuing kind) proves the issue side of the ledger.
 #include "platform/db/procedures.h"
 #include "platform/db/value_text.h"
 #include "server/documents/document_kind.h"
@@ -10,11 +9,8 @@
 
 namespace tl::test {
 
-// The issuing test kind's key.
-inline const QString kIssueKind = QStringLiteral("jxc_cg_th");
-// Its descriptor: the receipt's, issuing over the return's tables, without a source,
-// settled (and settled in cash) in the payable settlements as the receipt is.
-tl::server::documents::DocumentKind issue_kind();
+// The issuing kind: the purchase return.
+inline const QString kReturnKind = QStringLiteral("jxc_cg_th");
 
 // One line as the window sends it to <kind>_save: base quantity and amounts; the rest
 // follows (price h_je / h_sl, no discount, tax 13%).
@@ -38,6 +34,7 @@ protected:
     QVariantList save_args(const QString& dh, const Line& line) const;
     // Saves the line; returns the orderid the server stored it under.
     qint64 save(const QString& dh, const Line& line, const QString& kind = "jxc_cg_rk");
+    // The receipt's and the return's approval (the time, then the flag 0).
     void approve(const QString& dh, const QString& kind = "jxc_cg_rk");
     void reverse(const QString& dh, const QString& kind = "jxc_cg_rk");
     // A saved and approved document with these lines.

@@ -6,25 +6,25 @@ namespace tl::test {
 
 using Ledger = DocumentTest;
 
-// Two receipts, 2 at 5 and 3 at 6; an issue of 4 takes the older batch first.
-TEST_P(Ledger, IssueTakesTheOldestBatchFirstAndItsReversalGivesBackExactlyWhatItTook) {
+// Two receipts, 2 at 5 and 3 at 6; a return of 4 takes the older batch first and costs 22.
+TEST_P(Ledger, ReturnTakesTheOldestBatchFirstAndItsReversalGivesBackExactlyWhatItTook) {
     const QString first = posted({{tea, 2, 10}});
     const QString second = posted({{tea, 3, 18}});
     EXPECT_EQ(value("select kc_sl from zl_hp where autoid = ?", {tea}), 5);
 
-    const QString issue = posted({{tea, 4, 0}}, kIssueKind);
+    const QString issue = posted({{tea, 4, 0}}, kReturnKind);
     EXPECT_EQ(value("select sum(sl * h_dj) from jxc_kucun_xh where dh = ?", {issue}), 22);
     EXPECT_EQ(value("select h_sl - h_sl_c from jxc_kucun where dh = ?", {first}), 0);
     EXPECT_EQ(value("select h_sl - h_sl_c from jxc_kucun where dh = ?", {second}), 1);
     EXPECT_EQ(value("select kc_sl from zl_hp where autoid = ?", {tea}), 1);
     EXPECT_EQ(value("select kc_sl from vjxc_kucun_zhu where hid = ? and ckid = ?", {tea, store}), 1);
 
-    reverse(issue, kIssueKind);
+    reverse(issue, kReturnKind);
     EXPECT_EQ(value("select sum(h_sl_c) from jxc_kucun"), 0);
     EXPECT_EQ(value("select count(*) from jxc_kucun_xh"), 0);
     EXPECT_EQ(value("select kc_sl from zl_hp where autoid = ?", {tea}), 5);
 
-    approve(issue, kIssueKind);
+    approve(issue, kReturnKind);
     const QString before = state();
     EXPECT_EQ(refusal([&] { reverse(second); }), "本数据已经被销售，无法反审核。");
     EXPECT_EQ(state(), before);

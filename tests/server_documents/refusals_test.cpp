@@ -29,9 +29,13 @@ TEST_P(Refusals, EachRefusalNamesItsReasonAndChangesNothing) {
     settle(voucherSettled);
     const QString settledConsumed = posted({{service, 1, 5}});
     settle(settledConsumed);
-    posted({{service, 1, 0}}, kIssueKind);
-    const QString shortIssue = number(kIssueKind);
-    save(shortIssue, {tea, 100, 0}, kIssueKind);
+    posted({{service, 1, 0}}, kReturnKind);
+    const QString shortIssue = number(kReturnKind);
+    save(shortIssue, {tea, 100, 0}, kReturnKind);
+    const QString serialNotInStock = number(kReturnKind);
+    save(serialNotInStock, {tea, 1, 0}, kReturnKind);
+    conn->exec("insert into jxc_cg_th_xlh (dh, mxid, xlh, sl) select dh, autoid, 'SNX', 1 from jxc_cg_th_mx where dh = ?",
+               {serialNotInStock});
 
     QVariantList badQuantity = save_args(open, {tea, 1, 5});
     badQuantity[9] = "x";
@@ -49,7 +53,9 @@ TEST_P(Refusals, EachRefusalNamesItsReasonAndChangesNothing) {
         {"approve twice", [&] { approve(approved); }, "单据已审核。"},
         {"approve in a closed period", [&] { approve(closedOpen); }, closedText},
         {"approve without lines", [&] { approve(empty); }, "单据没有货品，不能审核。"},
-        {"issue more than the stock", [&] { approve(shortIssue, kIssueKind); }, "T01红茶库存不够。"},
+        {"issue more than the stock", [&] { approve(shortIssue, kReturnKind); }, "T01红茶库存不够。"},
+        {"return an S/N number not in stock", [&] { approve(serialNotInStock, kReturnKind); },
+         "S/N库存数量不足或s/n不对:【" + serialNotInStock + "->T01】"},
         {"reverse what is not approved", [&] { reverse(open); }, "单据未审核，不能反审核。"},
         {"reverse: closed before voucher", [&] { reverse(closedVoucher); }, closedText},
         {"reverse: voucher before settlement", [&] { reverse(voucherSettled); }, "本数据已生成凭证，请删除凭证后才能操作。"},

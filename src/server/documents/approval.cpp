@@ -27,6 +27,18 @@ bool has_rows(tl::db::Connection& c, const QString& table, const QString& dh) {
     return c.scalar("select count(*) from " + table + " where yw_dh = ?", {dh}).toInt() > 0;
 }
 
+// What approval writes besides bit_en: the approver, the approval time and, for a kind
+// whose time argument is a date of its own, that date.
+QString approval_sets(const DocumentKind& kind) {
+    if (kind.approvalDateColumn.isEmpty()) return QStringLiteral("bit_en = 1, shid = ?, shrq = ?");
+    return "bit_en = 1, shid = ?, shrq = getdate(), " + kind.approvalDateColumn + " = ?";
+}
+
+QString reverse_sets(const DocumentKind& kind) {
+    const QString sets = QStringLiteral("bit_en = 0, shid = null, shrq = null");
+    return kind.approvalDateColumn.isEmpty() ? sets : sets + ", " + kind.approvalDateColumn + " = ?";
+}
+
 }  // namespace
 
 void approve_document(tl::db::ProcContext& p, const DocumentKind& kind) {
@@ -35,7 +47,7 @@ void approve_document(tl::db::ProcContext& p, const DocumentKind& kind) {
 }
 
 void approve(tl::db::ProcContext& p, const DocumentKind& kind, const QString& dh, qint64 uid, const QString& time) {
-    change_open_header(p, kind, "update " + kind.header() + " set bit_en = 1, shid = ?, shrq = ?", {uid, time}, dh,
+    change_open_header(p, kind, "update " + kind.header() + " set " + approval_sets(kind), {uid, time}, dh,
                        kAlreadyApproved);
     if (line_count(p, kind, dh) == 0) p.fail(kNoLines);
     refresh_totals(p.conn, kind, dh);
@@ -53,8 +65,10 @@ void reverse_approval(tl::db::ProcContext& p, const DocumentKind& kind) {
     if (kind.voucherGuard && has_rows(p.conn, QStringLiteral("cpz_zhu"), a.dh)) p.fail(kVoucherMade);
     if (!kind.settlementLines.isEmpty() && has_rows(p.conn, kind.settlementLines, a.dh))
         p.fail(kind.settlementRefusal);
-    if (p.conn.execCount("update " + kind.header() + " set bit_en = 0, shid = null, shrq = null where dh = ? and bit_en = 1",
-                         {a.dh}) == 0)
+    QVariantList params;
+    if (!kind.approvalDateColumn.isEmpty()) params << a.time;
+    if (p.conn.execCount("update " + kind.header() + " set " + reverse_sets(kind) + " where dh = ? and bit_en = 1",
+                         params << a.dh) == 0)
         p.fail(kNotApproved);
     keep_payable(p.conn, kind, a.dh, false);
     move_source_quantities(p.conn, kind, a.dh, -1);

@@ -58,6 +58,10 @@ struct DocumentKind {
     QVector<SaveField> numberKeys;
     // <key>_zhu_en takes a fourth argument after the time (the receipt passes 0).
     bool approvalTakesFlag = false;
+    // The header column that the time argument of approval and reverse approval is stored
+    // in (the order's delivery date, jh_rq); the approval time is then the server's clock.
+    // Empty: the time argument is the approval time.
+    QString approvalDateColumn;
     // <key>_save's parameters in order; it holds one Key field "dh" and one "orderid".
     QVector<SaveField> saveFields;
 

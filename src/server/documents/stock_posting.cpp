@@ -36,6 +36,7 @@ void post_stock(tl::db::Connection& c, const DocumentKind& kind, const QString& 
     case StockDirection::Issue:
         issue_lines(c, kind, dh);
         stock::post_serials_and_cells(c, details(kind, dh), -1);
+        stock::refuse_serials_not_in_stock(c, kind.key, dh);
         return;
     }
 }

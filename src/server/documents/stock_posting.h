@@ -9,7 +9,7 @@ namespace tl::server::documents {
 // Receiving kinds: a batch per line. Issuing kinds: each line's quantity from the batches
 // (its batch number's when the line names one), lines taken in the order of their goods
 // so that clients posting several items lock them in one order. Both post the S/N rows and
-// size-colour cells.
+// size-colour cells; an issue refuses S/N numbers that are not in stock.
 void post_stock(tl::db::Connection& c, const DocumentKind& kind, const QString& dh);
 
 // Takes back what post_stock booked; refuses a receipt whose batch was consumed.

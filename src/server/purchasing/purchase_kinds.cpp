@@ -20,9 +20,9 @@ SaveField date_time(const char* name, FieldTarget target) { return {name, FieldT
 
 const SaveField kSupplier = id("kid", "zl_qy_gys", "供应商", FieldTarget::Header);
 
-// The 45 parameters of jxc_cg_rk_save, in the order the window sends them.
-QVector<SaveField> receipt_save_fields() {
-    const FieldTarget header = FieldTarget::Header;
+// The line's own parameters, which open every purchase kind's save: dh, the line's ids,
+// prices, quantities, discount, tax, memo, batch and gift flag.
+QVector<SaveField> line_fields() {
     return {key("dh"),
             id("ckid", "zl_ck", "仓库"),
             id("hid", "zl_hp", "货品"),
@@ -45,45 +45,99 @@ QVector<SaveField> receipt_save_fields() {
             text("h_pihao"),
             date_time("h_scrq", FieldTarget::Line),
             date_time("h_yxrq", FieldTarget::Line),
-            {"bit_zp", FieldType::Flag},
-            date_time("rq", header),
-            kSupplier,
-            text("lxr", header),
-            text("tel", header),
-            text("fp_no", header),
-            date_time("fk_rq", header),
-            text("zhaiyao", header),
-            text("yw_kind", header),
-            number("fy_je"),
-            id("tid", "zl_tv", "发票类型", header),
-            text("old_dh"),
-            number("old_sl"),
-            number("jy_h_bv", "", 1),
-            number("jy_h_dj"),
-            number("jy_h_sl"),
-            number("canshua"),
-            number("canshub"),
-            number("canshuc"),
-            number("canshud"),
-            number("canshue"),
-            number("canshuf"),
-            key("orderid")};
+            {"bit_zp", FieldType::Flag}};
+}
+
+// The six formula parameters and the line key, which close every purchase kind's save.
+QVector<SaveField> formula_fields_and_key() {
+    return {number("canshua"), number("canshub"), number("canshuc"), number("canshud"),
+            number("canshue"), number("canshuf"), key("orderid")};
+}
+
+// The 45 parameters of jxc_cg_rk_save and jxc_cg_th_save, in the order the window sends them.
+QVector<SaveField> receipt_save_fields() {
+    const FieldTarget header = FieldTarget::Header;
+    return line_fields() + QVector<SaveField>{date_time("rq", header),
+                                              kSupplier,
+                                              text("lxr", header),
+                                              text("tel", header),
+                                              text("fp_no", header),
+                                              date_time("fk_rq", header),
+                                              text("zhaiyao", header),
+                                              text("yw_kind", header),
+                                              number("fy_je"),
+                                              id("tid", "zl_tv", "发票类型", header),
+                                              text("old_dh"),
+                                              number("old_sl"),
+                                              number("jy_h_bv", "", 1),
+                                              number("jy_h_dj"),
+                                              number("jy_h_sl")} +
+           formula_fields_and_key();
+}
+
+// The 42 parameters of jxc_cg_yd_save: the delivery address and date in place of the
+// invoice number and payment date; no invoice type and no source.
+QVector<SaveField> order_save_fields() {
+    const FieldTarget header = FieldTarget::Header;
+    return line_fields() + QVector<SaveField>{date_time("rq", header),
+                                              kSupplier,
+                                              text("lxr", header),
+                                              text("tel", header),
+                                              text("jh_dz", header),
+                                              date_time("jh_rq", header),
+                                              text("zhaiyao", header),
+                                              text("yw_kind", header),
+                                              number("fy_je"),
+                                              number("jy_h_bv", "", 1),
+                                              number("jy_h_sl"),
+                                              number("jy_h_dj")} +
+           formula_fields_and_key();
+}
+
+// What the purchase kinds share: the supplier as number key.
+documents::DocumentKind purchase_kind(const char* key, const char* prefix, const char* caption) {
+    documents::DocumentKind k;
+    k.key = QString::fromLatin1(key);
+    k.prefix = QString::fromLatin1(prefix);
+    k.caption = QString::fromUtf8(caption);
+    k.numberKeys = {kSupplier};
+    return k;
+}
+
+// A kind that is owed: settled (in cash too) in the payable settlements, whose lines guard
+// the reverse approval of every document they name.
+void settled_in_payables(documents::DocumentKind& k) {
+    k.settlementLines = QStringLiteral("jxc_cg_yy_mx");
+    k.settlementRefusal = QStringLiteral("本数据存在应付冲款中使用，请删除应付后才能操作。");
+    k.settlementHeader = QStringLiteral("jxc_cg_yy_zhu");
+    k.settlementPrefix = QStringLiteral("YY");
 }
 
 }  // namespace
 
 documents::DocumentKind purchase_receipt() {
-    documents::DocumentKind k;
-    k.key = QStringLiteral("jxc_cg_rk");
-    k.prefix = QStringLiteral("CR");
-    k.caption = QStringLiteral("采购入库");
+    documents::DocumentKind k = purchase_kind("jxc_cg_rk", "CR", "采购入库");
     k.stock = documents::StockDirection::Receive;
     k.sourceKind = QStringLiteral("jxc_cg_yd");
-    k.settlementLines = QStringLiteral("jxc_cg_yy_mx");
-    k.settlementRefusal = QStringLiteral("本数据存在应付冲款中使用，请删除应付后才能操作。");
-    k.settlementHeader = QStringLiteral("jxc_cg_yy_zhu");
-    k.settlementPrefix = QStringLiteral("YY");
-    k.numberKeys = {kSupplier};
+    settled_in_payables(k);
+    k.approvalTakesFlag = true;
+    k.saveFields = receipt_save_fields();
+    return k;
+}
+
+documents::DocumentKind purchase_order() {
+    documents::DocumentKind k = purchase_kind("jxc_cg_yd", "CD", "采购订单");
+    k.voucherGuard = false;
+    k.approvalDateColumn = QStringLiteral("jh_rq");
+    k.saveFields = order_save_fields();
+    return k;
+}
+
+documents::DocumentKind purchase_return() {
+    documents::DocumentKind k = purchase_kind("jxc_cg_th", "CT", "采购退货");
+    k.stock = documents::StockDirection::Issue;
+    k.sourceKind = QStringLiteral("jxc_cg_rk");
+    settled_in_payables(k);
     k.approvalTakesFlag = true;
     k.saveFields = receipt_save_fields();
     return k;

@@ -4,6 +4,10 @@
 
 namespace tl::server {
 
-void register_purchasing(tl::db::ProcRegistry& r) { documents::register_document_kind(r, purchasing::purchase_receipt()); }
+void register_purchasing(tl::db::ProcRegistry& r) {
+    for (documents::DocumentKind kind :
+         {purchasing::purchase_order(), purchasing::purchase_receipt(), purchasing::purchase_return()})
+        documents::register_document_kind(r, std::move(kind));
+}
 
 }  // namespace tl::server

@@ -18,6 +18,18 @@ void post_serials_and_cells(tl::db::Connection& c, const DocumentDetails& doc, i
            {sign, doc.kind, doc.dh});
 }
 
+void refuse_serials_not_in_stock(tl::db::Connection& c, const QString& kind, const QString& dh) {
+    const tl::db::ResultSet missing = c.select(
+        QStringLiteral("select distinct H.h_code from jxc_kucun_xlh D join zl_hp H on H.autoid = D.hid "
+                       "where D.doc_kind = ? and D.dh = ? and (select sum(S.sl) from jxc_kucun_xlh S where "
+                       "S.xlh = D.xlh and S.hid = D.hid and S.ckid = D.ckid and S.hkid = D.hkid) < 0 order by H.h_code"),
+        {kind, dh});
+    if (missing.rows.isEmpty()) return;
+    QString entries;
+    for (const QVariantList& row : missing.rows) entries += "【" + dh + "->" + row[0].toString() + "】";
+    throw tl::db::DbError(QStringLiteral("S/N库存数量不足或s/n不对:") + entries);
+}
+
 void undo_serials_and_cells(tl::db::Connection& c, const QString& kind, const QString& dh) {
     c.exec(QStringLiteral("delete from jxc_kucun_xlh where doc_kind = ? and dh = ?"), {kind, dh});
     c.exec(QStringLiteral("delete from jxc_kucun_cc where doc_kind = ? and dh = ?"), {kind, dh});

@@ -21,6 +21,11 @@ struct DocumentDetails {
 // issuing one.
 void post_serials_and_cells(tl::db::Connection& c, const DocumentDetails& doc, int sign);
 
+// Refuses an issuing document whose posted S/N rows left a serial number below nothing
+// at its goods item, warehouse and attribute (not in stock, or issued twice):
+// "S/N库存数量不足或s/n不对:" and "【<dh>-><goods code>】" for each such goods item.
+void refuse_serials_not_in_stock(tl::db::Connection& c, const QString& kind, const QString& dh);
+
 // Removes what post_serials_and_cells posted for the document.
 void undo_serials_and_cells(tl::db::Connection& c, const QString& kind, const QString& dh);
 

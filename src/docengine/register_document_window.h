@@ -1,0 +1,20 @@
+#pragma once
+// Registers a goods-document window class by its kind: the window registry (menus, lists
+// and other windows open it by class name), its column-layout dialog's owner, and the
+// goods browser's picks under the kind's caption.
+#include "docengine/goods_document_window.h"
+#include "docservices/column_layout_registry.h"
+#include "masterdata/browser/goods_picker.h"
+#include "shell/window_openers.h"
+
+namespace tl::docengine {
+
+template <class W>
+void register_document_window(const DocumentKind& kind, QPointer<W>& instance) {
+    tl::shell::register_window(kind.windowClass, instance);
+    tl::docservices::register_layout_owner(kind.windowClass, [&instance] { return instance.data(); });
+    tl::masterdata::register_goods_picker_opener(kind.caption, instance, &W::Action_zl_hp_fill_xuanzeExecute,
+                                                 &W::Action_zl_hp_fill_xuanze_duoExecute);
+}
+
+}  // namespace tl::docengine

@@ -1,0 +1,235 @@
+#include "purchasing/purchase_kind_parts.h"
+
+#include "shell/contexts.h"
+
+namespace tl::purchasing::parts {
+
+QVector<LineColumn> line_columns(const SourceTitles& source) {
+    using E = EnterAction;
+    QVector<LineColumn> cols = {
+        {"h_code", "H.h_code", {}, "编码", E::SearchCode, {}},
+        {"h_name", "H.h_name", {}, "名称", E::Nothing, {}},
+        {"h_xh", "H.h_xh", {}, "型号", E::Nothing, {}},
+        {"jy_h_jldw", "J.name jy_h_jldw", {}, "单位", E::NextVisible, {}},
+    };
+    for (const char* p : {"canshua", "canshub", "canshuc", "canshud", "canshue", "canshuf"})
+        cols.append({p, QString("M.") + p, {}, p, E::RecalcNextVisible, {}});
+    cols.append(QVector<LineColumn>{
+        {"jy_h_bv", "M.jy_h_bv", {}, "换算率", E::RecalcNextVisible, {}},
+        {"jy_h_sl", "M.jy_h_sl", {}, "数量", E::RecalcNextVisible, {}},
+        {"jy_h_dj", "M.jy_h_dj", {}, "单价", E::RecalcNextVisible, {}},
+        {"hk_name", "HK.name hk_name", {}, "属性", E::SelectTarget, "ck_name"},
+        {"ck_name", "C.name ck_name", {}, "仓库", E::SelectTarget, "h_sl"},
+        {"h_sl", "M.h_sl", {}, "基本数量", E::RecalcSelectTarget, "h_dj"},
+        {"h_dj", "M.h_dj", {}, "基本单价", E::RecalcSelectTarget, "zk_bl"},
+        {"zk_bl", "M.zk_bl", {}, "折扣(%)", E::RecalcNextVisible, {}},
+        {"zk_dj", "M.zk_dj", {}, "折后单价", E::RecalcNextVisible, {}},
+        {"zk_je", "M.zk_je", {}, "折扣额", E::RecalcNextVisible, {}},
+        {"h_je", "M.h_je", {}, "金额", E::RecalcNextVisible, {}},
+        {"T_lv", "M.T_lv", {}, "税率", E::RecalcNextVisible, {}},
+        {"t_dj", "M.t_dj", {}, "含税单价", E::RecalcNextVisible, {}},
+        {"t_je", "M.t_je", {}, "税额", E::RecalcNextVisible, {}},
+        {"HT_je", "M.HT_je", {}, "价税合计", E::RecalcNextVisible, {}},
+        {"bit_zp", "M.bit_zp", {}, "赠品", E::NextVisible, {}},
+        {"h_pihao", "M.h_pihao", {}, "批号", E::NextVisible, {}},
+        {"h_scrq", "M.h_scrq", {}, "生产日期", E::NextVisible, {}},
+        {"h_yxrq", "M.h_yxrq", {}, "有效日期", E::NextVisible, {}},
+        {"h_memo", "M.h_memo", {}, "备注", E::AppendLine, {}},
+        {"old_sl", "M.old_sl", "M.h_sl old_sl", source.quantity, E::Nothing, {}},
+        {"old_dh", "M.old_dh", "M.dh old_dh", source.number, E::Nothing, {}},
+        {"old_rq", "M.old_rq", "ZH.rq old_rq", source.date, E::Nothing, {}},
+        {"dh", "M.dh", {}, "单号", E::Nothing, {}},
+        {"fy_je", "M.fy_je", {}, "费用", E::Nothing, {}},
+        {"h_dj_zl", "M.h_dj_zl", {}, "参考价", E::Nothing, {}},
+        // a line taken over carries its source line's key until its first save, which
+        // records it as orderid1 and gives the line a key of its own
+        {"orderid", "M.orderid", "M.orderid orderid", "行号", E::Nothing, {}},
+    });
+    return cols;
+}
+
+QVector<HeaderField> supplier_fields(const char* telephoneLabel) {
+    using T = OnTakeOver;
+    return {
+        {"kid", "combox_kid", "供应商：", "caption", T::Load, false},
+        {"lxr", "edit_lxr", "联系人：", "lxr", T::Load, false},
+        {"tel", "edit_tel", telephoneLabel, "tel", T::Load, false},
+        {"ckid", "combox_ckid", "仓库名称：", "ck_name", T::Load, false},
+    };
+}
+
+HeaderField date_field() { return {"rq", "dtp_rq", "日期：", "rq", OnTakeOver::Keep, true}; }
+
+QVector<HeaderField> people_fields() {
+    using T = OnTakeOver;
+    return {
+        {"bmid", "Combox_bmid", "部门：", "bmname", T::Load, false},
+        {"sellid", "Combox_sellid", "经办人员：", "y_name", T::Load, false},
+        {"zhaiyao", "Edit_zhaiyao", "摘要：", "zhaiyao", T::Load, false},
+        {"wid", "Edit_wid", "网点：", "wd", T::Keep, false},
+        {"uid", "Edit_uid", "制单人：", "username", T::Keep, false},
+        {"shid", "Edit_shid", "审核人：", "shname", T::Clear, false},
+        {"shrq", "Edit_shrq", "审核日期：", "shrq", T::Clear, false},
+    };
+}
+
+SaveParam header_id(const char* name, const char* table, const char* column) {
+    return {name, ParamSource::HeaderId, name, {}, table, column};
+}
+SaveParam header_text(const char* name) { return {name, ParamSource::HeaderText, name, {}, {}, {}}; }
+SaveParam line_number(const char* name) { return {name, ParamSource::LineNumber, name, {}, {}, {}}; }
+SaveParam line_text(const char* name, const char* whenEmpty) {
+    return {name, ParamSource::LineText, name, whenEmpty, {}, {}};
+}
+
+namespace {
+
+SaveParam line_id(const char* name, const char* field, const char* table, const char* column) {
+    return {name, ParamSource::LineId, field, {}, table, column};
+}
+
+}  // namespace
+
+QVector<SaveParam> line_params() {
+    QVector<SaveParam> p = {
+        {"dh", ParamSource::Number, {}, {}, {}, {}},
+        line_id("ckid", "ck_name", "zl_ck", "name"),
+        line_id("hid", "h_code", "zl_hp", "h_code"),
+        line_id("hkid", "hk_name", "zl_hk", "name"),
+        line_id("jy_hjid", "jy_h_jldw", "zl_h_jldw", "name"),
+        header_id("bmid", "zl_bumen", "name"),
+        header_id("sellid", "zl_yg", "y_name"),
+    };
+    for (const char* n : {"h_dj_zl", "h_dj", "h_sl", "h_je", "zk_bl", "zk_dj", "zk_je", "t_lv", "t_dj", "t_je", "ht_je"})
+        p << line_number(n);
+    p << line_text("h_memo") << line_text("h_pihao") << line_text("h_scrq", "2000-01-01")
+      << line_text("h_yxrq", "2000-01-01") << line_text("bit_zp", "0");
+    return p;
+}
+
+QVector<SaveParam> partner_params() {
+    return {SaveParam{"rq", ParamSource::DocumentDate, {}, {}, {}, {}}, header_id("kid", "zl_qy_gys", "caption"),
+            header_text("lxr"), header_text("tel")};
+}
+
+QVector<SaveParam> formula_params_and_key() {
+    QVector<SaveParam> p;
+    for (const char* n : {"canshua", "canshub", "canshuc", "canshud", "canshue", "canshuf"}) p << line_text(n, "0");
+    p << SaveParam{"orderid", ParamSource::OrderId, "orderid", {}, {}, {}};
+    return p;
+}
+
+QVector<SaveParam> invoiced_save_params() {
+    return line_params() + partner_params() +
+           QVector<SaveParam>{header_text("fp_no"), header_text("fk_rq"), header_text("zhaiyao"),
+                              SaveParam{"yw_kind", ParamSource::KindText, {}, {}, {}, {}}, line_number("fy_je"),
+                              header_id("tid", "zl_tv", "t_name"), line_text("old_dh"), line_number("old_sl"),
+                              line_text("jy_h_bv", "1"), line_text("jy_h_dj", "0"), line_text("jy_h_sl", "0")} +
+           formula_params_and_key();
+}
+
+Step step(StepKind kind, const QString& text, Shown shown, const QString& title, const QString& sql) {
+    return {kind, text, shown, title, sql};
+}
+
+QVector<Step> settled_reverse_steps(const QVector<Step>& moreGuards) {
+    return QVector<Step>{
+               step(StepKind::MustBeApproved, "单据未审核，不能反审核。"),
+               step(StepKind::ClosedPeriod, kClosedPeriodText),
+               step(StepKind::Guard, "本数据已生成凭证，请删除凭证后才能操作。", Shown::InfoBox, kTipInfo,
+                    "select count(1) from cpz_zhu where yw_dh=?"),
+               step(StepKind::Guard, "本数据存在应付冲款中使用，请删除应付后才能操作。", Shown::InfoBox, kTipInfo,
+                    "select count(1) from jxc_cg_yy_mx where yw_dh=?"),
+           } +
+           moreGuards +
+           QVector<Step>{
+               step(StepKind::Confirm, "真的要反审核吗？请确认数据是否正确", Shown::Question),
+               step(StepKind::Call),
+           };
+}
+
+QVector<Step> delete_steps(bool closedPeriod, const QString& approvedTitle) {
+    QVector<Step> steps = {step(StepKind::RequireNumber)};
+    if (closedPeriod) steps << step(StepKind::ClosedPeriod, kClosedPeriodText);
+    return steps << step(StepKind::NotApproved, "已审核单据,无法删除,请反审核后再删除！", Shown::InfoBox, approvedTitle)
+                 << step(StepKind::Confirm, "真的要删除吗？删除数据将不能恢复", Shown::Question) << step(StepKind::Call);
+}
+
+namespace {
+
+NameCheck name_check(const char* key, const char* table, const char* column, const char* text) {
+    return {key, table, column, text};
+}
+
+}  // namespace
+
+DocumentKind purchase_kind(const char* key, const char* caption, const char* prefix) {
+    DocumentKind k;
+    k.key = key;
+    k.caption = caption;
+    k.windowClass = "Tfrm_" + k.key + "_zhu";
+    k.prefix = prefix;
+    k.headerTable = k.key + "_zhu";
+    k.linesTable = k.key + "_mx";
+    k.sizeColourTable = k.key + "_cc";
+    k.formulaTable = k.key + "_gs";
+    k.numberProc = k.key + "_zhu_dh";
+    k.saveProc = k.key + "_save";
+    k.lineDeleteProc = k.key + "_mx_del";
+    k.approveProc = k.key + "_zhu_en";
+    k.reverseProc = k.key + "_zhu_en_f";
+    k.deleteProc = k.key + "_zhu_del";
+    k.partner = {"zl_qy_gys", "供应商：", "select caption as name from zl_qy_gys where bit_en=1 order by autoid",
+                 "K.caption,K.k_code,K.k_name,K.K_lxr,K.K_tel,K.K_shouji,K.K_dizhi,K.K_bank,K.K_bankNo,K.K_taxno,"
+                 "K.memo k_memo",
+                 {}};
+    k.footerLabelColumn = "h_code";
+    k.footerSums = {"jy_h_sl", "h_sl", "zk_je", "h_je", "t_je", "HT_je"};
+    k.pickPreconditions = {{"kid", "供应商不能为空", "供应商不能为空！"}, {"ckid", "仓库不能为空", "仓库不能为空！"}};
+    k.inputTaxTypes = true;
+    k.lineDefaults = {"bit_cg", &tl::shell::def_cg_hk_name, &tl::shell::def_cg_ck_name, "h_jia_cg_can"};
+    k.headerChecks = {
+        name_check("kid", "zl_qy_gys", "caption", "供应商为空或不正确,请重新选择"),
+        name_check("ckid", "zl_ck", "name", "仓库名称为空或不正确,请重新选择"),
+        name_check("bmid", "zl_bumen", "name", "部门为空或不正确,请重新选择"),
+        name_check("sellid", "zl_yg", "y_name", "经办人员为空或不正确,请重新选择"),
+    };
+    k.noLinesText = "请录入货品信息后再保存";
+    k.lineChecks = {
+        name_check("h_code", "zl_hp", "h_code", "货品编码为空或不正确,请重新选择"),
+        name_check("jy_h_jldw", "zl_h_jldw", "name", "计量单位为空或不正确,请重新选择"),
+        name_check("hk_name", "zl_hk", "name", "属性为空或不正确,请重新选择"),
+        name_check("ck_name", "zl_ck", "name", "仓库为空或不正确,请重新选择"),
+    };
+    k.numberKeys = {header_id("kid", "zl_qy_gys", "caption")};
+    k.dialogs.list = "Tfrm_" + k.key + "_select";
+    k.dialogs.sizeColour = "Tfrm_" + k.key + "_cc";
+    k.dialogs.formulas = "Tfrm_" + k.key + "_gs";
+    k.dialogs.columnLayout = "Tfrm_" + k.key + "_set";
+    return k;
+}
+
+DocumentKind invoiced_kind(const char* key, const char* caption, const char* prefix) {
+    using T = OnTakeOver;
+    DocumentKind k = purchase_kind(key, caption, prefix);
+    k.serialTable = k.key + "_xlh";
+    k.approveExtraArgs = {0};
+    k.header = supplier_fields("电话：") +
+               QVector<HeaderField>{{"fk_rq", "dtp_fk_rq", "付款日期：", "fk_rq", T::ServerNow, true},
+                                    {"fp_no", "edit_fp_no", "票号：", "fp_no", T::Clear, false},
+                                    date_field(),
+                                    // a source without an invoice type leaves the document's own
+                                    {"tid", "combox_tid", "类型：", "t_name", T::Keep, false}} +
+               people_fields();
+    k.pickPreconditions << PickPrecondition{"tid", "发票类型不能为空", "发票类型不能为空！"};
+    k.headerChecks << NameCheck{"tid", "zl_tv", "t_name", "发票类型为空或不正确,请重新选择"};
+    k.batchNumberSuffix = "的批号/生产批号不能为空";
+    k.expirySuffix = "有效日期不能为空";
+    k.zeroQuantityText = "存在数量为0的货品，请重新录入";
+    k.saveParams = invoiced_save_params();
+    k.dialogs.cash = "Tfrm_" + k.key + "_xk";
+    k.dialogs.serials = "Tfrm_" + k.key + "_xlh";
+    return k;
+}
+
+}  // namespace tl::purchasing::parts

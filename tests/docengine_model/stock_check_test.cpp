@@ -1,0 +1,31 @@
+// The stock check of an issuing kind's approval, on the saved lines of the document shown
+// (here a receipt's model: the check does not depend on the kind).
+#include "docengine_model/receipt_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace tl::test {
+namespace {
+
+using StockCheck = ReceiptTest;
+
+// Two lines of A01 (2 and 1) against no stock are both listed, each with the stock; B01
+// counts no stock and is never listed. Once 3 of A01 are in stock nothing is short.
+TEST_P(StockCheck, EveryLineOfAnItemBeyondItsStockIsListedAndUnaccountedGoodsNever) {
+    exec("update zl_hp set bit_sell=1 where h_code='B01'");
+    fillHeader();
+    addLine("A01", 2, 60);
+    addLine("B01", 5, 1);
+    addLine("A01", 1, 60);
+    ASSERT_TRUE(model->save().ok());
+    const QString entry = "A01>" + lineText(0, "hk_name") + ">" + kWarehouse + ">0库存不够。   ";
+    EXPECT_EQ(model->stockShortages(), (QStringList{entry, entry}));
+
+    ASSERT_TRUE(model->approve(model->actionTime()).ok);
+    EXPECT_EQ(model->stockShortages(), QStringList{}) << "3 in stock for 3 issued";
+}
+
+TL_ENGINES(StockCheck);
+
+}  // namespace
+}  // namespace tl::test
