@@ -214,8 +214,12 @@ void CashDialog::Action_okExecute() {
     if (kid_.isEmpty()) refuse(QStringLiteral("单据没有货品，不能现款结算。"));
     if (writeOffTooLarge()) refuse(kind_.writeOffWarning);
     if (!tl::ui::ask_yes_no(QStringLiteral("真的要现款结算吗？请确认数据是否正确"), tl::ui::kTitleTipInfo, this)) return;
-    if (kind_.stockCheck && opener_.stock_short)
-        refuse(QStringLiteral("存在库存不够的商品，请重新录入后再审核。"), tl::ui::Icon::Error);
+    // The stock as it stands now, as approval checks it: a corrected document settles
+    // without being shown again.
+    const tl::docengine::Step stockStep{tl::docengine::StepKind::StockCheck,
+                                        QStringLiteral("存在库存不够的商品，请重新录入后再审核。"),
+                                        tl::docengine::Shown::ErrorBox, tl::ui::kTitleTip};
+    if (kind_.stockCheck && !opener_.stockSufficient(stockStep)) return;
 
     const QDateTime time = opener_.model().actionTime();
     opener_.headerPanel()->setDateTime("dtp_rq", time);

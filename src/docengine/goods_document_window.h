@@ -103,6 +103,9 @@ public:
     void tb_bit_shfClick();                     // 反审核, guarded form
     void Action_shfExecute();                   // reverse approval, plain form
     void Action_delExecute();                   // 删除[&D]
+    // The stock check of issuing kinds over the saved lines: the short lines into Panel_err,
+    // one entry each, and `step`'s message; false (and stock_short set) when any is short.
+    bool stockSufficient(const Step& step);
 
     // --- printing and export
     void Action_printExecute();   // 打印
@@ -170,7 +173,6 @@ private:
     void pushHeader();  // the header controls' texts into the model
     bool reportSave(const SaveResult& result);
     bool runSteps(const QVector<Step>& steps, const std::function<void()>& call);
-    bool stockSufficient(const Step& step);
     void callApproval(bool approve);
     // goods_document_print.cpp
     void buildReport();

@@ -1,10 +1,14 @@
 // The purchase return driven as the operator drives it: a receipt taken over through
 // Edit_old_dh, the stock check of approval (one entry per short line, stock_short set
 // until the lines change), the issue from stock and the printed return.
+#include "doccash/cash_dialog.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
 #include "purchasing_receipt/receipt_fixture.h"
 #include "support/message_script_guard.h"
+#include "support/modal_dialog.h"
+
+#include <QPushButton>
 
 #include <QLineEdit>
 
@@ -105,6 +109,40 @@ TEST_P(ReturnWindow, ApprovalBeyondTheStockListsEveryShortLineUntilTheLinesChang
     EXPECT_EQ(w->statusText(), "审核成功");
     EXPECT_EQ(stock("A2"), 0);
     EXPECT_EQ(scalar("select old_sl from jxc_cg_rk_mx where dh=?", {receipt}).toDouble(), 5);
+}
+
+// 现款退货 checks the stock as it stands when 确定 is pressed: refused with the short lines
+// listed, then settled once the extra line is gone, without showing the return again.
+TEST_P(ReturnWindow, CashReturnSettlesOnceTheLinesFitTheStock) {
+    takeOver(approvedReceipt());
+    trigger(w, "Action_rowadd");
+    typeAndEnter("h_code", "A2");
+    setLine("jy_h_sl", 1);
+    setLine("jy_h_dj", 3);
+    enterIn("jy_h_dj");
+    trigger(w, "Action_save");
+    ASSERT_EQ(w->statusText(), "保存成功");
+    const auto settle = [this] {
+        QStringList shown;
+        with_modal<tl::doccash::CashDialog>([this] { trigger(w, "Action_xk"); }, [&](tl::doccash::CashDialog& d) {
+            EXPECT_EQ(d.windowTitle(), "现款退货");
+            ScriptedMessages script;
+            script.answer(true);
+            d.findChild<QPushButton*>("BitBtn1")->click();
+            shown = script.texts();
+        });
+        return shown;
+    };
+    EXPECT_EQ(settle(), (QStringList{"真的要现款结算吗？请确认数据是否正确", "存在库存不够的商品，请重新录入后再审核。"}));
+    EXPECT_EQ(w->statusText(), QStringLiteral("A2>无>一号仓库>5库存不够。   ").repeated(2));
+    EXPECT_EQ(w->doc_bit_en, 0);
+
+    w->grid()->dataset()->moveTo(1);
+    trigger(w, "Action_rowdel");
+    EXPECT_EQ(settle(), QStringList{"真的要现款结算吗？请确认数据是否正确"});
+    EXPECT_EQ(w->doc_bit_en, 1);
+    EXPECT_EQ(stock("A2"), 0);
+    EXPECT_EQ(scalar("select count(*) from jxc_cg_yy_mx where bit_xk=1 and yw_dh=?", {text("edit_dh")}).toInt(), 1);
 }
 
 TEST_P(ReturnWindow, PrintedReturnShowsInvoiceNumberAndLines) {

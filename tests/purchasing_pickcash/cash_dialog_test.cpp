@@ -181,18 +181,6 @@ TEST_P(CashDialogs, RefusalsSettleNothing) {
     refused("账户信息不正确！请重新选择", [](CashDialog& d) { EXPECT_TRUE(combo(d, "combox_zhid").isEmpty()); });
     exec("update zl_zhanghu set bit_mrxk=1");
 
-    // The return's member over this window: its stock check reads the window's flag.
-    w->stock_short = true;
-    with_modal<CashDialog>([this] { tl::shell::open_registered_window("Tfrm_jxc_cg_th_xk", w); }, [](CashDialog& d) {
-        EXPECT_EQ(d.windowTitle(), "现款退货");
-        ScriptedMessages script;
-        script.answer(true);
-        ok(d)->click();
-        EXPECT_EQ(script.texts().value(1), "存在库存不够的商品，请重新录入后再审核。");
-        EXPECT_TRUE(d.isVisible());
-    });
-    EXPECT_EQ(recorded(dh), before);
-
     exec("delete from jxc_cg_rk_mx where dh=?", {dh});
     refused("单据没有货品，不能现款结算。");
 }

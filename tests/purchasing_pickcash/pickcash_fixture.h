@@ -3,7 +3,7 @@
 // orders written as rows, and the operator's moves that take an order over and settle a
 // receipt in cash.
 #include "purchasing_receipt/receipt_fixture.h"
-#include "shell_tree/tree_window_driver.h"
+#include "support/modal_dialog.h"
 
 #include <QMap>
 

@@ -3,6 +3,7 @@
 // warehouse window) are worked on while they are shown, and the node editor's boxes
 // are reached by name.
 #include "shell/tree/tree_list_window.h"
+#include "support/modal_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -11,31 +12,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 namespace tl::test {
-
-// Runs `steps` on the modal dialog of class D that `open` shows, while it is shown, and
-// closes it afterwards if the steps left it open. Fails when no such dialog showed.
-template <class D>
-void with_modal(const std::function<void()>& open, const std::function<void(D&)>& steps) {
-    bool shown = false;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        shown = true;
-        steps(*dialog);
-        if (dialog->isVisible()) dialog->reject();
-    });
-    timer.start(0);
-    open();
-    timer.stop();
-    EXPECT_TRUE(shown) << "no " << D::staticMetaObject.className() << " was shown";
-}
 
 // The node editor's boxes by their names.
 struct NodeEditorView {
