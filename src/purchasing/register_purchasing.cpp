@@ -1,6 +1,7 @@
 #include "purchasing/register_purchasing.h"
 
 #include "purchasing/dm_jxc_cg.h"
+#include "purchasing/purchase_lists.h"
 #include "purchasing/purchase_receipt_window.h"
 #include "shell/data_modules.h"
 
@@ -9,6 +10,7 @@ namespace tl::purchasing {
 void register_purchasing() {
     tl::shell::register_data_module("TDM_JXC_CG", [](QObject* owner) { return new TDM_JXC_CG(owner); });
     register_purchase_receipt_window();
+    register_purchase_lists();
 }
 
 }  // namespace tl::purchasing
