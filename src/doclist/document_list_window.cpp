@@ -60,6 +60,8 @@ DocumentListWindow::DocumentListWindow(QWidget* owner, const DocumentListKind& k
     report_->setObjectName(QStringLiteral("frReport1"));
     report_->setFileName(tl::os::beside_program("rep/" + kind_.templateFile));
     tl::ui::EnterMovesFocus::install(this);
+    // In the main window's host the list is not its owner's child: it goes when its owner goes.
+    if (owner) connect(owner, &QObject::destroyed, this, &QWidget::close);
 }
 
 void DocumentListWindow::buildFilters() {

@@ -35,31 +35,31 @@ DocumentListKind supplier_list(const QString& key, const QStringList& contactCol
 }  // namespace
 
 const DocumentListKind& purchase_order_list() {
-    static const DocumentListKind k = [] {
+    static const DocumentListKind kind = [] {
         DocumentListKind k = supplier_list("jxc_cg_yd", {"ZH.jh_dz", "ZH.jh_rq"}, {});
         k.dataset = [] { return DM_JXC_CG->ADOQ_jxc_cg_yd_select; };
         return k;
     }();
-    return k;
+    return kind;
 }
 
 const DocumentListKind& purchase_receipt_list() {
-    static const DocumentListKind k = [] {
+    static const DocumentListKind kind = [] {
         DocumentListKind k = supplier_list("jxc_cg_rk", {"ZH.fp_no", "ZH.fk_rq"}, {"ZH.ss_je", "ZH.ws_je", "ZH.dhzk_je"});
         k.dataset = [] { return DM_JXC_CG->adoq_jxc_cg_rk_select; };
         k.saveWidthsItem = "N4";
         return k;
     }();
-    return k;
+    return kind;
 }
 
 const DocumentListKind& purchase_return_list() {
-    static const DocumentListKind k = [] {
+    static const DocumentListKind kind = [] {
         DocumentListKind k = supplier_list("jxc_cg_th", {"ZH.fp_no", "ZH.fk_rq"}, {"ZH.ss_je", "ZH.ws_je", "ZH.dhzk_je"});
         k.dataset = [] { return DM_JXC_CG->adoq_jxc_cg_th_select; };
         return k;
     }();
-    return k;
+    return kind;
 }
 
 void register_purchase_lists() {

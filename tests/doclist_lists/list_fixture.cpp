@@ -71,29 +71,29 @@ void ListTest::addDocuments() {
          "values ('B1', '扳手', 'S-10', '6901234567890', 1, 1, 1, 1)");
 
     const QDate yesterday = today.addDays(-1);
-    addReceipt("CR0001", QDateTime::fromString(at(today, "09:00:00"), "yyyy-MM-dd HH:mm:ss"), "总部", "华东五金",
+    addReceipt("CR0001", at(today, "09:00:00"), "总部", "华东五金",
                {{"lxr", "张三"}, {"tel", "021-5555"}, {"fp_no", "FP-778"}, {"zhaiyao", "月初补货"}, {"h_je", 100},
                 {"t_je", 17}, {"ys_je", 117}, {"bit_en", 1}});
     exec("update jxc_cg_rk_zhu set shid=(select autoid from csys_user where usercode='u2') where dh='CR0001'");
     addLine("CR0001", 1, "A1", "一号仓库", "李四");
     addLine("CR0001", 2, "B1", "一号仓库", "李四", "加急");
     addLine("CR0001", 3, "B1", "一号仓库", "李四", "加急");
-    addReceipt("CR0002", QDateTime::fromString(at(today, "23:59:59"), "yyyy-MM-dd HH:mm:ss"), "东区店", "华南电器",
+    addReceipt("CR0002", at(today, "23:59:59"), "东区店", "华南电器",
                {{"lxr", "王 五"}, {"tel", "020-8888"}, {"zhaiyao", "折扣100%"}, {"h_je", 200}, {"t_je", 34},
                 {"zk_je", 10}, {"ys_je", 224}});
     addLine("CR0002", 1, "A1", "二号仓库", "赵六");
-    addReceipt("CR0003", QDateTime::fromString(at(today, "12:00:00"), "yyyy-MM-dd HH:mm:ss"), "南区店", "华东五金",
+    addReceipt("CR0003", at(today, "12:00:00"), "南区店", "华东五金",
                {{"h_je", 70}, {"ys_je", 70}});
-    addReceipt("CR0004", QDateTime::fromString(at(yesterday, "15:00:00"), "yyyy-MM-dd HH:mm:ss"), "总部", "华南电器",
+    addReceipt("CR0004", at(yesterday, "15:00:00"), "总部", "华南电器",
                {{"lxr", "O'Brien"}, {"zhaiyao", "退回"}, {"h_je", 50}, {"ys_je", 50}});
-    addReceipt("CR0005", QDateTime::fromString(at(today, "10:00:00"), "yyyy-MM-dd HH:mm:ss"), "总部", "华东五金",
+    addReceipt("CR0005", at(today, "10:00:00"), "总部", "华东五金",
                {{"lxr", "李明"}, {"h_je", 30}, {"ys_je", 30}});
 }
 
-void ListTest::addReceipt(const QString& dh, const QDateTime& rq, const QString& outlet, const QString& supplier,
+void ListTest::addReceipt(const QString& dh, const QString& rq, const QString& outlet, const QString& supplier,
                           const QVariantMap& header) {
     QVariantMap row = header;
-    row.insert({{"dh", dh}, {"rq", rq.toString("yyyy-MM-dd HH:mm:ss")}, {"uid", 0}, {"yw_kind", "采购入库"},
+    row.insert({{"dh", dh}, {"rq", rq}, {"uid", 0}, {"yw_kind", "采购入库"},
                 {"wid", scalar("select autoid from csys_wd where name=?", {outlet})},
                 {"kid", scalar("select autoid from zl_qy_gys where caption=?", {supplier})}});
     insertRow("jxc_cg_rk_zhu", row);

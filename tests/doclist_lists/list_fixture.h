@@ -37,7 +37,7 @@ protected:
 
 private:
     void addDocuments();
-    void addReceipt(const QString& dh, const QDateTime& rq, const QString& outlet, const QString& supplier,
+    void addReceipt(const QString& dh, const QString& rq, const QString& outlet, const QString& supplier,
                     const QVariantMap& header);
     void addLine(const QString& dh, int orderid, const QString& goods, const QString& store, const QString& employee,
                  const QString& memo = {});

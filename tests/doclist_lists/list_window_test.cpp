@@ -26,12 +26,15 @@ namespace tl::test {
 
 using tl::purchasing::frm_jxc_cg_rk_zhu;
 
-class ListWindow : public ListTest {
+class ReceiptList : public ListTest {
 protected:
     void selectRow(const QString& dh) {
         tl::db::Dataset& rows = *list->grid()->dataset();
-        for (int r = 0; r < rows.recordCount(); ++r)
-            if (rows.value(r, "dh").toString() == dh) return rows.moveTo(r);
+        for (int r = 0; r < rows.recordCount(); ++r) {
+            if (rows.value(r, "dh").toString() != dh) continue;
+            rows.moveTo(r);
+            return;
+        }
         FAIL() << "no row " << dh.toStdString();
     }
     void fromYesterday() {
@@ -40,7 +43,7 @@ protected:
     }
 };
 
-TEST_P(ListWindow, OpensOnTodayWithTitlesFootersAndTheLayoutDialog) {
+TEST_P(ReceiptList, OpensOnTodayWithTitlesFootersAndTheLayoutDialog) {
     openReceiptList();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->objectName(), "frm_jxc_cg_rk_select");
@@ -56,7 +59,7 @@ TEST_P(ListWindow, OpensOnTodayWithTitlesFootersAndTheLayoutDialog) {
         EXPECT_TRUE(tl::docservices::layout_entry_enabled(*tl::docservices::find_layout_entry(owner))) << owner;
 }
 
-TEST_P(ListWindow, ResetEmptiesTheFiltersAndKeepsTheRows) {
+TEST_P(ReceiptList, ResetEmptiesTheFiltersAndKeepsTheRows) {
     openReceiptList();
     for (const char* control : {"Edit_dh", "combox_kid", "Edit_lx_info", "Edit_hp_info", "Edit_ry_info", "Edit_zy_info"})
         setFilter(control, "x");
@@ -72,7 +75,7 @@ TEST_P(ListWindow, ResetEmptiesTheFiltersAndKeepsTheRows) {
     EXPECT_TRUE(shownNumbers().isEmpty()) << "no query until 查询";
 }
 
-TEST_P(ListWindow, WithoutALayoutFileTheFirstQueryWritesOneTitledByFieldNames) {
+TEST_P(ReceiptList, WithoutALayoutFileTheFirstQueryWritesOneTitledByFieldNames) {
     const QString file = tl::os::beside_program("set/jxc_cg_rk_select.ini");
     QFile::remove(file);
     openReceiptList();
@@ -82,7 +85,7 @@ TEST_P(ListWindow, WithoutALayoutFileTheFirstQueryWritesOneTitledByFieldNames) {
     EXPECT_TRUE(QString::fromUtf8(written.readAll()).contains("Title=k_name"));
 }
 
-TEST_P(ListWindow, OkShowsTheChosenReceiptAndMinimisesTheList) {
+TEST_P(ReceiptList, OkShowsTheChosenReceiptAndMinimisesTheList) {
     openReceiptList();
     setFilter("Edit_hp_info", "A1");
     trigger(list, "Action_select");
@@ -106,7 +109,7 @@ TEST_P(ListWindow, OkShowsTheChosenReceiptAndMinimisesTheList) {
     EXPECT_EQ(tl::doclist::document_list("Tfrm_jxc_cg_rk_select"), nullptr);
 }
 
-TEST_P(ListWindow, PrintsTheRowsShownInTheirSortOrderWithTotals) {
+TEST_P(ReceiptList, PrintsTheRowsShownInTheirSortOrderWithTotals) {
     openReceiptList();
     fromYesterday();
     QHeaderView* titles = list->grid()->horizontalHeader();
@@ -128,7 +131,7 @@ TEST_P(ListWindow, PrintsTheRowsShownInTheirSortOrderWithTotals) {
         EXPECT_TRUE(printed.contains(shown)) << shown.toStdString() << "\n" << printed.toStdString();
 }
 
-TEST_P(ListWindow, ExportsTheGridWithItsTitles) {
+TEST_P(ReceiptList, ExportsTheGridWithItsTitles) {
     openReceiptList();
     tl::os::LaunchRecorder recorder;
     trigger(list, "Action_excel");
@@ -145,6 +148,6 @@ TEST_P(ListWindow, ExportsTheGridWithItsTitles) {
     EXPECT_EQ(sheet.cells.value("A5"), "");
 }
 
-TL_ENGINES(ListWindow);
+TL_ENGINES(ReceiptList);
 
 }  // namespace tl::test
