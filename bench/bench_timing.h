@@ -11,7 +11,7 @@ namespace bench {
 class Options {
 public:
     explicit Options(const QStringList& args);
-    int count(const QString& name, int fallback) const;       // at least 1
+    int count(const QString& name, int fallback) const;        // at least 1
     double limit(const QString& name, double fallback) const;  // at least 0 (0: none)
 
 private:

@@ -32,14 +32,16 @@ void fill(db::Connection& c, int receipts) {
     db::Transaction t(c);
     c.exec("insert into zl_ck (name) values ('主仓')");
     c.exec("insert into zl_yg (Y_code, y_wid, y_bid, Y_name) values ('Y01', 1, 1, '张三')");
-    db::PreparedStatement supplier = c.prepare("insert into zl_qy_gys (K_code, K_name, caption, qyid) values (?, ?, ?, 1)");
+    db::PreparedStatement supplier =
+        c.prepare("insert into zl_qy_gys (K_code, K_name, caption, qyid) values (?, ?, ?, 1)");
     for (int i = 1; i <= 50; ++i) {
         const QString name = QStringLiteral("供应商%1").arg(i);
         supplier.exec({QStringLiteral("G%1").arg(i), name, name});
     }
     db::PreparedStatement goods =
         c.prepare("insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid) values (?, ?, 1, 1, 1, 1)");
-    for (int i = 1; i <= 300; ++i) goods.exec({QStringLiteral("HP%1").arg(i, 4, 10, QChar('0')), QStringLiteral("货品%1").arg(i)});
+    for (int i = 1; i <= 300; ++i)
+        goods.exec({QStringLiteral("HP%1").arg(i, 4, 10, QChar('0')), QStringLiteral("货品%1").arg(i)});
     db::PreparedStatement header = c.prepare(
         "insert into jxc_cg_rk_zhu (dh, rq, kid, lxr, tel, fp_no, zhaiyao, wid, uid, shid, h_je, t_je, ys_je, yw_kind) "
         "values (?, ?, ?, '联系人', '021-5555', ?, '摘要', 1, 0, 0, ?, ?, ?, '采购入库')");
@@ -63,8 +65,9 @@ tl::doclist::ListQuery listQuery(const QString& goodsText) {
                             "select autoid from csys_wd where code like '1001%'");
 }
 
-const QByteArray kBareQuery = "select dh, rq, kid, lxr, tel, fp_no, fk_rq, h_je, t_je, zk_je, ys_je, wid, uid, shid, "
-                              "shrq, zhaiyao, ss_je, ws_je, dhzk_je from jxc_cg_rk_zhu";
+const QByteArray kBareQuery =
+    "select dh, rq, kid, lxr, tel, fp_no, fk_rq, h_je, t_je, zk_je, ys_je, wid, uid, shid, "
+    "shrq, zhaiyao, ss_je, ws_je, dhzk_je from jxc_cg_rk_zhu";
 
 // The list query's rows read as the list window reads them; returns the median.
 double timeList(db::Connection& c, const tl::doclist::ListQuery& q, int runs, int& rows) {

@@ -32,19 +32,24 @@ QVector<ListJoin> line_joins() {
 ListFilter number_filter() { return {QStringLiteral("Edit_dh"), QStringLiteral("单据编号："), {}, {"ZH.dh"}}; }
 
 ListFilter goods_filter() {
-    return {QStringLiteral("Edit_hp_info"), QStringLiteral("货品信息："), QStringLiteral("货品编码、名称、型号等  在此录入"),
+    return {QStringLiteral("Edit_hp_info"),
+            QStringLiteral("货品信息："),
+            QStringLiteral("货品编码、名称、型号等  在此录入"),
             {"H.h_code", "H.h_name", "H.h_xh", "H.h_tm", "H.h_pym", "H.h_color"}};
 }
 
 ListFilter memo_filter() {
-    return {QStringLiteral("Edit_zy_info"), QStringLiteral("备注摘要："), QStringLiteral("备注、摘要  在此录入"),
+    return {QStringLiteral("Edit_zy_info"),
+            QStringLiteral("备注摘要："),
+            QStringLiteral("备注、摘要  在此录入"),
             {"ZH.zhaiyao", "M.h_memo"}};
 }
 
 QVector<ListFilter> partner_kind_filters(const ListFilter& partner, const QStringList& contactColumns) {
     const ListFilter contact{QStringLiteral("Edit_lx_info"), QStringLiteral(" 联系信息："),
                              QStringLiteral("联系人、电话、交货地址   此处录入 "), contactColumns};
-    const ListFilter people{QStringLiteral("Edit_ry_info"), QStringLiteral("人员信息："),
+    const ListFilter people{QStringLiteral("Edit_ry_info"),
+                            QStringLiteral("人员信息："),
                             QStringLiteral("制单人、审核人、部门、办理人员、仓库   在此录入"),
                             {"BM.name", "U.username", "SH.username", "Y.y_name", "C.name"}};
     return {number_filter(), partner, contact, goods_filter(), people, memo_filter()};

@@ -17,9 +17,9 @@ namespace tl::doclist {
 
 // A table joined to the header (alias ZH) or, for a line join, to the lines (alias M).
 struct ListJoin {
-    QString alias;   // "K"
-    QString table;   // "zl_qy_gys"
-    QString on;      // "K.autoid=ZH.kid"
+    QString alias;  // "K"
+    QString table;  // "zl_qy_gys"
+    QString on;     // "K.autoid=ZH.kid"
     bool outer = true;
 };
 

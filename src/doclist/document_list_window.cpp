@@ -2,8 +2,8 @@
 
 #include "docengine/document_field_panel.h"
 #include "docengine/goods_document_window.h"
-#include "docservices/column_layout_dialog.h"
 #include "doclist/list_query.h"
+#include "docservices/column_layout_dialog.h"
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
 #include "platform/os/program_dir.h"
@@ -135,7 +135,8 @@ void DocumentListWindow::fillChoice(const ListFilter& filter, const QString& nar
     if (narrowed) params.last() = narrowing;
     QComboBox* box = choices_.value(filter.control);
     box->clear();
-    for (const QVariantList& row : tl::shell::DM->adoc_main->select(sql, params).rows) box->addItem(row.value(0).toString());
+    for (const QVariantList& row : tl::shell::DM->adoc_main->select(sql, params).rows)
+        box->addItem(row.value(0).toString());
     box->setCurrentIndex(-1);
 }
 
@@ -162,14 +163,12 @@ void DocumentListWindow::Action_okExecute() {
     const tl::db::Dataset* rows = grid()->dataset();
     if (!rows || !rows->isOpen() || rows->isEmpty() || !tl::shell::window_registered(kind_.documentWindow)) return;
     const QString dh = rows->field("dh").asString();
-    auto* document =
-        qobject_cast<tl::docengine::GoodsDocumentWindow*>(tl::shell::open_registered_window(kind_.documentWindow, this));
+    auto* document = qobject_cast<tl::docengine::GoodsDocumentWindow*>(
+        tl::shell::open_registered_window(kind_.documentWindow, this));
     if (!document) return;
     document->headerPanel()->setText(QStringLiteral("edit_dh"), dh);
-    if (subWindow())
-        subWindow()->showMinimized();
-    else
-        showMinimized();
+    if (subWindow()) subWindow()->showMinimized();
+    else showMinimized();
     document->Action_showExecute();
 }
 

@@ -21,7 +21,8 @@ QPointer<DocumentListWindow>& instance(const QString& listClass) {
 void register_document_list(const DocumentListKind& kind) {
     QPointer<DocumentListWindow>& list = instance(kind.listClass);
     tl::shell::register_window(kind.listClass, [&list, &kind](QWidget* owner) -> QWidget* {
-        return tl::ui::show_instance_once<DocumentListWindow>(list, [&] { return new DocumentListWindow(owner, kind); });
+        return tl::ui::show_instance_once<DocumentListWindow>(list,
+                                                              [&] { return new DocumentListWindow(owner, kind); });
     });
     tl::docservices::register_layout_owner(kind.listClass, [&list] { return list.data(); });
 }

@@ -22,7 +22,8 @@ QString join_text(const ListJoin& j) {
 bool is_line_column(const DocumentListKind& kind, const QString& column) {
     const QString alias = alias_of(column);
     if (alias == QLatin1String("M")) return true;
-    return std::any_of(kind.lineJoins.begin(), kind.lineJoins.end(), [&](const ListJoin& j) { return j.alias == alias; });
+    return std::any_of(kind.lineJoins.begin(), kind.lineJoins.end(),
+                       [&](const ListJoin& j) { return j.alias == alias; });
 }
 
 // One column tested against the text; its value joins `params`.
@@ -53,10 +54,8 @@ QString filter_condition(const DocumentListKind& kind, const ListFilter& filter,
     QStringList terms;
     QStringList lineColumns;
     for (const QString& column : filter.columns) {
-        if (is_line_column(kind, column))
-            lineColumns << column;
-        else
-            terms << term(column, filter.match, text, params);
+        if (is_line_column(kind, column)) lineColumns << column;
+        else terms << term(column, filter.match, text, params);
     }
     if (!lineColumns.isEmpty()) terms << line_test(kind, filter, lineColumns, text, params);
     return " and (" + terms.join(QStringLiteral(" or ")) + ")";

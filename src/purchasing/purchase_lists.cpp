@@ -23,8 +23,9 @@ DocumentListKind supplier_list(const QString& key, const QStringList& contactCol
                 kPeople + tail;
     k.headerJoins = tl::doclist::header_joins("zl_qy_gys", false);
     k.lineJoins = tl::doclist::line_joins();
-    k.filters = tl::doclist::partner_kind_filters(tl::doclist::partner_filter(QStringLiteral("供应商名："), "zl_qy_gys"),
-                                                  QStringList{"ZH.lxr", "ZH.tel"} + contactColumns.mid(0, 1));
+    k.filters =
+        tl::doclist::partner_kind_filters(tl::doclist::partner_filter(QStringLiteral("供应商名："), "zl_qy_gys"),
+                                          QStringList{"ZH.lxr", "ZH.tel"} + contactColumns.mid(0, 1));
     k.sums = {7, 8, 9, 10};
     k.templateFile = key.toUpper() + "_SELECT.frf";
     k.layoutDialog = k.listClass + "_set";
@@ -45,7 +46,8 @@ const DocumentListKind& purchase_order_list() {
 
 const DocumentListKind& purchase_receipt_list() {
     static const DocumentListKind kind = [] {
-        DocumentListKind k = supplier_list("jxc_cg_rk", {"ZH.fp_no", "ZH.fk_rq"}, {"ZH.ss_je", "ZH.ws_je", "ZH.dhzk_je"});
+        DocumentListKind k =
+            supplier_list("jxc_cg_rk", {"ZH.fp_no", "ZH.fk_rq"}, {"ZH.ss_je", "ZH.ws_je", "ZH.dhzk_je"});
         k.dataset = [] { return DM_JXC_CG->adoq_jxc_cg_rk_select; };
         k.saveWidthsItem = "N4";
         return k;
@@ -55,7 +57,8 @@ const DocumentListKind& purchase_receipt_list() {
 
 const DocumentListKind& purchase_return_list() {
     static const DocumentListKind kind = [] {
-        DocumentListKind k = supplier_list("jxc_cg_th", {"ZH.fp_no", "ZH.fk_rq"}, {"ZH.ss_je", "ZH.ws_je", "ZH.dhzk_je"});
+        DocumentListKind k =
+            supplier_list("jxc_cg_th", {"ZH.fp_no", "ZH.fk_rq"}, {"ZH.ss_je", "ZH.ws_je", "ZH.dhzk_je"});
         k.dataset = [] { return DM_JXC_CG->adoq_jxc_cg_th_select; };
         return k;
     }();

@@ -20,8 +20,8 @@ TEST_P(ListFilters, EachFilterNarrowsTheDocumentsOfTheVisibleOutlets) {
         {"today, this outlet and those below it", 0, {}, {"CR0001", "CR0002", "CR0005"}},
         {"from yesterday", 1, {}, {"CR0001", "CR0002", "CR0004", "CR0005"}},
         {"part of the number", 0, {{"Edit_dh", "0002"}}, {"CR0002"}},
-        {"the partner chosen", 1, {{"combox_kid", "华南电器"}}, {"CR0002", "CR0004"}},
-        {"part of a partner's name is no partner", 0, {{"combox_kid", "华南"}}, {}},
+        {"the partner chosen", 1, {{"combox_kid", "G02-华南电器"}}, {"CR0002", "CR0004"}},
+        {"part of a partner's caption is no partner", 0, {{"combox_kid", "华南电器"}}, {}},
         {"contact: the telephone", 0, {{"Edit_lx_info", "5555"}}, {"CR0001"}},
         {"contact: the invoice number", 0, {{"Edit_lx_info", "fp-7"}}, {"CR0001"}},
         {"contact: blanks are a text", 0, {{"Edit_lx_info", " "}}, {"CR0002"}},
@@ -38,7 +38,7 @@ TEST_P(ListFilters, EachFilterNarrowsTheDocumentsOfTheVisibleOutlets) {
         {"memo: a line's", 0, {{"Edit_zy_info", "加急"}}, {"CR0001"}},
         {"memo: % is a plain character", 0, {{"Edit_zy_info", "%"}}, {"CR0002"}},
         {"memo: _ is a plain character", 0, {{"Edit_zy_info", "_"}}, {}},
-        {"filters together", 1, {{"combox_kid", "华东五金"}, {"Edit_hp_info", "A1"}}, {"CR0001"}},
+        {"filters together", 1, {{"combox_kid", "G01-华东五金"}, {"Edit_hp_info", "A1"}}, {"CR0001"}},
     };
     openReceiptList();
     ASSERT_NE(list, nullptr);

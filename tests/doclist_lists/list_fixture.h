@@ -4,6 +4,7 @@
 // warehouses, employees and texts; the purchasing module made, the receipt window and the
 // purchase lists registered, their templates and layouts beside the program.
 //
+// Suppliers' captions are code-name: G01-华东五金, G02-华南电器.
 //   CR0001  today 09:00     总部    华东五金  张三 021-5555 FP-778  月初补货  approved by 王审核
 //           lines A1 (一号仓库, 李四), B1 twice (memo 加急)                       100 / 17 / 0 / 117
 //   CR0002  today 23:59:59  东区店  华南电器  "王 五" 020-8888      折扣100%

@@ -1,7 +1,7 @@
 // The list query as SQL text: every typed text is a bound parameter, line filters test
 // the lines without repeating the header, and LIKE patterns take %, _ and ! literally.
-#include "doclist/document_list_kind.h"
 #include "doclist/list_query.h"
+#include "doclist/document_list_kind.h"
 #include "purchasing/purchase_lists.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // chosen receipt in the receipt window, printing the rows in their sort order, export.
 #include "docengine/document_field_panel.h"
 #include "doclist/document_lists.h"
-#include "docservices/column_layout_registry.h"
 #include "doclist_lists/list_fixture.h"
+#include "docservices/column_layout_registry.h"
 #include "platform/db/dataset.h"
 #include "platform/os/launch_recorder.h"
 #include "platform/os/program_dir.h"
@@ -61,14 +61,16 @@ TEST_P(ReceiptList, OpensOnTodayWithTitlesFootersAndTheLayoutDialog) {
 
 TEST_P(ReceiptList, ResetEmptiesTheFiltersAndKeepsTheRows) {
     openReceiptList();
-    for (const char* control : {"Edit_dh", "combox_kid", "Edit_lx_info", "Edit_hp_info", "Edit_ry_info", "Edit_zy_info"})
+    for (const char* control :
+         {"Edit_dh", "combox_kid", "Edit_lx_info", "Edit_hp_info", "Edit_ry_info", "Edit_zy_info"})
         setFilter(control, "x");
     fromYesterday();
     ASSERT_TRUE(shownNumbers().isEmpty());
     setFilter("Edit_dh", {});
     list->findChild<QDateEdit*>("dtp_endrq")->setDate(today.addDays(-1));
     trigger(list, "Action_chong");
-    for (const char* control : {"Edit_dh", "combox_kid", "Edit_lx_info", "Edit_hp_info", "Edit_ry_info", "Edit_zy_info"})
+    for (const char* control :
+         {"Edit_dh", "combox_kid", "Edit_lx_info", "Edit_hp_info", "Edit_ry_info", "Edit_zy_info"})
         EXPECT_EQ(filterText(control), "") << control;
     EXPECT_EQ(list->findChild<QDateEdit*>("dtp_begrq")->date(), today);
     EXPECT_EQ(list->findChild<QDateEdit*>("dtp_endrq")->date(), today);
@@ -92,7 +94,7 @@ TEST_P(ReceiptList, OkShowsTheChosenReceiptAndMinimisesTheList) {
     selectRow("CR0001");
     trigger(list, "Action_ok");
     EXPECT_EQ(frm_jxc_cg_rk_zhu->headerPanel()->text("edit_dh"), "CR0001");
-    EXPECT_EQ(frm_jxc_cg_rk_zhu->headerPanel()->text("combox_kid"), "华东五金");
+    EXPECT_EQ(frm_jxc_cg_rk_zhu->headerPanel()->text("combox_kid"), "G01-华东五金");
     EXPECT_EQ(frm_jxc_cg_rk_zhu->grid()->dataset()->recordCount(), 3);
     EXPECT_TRUE(list->isMinimized());
 
@@ -127,7 +129,8 @@ TEST_P(ReceiptList, PrintsTheRowsShownInTheirSortOrderWithTotals) {
     for (int i = 1; i < order.size(); ++i)
         EXPECT_LT(printed.indexOf(order[i - 1]), printed.indexOf(order[i])) << printed.toStdString();
     EXPECT_GE(printed.indexOf("CR0001"), 0);
-    for (const QString& shown : {QStringLiteral("华南电器"), QStringLiteral("421.00"), QStringLiteral("肆佰贰拾壹圆整")})
+    for (const QString& shown :
+         {QStringLiteral("华南电器"), QStringLiteral("421.00"), QStringLiteral("肆佰贰拾壹圆整")})
         EXPECT_TRUE(printed.contains(shown)) << shown.toStdString() << "\n" << printed.toStdString();
 }
 
