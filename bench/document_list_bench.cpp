@@ -58,6 +58,8 @@ void fill(db::Connection& c, int receipts) {
     if (c.engine() == db::Engine::Postgres) c.exec("vacuum analyze");
 }
 
+FloorValue text(const QString& v) { return {FloorValue::Type::Text, 0, 0, v.toUtf8()}; }
+
 tl::doclist::ListQuery listQuery(const QString& goodsText) {
     tl::doclist::ListFilterValues values{kFirstDay, kFirstDay.addYears(1).addDays(-1), {}};
     if (!goodsText.isEmpty()) values.texts.insert("Edit_hp_info", goodsText);
@@ -101,8 +103,13 @@ int main(int argc, char** argv) {
             const auto floor = engine->openFloor(engine->database);
             floor->prepare(0, kBareQuery);
             const double bare = medianMs(runs, [&](int) { floor->run(0, {}); });
-            std::printf("%s: %d receipts listed in %.1f ms; bare query of the same rows %.1f ms; ratio %.2f\n",
-                        engine->label.c_str(), all, list, bare, list / bare);
+            const tl::doclist::ListQuery q = listQuery({});
+            floor->prepare(1, q.sql.toUtf8());
+            const FloorRow dates{text(q.params[0].toString()), text(q.params[1].toString())};
+            const double listFloor = medianMs(runs, [&](int) { floor->run(1, dates); });
+            std::printf("%s: %d receipts listed in %.1f ms; the list statement on the client library %.1f ms; "
+                        "bare query of the same rows %.1f ms; ratio %.2f\n",
+                        engine->label.c_str(), all, list, listFloor, bare, list / bare);
             std::printf("%s: with a goods filter, %d receipts in %.1f ms; ratio %.2f\n", engine->label.c_str(), found,
                         filtered, filtered / bare);
             slowest = std::max(slowest, list);
