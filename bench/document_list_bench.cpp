@@ -6,17 +6,15 @@
 //   document_list_bench [--receipts N] [--runs N] [--max-ms MS]
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
 // when the full list's median took longer than --max-ms (1000 unless given; 0: none).
-#include "bench_engines.h"
+#include "bench_account_sets.h"
 #include "bench_timing.h"
 
 #include "doclist/list_query.h"
 #include "platform/db/dataset.h"
 #include "purchasing/purchase_lists.h"
-#include "server/account_sets.h"
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 
@@ -88,39 +86,26 @@ int main(int argc, char** argv) {
     const int receipts = args.count("--receipts", 10000);
     const int runs = args.count("--runs", 5);
     const double maxMs = args.limit("--max-ms", 1000);
-    QTemporaryDir dir;
-    double slowest = 0;
-    try {
-        for (const auto& engine : engines(dir.path())) {
-            db::Connection c;
-            c.open(engine->database);
-            tl::server::apply_account_set_schema(c);
+    return run_on_account_sets(
+        "document_list_bench", "a list", maxMs, [&](const BenchEngine& engine, db::Connection& c) {
             fill(c, receipts);
             int all = 0;
             int found = 0;
             const double list = timeList(c, listQuery({}), runs, all);
             const double filtered = timeList(c, listQuery(QStringLiteral("货品7")), runs, found);
-            const auto floor = engine->openFloor(engine->database);
+            const auto floor = engine.openFloor(engine.database);
             floor->prepare(0, kBareQuery);
             const double bare = medianMs(runs, [&](int) { floor->run(0, {}); });
             const tl::doclist::ListQuery q = listQuery({});
             floor->prepare(1, q.sql.toUtf8());
             const FloorRow dates{text(q.params[0].toString()), text(q.params[1].toString())};
             const double listFloor = medianMs(runs, [&](int) { floor->run(1, dates); });
-            std::printf("%s: %d receipts listed in %.1f ms; the list statement on the client library %.1f ms; "
-                        "bare query of the same rows %.1f ms; ratio %.2f\n",
-                        engine->label.c_str(), all, list, listFloor, bare, list / bare);
-            std::printf("%s: with a goods filter, %d receipts in %.1f ms; ratio %.2f\n", engine->label.c_str(), found,
+            std::printf(
+                "%s: %d receipts listed in %.1f ms; the list statement on the client library %.1f ms; "
+                "bare query of the same rows %.1f ms; ratio %.2f\n",
+                engine.label.c_str(), all, list, listFloor, bare, list / bare);
+            std::printf("%s: with a goods filter, %d receipts in %.1f ms; ratio %.2f\n", engine.label.c_str(), found,
                         filtered, filtered / bare);
-            slowest = std::max(slowest, list);
-        }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "document_list_bench: %s\n", e.what());
-        return 1;
-    }
-    if (maxMs > 0 && slowest > maxMs) {
-        std::fprintf(stderr, "document_list_bench: a list took %.1f ms, more than %.1f ms\n", slowest, maxMs);
-        return 1;
-    }
-    return 0;
+            return list;
+        });
 }

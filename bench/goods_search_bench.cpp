@@ -7,16 +7,14 @@
 //   goods_search_bench [--goods N] [--runs N] [--max-ms MS]
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. With --max-ms it
 // ends with status 1 when a keystroke's median took longer.
-#include "bench_engines.h"
+#include "bench_account_sets.h"
 #include "bench_timing.h"
 
 #include "masterdata/search/goods_search.h"
 #include "platform/db/connection.h"
-#include "server/account_sets.h"
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -137,25 +135,9 @@ int main(int argc, char** argv) {
     const double maxMs = args.limit("--max-ms", 0);
     const QVector<Goods> goods = makeGoods(goodsCount);
     const QStringList typed = typedTexts(goods[goods.size() * 54 / 100]);
-    QTemporaryDir dir;
-    double slowest = 0;
-    try {
-        for (const auto& engine : engines(dir.path())) {
-            db::Connection c;
-            c.open(engine->database);
-            tl::server::apply_account_set_schema(c);
-            fill(c, goods);
-            const auto floor = engine->openFloor(engine->database);
-            slowest = std::max(slowest, report(*engine, goodsCount, timeKeystrokes(c, *floor, typed, runs)));
-        }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "goods_search_bench: %s\n", e.what());
-        return 1;
-    }
-    if (maxMs > 0 && slowest > maxMs) {
-        std::fprintf(stderr, "goods_search_bench: a keystroke took %.3f ms, more than %.3f ms\n", slowest,
-                     maxMs);
-        return 1;
-    }
-    return 0;
+    return run_on_account_sets("goods_search_bench", "a keystroke", maxMs, [&](const BenchEngine& engine, db::Connection& c) {
+        fill(c, goods);
+        const auto floor = engine.openFloor(engine.database);
+        return report(engine, goodsCount, timeKeystrokes(c, *floor, typed, runs));
+    });
 }

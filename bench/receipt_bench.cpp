@@ -6,14 +6,12 @@
 //   receipt_bench [--lines N] [--runs N] [--max-ms MS]
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
 // when a median save and approval took longer than --max-ms (500 unless given; 0: none).
-#include "bench_engines.h"
+#include "bench_account_sets.h"
 #include "bench_timing.h"
 
 #include "platform/db/procedures.h"
-#include "server/account_sets.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -124,29 +122,14 @@ int main(int argc, char** argv) {
     const int runs = args.count("--runs", 5);
     const double maxMs = args.limit("--max-ms", 500);
     tl::server::register_procedures();
-    QTemporaryDir dir;
-    double slowest = 0;
-    try {
-        for (const auto& engine : engines(dir.path())) {
-            db::Connection c;
-            c.open(engine->database);
-            tl::server::apply_account_set_schema(c);
-            const Masters m = fill(c, lines);
-            const double routine = medianMs(runs, [&](int) { saveAndApprove(c, m, lines); });
-            const auto floor = engine->openFloor(engine->database);
-            prepareFloor(*floor);
-            const double bare = medianMs(runs, [&](int run) { floorRun(*floor, m, lines, run); });
-            std::printf("%s: a %d-line receipt saved and approved in %.1f ms; floor %.1f ms; ratio %.2f\n",
-                        engine->label.c_str(), lines, routine, bare, routine / bare);
-            slowest = std::max(slowest, routine);
-        }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "receipt_bench: %s\n", e.what());
-        return 1;
-    }
-    if (maxMs > 0 && slowest > maxMs) {
-        std::fprintf(stderr, "receipt_bench: a receipt took %.1f ms, more than %.1f ms\n", slowest, maxMs);
-        return 1;
-    }
-    return 0;
+    return run_on_account_sets("receipt_bench", "a receipt", maxMs, [&](const BenchEngine& engine, db::Connection& c) {
+        const Masters m = fill(c, lines);
+        const double routine = medianMs(runs, [&](int) { saveAndApprove(c, m, lines); });
+        const auto floor = engine.openFloor(engine.database);
+        prepareFloor(*floor);
+        const double bare = medianMs(runs, [&](int run) { floorRun(*floor, m, lines, run); });
+        std::printf("%s: a %d-line receipt saved and approved in %.1f ms; floor %.1f ms; ratio %.2f\n",
+                    engine.label.c_str(), lines, routine, bare, routine / bare);
+        return routine;
+    });
 }
