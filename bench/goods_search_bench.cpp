@@ -7,16 +7,14 @@
 //   goods_search_bench [--goods N] [--runs N] [--max-ms MS]
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. With --max-ms it
 // ends with status 1 when a keystroke's median took longer.
-#include "bench_engines.h"
+#include "bench_account_sets.h"
+#include "bench_timing.h"
 
 #include "masterdata/search/goods_search.h"
 #include "platform/db/connection.h"
-#include "server/account_sets.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QHash>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -26,22 +24,6 @@ namespace db = tl::db;
 using namespace bench;
 
 namespace {
-
-struct Options {
-    int goods = 100000;
-    int runs = 5;
-    double maxMs = 0;  // 0: no limit
-};
-
-Options readOptions(const QStringList& args) {
-    Options o;
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == "--goods") o.goods = qMax(1, args[i + 1].toInt());
-        else if (args[i] == "--runs") o.runs = qMax(1, args[i + 1].toInt());
-        else if (args[i] == "--max-ms") o.maxMs = qMax(0.0, args[i + 1].toDouble());
-    }
-    return o;
-}
 
 struct Goods {
     QString code, pym, name, model, barcode;
@@ -96,19 +78,6 @@ FloorRow floorValues(const QVariantList& params) {
     return row;
 }
 
-double medianMs(int runs, const std::function<void()>& work) {
-    work();  // warm-up: statements prepared, pages cached
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        work();
-        ms.push_back(clock.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return runs % 2 ? ms[runs / 2] : (ms[runs / 2 - 1] + ms[runs / 2]) / 2;
-}
-
 struct Keystroke {
     QString text;
     int hits = 0;
@@ -128,19 +97,13 @@ QVector<Keystroke> timeKeystrokes(db::Connection& c, Floor& floor, const QString
                 floor.prepare(prepared.value(s.sql), s.sql.toUtf8());
             }
             const FloorRow values = floorValues(s.params);
-            k.routine = medianMs(runs, [&] { k.hits = int(tl::masterdata::search_goods(c, k.text).size()); });
-            k.bare = medianMs(runs, [&] { c.select(s.sql, s.params); });
-            k.floor = medianMs(runs, [&] { floor.run(prepared.value(s.sql), values); });
+            k.routine = medianMs(runs, [&](int) { k.hits = int(tl::masterdata::search_goods(c, k.text).size()); });
+            k.bare = medianMs(runs, [&](int) { c.select(s.sql, s.params); });
+            k.floor = medianMs(runs, [&](int) { floor.run(prepared.value(s.sql), values); });
             all << k;
         }
     }
     return all;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // The table of one engine; the slowest keystroke's median.
@@ -166,28 +129,15 @@ double report(const BenchEngine& engine, int goods, const QVector<Keystroke>& al
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const Options options = readOptions(app.arguments());
-    const QVector<Goods> goods = makeGoods(options.goods);
+    const Options args(app.arguments());
+    const int goodsCount = args.count("--goods", 100000);
+    const int runs = args.count("--runs", 5);
+    const double maxMs = args.limit("--max-ms", 0);
+    const QVector<Goods> goods = makeGoods(goodsCount);
     const QStringList typed = typedTexts(goods[goods.size() * 54 / 100]);
-    QTemporaryDir dir;
-    double slowest = 0;
-    try {
-        for (const auto& engine : engines(dir.path())) {
-            db::Connection c;
-            c.open(engine->database);
-            tl::server::apply_account_set_schema(c);
-            fill(c, goods);
-            const auto floor = engine->openFloor(engine->database);
-            slowest = std::max(slowest, report(*engine, options.goods, timeKeystrokes(c, *floor, typed, options.runs)));
-        }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "goods_search_bench: %s\n", e.what());
-        return 1;
-    }
-    if (options.maxMs > 0 && slowest > options.maxMs) {
-        std::fprintf(stderr, "goods_search_bench: a keystroke took %.3f ms, more than %.3f ms\n", slowest,
-                     options.maxMs);
-        return 1;
-    }
-    return 0;
+    return run_on_account_sets("goods_search_bench", "a keystroke", maxMs, [&](const BenchEngine& engine, db::Connection& c) {
+        fill(c, goods);
+        const auto floor = engine.openFloor(engine.database);
+        return report(engine, goodsCount, timeKeystrokes(c, *floor, typed, runs));
+    });
 }

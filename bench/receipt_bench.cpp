@@ -6,14 +6,12 @@
 //   receipt_bench [--lines N] [--runs N] [--max-ms MS]
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
 // when a median save and approval took longer than --max-ms (500 unless given; 0: none).
-#include "bench_engines.h"
+#include "bench_account_sets.h"
+#include "bench_timing.h"
 
 #include "platform/db/procedures.h"
-#include "server/account_sets.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -22,22 +20,6 @@ namespace db = tl::db;
 using namespace bench;
 
 namespace {
-
-struct Options {
-    int lines = 500;
-    int runs = 5;
-    double maxMs = 500;
-};
-
-Options readOptions(const QStringList& args) {
-    Options o;
-    for (int i = 1; i + 1 < args.size(); i += 2) {
-        if (args[i] == "--lines") o.lines = qMax(1, args[i + 1].toInt());
-        else if (args[i] == "--runs") o.runs = qMax(1, args[i + 1].toInt());
-        else if (args[i] == "--max-ms") o.maxMs = qMax(0.0, args[i + 1].toDouble());
-    }
-    return o;
-}
 
 // The masters a receipt names: the seed's unit, attribute, department and tax type, and a
 // warehouse, a supplier, an employee and one goods item per line.
@@ -131,48 +113,23 @@ void floorRun(Floor& f, const Masters& m, int lines, int run) {
     f.exec("commit");
 }
 
-double medianMs(int runs, const std::function<void(int)>& work) {
-    work(0);  // warm-up: statements prepared, pages cached
-    std::vector<double> ms;
-    for (int i = 1; i <= runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        work(i);
-        ms.push_back(clock.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return runs % 2 ? ms[runs / 2] : (ms[runs / 2 - 1] + ms[runs / 2]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const Options options = readOptions(app.arguments());
+    const Options args(app.arguments());
+    const int lines = args.count("--lines", 500);
+    const int runs = args.count("--runs", 5);
+    const double maxMs = args.limit("--max-ms", 500);
     tl::server::register_procedures();
-    QTemporaryDir dir;
-    double slowest = 0;
-    try {
-        for (const auto& engine : engines(dir.path())) {
-            db::Connection c;
-            c.open(engine->database);
-            tl::server::apply_account_set_schema(c);
-            const Masters m = fill(c, options.lines);
-            const double routine = medianMs(options.runs, [&](int) { saveAndApprove(c, m, options.lines); });
-            const auto floor = engine->openFloor(engine->database);
-            prepareFloor(*floor);
-            const double bare = medianMs(options.runs, [&](int run) { floorRun(*floor, m, options.lines, run); });
-            std::printf("%s: a %d-line receipt saved and approved in %.1f ms; floor %.1f ms; ratio %.2f\n",
-                        engine->label.c_str(), options.lines, routine, bare, routine / bare);
-            slowest = std::max(slowest, routine);
-        }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "receipt_bench: %s\n", e.what());
-        return 1;
-    }
-    if (options.maxMs > 0 && slowest > options.maxMs) {
-        std::fprintf(stderr, "receipt_bench: a receipt took %.1f ms, more than %.1f ms\n", slowest, options.maxMs);
-        return 1;
-    }
-    return 0;
+    return run_on_account_sets("receipt_bench", "a receipt", maxMs, [&](const BenchEngine& engine, db::Connection& c) {
+        const Masters m = fill(c, lines);
+        const double routine = medianMs(runs, [&](int) { saveAndApprove(c, m, lines); });
+        const auto floor = engine.openFloor(engine.database);
+        prepareFloor(*floor);
+        const double bare = medianMs(runs, [&](int run) { floorRun(*floor, m, lines, run); });
+        std::printf("%s: a %d-line receipt saved and approved in %.1f ms; floor %.1f ms; ratio %.2f\n",
+                    engine.label.c_str(), lines, routine, bare, routine / bare);
+        return routine;
+    });
 }

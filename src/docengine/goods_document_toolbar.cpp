@@ -4,20 +4,7 @@
 
 #include "platform/ui/data_grid.h"
 
-#include <QAction>
-#include <QMenu>
-#include <QToolButton>
-
 namespace tl::docengine {
-
-namespace {
-
-// Names the tool button of an action as the system does ("tb_save").
-void name_button(tl::ui::ActionBar* bar, QAction* action, const QString& buttonName) {
-    if (QWidget* button = bar->widgetForAction(action)) button->setObjectName(buttonName);
-}
-
-}  // namespace
 
 void GoodsDocumentWindow::buildActions() {
     tl::ui::ActionBar* bar = actions();
@@ -46,7 +33,7 @@ void GoodsDocumentWindow::buildActions() {
         {"tb_close", "Action_close", "退出[&C]", [this] { Action_closeExecute(); }, true},
     };
     for (const Button& b : buttons)
-        if (b.present) name_button(bar, bar->add(b.action, QString::fromUtf8(b.caption), b.run), b.button);
+        if (b.present) bar->addButton(b.button, b.action, QString::fromUtf8(b.caption), b.run);
 
     bar->addHidden("Action_prieve", QStringLiteral("预览"), [this] { Action_prieveExecute(); });
     bar->addHidden("Action_sheji", QStringLiteral("设计"), [this] { Action_shejiExecute(); });
@@ -65,27 +52,13 @@ void GoodsDocumentWindow::buildActions() {
 
 void GoodsDocumentWindow::buildMenus() {
     tl::ui::ActionBar* bar = actions();
-    const auto menu = [this, bar](const QString& name, const QStringList& items) {
-        auto* m = new QMenu(this);
-        m->setObjectName(name);
-        for (const QString& item : items) {
-            if (item == QLatin1String("-"))
-                m->addSeparator();
-            else if (auto* a = bar->findChild<QAction*>(item, Qt::FindDirectChildrenOnly))
-                m->addAction(a);
-        }
-        return m;
-    };
-    printMenu_ = menu("PopupMenu_print", {"Action_print", "-", "Action_prieve", "Action_sheji", "-", "N10"});
-    auto* print = qobject_cast<QToolButton*>(bar->widgetForAction(bar->action("Action_print")));
-    print->setMenu(printMenu_);
-    print->setPopupMode(QToolButton::MenuButtonPopup);
+    printMenu_ = bar->menu(this, "PopupMenu_print", {"Action_print", "-", "Action_prieve", "Action_sheji", "-", "N10"});
+    bar->setButtonMenu("Action_print", printMenu_);
 
-    gridMenu_ = menu("PopupMenu_main", {"Action_rowadd", "Action_rowdel", "-", "Action_save", "-", "Action_lk_hp",
-                                        "Action_lk_kc", "Action_lk_dh", "-", "Action_print", "-", "N16"});
-    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grid_, &QWidget::customContextMenuRequested, gridMenu_,
-            [this](const QPoint& at) { gridMenu_->popup(grid_->viewport()->mapToGlobal(at)); });
+    gridMenu_ = bar->menu(this, "PopupMenu_main",
+                          {"Action_rowadd", "Action_rowdel", "-", "Action_save", "-", "Action_lk_hp", "Action_lk_kc",
+                           "Action_lk_dh", "-", "Action_print", "-", "N16"});
+    tl::ui::popup_on_right_click(grid_, gridMenu_);
 }
 
 }  // namespace tl::docengine

@@ -3,6 +3,7 @@
 #include "purchasing/dm_jxc_cg.h"
 #include "purchasing/purchase_cash.h"
 #include "purchasing/purchase_pickers.h"
+#include "purchasing/purchase_lists.h"
 #include "purchasing/purchase_order_window.h"
 #include "purchasing/purchase_receipt_window.h"
 #include "purchasing/purchase_return_window.h"
@@ -17,6 +18,7 @@ void register_purchasing() {
     register_purchase_return_window();
     register_purchase_pickers();
     register_purchase_cash_dialogs();
+    register_purchase_lists();
 }
 
 }  // namespace tl::purchasing

@@ -44,9 +44,12 @@ void MasterDataTest::addStock(const QString& table, const QVariantMap& values) {
         else all.insert({{"colorid", 1}, {"chimaid", 1}});
     }
     all.insert(values);
-    QStringList marks;
-    for (int i = 0; i < all.size(); ++i) marks << "?";
-    exec("insert into " + table + " (" + all.keys().join(',') + ") values (" + marks.join(',') + ")", all.values());
+    insertRow(table, all);
+}
+
+void MasterDataTest::insertRow(const QString& table, const QVariantMap& values) {
+    const QStringList marks(values.size(), QStringLiteral("?"));
+    exec("insert into " + table + " (" + values.keys().join(',') + ") values (" + marks.join(',') + ")", values.values());
 }
 
 void MasterDataTest::trigger(QWidget* window, const char* action) {

@@ -1,6 +1,9 @@
 #pragma once
+#include <QStringList>
 #include <QToolBar>
 #include <functional>
+
+class QMenu;
 
 namespace tl::ui {
 
@@ -21,6 +24,17 @@ public:
     QAction* addHidden(const QString& name, const QString& caption, std::function<void()> handler);
     // The action of that name; raises when there is none (a misspelt name is a program error).
     QAction* action(const QString& name) const;
+
+    // add() whose tool button gets the objectName `button` ("tb_save").
+    QAction* addButton(const QString& button, const QString& name, const QString& caption, std::function<void()> handler);
+    // A menu `objectName` of the bar's actions named in `items`, in order, "-" for a
+    // separator; names the bar lacks are left out.
+    QMenu* menu(QWidget* parent, const QString& objectName, const QStringList& items) const;
+    // Gives the tool button of the action `name` the drop-down `menu` beside its click.
+    void setButtonMenu(const QString& name, QMenu* menu);
 };
+
+// A right click on `widget` (in a grid's or list's viewport) pops up `menu` there.
+void popup_on_right_click(QWidget* widget, QMenu* menu);
 
 }  // namespace tl::ui

@@ -1,6 +1,7 @@
 #pragma once
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <type_traits>
 #include <typeinfo>
 
@@ -36,6 +37,22 @@ T* show_form_once(QPointer<T>& instance, QWidget* owner) {
         detail::bring_forward(found);
     } else {
         instance = new T(owner);
+        instance->setAttribute(Qt::WA_DeleteOnClose);
+        detail::show_new_window(instance);
+    }
+    place_form(instance);
+    return instance;
+}
+
+// One window per instance variable, for a window class that serves several kinds (each
+// kind's document list): brings the window held in `instance` forward, or makes one with
+// `create` and shows it, as show_form_once does.
+template <class T>
+T* show_instance_once(QPointer<T>& instance, const std::function<T*()>& create) {
+    if (instance && !instance->isClosing()) {
+        detail::bring_forward(instance);
+    } else {
+        instance = create();
         instance->setAttribute(Qt::WA_DeleteOnClose);
         detail::show_new_window(instance);
     }

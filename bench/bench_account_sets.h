@@ -1,0 +1,41 @@
+#pragma once
+// The frame of the benchmarks that time the client's routines: on each engine a fresh
+// account set, the measurement, and the program's exit status.
+#include "bench_engines.h"
+
+#include "server/account_sets.h"
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace bench {
+
+// Runs `measure` on each engine with a fresh account set open on the connection it gets;
+// `measure` prints its figures and returns the time held against `maxMs` (0: none).
+// Returns 1, after a line on standard error naming `program`, when an error stopped it or
+// a time passed `maxMs` ("<program>: <what> took ..."); else 0.
+inline int run_on_account_sets(const char* program, const char* what, double maxMs,
+                               const std::function<double(const BenchEngine&, tl::db::Connection&)>& measure) {
+    QTemporaryDir dir;
+    double slowest = 0;
+    try {
+        for (const auto& engine : engines(dir.path())) {
+            tl::db::Connection c;
+            c.open(engine->database);
+            tl::server::apply_account_set_schema(c);
+            slowest = std::max(slowest, measure(*engine, c));
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", program, e.what());
+        return 1;
+    }
+    if (maxMs > 0 && slowest > maxMs) {
+        std::fprintf(stderr, "%s: %s took %.3f ms, more than %.3f ms\n", program, what, slowest, maxMs);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace bench

@@ -1,0 +1,38 @@
+#include "bench_timing.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+
+namespace bench {
+
+Options::Options(const QStringList& args) {
+    for (int i = 1; i + 1 < args.size(); i += 2) values_.insert(args[i], args[i + 1]);
+}
+
+int Options::count(const QString& name, int fallback) const {
+    return values_.contains(name) ? std::max(1, values_.value(name).toInt()) : fallback;
+}
+
+double Options::limit(const QString& name, double fallback) const {
+    return values_.contains(name) ? std::max(0.0, values_.value(name).toDouble()) : fallback;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double medianMs(int runs, const std::function<void(int)>& work) {
+    work(0);
+    std::vector<double> ms;
+    for (int i = 1; i <= runs; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        work(i);
+        ms.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    return median(ms);
+}
+
+}  // namespace bench

@@ -1,0 +1,111 @@
+// How fast a document list reads: 10,000 purchase receipts (three lines each, a hundred a
+// day) in a fresh account set on each engine, listed by the receipt list's query as the
+// window opens it (the whole year, no text filter) and with a goods filter, next to the
+// bare query of the same rows: the header table's columns selected by the engine's own
+// client library. Prints the median of the runs and the ratios.
+//   document_list_bench [--receipts N] [--runs N] [--max-ms MS]
+// Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
+// when the full list's median took longer than --max-ms (1000 unless given; 0: none).
+#include "bench_account_sets.h"
+#include "bench_timing.h"
+
+#include "doclist/list_query.h"
+#include "platform/db/dataset.h"
+#include "purchasing/purchase_lists.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <algorithm>
+#include <cstdio>
+
+namespace db = tl::db;
+using namespace bench;
+
+namespace {
+
+const QDate kFirstDay(2024, 1, 1);
+
+// Suppliers, a warehouse, an employee and goods; then the receipts and their lines.
+void fill(db::Connection& c, int receipts) {
+    db::Transaction t(c);
+    c.exec("insert into zl_ck (name) values ('主仓')");
+    c.exec("insert into zl_yg (Y_code, y_wid, y_bid, Y_name) values ('Y01', 1, 1, '张三')");
+    db::PreparedStatement supplier =
+        c.prepare("insert into zl_qy_gys (K_code, K_name, caption, qyid) values (?, ?, ?, 1)");
+    for (int i = 1; i <= 50; ++i) {
+        const QString name = QStringLiteral("供应商%1").arg(i);
+        supplier.exec({QStringLiteral("G%1").arg(i), name, name});
+    }
+    db::PreparedStatement goods =
+        c.prepare("insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid) values (?, ?, 1, 1, 1, 1)");
+    for (int i = 1; i <= 300; ++i)
+        goods.exec({QStringLiteral("HP%1").arg(i, 4, 10, QChar('0')), QStringLiteral("货品%1").arg(i)});
+    db::PreparedStatement header = c.prepare(
+        "insert into jxc_cg_rk_zhu (dh, rq, kid, lxr, tel, fp_no, zhaiyao, wid, uid, shid, h_je, t_je, ys_je, yw_kind) "
+        "values (?, ?, ?, '联系人', '021-5555', ?, '摘要', 1, 0, 0, ?, ?, ?, '采购入库')");
+    db::PreparedStatement line = c.prepare(
+        "insert into jxc_cg_rk_mx (dh, orderid, hid, jy_hjid, hkid, ckid, bmid, sellid, h_sl, h_je) "
+        "values (?, ?, ?, 1, 1, 1, 1, 1, 2, 25)");
+    for (int i = 0; i < receipts; ++i) {
+        const QString dh = QStringLiteral("CR%1").arg(i + 1, 8, 10, QChar('0'));
+        const QString rq = kFirstDay.addDays(i / 100).toString("yyyy-MM-dd") + " 09:30:00";
+        header.exec({dh, rq, 1 + i % 50, QStringLiteral("FP%1").arg(i), 75, 9.75, 84.75});
+        for (int k = 1; k <= 3; ++k) line.exec({dh, k, 1 + (i * 3 + k) % 300});
+    }
+    t.commit();
+    if (c.engine() == db::Engine::Postgres) c.exec("vacuum analyze");
+}
+
+FloorValue text(const QString& v) { return {FloorValue::Type::Text, 0, 0, v.toUtf8()}; }
+
+tl::doclist::ListQuery listQuery(const QString& goodsText) {
+    tl::doclist::ListFilterValues values{kFirstDay, kFirstDay.addYears(1).addDays(-1), {}};
+    if (!goodsText.isEmpty()) values.texts.insert("Edit_hp_info", goodsText);
+    return build_list_query(tl::purchasing::purchase_receipt_list(), values,
+                            "select autoid from csys_wd where code like '1001%'");
+}
+
+const QByteArray kBareQuery =
+    "select dh, rq, kid, lxr, tel, fp_no, fk_rq, h_je, t_je, zk_je, ys_je, wid, uid, shid, "
+    "shrq, zhaiyao, ss_je, ws_je, dhzk_je from jxc_cg_rk_zhu";
+
+// The list query's rows read as the list window reads them; returns the median.
+double timeList(db::Connection& c, const tl::doclist::ListQuery& q, int runs, int& rows) {
+    db::Dataset list(&c);
+    return medianMs(runs, [&](int) {
+        list.open(q.sql, q.params);
+        rows = list.recordCount();
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const Options args(app.arguments());
+    const int receipts = args.count("--receipts", 10000);
+    const int runs = args.count("--runs", 5);
+    const double maxMs = args.limit("--max-ms", 1000);
+    return run_on_account_sets(
+        "document_list_bench", "a list", maxMs, [&](const BenchEngine& engine, db::Connection& c) {
+            fill(c, receipts);
+            int all = 0;
+            int found = 0;
+            const double list = timeList(c, listQuery({}), runs, all);
+            const double filtered = timeList(c, listQuery(QStringLiteral("货品7")), runs, found);
+            const auto floor = engine.openFloor(engine.database);
+            floor->prepare(0, kBareQuery);
+            const double bare = medianMs(runs, [&](int) { floor->run(0, {}); });
+            const tl::doclist::ListQuery q = listQuery({});
+            floor->prepare(1, q.sql.toUtf8());
+            const FloorRow dates{text(q.params[0].toString()), text(q.params[1].toString())};
+            const double listFloor = medianMs(runs, [&](int) { floor->run(1, dates); });
+            std::printf(
+                "%s: %d receipts listed in %.1f ms; the list statement on the client library %.1f ms; "
+                "bare query of the same rows %.1f ms; ratio %.2f\n",
+                engine.label.c_str(), all, list, listFloor, bare, list / bare);
+            std::printf("%s: with a goods filter, %d receipts in %.1f ms; ratio %.2f\n", engine.label.c_str(), found,
+                        filtered, filtered / bare);
+            return list;
+        });
+}
