@@ -11,14 +11,12 @@ namespace {
 const SaveField kOutlet{"wid", FieldType::Id, FieldTarget::Header, {}, "csys_wd", QStringLiteral("网点")};
 const SaveField kOperator{"uid", FieldType::Id, FieldTarget::Header, {}, "csys_user", QStringLiteral("操作员")};
 
-// Prefix, date and sequence: "CR20240310" + "0007". The sequence runs on across days, so a
-// number is unique by its sequence alone.
-QString compose_number(const DocumentKind& kind, const QString& rq, qint64 sequence) {
-    const QString day = rq.left(10).remove(u'-');
-    return kind.prefix + day + QStringLiteral("%1").arg(sequence, 4, 10, QChar(u'0'));
-}
-
 }  // namespace
+
+QString document_number(const QString& prefix, const QString& rq, qint64 sequence) {
+    const QString day = rq.left(10).remove(u'-');
+    return prefix + day + QStringLiteral("%1").arg(sequence, 4, 10, QChar(u'0'));
+}
 
 QVector<tl::db::ProcParam> number_parameters(const DocumentKind& kind) {
     QVector<tl::db::ProcParam> params;
@@ -47,7 +45,7 @@ void number_document(tl::db::ProcContext& p, const DocumentKind& kind) {
     if (!head.isEmpty() && head != kind.prefix)
         p.fail(QStringLiteral("单号前缀“%1”不是%2的前缀“%3”。").arg(head, kind.caption, kind.prefix));
 
-    const QString dh = compose_number(kind, rq, next_number(p.conn, kind.procedure("_zhu_dh")));
+    const QString dh = document_number(kind.prefix, rq, next_number(p.conn, kind.procedure("_zhu_dh")));
     columns << "dh" << "rq" << "wid" << "uid" << "yw_kind";
     values << dh << rq << wid << uid << kind.caption;
     const QString markers = QStringList(columns.size(), QStringLiteral("?")).join(", ");
