@@ -34,17 +34,19 @@ void OpeningStockWindows::SetUp() {
     pack = id("select autoid from zl_h_jldw where name = '包'");
     exec("insert into zl_h_pinpai (name, bit_en) values ('龙井牌', 1)");
     exec("insert into zl_h_kind (pid, code, name, pym, bit_en) values (0, '1002', '茶具', 'cj', 1)");
-    exec("insert into zl_hp (h_code, h_name, h_xh, h_tm, h_pym, h_kindid, h_Pid, h_Jid, h_kmid, bit_ph, bit_xlh) values "
-         "('T01', '红茶', '一级', '690001', 'hc', 1, (select max(autoid) from zl_h_pinpai), ?, 1, 0, 0), "
-         "('C01', '茶杯', '白瓷', '690002', 'cb', (select autoid from zl_h_kind where code = '1002'), 1, ?, 1, 1, 0), "
-         "('P01', '茶壶', '紫砂', '690003', 'ch', (select autoid from zl_h_kind where code = '1002'), 1, ?, 1, 0, 1)",
-         {piece, piece, piece});
+    exec(
+        "insert into zl_hp (h_code, h_name, h_xh, h_tm, h_pym, h_kindid, h_Pid, h_Jid, h_kmid, bit_ph, bit_xlh) values "
+        "('T01', '红茶', '一级', '690001', 'hc', 1, (select max(autoid) from zl_h_pinpai), ?, 1, 0, 0), "
+        "('C01', '茶杯', '白瓷', '690002', 'cb', (select autoid from zl_h_kind where code = '1002'), 1, ?, 1, 1, 0), "
+        "('P01', '茶壶', '紫砂', '690003', 'ch', (select autoid from zl_h_kind where code = '1002'), 1, ?, 1, 0, 1)",
+        {piece, piece, piece});
     tea = id("select autoid from zl_hp where h_code = 'T01'");
     cup = id("select autoid from zl_hp where h_code = 'C01'");
     pot = id("select autoid from zl_hp where h_code = 'P01'");
-    exec("insert into zl_hp_hj (hid, hjid, bv, kind) values (?, ?, 1, '固定比例'), (?, ?, 12, '固定比例'), "
-         "(?, ?, 3, '无比例关系')",
-         {tea, piece, tea, box, tea, pack});
+    exec(
+        "insert into zl_hp_hj (hid, hjid, bv, kind) values (?, ?, 1, '固定比例'), (?, ?, 12, '固定比例'), "
+        "(?, ?, 3, '无比例关系')",
+        {tea, piece, tea, box, tea, pack});
 }
 
 Tfrm_csh_kucun_zhu* OpeningStockWindows::openList() {
@@ -70,8 +72,8 @@ void OpeningStockWindows::inEntry(Tfrm_csh_kucun_zhu* list, const char* action,
 QString OpeningStockWindows::saveRow(qint64 hid, qint64 ckid, double quantity, double cost, qint64 hkid) {
     const tl::db::ProcResult r =
         tl::db::call(*tl::shell::DM->adoc_main, "jxc_kucun_csh_save",
-                     {"", "2024-03-01 08:00:00", hid, ckid, hkid ? hkid : plain, piece, quantity, cost,
-                      quantity * cost, hid == cup ? "B1" : "", "", "", 1, 0, "CS", 1, cost, quantity, ""});
+                     {"", "2024-03-01 08:00:00", hid, ckid, hkid ? hkid : plain, piece, quantity, cost, quantity * cost,
+                      hid == cup ? "B1" : "", "", "", 1, 0, "CS", 1, cost, quantity, ""});
     return r.results.value(0).rows.value(0).value(0).toString();
 }
 
@@ -94,8 +96,6 @@ QComboBox* OpeningStockWindows::combo(QWidget* w, const char* name) {
     return c;
 }
 
-QString OpeningStockWindows::errorText(Tfrm_csh_kucun_mx* entry) {
-    return entry->findChild<QLabel*>("lb_err")->text();
-}
+QString OpeningStockWindows::errorText(Tfrm_csh_kucun_mx* entry) { return entry->findChild<QLabel*>("lb_err")->text(); }
 
 }  // namespace tl::test

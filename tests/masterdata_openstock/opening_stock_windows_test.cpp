@@ -180,9 +180,10 @@ TEST_P(OpeningStockWindows, DeleteAsksAndUsedOrClosedRowsAreRefused) {
     pick(free);
     script.answer(true);
     trigger(list, "ToolButton3");
-    EXPECT_EQ(script.texts(), QStringList({"本数据的库存已经被使用，不能修改或删除。", "本数据的库存已经被使用，不能修改或删除。",
-                                           "本数据已经结帐，如要操作请进行反结帐。", "真的要删除吗？删除数据将不能恢复",
-                                           "真的要删除吗？删除数据将不能恢复"}));
+    EXPECT_EQ(script.texts(),
+              QStringList({"本数据的库存已经被使用，不能修改或删除。", "本数据的库存已经被使用，不能修改或删除。",
+                           "本数据已经结帐，如要操作请进行反结帐。", "真的要删除吗？删除数据将不能恢复",
+                           "真的要删除吗？删除数据将不能恢复"}));
     EXPECT_EQ(listedCodes(list), QStringList({"T01", "T01"}));
     EXPECT_EQ(scalar("select count(*) from jxc_kucun where dh = ?", {free}).toInt(), 0);
     EXPECT_EQ(scalar("select h_sl from jxc_kucun_csh where dh = ?", {used}).toDouble(), 5);
@@ -217,10 +218,8 @@ TEST_P(OpeningStockWindows, FiltersNarrowTheListByTheirColumns) {
     for (const auto& c : cases) {
         trigger(list, "Action_chong");
         if (*c.filter) {
-            if (auto* box = list->findChild<QComboBox*>(c.filter))
-                box->setCurrentText(c.text);
-            else
-                edit(list, c.filter)->setText(c.text);
+            if (auto* box = list->findChild<QComboBox*>(c.filter)) box->setCurrentText(c.text);
+            else edit(list, c.filter)->setText(c.text);
         }
         trigger(list, "Action_select");
         EXPECT_EQ(listedCodes(list), c.listed) << c.filter << " " << c.text.toStdString();

@@ -5,9 +5,25 @@ using tl::db::call;
 namespace tl::test {
 
 QVariantList OpeningStockTest::save_args(const QString& dh, const OpeningRow& r, const QString& orderid) const {
-    return {dh,     r.rq,  r.hid, r.ckid ? r.ckid : store, attribute, unit,          r.quantity,
-            r.cost, r.quantity * r.cost, r.pihao, "2024-01-05 08:00:00", "2026-01-05 08:00:00", 1,
-            0,      "CS",  1,     r.cost,                  r.quantity, orderid};
+    return {dh,
+            r.rq,
+            r.hid,
+            r.ckid ? r.ckid : store,
+            attribute,
+            unit,
+            r.quantity,
+            r.cost,
+            r.quantity * r.cost,
+            r.pihao,
+            "2024-01-05 08:00:00",
+            "2026-01-05 08:00:00",
+            1,
+            0,
+            "CS",
+            1,
+            r.cost,
+            r.quantity,
+            orderid};
 }
 
 OpeningKeys OpeningStockTest::save_opening(const OpeningRow& row, const QString& dh, tl::db::Connection* c) {

@@ -100,14 +100,48 @@ TEST_P(OpeningStockTest, BadRowsAreRefusedWithTheirReason) {
         std::function<QVariantList(QVariantList)> change;
         QString text;
     } cases[] = {
-        {"quantity not a number", [](QVariantList a) { a[6] = "4x"; return a; }, "“h_sl”的值“4x”不是数字。"},
-        {"negative quantity", [](QVariantList a) { a[6] = -1; return a; }, "库存数量不能小于0。"},
-        {"missing warehouse", [](QVariantList a) { a[3] = 999; return a; }, "找不到仓库（编号“999”）"},
-        {"bad date", [](QVariantList a) { a[1] = "2024-13-01"; return a; }, "“rq”的值“2024-13-01”不是日期时间。"},
-        {"foreign prefix", [](QVariantList a) { a[14] = "CR"; return a; }, "单号前缀“CR”不是存货初始化的前缀“CS”。"},
-        {"batch-tracked goods without batch number", [this](QVariantList a) { a[2] = service; return a; },
+        {"quantity not a number",
+         [](QVariantList a) {
+             a[6] = "4x";
+             return a;
+         },
+         "“h_sl”的值“4x”不是数字。"},
+        {"negative quantity",
+         [](QVariantList a) {
+             a[6] = -1;
+             return a;
+         },
+         "库存数量不能小于0。"},
+        {"missing warehouse",
+         [](QVariantList a) {
+             a[3] = 999;
+             return a;
+         },
+         "找不到仓库（编号“999”）"},
+        {"bad date",
+         [](QVariantList a) {
+             a[1] = "2024-13-01";
+             return a;
+         },
+         "“rq”的值“2024-13-01”不是日期时间。"},
+        {"foreign prefix",
+         [](QVariantList a) {
+             a[14] = "CR";
+             return a;
+         },
+         "单号前缀“CR”不是存货初始化的前缀“CS”。"},
+        {"batch-tracked goods without batch number",
+         [this](QVariantList a) {
+             a[2] = service;
+             return a;
+         },
          "S01安装的批号/生产批号不能为空"},
-        {"unknown number", [](QVariantList a) { a[0] = "CS202403010099"; return a; }, "本数据已经不存在，请刷新后再操作。"},
+        {"unknown number",
+         [](QVariantList a) {
+             a[0] = "CS202403010099";
+             return a;
+         },
+         "本数据已经不存在，请刷新后再操作。"},
     };
     for (const auto& c : cases) EXPECT_EQ(refused(c.change), c.text) << c.what;
     EXPECT_EQ(opening_state(), before);

@@ -236,16 +236,20 @@ void Tfrm_csh_kucun_mx::fillGoodsCombos(const QString& hid) {
     using tl::shell::fill_combo;
     const QString id = QString::number(hid.toLongLong());
     const QString attribute = attribute_->currentText();
-    fill_combo(*attribute_, "select ZK.name as name from zl_hp_hk HK,zl_hk ZK where HK.hkid=ZK.autoid and "
-                            "HK.bit_en=1 and HK.hid=" + id);
+    fill_combo(*attribute_, QStringLiteral("select ZK.name as name from zl_hp_hk HK,zl_hk ZK where "
+                                           "HK.hkid=ZK.autoid and HK.bit_en=1 and HK.hid=%1")
+                                .arg(id));
     if (attribute_->count() == 0)
         fill_combo(*attribute_, QStringLiteral("select name as name from zl_hk where bit_en=1"));
     if (attribute_->findText(attribute) >= 0) attribute_->setCurrentText(attribute);
     const QSignalBlocker quiet(unit_);
-    fill_combo(*unit_, "select JD.name as name from zl_hp_hj J,zl_h_jldw JD where J.hjid=JD.autoid and "
-                       "J.bit_en=1 and J.hid=" + id);
+    fill_combo(*unit_, QStringLiteral("select JD.name as name from zl_hp_hj J,zl_h_jldw JD where "
+                                      "J.hjid=JD.autoid and J.bit_en=1 and J.hid=%1")
+                           .arg(id));
     if (unit_->count() == 0)
-        fill_combo(*unit_, "select J.name as name from zl_h_jldw J,zl_hp H where H.h_jid=J.autoid and H.autoid=" + id);
+        fill_combo(*unit_, QStringLiteral("select J.name as name from zl_h_jldw J,zl_hp H where "
+                                          "H.h_jid=J.autoid and H.autoid=%1")
+                               .arg(id));
 }
 
 void Tfrm_csh_kucun_mx::readGoodsFlags() {
@@ -255,21 +259,11 @@ void Tfrm_csh_kucun_mx::readGoodsFlags() {
 }
 
 void Tfrm_csh_kucun_mx::Action_zl_hp_tishiExecute() {
-    const QVector<qint64> ids = search_goods(*DM->adoc_main, search_->text().remove('\''));
-    QStringList marks;
-    QVariantList params;
-    for (qint64 id : ids) {
-        marks << QStringLiteral("?");
-        params << id;
-    }
-    if (marks.isEmpty()) marks << QStringLiteral("null");
-    DM->adoq_zl_hp_tishi->open("select H.h_code,H.h_name,H.h_xh,J.name h_jldw,H.h_jia_cg_can,H.kc_sl,"
-                               "K.caption K_caption,H.autoid hid,P.name h_pp,H.bit_cc,H.bit_ph from zl_hp H"
-                               " left outer join zl_qy_gys K on K.autoid=H.h_gid"
-                               " inner join zl_h_jldw J on H.h_jid=J.autoid"
-                               " left outer join zl_h_pinpai P on P.autoid=H.h_pid"
-                               " where H.bit_en=1 and H.autoid in (" + marks.join(',') + ") order by H.h_code",
-                               params);
+    const GoodsSearchStatement s = goods_popup_statement(
+        *DM->adoc_main, search_->text().remove('\''),
+        QStringLiteral("H.h_code,H.h_name,H.h_xh,J.name h_jldw,H.h_jia_cg_can,H.kc_sl,K.caption K_caption,"
+                       "H.autoid hid,P.name h_pp,H.bit_cc,H.bit_ph"));
+    DM->adoq_zl_hp_tishi->open(s.sql, s.params);
     popup_->move(search_->mapTo(this, QPoint(0, search_->height())));
     popup_->show();
     popup_->raise();
@@ -343,12 +337,24 @@ QVariantList Tfrm_csh_kucun_mx::saveArguments() {
     if (goods_bit_ph && batch_->text().trimmed().isEmpty())
         refuse(goodsName_->text() + QStringLiteral("的批号/生产批号不能为空"));
     amount_->setText(number_text(cost.toDouble() * quantity.toDouble()));
-    return {number_->text(),        date_and_now(*date_),   goodsId_->text(),
-            ckid,                   hkid,                   unitId,
-            quantity,               cost,                   amount_->text(),
-            batch_->text().trimmed(), date_and_now(*madeOn_), date_and_now(*expiresOn_),
-            tl::shell::cur_wid,     tl::shell::cur_uid,     QStringLiteral("CS"),
-            ratio_->currentText().trimmed(), price_->text().trimmed(), quantity_->text().trimmed(),
+    return {number_->text(),
+            date_and_now(*date_),
+            goodsId_->text(),
+            ckid,
+            hkid,
+            unitId,
+            quantity,
+            cost,
+            amount_->text(),
+            batch_->text().trimmed(),
+            date_and_now(*madeOn_),
+            date_and_now(*expiresOn_),
+            tl::shell::cur_wid,
+            tl::shell::cur_uid,
+            QStringLiteral("CS"),
+            ratio_->currentText().trimmed(),
+            price_->text().trimmed(),
+            quantity_->text().trimmed(),
             current_orderid};
 }
 

@@ -82,9 +82,9 @@ private:
     QLineEdit* batch_;
     QDateEdit* madeOn_;
     QDateEdit* expiresOn_;
-    QLabel* number_;     // lb_dh, hidden
-    QLabel* goodsCode_;  // lb_h_code, hidden
-    QLineEdit* goodsId_; // Edit_hid, hidden
+    QLabel* number_;      // lb_dh, hidden
+    QLabel* goodsCode_;   // lb_h_code, hidden
+    QLineEdit* goodsId_;  // Edit_hid, hidden
     QPushButton* add_;
     QPushButton* save_;
     QFrame* popup_;

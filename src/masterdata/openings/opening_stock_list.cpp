@@ -40,16 +40,16 @@ Tfrm_csh_kucun_zhu::Tfrm_csh_kucun_zhu(QWidget* owner)
     query_->setReadOnly(true);
     buildActions();
     buildFilters();
-    setColumns({{"ck_name", QStringLiteral("仓库"), 80},      {"h_code", QStringLiteral("货品编码"), 80},
-                {"h_name", QStringLiteral("货品名称"), 120},  {"h_xh", QStringLiteral("型号"), 80},
-                {"h_tm", QStringLiteral("条码"), 90},         {"h_pym", QStringLiteral("助记码"), 70},
-                {"hk_name", QStringLiteral("属性"), 60},      {"h_kind", QStringLiteral("类别"), 80},
-                {"h_pinpai", QStringLiteral("品牌"), 70},     {"jy_h_jldw", QStringLiteral("交易单位"), 60},
-                {"jy_h_sl", QStringLiteral("交易数量"), 70},  {"jy_h_dj", QStringLiteral("交易价"), 70},
-                {"jy_h_bv", QStringLiteral("比率"), 50},      {"h_jldw", QStringLiteral("基本单位"), 60},
-                {"h_sl", QStringLiteral("库存数量"), 70},     {"h_dj", QStringLiteral("成本价"), 70},
-                {"h_je", QStringLiteral("库存金额"), 80},     {"dh", QStringLiteral("单号"), 120},
-                {"picino", QStringLiteral("批次"), 140},      {"mxid", QStringLiteral("mxid"), 0, false},
+    setColumns({{"ck_name", QStringLiteral("仓库"), 80},     {"h_code", QStringLiteral("货品编码"), 80},
+                {"h_name", QStringLiteral("货品名称"), 120}, {"h_xh", QStringLiteral("型号"), 80},
+                {"h_tm", QStringLiteral("条码"), 90},        {"h_pym", QStringLiteral("助记码"), 70},
+                {"hk_name", QStringLiteral("属性"), 60},     {"h_kind", QStringLiteral("类别"), 80},
+                {"h_pinpai", QStringLiteral("品牌"), 70},    {"jy_h_jldw", QStringLiteral("交易单位"), 60},
+                {"jy_h_sl", QStringLiteral("交易数量"), 70}, {"jy_h_dj", QStringLiteral("交易价"), 70},
+                {"jy_h_bv", QStringLiteral("比率"), 50},     {"h_jldw", QStringLiteral("基本单位"), 60},
+                {"h_sl", QStringLiteral("库存数量"), 70},    {"h_dj", QStringLiteral("成本价"), 70},
+                {"h_je", QStringLiteral("库存金额"), 80},    {"dh", QStringLiteral("单号"), 120},
+                {"picino", QStringLiteral("批次"), 140},     {"mxid", QStringLiteral("mxid"), 0, false},
                 {"bit_xlh", QStringLiteral("S/N"), 0, false}});
     setTotals({10, 14, 16});
     setLayoutFile(QStringLiteral("jxc_kucun_csh.ini"));
@@ -107,8 +107,12 @@ void Tfrm_csh_kucun_zhu::Action_show_fillExecute() {
 }
 
 OpeningStockFilter Tfrm_csh_kucun_zhu::filter() const {
-    return {warehouse_->currentText().trimmed(), code_->text().trimmed(),       name_->text().trimmed(),
-            other_->text().trimmed(),            category_->currentText().trimmed(), attribute_->currentText().trimmed()};
+    return {warehouse_->currentText().trimmed(),
+            code_->text().trimmed(),
+            name_->text().trimmed(),
+            other_->text().trimmed(),
+            category_->currentText().trimmed(),
+            attribute_->currentText().trimmed()};
 }
 
 void Tfrm_csh_kucun_zhu::Action_selectExecute() {

@@ -1,8 +1,8 @@
 #include "masterdata/openings/opening_stock_rows.h"
 
 #include "platform/db/procedures.h"
-#include "shell/class_pub.h"
 #include "platform/ui/messages.h"
+#include "shell/class_pub.h"
 #include "shell/dm.h"
 #include "shell/sign_in_context.h"
 
@@ -21,9 +21,9 @@ QString opening_row_refusal(const QString& dh) {
 }
 
 bool recent_serials_in_order(QWidget* parent) {
-    const QString problems = tl::shell::check_recent_serials(tl::shell::cur_wid, QStringLiteral("jxc_kucun_csh"),
-                                                             QStringLiteral("jxc_kucun_csh"),
-                                                             QStringLiteral("jxc_kucun_csh_xlh"));
+    const QString problems =
+        tl::shell::check_recent_serials(tl::shell::cur_wid, QStringLiteral("jxc_kucun_csh"),
+                                        QStringLiteral("jxc_kucun_csh"), QStringLiteral("jxc_kucun_csh_xlh"));
     if (problems.isEmpty()) return true;
     tl::ui::show_message(problems, tl::ui::kTitleTip, tl::ui::Icon::Error, parent);
     return false;

@@ -158,7 +158,8 @@ void change_row(tl::db::ProcContext& p, const OpeningRow& row, const QString& dh
     take_out_of_stock(p, dh);
     QStringList assignments;
     for (const QString& column : row.columns) assignments << column + " = ?";
-    write_row(p, "update " + kTable + " set " + assignments.join(", ") + " where dh = ?", row.values + QVariantList{dh});
+    write_row(p, "update " + kTable + " set " + assignments.join(", ") + " where dh = ?",
+              row.values + QVariantList{dh});
 }
 
 // jxc_kucun_csh_save: an empty number adds a row, numbered "CS" + date + sequence; a number
@@ -168,10 +169,8 @@ void jxc_kucun_csh_save(tl::db::ProcContext& p) {
     const OpeningRow row = read_row(p);
     refuse_bad_row(p, row);
     QString dh = p.text(kDh);
-    if (dh.isEmpty())
-        dh = insert_row(p, row);
-    else
-        change_row(p, row, dh);
+    if (dh.isEmpty()) dh = insert_row(p, row);
+    else change_row(p, row, dh);
     put_into_stock(p, dh);
     p.addQueryResult("select dh, orderid, autoid mxid from " + kTable + " where dh = ?", {dh});
 }
