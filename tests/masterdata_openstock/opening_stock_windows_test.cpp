@@ -4,10 +4,19 @@
 #include "masterdata/openings/opening_stock_entry.h"
 #include "masterdata/openings/opening_stock_list.h"
 #include "platform/db/dataset.h"
+#include "platform/report/functions.h"
+#include "platform/report/report.h"
 #include "platform/ui/data_grid.h"
+#include "shell/contexts.h"
+#include "shell/report_functions.h"
+#include "shell/sign_in_context.h"
 #include "support/message_script_guard.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -224,6 +233,43 @@ TEST_P(OpeningStockWindows, FiltersNarrowTheListByTheirColumns) {
         trigger(list, "Action_select");
         EXPECT_EQ(listedCodes(list), c.listed) << c.filter << " " << c.text.toStdString();
     }
+}
+
+// Without its right a command stays in sight but cannot run; 增加, 修改 and 删除 are never
+// gated, and S/N码 shows only where S/N goods are kept.
+TEST_P(OpeningStockWindows, RightsDisableQueryExportPrintDesignAndLayout) {
+    using namespace tl::shell;
+    cur_bit_select = cur_bit_excel = cur_bit_print = cur_bit_sheji = cur_bit_colset = false;
+    cur_bit_add = cur_bit_edit = cur_bit_del = false;
+    sys_bit_sn = false;
+    auto* list = openList();
+    const auto action = [list](const char* name) { return list->findChild<QAction*>(name); };
+    for (const char* name : {"Action_select", "Action_excel", "Action_print", "Action_sheji", "Action_set"})
+        EXPECT_FALSE(action(name)->isEnabled()) << name;
+    EXPECT_TRUE(action("Action_select")->isVisible());
+    for (const char* name : {"Action_add", "Action_edit", "ToolButton3", "Action_prive"})
+        EXPECT_TRUE(action(name)->isEnabled()) << name;
+    EXPECT_FALSE(action("Action_xlh")->isVisible());
+}
+
+// The list prints the rows shown through its template, the total amount in capitals too.
+TEST_P(OpeningStockWindows, TemplatePrintsTheRowsShown) {
+    QDir(programDir.path()).mkpath("rep");
+    const QString file = QStringLiteral("库存初始化.frf");
+    ASSERT_TRUE(
+        QFile::copy(QCoreApplication::applicationDirPath() + "/rep/" + file, programDir.filePath("rep/" + file)));
+    tl::shell::register_report_functions();
+    saveRow(tea, mainStore, 5, 2);
+    saveRow(cup, sideStore, 3, 1);
+    auto* list = openList();
+    list->report()->setMasterDataset(list->grid()->dataset());
+    QStringList texts;
+    for (const auto& page : list->report()->prepare().pages)
+        for (const auto& item : page.items) texts << item.text;
+    const QString printed = texts.join('\n');
+    for (const char* shown : {"存货初始化", "T01", "红茶", "茶杯", "边仓", "13.00", "合计金额（大写）：壹拾叁圆整"})
+        EXPECT_TRUE(printed.contains(shown)) << shown << " in " << printed.toStdString();
+    tl::report::unregister_function("SmallTOBig");
 }
 
 TL_ENGINES(OpeningStockWindows);
