@@ -8,6 +8,7 @@
 #include "shell/window_openers.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -20,6 +21,7 @@ namespace tl::test {
 void OpeningStockWindows::SetUp() {
     MasterDataTest::SetUp();
     if (IsSkipped()) return;
+    QDir(programDir.path()).mkpath("set");  // part of the installation: the list's layout file
     tl::masterdata::register_opening_stock_windows();
     const auto id = [this](const QString& sql) { return scalar(sql).toLongLong(); };
     exec("insert into zl_ck (name, wid) values ('主仓', 1), ('边仓', 1), ('外仓', 2)");
