@@ -43,21 +43,11 @@ void GoodsDocumentWindow::typedCodeSearch(const QString& typed) {
 
 // The goods pop-up's rows: the enabled goods the one goods search finds for the text.
 void GoodsDocumentWindow::openGoodsSearch(const QString& text) {
-    const QVector<qint64> ids = tl::masterdata::search_goods(*DM->adoc_main, text);
-    QStringList marks;
-    QVariantList params;
-    for (qint64 id : ids) {
-        marks << QStringLiteral("?");
-        params << id;
-    }
-    if (marks.isEmpty()) marks << QStringLiteral("null");
-    DM->adoq_zl_hp_tishi->open("select H.h_code,H.h_name,H.h_xh,J.name h_jldw,H." + kind_.lineDefaults.referencePrice +
-                                   " h_danjia,H.kc_sl,K.caption K_caption,P.name h_pp from zl_hp H"
-                                   " left outer join zl_qy_gys K on K.autoid=H.h_gid"
-                                   " inner join zl_h_jldw J on H.h_Jid=J.autoid"
-                                   " left outer join zl_h_pinpai P on P.autoid=H.h_pid"
-                                   " where H.bit_en=1 and H.autoid in (" + marks.join(',') + ") order by H.h_code",
-                               params);
+    const tl::masterdata::GoodsSearchStatement s = tl::masterdata::goods_popup_statement(
+        *DM->adoc_main, text,
+        "H.h_code,H.h_name,H.h_xh,J.name h_jldw,H." + kind_.lineDefaults.referencePrice +
+            " h_danjia,H.kc_sl,K.caption K_caption,P.name h_pp");
+    DM->adoq_zl_hp_tishi->open(s.sql, s.params);
 }
 
 PickedGoods GoodsDocumentWindow::goodsOfRow(const tl::db::Dataset& rows, const QString& priceField) const {

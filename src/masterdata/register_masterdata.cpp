@@ -3,6 +3,7 @@
 #include "masterdata/dm_zl.h"
 #include "masterdata/kit/goods_rows.h"
 #include "masterdata/openings/opening_balances.h"
+#include "masterdata/openings/opening_stock_list.h"
 #include "shell/data_modules.h"
 
 namespace tl::masterdata {
@@ -18,6 +19,7 @@ void register_masterdata() {
     register_goods_browser();
     register_partner_windows();
     register_opening_balance_windows();
+    register_opening_stock_windows();
 }
 
 }  // namespace tl::masterdata

@@ -78,4 +78,22 @@ QVector<qint64> search_goods(tl::db::Connection& c, const QString& text, int lim
     return ids;
 }
 
+GoodsSearchStatement goods_popup_statement(tl::db::Connection& c, const QString& text, const QString& columns) {
+    GoodsSearchStatement s;
+    QStringList marks;
+    for (qint64 id : search_goods(c, text)) {
+        marks << QStringLiteral("?");
+        s.params << id;
+    }
+    if (marks.isEmpty()) marks << QStringLiteral("null");
+    s.sql = "select " + columns +
+            " from zl_hp H"
+            " left outer join zl_qy_gys K on K.autoid=H.h_gid"
+            " inner join zl_h_jldw J on H.h_jid=J.autoid"
+            " left outer join zl_h_pinpai P on P.autoid=H.h_pid"
+            " where H.bit_en=1 and H.autoid in (" +
+            marks.join(',') + ") order by H.h_code";
+    return s;
+}
+
 }  // namespace tl::masterdata

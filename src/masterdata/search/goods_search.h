@@ -32,4 +32,8 @@ GoodsSearchStatement goods_search_statement(tl::db::Engine engine, const QString
 // an empty text.
 QVector<qint64> search_goods(tl::db::Connection& c, const QString& text, int limit = kGoodsSearchLimit);
 
+// The statement of a goods pop-up: `columns` of the enabled goods that search_goods finds
+// for the text, by code, over zl_hp H with its supplier K, base unit J and brand P.
+GoodsSearchStatement goods_popup_statement(tl::db::Connection& c, const QString& text, const QString& columns);
+
 }  // namespace tl::masterdata

@@ -77,7 +77,7 @@ void refuse_mismatch(const tl::db::ProcContext& p, const DocumentKind& kind, con
 }
 
 void record_settlement(tl::db::Connection& c, const DocumentKind& kind, const CashSettlement& s) {
-    const QString number = compose_number(kind.settlementPrefix, s.rq, next_number(c, kind.settlementHeader + "_dh"));
+    const QString number = document_number(kind.settlementPrefix, s.rq, next_number(c, kind.settlementHeader + "_dh"));
     c.exec("insert into " + kind.settlementHeader +
                " (dh, rq, rq_ym, kid, zhid, fsid, bit_yf, wid, uid, shid, shrq, bit_en)"
                " values (?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, 1)",

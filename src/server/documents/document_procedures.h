@@ -10,11 +10,10 @@ namespace tl::server::documents {
 // date + the kind's next sequence number, never given before (even after a delete); the
 // header row is inserted with it.
 void number_document(tl::db::ProcContext& p, const DocumentKind& kind);
+// Prefix, date and sequence: "CR20240310" + "0007". The sequence runs on across days, so a
+// number is unique by its sequence alone.
+QString document_number(const QString& prefix, const QString& rq, qint64 sequence);
 QVector<tl::db::ProcParam> number_parameters(const DocumentKind& kind);
-
-// A document number: prefix, date and sequence, "CR20240310" + "0007". The sequence runs
-// on across days, so a number is unique by its sequence alone.
-QString compose_number(const QString& prefix, const QString& rq, qint64 sequence);
 
 // <kind>_mx_del(dh, orderid): deletes the line with its S/N rows and size-colour cells.
 void delete_line(tl::db::ProcContext& p, const DocumentKind& kind);

@@ -6,7 +6,7 @@
 
 namespace tl::server::documents {
 
-QString compose_number(const QString& prefix, const QString& rq, qint64 sequence) {
+QString document_number(const QString& prefix, const QString& rq, qint64 sequence) {
     const QString day = rq.left(10).remove(u'-');
     return prefix + day + QStringLiteral("%1").arg(sequence, 4, 10, QChar(u'0'));
 }
@@ -38,7 +38,7 @@ void number_document(tl::db::ProcContext& p, const DocumentKind& kind) {
     if (!head.isEmpty() && head != kind.prefix)
         p.fail(QStringLiteral("单号前缀“%1”不是%2的前缀“%3”。").arg(head, kind.caption, kind.prefix));
 
-    const QString dh = compose_number(kind.prefix, rq, next_number(p.conn, kind.procedure("_zhu_dh")));
+    const QString dh = document_number(kind.prefix, rq, next_number(p.conn, kind.procedure("_zhu_dh")));
     columns << "dh" << "rq" << "wid" << "uid" << "yw_kind";
     values << dh << rq << wid << uid << kind.caption;
     const QString markers = QStringList(columns.size(), QStringLiteral("?")).join(", ");

@@ -1,0 +1,37 @@
+#include "masterdata/openings/opening_stock_units.h"
+
+#include "shell/class_pub.h"
+
+namespace tl::masterdata {
+
+namespace {
+
+QString unit_column(const char* column, const QString& hid, const QString& unitName) {
+    return tl::shell::query_value(QStringLiteral("select J.%1 as zhi from zl_hp_hj J,zl_h_jldw JD where "
+                                                 "J.hjid=JD.autoid and J.hid=? and JD.name=?")
+                                      .arg(QLatin1String(column)),
+                                  {hid.toLongLong(), unitName});
+}
+
+}  // namespace
+
+GoodsUnit goods_unit(const QString& hid, const QString& unitName) {
+    GoodsUnit unit{unit_column("bv", hid, unitName), unit_column("kind", hid, unitName)};
+    if (unit.ratio.isEmpty() || unit.ratio.toDouble() == 0) unit.ratio = QStringLiteral("1");
+    if (unit.relation.isEmpty()) unit.relation = kFixedRatio;
+    return unit;
+}
+
+UnitAmounts unit_amounts(const QString& relation, double quantity, double price, double ratio) {
+    UnitAmounts a;
+    a.amount = quantity * price;
+    if (relation != kNoRatio) {
+        a.baseQuantity = quantity * ratio;
+        a.basePrice = price / ratio;
+    }
+    return a;
+}
+
+QString number_text(double value) { return QString::number(value, 'g', 15); }
+
+}  // namespace tl::masterdata
