@@ -29,7 +29,7 @@ TEST_P(OpeningStockTest, RowBecomesBatchThatIssuesTakeFirst) {
     EXPECT_EQ(value("select kc_sl from zl_hp where autoid = ?", {tea}), 4);
 
     posted({{tea, 10, 50}});
-    posted({{tea, 5, 0}}, kIssueKind);
+    posted({{tea, 5, 0}}, kReturnKind);
     EXPECT_EQ(value("select h_sl_c from jxc_kucun where picino = ?", {picino}), 4);
     EXPECT_EQ(value("select sum(sl * h_dj) from jxc_kucun_xh"), 4 * 2.5 + 1 * 5);
     EXPECT_EQ(value("select kc_sl from zl_hp where autoid = ?", {tea}), 9);
@@ -65,7 +65,7 @@ TEST_P(OpeningStockTest, SecondRowOfOneItemWarehouseAndAttributeIsRefused) {
 // Once an issue has drawn on the batch, the row can be neither changed nor deleted.
 TEST_P(OpeningStockTest, RowWhoseBatchWasUsedCannotChange) {
     const OpeningKeys keys = save_opening({tea, 4, 2.5});
-    posted({{tea, 1, 0}}, kIssueKind);
+    posted({{tea, 1, 0}}, kReturnKind);
     const QString before = opening_state();
     EXPECT_EQ(refusal([&] { save_opening({tea, 8, 2.5}, keys.dh); }), kOpeningStockUsed);
     EXPECT_EQ(refusal([&] { delete_opening(keys.mxid); }), kOpeningStockUsed);
