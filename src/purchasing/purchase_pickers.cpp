@@ -2,6 +2,7 @@
 
 #include "docpick/source_picker.h"
 #include "purchasing/dm_jxc_cg.h"
+#include "purchasing/purchase_lists.h"
 
 namespace tl::purchasing {
 
@@ -9,11 +10,7 @@ namespace {
 
 using tl::docpick::SourcePickerKind;
 
-// The list window's columns of a purchase document, up to what is owed.
-const QString kDocumentColumns = QStringLiteral("ZH.dh,ZH.rq,K.caption k_name,ZH.lxr,ZH.tel,");
-const QString kTotals = QStringLiteral("ZH.h_je,ZH.t_je,ZH.zk_je,ZH.ys_je,W.name wd,U.username,SH.username shname,"
-                                       "ZH.shrq,ZH.zhaiyao");
-
+// A picker's documents show as the source kind's list shows them: the two share its layout file.
 SourcePickerKind orders_for_receipt() {
     SourcePickerKind k;
     k.windowClass = QStringLiteral("Tfrm_jxc_cg_rk_yddh");
@@ -21,7 +18,7 @@ SourcePickerKind orders_for_receipt() {
     k.sourceKey = QStringLiteral("jxc_cg_yd");
     k.partnerTable = QStringLiteral("zl_qy_gys");
     k.partnerLabel = QStringLiteral("供应商名：");
-    k.headerColumns = kDocumentColumns + "ZH.jh_dz,ZH.jh_rq," + kTotals;
+    k.headerColumns = purchase_order_list().columns.join(u',');
     k.contactColumn = QStringLiteral("ZH.jh_dz");
     k.openLinesCaption = QStringLiteral("未入库");
     k.linesTail = QStringLiteral("M.old_sl,M.old_dh,M.old_rq,M.dh,M.fy_je,M.h_dj_zl");
@@ -35,7 +32,7 @@ SourcePickerKind receipts_for_return() {
     k.windowClass = QStringLiteral("Tfrm_jxc_cg_th_rkdh");
     k.caption = QStringLiteral("采购入库单据选择");
     k.sourceKey = QStringLiteral("jxc_cg_rk");
-    k.headerColumns = kDocumentColumns + "ZH.fp_no,ZH.fk_rq," + kTotals + ",ZH.ss_je,ZH.ws_je,ZH.dhzk_je";
+    k.headerColumns = purchase_receipt_list().columns.join(u',');
     k.contactColumn = QStringLiteral("ZH.fp_no");
     k.openLinesCaption = QStringLiteral("未退货");
     k.headerLayoutFile = QStringLiteral("jxc_cg_rk_select.ini");
