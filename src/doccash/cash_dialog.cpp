@@ -1,10 +1,11 @@
 #include "doccash/cash_dialog.h"
 
+#include "doccash/amount_text.h"
 #include "docengine/document_field_panel.h"
 #include "docengine/goods_document_window.h"
-#include "doccash/amount_text.h"
 #include "platform/db/procedures.h"
 #include "platform/db/value_text.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
@@ -46,6 +47,7 @@ tl::db::Connection& account_set() { return *tl::shell::DM->adoc_main; }
 
 CashDialog::CashDialog(const CashDialogKind& kind, tl::docengine::GoodsDocumentWindow& opener)
     : EditorDialog(&opener, kind.windowClass.mid(1), kind.caption), kind_(kind), opener_(opener) {
+    tl::ui::on_first_show(this, [this] { Action_showExecute(); });
     partner_ = addField(kind.partnerLabel, read_only(new QLineEdit), "Edit_k_caption");
     number_ = addField(QStringLiteral("单号："), read_only(new QLineEdit), "Edit_dh");
     due_ = addField(kind.dueLabel, read_only(new QLineEdit), "Edit_ys_je");
@@ -73,15 +75,9 @@ QLineEdit* CashDialog::addAmount(const QString& label, const QString& name) {
     edit->setProperty(kCaption, QString(label).remove(u'：'));
     edit->setProperty("keepEnter", true);
     edit->installEventFilter(this);
-    connect(edit, &QLineEdit::textEdited, this, [this, edit] { tl::ui::run_guarded([this, edit] { amountEdited(edit); }); });
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, edit] { tl::ui::run_guarded([this, edit] { amountEdited(edit); }); });
     return edit;
-}
-
-void CashDialog::showEvent(QShowEvent* event) {
-    EditorDialog::showEvent(event);
-    if (shown_) return;
-    shown_ = true;
-    tl::ui::run_guarded([this] { Action_showExecute(); });
 }
 
 void CashDialog::Action_showExecute() {
@@ -163,7 +159,8 @@ void CashDialog::amountEdited(QLineEdit* edit) {
     if (!parse_amount(edit->text())) {
         const QString refused = edit->text();
         put(edit, edit->property(kLastValid).toString());
-        statusLabel()->setText(QStringLiteral("“%1”不是金额：“%2”。").arg(edit->property(kCaption).toString(), refused));
+        statusLabel()->setText(
+            QStringLiteral("“%1”不是金额：“%2”。").arg(edit->property(kCaption).toString(), refused));
         statusLabel()->show();
         return;
     }
@@ -177,10 +174,8 @@ void CashDialog::enterIn(QLineEdit* edit) {
     if (edit == paid_) {
         writeOff_->setFocus();
     } else if (edit == writeOff_) {
-        if (writeOffTooLarge())
-            warnWriteOff();
-        else
-            handedOver_->setFocus();
+        if (writeOffTooLarge()) warnWriteOff();
+        else handedOver_->setFocus();
     } else if (edit == handedOver_ && ok_->isEnabled()) {
         ok_->setFocus();
     }
@@ -193,13 +188,13 @@ double CashDialog::amount(QLineEdit* edit) {
 
 bool CashDialog::writeOffTooLarge() { return amount(due_) - amount(paid_) - amount(writeOff_) < -kCent; }
 
-void CashDialog::warnWriteOff() { tl::ui::show_message(kind_.writeOffWarning, tl::ui::kTitleTip, tl::ui::Icon::Information, this); }
+void CashDialog::warnWriteOff() {
+    tl::ui::show_message(kind_.writeOffWarning, tl::ui::kTitleTip, tl::ui::Icon::Information, this);
+}
 
 void CashDialog::Action_mouse_clickExecute() {
-    if (writeOffTooLarge())
-        warnWriteOff();
-    else
-        put(change_, amount_text(amount(handedOver_) - amount(paid_) - amount(writeOff_)));
+    if (writeOffTooLarge()) warnWriteOff();
+    else put(change_, amount_text(amount(handedOver_) - amount(paid_) - amount(writeOff_)));
 }
 
 QString CashDialog::idOf(const QString& table, const QComboBox* combo) const {
@@ -213,7 +208,8 @@ void CashDialog::Action_okExecute() {
     };
     if (kid_.isEmpty()) refuse(QStringLiteral("单据没有货品，不能现款结算。"));
     if (writeOffTooLarge()) refuse(kind_.writeOffWarning);
-    if (!tl::ui::ask_yes_no(QStringLiteral("真的要现款结算吗？请确认数据是否正确"), tl::ui::kTitleTipInfo, this)) return;
+    if (!tl::ui::ask_yes_no(QStringLiteral("真的要现款结算吗？请确认数据是否正确"), tl::ui::kTitleTipInfo, this))
+        return;
     // The stock as it stands now, as approval checks it: a corrected document settles
     // without being shown again.
     const tl::docengine::Step stockStep{tl::docengine::StepKind::StockCheck,
@@ -230,8 +226,8 @@ void CashDialog::Action_okExecute() {
     try {
         tl::db::call(account_set(), kind_.procedure,
                      {number_->text(), time.toString(tl::db::kDateTimeFormat), time.toString(QStringLiteral("yyyyMM")),
-                      tl::shell::cur_wid, tl::shell::cur_uid, kid_, bmid_, sellid_, account, method,
-                      amount(writeOff_), amount(paid_), amount(handedOver_), amount(change_)});
+                      tl::shell::cur_wid, tl::shell::cur_uid, kid_, bmid_, sellid_, account, method, amount(writeOff_),
+                      amount(paid_), amount(handedOver_), amount(change_)});
     } catch (const tl::db::DbError& e) {
         statusLabel()->setText(e.text());
         statusLabel()->show();

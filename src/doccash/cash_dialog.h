@@ -25,12 +25,11 @@ class CashDialog : public tl::ui::EditorDialog {
 public:
     CashDialog(const CashDialogKind& kind, tl::docengine::GoodsDocumentWindow& opener);
 
-    void Action_showExecute();        // fills the dialog from the document and its settlement
-    void Action_mouse_clickExecute(); // recalculates the change, or warns of the write-off
-    void Action_okExecute();          // 确定: settle and approve
+    void Action_showExecute();         // fills the dialog from the document and its settlement
+    void Action_mouse_clickExecute();  // recalculates the change, or warns of the write-off
+    void Action_okExecute();           // 确定: settle and approve
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -40,8 +39,8 @@ private:
     void readSettlement();
     void amountEdited(QLineEdit* edit);
     void enterIn(QLineEdit* edit);
-    double amount(QLineEdit* edit);     // an empty edit becomes "0" first
-    bool writeOffTooLarge();            // written off and paid above the amount due
+    double amount(QLineEdit* edit);  // an empty edit becomes "0" first
+    bool writeOffTooLarge();         // written off and paid above the amount due
     void warnWriteOff();
     QString idOf(const QString& table, const QComboBox* combo) const;
 
@@ -59,7 +58,6 @@ private:
     QPushButton* ok_;
     // From the document's first line; empty for a document without lines.
     QString kid_, bmid_, sellid_;
-    bool shown_ = false;
 };
 
 // Registers the member under its window class: opened by a goods document window (现款),

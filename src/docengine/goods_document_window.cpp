@@ -8,24 +8,25 @@
 #include "platform/db/dataset.h"
 #include "platform/os/program_dir.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "shell/contexts.h"
-#include "shell/document_checks.h"
-#include "shell/sign_in_context.h"
 #include "shell/dm.h"
+#include "shell/document_checks.h"
 #include "shell/operation_log.h"
 #include "shell/rights.h"
+#include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QShowEvent>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLabel>
+#include <QShowEvent>
 #include <QSignalBlocker>
 
 namespace tl::docengine {
@@ -94,6 +95,8 @@ GoodsDocumentWindow::GoodsDocumentWindow(QWidget* owner, const DocumentKind& kin
       kind_(kind),
       model_(std::make_unique<DocumentModel>(kind, *tl::shell::DM->adoc_main, lines)),
       printHeader_(printHeader) {
+    // The first show shows the document: a new one, or the number written before it.
+    tl::ui::on_first_show(this, [this] { Action_showExecute(); });
     buildActions();
     buildBody();
     buildMenus();
@@ -127,9 +130,11 @@ void GoodsDocumentWindow::buildBody() {
     addToBody(status_);
 
     if (QComboBox* partner = header_->combo("combox_kid"))
-        connect(partner, &QComboBox::currentTextChanged, this, [this] { tl::ui::run_guarded([this] { partnerChanged(); }); });
+        connect(partner, &QComboBox::currentTextChanged, this,
+                [this] { tl::ui::run_guarded([this] { partnerChanged(); }); });
     if (QComboBox* taxType = header_->combo("combox_tid"))
-        connect(taxType, &QComboBox::currentTextChanged, this, [this] { tl::ui::run_guarded([this] { combox_tidChange(); }); });
+        connect(taxType, &QComboBox::currentTextChanged, this,
+                [this] { tl::ui::run_guarded([this] { combox_tidChange(); }); });
     if (QComboBox* department = bottom_->combo("Combox_bmid"))
         connect(department, &QComboBox::currentTextChanged, this,
                 [this] { tl::ui::run_guarded([this] { departmentChanged(); }); });
@@ -195,7 +200,8 @@ void GoodsDocumentWindow::refreshAsked() {
 }
 
 bool GoodsDocumentWindow::discardEditsAsked() {
-    return !model_->hasUnsavedEdits() || tl::ui::ask_yes_no(QStringLiteral("数据已修改，是否放弃修改？"), tl::ui::kTitleTipInfo, this);
+    return !model_->hasUnsavedEdits() ||
+           tl::ui::ask_yes_no(QStringLiteral("数据已修改，是否放弃修改？"), tl::ui::kTitleTipInfo, this);
 }
 
 void GoodsDocumentWindow::Action_show_setExecute() {
@@ -226,10 +232,8 @@ void GoodsDocumentWindow::Action_show_zhuExecute() {
     const DocumentHeader& values = model_->header();
     for (const HeaderField& f : kind_.header) {
         DocumentFieldPanel* panel = header_->has(f.control) ? header_ : bottom_;
-        if (f.date)
-            panel->setDateTime(f.control, QDateTime::fromString(values.value(f.key), kDateFormat));
-        else
-            panel->setText(f.control, values.value(f.key));
+        if (f.date) panel->setDateTime(f.control, QDateTime::fromString(values.value(f.key), kDateFormat));
+        else panel->setText(f.control, values.value(f.key));
     }
     header_->setText(kNumber, model_->number());
     if (QDateTimeEdit* date = header_->date("dtp_rq")) date->setEnabled(!model_->dateLocked());
@@ -245,7 +249,8 @@ void GoodsDocumentWindow::Action_show_qxExecute() {
         if (auto* a = actions()->findChild<QAction*>(name, Qt::FindDirectChildrenOnly)) a->setEnabled(on);
     };
     const bool open = doc_bit_en != 1;
-    for (const char* name : {"Action_del", "Action_save", "Action_en", "Action_rowadd", "Action_rowdel"}) enable(name, open);
+    for (const char* name : {"Action_del", "Action_save", "Action_en", "Action_rowadd", "Action_rowdel"})
+        enable(name, open);
     if (!granted(Right::Add)) enable("Action_add", false);
     if (!granted(Right::Edit)) {
         enable("Action_del", false);
@@ -259,8 +264,10 @@ void GoodsDocumentWindow::Action_show_qxExecute() {
     if (open && !granted(Right::ReverseApprove))
         if (auto* a = actions()->findChild<QAction*>("tb_bit_shf", Qt::FindDirectChildrenOnly)) a->setVisible(false);
     for (const char* name : {"Action_col_set", "tb_gs"})
-        if (auto* a = actions()->findChild<QAction*>(name, Qt::FindDirectChildrenOnly)) a->setVisible(tl::shell::sys_bit_3);
-    if (auto* a = actions()->findChild<QAction*>("tb_xlh", Qt::FindDirectChildrenOnly)) a->setVisible(tl::shell::sys_bit_sn);
+        if (auto* a = actions()->findChild<QAction*>(name, Qt::FindDirectChildrenOnly))
+            a->setVisible(tl::shell::sys_bit_3);
+    if (auto* a = actions()->findChild<QAction*>("tb_xlh", Qt::FindDirectChildrenOnly))
+        a->setVisible(tl::shell::sys_bit_sn);
 }
 
 // --- header changes by the operator
@@ -284,7 +291,8 @@ void GoodsDocumentWindow::departmentChanged() {
 void GoodsDocumentWindow::Action_addExecute() {
     if (!discardEditsAsked()) return;
     if (!kind_.serialTable.isEmpty()) {
-        const QString problem = tl::shell::check_recent_serials(tl::shell::cur_wid, kind_.headerTable, kind_.linesTable, kind_.serialTable);
+        const QString problem =
+            tl::shell::check_recent_serials(tl::shell::cur_wid, kind_.headerTable, kind_.linesTable, kind_.serialTable);
         if (!problem.isEmpty()) {
             tl::ui::show_message(problem, tl::ui::kTitleTip, tl::ui::Icon::Error, this);
             return;
@@ -299,13 +307,6 @@ void GoodsDocumentWindow::Action_addExecute() {
 void GoodsDocumentWindow::Action_selectExecute() { openByClass(kind_.dialogs.list); }
 
 void GoodsDocumentWindow::Action_closeExecute() { close(); }
-
-void GoodsDocumentWindow::showEvent(QShowEvent* event) {
-    ToolWindow::showEvent(event);
-    if (shown_) return;
-    shown_ = true;
-    tl::ui::run_guarded([this] { Action_showExecute(); });
-}
 
 void GoodsDocumentWindow::closeEvent(QCloseEvent* event) {
     if (!discardEditsAsked()) {
@@ -345,7 +346,8 @@ void GoodsDocumentWindow::Action_lk_kcExecute() {
 
 void GoodsDocumentWindow::Action_lk_dhExecute() {
     if (header_->text("combox_kid").isEmpty()) {
-        tl::ui::show_message(kind_.source.missingPartnerMessage, tl::ui::kTitleTipInfo, tl::ui::Icon::Information, this);
+        tl::ui::show_message(kind_.source.missingPartnerMessage, tl::ui::kTitleTipInfo, tl::ui::Icon::Information,
+                             this);
         return;
     }
     openByClass(kind_.dialogs.sourcePicker);

@@ -49,11 +49,11 @@ public:
     void setStatusText(const QString& text);
 
     // --- window fields other windows read and write
-    int doc_bit_en = 0;            // 1 while the document shown is approved
-    QString current_orderid;       // the line being saved or whose size-colour matrix is edited
-    bool line_saved = false;       // result of the last single-line save
+    int doc_bit_en = 0;              // 1 while the document shown is approved
+    QString current_orderid;         // the line being saved or whose size-colour matrix is edited
+    bool line_saved = false;         // result of the last single-line save
     QString current_tax_rate = "0";  // rate of the chosen invoice type, given to new lines
-    bool stock_short = false;      // an approval found a line short of stock (issuing kinds)
+    bool stock_short = false;        // an approval found a line short of stock (issuing kinds)
 
     // --- show and refresh
     // Show and refresh: the document of edit_dh or Edit_old_dh (lines, header, formulas),
@@ -67,16 +67,16 @@ public:
     Q_INVOKABLE void Action_show_qxExecute();
 
     // --- commands of the tool bar and menus
-    void Action_addExecute();     // 增加[&A]
-    void Action_selectExecute();  // 查询[&S]: the kind's list window
-    void Action_closeExecute();   // 退出[&C]
-    void Action_col_setExecute(); // 列设置
-    void tb_gsClick();            // 公式
-    void tb_xlhClick();           // S/N码
-    void Action_lk_hpExecute();   // 查看货品: the goods browser
-    void Action_lk_kcExecute();   // 查看库存
-    void Action_lk_dhExecute();   // 选择订单: the source picker
-    void Action_xkExecute();      // 现款[&K]
+    void Action_addExecute();      // 增加[&A]
+    void Action_selectExecute();   // 查询[&S]: the kind's list window
+    void Action_closeExecute();    // 退出[&C]
+    void Action_col_setExecute();  // 列设置
+    void tb_gsClick();             // 公式
+    void tb_xlhClick();            // S/N码
+    void Action_lk_hpExecute();    // 查看货品: the goods browser
+    void Action_lk_kcExecute();    // 查看库存
+    void Action_lk_dhExecute();    // 选择订单: the source picker
+    void Action_xkExecute();       // 现款[&K]
 
     // --- line entry
     void Action_zl_hp_tishiExecute();  // goods pop-up (double click in the grid)
@@ -97,12 +97,12 @@ public:
     void combox_tidChange();
 
     // --- save, approval, reverse approval, delete
-    void Action_saveExecute();                  // 保存[&S]
-    Q_INVOKABLE void Action_save_mxExecute();   // the current line only; sets line_saved
-    void Action_enExecute();                    // 审核[&O]
-    void tb_bit_shfClick();                     // 反审核, guarded form
-    void Action_shfExecute();                   // reverse approval, plain form
-    void Action_delExecute();                   // 删除[&D]
+    void Action_saveExecute();                 // 保存[&S]
+    Q_INVOKABLE void Action_save_mxExecute();  // the current line only; sets line_saved
+    void Action_enExecute();                   // 审核[&O]
+    void tb_bit_shfClick();                    // 反审核, guarded form
+    void Action_shfExecute();                  // reverse approval, plain form
+    void Action_delExecute();                  // 删除[&D]
     // The stock check of issuing kinds over the saved lines: the short lines into Panel_err,
     // one entry each, and `step`'s message; false (and stock_short set) when any is short.
     bool stockSufficient(const Step& step);
@@ -123,11 +123,8 @@ public:
 protected:
     // `lines` is the kind's lines dataset of its data module, `printHeader` the header
     // dataset its templates print from.
-    GoodsDocumentWindow(QWidget* owner, const DocumentKind& kind, tl::db::Dataset& lines,
-                        tl::db::Dataset& printHeader);
+    GoodsDocumentWindow(QWidget* owner, const DocumentKind& kind, tl::db::Dataset& lines, tl::db::Dataset& printHeader);
 
-    // The first show shows the document (a new one, or the number written before).
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -193,7 +190,6 @@ private:
     QMenu* gridMenu_ = nullptr;
     QMenu* printMenu_ = nullptr;
     tl::report::Report* report_ = nullptr;
-    bool shown_ = false;
     // The goods flags of the current line's item.
     bool line_is_size_colour = false;
     bool line_is_batch = false;

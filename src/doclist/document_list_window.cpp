@@ -12,6 +12,7 @@
 #include "platform/ui/chinese_dates.h"
 #include "platform/ui/enter_focus.h"
 #include "platform/ui/filter_panel.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/guarded.h"
 #include "platform/xlsx/grid_export.h"
 #include "shell/admin/outlet_scope.h"
@@ -48,6 +49,7 @@ QVector<tl::ui::GridColumn> grid_columns(const DocumentListKind& kind) {
 
 DocumentListWindow::DocumentListWindow(QWidget* owner, const DocumentListKind& kind)
     : ListWindow(owner, kind.instanceName(), QStringLiteral("单据查询"), {960, 560}), kind_(kind) {
+    tl::ui::on_first_show(this, [this] { Action_showExecute(); });
     buildFilters();
     buildActions();
     setColumns(grid_columns(kind_));
@@ -108,13 +110,6 @@ void DocumentListWindow::buildActions() {
     printMenu_ = bar->menu(this, QStringLiteral("PopupMenu_print"), items);
     bar->setButtonMenu("Action_print", printMenu_);
     tl::ui::popup_on_right_click(grid(), printMenu_);
-}
-
-void DocumentListWindow::showEvent(QShowEvent* event) {
-    ListWindow::showEvent(event);
-    if (shown_) return;
-    shown_ = true;
-    tl::ui::run_guarded([this] { Action_showExecute(); });
 }
 
 void DocumentListWindow::Action_showExecute() {

@@ -49,9 +49,6 @@ public:
     void tb_setClick();  // 列设置
     void Action_closeExecute();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void buildFilters();
     void buildActions();
@@ -64,7 +61,6 @@ private:
     QHash<QString, QComboBox*> choices_;
     QMenu* printMenu_ = nullptr;
     tl::report::Report* report_ = nullptr;
-    bool shown_ = false;
 };
 
 }  // namespace tl::doclist

@@ -9,6 +9,7 @@
 #include "platform/ui/data_grid.h"
 #include "platform/ui/enter_focus.h"
 #include "platform/ui/filter_panel.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
@@ -46,7 +47,8 @@ void lay_out(tl::ui::DataGrid& grid, const QString& layoutFile, const QStringLis
     tl::ui::apply_grid_layout(grid, tl::ui::layout_path(layoutFile));
     grid.setFooter(0, {tl::ui::FooterKind::Text, QStringLiteral("合计")});
     for (int i = 0; i < grid.columnCount(); ++i)
-        if (sums.contains(grid.column(i).fieldName, Qt::CaseInsensitive)) grid.setFooter(i, {tl::ui::FooterKind::Sum, {}});
+        if (sums.contains(grid.column(i).fieldName, Qt::CaseInsensitive))
+            grid.setFooter(i, {tl::ui::FooterKind::Sum, {}});
 }
 
 tl::docengine::DocumentFieldPanel& panel_with(tl::docengine::GoodsDocumentWindow& w, const QString& control) {
@@ -58,6 +60,7 @@ tl::docengine::DocumentFieldPanel& panel_with(tl::docengine::GoodsDocumentWindow
 SourcePicker::SourcePicker(const SourcePickerKind& kind, tl::db::Dataset& documents, tl::db::Dataset& lines,
                            tl::docengine::GoodsDocumentWindow& opener)
     : QDialog(&opener), kind_(kind), documents_(documents), lines_(lines), opener_(opener) {
+    tl::ui::on_first_show(this, [this] { Action_showExecute(); });
     setObjectName(kind.windowClass.mid(1));
     setWindowTitle(kind.caption);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -84,17 +87,19 @@ SourcePicker::SourcePicker(const SourcePickerKind& kind, tl::db::Dataset& docume
 void SourcePicker::buildFilters() {
     auto* filters = new tl::ui::FilterPanel(QStringLiteral("过滤条件"), this, 5);
     number_ = filters->add(QStringLiteral("单据编号："), new QLineEdit, "Edit_dh");
-    contact_ = filters->add(QStringLiteral(" 联系信息："), hinted_edit(QStringLiteral("联系人、电话、交货地址   此处录入 ")),
-                            "Edit_lx_info");
+    contact_ = filters->add(QStringLiteral(" 联系信息："),
+                            hinted_edit(QStringLiteral("联系人、电话、交货地址   此处录入 ")), "Edit_lx_info");
     from_ = filters->add(QStringLiteral("起始日期："), new QDateEdit, "dtp_begrq");
     to_ = filters->add(QStringLiteral("终止日期："), new QDateEdit, "dtp_endrq");
     partner_ = filters->add(kind_.partnerLabel, new QComboBox, "combox_kid");
     partner_->setEditable(true);
     goods_ = filters->add(QStringLiteral("货品信息："), hinted_edit(QStringLiteral("货品编码、名称、型号等  在此录入")),
                           "Edit_hp_info");
-    people_ = filters->add(QStringLiteral("人员信息："),
-                           hinted_edit(QStringLiteral("制单人、审核人、部门、办理人员、仓库   在此录入")), "Edit_ry_info");
-    memo_ = filters->add(QStringLiteral("备注摘要："), hinted_edit(QStringLiteral("备注、摘要  在此录入")), "Edit_zy_info");
+    people_ =
+        filters->add(QStringLiteral("人员信息："),
+                     hinted_edit(QStringLiteral("制单人、审核人、部门、办理人员、仓库   在此录入")), "Edit_ry_info");
+    memo_ =
+        filters->add(QStringLiteral("备注摘要："), hinted_edit(QStringLiteral("备注、摘要  在此录入")), "Edit_zy_info");
     openLines_ = new QCheckBox(kind_.openLinesCaption, filters);
     openLines_->setObjectName(QStringLiteral("CheckBox1"));
     openLines_->setChecked(true);
@@ -123,13 +128,6 @@ void SourcePicker::buildGrids() {
     layout()->addWidget(documentsGrid_);
     static_cast<QVBoxLayout*>(layout())->setStretchFactor(documentsGrid_, 1);
     layout()->addWidget(linesGrid_);
-}
-
-void SourcePicker::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (shown_) return;
-    shown_ = true;
-    tl::ui::run_guarded([this] { Action_showExecute(); });
 }
 
 void SourcePicker::Action_showExecute() {

@@ -22,7 +22,7 @@ class GoodsDocumentWindow;
 namespace tl::ui {
 class ActionBar;
 class DataGrid;
-}
+}  // namespace tl::ui
 
 namespace tl::docpick {
 
@@ -38,17 +38,14 @@ public:
 
     tl::ui::ActionBar* actions() const { return actions_; }
 
-    void Action_showExecute();      // the opener's partner, today's documents
-    void Action_selectExecute();    // 查询
-    void Action_mx_selectExecute(); // the lines of the current document (double click)
-    void Action_chongExecute();     // 重置: today, empty filters
-    void Action_okExecute();        // 确定: the current document into the opener
-    void Action_excelExecute();     // 导出: the documents grid
+    void Action_showExecute();       // the opener's partner, today's documents
+    void Action_selectExecute();     // 查询
+    void Action_mx_selectExecute();  // the lines of the current document (double click)
+    void Action_chongExecute();      // 重置: today, empty filters
+    void Action_okExecute();         // 确定: the current document into the opener
+    void Action_excelExecute();      // 导出: the documents grid
 
     void done(int result) override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildFilters();
@@ -71,7 +68,6 @@ private:
     QCheckBox* openLines_ = nullptr;
     tl::ui::DataGrid* documentsGrid_ = nullptr;
     tl::ui::DataGrid* linesGrid_ = nullptr;
-    bool shown_ = false;
 };
 
 // The datasets a member's picker shows, found when it opens (the data module is made at
