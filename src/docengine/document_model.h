@@ -172,6 +172,12 @@ public:
     // the document's lines of them issue, in line order, each as "<code>><attribute>>
     // <warehouse>><stock>库存不够。   "; goods whose stock is not accounted never are.
     QStringList stockShortages() const;
+    // The saved lines sold below their goods' minimum price (zk_dj < h_jia_ls_zd), in line
+    // order, each as "<code><name>最低限价为<price>//"; empty when none is.
+    QString minimumPriceProblems() const;
+    // "本客户余额为<balance>，不足" when the saved document's amount (ys_je) less the
+    // partner's balance exceeds its credit limit (xyd_je); empty otherwise.
+    QString creditProblem() const;
     QString checkHeader(bool wholeSave) const;
     QString checkLine(const LineFields& line) const;
     // The :rq of the number and line saves: the stored date of a saved document; for a
@@ -185,7 +191,8 @@ public:
 
     // --- approval, reverse approval, deletion: the window walks the kind's steps
     // A check step's refusal (SerialCheck, ClosedPeriod, NotApproved, MustBeApproved,
-    // SizeColourCheck, Guard), or nothing when it passes. Other steps are the window's.
+    // SizeColourCheck, Guard, MinimumPriceCheck, CreditCheck), or nothing when it passes.
+    // Other steps are the window's.
     std::optional<Notice> check(const Step& step) const;
     // The approval time: the server's clock under sys_bit_server_dt, else the header
     // date's day with the local time of day. Written into the header's date.
