@@ -61,6 +61,8 @@ struct HeaderField {
     QString loadColumn;   // the header query column it is shown from ("caption")
     OnTakeOver onTakeOver = OnTakeOver::Load;
     bool date = false;    // a date and time; a new document starts with the current one
+    // The source header's column it is loaded from when taken over; empty: `loadColumn`.
+    QString sourceColumn;
 };
 
 // A header field that must be chosen before a goods item can be picked.

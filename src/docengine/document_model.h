@@ -148,15 +148,19 @@ public:
     std::optional<PickPrecondition> pickRefusal() const;
     LineDefaults lineDefaults(const QString& code) const;
     // Writes a picked item onto `line` (amounts 0, rate current_tax_rate, warehouse the
-    // header's or the kind's default).
+    // header's or the kind's default; a kind with member points: fen := pointsRate()).
     void applyPick(LineFields& line, const PickedGoods& goods, const LineDefaults& defaults) const;
+    // Member points per unit of money: fen / je of the enabled points rule (h_jifen_set),
+    // 0 when none is enabled or its je is 0.
+    double pointsRate() const;
     // A new line's starting fields (Action_rowaddExecute): rate current_tax_rate, t_dj and t_je 0.
     void startLine(LineFields& line) const;
     // The ratio of `unit` for the item: "1" when none is stored or it is 0.
     QString unitRatio(const QString& code, const QString& unit) const;
     UnitRule unitRule(const QString& code, const QString& unit) const;
-    // Recalculates `line`: the kind's formulas, then units and amounts. False when a
-    // formula failed: units and amounts were then left as they were.
+    // Recalculates `line`: the kind's formulas, then units and amounts, and for a kind with
+    // member points fen_kou := fen × h_je. False when a formula failed: units, amounts and
+    // points were then left as they were.
     bool recalculate(LineFields& line) const;
     // The same on the lines dataset's current row, written back into it.
     bool recalculateCurrentLine();

@@ -2,6 +2,8 @@
 
 #include "shell/contexts.h"
 
+#include <algorithm>
+
 namespace tl::docengine::parts {
 
 const Side kPurchaseSide = {"zl_qy_gys",
@@ -150,6 +152,18 @@ QVector<SaveParam> invoiced_save_params(const Side& side) {
                               line_text("jy_h_bv", "1"), line_text("jy_h_dj", "0"),
                               line_text("jy_h_sl", "0")} +
            formula_params_and_key();
+}
+
+void add_member_points(DocumentKind& k) {
+    k.memberPoints = true;
+    const auto key = std::find_if(k.columns.begin(), k.columns.end(),
+                                  [](const LineColumn& c) { return c.field == QLatin1String("orderid"); });
+    k.columns.insert(key, {{"fen", "M.fen", {}, "积分比例", EnterAction::Nothing, {}},
+                           {"fen_kou", "M.fen_kou", {}, "积分", EnterAction::Nothing, {}}});
+    const auto quantity = std::find_if(k.saveParams.begin(), k.saveParams.end(),
+                                       [](const SaveParam& p) { return p.name == QLatin1String("jy_h_sl"); });
+    k.saveParams.insert(quantity + 1, {line_text("fen", "0"), line_text("fen_kou", "0")});
+    k.partner.headerSelect += ",K.H_code hy_code,K.H_sfz K_h_sfz,K.xyd_je K_xyd_je";
 }
 
 Step step(StepKind kind, const QString& text, Shown shown, const QString& title, const QString& sql) {

@@ -56,6 +56,11 @@ QVector<SaveParam> formula_params_and_key();
 // The 45 parameters of an invoiced kind's save (receipt, returns, delivery).
 QVector<SaveParam> invoiced_save_params(const Side& side);
 
+// Member points on the lines (sales delivery and return): fen and fen_kou as line columns
+// before the line key and as save parameters after jy_h_sl, the engine's points rule, and
+// the member's card, identity number and credit limit in the header query.
+void add_member_points(DocumentKind& k);
+
 Step step(StepKind kind, const QString& text = {}, Shown shown = Shown::InfoBox, const QString& title = kTipInfo,
           const QString& sql = {});
 // Reverse approval of a settled kind: approved, closed period, voucher and the side's
