@@ -154,15 +154,25 @@ QVector<SaveParam> invoiced_save_params(const Side& side) {
            formula_params_and_key();
 }
 
+namespace {
+
+// The position of the first element whose `name` is `wanted`; the end when none is.
+template <class T, class Name>
+qsizetype position(const QVector<T>& items, Name name, const QString& wanted) {
+    const auto at = std::find_if(items.cbegin(), items.cend(), [&](const T& item) { return item.*name == wanted; });
+    return at - items.cbegin();
+}
+
+}  // namespace
+
 void add_member_points(DocumentKind& k) {
     k.memberPoints = true;
-    const auto key = std::find_if(k.columns.begin(), k.columns.end(),
-                                  [](const LineColumn& c) { return c.field == QLatin1String("orderid"); });
-    k.columns.insert(key, {{"fen", "M.fen", {}, "积分比例", EnterAction::Nothing, {}},
-                           {"fen_kou", "M.fen_kou", {}, "积分", EnterAction::Nothing, {}}});
-    const auto quantity = std::find_if(k.saveParams.begin(), k.saveParams.end(),
-                                       [](const SaveParam& p) { return p.name == QLatin1String("jy_h_sl"); });
-    k.saveParams.insert(quantity + 1, {line_text("fen", "0"), line_text("fen_kou", "0")});
+    const qsizetype key = position(k.columns, &LineColumn::field, "orderid");
+    k.columns.insert(key, {"fen_kou", "M.fen_kou", {}, "积分", EnterAction::Nothing, {}});
+    k.columns.insert(key, {"fen", "M.fen", {}, "积分比例", EnterAction::Nothing, {}});
+    const qsizetype quantity = position(k.saveParams, &SaveParam::name, "jy_h_sl");
+    k.saveParams.insert(quantity + 1, line_text("fen_kou", "0"));
+    k.saveParams.insert(quantity + 1, line_text("fen", "0"));
     k.partner.headerSelect += ",K.H_code hy_code,K.H_sfz K_h_sfz,K.xyd_je K_xyd_je";
 }
 
