@@ -130,8 +130,8 @@ TEST_P(DeliveryWindow, PointsArePickedRecalculatedAndBookedWithApproval) {
     stockIn("A2", 10, 1);
     openDelivery();
     addLine("A1", 3, 20);
-    EXPECT_EQ(line(0, "fen").toDouble(), 0.1);
-    EXPECT_EQ(line(0, "fen_kou").toDouble(), 6);
+    EXPECT_DOUBLE_EQ(line(0, "fen").toDouble(), 0.1);
+    EXPECT_DOUBLE_EQ(line(0, "fen_kou").toDouble(), 6);
     exec("update h_jifen_set set je=0");
     addLine("A2", 1, 5);
     EXPECT_EQ(line(1, "fen").toDouble(), 0);
@@ -153,9 +153,10 @@ TEST_P(DeliveryWindow, PointsArePickedRecalculatedAndBookedWithApproval) {
 // the collection date; approval counts the delivered quantity on the order's line.
 TEST_P(DeliveryWindow, OrderTakenOverIsDeliveredOnItsLines) {
     stockIn("A1", 10, 5);
-    exec("insert into jxc_xs_yd_zhu (dh, rq, kid, jh_rq, wid, uid, bit_en) "
-         "select 'XD001', '2024-03-01 09:00:00', autoid, '2024-03-25 00:00:00', ?, ?, 1 from zl_qy_kehu",
-         {tl::shell::cur_wid, tl::shell::cur_uid});
+    exec("insert into jxc_xs_yd_zhu (dh, rq, kid, jh_rq, wid, uid, tid, bit_en) "
+         "select 'XD001', '2024-03-01 09:00:00', K.autoid, '2024-03-25 00:00:00', ?, ?, T.autoid, 1 "
+         "from zl_qy_kehu K, zl_tv T where T.t_name='销项无税'",
+         {tl::shell::cur_wid.toLongLong(), tl::shell::cur_uid.toLongLong()});
     exec("insert into jxc_xs_yd_mx (dh, orderid, hid, jy_hjid, hkid, ckid, bmid, sellid, jy_h_sl, jy_h_dj, h_sl, "
          "h_dj, h_je, HT_je, fen, fen_kou) select 'XD001', 7, H.autoid, H.h_Jid, K.autoid, C.autoid, Y.y_bid, "
          "Y.autoid, 4, 20, 4, 20, 80, 80, 0.1, 8 from zl_hp H, zl_hk K, zl_ck C, zl_yg Y "
@@ -168,7 +169,7 @@ TEST_P(DeliveryWindow, OrderTakenOverIsDeliveredOnItsLines) {
     ASSERT_EQ(w->grid()->dataset()->recordCount(), 1);
     EXPECT_EQ(line(0, "old_dh"), "XD001");
     EXPECT_EQ(line(0, "orderid"), "7");
-    EXPECT_EQ(line(0, "fen_kou").toDouble(), 8);
+    EXPECT_DOUBLE_EQ(line(0, "fen_kou").toDouble(), 8);
     EXPECT_EQ(w->headerPanel()->dateTime("dtp_fk_rq").date(), QDate(2024, 3, 25));
 
     trigger(w, "Action_save");
