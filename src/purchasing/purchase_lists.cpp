@@ -9,28 +9,8 @@ namespace {
 
 using tl::doclist::DocumentListKind;
 
-const QStringList kTotals = {"ZH.h_je", "ZH.t_je", "ZH.zk_je", "ZH.ys_je"};
-const QStringList kPeople = {"W.name wd", "U.username", "SH.username shname", "ZH.shrq", "ZH.zhaiyao"};
-
-// A purchase kind's list: supplier, contact columns after the contact person and phone,
-// the totals (summed), the people, then `tail`.
 DocumentListKind supplier_list(const QString& key, const QStringList& contactColumns, const QStringList& tail) {
-    DocumentListKind k;
-    k.listClass = "Tfrm_" + key + "_select";
-    k.key = key;
-    k.documentWindow = "Tfrm_" + key + "_zhu";
-    k.columns = QStringList{"ZH.dh", "ZH.rq", "K.caption k_name", "ZH.lxr", "ZH.tel"} + contactColumns + kTotals +
-                kPeople + tail;
-    k.headerJoins = tl::doclist::header_joins("zl_qy_gys", false);
-    k.lineJoins = tl::doclist::line_joins();
-    k.filters =
-        tl::doclist::partner_kind_filters(tl::doclist::partner_filter(QStringLiteral("供应商名："), "zl_qy_gys"),
-                                          QStringList{"ZH.lxr", "ZH.tel"} + contactColumns.mid(0, 1));
-    k.sums = {7, 8, 9, 10};
-    k.templateFile = key.toUpper() + "_SELECT.frf";
-    k.layoutDialog = k.listClass + "_set";
-    k.saveWidthsItem = "N5";
-    return k;
+    return tl::doclist::partner_list(key, QStringLiteral("供应商名："), "zl_qy_gys", contactColumns, tail);
 }
 
 }  // namespace
