@@ -56,9 +56,13 @@ QVector<ListFilter> partner_kind_filters(const ListFilter& partner, const QStrin
 }
 
 DocumentListKind partner_list(const QString& key, const QString& partnerLabel, const QString& partnerTable,
-                              const QStringList& contactColumns, const QStringList& tail) {
+                              ListShape shape) {
     static const QStringList totals = {"ZH.h_je", "ZH.t_je", "ZH.zk_je", "ZH.ys_je"};
     static const QStringList people = {"W.name wd", "U.username", "SH.username shname", "ZH.shrq", "ZH.zhaiyao"};
+    const bool invoiced = shape == ListShape::Invoiced;
+    const QStringList contactColumns =
+        invoiced ? QStringList{"ZH.fp_no", "ZH.fk_rq"} : QStringList{"ZH.jh_dz", "ZH.jh_rq"};
+    const QStringList tail = invoiced ? QStringList{"ZH.ss_je", "ZH.ws_je", "ZH.dhzk_je"} : QStringList{};
     DocumentListKind k;
     k.listClass = "Tfrm_" + key + "_select";
     k.key = key;

@@ -8,16 +8,17 @@ namespace tl::purchasing {
 namespace {
 
 using tl::doclist::DocumentListKind;
+using tl::doclist::ListShape;
 
-DocumentListKind supplier_list(const QString& key, const QStringList& contactColumns, const QStringList& tail) {
-    return tl::doclist::partner_list(key, QStringLiteral("供应商名："), "zl_qy_gys", contactColumns, tail);
+DocumentListKind supplier_list(const QString& key, ListShape shape) {
+    return tl::doclist::partner_list(key, QStringLiteral("供应商名："), "zl_qy_gys", shape);
 }
 
 }  // namespace
 
 const DocumentListKind& purchase_order_list() {
     static const DocumentListKind kind = [] {
-        DocumentListKind k = supplier_list("jxc_cg_yd", {"ZH.jh_dz", "ZH.jh_rq"}, {});
+        DocumentListKind k = supplier_list("jxc_cg_yd", ListShape::Ordered);
         k.dataset = [] { return DM_JXC_CG->ADOQ_jxc_cg_yd_select; };
         return k;
     }();
@@ -26,8 +27,7 @@ const DocumentListKind& purchase_order_list() {
 
 const DocumentListKind& purchase_receipt_list() {
     static const DocumentListKind kind = [] {
-        DocumentListKind k =
-            supplier_list("jxc_cg_rk", {"ZH.fp_no", "ZH.fk_rq"}, {"ZH.ss_je", "ZH.ws_je", "ZH.dhzk_je"});
+        DocumentListKind k = supplier_list("jxc_cg_rk", ListShape::Invoiced);
         k.dataset = [] { return DM_JXC_CG->adoq_jxc_cg_rk_select; };
         k.saveWidthsItem = "N4";
         return k;
@@ -37,8 +37,7 @@ const DocumentListKind& purchase_receipt_list() {
 
 const DocumentListKind& purchase_return_list() {
     static const DocumentListKind kind = [] {
-        DocumentListKind k =
-            supplier_list("jxc_cg_th", {"ZH.fp_no", "ZH.fk_rq"}, {"ZH.ss_je", "ZH.ws_je", "ZH.dhzk_je"});
+        DocumentListKind k = supplier_list("jxc_cg_th", ListShape::Invoiced);
         k.dataset = [] { return DM_JXC_CG->adoq_jxc_cg_th_select; };
         return k;
     }();
