@@ -12,6 +12,7 @@
 #include "shell/report_functions.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
+#include "support/shipped_files.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -25,12 +26,6 @@ namespace {
 
 using tl::docengine::DocumentKind;
 using tl::docengine::GoodsDocumentWindow;
-
-void copy_beside_program(const QString& relative) {
-    QDir().mkpath(QFileInfo(tl::os::beside_program(relative)).path());
-    QFile::remove(tl::os::beside_program(relative));
-    QFile::copy(QCoreApplication::applicationDirPath() + "/" + relative, tl::os::beside_program(relative));
-}
 
 QString now() { return QDateTime::currentDateTime().toString(tl::db::kDateTimeFormat); }
 
