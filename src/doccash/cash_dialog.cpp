@@ -224,12 +224,13 @@ void CashDialog::Action_okExecute() {
     if (!tl::ui::ask_yes_no(QStringLiteral("真的要现款结算吗？请确认数据是否正确"), tl::ui::kTitleTipInfo, this))
         return;
     // The stock as it stands now, as approval checks it: a corrected document settles
-    // without being shown again.
+    // without being shown again. What this check finds is the dialog's own: it leaves the
+    // window's stock_short as its approval set it.
     const tl::docengine::Step stockStep{tl::docengine::StepKind::StockCheck,
                                         QStringLiteral("存在库存不够的商品，请重新录入后再审核。"),
                                         tl::docengine::Shown::ErrorBox, tl::ui::kTitleTip};
     if (kind_.stockCheck && opener_.stock_short && !kind_.stockShortText.isEmpty()) refuse(kind_.stockShortText);
-    if (kind_.stockCheck && !opener_.stockSufficient(stockStep)) return;
+    if (kind_.stockCheck && !opener_.showStockShortages(stockStep)) return;
 
     const QDateTime time = opener_.model().actionTime();
     opener_.headerPanel()->setDateTime("dtp_rq", time);

@@ -3,7 +3,7 @@
 #include "docengine/document_field_panel.h"
 #include "docengine/kind_parts.h"
 #include "platform/db/procedures.h"
-#include "platform/os/program_dir.h"
+#include "platform/db/value_text.h"
 #include "platform/ui/messages.h"
 #include "sales/dm_jxc_xs.h"
 #include "sales/register_sales.h"
@@ -16,8 +16,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <map>
 
 namespace tl::test {
@@ -73,13 +71,7 @@ void SalesTest::SetUp() {
 }
 
 void SalesTest::TearDown() {
-    if (w) {
-        tl::ui::MessageScript discard;
-        discard.answer(true);
-        w->close();
-        delete w.data();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeWindow();
     tl::shell::clear_window_registry();
     delete tl::sales::DM_JXC_XS;
     MasterDataTest::TearDown();
@@ -98,8 +90,9 @@ qint64 SalesTest::saveLine(const QString& kind, const QString& dh, const QVarian
     const double quantity = fields.value("h_sl").toDouble();
     const double price = fields.value("h_dj").toDouble();
     const double amount = fields.contains("h_je") ? fields.value("h_je").toDouble() : quantity * price;
-    const tl::db::ResultSet header = tl::shell::DM->adoc_main->select(
-        "select rq, kid from " + kind + "_zhu where dh=?", {dh});
+    const tl::db::ResultSet header =
+        tl::shell::DM->adoc_main->select("select rq, kid from " + kind + "_zhu where dh=?", {dh});
+    const QString rq = tl::db::valueText(header.rows.value(0).value(0));
     QVariantMap values{{"dh", dh},
                        {"ckid", scalar("select autoid from zl_ck where name='一号仓库'")},
                        {"hid", scalar("select autoid from zl_hp where h_code='A1'")},
@@ -120,9 +113,9 @@ qint64 SalesTest::saveLine(const QString& kind, const QString& dh, const QVarian
                        {"bit_zp", "0"},
                        {"h_scrq", "2000-01-01"},
                        {"h_yxrq", "2000-01-01"},
-                       {"rq", header.rows.value(0).value(0)},
-                       {"fk_rq", header.rows.value(0).value(0)},
-                       {"jh_rq", header.rows.value(0).value(0)},
+                       {"rq", rq},
+                       {"fk_rq", rq},
+                       {"jh_rq", rq},
                        {"kid", header.rows.value(0).value(1)}};
     values.insert(fields);
     QVariantList args;
@@ -148,7 +141,18 @@ void SalesTest::receive(double quantity) {
     approve("jxc_cg_rk", dh);
 }
 
+void SalesTest::closeWindow() {
+    if (w) {
+        tl::ui::MessageScript discard;  // unsaved lines go without a word
+        discard.answer(true);
+        w->close();
+        delete w.data();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 GoodsDocumentWindow* SalesTest::openWindow(const QString& kind, const QString& dh) {
+    closeWindow();
     tl::sales::TDM_JXC_XS& dm = *tl::sales::DM_JXC_XS;
     const bool delivery = kind == QLatin1String("jxc_xs_ck");
     w = new SalesWindow(sales_kind(kind), delivery ? *dm.adoq_jxc_xs_ck_mx : *dm.adoq_jxc_xs_th_mx,

@@ -16,8 +16,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A new document of `kind` for `customer` (a caption) from <kind>_zhu_dh, dated `rq`.
-    QString number(const QString& kind, const QString& customer = QStringLiteral("C01-华东商贸"),
+    // A new document of `kind` for `partner` (a caption: a customer, or the supplier of a
+    // purchase kind) from <kind>_zhu_dh, dated `rq` (now when empty).
+    QString number(const QString& kind, const QString& partner = QStringLiteral("C01-华东商贸"),
                    const QString& rq = QString());
     // Saves one line of `kind` through <kind>_save: `fields` by parameter name over the
     // defaults (goods A1, the warehouse, the employee, price 0, the document's customer);
@@ -30,8 +31,9 @@ protected:
     void receive(double quantity);
 
     // A window on the delivery's (jxc_xs_ck) or the return's (jxc_xs_th) tables, showing
-    // `dh` (of customer C01) when given; it becomes `w`.
+    // `dh` (of customer C01) when given; it becomes `w`, in place of the one before.
     tl::docengine::GoodsDocumentWindow* openWindow(const QString& kind, const QString& dh = QString());
+    void closeWindow();
 
     QPointer<tl::docengine::GoodsDocumentWindow> w;
 };
