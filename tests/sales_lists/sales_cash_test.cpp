@@ -84,10 +84,11 @@ TEST_P(SalesCash, ACashSaleIsRefusedWhileItsStockIsShort) {
     w->stock_short = true;  // as the window's approval leaves it
     EXPECT_EQ(settle("现款销售", "应收："),
               (QStringList{"真的要现款结算吗？请确认数据是否正确", "存在不够库存数量不够的信息，请检测后操作！"}));
-    w->stock_short = false;  // the lines were changed since
+    w->stock_short = false;  // as a change of the lines leaves it
     EXPECT_EQ(settle("现款销售", "应收："),
               (QStringList{"真的要现款结算吗？请确认数据是否正确", "存在库存不够的商品，请重新录入后再审核。"}));
     EXPECT_EQ(w->statusText(), "A1>无>一号仓库>4库存不够。   ");
+    EXPECT_FALSE(w->stock_short) << "the dialog's finding is its own";
     EXPECT_EQ(settlement(delivery), "0/0");
     EXPECT_EQ(scalar("select bit_en from jxc_xs_ck_zhu where dh=?", {delivery}).toInt(), 0);
 
