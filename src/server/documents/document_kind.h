@@ -62,7 +62,8 @@ struct DocumentKind {
     // in (the order's delivery date, jh_rq); the approval time is then the server's clock.
     // Empty: the time argument is the approval time.
     QString approvalDateColumn;
-    // <key>_save's parameters in order; it holds one Key field "dh" and one "orderid".
+    // <key>_save's parameters in order; it holds one Key field "dh" and, unless the kind's
+    // lines are replaced as a whole on every save (each then gets a new key), one "orderid".
     QVector<SaveField> saveFields;
 
     QString header() const { return key + QStringLiteral("_zhu"); }
