@@ -54,6 +54,8 @@ struct DocumentKind {
     bool closable = true;
     // Reverse approval refuses a document that a voucher was made from.
     bool voucherGuard = true;
+    // The kind keeps S/N rows of its lines (<key>_xlh).
+    bool keepsSerials = true;
     // The header keys the number procedure takes before :rq (the partner for most kinds).
     QVector<SaveField> numberKeys;
     // <key>_zhu_en takes a fourth argument after the time (the receipt passes 0).
