@@ -6,6 +6,7 @@
 #include "platform/db/value_text.h"
 #include "platform/ui/data_grid.h"
 #include "sales_orders/sales_fixture.h"
+#include "shell/sign_in_context.h"
 #include "support/message_script_guard.h"
 
 #include <QAction>
@@ -77,7 +78,7 @@ TEST_P(SalesQuotationWindow, ApprovalStoresTheDeliveryDate) {
 
 TEST_P(SalesQuotationWindow, OffersWhatAQuotationHasOnly) {
     exec("insert into zl_ck (name, wid, bit_en) values ('二号仓库', 1, 1)");
-    exec("insert into zl_wdck (wid, ckid) select 1, autoid from zl_ck where name='一号仓库'");
+    exec("insert into zl_wdck (wid, ckid) select ?, autoid from zl_ck where name='一号仓库'", {tl::shell::cur_wid});
     openWindow("Tfrm_jxc_xs_bj_zhu");
     auto* warehouses = w->findChild<QComboBox*>("combox_ckid");
     EXPECT_GE(warehouses->findText("二号仓库"), 0) << "every enabled warehouse, whatever the outlet's";
