@@ -9,8 +9,11 @@ namespace tl::sales {
 QPointer<Tfrm_jxc_xs_bj_zhu> frm_jxc_xs_bj_zhu;
 
 Tfrm_jxc_xs_bj_zhu::Tfrm_jxc_xs_bj_zhu(QWidget* owner)
-    : GoodsDocumentWindow(owner, sales_quotation_kind(), *DM_JXC_XS->adoq_jxc_xs_bj_mx, *DM_JXC_XS->adoq_jxc_xs_bj_zhu) {}
+    : GoodsDocumentWindow(owner, sales_quotation_kind(), *DM_JXC_XS->adoq_jxc_xs_bj_mx,
+                          *DM_JXC_XS->adoq_jxc_xs_bj_zhu) {}
 
-void register_sales_quotation_window() { tl::docengine::register_document_window(sales_quotation_kind(), frm_jxc_xs_bj_zhu); }
+void register_sales_quotation_window() {
+    tl::docengine::register_document_window(sales_quotation_kind(), frm_jxc_xs_bj_zhu);
+}
 
 }  // namespace tl::sales

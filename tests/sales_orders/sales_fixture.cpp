@@ -22,8 +22,9 @@ void SalesDocumentTest::SetUp() {
         QDir().mkpath(QFileInfo(tl::os::beside_program(file)).path());
         QFile::copy(QCoreApplication::applicationDirPath() + "/" + file, tl::os::beside_program(file));
     }
-    exec("insert into zl_qy_kehu (K_code, K_name, caption, qyid, K_lxr, K_tel, K_shouji, K_dizhi) "
-         "values ('C01', '东方商贸', '东方商贸', 1, '王五', '010-6666', '13800000000', '北京市长街2号')");
+    exec(
+        "insert into zl_qy_kehu (K_code, K_name, caption, qyid, K_lxr, K_tel, K_shouji, K_dizhi) "
+        "values ('C01', '东方商贸', '东方商贸', 1, '王五', '010-6666', '13800000000', '北京市长街2号')");
     exec("update zl_hk set bit_xs=1 where name='无'");  // the attribute of new sales lines
     tl::shell::load_default_attributes_and_warehouses();
 }
@@ -60,8 +61,7 @@ QStringList SalesDocumentTest::storedCodes(const QString& linesTable, const QStr
     QStringList codes;
     const QString sql =
         "select H.h_code from " + linesTable + " M join zl_hp H on M.hid=H.autoid where M.dh=? order by M.autoid";
-    for (const QVariantList& row : tl::shell::DM->adoc_main->select(sql, {dh}).rows)
-        codes << row.value(0).toString();
+    for (const QVariantList& row : tl::shell::DM->adoc_main->select(sql, {dh}).rows) codes << row.value(0).toString();
     return codes;
 }
 

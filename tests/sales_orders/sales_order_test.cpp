@@ -59,7 +59,8 @@ TEST_P(SalesOrderWindow, NewOrderSavesApprovesReversesAndDeletes) {
     EXPECT_EQ(text("edit_lxr"), "王五");
     EXPECT_EQ(text("edit_tel"), "010-6666/13800000000");
     EXPECT_EQ(text("edit_jh_dz"), "北京市长街2号");
-    for (const char* absent : {"combox_tid", "tb_xk", "tb_xlh"}) EXPECT_EQ(w->findChild<QWidget*>(absent), nullptr) << absent;
+    for (const char* absent : {"combox_tid", "tb_xk", "tb_xlh"})
+        EXPECT_EQ(w->findChild<QWidget*>(absent), nullptr) << absent;
     const QDateTime delivery(QDate::currentDate().addDays(9), QTime(8, 0));
     w->findChild<QDateTimeEdit*>("dtp_jh_rq")->setDateTime(delivery);
 
@@ -111,7 +112,9 @@ TEST_P(SalesOrderWindow, ADeliveryCountsWhatItTookOnTheOrderLine) {
     const qint64 orderid = scalar("select orderid from jxc_xs_yd_mx where dh=? order by autoid", {order}).toLongLong();
 
     const QString delivery = deliver(order, orderid, 2);
-    const auto delivered = [&] { return tl::db::valueDouble(scalar("select old_sl from jxc_xs_yd_mx where orderid=?", {orderid})); };
+    const auto delivered = [&] {
+        return tl::db::valueDouble(scalar("select old_sl from jxc_xs_yd_mx where orderid=?", {orderid}));
+    };
     EXPECT_EQ(delivered(), 2);
     EXPECT_EQ(scalar("select orderid1 from jxc_xs_ck_mx where dh=?", {delivery}).toLongLong(), orderid);
     tl::db::call(conn(), "jxc_xs_ck_zhu_en_f", {delivery, tl::shell::cur_uid, "2024-05-02 11:00:00"});
@@ -123,8 +126,9 @@ TEST_P(SalesOrderWindow, PrintedOrderShowsCustomerDeliveryFieldsAndLines) {
     trigger(w, "Action_save");
     ASSERT_EQ(w->statusText(), "保存成功");
     const QString printed = printedText("JXC_XS_YD");
-    for (const QString& shown : {text("edit_dh"), QStringLiteral("销售订单"), QStringLiteral("客户：东方商贸"),
-                                 QStringLiteral("交货地址：北京市长街2号"), QStringLiteral("平垫圈"), QStringLiteral("六角螺栓")})
+    for (const QString& shown :
+         {text("edit_dh"), QStringLiteral("销售订单"), QStringLiteral("客户：东方商贸"),
+          QStringLiteral("交货地址：北京市长街2号"), QStringLiteral("平垫圈"), QStringLiteral("六角螺栓")})
         EXPECT_TRUE(printed.contains(shown)) << shown.toStdString() << "\n" << printed.toStdString();
 }
 
