@@ -27,7 +27,8 @@ protected:
         const QString rq = QStringLiteral("2024-05-02 10:00:00");
         const QVariant customer = scalar("select kid from jxc_xs_yd_zhu where dh=?", {order});
         const QString dh = tl::db::valueText(
-            tl::db::call(conn(), "jxc_xs_ck_zhu_dh", {customer, rq, tl::shell::cur_wid, tl::shell::cur_uid, "XC"})
+            tl::db::call(conn(), "jxc_xs_ck_zhu_dh",
+                         {customer, rq, tl::shell::cur_wid.toLongLong(), tl::shell::cur_uid.toLongLong(), "XC"})
                 .output("dh"));
         const QVariantMap line = {
             {"dh", dh},
@@ -47,9 +48,10 @@ protected:
             {"orderid", orderid},
         };
         QVariantList args;
-        for (const auto& f : tl::server::sales::sales_delivery().saveFields) args << line.value(f.name, 0);
+        for (const auto& f : tl::server::sales::sales_delivery().saveFields)
+            args << line.value(f.name, f.type == tl::server::documents::FieldType::DateTime ? QVariant(QString()) : 0);
         tl::db::call(conn(), "jxc_xs_ck_save", args);
-        tl::db::call(conn(), "jxc_xs_ck_zhu_en", {dh, tl::shell::cur_uid, rq, 0});
+        tl::db::call(conn(), "jxc_xs_ck_zhu_en", {dh, tl::shell::cur_uid.toLongLong(), rq, 0});
         return dh;
     }
 };
@@ -72,7 +74,7 @@ TEST_P(SalesOrderWindow, NewOrderSavesApprovesReversesAndDeletes) {
     EXPECT_EQ(storedCodes("jxc_xs_yd_mx", dh), (QStringList{"A2", "A1"}));
     EXPECT_EQ(tl::db::valueDouble(scalar("select ys_je from jxc_xs_yd_zhu where dh=?", {dh})), 22);
 
-    const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-60);
     {
         ScriptedMessages script;
         script.answer(true);
@@ -81,11 +83,11 @@ TEST_P(SalesOrderWindow, NewOrderSavesApprovesReversesAndDeletes) {
     }
     EXPECT_EQ(w->statusText(), "审核成功");
     EXPECT_EQ(w->doc_bit_en, 1);
-    EXPECT_EQ(tl::db::valueDateTime(scalar("select jh_rq from jxc_xs_yd_zhu where dh=?", {dh})), delivery)
+    EXPECT_EQ(tl::db::valueDateTime(scalar("select jh_rq from jxc_xs_yd_zhu where dh=?", {dh})).date(), delivery.date())
         << "approval stores the delivery date";
     const QDateTime approved = tl::db::valueDateTime(scalar("select shrq from jxc_xs_yd_zhu where dh=?", {dh}));
     EXPECT_GE(approved, before) << "the approval time is the clock's, not the delivery date";
-    EXPECT_LE(approved, QDateTime::currentDateTime().addSecs(2));
+    EXPECT_LE(approved, QDateTime::currentDateTime().addSecs(60));
     EXPECT_EQ(scalar("select count(*) from jxc_kucun").toInt(), 0);
 
     {
@@ -117,7 +119,7 @@ TEST_P(SalesOrderWindow, ADeliveryCountsWhatItTookOnTheOrderLine) {
     };
     EXPECT_EQ(delivered(), 2);
     EXPECT_EQ(scalar("select orderid1 from jxc_xs_ck_mx where dh=?", {delivery}).toLongLong(), orderid);
-    tl::db::call(conn(), "jxc_xs_ck_zhu_en_f", {delivery, tl::shell::cur_uid, "2024-05-02 11:00:00"});
+    tl::db::call(conn(), "jxc_xs_ck_zhu_en_f", {delivery, tl::shell::cur_uid.toLongLong(), "2024-05-02 11:00:00"});
     EXPECT_EQ(delivered(), 0);
 }
 

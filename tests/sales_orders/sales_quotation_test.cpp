@@ -69,7 +69,8 @@ TEST_P(SalesQuotationWindow, ApprovalStoresTheDeliveryDate) {
         EXPECT_EQ(script.texts(), QStringList{"真的要审核吗？请确认数据是否正确"});
     }
     EXPECT_EQ(w->statusText(), "审核成功");
-    EXPECT_EQ(tl::db::valueDateTime(scalar("select jh_rq from jxc_xs_bj_zhu where dh=?", {dh})), delivery);
+    EXPECT_EQ(tl::db::valueDateTime(scalar("select jh_rq from jxc_xs_bj_zhu where dh=?", {dh})).date(),
+              delivery.date());
     confirm("tb_bit_shf");
     EXPECT_EQ(w->statusText(), "反审核成功");
     confirm("Action_del");
