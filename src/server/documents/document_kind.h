@@ -54,6 +54,8 @@ struct DocumentKind {
     bool closable = true;
     // Reverse approval refuses a document that a voucher was made from.
     bool voucherGuard = true;
+    // The kind keeps S/N rows of its lines (<key>_xlh).
+    bool keepsSerials = true;
     // The header keys the number procedure takes before :rq (the partner for most kinds).
     QVector<SaveField> numberKeys;
     // <key>_zhu_en takes a fourth argument after the time (the receipt passes 0).
@@ -62,7 +64,8 @@ struct DocumentKind {
     // in (the order's delivery date, jh_rq); the approval time is then the server's clock.
     // Empty: the time argument is the approval time.
     QString approvalDateColumn;
-    // <key>_save's parameters in order; it holds one Key field "dh" and one "orderid".
+    // <key>_save's parameters in order; it holds one Key field "dh" and, unless the kind's
+    // lines are replaced as a whole on every save (each then gets a new key), one "orderid".
     QVector<SaveField> saveFields;
 
     QString header() const { return key + QStringLiteral("_zhu"); }
