@@ -1,6 +1,7 @@
 #include "masterdata/register_masterdata.h"
 #include "platform/ui/application.h"
 #include "purchasing/register_purchasing.h"
+#include "sales/register_sales.h"
 #include "server/account_sets.h"
 #include "shell/register_shell.h"
 #include "shell/startup.h"
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
     tl::shell::register_shell();
     tl::masterdata::register_masterdata();
     tl::purchasing::register_purchasing();
+    tl::sales::register_sales();
     return tl::shell::run_client();
 }

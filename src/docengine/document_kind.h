@@ -149,6 +149,7 @@ struct KindDialogs {
     QString sizeColour;    // size-colour dialog, "Tfrm_jxc_cg_rk_cc"
     QString formulas;      // formula editor, "Tfrm_jxc_cg_rk_gs"
     QString columnLayout;  // column-layout dialog, "Tfrm_jxc_cg_rk_set"
+    QString cardReader;    // member-card reader behind 读卡, "Tfrm_jxc_xs_ck_read"
 };
 
 // The source a kind takes its lines over from (a purchase order for the receipt).
@@ -231,6 +232,9 @@ struct DocumentKind {
     QVector<GoodsCheck> lineSaveChecks;  // the single-line save's own, before the header checks
     ClosedPeriodTests closedPeriod;
     bool batchesInStockOnly = false;  // the batch pop-up offers only batches with stock
+    // Lines carry member points: fen (the points rate when the goods were picked) and
+    // fen_kou (fen x h_je, kept by every recalculation).
+    bool memberPoints = false;
 
     QVector<SaveParam> numberKeys;   // `numberProc`'s keys before :rq (the partner's id)
     QVector<SaveParam> saveParams;   // `saveProc`'s parameters in order

@@ -1,6 +1,6 @@
 #include "purchasing/purchase_order_kind.h"
 
-#include "purchasing/purchase_kind_parts.h"
+#include "docengine/kind_parts.h"
 
 namespace tl::purchasing {
 
@@ -12,7 +12,7 @@ namespace {
 // The delivery date and address in place of the receipt's payment date, invoice number
 // and invoice type; the supplier's address fills the delivery address.
 QVector<HeaderField> order_header() {
-    return supplier_fields("联系电话：") +
+    return partner_fields(kPurchaseSide, "联系电话：") +
            QVector<HeaderField>{{"jh_rq", "dtp_jh_rq", "交货日期：", "jh_rq", OnTakeOver::Load, true},
                                 {"jh_dz", "edit_jh_dz", "交货地址：", "jh_dz", OnTakeOver::Load, false},
                                 date_field()} +
@@ -21,10 +21,11 @@ QVector<HeaderField> order_header() {
 
 // jxc_cg_yd_save's 42 parameters.
 QVector<SaveParam> order_save_params() {
-    return line_params() + partner_params() +
-           QVector<SaveParam>{header_text("jh_dz"), header_text("jh_rq"), header_text("zhaiyao"),
-                              SaveParam{"yw_kind", ParamSource::KindText, {}, {}, {}, {}}, line_number("fy_je"),
-                              line_text("jy_h_bv", "1"), line_text("jy_h_sl", "0"), line_text("jy_h_dj", "0")} +
+    return line_params() + partner_params(kPurchaseSide) +
+           QVector<SaveParam>{header_text("jh_dz"),      header_text("jh_rq"),
+                              header_text("zhaiyao"),    SaveParam{"yw_kind", ParamSource::KindText, {}, {}, {}, {}},
+                              line_number("fy_je"),      line_text("jy_h_bv", "1"),
+                              line_text("jy_h_sl", "0"), line_text("jy_h_dj", "0")} +
            formula_params_and_key();
 }
 
@@ -51,7 +52,7 @@ QVector<GoodsCheck> size_colour_groups() {
 }
 
 DocumentKind make_order_kind() {
-    DocumentKind k = purchase_kind("jxc_cg_yd", "采购订单", "CD");
+    DocumentKind k = partner_kind(kPurchaseSide, "jxc_cg_yd", "采购订单", "CD");
     k.partner.addressKey = "jh_dz";
     k.header = order_header();
     k.columns = line_columns({"已入库数量", "来源单号", "来源日期"});

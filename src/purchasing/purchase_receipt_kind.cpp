@@ -1,6 +1,6 @@
 #include "purchasing/purchase_receipt_kind.h"
 
-#include "purchasing/purchase_kind_parts.h"
+#include "docengine/kind_parts.h"
 
 namespace tl::purchasing {
 
@@ -24,13 +24,14 @@ QVector<Step> receipt_approve_steps() {
 
 // Its batches may not be taken back once something was issued from them.
 QVector<Step> receipt_reverse_steps() {
-    return settled_reverse_steps({step(StepKind::Guard, "本数据已经被销售，无法反审核。", Shown::InfoBox, kTipInfo,
+    return settled_reverse_steps(kPurchaseSide,
+                                 {step(StepKind::Guard, "本数据已经被销售，无法反审核。", Shown::InfoBox, kTipInfo,
                                        "select count(1) from jxc_kucun K where K.h_sl_c<>0 and exists "
                                        "(select 1 from jxc_cg_rk_mx M where M.picino=K.picino and M.dh=?)")});
 }
 
 DocumentKind make_receipt_kind() {
-    DocumentKind k = invoiced_kind("jxc_cg_rk", "采购入库", "CR");
+    DocumentKind k = invoiced_kind(kPurchaseSide, "jxc_cg_rk", "采购入库", "CR");
     k.columns = line_columns({"订单数量", "订单号", "订单日期"});
     k.approveSteps = receipt_approve_steps();
     k.reverseSteps = receipt_reverse_steps();

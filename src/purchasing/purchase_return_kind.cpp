@@ -1,6 +1,6 @@
 #include "purchasing/purchase_return_kind.h"
 
-#include "purchasing/purchase_kind_parts.h"
+#include "docengine/kind_parts.h"
 
 namespace tl::purchasing {
 
@@ -42,14 +42,14 @@ QVector<Step> return_approve_steps() {
 }
 
 DocumentKind make_return_kind() {
-    DocumentKind k = invoiced_kind("jxc_cg_th", "采购退货", "CT");
+    DocumentKind k = invoiced_kind(kPurchaseSide, "jxc_cg_th", "采购退货", "CT");
     return_header(k);
     k.columns = line_columns({"入库数量", "入库单号", "入库日期"});
     k.closedPeriod.onRowChange = false;
     k.batchesInStockOnly = true;
     k.approveSteps = return_approve_steps();
     // a return makes no batch, so nothing can have been issued from one
-    k.reverseSteps = settled_reverse_steps();
+    k.reverseSteps = settled_reverse_steps(kPurchaseSide);
     k.deleteSteps = delete_steps(true, kTip);
     k.cashSteps = {step(StepKind::RequireNumber), kSerials, kSerialsInStock, kSaveFirst, kSizeColour};
     k.print = {true, "rep/JXC_CG_TH.frf"};

@@ -9,6 +9,7 @@ void register_all(tl::db::ProcRegistry& r) {
     register_masterdata(r);
     stock::register_opening_stock(r);
     register_purchasing(r);
+    register_sales(r);
 }
 
 }  // namespace tl::server

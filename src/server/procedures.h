@@ -7,6 +7,7 @@ namespace tl::server {
 void register_shell(tl::db::ProcRegistry& r);
 void register_masterdata(tl::db::ProcRegistry& r);
 void register_purchasing(tl::db::ProcRegistry& r);
+void register_sales(tl::db::ProcRegistry& r);
 void register_all(tl::db::ProcRegistry& r);
 
 }  // namespace tl::server

@@ -151,8 +151,8 @@ TEST_P(PartnerList, DeleteRefusesAPartnerThatADocumentOrGoodsItemNames) {
     exec("insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid, h_gid) values ('H1', '螺栓', 1, 1, 1, 1, ?)",
          {used});
     const qint64 member = addPartner(customer_kind(), "k1", "甲", 2);
-    exec("create table if not exists jxc_xs_ck_zhu (dh varchar(20), kid integer)");
-    exec("insert into jxc_xs_ck_zhu (dh, kid) values ('XC1', ?)", {member});
+    exec("insert into jxc_xs_ck_zhu (dh, rq, kid, wid, uid) values ('XC1', '2026-01-05 00:00:00', ?, 1, 1)",
+         {member});
 
     tl::ui::MessageScript script;
     PartnerListWindow* customers = openList(customer_kind());

@@ -1,8 +1,29 @@
-#include "purchasing/purchase_kind_parts.h"
+#include "docengine/kind_parts.h"
 
 #include "shell/contexts.h"
 
-namespace tl::purchasing::parts {
+namespace tl::docengine::parts {
+
+const Side kPurchaseSide = {"zl_qy_gys",
+                            "供应商：",
+                            "供应商",
+                            "bit_cg",
+                            &tl::shell::def_cg_hk_name,
+                            &tl::shell::def_cg_ck_name,
+                            "h_jia_cg_can",
+                            true,
+                            "jxc_cg_yy_mx",
+                            "本数据存在应付冲款中使用，请删除应付后才能操作。"};
+const Side kSalesSide = {"zl_qy_kehu",
+                         "客户名称：",
+                         "客户",
+                         "bit_xs",
+                         &tl::shell::def_xs_hk_name,
+                         &tl::shell::def_xs_ck_name,
+                         "h_jia_ls_can",
+                         false,
+                         "jxc_xs_ss_mx",
+                         "本数据存在应收冲款中使用，请删除应付后才能操作。"};
 
 QVector<LineColumn> line_columns(const SourceTitles& source) {
     using E = EnterAction;
@@ -48,10 +69,10 @@ QVector<LineColumn> line_columns(const SourceTitles& source) {
     return cols;
 }
 
-QVector<HeaderField> supplier_fields(const char* telephoneLabel) {
+QVector<HeaderField> partner_fields(const Side& side, const char* telephoneLabel) {
     using T = OnTakeOver;
     return {
-        {"kid", "combox_kid", "供应商：", "caption", T::Load, false},
+        {"kid", "combox_kid", side.partnerLabel, "caption", T::Load, false},
         {"lxr", "edit_lxr", "联系人：", "lxr", T::Load, false},
         {"tel", "edit_tel", telephoneLabel, "tel", T::Load, false},
         {"ckid", "combox_ckid", "仓库名称：", "ck_name", T::Load, false},
@@ -100,15 +121,16 @@ QVector<SaveParam> line_params() {
         header_id("bmid", "zl_bumen", "name"),
         header_id("sellid", "zl_yg", "y_name"),
     };
-    for (const char* n : {"h_dj_zl", "h_dj", "h_sl", "h_je", "zk_bl", "zk_dj", "zk_je", "t_lv", "t_dj", "t_je", "ht_je"})
+    for (const char* n :
+         {"h_dj_zl", "h_dj", "h_sl", "h_je", "zk_bl", "zk_dj", "zk_je", "t_lv", "t_dj", "t_je", "ht_je"})
         p << line_number(n);
     p << line_text("h_memo") << line_text("h_pihao") << line_text("h_scrq", "2000-01-01")
       << line_text("h_yxrq", "2000-01-01") << line_text("bit_zp", "0");
     return p;
 }
 
-QVector<SaveParam> partner_params() {
-    return {SaveParam{"rq", ParamSource::DocumentDate, {}, {}, {}, {}}, header_id("kid", "zl_qy_gys", "caption"),
+QVector<SaveParam> partner_params(const Side& side) {
+    return {SaveParam{"rq", ParamSource::DocumentDate, {}, {}, {}, {}}, header_id("kid", side.partnerTable, "caption"),
             header_text("lxr"), header_text("tel")};
 }
 
@@ -119,12 +141,14 @@ QVector<SaveParam> formula_params_and_key() {
     return p;
 }
 
-QVector<SaveParam> invoiced_save_params() {
-    return line_params() + partner_params() +
-           QVector<SaveParam>{header_text("fp_no"), header_text("fk_rq"), header_text("zhaiyao"),
-                              SaveParam{"yw_kind", ParamSource::KindText, {}, {}, {}, {}}, line_number("fy_je"),
-                              header_id("tid", "zl_tv", "t_name"), line_text("old_dh"), line_number("old_sl"),
-                              line_text("jy_h_bv", "1"), line_text("jy_h_dj", "0"), line_text("jy_h_sl", "0")} +
+QVector<SaveParam> invoiced_save_params(const Side& side) {
+    return line_params() + partner_params(side) +
+           QVector<SaveParam>{header_text("fp_no"),      header_text("fk_rq"),
+                              header_text("zhaiyao"),    SaveParam{"yw_kind", ParamSource::KindText, {}, {}, {}, {}},
+                              line_number("fy_je"),      header_id("tid", "zl_tv", "t_name"),
+                              line_text("old_dh"),       line_number("old_sl"),
+                              line_text("jy_h_bv", "1"), line_text("jy_h_dj", "0"),
+                              line_text("jy_h_sl", "0")} +
            formula_params_and_key();
 }
 
@@ -132,14 +156,14 @@ Step step(StepKind kind, const QString& text, Shown shown, const QString& title,
     return {kind, text, shown, title, sql};
 }
 
-QVector<Step> settled_reverse_steps(const QVector<Step>& moreGuards) {
+QVector<Step> settled_reverse_steps(const Side& side, const QVector<Step>& moreGuards) {
     return QVector<Step>{
                step(StepKind::MustBeApproved, "单据未审核，不能反审核。"),
                step(StepKind::ClosedPeriod, kClosedPeriodText),
                step(StepKind::Guard, "本数据已生成凭证，请删除凭证后才能操作。", Shown::InfoBox, kTipInfo,
                     "select count(1) from cpz_zhu where yw_dh=?"),
-               step(StepKind::Guard, "本数据存在应付冲款中使用，请删除应付后才能操作。", Shown::InfoBox, kTipInfo,
-                    "select count(1) from jxc_cg_yy_mx where yw_dh=?"),
+               step(StepKind::Guard, side.settlementRefusal, Shown::InfoBox, kTipInfo,
+                    QString("select count(1) from %1 where yw_dh=?").arg(side.settlementLines)),
            } +
            moreGuards +
            QVector<Step>{
@@ -152,7 +176,8 @@ QVector<Step> delete_steps(bool closedPeriod, const QString& approvedTitle) {
     QVector<Step> steps = {step(StepKind::RequireNumber)};
     if (closedPeriod) steps << step(StepKind::ClosedPeriod, kClosedPeriodText);
     return steps << step(StepKind::NotApproved, "已审核单据,无法删除,请反审核后再删除！", Shown::InfoBox, approvedTitle)
-                 << step(StepKind::Confirm, "真的要删除吗？删除数据将不能恢复", Shown::Question) << step(StepKind::Call);
+                 << step(StepKind::Confirm, "真的要删除吗？删除数据将不能恢复", Shown::Question)
+                 << step(StepKind::Call);
 }
 
 namespace {
@@ -163,7 +188,7 @@ NameCheck name_check(const char* key, const char* table, const char* column, con
 
 }  // namespace
 
-DocumentKind purchase_kind(const char* key, const char* caption, const char* prefix) {
+DocumentKind partner_kind(const Side& side, const char* key, const char* caption, const char* prefix) {
     DocumentKind k;
     k.key = key;
     k.caption = caption;
@@ -179,17 +204,21 @@ DocumentKind purchase_kind(const char* key, const char* caption, const char* pre
     k.approveProc = k.key + "_zhu_en";
     k.reverseProc = k.key + "_zhu_en_f";
     k.deleteProc = k.key + "_zhu_del";
-    k.partner = {"zl_qy_gys", "供应商：", "select caption as name from zl_qy_gys where bit_en=1 order by autoid",
+    const QString partner = side.partnerName;
+    k.partner = {side.partnerTable,
+                 side.partnerLabel,
+                 QString("select caption as name from %1 where bit_en=1 order by autoid").arg(side.partnerTable),
                  "K.caption,K.k_code,K.k_name,K.K_lxr,K.K_tel,K.K_shouji,K.K_dizhi,K.K_bank,K.K_bankNo,K.K_taxno,"
                  "K.memo k_memo",
                  {}};
     k.footerLabelColumn = "h_code";
     k.footerSums = {"jy_h_sl", "h_sl", "zk_je", "h_je", "t_je", "HT_je"};
-    k.pickPreconditions = {{"kid", "供应商不能为空", "供应商不能为空！"}, {"ckid", "仓库不能为空", "仓库不能为空！"}};
-    k.inputTaxTypes = true;
-    k.lineDefaults = {"bit_cg", &tl::shell::def_cg_hk_name, &tl::shell::def_cg_ck_name, "h_jia_cg_can"};
+    k.pickPreconditions = {{"kid", partner + "不能为空", partner + "不能为空！"},
+                           {"ckid", "仓库不能为空", "仓库不能为空！"}};
+    k.inputTaxTypes = side.inputTaxTypes;
+    k.lineDefaults = {side.unitFlag, side.attribute, side.warehouse, side.referencePrice};
     k.headerChecks = {
-        name_check("kid", "zl_qy_gys", "caption", "供应商为空或不正确,请重新选择"),
+        NameCheck{"kid", side.partnerTable, "caption", partner + "为空或不正确,请重新选择"},
         name_check("ckid", "zl_ck", "name", "仓库名称为空或不正确,请重新选择"),
         name_check("bmid", "zl_bumen", "name", "部门为空或不正确,请重新选择"),
         name_check("sellid", "zl_yg", "y_name", "经办人员为空或不正确,请重新选择"),
@@ -201,7 +230,7 @@ DocumentKind purchase_kind(const char* key, const char* caption, const char* pre
         name_check("hk_name", "zl_hk", "name", "属性为空或不正确,请重新选择"),
         name_check("ck_name", "zl_ck", "name", "仓库为空或不正确,请重新选择"),
     };
-    k.numberKeys = {header_id("kid", "zl_qy_gys", "caption")};
+    k.numberKeys = {header_id("kid", side.partnerTable, "caption")};
     k.dialogs.list = "Tfrm_" + k.key + "_select";
     k.dialogs.sizeColour = "Tfrm_" + k.key + "_cc";
     k.dialogs.formulas = "Tfrm_" + k.key + "_gs";
@@ -209,12 +238,12 @@ DocumentKind purchase_kind(const char* key, const char* caption, const char* pre
     return k;
 }
 
-DocumentKind invoiced_kind(const char* key, const char* caption, const char* prefix) {
+DocumentKind invoiced_kind(const Side& side, const char* key, const char* caption, const char* prefix) {
     using T = OnTakeOver;
-    DocumentKind k = purchase_kind(key, caption, prefix);
+    DocumentKind k = partner_kind(side, key, caption, prefix);
     k.serialTable = k.key + "_xlh";
     k.approveExtraArgs = {0};
-    k.header = supplier_fields("电话：") +
+    k.header = partner_fields(side, "电话：") +
                QVector<HeaderField>{{"fk_rq", "dtp_fk_rq", "付款日期：", "fk_rq", T::ServerNow, true},
                                     {"fp_no", "edit_fp_no", "票号：", "fp_no", T::Clear, false},
                                     date_field(),
@@ -226,10 +255,10 @@ DocumentKind invoiced_kind(const char* key, const char* caption, const char* pre
     k.batchNumberSuffix = "的批号/生产批号不能为空";
     k.expirySuffix = "有效日期不能为空";
     k.zeroQuantityText = "存在数量为0的货品，请重新录入";
-    k.saveParams = invoiced_save_params();
+    k.saveParams = invoiced_save_params(side);
     k.dialogs.cash = "Tfrm_" + k.key + "_xk";
     k.dialogs.serials = "Tfrm_" + k.key + "_xlh";
     return k;
 }
 
-}  // namespace tl::purchasing::parts
+}  // namespace tl::docengine::parts

@@ -1,0 +1,75 @@
+#pragma once
+// What the goods-document kinds share: the document line, the partner and people fields
+// of the header, the line save's parameters, the common checks and steps, on the purchase
+// or the sales side. Each kind's file takes these and states only what is its own.
+#include "docengine/document_kind.h"
+
+namespace tl::docengine::parts {
+
+inline const QString kTip = QStringLiteral("提示");
+inline const QString kTipInfo = QStringLiteral("提示信息");
+
+// The purchase or the sales side of a kind: its partner and what follows from it.
+struct Side {
+    const char* partnerTable;     // "zl_qy_gys"
+    const char* partnerLabel;     // "供应商："
+    const char* partnerName;      // "供应商": "供应商不能为空", "供应商为空或不正确,请重新选择"
+    const char* unitFlag;         // zl_hp_hj column of a new line's unit, "bit_cg"
+    const QString* attribute;     // the default attribute's name, &def_cg_hk_name
+    const QString* warehouse;     // the default warehouse's name, &def_cg_ck_name
+    const char* referencePrice;   // zl_hp column of h_dj_zl, "h_jia_cg_can"
+    bool inputTaxTypes;           // invoice types for purchases (bit_ru=1) or sales
+    const char* settlementLines;  // the settlement lines that guard a reverse approval
+    const char* settlementRefusal;
+};
+extern const Side kPurchaseSide;
+extern const Side kSalesSide;
+
+// The titles the line's source columns (old_sl, old_dh, old_rq) first show.
+struct SourceTitles {
+    const char* quantity;
+    const char* number;
+    const char* date;
+};
+
+// The document line, positions 0 to 36, with what Enter does in each.
+QVector<LineColumn> line_columns(const SourceTitles& source);
+
+// The header's partner, contact, telephone (labelled `telephoneLabel`) and warehouse.
+QVector<HeaderField> partner_fields(const Side& side, const char* telephoneLabel);
+// The document date; the fields below the lines: department, employee, memo, outlet,
+// maker, approver and approval time.
+HeaderField date_field();
+QVector<HeaderField> people_fields();
+
+// Save parameters.
+SaveParam header_id(const char* name, const char* table, const char* column);
+SaveParam header_text(const char* name);
+SaveParam line_number(const char* name);
+SaveParam line_text(const char* name, const char* whenEmpty = "");
+// The line's own: dh, its ids, prices, quantities, discount, tax, memo, batch, gift flag.
+QVector<SaveParam> line_params();
+// The header values every kind sends first: rq, kid, lxr, tel.
+QVector<SaveParam> partner_params(const Side& side);
+// The six formula parameters and the line key, which close every save.
+QVector<SaveParam> formula_params_and_key();
+// The 45 parameters of an invoiced kind's save (receipt, returns, delivery).
+QVector<SaveParam> invoiced_save_params(const Side& side);
+
+Step step(StepKind kind, const QString& text = {}, Shown shown = Shown::InfoBox, const QString& title = kTipInfo,
+          const QString& sql = {});
+// Reverse approval of a settled kind: approved, closed period, voucher and the side's
+// settlement, then the confirmation.
+QVector<Step> settled_reverse_steps(const Side& side, const QVector<Step>& moreGuards = {});
+// Deletion; `closedPeriod`: a closed period refuses it before the approved state does.
+QVector<Step> delete_steps(bool closedPeriod, const QString& approvedTitle);
+
+// A kind over the tables, procedures, dialogs and files named after `key`, with the
+// side's partner, the document line and the checks all of them make.
+DocumentKind partner_kind(const Side& side, const char* key, const char* caption, const char* prefix);
+// The common ground of the kinds that move stock against an invoice (receipt, returns,
+// delivery): invoice type, S/N, batch and zero quantity checks, the 45-parameter save,
+// cash settlement and the flag 0 of approval.
+DocumentKind invoiced_kind(const Side& side, const char* key, const char* caption, const char* prefix);
+
+}  // namespace tl::docengine::parts

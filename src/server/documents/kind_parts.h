@@ -1,0 +1,39 @@
+#pragma once
+// What the goods-document kinds share: a kind over its partner, and the line-save parameter
+// lists in the order the windows send them. A kind takes the list of its shape with its
+// partner (the supplier or the customer) and adds only what is its own.
+#include "server/documents/document_kind.h"
+
+namespace tl::server::documents {
+
+SaveField key_field(const char* name);
+SaveField id_field(const char* name, const char* table, const char* label, FieldTarget target = FieldTarget::Line);
+SaveField number_field(const char* name, const char* column = "", double whenEmpty = 0);
+SaveField text_field(const char* name, FieldTarget target = FieldTarget::Line);
+SaveField date_time_field(const char* name, FieldTarget target);
+
+// The partner of the header: kid, the autoid of a supplier (zl_qy_gys) or customer (zl_qy_kehu).
+SaveField supplier_field();
+SaveField customer_field();
+
+// A kind with its key, number prefix and caption, numbered by its partner.
+DocumentKind partner_kind(const char* key, const char* prefix, const char* caption, const SaveField& partner);
+
+// A kind settled in the payables (jxc_cg_yy, "YY") or the receivables (jxc_xs_ss, "SS"),
+// in cash too; the settlement lines guard the reverse approval of every document they name.
+void settled_in_payables(DocumentKind& k);
+void settled_in_receivables(DocumentKind& k);
+
+// The 45 parameters of an invoiced kind (receipt, return, delivery): the line, the header
+// with invoice number, payment date and type, the source line, the unit, then the six
+// formula parameters and the line key.
+QVector<SaveField> invoiced_save_fields(const SaveField& partner);
+
+// The 42 parameters of an order: the delivery address and date in place of the invoice
+// number and payment date; no invoice type and no source.
+QVector<SaveField> order_save_fields(const SaveField& partner);
+
+// `fields` with `more` inserted just after the parameter named `after`.
+QVector<SaveField> inserted_after(QVector<SaveField> fields, const QString& after, const QVector<SaveField>& more);
+
+}  // namespace tl::server::documents

@@ -1,0 +1,55 @@
+#include "server/sales/sales_kinds.h"
+
+#include "server/documents/kind_parts.h"
+
+namespace tl::server::sales {
+
+using namespace documents;
+
+namespace {
+
+// The delivery's and the return's 47 parameters: the invoiced kinds' 45 with the line's
+// member points after jy_h_sl.
+QVector<SaveField> points_save_fields() {
+    return inserted_after(invoiced_save_fields(customer_field()), QStringLiteral("jy_h_sl"),
+                          {number_field("fen"), number_field("fen_kou")});
+}
+
+}  // namespace
+
+DocumentKind sales_quotation() {
+    DocumentKind k = partner_kind("jxc_xs_bj", "XB", "销售报价", customer_field());
+    k.voucherGuard = false;
+    k.approvalDateColumn = QStringLiteral("jh_rq");
+    k.saveFields = order_save_fields(customer_field());
+    return k;
+}
+
+DocumentKind sales_order() {
+    DocumentKind k = partner_kind("jxc_xs_yd", "XD", "销售订单", customer_field());
+    k.voucherGuard = false;
+    k.approvalDateColumn = QStringLiteral("jh_rq");
+    k.saveFields = order_save_fields(customer_field());
+    return k;
+}
+
+DocumentKind sales_delivery() {
+    DocumentKind k = partner_kind("jxc_xs_ck", "XC", "销售出库", customer_field());
+    k.stock = StockDirection::Issue;
+    k.sourceKind = QStringLiteral("jxc_xs_yd");
+    settled_in_receivables(k);
+    k.approvalTakesFlag = true;
+    k.saveFields = points_save_fields();
+    return k;
+}
+
+DocumentKind sales_return() {
+    DocumentKind k = partner_kind("jxc_xs_th", "XT", "销售退货", customer_field());
+    k.stock = StockDirection::Receive;
+    k.sourceKind = QStringLiteral("jxc_xs_ck");
+    settled_in_receivables(k);
+    k.saveFields = points_save_fields();
+    return k;
+}
+
+}  // namespace tl::server::sales
