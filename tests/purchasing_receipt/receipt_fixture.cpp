@@ -22,14 +22,10 @@
 
 namespace tl::test {
 
-namespace {
-
 void copy_beside_program(const QString& relative) {
     QDir().mkpath(QFileInfo(tl::os::beside_program(relative)).path());
     QFile::copy(QCoreApplication::applicationDirPath() + "/" + relative, tl::os::beside_program(relative));
 }
-
-}  // namespace
 
 void ReceiptTest::SetUp() {
     MasterDataTest::SetUp();

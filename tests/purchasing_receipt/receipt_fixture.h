@@ -10,6 +10,10 @@
 
 namespace tl::test {
 
+// Copies a shipped file (a template, a layout) from beside the test program into the
+// test's program folder.
+void copy_beside_program(const QString& relative);
+
 class ReceiptTest : public MasterDataTest {
 protected:
     void SetUp() override;
