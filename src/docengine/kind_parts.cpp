@@ -73,8 +73,10 @@ QVector<LineColumn> line_columns(const SourceTitles& source) {
 
 QVector<LineColumn> with_member_points(QVector<LineColumn> columns) {
     using E = EnterAction;
-    const auto key = std::find_if(columns.begin(), columns.end(), [](const LineColumn& c) { return c.field == "orderid"; });
-    columns.insert(key, {{"fen", "M.fen", {}, "积分率", E::Nothing, {}}, {"fen_kou", "M.fen_kou", {}, "积分", E::Nothing, {}}});
+    const auto key = std::find_if(columns.cbegin(), columns.cend(), [](const LineColumn& c) { return c.field == "orderid"; });
+    const qsizetype at = key - columns.cbegin();
+    columns.insert(at, LineColumn{"fen_kou", "M.fen_kou", {}, "积分", E::Nothing, {}});
+    columns.insert(at, LineColumn{"fen", "M.fen", {}, "积分率", E::Nothing, {}});
     return columns;
 }
 
@@ -163,8 +165,10 @@ QVector<SaveParam> invoiced_save_params(const Side& side) {
 
 QVector<SaveParam> points_save_params(const Side& side) {
     QVector<SaveParam> p = invoiced_save_params(side);
-    const auto quantity = std::find_if(p.begin(), p.end(), [](const SaveParam& s) { return s.name == "jy_h_sl"; });
-    p.insert(quantity + 1, {line_text("fen", "0"), line_text("fen_kou", "0")});
+    const auto quantity = std::find_if(p.cbegin(), p.cend(), [](const SaveParam& s) { return s.name == "jy_h_sl"; });
+    const qsizetype after = quantity - p.cbegin() + 1;
+    p.insert(after, line_text("fen_kou", "0"));
+    p.insert(after, line_text("fen", "0"));
     return p;
 }
 
