@@ -35,7 +35,7 @@ protected:
     qint64 saveSales(const QString& kind, const QString& dh, const Line& line, double fen = 0) {
         QVariantList args = save_args(dh, line);
         args[24] = customer;
-        args[30] = kind == kReturn ? "销售退货" : "销售出库";
+        args[30] = QString(kind == kReturn ? "销售退货" : "销售出库");
         args.insert(38, fen);
         args.insert(39, fen * line.amount);
         return call(*conn, kind + "_save", args).results.value(0).rows.value(0).value(0).toLongLong();

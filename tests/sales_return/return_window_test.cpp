@@ -3,6 +3,7 @@
 // the zero-quantity refusal; the printed return.
 #include "platform/db/dataset.h"
 #include "platform/db/procedures.h"
+#include "platform/db/value_text.h"
 #include "platform/ui/data_grid.h"
 #include "purchasing_receipt/receipt_fixture.h"
 #include "sales/dm_jxc_xs.h"
@@ -36,8 +37,9 @@ protected:
     }
 
     void TearDown() override {
-        ReceiptTest::TearDown();
+        closeWindow();
         delete tl::sales::DM_JXC_XS;
+        ReceiptTest::TearDown();
     }
 
     qint64 id(const char* table, const char* column, const QString& name) {
