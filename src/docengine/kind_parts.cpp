@@ -2,6 +2,8 @@
 
 #include "shell/contexts.h"
 
+#include <algorithm>
+
 namespace tl::docengine::parts {
 
 const Side kPurchaseSide = {"zl_qy_gys",
@@ -67,6 +69,15 @@ QVector<LineColumn> line_columns(const SourceTitles& source) {
         {"orderid", "M.orderid", "M.orderid orderid", "行号", E::Nothing, {}},
     });
     return cols;
+}
+
+QVector<LineColumn> with_member_points(QVector<LineColumn> columns) {
+    using E = EnterAction;
+    const auto key = std::find_if(columns.cbegin(), columns.cend(), [](const LineColumn& c) { return c.field == "orderid"; });
+    const qsizetype at = key - columns.cbegin();
+    columns.insert(at, LineColumn{"fen_kou", "M.fen_kou", {}, "积分", E::Nothing, {}});
+    columns.insert(at, LineColumn{"fen", "M.fen", {}, "积分率", E::Nothing, {}});
+    return columns;
 }
 
 QVector<HeaderField> partner_fields(const Side& side, const char* telephoneLabel) {
@@ -150,6 +161,15 @@ QVector<SaveParam> invoiced_save_params(const Side& side) {
                               line_text("jy_h_bv", "1"), line_text("jy_h_dj", "0"),
                               line_text("jy_h_sl", "0")} +
            formula_params_and_key();
+}
+
+QVector<SaveParam> points_save_params(const Side& side) {
+    QVector<SaveParam> p = invoiced_save_params(side);
+    const auto quantity = std::find_if(p.cbegin(), p.cend(), [](const SaveParam& s) { return s.name == "jy_h_sl"; });
+    const qsizetype after = quantity - p.cbegin() + 1;
+    p.insert(after, line_text("fen_kou", "0"));
+    p.insert(after, line_text("fen", "0"));
+    return p;
 }
 
 Step step(StepKind kind, const QString& text, Shown shown, const QString& title, const QString& sql) {
@@ -300,6 +320,12 @@ DocumentKind invoiced_kind(const Side& side, const char* key, const char* captio
     k.dialogs.cash = "Tfrm_" + k.key + "_xk";
     k.dialogs.serials = "Tfrm_" + k.key + "_xlh";
     return k;
+}
+
+void take_over_invoice(DocumentKind& k) {
+    for (HeaderField& f : k.header)
+        if (f.key == QLatin1String("fk_rq") || f.key == QLatin1String("fp_no") || f.key == QLatin1String("tid"))
+            f.onTakeOver = OnTakeOver::Load;
 }
 
 }  // namespace tl::docengine::parts

@@ -35,6 +35,9 @@ struct SourceTitles {
 // The document line, positions 0 to 36, with what Enter does in each.
 QVector<LineColumn> line_columns(const SourceTitles& source);
 
+// `columns` with the member points of a sales line, fen and fen_kou, before the line key.
+QVector<LineColumn> with_member_points(QVector<LineColumn> columns);
+
 // The header's partner, contact, telephone (labelled `telephoneLabel`) and warehouse.
 QVector<HeaderField> partner_fields(const Side& side, const char* telephoneLabel);
 // The document date; the fields below the lines: department, employee, memo, outlet,
@@ -55,6 +58,10 @@ QVector<SaveParam> partner_params(const Side& side);
 QVector<SaveParam> formula_params_and_key();
 // The 45 parameters of an invoiced kind's save (receipt, returns, delivery).
 QVector<SaveParam> invoiced_save_params(const Side& side);
+
+// The 47 parameters of a kind whose lines carry member points (delivery, sales return): the
+// invoiced 45 with fen and fen_kou after jy_h_sl.
+QVector<SaveParam> points_save_params(const Side& side);
 
 Step step(StepKind kind, const QString& text = {}, Shown shown = Shown::InfoBox, const QString& title = kTipInfo,
           const QString& sql = {});
@@ -84,5 +91,8 @@ DocumentKind order_kind(const Side& side, const char* key, const char* caption, 
 // delivery): invoice type, S/N, batch and zero quantity checks, the 45-parameter save,
 // cash settlement and the flag 0 of approval.
 DocumentKind invoiced_kind(const Side& side, const char* key, const char* caption, const char* prefix);
+// A kind that takes over an invoiced document (a return): the source's invoice number,
+// payment date and invoice type come along.
+void take_over_invoice(DocumentKind& k);
 
 }  // namespace tl::docengine::parts

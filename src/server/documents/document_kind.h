@@ -16,6 +16,11 @@ enum class StockDirection { None, Receive, Issue };
 // which select the line; Id: the autoid of a row of `refTable`.
 enum class FieldType { Key, Text, Number, Id, DateTime, Flag };
 
+// What a receiving kind's batches cost: the line's own discounted price before tax
+// (h_je / h_sl), or the cost the goods left with (documents/issued_cost.h), for goods that
+// come back from a customer.
+enum class ReceiptCost { LineAmount, IssuedCost };
+
 // Where a parameter's value is stored: on the line, or on the document's header (the line
 // save carries the header's values with every line).
 enum class FieldTarget { Line, Header };
@@ -37,6 +42,7 @@ struct DocumentKind {
     QString prefix;   // "CR"
     QString caption;  // "采购入库"
     StockDirection stock = StockDirection::None;
+    ReceiptCost receiptCost = ReceiptCost::LineAmount;
     // The kind whose lines a line of this kind may be taken from (old_dh, orderid1); its
     // lines' old_sl count what approved documents of this kind took. Empty: none.
     QString sourceKind;

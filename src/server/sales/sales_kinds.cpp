@@ -50,8 +50,11 @@ DocumentKind sales_delivery() {
 DocumentKind sales_return() {
     DocumentKind k = partner_kind("jxc_xs_th", "XT", "销售退货", customer_field());
     k.stock = StockDirection::Receive;
+    // the goods come back at the cost the delivery took them out with
+    k.receiptCost = ReceiptCost::IssuedCost;
     k.sourceKind = QStringLiteral("jxc_xs_ck");
     settled_in_receivables(k);
+    k.approvalTakesFlag = true;
     k.saveFields = points_save_fields();
     return k;
 }
