@@ -47,9 +47,9 @@ protected:
             .toDouble();
     }
     QString settlement(const QString& dh) {
-        return scalar("select count(*) || '/' || coalesce(sum(fk_je), 0) from jxc_xs_ss_mx where bit_xk=1 and yw_dh=?",
-                      {dh})
-            .toString();
+        const QVariant count = scalar("select count(*) from jxc_xs_ss_mx where bit_xk=1 and yw_dh=?", {dh});
+        const QVariant paid = scalar("select coalesce(sum(fk_je), 0) from jxc_xs_ss_mx where bit_xk=1 and yw_dh=?", {dh});
+        return count.toString() + '/' + QString::number(paid.toDouble());
     }
 };
 

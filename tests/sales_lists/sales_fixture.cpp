@@ -33,10 +33,11 @@ const DocumentKind& sales_kind(const QString& key) {
     static std::map<QString, DocumentKind> kinds;
     auto it = kinds.find(key);
     if (it == kinds.end()) {
+        using namespace tl::docengine::parts;
         const QByteArray k = key.toLatin1();
-        it = kinds.emplace(key, tl::docengine::parts::invoiced_kind(tl::docengine::parts::kSalesSide, k.constData(),
-                                                                    "销售", "XS"))
-                 .first;
+        DocumentKind kind = invoiced_kind(kSalesSide, k.constData(), "销售", "XS");
+        kind.columns = with_member_points(line_columns({"数量", "单号", "日期"}));
+        it = kinds.emplace(key, kind).first;
     }
     return it->second;
 }
