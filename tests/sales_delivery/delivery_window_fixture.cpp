@@ -1,13 +1,11 @@
 #include "sales_delivery/delivery_window_fixture.h"
 
-#include "platform/os/program_dir.h"
 #include "sales/dm_jxc_xs.h"
 #include "sales/register_sales.h"
+#include "shell/contexts.h"
 #include "shell/dm.h"
 #include "support/message_script_guard.h"
-
-#include <QCoreApplication>
-#include <QFile>
+#include "support/shipped_files.h"
 
 namespace tl::test {
 
@@ -16,11 +14,11 @@ void DeliveryWindowTest::SetUp() {
     if (IsSkipped()) return;
     new tl::sales::TDM_JXC_XS(tl::shell::DM);
     tl::sales::register_sales();
-    for (const char* file : {"rep/JXC_XS_CK.frf", "set/jxc_xs_ck.ini"})
-        QFile::copy(QCoreApplication::applicationDirPath() + "/" + file, tl::os::beside_program(file));
+    for (const char* file : {"rep/JXC_XS_CK.frf", "set/jxc_xs_ck.ini"}) copy_beside_program(file);
     exec("insert into zl_qy_kehu (K_code, K_name, qyid, K_lxr, K_tel, K_shouji, H_code, xyd_je) "
          "values ('K01', '茶馆', 1, '王五', '0571-8888', '13800000000', 'VIP01', 100)");
     exec("update zl_hk set bit_xs=1 where name='无'");  // the attribute of new sales lines
+    tl::shell::load_default_attributes_and_warehouses();
 }
 
 void DeliveryWindowTest::TearDown() {

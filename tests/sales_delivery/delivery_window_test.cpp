@@ -7,7 +7,6 @@
 #include "sales_delivery/delivery_window_fixture.h"
 #include "shell/contexts.h"
 #include "shell/sign_in_context.h"
-#include "shell/window_openers.h"
 #include "support/message_script_guard.h"
 #include "support/modal_dialog.h"
 
@@ -31,23 +30,6 @@ private:
     bool& setting_;
 };
 
-// The cash-sale dialog, where the sales module does not register it itself.
-void register_cash_sale() {
-    if (tl::shell::window_registered("Tfrm_jxc_xs_ck_xk")) return;
-    tl::doccash::CashDialogKind k;
-    k.windowClass = QStringLiteral("Tfrm_jxc_xs_ck_xk");
-    k.caption = QStringLiteral("现款销售");
-    k.partnerLabel = QStringLiteral("客户：");
-    k.dueLabel = QStringLiteral("应收：");
-    k.paidLabel = QStringLiteral("收款金额：");
-    k.handedOverLabel = QStringLiteral("实收：");
-    k.settlementHeader = QStringLiteral("jxc_xs_ss_zhu");
-    k.settlementLines = QStringLiteral("jxc_xs_ss_mx");
-    k.procedure = QStringLiteral("jxc_xs_ck_zhu_xk");
-    k.stockCheck = true;
-    tl::doccash::register_cash_dialog(k);
-}
-
 }  // namespace
 
 using DeliveryWindow = DeliveryWindowTest;
@@ -55,7 +37,6 @@ using DeliveryWindow = DeliveryWindowTest;
 // Stock 10: lines of 6 and 5 are both listed short; the cash sale is refused as long as
 // they are, and settles once the second line is gone.
 TEST_P(DeliveryWindow, ShortLinesAreListedAndTheCashSaleWaitsForTheirCorrection) {
-    register_cash_sale();
     stockIn("A1", 10, 5);
     openDelivery();
     addLine("A1", 6, 20);
