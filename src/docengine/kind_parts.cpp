@@ -207,12 +207,19 @@ QVector<Step> delete_steps(bool closedPeriod, const QString& approvedTitle) {
 QVector<Step> unposted_approve_steps(const QVector<Step>& beforeConfirm, const QVector<Step>& afterConfirm) {
     return QVector<Step>{step(StepKind::SaveWhenSetting), step(StepKind::RequireNumber),
                          step(StepKind::SaveWhenModified, "数据已修改，请先保存后再审核! ", Shown::InfoBox, kTip)} +
-           beforeConfirm +
-           QVector<Step>{step(StepKind::Confirm, "真的要审核吗？请确认数据是否正确", Shown::Question)} + afterConfirm +
-           QVector<Step>{step(StepKind::Call)};
+           beforeConfirm + QVector<Step>{step(StepKind::Confirm, "真的要审核吗？请确认数据是否正确", Shown::Question)} +
+           afterConfirm + QVector<Step>{step(StepKind::Call)};
 }
 
 Step size_colour_check() { return step(StepKind::SizeColourCheck, {}, Shown::PanelErr, {}); }
+
+Step serial_check() { return step(StepKind::SerialCheck, {}, Shown::ErrorBox, kTip); }
+
+Step serial_stock_check() { return step(StepKind::SerialStockCheck, {}, Shown::ErrorBox, kTip); }
+
+Step save_first_check() {
+    return step(StepKind::SaveWhenModified, "数据已修改，请先保存后再审核! ", Shown::InfoBox, kTip);
+}
 
 QVector<Step> unguarded_reverse_steps(const QString& question) {
     return {step(StepKind::Confirm, question, Shown::Question), step(StepKind::Call)};
@@ -323,6 +330,29 @@ DocumentKind invoiced_kind(const Side& side, const char* key, const char* captio
     k.saveParams = invoiced_save_params(side);
     k.dialogs.cash = "Tfrm_" + k.key + "_xk";
     k.dialogs.serials = "Tfrm_" + k.key + "_xlh";
+    return k;
+}
+
+DocumentKind issuing_kind(const Side& side, const char* key, const char* caption, const char* prefix,
+                          const QVector<Step>& limits) {
+    DocumentKind k = invoiced_kind(side, key, caption, prefix);
+    k.closedPeriod.onRowChange = false;
+    k.batchesInStockOnly = true;
+    k.approveSteps =
+        QVector<Step>{step(StepKind::SaveWhenSetting),
+                      step(StepKind::RequireNumber),
+                      serial_check(),
+                      serial_stock_check(),
+                      size_colour_check(),
+                      step(StepKind::ClosedPeriod, kClosedPeriodText),
+                      save_first_check(),
+                      step(StepKind::Confirm, "真的要审核吗？请确认数据是否正确", Shown::Question)} +
+        limits +
+        QVector<Step>{step(StepKind::StockCheck, "存在库存不够的商品，请重新录入后再审核。", Shown::ErrorBox, kTip),
+                      step(StepKind::Call)};
+    // it makes no batch, so nothing can have been issued from one
+    k.reverseSteps = settled_reverse_steps(side);
+    k.deleteSteps = delete_steps(true, kTip);
     return k;
 }
 

@@ -73,6 +73,11 @@ QVector<Step> delete_steps(bool closedPeriod, const QString& approvedTitle);
 QVector<Step> unposted_approve_steps(const QVector<Step>& beforeConfirm, const QVector<Step>& afterConfirm);
 // The size-colour quantities checked, a refusal in Panel_err.
 Step size_colour_check();
+// The S/N numbers of the lines checked, and their being in stock.
+Step serial_check();
+Step serial_stock_check();
+// A modified document is saved before it goes on.
+Step save_first_check();
 // Reverse approval without a guard of the window's own: the question, the call.
 QVector<Step> unguarded_reverse_steps(const QString& question);
 
@@ -89,6 +94,13 @@ DocumentKind order_kind(const Side& side, const char* key, const char* caption, 
 // delivery): invoice type, S/N, batch and zero quantity checks, the 45-parameter save,
 // cash settlement and the flag 0 of approval.
 DocumentKind invoiced_kind(const Side& side, const char* key, const char* caption, const char* prefix);
+// An invoiced kind that issues goods (purchase return, sales delivery): batches in stock
+// only, the closed period tested at approval only; approval checks the S/N numbers and
+// their stock, the size-colour quantities, the closed period and the saved state, asks,
+// then checks `limits` and the stock of every line; reverse approval and deletion as a
+// settled kind's.
+DocumentKind issuing_kind(const Side& side, const char* key, const char* caption, const char* prefix,
+                          const QVector<Step>& limits = {});
 // A kind that takes over an invoiced document (a return): the source's invoice number,
 // payment date and invoice type come along.
 void take_over_invoice(DocumentKind& k);

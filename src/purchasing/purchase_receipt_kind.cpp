@@ -13,11 +13,11 @@ QVector<Step> receipt_approve_steps() {
     return {
         step(StepKind::SaveWhenSetting),
         step(StepKind::RequireNumber),
-        step(StepKind::SerialCheck, {}, Shown::ErrorBox, kTip),
+        serial_check(),
         step(StepKind::ClosedPeriod, kClosedPeriodText),
-        step(StepKind::SaveWhenModified, "数据已修改，请先保存后再审核! ", Shown::InfoBox, kTip),
+        save_first_check(),
         step(StepKind::Confirm, "真的要审核吗？请确认数据是否正确", Shown::Question),
-        step(StepKind::SizeColourCheck, {}, Shown::PanelErr, {}),
+        size_colour_check(),
         step(StepKind::Call),
     };
 }
@@ -36,9 +36,7 @@ DocumentKind make_receipt_kind() {
     k.approveSteps = receipt_approve_steps();
     k.reverseSteps = receipt_reverse_steps();
     k.deleteSteps = delete_steps(true, kTip);
-    k.cashSteps = {step(StepKind::SerialCheck, {}, Shown::ErrorBox, kTip),
-                   step(StepKind::SizeColourCheck, {}, Shown::PanelErr, {}),
-                   step(StepKind::SaveWhenModified, "数据已修改，请先保存后再审核! ", Shown::InfoBox, kTip)};
+    k.cashSteps = {serial_check(), size_colour_check(), save_first_check()};
     k.print = {true, "rep/JXC_CG_RK.frf"};
     k.dialogs.sourcePicker = "Tfrm_jxc_cg_rk_yddh";
     k.source = {"jxc_cg_yd_zhu", "jxc_cg_yd_mx", "请选择供应商后再选择订单。", false, "选择订单"};

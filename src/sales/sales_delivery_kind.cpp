@@ -9,31 +9,8 @@ using namespace parts;
 
 namespace {
 
-const Step kSerials = step(StepKind::SerialCheck, {}, Shown::ErrorBox, kTip);
-const Step kSerialsInStock = step(StepKind::SerialStockCheck, {}, Shown::ErrorBox, kTip);
-const Step kSizeColour = step(StepKind::SizeColourCheck, {}, Shown::PanelErr, {});
-const Step kSaveFirst = step(StepKind::SaveWhenModified, "数据已修改，请先保存后再审核! ", Shown::InfoBox, kTip);
 const Step kMinimumPrice = step(StepKind::MinimumPriceCheck);
 const Step kCredit = step(StepKind::CreditCheck);
-
-// The S/N numbers, their stock and the size-colour quantities before the closed period;
-// the minimum prices, the credit and the stock after the confirmation.
-QVector<Step> delivery_approve_steps() {
-    return {
-        step(StepKind::SaveWhenSetting),
-        step(StepKind::RequireNumber),
-        kSerials,
-        kSerialsInStock,
-        kSizeColour,
-        step(StepKind::ClosedPeriod, kClosedPeriodText),
-        kSaveFirst,
-        step(StepKind::Confirm, "真的要审核吗？请确认数据是否正确", Shown::Question),
-        kMinimumPrice,
-        kCredit,
-        step(StepKind::StockCheck, "存在库存不够的商品，请重新录入后再审核。", Shown::ErrorBox, kTip),
-        step(StepKind::Call),
-    };
-}
 
 // The collection date; an order taken over brings its agreed delivery date as that, and
 // its invoice type.
@@ -59,19 +36,19 @@ void order_line_columns(DocumentKind& k) {
 }
 
 DocumentKind make_delivery_kind() {
-    DocumentKind k = invoiced_kind(kSalesSide, "jxc_xs_ck", "销售出库", "XC");
+    // the minimum prices and the credit are checked after the confirmation, before the stock
+    DocumentKind k = issuing_kind(kSalesSide, "jxc_xs_ck", "销售出库", "XC", {kMinimumPrice, kCredit});
     delivery_header(k);
     k.columns = line_columns({"已出库数量", "订单号", "订单日期"});
     order_line_columns(k);
     add_member_points(k);
     k.partner.balanceView = "va_xs_ssrep";
-    k.closedPeriod.onRowChange = false;
-    k.batchesInStockOnly = true;
-    k.approveSteps = delivery_approve_steps();
-    // a delivery makes no batch, so nothing can have been issued from one
-    k.reverseSteps = settled_reverse_steps(kSalesSide);
-    k.deleteSteps = delete_steps(true, kTip);
-    k.cashSteps = {step(StepKind::RequireNumber), kSerials, kSerialsInStock, kSizeColour, kSaveFirst, kMinimumPrice,
+    k.cashSteps = {step(StepKind::RequireNumber),
+                   serial_check(),
+                   serial_stock_check(),
+                   size_colour_check(),
+                   save_first_check(),
+                   kMinimumPrice,
                    kCredit};
     k.print = {true, "rep/JXC_XS_CK.frf"};
     k.dialogs.sourcePicker = "Tfrm_jxc_xs_ck_yddh";

@@ -9,10 +9,6 @@ using namespace parts;
 
 namespace {
 
-const Step kSerials = step(StepKind::SerialCheck, {}, Shown::ErrorBox, kTip);
-const Step kSizeColour = step(StepKind::SizeColourCheck, {}, Shown::PanelErr, {});
-const Step kSaveFirst = step(StepKind::SaveWhenModified, "数据已修改，请先保存后再审核! ", Shown::InfoBox, kTip);
-
 // The line; Enter in the attribute and warehouse moves on to the next visible column, in
 // the base quantity and price it recalculates first.
 QVector<LineColumn> return_columns() {
@@ -30,10 +26,10 @@ QVector<Step> return_approve_steps() {
     return {
         step(StepKind::SaveWhenSetting),
         step(StepKind::RequireNumber),
-        kSerials,
-        kSizeColour,
+        serial_check(),
+        size_colour_check(),
         step(StepKind::ClosedPeriod, kClosedPeriodText),
-        kSaveFirst,
+        save_first_check(),
         step(StepKind::Confirm, "真的要审核吗？请确认数据是否正确", Shown::Question),
         step(StepKind::Call),
     };
@@ -42,9 +38,10 @@ QVector<Step> return_approve_steps() {
 // Its batches may not be taken back once the goods were issued again. A line may come
 // back at several costs, each its own batch, so the batches are found by the document.
 QVector<Step> return_reverse_steps() {
-    return settled_reverse_steps(kSalesSide, {step(StepKind::Guard, "本数据已经被销售，无法反审核。", Shown::InfoBox, kTipInfo,
-                                                   "select count(1) from jxc_kucun where h_sl_c<>0 and "
-                                                   "doc_kind='jxc_xs_th' and dh=?")});
+    return settled_reverse_steps(kSalesSide,
+                                 {step(StepKind::Guard, "本数据已经被销售，无法反审核。", Shown::InfoBox, kTipInfo,
+                                       "select count(1) from jxc_kucun where h_sl_c<>0 and "
+                                       "doc_kind='jxc_xs_th' and dh=?")});
 }
 
 DocumentKind make_return_kind() {
@@ -56,7 +53,7 @@ DocumentKind make_return_kind() {
     k.approveSteps = return_approve_steps();
     k.reverseSteps = return_reverse_steps();
     k.deleteSteps = delete_steps(true, kTip);
-    k.cashSteps = {kSerials, kSizeColour, kSaveFirst};
+    k.cashSteps = {serial_check(), size_colour_check(), save_first_check()};
     k.print = {true, "rep/JXC_XS_TH.frf"};
     k.dialogs.sourcePicker = "Tfrm_jxc_xs_th_ckdh";
     k.dialogs.cardReader = "Tfrm_jxc_xs_th_read";

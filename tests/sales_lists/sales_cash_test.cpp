@@ -22,11 +22,11 @@ protected:
         saveLine(kind, dh, {{"h_sl", quantity}, {"h_dj", 20}});
         return dh;
     }
-    // Opens the window's cash dialog and presses 确定, answering its question with yes;
+    // Opens the window's cash dialog (by its kind's 现款 action) and presses 确定, answering its question with yes;
     // returns the messages shown.
     QStringList settle(const QString& caption, const QString& dueLabel) {
         QStringList messages;
-        with_modal<CashDialog>([this] { trigger(w, "Action_xk"); },
+        with_modal<CashDialog>([this] { trigger(w, w->kind().toolbar.cash.action.toUtf8().constData()); },
                                [&](CashDialog& d) {
                                    EXPECT_EQ(d.windowTitle(), caption);
                                    EXPECT_EQ(d.findChild<QLineEdit*>("Edit_k_caption")->text(), "C01-华东商贸");
