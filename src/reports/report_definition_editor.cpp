@@ -45,6 +45,11 @@ QStringList present_tables() {
     return present;
 }
 
+// The operation log's text of a change: what was done to which table's row.
+QString log_text(const QString& what, const QString& table, const QString& rep) {
+    return (QStringLiteral("报表自定义：") + what + ' ' + table + ' ' + rep).left(kLogLength);
+}
+
 }  // namespace
 
 Tfrm_rep_set::Tfrm_rep_set(QWidget* owner)
@@ -104,7 +109,6 @@ void Tfrm_rep_set::combox_tableChange() {
     const int listed = table_->findText(table_->currentText().trimmed(), Qt::MatchFixedString);
     if (listed < 0) {
         rows().close();
-        openTable_.clear();
         loadEdits();
         refusal_->setText(QStringLiteral("请从列表中选择报表定义表。"));
         return;
@@ -115,21 +119,18 @@ void Tfrm_rep_set::combox_tableChange() {
 
 void Tfrm_rep_set::openTable(const QString& table) {
     auto writer = std::make_shared<tl::db::TableWriter>(table, QStringList{"autoid"});
-    rows().setWriter([this, writer](tl::db::Connection& c, Dataset& ds, int row, Dataset::RowChange change) {
+    // The writer outlives this window with the query; it holds nothing of the window.
+    rows().setWriter([table, writer](tl::db::Connection& c, Dataset& ds, int row, Dataset::RowChange change) {
         writer->write(c, ds, row, change);
-        tl::shell::write_log(logText(change == Dataset::RowChange::Deleted ? QStringLiteral("删除") : QStringLiteral("修改")));
+        const QString what = change == Dataset::RowChange::Deleted ? QStringLiteral("删除") : QStringLiteral("修改");
+        tl::shell::write_log(log_text(what, table, ds.value(row, "rep").toString()));
     });
     rows().setBatchOptimistic(false);
     rows().setReadOnly(false);
     rows().setUpdateTable(table);
     rows().open("select * from " + table + " order by autoid");
-    openTable_ = table;
     grid()->setDataset(&rows());
     loadEdits();
-}
-
-QString Tfrm_rep_set::logText(const QString& what) const {
-    return (QStringLiteral("报表自定义：") + what + ' ' + openTable_ + ' ' + rows().field("rep").asString()).left(kLogLength);
 }
 
 void Tfrm_rep_set::loadEdits() {

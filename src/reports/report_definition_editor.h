@@ -36,11 +36,9 @@ private:
     void buildEditors();
     void loadEdits();
     void openTable(const QString& table);
-    QString logText(const QString& what) const;
 
     QComboBox* table_;
     QLabel* refusal_;
-    QString openTable_;
     QVector<QPair<QString, QLineEdit*>> lines_;
     QVector<QPair<QString, QPlainTextEdit*>> memos_;
 };
