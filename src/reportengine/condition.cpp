@@ -1,5 +1,7 @@
 #include "reportengine/condition.h"
 
+#include <algorithm>
+
 namespace tl::reportengine {
 
 ConditionError::ConditionError() : std::runtime_error(kConditionMessage.toStdString()) {}
@@ -90,8 +92,8 @@ QString build_condition(const ConditionRules& rules, const ConditionValues& valu
     QStringList filters;
     const QString from = rules.strictDates ? QStringLiteral(">") : QStringLiteral(">=");
     const QString to = rules.strictDates ? QStringLiteral("<") : QStringLiteral("<=");
-    filters << rules.dateColumn + from + SqlLiteral::timestamp(values.begin, "00:00:00") << rules.dateColumn + to +
-                                                                                                 SqlLiteral::timestamp(values.end, "23:59:59");
+    filters << rules.dateColumn + from + SqlLiteral::timestamp(values.begin, "00:00:00");
+    filters << rules.dateColumn + to + SqlLiteral::timestamp(values.end, "23:59:59");
     for (const TextMatch& match : rules.textMatches) {
         const QString text = values.texts.value(match.control);
         if (!text.isEmpty()) filters << text_predicate(match, literal.contains(text));

@@ -1,18 +1,16 @@
 #include "reports/goods_reports.h"
 
-#include "purchasing/dm_jxc_cg.h"
+#include "reports/report_queries.h"
 #include "reports/report_windows.h"
 
 namespace tl::reports {
 
 namespace {
 
-using tl::purchasing::DM_JXC_CG;
-
 const QStringList kReceiptLabels = {"不核算库存", "无发票", "发票号", "联系人", "电话", "制单人", "部门", "生产批号",
                                     "有效日期", "关联单号", "单价", "数量", "税率", "折扣率", "赠品"};
 
-ReportWindowKind purchase_report(const char* windowClass, const char* caption, const char* table,
+ReportWindowKind purchase_report(const char* windowClass, const char* caption, const char* table, const char* query,
                                  const QStringList& partnerTerms) {
     ReportWindowKind k;
     k.windowClass = QString::fromLatin1(windowClass);
@@ -22,16 +20,16 @@ ReportWindowKind purchase_report(const char* windowClass, const char* caption, c
     k.levelItems = level_items();
     k.linkItems = link_items();
     k.customLabels = kReceiptLabels;
+    k.dataset = [name = QString::fromLatin1(query)] { return report_query("DM_JXC_CG", name); };
     return k;
 }
 
 const ReportWindowKind& purchase_order_report() {
     static const ReportWindowKind k = [] {
-        ReportWindowKind k = purchase_report("Tfrm_jxc_cg_ydrep", "采购订单报表", "jxc_cg_ydrep_set",
+        ReportWindowKind k = purchase_report("Tfrm_jxc_cg_ydrep", "采购订单报表", "jxc_cg_ydrep_set", "adoq_jxc_cg_ydrep",
                                              {"K.caption", "K.k_name", "K.k_code"});
         k.customLabels.removeOne("无发票");
         k.customLabels.removeOne("发票号");
-        k.dataset = [] { return DM_JXC_CG->adoq_jxc_cg_ydrep; };
         return k;
     }();
     return k;
@@ -39,20 +37,15 @@ const ReportWindowKind& purchase_order_report() {
 
 // A supplier text matches the receipt's supplier by caption, name or mobile number.
 const ReportWindowKind& purchase_receipt_report() {
-    static const ReportWindowKind k = [] {
-        ReportWindowKind k = purchase_report("Tfrm_jxc_cg_rkrep", "采购入库报表", "jxc_cg_rkrep_set",
-                                             {"K.caption", "K.k_name", "K.k_shouji"});
-        k.dataset = [] { return DM_JXC_CG->adoq_jxc_cg_rkrep; };
-        return k;
-    }();
+    static const ReportWindowKind k = purchase_report("Tfrm_jxc_cg_rkrep", "采购入库报表", "jxc_cg_rkrep_set",
+                                                      "adoq_jxc_cg_rkrep", {"K.caption", "K.k_name", "K.k_shouji"});
     return k;
 }
 
 const ReportWindowKind& purchase_return_report() {
     static const ReportWindowKind k = [] {
-        ReportWindowKind k = purchase_report("Tfrm_jxc_cg_threp", "采购退货报表", "jxc_cg_threp_set",
+        ReportWindowKind k = purchase_report("Tfrm_jxc_cg_threp", "采购退货报表", "jxc_cg_threp_set", "adoq_jxc_cg_threp",
                                              {"K.k_code", "K.k_name", "K.caption"});
-        k.dataset = [] { return DM_JXC_CG->adoq_jxc_cg_threp; };
         k.saveWidthsItem = QStringLiteral("N2");
         return k;
     }();

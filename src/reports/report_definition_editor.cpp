@@ -14,8 +14,8 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
@@ -92,12 +92,13 @@ void Tfrm_rep_set::buildEditors() {
         layout->addWidget(sum, 1 + (i - 1) / 4, ((i - 1) % 4) * 2 + 1);
         lines_ << qMakePair("sum" + QString::number(i), sum);
     }
-    for (const auto& [field, name] : {std::pair{"sqlstr", "DBMemo1"}, {"groupstr", "DBMemo2"}}) {
+    const QStringList memoFields{"sqlstr", "groupstr"};
+    for (int i = 0; i < memoFields.size(); ++i) {
         auto* memo = new QPlainTextEdit;
-        memo->setObjectName(QString::fromLatin1(name));
+        memo->setObjectName("DBMemo" + QString::number(i + 1));
         memo->installEventFilter(this);
-        layout->addWidget(memo, 3, field == QLatin1String("sqlstr") ? 0 : 4, 1, 4);
-        memos_ << qMakePair(QString::fromLatin1(field), memo);
+        layout->addWidget(memo, 3, i * 4, 1, 4);
+        memos_ << qMakePair(memoFields[i], memo);
     }
     for (const auto& [field, edit] : lines_)
         connect(edit, &QLineEdit::editingFinished, this, tl::ui::guarded([this] { postEdits(); }));

@@ -1,11 +1,9 @@
 #pragma once
-// The report query of a data module by its name: found among the module's children, or
-// made on the account-set connection (read only) the first time a window asks for it.
-// The sales reports keep theirs on the central data module until the sales module holds
-// them.
+// The report query of a business data module, by the module's and the query's names
+// ("DM_JXC_CG", "adoq_jxc_cg_rkrep"): the module's own query when it has one, otherwise
+// one made (read only, on the account-set connection) the first time a window asks. While
+// the module is not part of the build, the central data module DM holds the query.
 #include <QString>
-
-class QObject;
 
 namespace tl::db {
 class Dataset;
@@ -13,6 +11,6 @@ class Dataset;
 
 namespace tl::reports {
 
-tl::db::Dataset* report_query(QObject* module, const QString& name);
+tl::db::Dataset* report_query(const QString& module, const QString& name);
 
 }  // namespace tl::reports

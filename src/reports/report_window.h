@@ -18,6 +18,10 @@ namespace tl::report {
 class Report;
 }
 
+namespace tl::ui {
+class FilterPanel;
+}
+
 namespace tl::reports {
 
 class ReportWindow : public tl::ui::ListWindow {
@@ -55,7 +59,7 @@ private:
     void buildCustomCondition();
     void buildSourceSwitch();
     void buildActions();
-    QComboBox* addList(class tl::ui::FilterPanel* panel, const QString& label, const QString& name,
+    QComboBox* addList(tl::ui::FilterPanel* panel, const QString& label, const QString& name,
                        const QStringList& items);
     void fillChoices();
     QString sqlColumn() const;

@@ -2,7 +2,6 @@
 
 #include "reports/report_queries.h"
 #include "reports/report_windows.h"
-#include "shell/dm.h"
 
 namespace tl::reports {
 
@@ -18,7 +17,7 @@ ReportWindowKind sales_report(const char* windowClass, const char* caption, cons
     k.filters = goods_report_filters(partner_filter(true, kCustomerTerms), true);
     k.levelItems = level_items();
     k.linkItems = link_items();
-    k.dataset = [name = QString::fromLatin1(query)] { return report_query(tl::shell::DM, name); };
+    k.dataset = [name = QString::fromLatin1(query)] { return report_query("DM_JXC_XS", name); };
     return k;
 }
 

@@ -3,12 +3,14 @@
 #include "platform/db/dataset.h"
 #include "platform/os/program_dir.h"
 #include "platform/ui/data_grid.h"
-#include "purchasing/dm_jxc_cg.h"
+#include "platform/db/connection.h"
 #include "reports/register_reports.h"
 #include "reports/report_windows.h"
 #include "shell/report_functions.h"
 #include "shell/window_openers.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -38,9 +40,8 @@ QString at(const QDate& day, const char* time) { return day.toString("yyyy-MM-dd
 }  // namespace
 
 void ReportTest::SetUp() {
-    MasterDataTest::SetUp();
+    SignedInTest::SetUp();
     if (IsSkipped()) return;
-    new tl::purchasing::TDM_JXC_CG(tl::shell::DM);
     tl::shell::register_report_functions();
     tl::reports::register_reports();
     copy_report_files();
@@ -48,11 +49,27 @@ void ReportTest::SetUp() {
 }
 
 void ReportTest::TearDown() {
-    if (window) window->close();
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     tl::shell::clear_window_registry();
-    delete tl::purchasing::DM_JXC_CG;
-    MasterDataTest::TearDown();
+    SignedInTest::TearDown();
+}
+
+void ReportTest::exec(const QString& sql, const QVariantList& params) { tl::shell::DM->adoc_main->exec(sql, params); }
+
+QVariant ReportTest::scalar(const QString& sql, const QVariantList& params) {
+    return tl::shell::DM->adoc_main->scalar(sql, params);
+}
+
+void ReportTest::insertRow(const QString& table, const QVariantMap& values) {
+    const QStringList marks(values.size(), QStringLiteral("?"));
+    exec("insert into " + table + " (" + values.keys().join(',') + ") values (" + marks.join(',') + ")", values.values());
+}
+
+void ReportTest::trigger(QWidget* window, const char* action) {
+    auto* a = window->findChild<QAction*>(action);
+    ASSERT_NE(a, nullptr) << action;
+    a->trigger();
 }
 
 void ReportTest::addDeliveries() {

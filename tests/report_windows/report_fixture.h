@@ -11,18 +11,24 @@
 //   XC0005  today 10:00   总部    华东商贸, not approved               A1 9
 // A1 is in the top category 默认类别, B1 (barcode 6901234567890, model S-10) in 工具 below it.
 // Amounts: tax 17%, so 明细表 today sums to 8 pieces, 100 before tax, 17 tax, 117 in all.
-#include "masterdata_kit/masterdata_fixture.h"
 #include "reports/report_window.h"
+#include "support/signed_in.h"
 
 #include <QDate>
 #include <QStringList>
 
 namespace tl::test {
 
-class ReportTest : public MasterDataTest {
+class ReportTest : public SignedInTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    void exec(const QString& sql, const QVariantList& params = {});
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+    void insertRow(const QString& table, const QVariantMap& values);
+    // Runs the named action of a window, as a click would.
+    static void trigger(QWidget* window, const char* action);
 
     // Opens the window as its menu item does (its first query runs).
     tl::reports::ReportWindow* open(const QString& windowClass);
