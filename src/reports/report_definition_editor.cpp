@@ -149,7 +149,8 @@ void Tfrm_rep_set::postEdits() {
         if (memo->toPlainText() != rows().field(field).asString()) changed << qMakePair(field, memo->toPlainText());
     if (changed.isEmpty()) return;
     rows().edit();
-    for (const auto& [field, value] : changed) rows().setValue(field, value.isEmpty() && field.startsWith("sum") ? QVariant(0) : QVariant(value));
+    for (const auto& [field, value] : changed)
+        rows().setValue(field, field.startsWith("sum") ? QVariant(value.toInt()) : QVariant(value));  // empty: 0
     try {
         rows().post();
     } catch (...) {

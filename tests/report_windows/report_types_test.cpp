@@ -3,12 +3,16 @@
 // descriptor says: its partner, its labels, its source switch.
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
+#include "platform_report/report_fixture.h"
+#include "reports/report_window_kind.h"
 #include "report_windows/report_fixture.h"
 #include "shell/sign_in_context.h"
 #include "support/message_script_guard.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -41,6 +45,33 @@ TEST_P(ReportTypes, EveryShippedTypeRunsWithEveryFilterFilledIn) {
             trigger(window, "Action_select");
             EXPECT_EQ(window->lastOutcome(), SelectOutcome::Shown) << windowClass << " " << types->itemText(i).toStdString();
             EXPECT_TRUE(window->grid()->dataset()->isOpen());
+        }
+        window->close();
+        window = nullptr;
+    }
+}
+
+// What the template engine prints in place of an expression that fails.
+const QStringList kErrorTexts{"未知的", "表达式错误", "不是数字", "不是日期", "除数为零", "需要"};
+
+TEST_P(ReportTypes, EveryShippedTemplatePrintsItsTypeWithoutAnErrorText) {
+    ScriptedMessages script;
+    for (const char* windowClass : kWindows) {
+        open(windowClass);
+        auto* types = window->findChild<QComboBox*>("combox_rep");
+        for (int i = 0; i < types->count(); ++i) {
+            set("combox_rep", types->itemText(i));
+            trigger(window, "Action_select");
+            const QString frf = window->definition().frf;
+            const QString pdf = QCoreApplication::applicationDirPath() + "/output/" + frf.left(frf.size() - 4) + ".pdf";
+            QFile::remove(pdf);
+            trigger(window, "Action_print");
+            const QString printed = tl::report::test::pdf_text(pdf);
+            QFile::remove(pdf);
+            const std::string where = std::string(windowClass) + " " + types->itemText(i).toStdString();
+            EXPECT_TRUE(printed.contains(window->kind().caption + "（" + types->itemText(i) + "）")) << where << printed.toStdString();
+            EXPECT_TRUE(printed.contains("合计")) << where;
+            for (const QString& error : kErrorTexts) EXPECT_FALSE(printed.contains(error)) << where << printed.toStdString();
         }
         window->close();
         window = nullptr;
