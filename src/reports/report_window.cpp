@@ -207,14 +207,13 @@ SelectOutcome ReportWindow::runSelect() {
         return SelectOutcome::Failed;
     }
     if (!openRows(sql)) return SelectOutcome::Failed;
-    setTotals(definition_.sums);
+    setSums();
     return SelectOutcome::Shown;
 }
 
 // The rows under the type's layout; a statement that fails leaves the grid empty.
 bool ReportWindow::openRows(const QString& sql) {
     tl::db::Dataset& query = *kind_.dataset();
-    grid()->setColumns({});
     setLayoutFile(definition_.ini);
     try {
         const tl::ui::BusyCursor cursor;
@@ -226,6 +225,12 @@ bool ReportWindow::openRows(const QString& sql) {
         return false;
     }
     return true;
+}
+
+// The grid keeps footers by position from type to type: only this type's sums stay.
+void ReportWindow::setSums() {
+    for (int i = 0; i < grid()->columnCount(); ++i) grid()->setFooter(i, {});
+    setTotals(definition_.sums);
 }
 
 void ReportWindow::Action_chongExecute() {

@@ -66,6 +66,7 @@ private:
     tl::reportengine::ConditionValues conditionValues() const;
     SelectOutcome runSelect();
     bool openRows(const QString& sql);
+    void setSums();
     void loadTemplate();
 
     const ReportWindowKind& kind_;

@@ -62,6 +62,11 @@ TEST_P(DeliveryReport, SumsSitUnderTheDefinitionsColumnsWithTheLayoutsTitles) {
     EXPECT_EQ(grid.column(0).title, "货品编码");
     EXPECT_DOUBLE_EQ(grid.footerText(3).toDouble(), 8);
     EXPECT_DOUBLE_EQ(grid.footerText(6).toDouble(), 117);
+
+    set("combox_rep", "明细表");  // the summary's sums go with it
+    select();
+    EXPECT_TRUE(grid.footerText(3).isEmpty());
+    EXPECT_DOUBLE_EQ(grid.footerText(8).toDouble(), 8);
 }
 
 struct FilterCase {

@@ -22,17 +22,19 @@ namespace tl::test {
 
 namespace {
 
-// The report templates and layouts shipped beside the test program, copied beside the program.
+void copy_beside_program(const QString& relative) {
+    QDir().mkpath(QFileInfo(tl::os::beside_program(relative)).path());
+    QFile::remove(tl::os::beside_program(relative));
+    QFile::copy(QCoreApplication::applicationDirPath() + "/" + relative, tl::os::beside_program(relative));
+}
+
+// The busy picture, and the report templates and layouts shipped beside the test program.
 void copy_report_files() {
-    const QString shipped = QCoreApplication::applicationDirPath();
-    for (const char* folder : {"rep", "set"}) {
-        QDir().mkpath(tl::os::beside_program(folder));
-        for (const QString& file : QDir(shipped + "/" + folder).entryList({"*rep_*.*", "*REP_*.*"}, QDir::Files)) {
-            const QString target = tl::os::beside_program(QString(folder) + "/" + file);
-            QFile::remove(target);
-            QFile::copy(shipped + "/" + folder + "/" + file, target);
-        }
-    }
+    copy_beside_program("pic/load.jpg");
+    for (const char* folder : {"rep", "set"})
+        for (const QString& file : QDir(QCoreApplication::applicationDirPath() + "/" + folder)
+                                       .entryList({"*rep_*.*", "*REP_*.*"}, QDir::Files))
+            copy_beside_program(QString(folder) + "/" + file);
 }
 
 QString at(const QDate& day, const char* time) { return day.toString("yyyy-MM-dd ") + time; }
