@@ -1,29 +1,17 @@
 #include "reports/goods_reports.h"
 
-#include "reports/report_queries.h"
 #include "reports/report_windows.h"
 
 namespace tl::reports {
 
 namespace {
 
-const QStringList kReceiptLabels = {"不核算库存", "无发票", "发票号", "联系人", "电话", "制单人", "部门", "生产批号",
-                                    "有效日期", "关联单号", "单价", "数量", "税率", "折扣率", "赠品"};
-
 ReportWindowKind purchase_report(const char* windowClass, const char* caption, const char* table, const char* query,
                                  const QStringList& partnerTerms) {
-    ReportWindowKind k;
-    k.windowClass = QString::fromLatin1(windowClass);
-    k.caption = QString::fromUtf8(caption);
-    k.definitions.table = QString::fromLatin1(table);
-    k.filters = goods_report_filters(partner_filter(false, partnerTerms), false);
-    k.levelItems = level_items();
-    k.linkItems = link_items();
-    k.customLabels = kReceiptLabels;
-    k.dataset = [name = QString::fromLatin1(query)] { return report_query("DM_JXC_CG", name); };
-    return k;
+    return goods_report(Side::Purchase, windowClass, caption, table, query, partnerTerms);
 }
 
+// No invoice on an order.
 const ReportWindowKind& purchase_order_report() {
     static const ReportWindowKind k = [] {
         ReportWindowKind k = purchase_report("Tfrm_jxc_cg_ydrep", "采购订单报表", "jxc_cg_ydrep_set", "adoq_jxc_cg_ydrep",

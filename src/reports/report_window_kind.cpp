@@ -1,5 +1,7 @@
 #include "reports/report_window_kind.h"
 
+#include "reports/report_queries.h"
+
 namespace tl::reports {
 
 using tl::reportengine::ConditionRules;
@@ -14,17 +16,18 @@ ConditionRules ReportWindowKind::conditionRules() const {
     return rules;
 }
 
-ReportFilter partner_filter(bool customers, const QStringList& terms) {
-    return {QStringLiteral("combox_kid"), customers ? QStringLiteral("客户：") : QStringLiteral("供应商："), terms,
-            customers ? QStringLiteral("select caption as name from zl_qy_kehu")
-                      : QStringLiteral("select caption as name from zl_qy_gys")};
+namespace {
+
+ReportFilter partner_filter(Side side, const QStringList& terms) {
+    if (side == Side::Sales) return {"combox_kid", "客户：", terms, "select caption as name from zl_qy_kehu"};
+    return {"combox_kid", "供应商：", terms, "select caption as name from zl_qy_gys"};
 }
 
-QVector<ReportFilter> goods_report_filters(const ReportFilter& partner, bool customers) {
+QVector<ReportFilter> goods_report_filters(Side side, const QStringList& partnerTerms) {
     const QString partnerClasses = QStringLiteral("select caption as name from zl_qy where bit_gys=%1 order by code");
     return {
         {"Edit_dh", "单号：", {"ZH.dh"}},
-        partner,
+        partner_filter(side, partnerTerms),
         {"combox_ckid", "仓库：", {"C.name"}, "select name as name from zl_ck"},
         {"Edit_h_code", "货品编码：", {"H.h_code", "H.h_tm", "H.h_pym"}},
         {"Edit_h_name", "货品名称：", {"H.h_name"}},
@@ -35,10 +38,28 @@ QVector<ReportFilter> goods_report_filters(const ReportFilter& partner, bool cus
          "型号、品牌、供应商"},
         {"combox_h_kindid", "货品类别：", {"KD.caption"}, "select caption as name from zl_h_kind order by code"},
         {"combox_hkid", "属性：", {"HK.name"}, "select name as name from zl_hk"},
-        {"combox_qyid", "单位类别：", {"QY.caption"}, partnerClasses.arg(customers ? 0 : 1)},
+        {"combox_qyid", "单位类别：", {"QY.caption"}, partnerClasses.arg(side == Side::Sales ? 0 : 1)},
         {"combox_sellid", "人员：", {"Y.y_name"}, "select y_name as name from zl_yg where y_wid=?"},
         {"Edit_zhaiyao", "摘要：", {"ZH.zhaiyao", "M.h_memo"}},
     };
+}
+
+}  // namespace
+
+ReportWindowKind goods_report(Side side, const char* windowClass, const char* caption, const char* table,
+                              const char* query, const QStringList& partnerTerms) {
+    ReportWindowKind k;
+    k.windowClass = QString::fromLatin1(windowClass);
+    k.caption = QString::fromUtf8(caption);
+    k.definitions.table = QString::fromLatin1(table);
+    k.filters = goods_report_filters(side, partnerTerms);
+    k.levelItems = level_items();
+    k.linkItems = link_items();
+    k.customLabels = QStringList{"不核算库存", "无发票",   "发票号", "联系人", "电话", "制单人", "部门",  "生产批号",
+                                 "有效日期",   "关联单号", "单价",   "数量",   "税率", "折扣率", "赠品"};
+    const QString module = side == Side::Sales ? QStringLiteral("DM_JXC_XS") : QStringLiteral("DM_JXC_CG");
+    k.dataset = [module, name = QString::fromLatin1(query)] { return report_query(module, name); };
+    return k;
 }
 
 QStringList level_items(bool withEmpty) {

@@ -66,12 +66,17 @@ struct ReportWindowKind {
     tl::reportengine::ConditionRules conditionRules() const;
 };
 
-// --- the pieces the goods-document reports share
+// --- the reports over the goods documents
 
-// The filters of a report over goods documents, `partner` (combox_kid) second.
-QVector<ReportFilter> goods_report_filters(const ReportFilter& partner, bool customers);
-// The partner filter: customers' or suppliers' captions, matched over `terms`.
-ReportFilter partner_filter(bool customers, const QStringList& terms);
+enum class Side { Purchase, Sales };
+
+// A report over one side's goods documents: its class, caption and definition table, and
+// its report query `query` of the side's data module. Its filters are the goods
+// documents' (the partner, a supplier or customer, matched over `partnerTerms`), its
+// level and link lists start with an empty item, and its 条件 labels are those of a
+// receipt (the invoice labels, no member card).
+ReportWindowKind goods_report(Side side, const char* windowClass, const char* caption, const char* table,
+                              const char* query, const QStringList& partnerTerms);
 // The level list 一级 … 五级, after an empty item unless `withEmpty` is false.
 QStringList level_items(bool withEmpty = true);
 // The link list "and", "or", after an empty item unless `withEmpty` is false.
