@@ -186,29 +186,37 @@ tl::reportengine::ConditionValues ReportWindow::conditionValues() const {
 void ReportWindow::Action_selectExecute() { lastOutcome_ = runSelect(); }
 
 SelectOutcome ReportWindow::runSelect() {
-    tl::db::Connection& conn = *tl::shell::DM->adoc_main;
-    const auto found = tl::reportengine::read_definition(conn, kind_.definitions, type_->currentText(), sqlColumn());
+    const auto found = tl::reportengine::read_definition(*tl::shell::DM->adoc_main, kind_.definitions,
+                                                         type_->currentText(), sqlColumn());
     if (!found) {
         fail_with(kind_.missingTypeMessage, this);
         return SelectOutcome::MissingType;
     }
     definition_ = *found;
-    QString sql;
-    try {
-        const tl::reportengine::SqlLiteral literal(conn.engine() == tl::db::Engine::Postgres);
-        const QString base = kind_.substituteDates
-                                 ? tl::reportengine::substitute_dates(definition_.sql, begin_->date(), end_->date())
-                                 : definition_.sql;
-        const QString condition = build_condition(kind_.conditionRules(), conditionValues(), literal);
-        sql = tl::reportengine::compose(kind_.composition, base, condition, definition_.groupstr);
-    } catch (const ConditionError&) {
+    const std::optional<QString> sql = statement();
+    if (!sql) {
         kind_.dataset()->close();
         fail_with(tl::reportengine::kConditionMessage, this);
         return SelectOutcome::Failed;
     }
-    if (!openRows(sql)) return SelectOutcome::Failed;
+    if (!openRows(*sql)) return SelectOutcome::Failed;
     setSums();
     return SelectOutcome::Shown;
+}
+
+// The type's statement with the filters' condition; nothing when a typed value is refused.
+std::optional<QString> ReportWindow::statement() const {
+    const bool postgres = tl::shell::DM->adoc_main->engine() == tl::db::Engine::Postgres;
+    const QString base = kind_.substituteDates
+                             ? tl::reportengine::substitute_dates(definition_.sql, begin_->date(), end_->date())
+                             : definition_.sql;
+    try {
+        const QString condition =
+            build_condition(kind_.conditionRules(), conditionValues(), tl::reportengine::SqlLiteral(postgres));
+        return tl::reportengine::compose(kind_.composition, base, condition, definition_.groupstr);
+    } catch (const ConditionError&) {
+        return std::nullopt;
+    }
 }
 
 // The rows under the type's layout; a statement that fails leaves the grid empty.

@@ -8,6 +8,7 @@
 #include "platform/ui/list_window.h"
 
 #include <QHash>
+#include <optional>
 
 class QComboBox;
 class QDateEdit;
@@ -65,6 +66,7 @@ private:
     QString sqlColumn() const;
     tl::reportengine::ConditionValues conditionValues() const;
     SelectOutcome runSelect();
+    std::optional<QString> statement() const;
     bool openRows(const QString& sql);
     void setSums();
     void loadTemplate();
