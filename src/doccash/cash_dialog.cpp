@@ -43,23 +43,36 @@ QLineEdit* read_only(QLineEdit* edit) {
 
 tl::db::Connection& account_set() { return *tl::shell::DM->adoc_main; }
 
+struct AmountLabels {
+    QString due, paid, handedOver, note;
+};
+
+AmountLabels amount_labels(Money money) {
+    if (money == Money::Received)
+        return {QStringLiteral("应收："), QStringLiteral("收款金额："), QStringLiteral("实收："),
+                QStringLiteral("说明：实收和找零为客户起计算作用")};
+    return {QStringLiteral("应付："), QStringLiteral("付款金额："), QStringLiteral("实付："),
+            QStringLiteral("说明：实付和找零为客户起计算作用")};
+}
+
 }  // namespace
 
 CashDialog::CashDialog(const CashDialogKind& kind, tl::docengine::GoodsDocumentWindow& opener)
     : EditorDialog(&opener, kind.windowClass.mid(1), kind.caption), kind_(kind), opener_(opener) {
     tl::ui::on_first_show(this, [this] { Action_showExecute(); });
+    const AmountLabels labels = amount_labels(kind.money);
     partner_ = addField(kind.partnerLabel, read_only(new QLineEdit), "Edit_k_caption");
     number_ = addField(QStringLiteral("单号："), read_only(new QLineEdit), "Edit_dh");
-    due_ = addField(kind.dueLabel, read_only(new QLineEdit), "Edit_ys_je");
+    due_ = addField(labels.due, read_only(new QLineEdit), "Edit_ys_je");
     account_ = addField(QStringLiteral("账户："), new QComboBox, "combox_zhid");
     method_ = addField(QStringLiteral("方式："), new QComboBox, "combox_fsid");
-    paid_ = addAmount(kind.paidLabel, "Edit_fk_je");
+    paid_ = addAmount(labels.paid, "Edit_fk_je");
     writeOff_ = addAmount(QStringLiteral("整单抹零："), "Edit_zk_je");
-    auto* note = new QLabel(kind.note, this);
+    auto* note = new QLabel(labels.note, this);
     note->setObjectName(QStringLiteral("Label_note"));
     note->setStyleSheet(QStringLiteral("QLabel { background: #FFFBF0; }"));
     addWide(note);
-    handedOver_ = addAmount(kind.handedOverLabel, "Edit_shifukuan");
+    handedOver_ = addAmount(labels.handedOver, "Edit_shifukuan");
     change_ = addField(QStringLiteral("找零："), read_only(new QLineEdit), "Edit_zhaoling");
     change_->setStyleSheet(QStringLiteral("QLineEdit { background: #D4D0C8; }"));
     ok_ = addDefaultButton(QStringLiteral("确定[&O]"), "BitBtn1", [this] { Action_okExecute(); });
@@ -211,11 +224,13 @@ void CashDialog::Action_okExecute() {
     if (!tl::ui::ask_yes_no(QStringLiteral("真的要现款结算吗？请确认数据是否正确"), tl::ui::kTitleTipInfo, this))
         return;
     // The stock as it stands now, as approval checks it: a corrected document settles
-    // without being shown again.
+    // without being shown again. What this check finds is the dialog's own: it leaves the
+    // window's stock_short as its approval set it.
     const tl::docengine::Step stockStep{tl::docengine::StepKind::StockCheck,
                                         QStringLiteral("存在库存不够的商品，请重新录入后再审核。"),
                                         tl::docengine::Shown::ErrorBox, tl::ui::kTitleTip};
-    if (kind_.stockCheck && !opener_.stockSufficient(stockStep)) return;
+    if (kind_.stockCheck && opener_.stock_short && !kind_.stockShortText.isEmpty()) refuse(kind_.stockShortText);
+    if (kind_.stockCheck && !opener_.showStockShortages(stockStep)) return;
 
     const QDateTime time = opener_.model().actionTime();
     opener_.headerPanel()->setDateTime("dtp_rq", time);

@@ -9,14 +9,17 @@
 
 namespace tl::doccash {
 
+// Which way the money goes: the labels of the amounts say it.
+enum class Money {
+    Paid,      // "应付：", "付款金额：", "实付："
+    Received,  // "应收：", "收款金额：", "实收："
+};
+
 struct CashDialogKind {
     QString windowClass;      // "Tfrm_jxc_cg_rk_xk"; the dialog's objectName drops the "T"
     QString caption;          // "现款结算"
     QString partnerLabel;     // "供应商："
-    QString dueLabel;         // "应付："
-    QString paidLabel;        // "付款金额："
-    QString handedOverLabel;  // "实付："
-    QString note;             // "说明：实付和找零为客户起计算作用"
+    Money money = Money::Paid;
     QString settlementHeader; // "jxc_cg_yy_zhu": account zhid and method fsid
     QString settlementLines;  // "jxc_cg_yy_mx": yw_dh, zk_je, fk_je, bit_xk
     QString procedure;        // "jxc_cg_rk_zhu_xk"
@@ -24,8 +27,11 @@ struct CashDialogKind {
     // press on the dialog's own surface does too.
     QStringList mouseRecalc = {"Edit_fk_je", "Edit_shifukuan"};
     bool recalcOnSurface = false;
-    // An issuing kind: refused while the window's last approval found a line short of stock.
+    // An issuing kind: the stock of every line is checked before it settles.
     bool stockCheck = false;
+    // Refused with this while the window's last approval found a line short of stock
+    // (stock_short); empty: the stock check alone decides.
+    QString stockShortText;
     // Written off and paid together above the amount due.
     QString writeOffWarning = QStringLiteral("整单折扣金额+付款金额>应付,请重新录入");
 };

@@ -136,7 +136,9 @@ struct Step {
 
 // Where printing takes its template from.
 struct PrintSpec {
-    bool fromCatalogue = true;  // the kind's default row of sys_print_frf first
+    // the kind's default row of sys_print_frf first, and the print menu's 模板 item that
+    // chooses it; false: the file only
+    bool fromCatalogue = true;
     QString file;               // fixed or fallback file under the program folder, "rep/JXC_CG_RK.frf"
 };
 
@@ -231,7 +233,14 @@ struct DocumentKind {
     QString quantityField = "h_sl";  // the field that must not be 0
     QVector<GoodsCheck> lineSaveChecks;  // the single-line save's own, before the header checks
     ClosedPeriodTests closedPeriod;
+    bool batchPopup = true;           // the batch column of a batch item opens the batch pop-up
     bool batchesInStockOnly = false;  // the batch pop-up offers only batches with stock
+    // Every save deletes the stored lines and stores the grid's anew, in one transaction:
+    // the lines carry no key of their own, a deleted row leaves only the grid, and there
+    // is no single-line save.
+    bool replaceLinesOnSave = false;
+    bool outletWarehouses = true;     // the warehouse lists: the outlet's (else every enabled one)
+    bool goodsPopupBrand = true;      // the goods pop-up shows the brand column
     // Lines carry member points: fen (the points rate when the goods were picked) and
     // fen_kou (fen x h_je, kept by every recalculation).
     bool memberPoints = false;

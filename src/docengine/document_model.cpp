@@ -16,11 +16,14 @@ namespace {
 
 QString time_text(const QDateTime& t) { return t.toString(kDateTimeFormat); }
 
+QStringList enabled_warehouses(tl::db::Connection& c) {
+    return sql::texts(c, "select name from zl_ck where bit_en=1 order by autoid");
+}
+
 // The warehouses assigned to the operator's outlet, or every enabled one when it has none.
 QStringList outlet_warehouses(tl::db::Connection& c) {
     const qint64 wid = sql::outlet_key();
-    if (sql::integer(c, "select count(1) from zl_wdck where wid=?", {wid}) == 0)
-        return sql::texts(c, "select name from zl_ck where bit_en=1 order by autoid");
+    if (sql::integer(c, "select count(1) from zl_wdck where wid=?", {wid}) == 0) return enabled_warehouses(c);
     return sql::texts(c, "select c.name from zl_wdck wc join zl_ck c on wc.ckid=c.autoid "
                          "where c.bit_en=1 and wc.wid=? order by c.autoid", {wid});
 }
@@ -66,7 +69,7 @@ void DocumentModel::newDocument() {
 void DocumentModel::fillLists() {
     const qint64 wid = sql::outlet_key();
     lists_.partners = kind_.partner.comboSql.isEmpty() ? QStringList() : sql::texts(conn_, kind_.partner.comboSql);
-    lists_.warehouses = outlet_warehouses(conn_);
+    lists_.warehouses = kind_.outletWarehouses ? outlet_warehouses(conn_) : enabled_warehouses(conn_);
     lists_.warehousePicklist = lists_.warehouses;
     lists_.departments = sql::texts(conn_, "select name from zl_bumen where bit_en=1 order by autoid");
     lists_.employees = sql::texts(conn_, "select y_name from zl_yg where bit_en=1 and y_wid=? order by autoid", {wid});

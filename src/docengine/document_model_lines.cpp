@@ -129,6 +129,10 @@ bool DocumentModel::recalculateCurrentLine() {
 
 void DocumentModel::deleteCurrentLine() {
     if (lines_.isEmpty()) return;
+    if (kind_.replaceLinesOnSave) {  // the next save stores the grid's lines only
+        lines_.remove();
+        return;
+    }
     const QString orderid = lines_.field("orderid").asString();
     // A line never saved is only in the grid; a line taken over carries its source line's
     // key, which names no line of this document unless it came from that same source.

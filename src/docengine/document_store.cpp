@@ -6,7 +6,6 @@
 #include "platform/db/value_text.h"
 #include "shell/sign_in_context.h"
 
-#include <QSet>
 
 namespace tl::docengine {
 
@@ -29,8 +28,9 @@ void DocumentStore::saveAll() {
         keepKeysUntilSettled();
         given = numberOrNew();
         const QVariantList header = headerArgs(given);
+        if (m_.kind_.replaceLinesOnSave) deleteStoredLines(given, {});
         for (int row = 0; row < m_.lines_.recordCount(); ++row) sendLine(header, row);
-        deleteStoredLinesNotShown(given);
+        if (!m_.kind_.replaceLinesOnSave) deleteStoredLines(given, shownKeys());
         m_.lines_.applyUpdates();  // the rows now hold what is stored
     });
     m_.number_ = given;
@@ -49,6 +49,7 @@ void DocumentStore::saveLine(int row) {
 // The line keys the server gives stand in the grid only once the save is committed: a
 // rollback puts back what the lines held before.
 void DocumentStore::keepKeysUntilSettled() {
+    if (!keysLines()) return;
     QVariantList before;
     for (int row = 0; row < m_.lines_.recordCount(); ++row) before << m_.lines_.value(row, "orderid");
     m_.conn_.whenSettled([&lines = m_.lines_, before](bool committed) {
@@ -86,16 +87,22 @@ void DocumentStore::sendLine(QVariantList args, int row) {
     const tl::db::ResultSet keys = r.results.value(0);
     const QString orderid = valueText(keys.rows.value(0).value(keys.columnIndex("orderid")));
     if (empty_key(orderid)) throw tl::db::DbError(m_.kind_.saveProc + " gave no line key.");
-    m_.lines_.writeBack(row, "orderid", orderid);
+    if (keysLines()) m_.lines_.writeBack(row, "orderid", orderid);
 }
 
-void DocumentStore::deleteStoredLinesNotShown(const QString& dh) {
+bool DocumentStore::keysLines() const { return !m_.kind_.replaceLinesOnSave; }
+
+QSet<QString> DocumentStore::shownKeys() const {
     QSet<QString> shown;
     for (int row = 0; row < m_.lines_.recordCount(); ++row) shown << valueText(m_.lines_.value(row, "orderid"));
+    return shown;
+}
+
+void DocumentStore::deleteStoredLines(const QString& dh, const QSet<QString>& kept) {
     const QStringList stored =
         sql::texts(m_.conn_, "select orderid from " + m_.kind_.linesTable + " where dh=? order by autoid", {dh});
     for (const QString& orderid : stored)
-        if (!shown.contains(orderid)) tl::db::call(m_.conn_, m_.kind_.lineDeleteProc, {dh, orderid});
+        if (!kept.contains(orderid)) tl::db::call(m_.conn_, m_.kind_.lineDeleteProc, {dh, orderid});
 }
 
 QVariant DocumentStore::headerParam(const SaveParam& p, const QString& dh, const QString& date) const {

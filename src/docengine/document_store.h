@@ -1,9 +1,12 @@
 #pragma once
 // Writes a document through its kind's procedures in one client transaction: the number
 // (for a new document), every line or one line, and the removal of stored lines that
-// are no longer shown. A failure leaves everything stored as it was and gives no number;
-// a serialization failure runs the whole save again.
+// are no longer shown (for a kind whose lines are replaced on every save: of every stored
+// line, before the grid's are sent). A failure leaves everything stored as it was and
+// gives no number; a serialization failure runs the whole save again.
 #include "docengine/document_model.h"
+
+#include <QSet>
 
 namespace tl::docengine {
 
@@ -21,7 +24,11 @@ private:
     QString numberOrNew();
     QVariantList headerArgs(const QString& dh) const;
     void sendLine(QVariantList args, int row);
-    void deleteStoredLinesNotShown(const QString& dh);
+    // Whether the lines hold the keys the server gives them.
+    bool keysLines() const;
+    QSet<QString> shownKeys() const;
+    // The stored lines of `dh` whose key is not in `kept`.
+    void deleteStoredLines(const QString& dh, const QSet<QString>& kept);
     QVariant headerParam(const SaveParam& p, const QString& dh, const QString& date) const;
     QVariant lineParam(const SaveParam& p, int row) const;
 

@@ -90,15 +90,19 @@ bool GoodsDocumentWindow::runSteps(const QVector<Step>& steps, const std::functi
     return true;
 }
 
-// The short lines into Panel_err, one entry each, and the step's message; stock_short
-// stays set until the lines change.
-bool GoodsDocumentWindow::stockSufficient(const Step& step) {
+bool GoodsDocumentWindow::showStockShortages(const Step& step) {
     setStatusText({});
     const QStringList shortages = model_->stockShortages();
     if (shortages.isEmpty()) return true;
-    stock_short = true;
     setStatusText(shortages.join(QString()));
     show_notice({step.text, step.shown, step.title}, this);
+    return false;
+}
+
+// stock_short stays set until the lines change.
+bool GoodsDocumentWindow::stockSufficient(const Step& step) {
+    if (showStockShortages(step)) return true;
+    stock_short = true;
     return false;
 }
 

@@ -31,7 +31,7 @@ const QString kFormulaError = QStringLiteral("定义公式错误，请重新定�
 }  // namespace
 
 void GoodsDocumentWindow::buildPopups() {
-    goodsPopup_ = new GoodsPopup(goods_popup_look(), *DM->adoq_zl_hp_tishi, this);
+    goodsPopup_ = new GoodsPopup(goods_popup_look(kind_.goodsPopupBrand), *DM->adoq_zl_hp_tishi, this);
     stockPopup_ = new GoodsPopup(stock_popup_look(), *DM->adoq_sl_tishi, this);
     pricePopup_ = new GoodsPopup(price_popup_look(), *DM->adoq_dj_tishi, this);
     batchPopup_ = new GoodsPopup(batch_popup_look(), *DM->adoq_zl_ph_tishi, this);
@@ -185,8 +185,9 @@ void GoodsDocumentWindow::enterInColumn(const QString& field, const QString& typ
 
 void GoodsDocumentWindow::readGoodsFlags() {
     const GoodsFlags flags = model_->goodsFlags(lineText(kind_.columns.value(0).field));
-    line_is_size_colour = flags.sizeColour;
-    line_is_batch = flags.batch;
+    // a kind without the matrix or the batch pop-up takes every item as a plain one
+    line_is_size_colour = flags.sizeColour && !kind_.sizeColourTable.isEmpty();
+    line_is_batch = flags.batch && kind_.batchPopup;
 }
 
 void GoodsDocumentWindow::gridMousePress() {

@@ -37,7 +37,7 @@ void GoodsDocumentWindow::buildActions() {
 
     bar->addHidden("Action_prieve", QStringLiteral("预览"), [this] { Action_prieveExecute(); });
     bar->addHidden("Action_sheji", QStringLiteral("设计"), [this] { Action_shejiExecute(); });
-    bar->addHidden("N10", QStringLiteral("模板"), [this] { N10Click(); });
+    if (kind_.print.fromCatalogue) bar->addHidden("N10", QStringLiteral("模板"), [this] { N10Click(); });
     bar->addHidden("N16", QStringLiteral("保存列宽"), [this] { N16Click(); });
     bar->addHidden("Action_lk_hp", QStringLiteral("查看货品"), [this] { Action_lk_hpExecute(); });
     bar->addHidden("Action_lk_kc", QStringLiteral("查看库存"), [this] { Action_lk_kcExecute(); });
@@ -47,7 +47,8 @@ void GoodsDocumentWindow::buildActions() {
         bar->addHidden("Action_shf", QStringLiteral("反审核"), [this] { Action_shfExecute(); });
     bar->addHidden("Action_show", QStringLiteral("刷新"), [this] { refreshAsked(); });
     bar->addHidden("Action_mouse_click", QStringLiteral("计算"), [this] { Action_mouse_clickExecute(); });
-    bar->addHidden("Action_save_mx", QStringLiteral("保存行"), [this] { Action_save_mxExecute(); });
+    if (!kind_.replaceLinesOnSave)
+        bar->addHidden("Action_save_mx", QStringLiteral("保存行"), [this] { Action_save_mxExecute(); });
 }
 
 void GoodsDocumentWindow::buildMenus() {

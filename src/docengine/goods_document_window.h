@@ -104,7 +104,9 @@ public:
     void Action_shfExecute();                  // reverse approval, plain form
     void Action_delExecute();                  // 删除[&D]
     // The stock check of issuing kinds over the saved lines: the short lines into Panel_err,
-    // one entry each, and `step`'s message; false (and stock_short set) when any is short.
+    // one entry each, and `step`'s message; false when any is short.
+    bool showStockShortages(const Step& step);
+    // The same as the approval's check: stock_short is set when a line is short.
     bool stockSufficient(const Step& step);
 
     // --- printing and export

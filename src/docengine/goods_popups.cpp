@@ -12,17 +12,18 @@ namespace tl::docengine {
 
 using tl::ui::GridColumn;
 
-PopupLook goods_popup_look() {
-    return {"Panel_tishi",
-            "DBGridEh_tishi",
-            {{"h_code", "编码", 90},
-             {"h_name", "名称", 150},
-             {"h_xh", "型号", 90},
-             {"kc_sl", "库存", 70},
-             {"h_danjia", "参考价", 70},
-             {"K_caption", "供应商", 130},
-             {"h_pp", " ", 70}},
-            {700, 201}};
+PopupLook goods_popup_look(bool withBrand) {
+    PopupLook look{"Panel_tishi",
+                   "DBGridEh_tishi",
+                   {{"h_code", "编码", 90},
+                    {"h_name", "名称", 150},
+                    {"h_xh", "型号", 90},
+                    {"kc_sl", "库存", 70},
+                    {"h_danjia", "参考价", 70},
+                    {"K_caption", "供应商", 130}},
+                   {700, 201}};
+    if (withBrand) look.columns.append({"h_pp", " ", 70});
+    return look;
 }
 
 PopupLook stock_popup_look() {

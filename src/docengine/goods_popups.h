@@ -26,7 +26,7 @@ struct PopupLook {
 };
 
 // The four looks, by their panel's name.
-PopupLook goods_popup_look();   // Panel_tishi
+PopupLook goods_popup_look(bool withBrand);  // Panel_tishi; the brand column last
 PopupLook stock_popup_look();   // Panel_sl_tishi
 PopupLook price_popup_look();   // Panel_dj_tishi
 PopupLook batch_popup_look();   // Panel_zl_ph_tishi

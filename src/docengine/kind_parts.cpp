@@ -2,6 +2,8 @@
 
 #include "shell/contexts.h"
 
+#include <algorithm>
+
 namespace tl::docengine::parts {
 
 const Side kPurchaseSide = {"zl_qy_gys",
@@ -67,6 +69,15 @@ QVector<LineColumn> line_columns(const SourceTitles& source) {
         {"orderid", "M.orderid", "M.orderid orderid", "行号", E::Nothing, {}},
     });
     return cols;
+}
+
+QVector<LineColumn> with_member_points(QVector<LineColumn> columns) {
+    using E = EnterAction;
+    const auto key = std::find_if(columns.cbegin(), columns.cend(), [](const LineColumn& c) { return c.field == "orderid"; });
+    const qsizetype at = key - columns.cbegin();
+    columns.insert(at, LineColumn{"fen_kou", "M.fen_kou", {}, "积分", E::Nothing, {}});
+    columns.insert(at, LineColumn{"fen", "M.fen", {}, "积分率", E::Nothing, {}});
+    return columns;
 }
 
 QVector<HeaderField> partner_fields(const Side& side, const char* telephoneLabel) {
@@ -152,6 +163,15 @@ QVector<SaveParam> invoiced_save_params(const Side& side) {
            formula_params_and_key();
 }
 
+QVector<SaveParam> points_save_params(const Side& side) {
+    QVector<SaveParam> p = invoiced_save_params(side);
+    const auto quantity = std::find_if(p.cbegin(), p.cend(), [](const SaveParam& s) { return s.name == "jy_h_sl"; });
+    const qsizetype after = quantity - p.cbegin() + 1;
+    p.insert(after, line_text("fen_kou", "0"));
+    p.insert(after, line_text("fen", "0"));
+    return p;
+}
+
 Step step(StepKind kind, const QString& text, Shown shown, const QString& title, const QString& sql) {
     return {kind, text, shown, title, sql};
 }
@@ -180,7 +200,31 @@ QVector<Step> delete_steps(bool closedPeriod, const QString& approvedTitle) {
                  << step(StepKind::Call);
 }
 
+QVector<Step> unposted_approve_steps(const QVector<Step>& beforeConfirm, const QVector<Step>& afterConfirm) {
+    return QVector<Step>{step(StepKind::SaveWhenSetting), step(StepKind::RequireNumber),
+                         step(StepKind::SaveWhenModified, "数据已修改，请先保存后再审核! ", Shown::InfoBox, kTip)} +
+           beforeConfirm +
+           QVector<Step>{step(StepKind::Confirm, "真的要审核吗？请确认数据是否正确", Shown::Question)} + afterConfirm +
+           QVector<Step>{step(StepKind::Call)};
+}
+
+Step size_colour_check() { return step(StepKind::SizeColourCheck, {}, Shown::PanelErr, {}); }
+
+QVector<Step> unguarded_reverse_steps(const QString& question) {
+    return {step(StepKind::Confirm, question, Shown::Question), step(StepKind::Call)};
+}
+
 namespace {
+
+// jxc_cg_yd_save's and jxc_xs_yd_save's 42 parameters.
+QVector<SaveParam> order_save_params(const Side& side) {
+    return line_params() + partner_params(side) +
+           QVector<SaveParam>{header_text("jh_dz"),      header_text("jh_rq"),
+                              header_text("zhaiyao"),    SaveParam{"yw_kind", ParamSource::KindText, {}, {}, {}, {}},
+                              line_number("fy_je"),      line_text("jy_h_bv", "1"),
+                              line_text("jy_h_sl", "0"), line_text("jy_h_dj", "0")} +
+           formula_params_and_key();
+}
 
 NameCheck name_check(const char* key, const char* table, const char* column, const char* text) {
     return {key, table, column, text};
@@ -238,6 +282,23 @@ DocumentKind partner_kind(const Side& side, const char* key, const char* caption
     return k;
 }
 
+DocumentKind order_kind(const Side& side, const char* key, const char* caption, const char* prefix,
+                        const char* deliveredTitle) {
+    DocumentKind k = partner_kind(side, key, caption, prefix);
+    k.partner.addressKey = "jh_dz";
+    k.header = partner_fields(side, "联系电话：") +
+               QVector<HeaderField>{{"jh_rq", "dtp_jh_rq", "交货日期：", "jh_rq", OnTakeOver::Load, true},
+                                    {"jh_dz", "edit_jh_dz", "交货地址：", "jh_dz", OnTakeOver::Load, false},
+                                    date_field()} +
+               people_fields();
+    k.columns = line_columns({deliveredTitle, "来源单号", "来源日期"});
+    k.saveParams = order_save_params(side);
+    k.closedPeriod = {false, false};
+    k.approvalDateKey = "jh_rq";
+    k.deleteSteps = delete_steps(false, kTip);
+    return k;
+}
+
 DocumentKind invoiced_kind(const Side& side, const char* key, const char* caption, const char* prefix) {
     using T = OnTakeOver;
     DocumentKind k = partner_kind(side, key, caption, prefix);
@@ -259,6 +320,12 @@ DocumentKind invoiced_kind(const Side& side, const char* key, const char* captio
     k.dialogs.cash = "Tfrm_" + k.key + "_xk";
     k.dialogs.serials = "Tfrm_" + k.key + "_xlh";
     return k;
+}
+
+void take_over_invoice(DocumentKind& k) {
+    for (HeaderField& f : k.header)
+        if (f.key == QLatin1String("fk_rq") || f.key == QLatin1String("fp_no") || f.key == QLatin1String("tid"))
+            f.onTakeOver = OnTakeOver::Load;
 }
 
 }  // namespace tl::docengine::parts

@@ -35,6 +35,9 @@ struct SourceTitles {
 // The document line, positions 0 to 36, with what Enter does in each.
 QVector<LineColumn> line_columns(const SourceTitles& source);
 
+// `columns` with the member points of a sales line, fen and fen_kou, before the line key.
+QVector<LineColumn> with_member_points(QVector<LineColumn> columns);
+
 // The header's partner, contact, telephone (labelled `telephoneLabel`) and warehouse.
 QVector<HeaderField> partner_fields(const Side& side, const char* telephoneLabel);
 // The document date; the fields below the lines: department, employee, memo, outlet,
@@ -56,6 +59,10 @@ QVector<SaveParam> formula_params_and_key();
 // The 45 parameters of an invoiced kind's save (receipt, returns, delivery).
 QVector<SaveParam> invoiced_save_params(const Side& side);
 
+// The 47 parameters of a kind whose lines carry member points (delivery, sales return): the
+// invoiced 45 with fen and fen_kou after jy_h_sl.
+QVector<SaveParam> points_save_params(const Side& side);
+
 Step step(StepKind kind, const QString& text = {}, Shown shown = Shown::InfoBox, const QString& title = kTipInfo,
           const QString& sql = {});
 // Reverse approval of a settled kind: approved, closed period, voucher and the side's
@@ -63,13 +70,29 @@ Step step(StepKind kind, const QString& text = {}, Shown shown = Shown::InfoBox,
 QVector<Step> settled_reverse_steps(const Side& side, const QVector<Step>& moreGuards = {});
 // Deletion; `closedPeriod`: a closed period refuses it before the approved state does.
 QVector<Step> delete_steps(bool closedPeriod, const QString& approvedTitle);
+// Approval of a kind that moves nothing: the saves, `beforeConfirm`, the confirmation,
+// `afterConfirm`, the call.
+QVector<Step> unposted_approve_steps(const QVector<Step>& beforeConfirm, const QVector<Step>& afterConfirm);
+// The size-colour quantities checked, a refusal in Panel_err.
+Step size_colour_check();
+// Reverse approval without a guard of the window's own: the question, the call.
+QVector<Step> unguarded_reverse_steps(const QString& question);
 
 // A kind over the tables, procedures, dialogs and files named after `key`, with the
 // side's partner, the document line and the checks all of them make.
 DocumentKind partner_kind(const Side& side, const char* key, const char* caption, const char* prefix);
+// The common ground of the orders and the quotation: the delivery date and address (the
+// partner's address fills it) in place of the invoice fields, no S/N, no closed-period
+// test in the window, the 42-parameter save, the delivery date sent with approval and
+// reverse approval, deletion. `deliveredTitle` is the first title of old_sl.
+DocumentKind order_kind(const Side& side, const char* key, const char* caption, const char* prefix,
+                        const char* deliveredTitle);
 // The common ground of the kinds that move stock against an invoice (receipt, returns,
 // delivery): invoice type, S/N, batch and zero quantity checks, the 45-parameter save,
 // cash settlement and the flag 0 of approval.
 DocumentKind invoiced_kind(const Side& side, const char* key, const char* caption, const char* prefix);
+// A kind that takes over an invoiced document (a return): the source's invoice number,
+// payment date and invoice type come along.
+void take_over_invoice(DocumentKind& k);
 
 }  // namespace tl::docengine::parts

@@ -55,4 +55,29 @@ QVector<ListFilter> partner_kind_filters(const ListFilter& partner, const QStrin
     return {number_filter(), partner, contact, goods_filter(), people, memo_filter()};
 }
 
+DocumentListKind partner_list(const QString& key, const QString& partnerLabel, const QString& partnerTable,
+                              ListShape shape) {
+    static const QStringList totals = {"ZH.h_je", "ZH.t_je", "ZH.zk_je", "ZH.ys_je"};
+    static const QStringList people = {"W.name wd", "U.username", "SH.username shname", "ZH.shrq", "ZH.zhaiyao"};
+    const bool invoiced = shape == ListShape::Invoiced;
+    const QStringList contactColumns =
+        invoiced ? QStringList{"ZH.fp_no", "ZH.fk_rq"} : QStringList{"ZH.jh_dz", "ZH.jh_rq"};
+    const QStringList tail = invoiced ? QStringList{"ZH.ss_je", "ZH.ws_je", "ZH.dhzk_je"} : QStringList{};
+    DocumentListKind k;
+    k.listClass = "Tfrm_" + key + "_select";
+    k.key = key;
+    k.documentWindow = "Tfrm_" + key + "_zhu";
+    k.columns = QStringList{"ZH.dh", "ZH.rq", "K.caption k_name", "ZH.lxr", "ZH.tel"} + contactColumns + totals +
+                people + tail;
+    k.headerJoins = header_joins(partnerTable, false);
+    k.lineJoins = line_joins();
+    k.filters = partner_kind_filters(partner_filter(partnerLabel, partnerTable),
+                                     QStringList{"ZH.lxr", "ZH.tel"} + contactColumns.mid(0, 1));
+    k.sums = {7, 8, 9, 10};
+    k.templateFile = key.toUpper() + "_SELECT.frf";
+    k.layoutDialog = k.listClass + "_set";
+    k.saveWidthsItem = "N5";
+    return k;
+}
+
 }  // namespace tl::doclist

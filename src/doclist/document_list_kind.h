@@ -63,6 +63,7 @@ struct DocumentListKind {
 
     QString templateFile;    // file of rep/, "JXC_CG_RK_SELECT.frf"
     QString layoutDialog;    // "Tfrm_jxc_cg_rk_select_set"
+    QString layoutAction = QStringLiteral("tb_set");  // the action of 列设置, "Action_col_set"
     QString saveWidthsItem;  // objectName of 保存列宽, "N4"; empty: the list has none
     bool titleSort = true;   // a click on a column title sorts
 
@@ -75,6 +76,21 @@ struct DocumentListKind {
 };
 
 // --- the pieces most kinds share
+
+// What a partner kind's list shows after the contact person and the telephone, and at its end.
+enum class ListShape {
+    Ordered,   // delivery address and date jh_dz, jh_rq (orders, quotations)
+    Invoiced,  // invoice number and payment date fp_no, fk_rq; at the end ss_je, ws_je, dhzk_je
+};
+
+// The list of a kind with a partner (`partnerTable` joined as K, its drop-down labelled
+// `partnerLabel`): number, date, partner, contact person, telephone, the columns of its
+// shape, the totals h_je to ys_je (summed), outlet, maker, approver, approval date and
+// memo. The contact filter searches the person, the telephone and the shape's first
+// column; 保存列宽 is N5. Template and layout are named after the kind; the dataset is
+// the caller's.
+DocumentListKind partner_list(const QString& key, const QString& partnerLabel, const QString& partnerTable,
+                              ListShape shape);
 
 // The partner drop-down "combox_kid" over `table` (its enabled rows' captions), matched exactly.
 ListFilter partner_filter(const QString& label, const QString& table);

@@ -96,7 +96,7 @@ void DocumentListWindow::buildActions() {
     bar->addButton("tb_add", "Action_chong", QStringLiteral("重置[&C]"), [this] { Action_chongExecute(); });
     bar->addButton("tb_print", "Action_print", QStringLiteral("打印[&P]"), [this] { Action_printExecute(); });
     bar->addButton("tb_excel", "Action_excel", QStringLiteral("导出[&E]"), [this] { Action_excelExecute(); });
-    bar->addButton("tb_set", "tb_set", QStringLiteral("列设置"), [this] { tb_setClick(); });
+    bar->addButton("tb_set", kind_.layoutAction, QStringLiteral("列设置"), [this] { tb_setClick(); });
     bar->addButton("tb_close", "Action_close", QStringLiteral("退出[&C]"), [this] { Action_closeExecute(); });
     bar->addHidden("Action_prieve", QStringLiteral("预览"), [this] { Action_prieveExecute(); });
     bar->addHidden("Action_sheji", QStringLiteral("设计"), [this] { Action_shejiExecute(); });

@@ -5,6 +5,10 @@
 // the purchase return a receipt, the sales delivery an order, the sales return a delivery.
 #include <QString>
 
+namespace tl::doclist {
+struct DocumentListKind;
+}
+
 namespace tl::docpick {
 
 struct SourcePickerKind {
@@ -19,9 +23,14 @@ struct SourcePickerKind {
     QString contactColumn;     // matched by the contact filter beside lxr and tel: "Zh.jh_dz"
     QString openLinesCaption;  // the check box of documents with lines not yet taken over: "未入库"
     // The lines grid's last columns, after the document line's columns up to h_memo.
-    QString linesTail;
+    QString linesTail = QStringLiteral("M.old_sl,M.old_dh,M.old_rq,M.dh,M.fy_je,M.h_dj_zl");
     QString headerLayoutFile;  // "jxc_cg_yd_select.ini", shared with the source kind's list
     QString linesLayoutFile;   // "jxc_cg_yd.ini", shared with the source kind's document window
 };
+
+// A picker of the documents `sourceList` lists: the source kind's tables, its list's
+// partner, contact column and select list, its list's layout file for the documents and
+// its document window's for the lines. The member adds its class, captions and lines tail.
+SourcePickerKind picker_of(const tl::doclist::DocumentListKind& sourceList);
 
 }  // namespace tl::docpick

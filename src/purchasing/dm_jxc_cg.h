@@ -63,9 +63,6 @@ public:
     Dataset* adoq_jxc_cg_yd_cc;
     Dataset* adoq_jxc_cg_rk_cc;
     Dataset* adoq_jxc_cg_th_cc;
-
-private:
-    Dataset* query(const char* name, bool batch = false, bool readOnly = false);
 };
 
 // The one instance, created at start-up (after TDM_H, before TDM_POS).

@@ -14,10 +14,6 @@ CashDialogKind receipt_cash() {
     k.windowClass = QStringLiteral("Tfrm_jxc_cg_rk_xk");
     k.caption = QStringLiteral("现款结算");
     k.partnerLabel = QStringLiteral("供应商：");
-    k.dueLabel = QStringLiteral("应付：");
-    k.paidLabel = QStringLiteral("付款金额：");
-    k.handedOverLabel = QStringLiteral("实付：");
-    k.note = QStringLiteral("说明：实付和找零为客户起计算作用");
     k.settlementHeader = QStringLiteral("jxc_cg_yy_zhu");
     k.settlementLines = QStringLiteral("jxc_cg_yy_mx");
     k.procedure = QStringLiteral("jxc_cg_rk_zhu_xk");
@@ -29,10 +25,7 @@ CashDialogKind return_cash() {
     CashDialogKind k = receipt_cash();
     k.windowClass = QStringLiteral("Tfrm_jxc_cg_th_xk");
     k.caption = QStringLiteral("现款退货");
-    k.dueLabel = QStringLiteral("应收：");
-    k.paidLabel = QStringLiteral("收款金额：");
-    k.handedOverLabel = QStringLiteral("实收：");
-    k.note = QStringLiteral("说明：实收和找零为客户起计算作用");
+    k.money = tl::doccash::Money::Received;
     k.procedure = QStringLiteral("jxc_cg_th_zhu_xk");
     k.mouseRecalc = {"Edit_fk_je", "Edit_zk_je", "Edit_shifukuan"};
     k.recalcOnSurface = true;

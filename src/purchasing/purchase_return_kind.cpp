@@ -12,11 +12,9 @@ namespace {
 // The receipt's header with the collection date; a receipt taken over brings its own
 // invoice number, payment date and invoice type.
 void return_header(DocumentKind& k) {
-    for (HeaderField& f : k.header) {
+    for (HeaderField& f : k.header)
         if (f.key == QLatin1String("fk_rq")) f.label = "收款日期：";
-        if (f.key == QLatin1String("fk_rq") || f.key == QLatin1String("fp_no") || f.key == QLatin1String("tid"))
-            f.onTakeOver = OnTakeOver::Load;
-    }
+    take_over_invoice(k);
 }
 
 const Step kSerials = step(StepKind::SerialCheck, {}, Shown::ErrorBox, kTip);

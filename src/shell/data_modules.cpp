@@ -1,6 +1,8 @@
 #include "shell/data_modules.h"
 
+#include "platform/db/dataset.h"
 #include "platform/ui/guarded.h"
+#include "shell/dm.h"
 
 #include <QHash>
 #include <stdexcept>
@@ -38,6 +40,14 @@ void create_data_modules(QObject* owner) {
         if (make == factories().constEnd()) continue;
         tl::ui::run_guarded([&] { g_modules << (*make)(owner); });
     }
+}
+
+tl::db::Dataset* module_query(QObject* module, const char* name, bool batch, bool readOnly) {
+    auto* ds = new tl::db::Dataset(DM->adoc_main, module);
+    ds->setObjectName(name);
+    ds->setBatchOptimistic(batch);
+    ds->setReadOnly(readOnly);
+    return ds;
 }
 
 QList<QObject*> business_modules() { return g_modules; }

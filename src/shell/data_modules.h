@@ -7,6 +7,10 @@
 #include <QStringList>
 #include <functional>
 
+namespace tl::db {
+class Dataset;
+}
+
 namespace tl::shell {
 
 // The creation order of every module the client can have, by class name.
@@ -19,6 +23,11 @@ void register_data_module(const QString& module_class, DataModuleFactory make);
 // Creates the registered modules in order, owned by `owner`. A module whose creation
 // raises is reported and the next one is created all the same.
 void create_data_modules(QObject* owner);
+
+// A closed query of a data module on DM's account-set connection, named `name` and owned
+// by `module`. A batch-optimistic one keeps its edits on the client until its window
+// saves them; a read-only one refuses edits typed into a grid.
+tl::db::Dataset* module_query(QObject* module, const char* name, bool batch = false, bool readOnly = false);
 
 // The modules created, in their creation order (for tests and the main window).
 QList<QObject*> business_modules();

@@ -11,6 +11,7 @@
 #include "shell/contexts.h"
 #include "shell/report_functions.h"
 #include "shell/window_openers.h"
+#include "support/shipped_files.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -21,12 +22,6 @@
 namespace tl::test {
 
 namespace {
-
-void copy_beside_program(const QString& relative) {
-    QDir().mkpath(QFileInfo(tl::os::beside_program(relative)).path());
-    QFile::remove(tl::os::beside_program(relative));
-    QFile::copy(QCoreApplication::applicationDirPath() + "/" + relative, tl::os::beside_program(relative));
-}
 
 QString at(const QDate& day, const char* time) { return day.toString("yyyy-MM-dd ") + time; }
 

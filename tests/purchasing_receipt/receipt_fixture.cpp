@@ -12,6 +12,7 @@
 #include "shell/report_functions.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
+#include "support/shipped_files.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -21,15 +22,6 @@
 #include <QTest>
 
 namespace tl::test {
-
-namespace {
-
-void copy_beside_program(const QString& relative) {
-    QDir().mkpath(QFileInfo(tl::os::beside_program(relative)).path());
-    QFile::copy(QCoreApplication::applicationDirPath() + "/" + relative, tl::os::beside_program(relative));
-}
-
-}  // namespace
 
 void ReceiptTest::SetUp() {
     MasterDataTest::SetUp();

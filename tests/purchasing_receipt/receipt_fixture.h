@@ -5,6 +5,7 @@
 // beside the program; and the operator's moves on the document window shown.
 #include "docengine/goods_document_window.h"
 #include "masterdata_kit/masterdata_fixture.h"
+#include "support/shipped_files.h"
 
 #include <QPointer>
 

@@ -9,7 +9,9 @@ namespace {
 
 // The S/N rows and size-colour cells of the lines `lines` selects ("dh = ?" and more).
 void delete_details(tl::db::Connection& c, const DocumentKind& kind, const QString& lines, const QVariantList& params) {
-    for (const QString& table : {kind.serials(), kind.cells()})
+    QStringList tables{kind.cells()};
+    if (kind.keepsSerials) tables << kind.serials();
+    for (const QString& table : tables)
         c.exec("delete from " + table + " where mxid in (select autoid from " + kind.lines() + " where " + lines + ")",
                params);
 }

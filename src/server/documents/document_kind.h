@@ -16,6 +16,11 @@ enum class StockDirection { None, Receive, Issue };
 // which select the line; Id: the autoid of a row of `refTable`.
 enum class FieldType { Key, Text, Number, Id, DateTime, Flag };
 
+// What a receiving kind's batches cost: the line's own discounted price before tax
+// (h_je / h_sl), or the cost the goods left with (documents/issued_cost.h), for goods that
+// come back from a customer.
+enum class ReceiptCost { LineAmount, IssuedCost };
+
 // Where a parameter's value is stored: on the line, or on the document's header (the line
 // save carries the header's values with every line).
 enum class FieldTarget { Line, Header };
@@ -37,6 +42,7 @@ struct DocumentKind {
     QString prefix;   // "CR"
     QString caption;  // "采购入库"
     StockDirection stock = StockDirection::None;
+    ReceiptCost receiptCost = ReceiptCost::LineAmount;
     // The kind whose lines a line of this kind may be taken from (old_dh, orderid1); its
     // lines' old_sl count what approved documents of this kind took. Empty: none.
     QString sourceKind;
@@ -54,6 +60,8 @@ struct DocumentKind {
     bool closable = true;
     // Reverse approval refuses a document that a voucher was made from.
     bool voucherGuard = true;
+    // The kind keeps S/N rows of its lines (<key>_xlh).
+    bool keepsSerials = true;
     // The header keys the number procedure takes before :rq (the partner for most kinds).
     QVector<SaveField> numberKeys;
     // <key>_zhu_en takes a fourth argument after the time (the receipt passes 0).
@@ -62,7 +70,8 @@ struct DocumentKind {
     // in (the order's delivery date, jh_rq); the approval time is then the server's clock.
     // Empty: the time argument is the approval time.
     QString approvalDateColumn;
-    // <key>_save's parameters in order; it holds one Key field "dh" and one "orderid".
+    // <key>_save's parameters in order; it holds one Key field "dh" and, unless the kind's
+    // lines are replaced as a whole on every save (each then gets a new key), one "orderid".
     QVector<SaveField> saveFields;
 
     QString header() const { return key + QStringLiteral("_zhu"); }

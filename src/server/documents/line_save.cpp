@@ -63,7 +63,7 @@ LineSave::LineSave(std::shared_ptr<const DocumentKind> kind) : kind_(std::move(k
 LineSave::Values LineSave::read(const tl::db::ProcContext& p) const {
     Values v;
     v.dh = p.text(dhArg_);
-    v.orderid = p.text(orderidArg_);
+    if (orderidArg_ >= 0) v.orderid = p.text(orderidArg_);
     if (oldDhArg_ >= 0) v.oldDh = p.text(oldDhArg_);
     for (int i = 0; i < kind_->saveFields.size(); ++i) {
         const SaveField& f = kind_->saveFields[i];

@@ -8,7 +8,8 @@
 namespace tl::server::documents {
 
 // The line is stored under (dh, orderid): replaced when the document has a line with that
-// orderid, added otherwise. An empty or "0" orderid draws a new one. A line that names a
+// orderid, added otherwise. An empty or "0" orderid draws a new one, and so does every
+// line of a kind whose save takes no orderid (its lines are replaced as a whole). A line that names a
 // source (old_dh) and is not yet stored under that orderid from that source is taken over
 // from it: the orderid it brings is the source line's, kept in orderid1, and the line
 // gets a new orderid. The header values are written to the header and its totals kept in

@@ -1,6 +1,7 @@
 #include "server/documents/stock_posting.h"
 
 #include "platform/db/value_text.h"
+#include "server/documents/issued_cost.h"
 #include "server/documents/refusals.h"
 #include "server/stock/ledger.h"
 #include "server/stock/serial_stock.h"
@@ -30,7 +31,10 @@ void post_stock(tl::db::Connection& c, const DocumentKind& kind, const QString& 
     switch (kind.stock) {
     case StockDirection::None: return;
     case StockDirection::Receive:
-        stock::receive(c, {kind.key, kind.lines(), dh});
+        if (kind.receiptCost == ReceiptCost::IssuedCost)
+            receive_at_issued_cost(c, kind, dh);
+        else
+            stock::receive(c, {kind.key, kind.lines(), dh});
         stock::post_serials_and_cells(c, details(kind, dh), 1);
         return;
     case StockDirection::Issue:

@@ -6,7 +6,8 @@
 
 namespace tl::server::documents {
 
-// Receiving kinds: a batch per line. Issuing kinds: each line's quantity from the batches
+// Receiving kinds: a batch per line, at the line's cost or, by the kind's receiptCost, at
+// the cost its goods left with (a batch per cost then). Issuing kinds: each line's quantity from the batches
 // (its batch number's when the line names one), lines taken in the order of their goods
 // so that clients posting several items lock them in one order. Both post the S/N rows and
 // size-colour cells; an issue refuses S/N numbers that are not in stock.

@@ -15,23 +15,27 @@ QVector<SaveField> points_save_fields() {
                           {number_field("fen"), number_field("fen_kou")});
 }
 
+// What the order and the quotation share: state only, the delivery date as the time of
+// approval and reverse approval, no S/N rows.
+DocumentKind unposted_sales_kind(const char* key, const char* prefix, const char* caption) {
+    DocumentKind k = partner_kind(key, prefix, caption, customer_field());
+    k.voucherGuard = false;
+    k.keepsSerials = false;
+    k.approvalDateColumn = QStringLiteral("jh_rq");
+    k.saveFields = order_save_fields(customer_field());
+    return k;
+}
+
 }  // namespace
 
+// The order's 42 parameters without the line key: every save replaces the lines.
 DocumentKind sales_quotation() {
-    DocumentKind k = partner_kind("jxc_xs_bj", "XB", "销售报价", customer_field());
-    k.voucherGuard = false;
-    k.approvalDateColumn = QStringLiteral("jh_rq");
-    k.saveFields = order_save_fields(customer_field());
+    DocumentKind k = unposted_sales_kind("jxc_xs_bj", "XB", "销售报价");
+    k.saveFields.removeLast();
     return k;
 }
 
-DocumentKind sales_order() {
-    DocumentKind k = partner_kind("jxc_xs_yd", "XD", "销售订单", customer_field());
-    k.voucherGuard = false;
-    k.approvalDateColumn = QStringLiteral("jh_rq");
-    k.saveFields = order_save_fields(customer_field());
-    return k;
-}
+DocumentKind sales_order() { return unposted_sales_kind("jxc_xs_yd", "XD", "销售订单"); }
 
 DocumentKind sales_delivery() {
     DocumentKind k = partner_kind("jxc_xs_ck", "XC", "销售出库", customer_field());
@@ -46,8 +50,11 @@ DocumentKind sales_delivery() {
 DocumentKind sales_return() {
     DocumentKind k = partner_kind("jxc_xs_th", "XT", "销售退货", customer_field());
     k.stock = StockDirection::Receive;
+    // the goods come back at the cost the delivery took them out with
+    k.receiptCost = ReceiptCost::IssuedCost;
     k.sourceKind = QStringLiteral("jxc_xs_ck");
     settled_in_receivables(k);
+    k.approvalTakesFlag = true;
     k.saveFields = points_save_fields();
     return k;
 }

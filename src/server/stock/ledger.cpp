@@ -59,6 +59,25 @@ void receive(tl::db::Connection& c, const DocumentLines& doc) {
            {doc.kind, doc.dh});
 }
 
+void receive_line(tl::db::Connection& c, const DocumentLines& doc, qint64 orderid, const QVector<CostPart>& parts) {
+    if (parts.isEmpty()) return;
+    const QString lines = checked_identifier(doc.table);
+    const QVariantList line{doc.dh, orderid};
+    c.exec("update zl_hp set kc_sl = round(kc_sl + M.h_sl, 4) from (select hid, h_sl from " + lines +
+               " where dh = ? and orderid = ?) M where zl_hp.autoid = M.hid",
+           line);
+    const QString picino = doc.dh + '-' + QString::number(orderid);
+    c.exec("update " + lines + " set picino = ? where dh = ? and orderid = ?", QVariantList{picino} + line);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString batch = i == 0 ? picino : picino + '-' + QString::number(i + 1);
+        c.exec("insert into jxc_kucun (picino, hid, ckid, hkid, sellid, h_sl, h_dj, h_pihao, h_scrq, h_yxrq, "
+               "doc_kind, dh, orderid) select ?, hid, ckid, hkid, sellid, ?, ?, h_pihao, h_scrq, h_yxrq, ?, dh, "
+               "orderid from " +
+                   lines + " where dh = ? and orderid = ?",
+               QVariantList{batch, parts[i].quantity, parts[i].unitCost, doc.kind} + line);
+    }
+}
+
 void undo_receive(tl::db::Connection& c, const DocumentLines& doc, const QString& consumedRefusal) {
     const QVariantList batches{doc.kind, doc.dh};
     c.exec(QStringLiteral("update zl_hp set kc_sl = round(kc_sl - B.sl, 4) from (select hid, sum(h_sl) sl from "

@@ -22,7 +22,19 @@ struct DocumentLines {
 // and dates. The batch's picino, "<dh>-<orderid>", is written on the line.
 void receive(tl::db::Connection& c, const DocumentLines& doc);
 
-// Takes back the batches that `receive` made for the document and clears the lines'
+// A part of a receiving line's quantity and the unit cost it is booked at.
+struct CostPart {
+    double quantity = 0;
+    double unitCost = 0;
+};
+
+// One line of the document received as a batch per part, at the part's unit cost, with
+// the line's batch number and dates: for goods that come back at the costs they left
+// with. The first batch's picino, "<dh>-<orderid>", is written on the line; the next are
+// "<dh>-<orderid>-2", "-3", ... The parts' quantities add up to the line's h_sl.
+void receive_line(tl::db::Connection& c, const DocumentLines& doc, qint64 orderid, const QVector<CostPart>& parts);
+
+// Takes back the batches that `receive` or `receive_line` made for the document and clears the lines'
 // picino. Raises DbError(`consumedRefusal`) when anything was issued from one of them.
 void undo_receive(tl::db::Connection& c, const DocumentLines& doc, const QString& consumedRefusal);
 

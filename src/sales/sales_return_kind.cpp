@@ -1,0 +1,76 @@
+#include "sales/sales_return_kind.h"
+
+#include "docengine/kind_parts.h"
+
+namespace tl::sales {
+
+using namespace tl::docengine;
+using namespace parts;
+
+namespace {
+
+const Step kSerials = step(StepKind::SerialCheck, {}, Shown::ErrorBox, kTip);
+const Step kSizeColour = step(StepKind::SizeColourCheck, {}, Shown::PanelErr, {});
+const Step kSaveFirst = step(StepKind::SaveWhenModified, "数据已修改，请先保存后再审核! ", Shown::InfoBox, kTip);
+
+// The line; Enter in the attribute and warehouse moves on to the next visible column, in
+// the base quantity and price it recalculates first.
+QVector<LineColumn> return_columns() {
+    QVector<LineColumn> cols = with_member_points(line_columns({"销售数量", "销售单号", "销售日期"}));
+    for (LineColumn& c : cols) {
+        if (c.enter == EnterAction::SelectTarget) c.enter = EnterAction::NextVisible;
+        if (c.enter == EnterAction::RecalcSelectTarget) c.enter = EnterAction::RecalcNextVisible;
+    }
+    return cols;
+}
+
+// The size-colour check comes before the closed period and the question, so a mismatch
+// stops without asking; a return receives, so there is no stock to check.
+QVector<Step> return_approve_steps() {
+    return {
+        step(StepKind::SaveWhenSetting),
+        step(StepKind::RequireNumber),
+        kSerials,
+        kSizeColour,
+        step(StepKind::ClosedPeriod, kClosedPeriodText),
+        kSaveFirst,
+        step(StepKind::Confirm, "真的要审核吗？请确认数据是否正确", Shown::Question),
+        step(StepKind::Call),
+    };
+}
+
+// Its batches may not be taken back once the goods were issued again. A line may come
+// back at several costs, each its own batch, so the batches are found by the document.
+QVector<Step> return_reverse_steps() {
+    return settled_reverse_steps(kSalesSide, {step(StepKind::Guard, "本数据已经被销售，无法反审核。", Shown::InfoBox, kTipInfo,
+                                                   "select count(1) from jxc_kucun where h_sl_c<>0 and "
+                                                   "doc_kind='jxc_xs_th' and dh=?")});
+}
+
+DocumentKind make_return_kind() {
+    DocumentKind k = invoiced_kind(kSalesSide, "jxc_xs_th", "销售退货", "XT");
+    k.partner.headerSelect += ",K.H_code hy_code,K.H_sfz K_h_sfz,K.xyd_je K_xyd_je";
+    take_over_invoice(k);
+    k.columns = return_columns();
+    k.memberPoints = true;
+    k.saveParams = points_save_params(kSalesSide);
+    k.closedPeriod.onRowChange = false;
+    k.approveSteps = return_approve_steps();
+    k.reverseSteps = return_reverse_steps();
+    k.deleteSteps = delete_steps(true, kTip);
+    k.cashSteps = {kSerials, kSizeColour, kSaveFirst};
+    k.print = {true, "rep/JXC_XS_TH.frf"};
+    k.dialogs.sourcePicker = "Tfrm_jxc_xs_th_ckdh";
+    k.dialogs.cardReader = "Tfrm_jxc_xs_th_read";
+    k.source = {"jxc_xs_ck_zhu", "jxc_xs_ck_mx", "请选择客户后再选择订单。", true, "选择销售单"};
+    return k;
+}
+
+}  // namespace
+
+const DocumentKind& sales_return_kind() {
+    static const DocumentKind kind = make_return_kind();
+    return kind;
+}
+
+}  // namespace tl::sales

@@ -1,0 +1,16 @@
+#include "sales/sales_return_window.h"
+
+#include "docengine/register_document_window.h"
+#include "sales/dm_jxc_xs.h"
+#include "sales/sales_return_kind.h"
+
+namespace tl::sales {
+
+QPointer<Tfrm_jxc_xs_th_zhu> frm_jxc_xs_th_zhu;
+
+Tfrm_jxc_xs_th_zhu::Tfrm_jxc_xs_th_zhu(QWidget* owner)
+    : GoodsDocumentWindow(owner, sales_return_kind(), *DM_JXC_XS->adoq_jxc_xs_th_mx, *DM_JXC_XS->adoq_jxc_xs_th_zhu) {}
+
+void register_sales_return_window() { tl::docengine::register_document_window(sales_return_kind(), frm_jxc_xs_th_zhu); }
+
+}  // namespace tl::sales

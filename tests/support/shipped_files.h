@@ -1,0 +1,12 @@
+#pragma once
+// The shipped files (templates under rep/, layouts under set/) a test needs beside the
+// program, as the installation puts them there.
+#include <QString>
+
+namespace tl::test {
+
+// Copies `relative` ("set/jxc_cg_rk.ini") from beside the test program to beside the
+// program the client sees, replacing what a previous test left there.
+void copy_beside_program(const QString& relative);
+
+}  // namespace tl::test
