@@ -26,12 +26,14 @@ DocumentFieldPanel::DocumentFieldPanel(const QString& objectName, const QVector<
             w->hide();
             continue;
         }
-        grid->addWidget(new QLabel(f.label, this), slot / perRow, (slot % perRow) * 2, Qt::AlignRight);
+        auto* caption = new QLabel(f.label, this);
+        caption->setObjectName(f.labelName);
+        grid->addWidget(caption, slot / perRow, (slot % perRow) * 2, Qt::AlignRight);
         grid->addWidget(w, slot / perRow, (slot % perRow) * 2 + 1);
         ++slot;
         if (previous) setTabOrder(previous, w);
         previous = w;
-        if (f.enterChain && f.control != FieldControl::ReadOnly) {
+        if (f.enterChain && f.control != FieldControl::ReadOnly && f.control != FieldControl::Label) {
             chain_ << w;
             w->installEventFilter(this);
         }
@@ -62,6 +64,12 @@ QWidget* DocumentFieldPanel::makeControl(const PanelField& f) {
         w = e;
         break;
     }
+    case FieldControl::Label: {
+        auto* l = new QLabel(this);
+        l->setStyleSheet(QStringLiteral("QLabel { color: maroon; font-weight: bold; }"));
+        w = l;
+        break;
+    }
     case FieldControl::Edit:
     case FieldControl::Hidden:
         w = new QLineEdit(this);
@@ -87,6 +95,7 @@ QString DocumentFieldPanel::text(const QString& name) const {
     if (QComboBox* c = combo(name)) return c->currentText().trimmed();
     if (QLineEdit* e = edit(name)) return e->text().trimmed();
     if (QDateTimeEdit* d = date(name)) return d->dateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    if (auto* l = qobject_cast<QLabel*>(control(name))) return l->text();
     return {};
 }
 
@@ -98,6 +107,8 @@ void DocumentFieldPanel::setText(const QString& name, const QString& text) {
         c->setEditText(text);
     else if (QLineEdit* e = edit(name))
         e->setText(text);
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(text);
 }
 
 QDateTime DocumentFieldPanel::dateTime(const QString& name) const {

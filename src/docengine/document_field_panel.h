@@ -15,13 +15,15 @@ class QLineEdit;
 
 namespace tl::docengine {
 
-enum class FieldControl { Combo, Edit, ReadOnly, Date, Hidden };
+// Label: a text shown, never typed (the member card read).
+enum class FieldControl { Combo, Edit, ReadOnly, Date, Hidden, Label };
 
 struct PanelField {
     QString name;   // objectName: "combox_kid"
     QString label;  // "供应商："; empty for a hidden field
     FieldControl control = FieldControl::Edit;
     bool enterChain = true;  // Enter here moves to the next chained field
+    QString labelName;       // objectName of the caption label, when others refer to it
 };
 
 class DocumentFieldPanel : public QWidget {
@@ -38,7 +40,7 @@ public:
     QComboBox* combo(const QString& name) const;      // null when absent
     QDateTimeEdit* date(const QString& name) const;   // null when absent
     QLineEdit* edit(const QString& name) const;       // null when absent
-    // Empties every text field and combo text (dates stay).
+    // Empties every text field and combo text (dates and labels stay).
     void clearTexts();
 
     std::function<void()> onChainEnd;

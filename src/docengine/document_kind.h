@@ -19,6 +19,9 @@ struct PartnerSpec {
     QString comboSql;       // rows of the partner combo, column `name`
     QString headerSelect;   // its columns in the header query, "K.caption,K.k_code,..."
     QString addressKey;     // the header key its address (K_dizhi) fills on a change; empty: none
+    // The credit check's balance rows by partner caption (qc_je owed at the opening, ys_je
+    // owed by documents, ss_je received, zk_je written off); empty: no credit check.
+    QString balanceView;
 };
 
 // What Enter does in a line column.
@@ -58,6 +61,8 @@ struct HeaderField {
     QString loadColumn;   // the header query column it is shown from ("caption")
     OnTakeOver onTakeOver = OnTakeOver::Load;
     bool date = false;    // a date and time; a new document starts with the current one
+    // The source header's column it is loaded from when taken over; empty: `loadColumn`.
+    QString sourceColumn;
 };
 
 // A header field that must be chosen before a goods item can be picked.
@@ -123,6 +128,8 @@ enum class StepKind {
     Guard,              // `sql` (one '?' = the number) counts rows; more than 0 refuses with `text`
     StockCheck,         // every saved line within the stock; the short lines go into Panel_err,
                         // `text` into a message box, and the window's stock_short is set
+    MinimumPriceCheck,  // under sys_bit_ls_jia: no saved line sold below its goods' minimum price
+    CreditCheck,        // under sys_bit_k_je: the document's amount within the partner's balance and limit
     Call,               // the action's procedure
 };
 
@@ -152,6 +159,20 @@ struct KindDialogs {
     QString formulas;      // formula editor, "Tfrm_jxc_cg_rk_gs"
     QString columnLayout;  // column-layout dialog, "Tfrm_jxc_cg_rk_set"
     QString cardReader;    // member-card reader behind 读卡, "Tfrm_jxc_xs_ck_read"
+};
+
+// The system names of a tool bar button that differ between kinds.
+struct ButtonNames {
+    QString button;   // the button's objectName, "tb_xk"
+    QString action;   // its action's objectName, "Action_xk"
+    QString caption;  // "现款[&K]"
+};
+
+// The buttons of the cash dialog (when the kind has one) and of the member-card reader
+// (when it has one: first on the tool bar).
+struct ToolbarNames {
+    ButtonNames cash{"tb_xk", "Action_xk", "现款[&K]"};
+    ButtonNames cardReader{"ToolButton1", "ToolButton1", "读卡"};
 };
 
 // The source a kind takes its lines over from (a purchase order for the receipt).
@@ -258,6 +279,7 @@ struct DocumentKind {
 
     PrintSpec print;
     KindDialogs dialogs;
+    ToolbarNames toolbar;
     SourceSpec source;
 
     QString layoutFile() const { return "set/" + key + ".ini"; }

@@ -118,9 +118,11 @@ void DocumentModel::loadHeader() {
     for (const HeaderField& f : kind_.header) {
         const OnTakeOver rule = fromSource ? f.onTakeOver : OnTakeOver::Load;
         switch (rule) {
-        case OnTakeOver::Load:
-            if (rs.columnIndex(f.loadColumn) >= 0) header_.set(f.key, column(f.loadColumn));
+        case OnTakeOver::Load: {
+            const QString name = fromSource && !f.sourceColumn.isEmpty() ? f.sourceColumn : f.loadColumn;
+            if (rs.columnIndex(name) >= 0) header_.set(f.key, column(name));
             break;
+        }
         case OnTakeOver::Keep:
             break;
         case OnTakeOver::Clear:

@@ -148,15 +148,19 @@ public:
     std::optional<PickPrecondition> pickRefusal() const;
     LineDefaults lineDefaults(const QString& code) const;
     // Writes a picked item onto `line` (amounts 0, rate current_tax_rate, warehouse the
-    // header's or the kind's default).
+    // header's or the kind's default; a kind with member points: fen := pointsRate()).
     void applyPick(LineFields& line, const PickedGoods& goods, const LineDefaults& defaults) const;
+    // Member points per unit of money: fen / je of the enabled points rule (h_jifen_set),
+    // 0 when none is enabled or its je is 0.
+    double pointsRate() const;
     // A new line's starting fields (Action_rowaddExecute): rate current_tax_rate, t_dj and t_je 0.
     void startLine(LineFields& line) const;
     // The ratio of `unit` for the item: "1" when none is stored or it is 0.
     QString unitRatio(const QString& code, const QString& unit) const;
     UnitRule unitRule(const QString& code, const QString& unit) const;
-    // Recalculates `line`: the kind's formulas, then units and amounts. False when a
-    // formula failed: units and amounts were then left as they were.
+    // Recalculates `line`: the kind's formulas, then units and amounts, and for a kind with
+    // member points fen_kou := fen × h_je. False when a formula failed: units, amounts and
+    // points were then left as they were.
     bool recalculate(LineFields& line) const;
     // The same on the lines dataset's current row, written back into it.
     bool recalculateCurrentLine();
@@ -172,6 +176,12 @@ public:
     // the document's lines of them issue, in line order, each as "<code>><attribute>>
     // <warehouse>><stock>库存不够。   "; goods whose stock is not accounted never are.
     QStringList stockShortages() const;
+    // The saved lines sold below their goods' minimum price (zk_dj < h_jia_ls_zd), in line
+    // order, each as "<code><name>最低限价为<price>//"; empty when none is.
+    QString minimumPriceProblems() const;
+    // "本客户余额为<balance>，不足" when the saved document's amount (ys_je) less the
+    // partner's balance exceeds its credit limit (xyd_je); empty otherwise.
+    QString creditProblem() const;
     QString checkHeader(bool wholeSave) const;
     QString checkLine(const LineFields& line) const;
     // The :rq of the number and line saves: the stored date of a saved document; for a
@@ -185,7 +195,8 @@ public:
 
     // --- approval, reverse approval, deletion: the window walks the kind's steps
     // A check step's refusal (SerialCheck, ClosedPeriod, NotApproved, MustBeApproved,
-    // SizeColourCheck, Guard), or nothing when it passes. Other steps are the window's.
+    // SizeColourCheck, Guard, MinimumPriceCheck, CreditCheck), or nothing when it passes.
+    // Other steps are the window's.
     std::optional<Notice> check(const Step& step) const;
     // The approval time: the server's clock under sys_bit_server_dt, else the header
     // date's day with the local time of day. Written into the header's date.

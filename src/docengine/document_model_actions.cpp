@@ -6,6 +6,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/procedures.h"
 #include "platform/db/value_text.h"
+#include "shell/contexts.h"
 #include "shell/document_checks.h"
 #include "shell/sign_in_context.h"
 
@@ -42,6 +43,10 @@ std::optional<Notice> DocumentModel::check(const Step& step) const {
     case StepKind::SerialStockCheck:
         return problems(
             tl::shell::check_serials_in_stock(number_, kind_.headerTable, kind_.linesTable, kind_.serialTable), step);
+    case StepKind::MinimumPriceCheck:
+        return problems(tl::shell::sys_bit_ls_jia ? minimumPriceProblems() : QString(), step);
+    case StepKind::CreditCheck:
+        return problems(tl::shell::sys_bit_k_je ? creditProblem() : QString(), step);
     case StepKind::SizeColourCheck:
         return problems(
             tl::shell::check_size_colour_qty(number_, kind_.headerTable, kind_.linesTable, kind_.sizeColourTable), step);

@@ -93,6 +93,15 @@ void DocumentModel::applyPick(LineFields& line, const PickedGoods& goods, const 
     for (const char* zero : {"jy_h_sl", "h_sl", "h_dj", "h_je", "zk_dj", "zk_je", "t_dj", "t_je", "HT_je"})
         line.set(zero, 0);
     line.set("T_lv", currentTaxRate_);
+    if (kind_.memberPoints) line.set("fen", pointsRate());
+}
+
+// Read at every pick, so a rule changed meanwhile counts from the next line on.
+double DocumentModel::pointsRate() const {
+    const tl::db::ResultSet rs = conn_.select("select fen,je from h_jifen_set where bit_en=1 order by autoid limit 1");
+    if (rs.rows.isEmpty()) return 0;
+    const double je = tl::db::valueDouble(rs.rows.first().value(1));
+    return je == 0 ? 0 : tl::db::valueDouble(rs.rows.first().value(0)) / je;
 }
 
 void DocumentModel::startLine(LineFields& line) const {
@@ -117,6 +126,7 @@ bool DocumentModel::recalculate(LineFields& line) const {
     const auto evaluate = [](const QString& expression) { return tl::script::eval_expression(expression); };
     if (!apply_formulas(line, formulas_, evaluate)) return false;
     kind_.recalc(line, unitRule(line.text("h_code"), line.text("jy_h_jldw")));
+    if (kind_.memberPoints) line.set("fen_kou", line.number("fen") * line.number("h_je"));
     return true;
 }
 

@@ -48,6 +48,7 @@ void GoodsDocumentWindow::Action_save_mxExecute() {
 // Walks the steps in order; false when one of them stopped the walk. `call` runs the
 // kind's procedure for the Call step.
 bool GoodsDocumentWindow::runSteps(const QVector<Step>& steps, const std::function<void()>& call) {
+    pushHeader();  // the checks read the partner shown
     for (const Step& step : steps) {
         switch (step.kind) {
         case StepKind::SaveWhenSetting:
@@ -141,6 +142,7 @@ void GoodsDocumentWindow::Action_delExecute() {
         model_->remove();
         header_->clearTexts();
         bottom_->clearTexts();
+        clearMemberCard();
         showModelState();
     });
 }

@@ -9,18 +9,21 @@ namespace tl::docengine {
 void GoodsDocumentWindow::buildActions() {
     tl::ui::ActionBar* bar = actions();
     struct Button {
-        const char* button;
-        const char* action;
-        const char* caption;
+        QString button;
+        QString action;
+        QString caption;
         std::function<void()> run;
         bool present;
     };
+    const ButtonNames& card = kind_.toolbar.cardReader;
+    const ButtonNames& cash = kind_.toolbar.cash;
     const QVector<Button> buttons = {
+        {card.button, card.action, card.caption, [this] { readMemberCard(); }, !kind_.dialogs.cardReader.isEmpty()},
         {"tb_select", "Action_select", "查询[&S]", [this] { Action_selectExecute(); }, true},
         {"tb_add", "Action_add", "增加[&A]", [this] { Action_addExecute(); }, true},
         {"tb_del", "Action_del", "删除[&D]", [this] { Action_delExecute(); }, true},
         {"tb_save", "Action_save", "保存[&S]", [this] { Action_saveExecute(); }, true},
-        {"tb_xk", "Action_xk", "现款[&K]", [this] { Action_xkExecute(); }, !kind_.dialogs.cash.isEmpty()},
+        {cash.button, cash.action, cash.caption, [this] { Action_xkExecute(); }, !kind_.dialogs.cash.isEmpty()},
         {"tb_bit_en", "Action_en", "审核[&O]", [this] { Action_enExecute(); }, true},
         {"tb_bit_shf", "tb_bit_shf", "反审核", [this] { tb_bit_shfClick(); }, !kind_.reverseSteps.isEmpty()},
         {"tb_print", "Action_print", "打印[&P]", [this] { Action_printExecute(); }, true},
@@ -33,7 +36,7 @@ void GoodsDocumentWindow::buildActions() {
         {"tb_close", "Action_close", "退出[&C]", [this] { Action_closeExecute(); }, true},
     };
     for (const Button& b : buttons)
-        if (b.present) bar->addButton(b.button, b.action, QString::fromUtf8(b.caption), b.run);
+        if (b.present) bar->addButton(b.button, b.action, b.caption, b.run);
 
     bar->addHidden("Action_prieve", QStringLiteral("预览"), [this] { Action_prieveExecute(); });
     bar->addHidden("Action_sheji", QStringLiteral("设计"), [this] { Action_shejiExecute(); });

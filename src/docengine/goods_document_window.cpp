@@ -39,6 +39,7 @@ const QString kDateFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 // and the source number being taken over.
 const QString kNumber = QStringLiteral("edit_dh");
 const QString kSource = QStringLiteral("Edit_old_dh");
+const QString kMemberCard = QStringLiteral("lb_h_code");
 const QStringList kBottomControls = {"Edit_wid", "Combox_bmid", "Combox_sellid", "Edit_zhaiyao",
                                      "Edit_uid", "Edit_shid",   "Edit_shrq"};
 // Shown, never typed: the outlet, the maker, the approver and the approval time.
@@ -65,6 +66,8 @@ QVector<PanelField> header_fields(const DocumentKind& kind) {
         fields << panel_field(f);
         if (f.key == QLatin1String("rq")) fields << PanelField{kNumber, "单号：", FieldControl::ReadOnly, false};
     }
+    if (!kind.dialogs.cardReader.isEmpty())
+        fields << PanelField{kMemberCard, "会员卡号：", FieldControl::Label, false, "lb_h_code1"};
     return fields;
 }
 
@@ -300,8 +303,26 @@ void GoodsDocumentWindow::Action_addExecute() {
     }
     header_->clearTexts();
     bottom_->clearTexts();
+    clearMemberCard();
     model_->newDocument();
     showModelState();
+}
+
+// --- member card
+
+void GoodsDocumentWindow::readMemberCard() { openByClass(kind_.dialogs.cardReader); }
+
+// The box stays locked while the card names the customer: a card read is not undone by
+// choosing another customer by hand.
+void GoodsDocumentWindow::setMemberCard(const QString& card, const QString& partner) {
+    header_->setText("combox_kid", partner);
+    header_->setText(kMemberCard, card);
+    if (QComboBox* box = header_->combo("combox_kid")) box->setEnabled(false);
+}
+
+void GoodsDocumentWindow::clearMemberCard() {
+    header_->setText(kMemberCard, {});
+    if (QComboBox* box = header_->combo("combox_kid")) box->setEnabled(true);
 }
 
 void GoodsDocumentWindow::Action_selectExecute() { openByClass(kind_.dialogs.list); }

@@ -71,15 +71,6 @@ QVector<LineColumn> line_columns(const SourceTitles& source) {
     return cols;
 }
 
-QVector<LineColumn> with_member_points(QVector<LineColumn> columns) {
-    using E = EnterAction;
-    const auto key = std::find_if(columns.cbegin(), columns.cend(), [](const LineColumn& c) { return c.field == "orderid"; });
-    const qsizetype at = key - columns.cbegin();
-    columns.insert(at, LineColumn{"fen_kou", "M.fen_kou", {}, "积分", E::Nothing, {}});
-    columns.insert(at, LineColumn{"fen", "M.fen", {}, "积分率", E::Nothing, {}});
-    return columns;
-}
-
 QVector<HeaderField> partner_fields(const Side& side, const char* telephoneLabel) {
     using T = OnTakeOver;
     return {
@@ -163,13 +154,26 @@ QVector<SaveParam> invoiced_save_params(const Side& side) {
            formula_params_and_key();
 }
 
-QVector<SaveParam> points_save_params(const Side& side) {
-    QVector<SaveParam> p = invoiced_save_params(side);
-    const auto quantity = std::find_if(p.cbegin(), p.cend(), [](const SaveParam& s) { return s.name == "jy_h_sl"; });
-    const qsizetype after = quantity - p.cbegin() + 1;
-    p.insert(after, line_text("fen_kou", "0"));
-    p.insert(after, line_text("fen", "0"));
-    return p;
+namespace {
+
+// The position of the first element whose `name` is `wanted`; the end when none is.
+template <class T, class Name>
+qsizetype position(const QVector<T>& items, Name name, const QString& wanted) {
+    const auto at = std::find_if(items.cbegin(), items.cend(), [&](const T& item) { return item.*name == wanted; });
+    return at - items.cbegin();
+}
+
+}  // namespace
+
+void add_member_points(DocumentKind& k) {
+    k.memberPoints = true;
+    const qsizetype key = position(k.columns, &LineColumn::field, "orderid");
+    k.columns.insert(key, {"fen_kou", "M.fen_kou", {}, "积分", EnterAction::Nothing, {}});
+    k.columns.insert(key, {"fen", "M.fen", {}, "积分比例", EnterAction::Nothing, {}});
+    const qsizetype quantity = position(k.saveParams, &SaveParam::name, "jy_h_sl");
+    k.saveParams.insert(quantity + 1, line_text("fen_kou", "0"));
+    k.saveParams.insert(quantity + 1, line_text("fen", "0"));
+    k.partner.headerSelect += ",K.H_code hy_code,K.H_sfz K_h_sfz,K.xyd_je K_xyd_je";
 }
 
 Step step(StepKind kind, const QString& text, Shown shown, const QString& title, const QString& sql) {

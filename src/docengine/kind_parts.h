@@ -35,9 +35,6 @@ struct SourceTitles {
 // The document line, positions 0 to 36, with what Enter does in each.
 QVector<LineColumn> line_columns(const SourceTitles& source);
 
-// `columns` with the member points of a sales line, fen and fen_kou, before the line key.
-QVector<LineColumn> with_member_points(QVector<LineColumn> columns);
-
 // The header's partner, contact, telephone (labelled `telephoneLabel`) and warehouse.
 QVector<HeaderField> partner_fields(const Side& side, const char* telephoneLabel);
 // The document date; the fields below the lines: department, employee, memo, outlet,
@@ -59,9 +56,10 @@ QVector<SaveParam> formula_params_and_key();
 // The 45 parameters of an invoiced kind's save (receipt, returns, delivery).
 QVector<SaveParam> invoiced_save_params(const Side& side);
 
-// The 47 parameters of a kind whose lines carry member points (delivery, sales return): the
-// invoiced 45 with fen and fen_kou after jy_h_sl.
-QVector<SaveParam> points_save_params(const Side& side);
+// Member points on the lines (sales delivery and return): fen and fen_kou as line columns
+// before the line key and as save parameters after jy_h_sl, the engine's points rule, and
+// the member's card, identity number and credit limit in the header query.
+void add_member_points(DocumentKind& k);
 
 Step step(StepKind kind, const QString& text = {}, Shown shown = Shown::InfoBox, const QString& title = kTipInfo,
           const QString& sql = {});

@@ -2,6 +2,7 @@
 
 #include "sales/dm_jxc_xs.h"
 #include "sales/sales_cash.h"
+#include "sales/sales_delivery_window.h"
 #include "sales/sales_lists.h"
 #include "sales/sales_order_window.h"
 #include "sales/sales_pickers.h"
@@ -15,6 +16,7 @@ void register_sales() {
     tl::shell::register_data_module("TDM_JXC_XS", [](QObject* owner) { return new TDM_JXC_XS(owner); });
     register_sales_quotation_window();
     register_sales_order_window();
+    register_sales_delivery_window();
     register_sales_return_window();
     register_sales_pickers();
     register_sales_cash_dialogs();

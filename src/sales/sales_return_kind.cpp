@@ -16,7 +16,7 @@ const Step kSaveFirst = step(StepKind::SaveWhenModified, "数据已修改，请�
 // The line; Enter in the attribute and warehouse moves on to the next visible column, in
 // the base quantity and price it recalculates first.
 QVector<LineColumn> return_columns() {
-    QVector<LineColumn> cols = with_member_points(line_columns({"销售数量", "销售单号", "销售日期"}));
+    QVector<LineColumn> cols = line_columns({"销售数量", "销售单号", "销售日期"});
     for (LineColumn& c : cols) {
         if (c.enter == EnterAction::SelectTarget) c.enter = EnterAction::NextVisible;
         if (c.enter == EnterAction::RecalcSelectTarget) c.enter = EnterAction::RecalcNextVisible;
@@ -49,11 +49,9 @@ QVector<Step> return_reverse_steps() {
 
 DocumentKind make_return_kind() {
     DocumentKind k = invoiced_kind(kSalesSide, "jxc_xs_th", "销售退货", "XT");
-    k.partner.headerSelect += ",K.H_code hy_code,K.H_sfz K_h_sfz,K.xyd_je K_xyd_je";
     take_over_invoice(k);
     k.columns = return_columns();
-    k.memberPoints = true;
-    k.saveParams = points_save_params(kSalesSide);
+    add_member_points(k);
     k.closedPeriod.onRowChange = false;
     k.approveSteps = return_approve_steps();
     k.reverseSteps = return_reverse_steps();
@@ -62,6 +60,7 @@ DocumentKind make_return_kind() {
     k.print = {true, "rep/JXC_XS_TH.frf"};
     k.dialogs.sourcePicker = "Tfrm_jxc_xs_th_ckdh";
     k.dialogs.cardReader = "Tfrm_jxc_xs_th_read";
+    k.toolbar.cash = {"tb_xk", "Action_xk", "现款"};
     k.source = {"jxc_xs_ck_zhu", "jxc_xs_ck_mx", "请选择客户后再选择订单。", true, "选择销售单"};
     return k;
 }

@@ -47,6 +47,8 @@ QVariant sample(const QString& column, int line) {
     if (column == "h_sl") return line + 1;
     if (column == "h_dj") return 12.5;
     if (column == "h_je_mx") return 12.5 * (line + 1);
+    if (column == "fen") return 0.1;
+    if (column == "fen_kou") return 1.25 * (line + 1);
     return header.value(column, column);
 }
 

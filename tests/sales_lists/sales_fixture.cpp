@@ -1,7 +1,6 @@
 #include "sales_lists/sales_fixture.h"
 
 #include "docengine/document_field_panel.h"
-#include "docengine/kind_parts.h"
 #include "platform/db/procedures.h"
 #include "platform/db/value_text.h"
 #include "platform/ui/messages.h"
@@ -16,37 +15,14 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <map>
 
 namespace tl::test {
 
 namespace {
 
-using tl::docengine::DocumentKind;
 using tl::docengine::GoodsDocumentWindow;
 
 QString now() { return QDateTime::currentDateTime().toString(tl::db::kDateTimeFormat); }
-
-// The delivery and the return as the engine's shared parts make an invoiced sales kind:
-// enough to show a saved document and open its picker and cash dialog.
-const DocumentKind& sales_kind(const QString& key) {
-    static std::map<QString, DocumentKind> kinds;
-    auto it = kinds.find(key);
-    if (it == kinds.end()) {
-        using namespace tl::docengine::parts;
-        const QByteArray k = key.toLatin1();
-        DocumentKind kind = invoiced_kind(kSalesSide, k.constData(), "销售", "XS");
-        kind.columns = with_member_points(line_columns({"数量", "单号", "日期"}));
-        it = kinds.emplace(key, kind).first;
-    }
-    return it->second;
-}
-
-class SalesWindow : public GoodsDocumentWindow {
-public:
-    SalesWindow(const DocumentKind& kind, tl::db::Dataset& lines, tl::db::Dataset& header)
-        : GoodsDocumentWindow(nullptr, kind, lines, header) {}
-};
 
 }  // namespace
 
@@ -147,18 +123,13 @@ void SalesTest::closeWindow() {
         tl::ui::MessageScript discard;  // unsaved lines go without a word
         discard.answer(true);
         w->close();
-        delete w.data();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 GoodsDocumentWindow* SalesTest::openWindow(const QString& kind, const QString& dh) {
     closeWindow();
-    tl::sales::TDM_JXC_XS& dm = *tl::sales::DM_JXC_XS;
-    const bool delivery = kind == QLatin1String("jxc_xs_ck");
-    w = new SalesWindow(sales_kind(kind), delivery ? *dm.adoq_jxc_xs_ck_mx : *dm.adoq_jxc_xs_th_mx,
-                        delivery ? *dm.adoq_jxc_xs_ck_zhu : *dm.adoq_jxc_xs_th_zhu);
-    w->show();
+    w = qobject_cast<GoodsDocumentWindow*>(tl::shell::open_registered_window("Tfrm_" + kind + "_zhu", nullptr));
     w->headerPanel()->setText("edit_dh", dh);
     w->Action_showExecute();
     if (dh.isEmpty()) w->headerPanel()->setText("combox_kid", QStringLiteral("C01-华东商贸"));

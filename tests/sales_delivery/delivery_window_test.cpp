@@ -1,0 +1,208 @@
+// The sales delivery driven as the operator drives it: the stock check and the cash sale
+// that waits for corrected lines, the minimum price and the credit, member points, an
+// order taken over, the member-card reader and the printed delivery.
+#include "doccash/cash_dialog.h"
+#include "docengine/document_field_panel.h"
+#include "platform/ui/data_grid.h"
+#include "sales_delivery/delivery_window_fixture.h"
+#include "shell/contexts.h"
+#include "shell/sign_in_context.h"
+#include "support/message_script_guard.h"
+#include "support/modal_dialog.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tl::test {
+
+namespace {
+
+// A setting on for one test.
+class SettingOn {
+public:
+    explicit SettingOn(bool& setting) : setting_(setting) { setting_ = true; }
+    ~SettingOn() { setting_ = false; }
+
+private:
+    bool& setting_;
+};
+
+}  // namespace
+
+using DeliveryWindow = DeliveryWindowTest;
+
+// Stock 10: lines of 6 and 5 are both listed short; the cash sale is refused as long as
+// they are, and settles once the second line is gone.
+TEST_P(DeliveryWindow, ShortLinesAreListedAndTheCashSaleWaitsForTheirCorrection) {
+    stockIn("A1", 10, 5);
+    openDelivery();
+    addLine("A1", 6, 20);
+    addLine("A1", 5, 20);
+    trigger(w, "Action_save");
+    ASSERT_EQ(w->statusText(), "保存成功");
+    EXPECT_EQ(approve(), (QStringList{"真的要审核吗？请确认数据是否正确", "存在库存不够的商品，请重新录入后再审核。"}));
+    EXPECT_EQ(w->statusText(), QStringLiteral("A1>无>一号仓库>10库存不够。   ").repeated(2));
+    EXPECT_TRUE(w->stock_short);
+    EXPECT_EQ(w->doc_bit_en, 0);
+
+    const auto cashSale = [this] {
+        with_modal<tl::doccash::CashDialog>([this] { trigger(w, "ToolButton1"); }, [](tl::doccash::CashDialog& d) {
+            EXPECT_EQ(d.windowTitle(), "现款销售");
+            tl::ui::MessageScript script;
+            script.answer(true);
+            d.findChild<QPushButton*>("BitBtn1")->click();
+        });
+    };
+    cashSale();
+    EXPECT_EQ(w->doc_bit_en, 0);
+    EXPECT_EQ(stock("A1"), 10);
+
+    w->grid()->dataset()->moveTo(1);
+    trigger(w, "Action_rowdel");
+    cashSale();
+    EXPECT_EQ(w->doc_bit_en, 1);
+    EXPECT_EQ(stock("A1"), 4);
+    EXPECT_EQ(scalar("select count(*) from jxc_xs_ss_mx where bit_xk=1 and yw_dh=?", {text("edit_dh")}).toInt(), 1);
+}
+
+// With the setting on, a line below the minimum price stops approval with one entry per
+// such line; with it off the same document is approved.
+TEST_P(DeliveryWindow, MinimumPriceStopsApprovalOnlyWithItsSetting) {
+    stockIn("A1", 10, 5);
+    exec("update zl_hp set h_jia_ls_zd=25 where h_code='A1'");
+    openDelivery();
+    addLine("A1", 2, 20);
+    addLine("A1", 1, 30);
+    trigger(w, "Action_save");
+    {
+        SettingOn minimumPrice(tl::shell::sys_bit_ls_jia);
+        EXPECT_EQ(approve(), (QStringList{"真的要审核吗？请确认数据是否正确", "A1六角螺栓最低限价为25//"}));
+        EXPECT_EQ(w->doc_bit_en, 0);
+    }
+    EXPECT_EQ(approve(), QStringList{"真的要审核吗？请确认数据是否正确"});
+    EXPECT_EQ(w->statusText(), "审核成功");
+}
+
+// Credit limit 100, nothing owed: 100.01 is refused, 100 goes through.
+TEST_P(DeliveryWindow, CreditLetsTheLimitThroughAndNoMore) {
+    SettingOn credit(tl::shell::sys_bit_k_je);
+    stockIn("A1", 10, 5);
+    openDelivery();
+    addLine("A1", 1, 100.01);
+    trigger(w, "Action_save");
+    EXPECT_EQ(approve(), (QStringList{"真的要审核吗？请确认数据是否正确", "本客户余额为0，不足"}));
+    EXPECT_EQ(w->doc_bit_en, 0);
+
+    setLine("jy_h_dj", 100);
+    enterIn("jy_h_dj");
+    trigger(w, "Action_save");
+    EXPECT_EQ(approve(), QStringList{"真的要审核吗？请确认数据是否正确"});
+    EXPECT_EQ(w->statusText(), "审核成功");
+}
+
+// A rule of 1 point per 10: a pick gets fen 0.1, and 3 × 20 earns 6, which the customer
+// holds while the delivery is approved. A rule of je 0 gives nothing.
+TEST_P(DeliveryWindow, PointsArePickedRecalculatedAndBookedWithApproval) {
+    exec("insert into h_jifen_set (fen, je, bit_en) values (1, 10, 1)");
+    stockIn("A1", 10, 5);
+    stockIn("A2", 10, 1);
+    openDelivery();
+    addLine("A1", 3, 20);
+    EXPECT_DOUBLE_EQ(line(0, "fen").toDouble(), 0.1);
+    EXPECT_DOUBLE_EQ(line(0, "fen_kou").toDouble(), 6);
+    exec("update h_jifen_set set je=0");
+    addLine("A2", 1, 5);
+    EXPECT_EQ(line(1, "fen").toDouble(), 0);
+    trigger(w, "Action_save");
+    const auto points = [this] {
+        return scalar("select fen from va_h_jifen where caption=?", {kCustomer}).toDouble();
+    };
+    EXPECT_EQ(points(), 0);
+    approve();
+    EXPECT_EQ(points(), 6);
+    ScriptedMessages script;
+    script.answer(true);
+    trigger(w, "tb_bit_shf");
+    EXPECT_EQ(w->statusText(), "反审核成功");
+    EXPECT_EQ(points(), 0);
+}
+
+// An order taken over brings its lines with their points and its agreed delivery date as
+// the collection date; approval counts the delivered quantity on the order's line.
+TEST_P(DeliveryWindow, OrderTakenOverIsDeliveredOnItsLines) {
+    stockIn("A1", 10, 5);
+    exec("insert into jxc_xs_yd_zhu (dh, rq, kid, jh_rq, wid, uid, tid, bit_en) "
+         "select 'XD001', '2024-03-01 09:00:00', K.autoid, '2024-03-25 00:00:00', ?, ?, T.autoid, 1 "
+         "from zl_qy_kehu K, zl_tv T where T.t_name='销项无税'",
+         {tl::shell::cur_wid.toLongLong(), tl::shell::cur_uid.toLongLong()});
+    exec("insert into jxc_xs_yd_mx (dh, orderid, hid, jy_hjid, hkid, ckid, bmid, sellid, jy_h_sl, jy_h_dj, h_sl, "
+         "h_dj, h_je, HT_je, fen, fen_kou) select 'XD001', 7, H.autoid, H.h_Jid, K.autoid, C.autoid, Y.y_bid, "
+         "Y.autoid, 4, 20, 4, 20, 80, 80, 0.1, 8 from zl_hp H, zl_hk K, zl_ck C, zl_yg Y "
+         "where H.h_code='A1' and K.name='无' and C.name='一号仓库' and Y.Y_name='李四' limit 1");
+    openDelivery();
+    auto* source = w->findChild<QLineEdit*>("Edit_old_dh");
+    source->setText("XD001");
+    w->Action_showExecute();
+    source->clear();
+    ASSERT_EQ(w->grid()->dataset()->recordCount(), 1);
+    EXPECT_EQ(line(0, "old_dh"), "XD001");
+    EXPECT_EQ(line(0, "orderid"), "7");
+    EXPECT_DOUBLE_EQ(line(0, "fen_kou").toDouble(), 8);
+    EXPECT_EQ(w->headerPanel()->dateTime("dtp_fk_rq").date(), QDate(2024, 3, 25));
+
+    trigger(w, "Action_save");
+    ASSERT_EQ(w->statusText(), "保存成功");
+    approve();
+    EXPECT_EQ(w->statusText(), "审核成功");
+    EXPECT_EQ(scalar("select old_sl from jxc_xs_yd_mx where dh='XD001'").toDouble(), 4);
+}
+
+// 读卡 finds the customer by mobile number and locks the box; an unknown card changes
+// nothing; 增加 unlocks the box for the next document.
+TEST_P(DeliveryWindow, CardReaderSetsAndLocksTheCustomerUntilANewDocument) {
+    openWindow("Tfrm_jxc_xs_ck_zhu");
+    const auto read = [this](const QString& card, QStringList* shown) {
+        with_modal<QDialog>([this] { trigger(w, "ToolButton2"); }, [&](QDialog& d) {
+            EXPECT_EQ(d.windowTitle(), "读会员卡");
+            ScriptedMessages script;
+            d.findChild<QLineEdit*>("Edit_h_code")->setText(card);
+            d.findChild<QPushButton*>("BitBtn1")->click();
+            *shown = script.texts();
+        });
+    };
+    QStringList shown;
+    read("139", &shown);
+    EXPECT_EQ(shown, QStringList{"无此卡号，请重新录入或读入！"});
+    EXPECT_TRUE(text("combox_kid").isEmpty());
+
+    read("13800000000", &shown);
+    EXPECT_TRUE(shown.isEmpty());
+    auto* customer = w->findChild<QComboBox*>("combox_kid");
+    EXPECT_EQ(customer->currentText(), kCustomer);
+    EXPECT_FALSE(customer->isEnabled());
+    EXPECT_EQ(w->findChild<QLabel*>("lb_h_code")->text(), "13800000000");
+
+    trigger(w, "Action_add");
+    EXPECT_TRUE(customer->isEnabled());
+    EXPECT_TRUE(w->findChild<QLabel*>("lb_h_code")->text().isEmpty());
+}
+
+TEST_P(DeliveryWindow, PrintedDeliveryShowsTheMemberCardAndThePoints) {
+    exec("insert into h_jifen_set (fen, je, bit_en) values (1, 10, 1)");
+    stockIn("A1", 10, 5);
+    openDelivery();
+    addLine("A1", 3, 20);
+    trigger(w, "Action_save");
+    ASSERT_EQ(w->statusText(), "保存成功");
+    const QString printed = printedText("JXC_XS_CK");
+    for (const QString& shown : {text("edit_dh"), QStringLiteral("销售出库单"), QStringLiteral("会员卡号：VIP01"),
+                                 QStringLiteral("六角螺栓"), QStringLiteral("60.00"), QStringLiteral("积分：6.00")})
+        EXPECT_TRUE(printed.contains(shown)) << shown.toStdString() << "\n" << printed.toStdString();
+}
+
+TL_ENGINES(DeliveryWindow);
+
+}  // namespace tl::test
