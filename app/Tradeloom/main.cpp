@@ -1,6 +1,7 @@
 #include "masterdata/register_masterdata.h"
 #include "platform/ui/application.h"
 #include "purchasing/register_purchasing.h"
+#include "reports/register_reports.h"
 #include "sales/register_sales.h"
 #include "server/account_sets.h"
 #include "shell/register_shell.h"
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
     tl::masterdata::register_masterdata();
     tl::purchasing::register_purchasing();
     tl::sales::register_sales();
+    tl::reports::register_reports();
     return tl::shell::run_client();
 }

@@ -1,0 +1,119 @@
+#include "reportengine/condition.h"
+
+#include <algorithm>
+
+namespace tl::reportengine {
+
+ConditionError::ConditionError() : std::runtime_error(kConditionMessage.toStdString()) {}
+
+const QVector<CustomColumn>& custom_columns() {
+    static const QVector<CustomColumn> columns = {
+        {QStringLiteral("不核算库存"), QStringLiteral("H.bit_sell"), ColumnKind::Number},
+        {QStringLiteral("发票号"), QStringLiteral("ZH.fp_no")},
+        {QStringLiteral("会员卡"), QStringLiteral("K.h_code")},
+        {QStringLiteral("联系人"), QStringLiteral("ZH.lxr")},
+        {QStringLiteral("电话"), QStringLiteral("ZH.tel")},
+        {QStringLiteral("制单人"), QStringLiteral("U.username")},
+        {QStringLiteral("部门"), QStringLiteral("BM.name")},
+        {QStringLiteral("生产批号"), QStringLiteral("M.h_pihao")},
+        {QStringLiteral("有效日期"), QStringLiteral("M.h_yxrq"), ColumnKind::Date},
+        {QStringLiteral("关联单号"), QStringLiteral("M.old_dh")},
+        {QStringLiteral("单价"), QStringLiteral("M.h_dj"), ColumnKind::Number},
+        {QStringLiteral("数量"), QStringLiteral("M.h_sl"), ColumnKind::Number},
+        {QStringLiteral("税率"), QStringLiteral("M.t_lv"), ColumnKind::Number},
+        {QStringLiteral("折扣率"), QStringLiteral("M.zk_bl"), ColumnKind::Number},
+        {QStringLiteral("赠品"), QStringLiteral("M.bit_zp"), ColumnKind::Number},
+    };
+    return columns;
+}
+
+const CustomColumn* find_custom_column(const QString& label) {
+    for (const CustomColumn& c : custom_columns())
+        if (c.label == label) return &c;
+    return nullptr;
+}
+
+const QStringList& custom_operators() {
+    static const QStringList ops = {"=", ">", "<", ">=", "<=", "<>", "like"};
+    return ops;
+}
+
+const QStringList& category_levels() {
+    static const QStringList levels = {"一级", "二级", "三级", "四级", "五级"};
+    return levels;
+}
+
+FlagClause no_invoice_flag() {
+    return {QStringLiteral("无发票"), QStringLiteral("(ZH.fp_no='' or ZH.fp_no is null)")};
+}
+
+namespace {
+
+QString text_predicate(const TextMatch& match, const QString& pattern) {
+    QStringList alternatives;
+    for (const QString& term : match.terms) {
+        QString predicate = term.contains('?') ? term : term + " like ?";
+        alternatives << predicate.replace('?', pattern);
+    }
+    return alternatives.size() == 1 ? alternatives.first() : '(' + alternatives.join(" or ") + ')';
+}
+
+// Category codes grow by three characters a level from four at the top.
+QString level_predicate(const QString& codeColumn, const QString& level) {
+    const qsizetype depth = std::max<qsizetype>(category_levels().indexOf(level), 0);
+    return "len(" + codeColumn + ")>=" + QString::number(4 + 3 * depth);
+}
+
+// "column op value" of a complete custom condition, or ConditionError.
+QString custom_predicate(const ConditionRules& rules, const CustomCondition& c, const SqlLiteral& literal) {
+    const CustomColumn* column = rules.customLabels.contains(c.label) ? find_custom_column(c.label) : nullptr;
+    if (!column || !custom_operators().contains(c.op)) throw ConditionError();
+    const bool like = c.op == QLatin1String("like");
+    switch (column->kind) {
+    case ColumnKind::Text:
+        return column->column + ' ' + c.op + ' ' + (like ? literal.contains(c.value) : SqlLiteral::text(c.value));
+    case ColumnKind::Number: {
+        const std::optional<QString> number = SqlLiteral::number(c.value);
+        if (!number) throw ConditionError();
+        return column->column + ' ' + (like ? QStringLiteral("=") : c.op) + ' ' + *number;
+    }
+    case ColumnKind::Date: {
+        const std::optional<QString> day = SqlLiteral::date(c.value);
+        if (!day) throw ConditionError();
+        return "date120(" + column->column + ") " + (like ? QStringLiteral("=") : c.op) + ' ' + *day;
+    }
+    }
+    throw ConditionError();
+}
+
+}  // namespace
+
+QString build_condition(const ConditionRules& rules, const ConditionValues& values, const SqlLiteral& literal) {
+    QStringList filters;
+    const QString from = rules.strictDates ? QStringLiteral(">") : QStringLiteral(">=");
+    const QString to = rules.strictDates ? QStringLiteral("<") : QStringLiteral("<=");
+    filters << rules.dateColumn + from + SqlLiteral::timestamp(values.begin, "00:00:00");
+    filters << rules.dateColumn + to + SqlLiteral::timestamp(values.end, "23:59:59");
+    for (const TextMatch& match : rules.textMatches) {
+        const QString text = values.texts.value(match.control);
+        if (!text.isEmpty()) filters << text_predicate(match, literal.contains(text));
+    }
+    if (!rules.categoryCode.isEmpty()) filters << level_predicate(rules.categoryCode, values.level);
+    const CustomCondition& custom = values.custom;
+    for (const FlagClause& flag : rules.flags)
+        if (custom.label == flag.label) filters << flag.predicate;
+
+    QString condition = " and " + filters.join(" and ");
+    if (custom.complete()) {
+        const QString predicate = custom_predicate(rules, custom, literal);
+        if (custom.link == QLatin1String("or")) condition = " and ((" + filters.join(" and ") + ") or " + predicate + ')';
+        else if (custom.link == QLatin1String("and")) condition += " and " + predicate;
+        else throw ConditionError();
+    }
+    if (!rules.outletColumn.isEmpty())
+        condition += " and exists (select 1 from csys_wd where autoid=" + rules.outletColumn + " and code like " +
+                     literal.startsWith(values.outletCode) + ')';
+    return condition;
+}
+
+}  // namespace tl::reportengine

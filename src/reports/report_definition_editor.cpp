@@ -1,0 +1,198 @@
+#include "reports/report_definition_editor.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/dataset.h"
+#include "platform/db/table_writer.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/messages.h"
+#include "reports/definition_tables.h"
+#include "shell/dm.h"
+#include "shell/operation_log.h"
+#include "shell/sign_in_context.h"
+#include "shell/window_openers.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSqlDatabase>
+
+namespace tl::reports {
+
+QPointer<Tfrm_rep_set> frm_rep_set;
+
+namespace {
+
+using tl::db::Dataset;
+
+const QString kMenuRight = QStringLiteral("m_910110");
+const int kLogLength = 100;
+
+Dataset& rows() { return *tl::shell::DM->adoq_rep_set; }
+
+// The listed tables this account set has.
+QStringList present_tables() {
+    QStringList present;
+    const QStringList existing = tl::shell::DM->adoc_main->database().tables();
+    for (const QString& t : definition_tables())
+        if (existing.contains(t, Qt::CaseInsensitive)) present << t;
+    return present;
+}
+
+// The operation log's text of a change: what was done to which table's row.
+QString log_text(const QString& what, const QString& table, const QString& rep) {
+    return (QStringLiteral("报表自定义：") + what + ' ' + table + ' ' + rep).left(kLogLength);
+}
+
+}  // namespace
+
+Tfrm_rep_set::Tfrm_rep_set(QWidget* owner)
+    : ListWindow(owner, QStringLiteral("frm_rep_set"), QStringLiteral("报表自定义"), {900, 640}) {
+    auto* top = new QWidget;
+    auto* row = new QHBoxLayout(top);
+    table_ = new QComboBox;
+    table_->setObjectName(QStringLiteral("combox_table"));
+    table_->setEditable(true);
+    table_->addItems(present_tables());
+    table_->setEditText(QStringLiteral("combox_table"));
+    refusal_ = new QLabel;
+    refusal_->setObjectName(QStringLiteral("lb_err"));
+    refusal_->setStyleSheet(QStringLiteral("color: red"));
+    row->addWidget(table_, 1);
+    row->addWidget(refusal_, 2);
+    addAboveGrid(top);
+    buildEditors();
+    grid()->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid()->installEventFilter(this);
+    grid()->setDataset(&rows());
+    connect(table_, &QComboBox::currentTextChanged, this, tl::ui::guarded([this] { combox_tableChange(); }));
+    connect(&rows(), &Dataset::currentChanged, this, [this] { loadEdits(); });
+}
+
+void Tfrm_rep_set::buildEditors() {
+    auto* panel = new QWidget;
+    auto* layout = new QGridLayout(panel);
+    auto* rep = new QLineEdit;
+    rep->setObjectName(QStringLiteral("DBEdit1"));
+    layout->addWidget(new QLabel(QStringLiteral("rep")), 0, 0);
+    layout->addWidget(rep, 0, 1, 1, 3);
+    lines_ << qMakePair(QStringLiteral("rep"), rep);
+    for (int i = 1; i <= 8; ++i) {
+        auto* sum = new QLineEdit;
+        sum->setObjectName("DBEdit" + QString::number(i + 1));
+        sum->setValidator(new QIntValidator(0, 999, sum));
+        layout->addWidget(new QLabel("sum" + QString::number(i)), 1 + (i - 1) / 4, ((i - 1) % 4) * 2);
+        layout->addWidget(sum, 1 + (i - 1) / 4, ((i - 1) % 4) * 2 + 1);
+        lines_ << qMakePair("sum" + QString::number(i), sum);
+    }
+    const QStringList memoFields{"sqlstr", "groupstr"};
+    for (int i = 0; i < memoFields.size(); ++i) {
+        auto* memo = new QPlainTextEdit;
+        memo->setObjectName("DBMemo" + QString::number(i + 1));
+        memo->installEventFilter(this);
+        layout->addWidget(memo, 3, i * 4, 1, 4);
+        memos_ << qMakePair(memoFields[i], memo);
+    }
+    for (const auto& [field, edit] : lines_)
+        connect(edit, &QLineEdit::editingFinished, this, tl::ui::guarded([this] { postEdits(); }));
+    addToBody(panel);
+}
+
+// Only a listed table reaches SQL; any other text empties the grid until one is chosen.
+void Tfrm_rep_set::combox_tableChange() {
+    const int listed = table_->findText(table_->currentText().trimmed(), Qt::MatchFixedString);
+    if (listed < 0) {
+        rows().close();
+        loadEdits();
+        refusal_->setText(QStringLiteral("请从列表中选择报表定义表。"));
+        return;
+    }
+    refusal_->clear();
+    openTable(table_->itemText(listed));
+}
+
+void Tfrm_rep_set::openTable(const QString& table) {
+    auto writer = std::make_shared<tl::db::TableWriter>(table, QStringList{"autoid"});
+    // The writer outlives this window with the query; it holds nothing of the window.
+    rows().setWriter([table, writer](tl::db::Connection& c, Dataset& ds, int row, Dataset::RowChange change) {
+        writer->write(c, ds, row, change);
+        const QString what = change == Dataset::RowChange::Deleted ? QStringLiteral("删除") : QStringLiteral("修改");
+        tl::shell::write_log(log_text(what, table, ds.value(row, "rep").toString()));
+    });
+    rows().setBatchOptimistic(false);
+    rows().setReadOnly(false);
+    rows().setUpdateTable(table);
+    rows().open("select * from " + table + " order by autoid");
+    grid()->setDataset(&rows());
+    loadEdits();
+}
+
+void Tfrm_rep_set::loadEdits() {
+    const bool onRow = rows().isOpen() && !rows().isEmpty();
+    for (const auto& [field, edit] : lines_) edit->setText(onRow ? rows().field(field).asString() : QString());
+    for (const auto& [field, memo] : memos_) memo->setPlainText(onRow ? rows().field(field).asString() : QString());
+}
+
+void Tfrm_rep_set::postEdits() {
+    if (!rows().isOpen() || rows().isEmpty()) return;
+    QVector<QPair<QString, QString>> changed;
+    for (const auto& [field, edit] : lines_)
+        if (edit->text() != rows().field(field).asString()) changed << qMakePair(field, edit->text());
+    for (const auto& [field, memo] : memos_)
+        if (memo->toPlainText() != rows().field(field).asString()) changed << qMakePair(field, memo->toPlainText());
+    if (changed.isEmpty()) return;
+    rows().edit();
+    for (const auto& [field, value] : changed)
+        rows().setValue(field, field.startsWith("sum") ? QVariant(value.toInt()) : QVariant(value));  // empty: 0
+    try {
+        rows().post();
+    } catch (...) {
+        rows().cancel();
+        loadEdits();
+        throw;
+    }
+}
+
+void Tfrm_rep_set::deleteCurrentRow() {
+    if (!rows().isOpen() || rows().isEmpty()) return;
+    if (!tl::ui::ask_yes_no(QStringLiteral("删除记录吗？"), tl::ui::kTitleTip, this)) return;
+    rows().remove();
+    loadEdits();
+}
+
+bool Tfrm_rep_set::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && watched != grid()) tl::ui::guarded([this] { postEdits(); })();
+    if (watched == grid() && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ControlModifier) {
+            tl::ui::guarded([this] { deleteCurrentRow(); })();
+            return true;
+        }
+    }
+    return ListWindow::eventFilter(watched, event);
+}
+
+// The query stays open on the last table for the next editor, as it belongs to DM.
+void Tfrm_rep_set::closeEvent(QCloseEvent* event) {
+    tl::ui::guarded([this] { postEdits(); })();
+    ToolWindow::closeEvent(event);
+}
+
+void register_report_definition_editor() {
+    tl::shell::register_window("Tfrm_rep_set", [](QWidget* owner) -> QWidget* {
+        if (!tl::shell::cur_role_jxc.contains(kMenuRight)) {
+            tl::ui::show_message(QStringLiteral("您没有使用“自定义报表”的权限。"), tl::ui::kTitleTip, tl::ui::Icon::Warning, owner);
+            return nullptr;
+        }
+        return tl::ui::show_form_once(frm_rep_set, owner);
+    });
+}
+
+}  // namespace tl::reports

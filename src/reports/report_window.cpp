@@ -1,0 +1,303 @@
+#include "reports/report_window.h"
+
+#include "docservices/column_layout_dialog.h"
+#include "platform/db/connection.h"
+#include "platform/db/dataset.h"
+#include "platform/db/error.h"
+#include "platform/os/program_dir.h"
+#include "platform/report/report.h"
+#include "platform/ui/busy_cursor.h"
+#include "platform/ui/chinese_dates.h"
+#include "platform/ui/enter_focus.h"
+#include "platform/ui/filter_panel.h"
+#include "platform/ui/first_show.h"
+#include "platform/ui/grid_layout.h"
+#include "platform/ui/messages.h"
+#include "platform/xlsx/grid_export.h"
+#include "shell/busy_picture.h"
+#include "shell/contexts.h"
+#include "shell/dm.h"
+#include "shell/rights.h"
+#include "shell/sign_in_context.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace tl::reports {
+
+using tl::reportengine::ConditionError;
+
+namespace {
+
+QDateEdit* date_picker() {
+    auto* picker = new QDateEdit;
+    picker->setCalendarPopup(true);
+    tl::ui::use_chinese_date_form(*picker);
+    return picker;
+}
+
+QComboBox* editable_combo() {
+    auto* box = new QComboBox;
+    box->setEditable(true);
+    return box;
+}
+
+QString date_text(const QDateEdit* picker) { return picker->date().toString(QStringLiteral("yyyy-MM-dd")); }
+
+void fail_with(const QString& text, QWidget* parent) {
+    tl::ui::show_message(text, tl::ui::kTitleTip, tl::ui::Icon::Error, parent);
+}
+
+}  // namespace
+
+ReportWindow::ReportWindow(QWidget* owner, const ReportWindowKind& kind)
+    : ListWindow(owner, kind.instanceName(), kind.caption, {1000, 600}), kind_(kind) {
+    tl::ui::on_first_show(this, [this] { Action_showExecute(); });
+    buildFilters();
+    buildActions();
+    setStriped(tl::shell::sys_bit_2);
+    setTitleSort(true);
+    report_ = new tl::report::Report(this);
+    report_->setObjectName(QStringLiteral("frReport1"));
+    tl::ui::EnterMovesFocus::install(this);
+}
+
+void ReportWindow::buildFilters() {
+    auto* panel = new tl::ui::FilterPanel(QStringLiteral("查询条件"));
+    begin_ = panel->add(QStringLiteral("起始日期："), date_picker(), QStringLiteral("dtp_begrq"));
+    end_ = panel->add(QStringLiteral("终止日期："), date_picker(), QStringLiteral("dtp_endrq"));
+    for (const ReportFilter& f : kind_.filters) {
+        if (f.itemsSql.isEmpty()) {
+            auto* edit = panel->add(f.label, new QLineEdit, f.control);
+            edit->setPlaceholderText(f.hint);
+            edit->setToolTip(f.hint);
+            edits_.insert(f.control, edit);
+        } else {
+            choices_.insert(f.control, panel->add(f.label, editable_combo(), f.control));
+        }
+    }
+    type_ = panel->add(QStringLiteral("报表类型："), editable_combo(), QStringLiteral("combox_rep"));
+    level_ = addList(panel, QStringLiteral("货类级别："), QStringLiteral("combox_jibie"), kind_.levelItems);
+    addAboveGrid(panel);
+    buildSourceSwitch();
+    buildCustomCondition();
+}
+
+QComboBox* ReportWindow::addList(tl::ui::FilterPanel* panel, const QString& label, const QString& name,
+                                 const QStringList& items) {
+    auto* box = panel->add(label, new QComboBox, name);
+    box->addItems(items);
+    return box;
+}
+
+void ReportWindow::buildSourceSwitch() {
+    if (kind_.sources.isEmpty()) return;
+    auto* group = new QGroupBox;
+    group->setObjectName(QStringLiteral("GroupBox_source"));
+    auto* row = new QHBoxLayout(group);
+    for (const SourceChoice& s : kind_.sources) {
+        auto* button = new QRadioButton(s.label);
+        button->setObjectName(s.control);
+        row->addWidget(button);
+        sources_.insert(s.control, button);
+    }
+    row->addStretch();
+    sources_.value(kind_.sources.first().control)->setChecked(true);
+    addAboveGrid(group);
+}
+
+void ReportWindow::buildCustomCondition() {
+    auto* panel = new tl::ui::FilterPanel(QStringLiteral("自定义条件"));
+    link_ = addList(panel, QStringLiteral("关联："), QStringLiteral("combox_link"), kind_.linkItems);
+    field_ = addList(panel, QStringLiteral("条件："), QStringLiteral("combox_field"), kind_.customLabels);
+    operator_ = addList(panel, QString(), QStringLiteral("combox_filter"), tl::reportengine::custom_operators());
+    value_ = panel->add(QStringLiteral("数值："), new QLineEdit, QStringLiteral("Edit_value"));
+    addAboveGrid(panel);
+}
+
+void ReportWindow::buildActions() {
+    tl::ui::ActionBar* bar = actions();
+    bar->addButton("tb_select", "Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
+    bar->addButton("tb_chong", "Action_chong", QStringLiteral("重录[&Q]"), [this] { Action_chongExecute(); });
+    bar->addButton("tb_print", "Action_print", QStringLiteral("打印[&P]"), [this] { Action_printExecute(); });
+    bar->addButton("tb_excel", "Action_excel", QStringLiteral("导出[&E]"), [this] { Action_excelExecute(); });
+    bar->addButton("tb_set", "Action_col_set", QStringLiteral("列设置"), [this] { Action_col_setExecute(); });
+    bar->addButton("tb_close", "Action_close", QStringLiteral("退出[&C]"), [this] { Action_closeExecute(); });
+    bar->addHidden("Action_prieve", QStringLiteral("预览"), [this] { Action_prieveExecute(); });
+    bar->addHidden("Action_sheji", QStringLiteral("设计"), [this] { Action_shejiExecute(); });
+    bar->addHidden(kind_.saveWidthsItem, QStringLiteral("保存列宽"), [this] { N1Click(); });
+    QMenu* popup = bar->menu(this, QStringLiteral("PopupMenu1"),
+                             {"Action_select", "Action_excel", "-", "Action_print", "Action_prieve", "Action_sheji", "-",
+                              "Action_col_set", kind_.saveWidthsItem});
+    bar->setButtonMenu("Action_print", popup);
+    tl::ui::popup_on_right_click(grid(), popup);
+}
+
+void ReportWindow::Action_showExecute() {
+    Action_show_fillExecute();
+    Action_selectExecute();
+    Action_qx_caozuoExecute();
+}
+
+void ReportWindow::Action_show_fillExecute() {
+    type_->clear();
+    type_->addItems(tl::reportengine::report_types(*tl::shell::DM->adoc_main, kind_.definitions));
+    type_->setEditText(kind_.defaultType);
+    begin_->setDate(QDate::currentDate());
+    end_->setDate(QDate::currentDate());
+    fillChoices();
+}
+
+// The drop-downs list disabled rows too: a filter is the text typed or picked.
+void ReportWindow::fillChoices() {
+    for (const ReportFilter& f : kind_.filters) {
+        QComboBox* box = choices_.value(f.control);
+        if (!box) continue;
+        box->clear();
+        const QVariantList params(f.itemsSql.count('?'), tl::shell::cur_wid);
+        for (const QVariantList& row : tl::shell::DM->adoc_main->select(f.itemsSql, params).rows)
+            box->addItem(row.value(0).toString());
+        box->setEditText({});
+    }
+}
+
+QString ReportWindow::sqlColumn() const {
+    for (const SourceChoice& s : kind_.sources)
+        if (sources_.value(s.control)->isChecked()) return s.sqlColumn;
+    return QStringLiteral("sqlstr");
+}
+
+tl::reportengine::ConditionValues ReportWindow::conditionValues() const {
+    tl::reportengine::ConditionValues v;
+    v.begin = begin_->date();
+    v.end = end_->date();
+    for (auto it = edits_.begin(); it != edits_.end(); ++it) v.texts.insert(it.key(), it.value()->text());
+    for (auto it = choices_.begin(); it != choices_.end(); ++it) v.texts.insert(it.key(), it.value()->currentText());
+    v.level = level_->currentText();
+    v.custom = {link_->currentText(), field_->currentText(), operator_->currentText(), value_->text()};
+    v.outletCode = tl::shell::cur_wcode;
+    return v;
+}
+
+void ReportWindow::Action_selectExecute() { lastOutcome_ = runSelect(); }
+
+SelectOutcome ReportWindow::runSelect() {
+    const auto found = tl::reportengine::read_definition(*tl::shell::DM->adoc_main, kind_.definitions,
+                                                         type_->currentText(), sqlColumn());
+    if (!found) {
+        fail_with(kind_.missingTypeMessage, this);
+        return SelectOutcome::MissingType;
+    }
+    definition_ = *found;
+    const std::optional<QString> sql = statement();
+    if (!sql) {
+        kind_.dataset()->close();
+        fail_with(tl::reportengine::kConditionMessage, this);
+        return SelectOutcome::Failed;
+    }
+    if (!openRows(*sql)) return SelectOutcome::Failed;
+    setSums();
+    return SelectOutcome::Shown;
+}
+
+// The type's statement with the filters' condition; nothing when a typed value is refused.
+std::optional<QString> ReportWindow::statement() const {
+    const bool postgres = tl::shell::DM->adoc_main->engine() == tl::db::Engine::Postgres;
+    const QString base = kind_.substituteDates
+                             ? tl::reportengine::substitute_dates(definition_.sql, begin_->date(), end_->date())
+                             : definition_.sql;
+    try {
+        const QString condition =
+            build_condition(kind_.conditionRules(), conditionValues(), tl::reportengine::SqlLiteral(postgres));
+        return tl::reportengine::compose(kind_.composition, base, condition, definition_.groupstr);
+    } catch (const ConditionError&) {
+        return std::nullopt;
+    }
+}
+
+// The rows under the type's layout; a statement that fails leaves the grid empty.
+bool ReportWindow::openRows(const QString& sql) {
+    tl::db::Dataset& query = *kind_.dataset();
+    setLayoutFile(definition_.ini);
+    try {
+        const tl::ui::BusyCursor cursor;
+        const tl::shell::BusyPicture picture;
+        showRows(query, sql);
+    } catch (const tl::db::DbError&) {
+        query.close();
+        fail_with(tl::reportengine::kConditionMessage, this);
+        return false;
+    }
+    return true;
+}
+
+// The grid keeps footers by position from type to type: only this type's sums stay.
+void ReportWindow::setSums() {
+    for (int i = 0; i < grid()->columnCount(); ++i) grid()->setFooter(i, {});
+    setTotals(definition_.sums);
+}
+
+void ReportWindow::Action_chongExecute() {
+    begin_->setDate(QDate::currentDate());
+    end_->setDate(QDate::currentDate());
+    for (QLineEdit* edit : edits_) edit->clear();
+    for (QComboBox* box : choices_) box->setEditText({});
+}
+
+void ReportWindow::Action_excelExecute() {
+    const tl::ui::BusyCursor busy;
+    tl::xlsx::export_grids_eh_to_excel({grid()});
+}
+
+// The type's template, when it exists; otherwise the one the report already holds.
+void ReportWindow::loadTemplate() {
+    const QString path = tl::os::beside_program("rep/" + definition_.frf);
+    if (!report_->loadFromFile(path)) report_->setFileName(path);
+    report_->setMasterDataset(grid()->dataset());
+    report_->setVariable(QStringLiteral("begrq"), date_text(begin_));
+    report_->setVariable(QStringLiteral("endrq"), date_text(end_));
+    report_->setVariable(QStringLiteral("p_usercode"), tl::shell::cur_usercode);
+    report_->setVariable(QStringLiteral("p_username"), tl::shell::cur_username);
+    report_->setVariable(QStringLiteral("p_wd"), tl::shell::cur_wd);
+}
+
+void ReportWindow::Action_printExecute() {
+    loadTemplate();
+    const tl::ui::BusyCursor busy;
+    report_->print();
+}
+
+void ReportWindow::Action_prieveExecute() {
+    loadTemplate();
+    report_->showPreview(this);
+}
+
+void ReportWindow::Action_shejiExecute() {
+    loadTemplate();
+    report_->design(this);
+}
+
+void ReportWindow::Action_col_setExecute() { tl::docservices::open_column_layout_dialog(kind_.layoutDialog(), this); }
+
+// 保存列宽 stays with every operator; the other commands follow the role's rights.
+void ReportWindow::Action_qx_caozuoExecute() {
+    using tl::shell::Right;
+    tl::shell::apply_rights(*actions(), {{"Action_select", Right::Select},
+                                         {"Action_excel", Right::Excel},
+                                         {"Action_print", Right::Print},
+                                         {"Action_sheji", Right::Design},
+                                         {"Action_col_set", Right::ColumnSet}});
+}
+
+void ReportWindow::Action_closeExecute() { close(); }
+
+void ReportWindow::N1Click() {
+    saveColumnWidths();
+    if (kind_.confirmSaveWidths) tl::ui::show_message(QStringLiteral("保存列宽成功"), tl::ui::kTitleTip, tl::ui::Icon::Information, this);
+}
+
+}  // namespace tl::reports

@@ -1,0 +1,77 @@
+#include "reports/report_window_kind.h"
+
+#include "reports/report_queries.h"
+
+namespace tl::reports {
+
+using tl::reportengine::ConditionRules;
+
+ConditionRules ReportWindowKind::conditionRules() const {
+    ConditionRules rules;
+    rules.strictDates = strictDates;
+    for (const ReportFilter& f : filters) rules.textMatches << tl::reportengine::TextMatch{f.control, f.terms};
+    const tl::reportengine::FlagClause noInvoice = tl::reportengine::no_invoice_flag();
+    if (customLabels.contains(noInvoice.label)) rules.flags << noInvoice;
+    rules.customLabels = customLabels;
+    return rules;
+}
+
+namespace {
+
+ReportFilter partner_filter(Side side, const QStringList& terms) {
+    if (side == Side::Sales) return {"combox_kid", "客户：", terms, "select caption as name from zl_qy_kehu"};
+    return {"combox_kid", "供应商：", terms, "select caption as name from zl_qy_gys"};
+}
+
+QVector<ReportFilter> goods_report_filters(Side side, const QStringList& partnerTerms) {
+    const QString partnerClasses = QStringLiteral("select caption as name from zl_qy where bit_gys=%1 order by code");
+    return {
+        {"Edit_dh", "单号：", {"ZH.dh"}},
+        partner_filter(side, partnerTerms),
+        {"combox_ckid", "仓库：", {"C.name"}, "select name as name from zl_ck"},
+        {"Edit_h_code", "货品编码：", {"H.h_code", "H.h_tm", "H.h_pym"}},
+        {"Edit_h_name", "货品名称：", {"H.h_name"}},
+        {"Edit_h_qt",
+         "货品其他：",
+         {"H.h_xh", "P.name", "exists (select 1 from zl_qy_gys where autoid=H.h_gid and caption like ?)"},
+         {},
+         "型号、品牌、供应商"},
+        {"combox_h_kindid", "货品类别：", {"KD.caption"}, "select caption as name from zl_h_kind order by code"},
+        {"combox_hkid", "属性：", {"HK.name"}, "select name as name from zl_hk"},
+        {"combox_qyid", "单位类别：", {"QY.caption"}, partnerClasses.arg(side == Side::Sales ? 0 : 1)},
+        {"combox_sellid", "人员：", {"Y.y_name"}, "select y_name as name from zl_yg where y_wid=?"},
+        {"Edit_zhaiyao", "摘要：", {"ZH.zhaiyao", "M.h_memo"}},
+    };
+}
+
+}  // namespace
+
+ReportWindowKind goods_report(Side side, const char* windowClass, const char* caption, const char* table,
+                              const char* query, const QStringList& partnerTerms) {
+    ReportWindowKind k;
+    k.windowClass = QString::fromLatin1(windowClass);
+    k.caption = QString::fromUtf8(caption);
+    k.definitions.table = QString::fromLatin1(table);
+    k.filters = goods_report_filters(side, partnerTerms);
+    k.levelItems = level_items();
+    k.linkItems = link_items();
+    k.customLabels = QStringList{"不核算库存", "无发票",   "发票号", "联系人", "电话", "制单人", "部门",  "生产批号",
+                                 "有效日期",   "关联单号", "单价",   "数量",   "税率", "折扣率", "赠品"};
+    const QString module = side == Side::Sales ? QStringLiteral("DM_JXC_XS") : QStringLiteral("DM_JXC_CG");
+    k.dataset = [module, name = QString::fromLatin1(query)] { return report_query(module, name); };
+    return k;
+}
+
+QStringList level_items(bool withEmpty) {
+    QStringList items = tl::reportengine::category_levels();
+    if (withEmpty) items.prepend(QString());
+    return items;
+}
+
+QStringList link_items(bool withEmpty) {
+    QStringList items{QStringLiteral("and"), QStringLiteral("or")};
+    if (withEmpty) items.prepend(QString());
+    return items;
+}
+
+}  // namespace tl::reports

@@ -1,0 +1,85 @@
+#pragma once
+// What makes one report window: its class and caption, its definition table and type,
+// its filters and the columns each one searches, the lists of its level, link and
+// custom-condition controls, how its statement is composed, its report query, its source
+// switch and the few ways its commands differ. The report window reads nothing
+// window-dependent from anywhere else; a new report window is a descriptor and the rows
+// of its definition table.
+#include "reportengine/composition.h"
+#include "reportengine/condition.h"
+#include "reportengine/report_definition.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+namespace tl::db {
+class Dataset;
+}
+
+namespace tl::reports {
+
+// One filter control, a text box unless `itemsSql` fills an editable drop-down (its
+// column `name`; a '?' in it is the signed-in outlet's key). Its text must occur in one
+// of `terms` (see reportengine::TextMatch).
+struct ReportFilter {
+    QString control;  // "combox_kid"
+    QString label;    // "客户："
+    QStringList terms;
+    QString itemsSql;
+    QString hint;
+};
+
+// A radio button of the source switch and the SQL column of the definition row it runs.
+struct SourceChoice {
+    QString control;    // "rb_hg"
+    QString label;      // "换购"
+    QString sqlColumn;  // "sqlstr_hg"
+};
+
+// The 查询 as it ended: the statement ran, the type was not found, or the statement was
+// refused or failed.
+enum class SelectOutcome { Shown, MissingType, Failed };
+
+struct ReportWindowKind {
+    QString windowClass;  // "Tfrm_jxc_xs_ckrep"; its instance is "frm_jxc_xs_ckrep"
+    QString caption;      // "销售出库报表"
+    tl::reportengine::DefinitionSource definitions;
+    QString defaultType = QStringLiteral("明细表");
+    QVector<ReportFilter> filters;  // after the dates, in the order of their conditions
+    QStringList levelItems;         // 货类级别 (with or without an empty first item)
+    QStringList linkItems;          // 关联
+    QStringList customLabels;       // 条件; "无发票" there also adds the no-invoice flag
+    QVector<SourceChoice> sources;  // the source switch; empty: "sqlstr" alone
+    tl::reportengine::Composition composition = tl::reportengine::Composition::Appended;
+    bool substituteDates = false;  // the stored SQL holds qcrq, qmrq and | (substitution style)
+    bool strictDates = false;
+    // The report query of the data module that the window shows and prints.
+    std::function<tl::db::Dataset*()> dataset;
+    QString saveWidthsItem = QStringLiteral("N1");  // objectName of 保存列宽
+    bool confirmSaveWidths = false;                 // says "保存列宽成功"
+    QString missingTypeMessage = QStringLiteral("请选择正确的报表类型");
+
+    QString instanceName() const { return windowClass.mid(1); }
+    QString layoutDialog() const { return windowClass + "_set"; }
+    tl::reportengine::ConditionRules conditionRules() const;
+};
+
+// --- the reports over the goods documents
+
+enum class Side { Purchase, Sales };
+
+// A report over one side's goods documents: its class, caption and definition table, and
+// its report query `query` of the side's data module. Its filters are the goods
+// documents' (the partner, a supplier or customer, matched over `partnerTerms`), its
+// level and link lists start with an empty item, and its 条件 labels are those of a
+// receipt (the invoice labels, no member card).
+ReportWindowKind goods_report(Side side, const char* windowClass, const char* caption, const char* table,
+                              const char* query, const QStringList& partnerTerms);
+// The level list 一级 … 五级, after an empty item unless `withEmpty` is false.
+QStringList level_items(bool withEmpty = true);
+// The link list "and", "or", after an empty item unless `withEmpty` is false.
+QStringList link_items(bool withEmpty = true);
+
+}  // namespace tl::reports
