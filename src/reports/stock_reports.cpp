@@ -132,12 +132,23 @@ const ReportWindowKind& stock_warning_report() {
     return k;
 }
 
+const QVector<const ReportWindowKind*>& stock_reports() {
+    static const QVector<const ReportWindowKind*> all = {
+        &current_stock_query(), &stock_amount_report(), &stock_history_report(), &in_out_balance_report(),
+        &stock_warning_report()};
+    return all;
+}
+
 }  // namespace
 
 void register_stock_reports() {
-    for (const ReportWindowKind* k : {&current_stock_query(), &stock_amount_report(), &stock_history_report(),
-                                      &in_out_balance_report(), &stock_warning_report()})
-        register_report_window(*k);
+    for (const ReportWindowKind* k : stock_reports()) register_report_window(*k);
+}
+
+const ReportWindowKind* stock_report_kind(const QString& windowClass) {
+    for (const ReportWindowKind* k : stock_reports())
+        if (k->windowClass == windowClass) return k;
+    return nullptr;
 }
 
 }  // namespace tl::reports
