@@ -45,7 +45,9 @@ void StockReportTest::SetUp() {
 }
 
 void StockReportTest::TearDown() {
-    if (report) report->close();
+    for (const char* window : {"Tfrm_jxc_kucunrep", "Tfrm_jxc_kucunjerep", "Tfrm_jxc_kucunhisrep",
+                               "Tfrm_jxc_kucunjxcrep", "Tfrm_jxc_kucun_js"})
+        if (tl::reports::ReportWindow* open = tl::reports::report_window(window)) open->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ReceiptTest::TearDown();
 }
@@ -94,7 +96,7 @@ QString StockReportTest::salesDelivery(const QString& rq, const QString& goods, 
 
 tl::reports::ReportWindow* StockReportTest::openReport(const QString& windowClass) {
     report = qobject_cast<tl::reports::ReportWindow*>(tl::shell::open_registered_window(windowClass, nullptr));
-    if (report && report->isFetching()) QSignalSpy(report, &tl::reports::ReportWindow::rowsArrived).wait(10000);
+    if (report && report->isFetching()) QSignalSpy(report.data(), &tl::reports::ReportWindow::rowsArrived).wait(10000);
     return report;
 }
 
@@ -115,7 +117,7 @@ void StockReportTest::setDates(const QDate& from, const QDate& to) {
 }
 
 void StockReportTest::select() {
-    QSignalSpy arrived(report, &tl::reports::ReportWindow::rowsArrived);
+    QSignalSpy arrived(report.data(), &tl::reports::ReportWindow::rowsArrived);
     report->findChild<QAction*>("Action_select")->trigger();
     if (report->isFetching()) ASSERT_TRUE(arrived.wait(10000)) << "the rows did not arrive";
 }

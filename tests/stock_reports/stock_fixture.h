@@ -11,6 +11,7 @@
 #include "reports/report_window.h"
 
 #include <QDate>
+#include <QPointer>
 
 namespace tl::test {
 
@@ -30,7 +31,7 @@ protected:
     QStringList shown(const char* field) const;
     double shownNumber(int row, const char* field) const;
 
-    tl::reports::ReportWindow* report = nullptr;
+    QPointer<tl::reports::ReportWindow> report;
     QString firstReceipt, secondReceipt, delivery, otherReceipt;
 
 private:

@@ -3,10 +3,13 @@
 // usable, and the current-stock query opened from a document window.
 #include "stock_reports/stock_fixture.h"
 
+#include "platform/ui/data_grid.h"
 #include "reports/report_windows.h"
+#include "shell/window_openers.h"
 #include "support/message_script_guard.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QProgressBar>
@@ -107,7 +110,7 @@ TEST_P(StockReportTest, AmountReportStaysUsableWhileItsRowsArrive) {
     openReport("Tfrm_jxc_kucunjerep");
     auto* busy = report->findChild<QProgressBar*>("pb_fetch");
     ASSERT_NE(busy, nullptr);
-    QSignalSpy arrived(report, &tl::reports::ReportWindow::rowsArrived);
+    QSignalSpy arrived(report.data(), &tl::reports::ReportWindow::rowsArrived);
     report->findChild<QAction*>("Action_select")->trigger();
     EXPECT_TRUE(report->isFetching()) << "查询 returned before the rows came";
     EXPECT_TRUE(busy->isVisibleTo(report));
@@ -140,7 +143,7 @@ TEST_P(StockReportTest, DocumentWindowOpensTheCurrentStockQuery) {
     report = tl::reports::report_window("Tfrm_jxc_kucunrep");
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(shown("h_code"), (QStringList{"A1", "B1"}));
-    EXPECT_EQ(tl::shell::open_registered_window("Tfrm_jxc_kucunrep", nullptr), report)
+    EXPECT_EQ(tl::shell::open_registered_window("Tfrm_jxc_kucunrep", nullptr), report.data())
         << "the menu brings the same window forward";
 }
 
