@@ -59,12 +59,12 @@ qint64 StockReportTest::id(const char* table, const char* column, const QString&
 // A line as the document window sends it to <kind>_save, up to and including jy_h_sl.
 QVariantList StockReportTest::lineArgs(const QString& dh, const QString& goods, const QString& store, double quantity,
                                        double price, const QString& rq, qint64 partner, const QString& taxType,
-                                       const QString& memo, const QString& pihao) {
+                                       const QString& ywKind, const QString& memo, const QString& pihao) {
     const double amount = quantity * price;
     return {dh, id("zl_ck", "name", store), id("zl_hp", "h_code", goods), id("zl_hk", "name", "无"),
             scalar("select h_Jid from zl_hp where h_code=?", {goods}), scalar("select min(autoid) from zl_bumen"),
             id("zl_yg", "Y_code", "Y01"), price, price, quantity, amount, 100, price, 0, 0, price, 0, amount, memo, pihao,
-            "2000-01-01", "2000-01-01", "0", rq, partner, "", "", "", rq, "", "", 0, id("zl_tv", "t_name", taxType), "",
+            "2000-01-01", "2000-01-01", "0", rq, partner, "", "", "", rq, "", ywKind, 0, id("zl_tv", "t_name", taxType), "",
             0, "1", price, quantity};
 }
 
@@ -74,7 +74,7 @@ QString StockReportTest::receipt(const QString& rq, const QString& goods, const 
     const QString dh = tl::db::call(conn(), "jxc_cg_rk_zhu_dh", {supplier, rq, tl::shell::cur_wid, tl::shell::cur_uid, ""})
                            .output("dh")
                            .toString();
-    QVariantList line = lineArgs(dh, goods, store, quantity, price, rq, supplier, "无税", memo, pihao);
+    QVariantList line = lineArgs(dh, goods, store, quantity, price, rq, supplier, "无税", "采购入库", memo, pihao);
     line << "0" << "0" << "0" << "0" << "0" << "0" << "";
     tl::db::call(conn(), "jxc_cg_rk_save", line);
     tl::db::call(conn(), "jxc_cg_rk_zhu_en", {dh, tl::shell::cur_uid, rq, 0});
@@ -87,7 +87,7 @@ QString StockReportTest::salesDelivery(const QString& rq, const QString& goods, 
         tl::db::call(conn(), "jxc_xs_ck_zhu_dh", {customer, rq, tl::shell::cur_wid, tl::shell::cur_uid, "XC"})
             .output("dh")
             .toString();
-    QVariantList line = lineArgs(dh, goods, store, quantity, 8, rq, customer, "销项无税");
+    QVariantList line = lineArgs(dh, goods, store, quantity, 8, rq, customer, "销项无税", "销售出库");
     line << 0 << 0 << "0" << "0" << "0" << "0" << "0" << "0" << "";
     tl::db::call(conn(), "jxc_xs_ck_save", line);
     tl::db::call(conn(), "jxc_xs_ck_zhu_en", {dh, tl::shell::cur_uid, rq, 0});

@@ -37,8 +37,8 @@ protected:
 private:
     qint64 id(const char* table, const char* column, const QString& value);
     QVariantList lineArgs(const QString& dh, const QString& goods, const QString& store, double quantity, double price,
-                          const QString& rq, qint64 partner, const QString& taxType, const QString& memo = {},
-                          const QString& pihao = {});
+                          const QString& rq, qint64 partner, const QString& taxType, const QString& ywKind,
+                          const QString& memo = {}, const QString& pihao = {});
     QString receipt(const QString& rq, const QString& goods, const QString& store, double quantity, double price,
                     const QString& memo = {}, const QString& pihao = {});
     QString salesDelivery(const QString& rq, const QString& goods, const QString& store, double quantity);
