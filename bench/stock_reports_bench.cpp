@@ -4,9 +4,9 @@
 // consumptions that used them up, first in first out, so that the two newest batches of
 // each item still hold stock. Each report's default type runs as its window builds it:
 // the current stock through the window's query, the amount through the window's
-// background fetch (a connection of its own). Next to each, the bare query: the same
-// statement read by a forward-only QSqlQuery on the same engine. Prints the medians and
-// the ratios.
+// background fetch (a connection of its own, kept from run to run). Next to each, the
+// bare query: the same statement read by a forward-only QSqlQuery on the same engine.
+// Prints the medians and the ratios.
 //   stock_reports_bench [--goods N] [--batches N] [--runs N] [--max-ms MS]
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
 // when a report's median took longer than --max-ms (1000 unless given; 0: none).
@@ -86,17 +86,17 @@ int bareRows(db::Connection& c, const QString& sql) {
     return rows;
 }
 
-// The window's background fetch, from its start until the rows are handed over.
-int fetchedRows(const db::ConnectionSettings& database, const QString& sql) {
-    tl::reports::BackgroundFetch fetch;
+// The window's background fetch, from its start until the rows are handed over; the fetch
+// keeps its connection from one run to the next, as the window does while it is open.
+int fetchedRows(tl::reports::BackgroundFetch& fetch, const db::ConnectionSettings& database, const QString& sql) {
     QEventLoop loop;
     int rows = -1;
-    QObject::connect(&fetch, &tl::reports::BackgroundFetch::arrived, [&](const db::ResultSet& r) {
+    QString error;
+    QObject::connect(&fetch, &tl::reports::BackgroundFetch::arrived, &loop, [&](const db::ResultSet& r) {
         rows = int(r.rows.size());
         loop.quit();
     });
-    QString error;
-    QObject::connect(&fetch, &tl::reports::BackgroundFetch::failed, [&](const QString& text) {
+    QObject::connect(&fetch, &tl::reports::BackgroundFetch::failed, &loop, [&](const QString& text) {
         error = text;
         loop.quit();
     });
@@ -137,7 +137,8 @@ int main(int argc, char** argv) {
             });
             const double stockBare = medianMs(runs, [&](int) { bareRows(c, stockSql); });
             report(engine, "current stock", rows, stock, stockBare);
-            const double amount = medianMs(runs, [&](int) { rows = fetchedRows(engine.database, amountSql); });
+            tl::reports::BackgroundFetch fetch;
+            const double amount = medianMs(runs, [&](int) { rows = fetchedRows(fetch, engine.database, amountSql); });
             const double amountBare = medianMs(runs, [&](int) { bareRows(c, amountSql); });
             report(engine, "stock amount", rows, amount, amountBare);
             return std::max(stock, amount);

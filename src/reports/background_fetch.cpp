@@ -2,28 +2,59 @@
 
 #include <QCoreApplication>
 #include <QMutex>
+#include <QPointer>
 #include <QSet>
 #include <QThread>
+#include <functional>
 #include <memory>
 
 namespace tl::reports {
 
-namespace {
+namespace detail {
 
-struct Outcome {
-    tl::db::ResultSet rows;
-    QString error;
-    bool ok = false;
+// Lives in the fetch's thread with the connection it reads on.
+class FetchWorker : public QObject {
+public:
+    using Done = std::function<void(const tl::db::ResultSet&, const QString& error, bool ok)>;
+
+    void read(const tl::db::ConnectionSettings& database, const QString& sql, const Done& done) {
+        try {
+            done(connection(database).select(sql), {}, true);
+        } catch (const std::exception& e) {
+            connection_.reset();
+            done({}, QString::fromUtf8(e.what()), false);
+        }
+    }
+
+private:
+    tl::db::Connection& connection(const tl::db::ConnectionSettings& database) {
+        const bool same = connection_ && connection_->settings().engine == database.engine &&
+                          connection_->settings().sqliteFolder == database.sqliteFolder &&
+                          connection_->settings().host == database.host &&
+                          connection_->settings().port == database.port &&
+                          connection_->settings().database == database.database;
+        if (!same) {
+            connection_ = std::make_unique<tl::db::Connection>();
+            connection_->open(database);
+        }
+        return *connection_;
+    }
+
+    std::unique_ptr<tl::db::Connection> connection_;
 };
 
-// The threads still reading; the program waits for them as it ends, so that none is cut
-// off inside the driver.
-class RunningThreads {
+}  // namespace detail
+
+namespace {
+
+// The fetch threads alive; the program ends each and waits for it as it ends, so that
+// none is cut off inside the driver.
+class LiveThreads {
 public:
-    static RunningThreads& instance() {
-        static RunningThreads* threads = [] {
-            auto* t = new RunningThreads;
-            qAddPostRoutine([] { RunningThreads::instance().waitForAll(); });
+    static LiveThreads& instance() {
+        static LiveThreads* threads = [] {
+            auto* t = new LiveThreads;
+            qAddPostRoutine([] { LiveThreads::instance().endAll(); });
             return t;
         }();
         return *threads;
@@ -38,50 +69,66 @@ public:
     }
 
 private:
-    void waitForAll() {
+    void endAll() {
         QSet<QThread*> left;
         {
             const QMutexLocker lock(&mutex_);
             left = threads_;
         }
-        for (QThread* t : left) t->wait();
+        for (QThread* t : left) {
+            t->quit();
+            t->wait();
+        }
     }
     QMutex mutex_;
     QSet<QThread*> threads_;
 };
 
-void read_rows(const tl::db::ConnectionSettings& database, const QString& sql, Outcome& outcome) {
-    try {
-        tl::db::Connection c;
-        c.open(database);
-        outcome.rows = c.select(sql);
-        outcome.ok = true;
-    } catch (const std::exception& e) {
-        outcome.error = QString::fromUtf8(e.what());
-    }
-}
-
 }  // namespace
 
-BackgroundFetch::BackgroundFetch(QObject* parent) : QObject(parent) {}
+BackgroundFetch::BackgroundFetch(QObject* parent)
+    : QObject(parent), thread_(new QThread), worker_(new detail::FetchWorker) {
+    worker_->moveToThread(thread_);
+    LiveThreads::instance().add(thread_);
+    // The worker and its connection go in their own thread once it has ended.
+    connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
+    QThread* thread = thread_;
+    connect(thread_, &QThread::finished, thread_, [thread] {
+        LiveThreads::instance().remove(thread);
+        thread->deleteLater();
+    });
+    thread_->start();
+}
+
+// An idle thread ends at once, closing its connection; one that is reading ends after its
+// statement, without the window waiting for it.
+BackgroundFetch::~BackgroundFetch() {
+    thread_->quit();
+    if (inFlight_ == 0) thread_->wait();
+}
 
 void BackgroundFetch::start(const tl::db::ConnectionSettings& database, const QString& sql) {
     const quint64 generation = ++generation_;
     running_ = true;
-    auto outcome = std::make_shared<Outcome>();
-    QThread* thread = QThread::create([database, sql, outcome] { read_rows(database, sql, *outcome); });
-    RunningThreads::instance().add(thread);
-    connect(thread, &QThread::finished, thread, [thread] {
-        RunningThreads::instance().remove(thread);
-        thread->deleteLater();
+    ++inFlight_;
+    QPointer<BackgroundFetch> self(this);
+    detail::FetchWorker* worker = worker_;
+    QMetaObject::invokeMethod(worker_, [worker, self, generation, database, sql] {
+        worker->read(database, sql, [self, generation](const tl::db::ResultSet& rows, const QString& error, bool ok) {
+            // Back on the user-interface thread, unless the fetch's owner has gone.
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [self, generation, rows, error, ok] {
+                if (self) self->ended(generation, rows, error, ok);
+            });
+        });
     });
-    connect(thread, &QThread::finished, this, [this, generation, outcome] {
-        if (generation != generation_) return;
-        running_ = false;
-        if (outcome->ok) emit arrived(outcome->rows);
-        else emit failed(outcome->error);
-    });
-    thread->start();
+}
+
+void BackgroundFetch::ended(quint64 generation, const tl::db::ResultSet& rows, const QString& error, bool ok) {
+    --inFlight_;
+    if (generation != generation_) return;
+    running_ = false;
+    if (ok) emit arrived(rows);
+    else emit failed(error);
 }
 
 void BackgroundFetch::abandon() {

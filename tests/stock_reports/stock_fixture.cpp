@@ -119,7 +119,9 @@ void StockReportTest::setDates(const QDate& from, const QDate& to) {
 void StockReportTest::select() {
     QSignalSpy arrived(report.data(), &tl::reports::ReportWindow::rowsArrived);
     report->findChild<QAction*>("Action_select")->trigger();
-    if (report->isFetching()) ASSERT_TRUE(arrived.wait(10000)) << "the rows did not arrive";
+    if (report->isFetching()) {
+        ASSERT_TRUE(arrived.wait(10000)) << "the rows did not arrive";
+    }
 }
 
 QStringList StockReportTest::shown(const char* field) const {
