@@ -64,9 +64,15 @@ QString level_predicate(const QString& codeColumn, const QString& level) {
     return "len(" + codeColumn + ")>=" + QString::number(4 + 3 * depth);
 }
 
+const CustomColumn* offered_column(const ConditionRules& rules, const QString& label) {
+    for (const CustomColumn& c : rules.ownColumns)
+        if (c.label == label) return &c;
+    return find_custom_column(label);
+}
+
 // "column op value" of a complete custom condition, or ConditionError.
 QString custom_predicate(const ConditionRules& rules, const CustomCondition& c, const SqlLiteral& literal) {
-    const CustomColumn* column = rules.customLabels.contains(c.label) ? find_custom_column(c.label) : nullptr;
+    const CustomColumn* column = rules.customLabels.contains(c.label) ? offered_column(rules, c.label) : nullptr;
     if (!column || !custom_operators().contains(c.op)) throw ConditionError();
     const bool like = c.op == QLatin1String("like");
     switch (column->kind) {
@@ -90,10 +96,12 @@ QString custom_predicate(const ConditionRules& rules, const CustomCondition& c, 
 
 QString build_condition(const ConditionRules& rules, const ConditionValues& values, const SqlLiteral& literal) {
     QStringList filters;
-    const QString from = rules.strictDates ? QStringLiteral(">") : QStringLiteral(">=");
-    const QString to = rules.strictDates ? QStringLiteral("<") : QStringLiteral("<=");
-    filters << rules.dateColumn + from + SqlLiteral::timestamp(values.begin, "00:00:00");
-    filters << rules.dateColumn + to + SqlLiteral::timestamp(values.end, "23:59:59");
+    if (!rules.dateColumn.isEmpty()) {
+        const QString from = rules.strictDates ? QStringLiteral(">") : QStringLiteral(">=");
+        const QString to = rules.strictDates ? QStringLiteral("<") : QStringLiteral("<=");
+        filters << rules.dateColumn + from + SqlLiteral::timestamp(values.begin, "00:00:00");
+        filters << rules.dateColumn + to + SqlLiteral::timestamp(values.end, "23:59:59");
+    }
     for (const TextMatch& match : rules.textMatches) {
         const QString text = values.texts.value(match.control);
         if (!text.isEmpty()) filters << text_predicate(match, literal.contains(text));
@@ -103,12 +111,13 @@ QString build_condition(const ConditionRules& rules, const ConditionValues& valu
     for (const FlagClause& flag : rules.flags)
         if (custom.label == flag.label) filters << flag.predicate;
 
-    QString condition = " and " + filters.join(" and ");
+    QString condition = filters.isEmpty() ? QString() : " and " + filters.join(" and ");
     if (custom.complete()) {
         const QString predicate = custom_predicate(rules, custom, literal);
-        if (custom.link == QLatin1String("or")) condition = " and ((" + filters.join(" and ") + ") or " + predicate + ')';
-        else if (custom.link == QLatin1String("and")) condition += " and " + predicate;
-        else throw ConditionError();
+        const bool orLink = custom.link == QLatin1String("or");
+        if (!orLink && custom.link != QLatin1String("and")) throw ConditionError();
+        if (orLink && !filters.isEmpty()) condition = " and ((" + filters.join(" and ") + ") or " + predicate + ')';
+        else condition += " and " + predicate;
     }
     if (!rules.outletColumn.isEmpty())
         condition += " and exists (select 1 from csys_wd where autoid=" + rules.outletColumn + " and code like " +

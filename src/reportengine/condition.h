@@ -63,12 +63,13 @@ const QStringList& category_levels();
 FlagClause no_invoice_flag();
 
 struct ConditionRules {
-    QString dateColumn = QStringLiteral("ZH.rq");
+    QString dateColumn = QStringLiteral("ZH.rq");  // empty: no date range
     bool strictDates = false;  // ">" and "<" in place of ">=" and "<="
     QVector<TextMatch> textMatches;
     QString categoryCode = QStringLiteral("KD.code");  // empty: no level condition
     QVector<FlagClause> flags;
-    QStringList customLabels;  // the labels this window offers (a subset of custom_columns())
+    QStringList customLabels;  // the labels this window offers (of ownColumns or custom_columns())
+    QVector<CustomColumn> ownColumns;  // labels whose column is this window's own
     QString outletColumn = QStringLiteral("ZH.wid");  // empty: no outlet scope
 };
 
@@ -89,7 +90,7 @@ struct ConditionValues {
     QString outletCode;             // the signed-in outlet's code
 };
 
-// Raises ConditionError for a custom condition that is not allowed: a label the window
+// Empty when there is nothing to add. Raises ConditionError for a custom condition that is not allowed: a label the window
 // does not offer (or a flag's label), an unknown operator, a value that is not a number
 // for a numeric column or not a yyyy-MM-dd date for a date column.
 QString build_condition(const ConditionRules& rules, const ConditionValues& values, const SqlLiteral& literal);

@@ -2,6 +2,7 @@
 
 #include "reports/goods_reports.h"
 #include "reports/report_definition_editor.h"
+#include "reports/stock_reports.h"
 
 namespace tl::reports {
 
@@ -9,6 +10,7 @@ void register_reports() {
     register_purchase_reports();
     register_sales_reports();
     register_report_definition_editor();
+    register_stock_reports();
 }
 
 }  // namespace tl::reports

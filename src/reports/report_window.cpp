@@ -25,6 +25,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 
 namespace tl::reports {
@@ -68,8 +69,10 @@ ReportWindow::ReportWindow(QWidget* owner, const ReportWindowKind& kind)
 
 void ReportWindow::buildFilters() {
     auto* panel = new tl::ui::FilterPanel(QStringLiteral("查询条件"));
-    begin_ = panel->add(QStringLiteral("起始日期："), date_picker(), QStringLiteral("dtp_begrq"));
-    end_ = panel->add(QStringLiteral("终止日期："), date_picker(), QStringLiteral("dtp_endrq"));
+    if (!kind_.dateColumn.isEmpty()) {
+        begin_ = panel->add(QStringLiteral("起始日期："), date_picker(), QStringLiteral("dtp_begrq"));
+        end_ = panel->add(QStringLiteral("终止日期："), date_picker(), QStringLiteral("dtp_endrq"));
+    }
     for (const ReportFilter& f : kind_.filters) {
         if (f.itemsSql.isEmpty()) {
             auto* edit = panel->add(f.label, new QLineEdit, f.control);
@@ -81,10 +84,27 @@ void ReportWindow::buildFilters() {
         }
     }
     type_ = panel->add(QStringLiteral("报表类型："), editable_combo(), QStringLiteral("combox_rep"));
-    level_ = addList(panel, QStringLiteral("货类级别："), QStringLiteral("combox_jibie"), kind_.levelItems);
+    type_->setEnabled(!kind_.fixedType);
+    if (!kind_.levelItems.isEmpty())
+        level_ = addList(panel, QStringLiteral("货类级别："), QStringLiteral("combox_jibie"), kind_.levelItems);
     addAboveGrid(panel);
     buildSourceSwitch();
-    buildCustomCondition();
+    if (!kind_.customLabels.isEmpty()) buildCustomCondition();
+    if (kind_.asyncFetch) buildFetchIndicator();
+}
+
+// A busy bar that shows while the rows are on their way.
+void ReportWindow::buildFetchIndicator() {
+    fetching_ = new QProgressBar;
+    fetching_->setObjectName(QStringLiteral("pb_fetch"));
+    fetching_->setRange(0, 0);
+    fetching_->setFormat(QStringLiteral("正在加载数据，请等待......"));
+    fetching_->setTextVisible(true);
+    fetching_->hide();
+    addAboveGrid(fetching_);
+    fetch_ = new BackgroundFetch(this);
+    connect(fetch_, &BackgroundFetch::arrived, this, &ReportWindow::showArrivedRows);
+    connect(fetch_, &BackgroundFetch::failed, this, [this] { showFetchFailure(); });
 }
 
 QComboBox* ReportWindow::addList(tl::ui::FilterPanel* panel, const QString& label, const QString& name,
@@ -147,8 +167,7 @@ void ReportWindow::Action_show_fillExecute() {
     type_->clear();
     type_->addItems(tl::reportengine::report_types(*tl::shell::DM->adoc_main, kind_.definitions));
     type_->setEditText(kind_.defaultType);
-    begin_->setDate(QDate::currentDate());
-    end_->setDate(QDate::currentDate());
+    resetDates();
     fillChoices();
 }
 
@@ -171,14 +190,24 @@ QString ReportWindow::sqlColumn() const {
     return QStringLiteral("sqlstr");
 }
 
+void ReportWindow::resetDates() {
+    if (!begin_) return;
+    begin_->setDate(QDate::currentDate());
+    end_->setDate(QDate::currentDate());
+}
+
+QDate ReportWindow::beginDate() const { return begin_ ? begin_->date() : QDate::currentDate(); }
+
+QDate ReportWindow::endDate() const { return end_ ? end_->date() : QDate::currentDate(); }
+
 tl::reportengine::ConditionValues ReportWindow::conditionValues() const {
     tl::reportengine::ConditionValues v;
-    v.begin = begin_->date();
-    v.end = end_->date();
+    v.begin = beginDate();
+    v.end = endDate();
     for (auto it = edits_.begin(); it != edits_.end(); ++it) v.texts.insert(it.key(), it.value()->text());
     for (auto it = choices_.begin(); it != choices_.end(); ++it) v.texts.insert(it.key(), it.value()->currentText());
-    v.level = level_->currentText();
-    v.custom = {link_->currentText(), field_->currentText(), operator_->currentText(), value_->text()};
+    if (level_) v.level = level_->currentText();
+    if (link_) v.custom = {link_->currentText(), field_->currentText(), operator_->currentText(), value_->text()};
     v.outletCode = tl::shell::cur_wcode;
     return v;
 }
@@ -200,7 +229,7 @@ SelectOutcome ReportWindow::runSelect() {
         return SelectOutcome::Failed;
     }
     if (!openRows(*sql)) return SelectOutcome::Failed;
-    setSums();
+    if (!fetch_) setSums();
     return SelectOutcome::Shown;
 }
 
@@ -208,12 +237,12 @@ SelectOutcome ReportWindow::runSelect() {
 std::optional<QString> ReportWindow::statement() const {
     const bool postgres = tl::shell::DM->adoc_main->engine() == tl::db::Engine::Postgres;
     const QString base = kind_.substituteDates
-                             ? tl::reportengine::substitute_dates(definition_.sql, begin_->date(), end_->date())
+                             ? tl::reportengine::substitute_dates(definition_.sql, beginDate(), endDate())
                              : definition_.sql;
     try {
         const QString condition =
             build_condition(kind_.conditionRules(), conditionValues(), tl::reportengine::SqlLiteral(postgres));
-        return tl::reportengine::compose(kind_.composition, base, condition, definition_.groupstr);
+        return tl::reportengine::compose(kind_.composition, base, condition, definition_.groupstr) + kind_.orderTail;
     } catch (const ConditionError&) {
         return std::nullopt;
     }
@@ -223,6 +252,10 @@ std::optional<QString> ReportWindow::statement() const {
 bool ReportWindow::openRows(const QString& sql) {
     tl::db::Dataset& query = *kind_.dataset();
     setLayoutFile(definition_.ini);
+    if (fetch_) {
+        fetchRows(query, sql);
+        return true;
+    }
     try {
         const tl::ui::BusyCursor cursor;
         const tl::shell::BusyPicture picture;
@@ -235,6 +268,39 @@ bool ReportWindow::openRows(const QString& sql) {
     return true;
 }
 
+// The rows are read off the user-interface thread; until they arrive the grid is empty
+// and the busy bar shows.
+void ReportWindow::fetchRows(tl::db::Dataset& query, const QString& sql) {
+    grid()->setDataset(&query);
+    query.close();
+    fetching_->show();
+    fetch_->start(tl::shell::DM->adoc_main->settings(), sql);
+}
+
+void ReportWindow::showArrivedRows(const tl::db::ResultSet& rows) {
+    fetching_->hide();
+    tl::db::Dataset& query = *kind_.dataset();
+    grid()->setDataset(&query);
+    query.openResult(rows);
+    if (!definition_.ini.isEmpty()) tl::ui::apply_grid_layout(*grid(), tl::ui::layout_path(definition_.ini));
+    setSums();
+    emit rowsArrived();
+}
+
+void ReportWindow::showFetchFailure() {
+    fetching_->hide();
+    lastOutcome_ = SelectOutcome::Failed;
+    fail_with(tl::reportengine::kConditionMessage, this);
+    emit rowsArrived();
+}
+
+bool ReportWindow::isFetching() const { return fetch_ && fetch_->running(); }
+
+void ReportWindow::closeEvent(QCloseEvent* event) {
+    if (fetch_) fetch_->abandon();
+    ListWindow::closeEvent(event);
+}
+
 // The grid keeps footers by position from type to type: only this type's sums stay.
 void ReportWindow::setSums() {
     for (int i = 0; i < grid()->columnCount(); ++i) grid()->setFooter(i, {});
@@ -242,8 +308,7 @@ void ReportWindow::setSums() {
 }
 
 void ReportWindow::Action_chongExecute() {
-    begin_->setDate(QDate::currentDate());
-    end_->setDate(QDate::currentDate());
+    if (!kind_.resetKeepsDates) resetDates();
     for (QLineEdit* edit : edits_) edit->clear();
     for (QComboBox* box : choices_) box->setEditText({});
 }
@@ -258,8 +323,10 @@ void ReportWindow::loadTemplate() {
     const QString path = tl::os::beside_program("rep/" + definition_.frf);
     if (!report_->loadFromFile(path)) report_->setFileName(path);
     report_->setMasterDataset(grid()->dataset());
-    report_->setVariable(QStringLiteral("begrq"), date_text(begin_));
-    report_->setVariable(QStringLiteral("endrq"), date_text(end_));
+    if (begin_) {
+        report_->setVariable(QStringLiteral("begrq"), date_text(begin_));
+        report_->setVariable(QStringLiteral("endrq"), date_text(end_));
+    }
     report_->setVariable(QStringLiteral("p_usercode"), tl::shell::cur_usercode);
     report_->setVariable(QStringLiteral("p_username"), tl::shell::cur_username);
     report_->setVariable(QStringLiteral("p_wd"), tl::shell::cur_wd);

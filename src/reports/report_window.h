@@ -4,6 +4,7 @@
 // it with the row's SQL and shows the rows in DBGridEh1 under the row's layout file and
 // footer sums; 打印, 预览 and 设计 use the row's template; 导出 writes the grid to a
 // workbook. Configured entirely by its ReportWindowKind.
+#include "reports/background_fetch.h"
 #include "reports/report_window_kind.h"
 #include "platform/ui/list_window.h"
 
@@ -13,6 +14,7 @@
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
+class QProgressBar;
 class QRadioButton;
 
 namespace tl::report {
@@ -37,6 +39,8 @@ public:
     QString reportIni() const { return definition_.ini; }
     tl::report::Report* report() const { return report_; }
     SelectOutcome lastOutcome() const { return lastOutcome_; }
+    // An asynchronous window's rows are on their way (rowsArrived follows).
+    bool isFetching() const;
 
     // First show: the lists, the default type for today, the query, then the rights.
     Q_INVOKABLE void Action_showExecute();
@@ -55,11 +59,22 @@ public:
     void Action_closeExecute();
     void N1Click();  // 保存列宽
 
+signals:
+    // An asynchronous fetch ended: its rows are shown, or its failure was reported.
+    void rowsArrived();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildFilters();
     void buildCustomCondition();
     void buildSourceSwitch();
     void buildActions();
+    void buildFetchIndicator();
+    void resetDates();
+    QDate beginDate() const;  // today for a window without a date range
+    QDate endDate() const;
     QComboBox* addList(tl::ui::FilterPanel* panel, const QString& label, const QString& name,
                        const QStringList& items);
     void fillChoices();
@@ -68,6 +83,9 @@ private:
     SelectOutcome runSelect();
     std::optional<QString> statement() const;
     bool openRows(const QString& sql);
+    void fetchRows(tl::db::Dataset& query, const QString& sql);
+    void showArrivedRows(const tl::db::ResultSet& rows);
+    void showFetchFailure();
     void setSums();
     void loadTemplate();
 
@@ -86,6 +104,8 @@ private:
     QLineEdit* value_ = nullptr;
     QHash<QString, QRadioButton*> sources_;
     tl::report::Report* report_ = nullptr;
+    BackgroundFetch* fetch_ = nullptr;  // only for an asynchronous window
+    QProgressBar* fetching_ = nullptr;
 };
 
 }  // namespace tl::reports

@@ -9,11 +9,37 @@ using tl::reportengine::ConditionRules;
 ConditionRules ReportWindowKind::conditionRules() const {
     ConditionRules rules;
     rules.strictDates = strictDates;
+    rules.dateColumn = dateColumn;
+    rules.categoryCode = categoryCode;
+    rules.outletColumn = outletColumn;
+    rules.ownColumns = customColumns;
     for (const ReportFilter& f : filters) rules.textMatches << tl::reportengine::TextMatch{f.control, f.terms};
     const tl::reportengine::FlagClause noInvoice = tl::reportengine::no_invoice_flag();
     if (customLabels.contains(noInvoice.label)) rules.flags << noInvoice;
     rules.customLabels = customLabels;
     return rules;
+}
+
+ReportFilter store_filter() { return {"combox_ckid", "仓库：", {"C.name"}, "select name as name from zl_ck"}; }
+
+ReportFilter attribute_filter() { return {"combox_hkid", "属性：", {"HK.name"}, "select name as name from zl_hk"}; }
+
+ReportFilter goods_filter(GoodsFilter which) {
+    switch (which) {
+    case GoodsFilter::Code:
+        return {"Edit_h_code", "货品编码：", {"H.h_code", "H.h_tm", "H.h_pym"}};
+    case GoodsFilter::Name:
+        return {"Edit_h_name", "货品名称：", {"H.h_name"}};
+    case GoodsFilter::Other:
+        return {"Edit_h_qt",
+                "货品其他：",
+                {"H.h_xh", "P.name", "exists (select 1 from zl_qy_gys where autoid=H.h_gid and caption like ?)"},
+                {},
+                "型号、品牌、供应商"};
+    case GoodsFilter::Category:
+        break;
+    }
+    return {"combox_h_kindid", "货品类别：", {"KD.caption"}, "select caption as name from zl_h_kind order by code"};
 }
 
 namespace {
@@ -28,16 +54,12 @@ QVector<ReportFilter> goods_report_filters(Side side, const QStringList& partner
     return {
         {"Edit_dh", "单号：", {"ZH.dh"}},
         partner_filter(side, partnerTerms),
-        {"combox_ckid", "仓库：", {"C.name"}, "select name as name from zl_ck"},
-        {"Edit_h_code", "货品编码：", {"H.h_code", "H.h_tm", "H.h_pym"}},
-        {"Edit_h_name", "货品名称：", {"H.h_name"}},
-        {"Edit_h_qt",
-         "货品其他：",
-         {"H.h_xh", "P.name", "exists (select 1 from zl_qy_gys where autoid=H.h_gid and caption like ?)"},
-         {},
-         "型号、品牌、供应商"},
-        {"combox_h_kindid", "货品类别：", {"KD.caption"}, "select caption as name from zl_h_kind order by code"},
-        {"combox_hkid", "属性：", {"HK.name"}, "select name as name from zl_hk"},
+        store_filter(),
+        goods_filter(GoodsFilter::Code),
+        goods_filter(GoodsFilter::Name),
+        goods_filter(GoodsFilter::Other),
+        goods_filter(GoodsFilter::Category),
+        attribute_filter(),
         {"combox_qyid", "单位类别：", {"QY.caption"}, partnerClasses.arg(side == Side::Sales ? 0 : 1)},
         {"combox_sellid", "人员：", {"Y.y_name"}, "select y_name as name from zl_yg where y_wid=?"},
         {"Edit_zhaiyao", "摘要：", {"ZH.zhaiyao", "M.h_memo"}},

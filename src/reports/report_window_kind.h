@@ -51,10 +51,24 @@ struct ReportWindowKind {
     QStringList levelItems;         // 货类级别 (with or without an empty first item)
     QStringList linkItems;          // 关联
     QStringList customLabels;       // 条件; "无发票" there also adds the no-invoice flag
+    // Labels of the 条件 list whose column is the window's own (they win over the shared
+    // table of tl::reportengine::custom_columns()).
+    QVector<tl::reportengine::CustomColumn> customColumns;
     QVector<SourceChoice> sources;  // the source switch; empty: "sqlstr" alone
     tl::reportengine::Composition composition = tl::reportengine::Composition::Appended;
     bool substituteDates = false;  // the stored SQL holds qcrq, qmrq and | (substitution style)
     bool strictDates = false;
+    // The columns the date range, the level and the outlet scope test; empty: the window
+    // has no such control or condition.
+    QString dateColumn = QStringLiteral("ZH.rq");
+    QString categoryCode = QStringLiteral("KD.code");
+    QString outletColumn = QStringLiteral("ZH.wid");
+    QString orderTail;         // appended after the grouping tail, whatever the type
+    bool fixedType = false;    // 报表类型 shows the default type and cannot be changed
+    bool resetKeepsDates = false;  // 重录 leaves the dates as they are
+    // 查询 reads the rows on a connection of its own off the user-interface thread: the
+    // window stays usable, shows that it is fetching, and shows the rows when they arrive.
+    bool asyncFetch = false;
     // The report query of the data module that the window shows and prints.
     std::function<tl::db::Dataset*()> dataset;
     QString saveWidthsItem = QStringLiteral("N1");  // objectName of 保存列宽
@@ -65,6 +79,16 @@ struct ReportWindowKind {
     QString layoutDialog() const { return windowClass + "_set"; }
     tl::reportengine::ConditionRules conditionRules() const;
 };
+
+// --- filters that many report windows share
+
+// 仓库 (C.name) and 属性 (HK.name), each a drop-down of the names.
+ReportFilter store_filter();
+ReportFilter attribute_filter();
+// The goods filters: 货品编码 (code, barcode or pinyin code), 货品名称, 货品其他 (model,
+// brand or supplier) and the drop-down 货品类别.
+enum class GoodsFilter { Code, Name, Other, Category };
+ReportFilter goods_filter(GoodsFilter which);
 
 // --- the reports over the goods documents
 

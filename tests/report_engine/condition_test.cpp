@@ -101,6 +101,25 @@ TEST(ReportCondition, StrictDatesAndABackslashOnAnEngineThatEscapesWithIt) {
     EXPECT_TRUE(condition.contains("ZH.dh like '%a\\\\b%'")) << condition.toStdString();
 }
 
+// A window without dates, level or outlet scope (the stock warning, the current stock)
+// adds only what its controls hold, and its own label columns win over the shared ones.
+TEST(ReportCondition, LeavesOutTheClausesAWindowDoesNotHave) {
+    ConditionRules bare;
+    bare.dateColumn.clear();
+    bare.categoryCode.clear();
+    bare.outletColumn.clear();
+    bare.textMatches = {{"Edit_h_name", {"H.h_name"}}};
+    bare.customLabels = {"库存数量", "有效日期"};
+    bare.ownColumns = {{"库存数量", "K.kc_sl", ColumnKind::Number}, {"有效日期", "K.h_yxrq"}};
+    ConditionValues v = today();
+    EXPECT_EQ(build_condition(bare, v, SqlLiteral()), "");
+    v.custom = {"or", "库存数量", "like", "5"};
+    EXPECT_EQ(build_condition(bare, v, SqlLiteral()), " and K.kc_sl = 5") << "or with nothing before it";
+    v.texts["Edit_h_name"] = "茶";
+    v.custom = {"and", "有效日期", "like", "2024"};
+    EXPECT_EQ(build_condition(bare, v, SqlLiteral()), " and H.h_name like '%茶%' and K.h_yxrq like '%2024%'");
+}
+
 TEST(ReportComposition, AppendsReplacesTheMarkerAndSubstitutesDates) {
     EXPECT_EQ(compose(Composition::Appended, "select 1 from t ZH where 1=1", " and x=1", "order by 1"),
               "select 1 from t ZH where 1=1 and x=1 order by 1");

@@ -1,0 +1,146 @@
+// How fast the current-stock query and the stock amount report answer over a long-kept
+// ledger: 1,000,000 movement rows in a fresh account set on each engine, half of them
+// batches received (50 for each of 10,000 goods items, over two warehouses) and half the
+// consumptions that used them up, first in first out, so that the two newest batches of
+// each item still hold stock. Each report's default type runs as its window builds it:
+// the current stock through the window's query, the amount through the window's
+// background fetch (a connection of its own, kept from run to run). Next to each, the
+// bare query: the same statement read by a forward-only QSqlQuery on the same engine.
+// Prints the medians and the ratios.
+//   stock_reports_bench [--goods N] [--batches N] [--runs N] [--max-ms MS]
+// Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
+// when a report's median took longer than --max-ms (1000 unless given; 0: none).
+#include "bench_account_sets.h"
+#include "bench_timing.h"
+
+#include "platform/db/dataset.h"
+#include "reportengine/composition.h"
+#include "reportengine/report_definition.h"
+#include "reports/background_fetch.h"
+#include "reports/stock_reports.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <cstdio>
+
+namespace db = tl::db;
+using namespace bench;
+
+namespace {
+
+// The rows 1..count as `i`: generate_series on PostgreSQL, a recursive CTE on SQLite.
+QString series(db::Engine engine, int count) {
+    if (engine == db::Engine::Postgres) return QStringLiteral("generate_series(1, %1) S(i)").arg(count);
+    return QStringLiteral("(with recursive S(i) as (select 1 union all select i + 1 from S where i < %1) "
+                          "select i from S) S")
+        .arg(count);
+}
+
+// Goods, two warehouses, the batches and their consumptions; every batch but the two
+// newest of its item used up, those two holding 7 of their 10 each.
+void fill(db::Connection& c, int goods, int batches) {
+    db::Transaction t(c);
+    c.exec("insert into zl_ck (name) values ('主仓'), ('二仓')");
+    c.exec("insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid) select 'HP' || cast(i as varchar(10)), "
+           "'货品' || cast(i as varchar(10)), 1, 1, 1, 1 from " +
+           series(c.engine(), goods));
+    const QString firstGoods = c.scalar("select min(autoid) from zl_hp").toString();
+    const QString firstStore = c.scalar("select min(autoid) from zl_ck").toString();
+    const QString attribute = c.scalar("select min(autoid) from zl_hk").toString();
+    const QString perItem = QString::number(batches / goods);
+    const QString item = QStringLiteral("((i - 1) % %1)").arg(goods);
+    const QString batchOfItem = QStringLiteral("((i - 1) / %1)").arg(goods);
+    const QString used = QStringLiteral("case when %1 < %2 - 2 then 10 else 3 end").arg(batchOfItem, perItem);
+    c.exec(QStringLiteral("insert into jxc_kucun (picino, hid, ckid, hkid, h_sl, h_sl_c, h_dj, doc_kind, dh, orderid) "
+                          "select 'B' || cast(i as varchar(10)), %1 + %2, %3 + %2 % 2, %4, 10, %5, 1 + i % 7, "
+                          "'bench', 'BD' || cast(i as varchar(10)), i from %6")
+               .arg(firstGoods, item, firstStore, attribute, used, series(c.engine(), batches)));
+    c.exec("insert into jxc_kucun_xh (picino, hid, ckid, hkid, sl, h_dj, doc_kind, dh, orderid) "
+           "select picino, hid, ckid, hkid, h_sl_c, h_dj, 'bench', 'XD' || cast(orderid as varchar(10)), orderid "
+           "from jxc_kucun");
+    t.commit();
+    if (c.engine() == db::Engine::Postgres) c.exec("vacuum analyze");
+    else c.exec("analyze");
+}
+
+// The statement of the window's default type, with the condition its controls give as
+// they open (no text typed, level 一级).
+QString statement(db::Connection& c, const QString& windowClass) {
+    const tl::reports::ReportWindowKind& kind = *tl::reports::stock_report_kind(windowClass);
+    const auto definition = tl::reportengine::read_definition(c, kind.definitions, kind.defaultType);
+    if (!definition) throw db::DbError("no definition for " + windowClass);
+    const QString condition =
+        build_condition(kind.conditionRules(), {}, tl::reportengine::SqlLiteral(c.engine() == db::Engine::Postgres));
+    return tl::reportengine::compose(kind.composition, definition->sql, condition, definition->groupstr) +
+           kind.orderTail;
+}
+
+int bareRows(db::Connection& c, const QString& sql) {
+    QSqlQuery q(c.database());
+    q.setForwardOnly(true);
+    if (!q.exec(sql)) throw db::DbError(q.lastError().text());
+    int rows = 0;
+    while (q.next()) ++rows;
+    return rows;
+}
+
+// The window's background fetch, from its start until the rows are handed over; the fetch
+// keeps its connection from one run to the next, as the window does while it is open.
+int fetchedRows(tl::reports::BackgroundFetch& fetch, const db::ConnectionSettings& database, const QString& sql) {
+    QEventLoop loop;
+    int rows = -1;
+    QString error;
+    QObject::connect(&fetch, &tl::reports::BackgroundFetch::arrived, &loop, [&](const db::ResultSet& r) {
+        rows = int(r.rows.size());
+        loop.quit();
+    });
+    QObject::connect(&fetch, &tl::reports::BackgroundFetch::failed, &loop, [&](const QString& text) {
+        error = text;
+        loop.quit();
+    });
+    fetch.start(database, sql);
+    loop.exec();
+    if (!error.isEmpty()) throw db::DbError(error);
+    return rows;
+}
+
+void report(const BenchEngine& engine, const char* what, int rows, double ms, double bareMs) {
+    std::printf("%s: %s, %d rows in %.1f ms; bare query %.1f ms; ratio %.2f\n", engine.label.c_str(), what, rows, ms,
+                bareMs, ms / bareMs);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const Options args(app.arguments());
+    const int goods = args.count("--goods", 10000);
+    const int batches = args.count("--batches", 500000);
+    const int runs = args.count("--runs", 5);
+    const double maxMs = args.limit("--max-ms", 1000);
+    return run_on_account_sets(
+        "stock_reports_bench", "a stock report", maxMs, [&](const BenchEngine& engine, db::Connection& c) {
+            fill(c, goods, batches);
+            const int movements = c.scalar("select (select count(*) from jxc_kucun) + "
+                                           "(select count(*) from jxc_kucun_xh)")
+                                      .toInt();
+            std::printf("%s: %d movement rows\n", engine.label.c_str(), movements);
+            const QString stockSql = statement(c, QStringLiteral("Tfrm_jxc_kucunrep"));
+            const QString amountSql = statement(c, QStringLiteral("Tfrm_jxc_kucunjerep"));
+            int rows = 0;
+            db::Dataset query(&c);
+            const double stock = medianMs(runs, [&](int) {
+                query.open(stockSql);
+                rows = query.recordCount();
+            });
+            const double stockBare = medianMs(runs, [&](int) { bareRows(c, stockSql); });
+            report(engine, "current stock", rows, stock, stockBare);
+            tl::reports::BackgroundFetch fetch;
+            const double amount = medianMs(runs, [&](int) { rows = fetchedRows(fetch, engine.database, amountSql); });
+            const double amountBare = medianMs(runs, [&](int) { bareRows(c, amountSql); });
+            report(engine, "stock amount", rows, amount, amountBare);
+            return std::max(stock, amount);
+        });
+}

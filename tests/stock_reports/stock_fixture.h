@@ -1,0 +1,47 @@
+#pragma once
+// Stock moved through the documents' server procedures, and the stock report windows:
+//
+//   CR…  2024-03-01 09:00  receipt   A1 2 @ 5   一号仓库
+//   CR…  2024-03-02 09:00  receipt   A1 3 @ 6   一号仓库
+//   XC…  2024-03-03 09:00  delivery  A1 4       一号仓库 (first in, first out: 2 @ 5 and 2 @ 6)
+//   CR…  2024-03-04 09:00  receipt   B1 5 @ 2   二号仓库, batch number PH-9, memo 加急
+//
+// On hand: A1 1 worth 6, B1 5 worth 10. A1 and B1 are of the top category, model M8.
+#include "purchasing_receipt/receipt_fixture.h"
+#include "reports/report_window.h"
+
+#include <QDate>
+#include <QPointer>
+
+namespace tl::test {
+
+class StockReportTest : public ReceiptTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Opens the report window as its menu item does (its first query runs).
+    tl::reports::ReportWindow* openReport(const QString& windowClass);
+    // Sets a control's text as the operator types or picks it.
+    void set(const char* control, const QString& text);
+    void setDates(const QDate& from, const QDate& to);
+    // Runs 查询 and, for a window that fetches in the background, waits for the rows.
+    void select();
+    // `field` of each row shown, in order.
+    QStringList shown(const char* field) const;
+    double shownNumber(int row, const char* field) const;
+
+    QPointer<tl::reports::ReportWindow> report;
+    QString firstReceipt, secondReceipt, delivery, otherReceipt;
+
+private:
+    qint64 id(const char* table, const char* column, const QString& value);
+    QVariantList lineArgs(const QString& dh, const QString& goods, const QString& store, double quantity, double price,
+                          const QString& rq, qint64 partner, const QString& taxType, const QString& ywKind,
+                          const QString& memo = {}, const QString& pihao = {});
+    QString receipt(const QString& rq, const QString& goods, const QString& store, double quantity, double price,
+                    const QString& memo = {}, const QString& pihao = {});
+    QString salesDelivery(const QString& rq, const QString& goods, const QString& store, double quantity);
+};
+
+}  // namespace tl::test

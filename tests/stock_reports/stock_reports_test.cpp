@@ -1,0 +1,152 @@
+// The stock report windows over stock moved by approved documents: what each window shows,
+// how each main filter narrows it, the amount report's rows fetched while the window stays
+// usable, and the current-stock query opened from a document window.
+#include "stock_reports/stock_fixture.h"
+
+#include "platform/ui/data_grid.h"
+#include "reports/report_windows.h"
+#include "shell/window_openers.h"
+#include "support/message_script_guard.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace tl::test {
+
+namespace {
+
+const QDate kFirstDay(2024, 3, 1);
+const QDate kLastDay(2024, 3, 4);
+
+}  // namespace
+
+TEST_P(StockReportTest, StockAmountAndHistoryFollowTheMovements) {
+    ScriptedMessages script;
+    openReport("Tfrm_jxc_kucunrep");
+    set("Edit_h_code", "A1");
+    select();
+    EXPECT_EQ(shown("h_code"), QStringList{"A1"});
+    EXPECT_DOUBLE_EQ(shownNumber(0, "kc_sl"), 1);
+
+    openReport("Tfrm_jxc_kucunjerep");
+    set("Edit_h_code", "A1");
+    select();
+    ASSERT_EQ(shown("h_code"), QStringList{"A1"});
+    EXPECT_DOUBLE_EQ(shownNumber(0, "kc_je"), 6) << "what is left of the second receipt, at its cost";
+
+    openReport("Tfrm_jxc_kucunhisrep");
+    set("combox_rep", "出入库明细");
+    set("Edit_h_code", "A1");
+    setDates(kFirstDay, kLastDay);
+    select();
+    EXPECT_EQ(shown("dh"), (QStringList{firstReceipt, secondReceipt, delivery}));
+    EXPECT_EQ(shown("ck_sl"), (QStringList{"0", "0", "4"}));
+}
+
+TEST_P(StockReportTest, EachFilterNarrowsItsWindow) {
+    struct Case {
+        const char* window;
+        const char* type;
+        const char* control;  // with `text`; none: the type alone
+        QString text;
+        QStringList codes;   // h_code of the rows shown
+        QStringList custom;  // 条件, operator and value joined with "and"
+    };
+    const QString a1 = "A1", b1 = "B1";
+    const Case cases[] = {
+        {"Tfrm_jxc_kucunrep", "货品库存汇总", nullptr, {}, {a1, b1}},
+        {"Tfrm_jxc_kucunrep", "货品库存汇总", "combox_ckid", "二号", {b1}},
+        {"Tfrm_jxc_kucunrep", "货品库存汇总", "Edit_h_code", "b1", {b1}},
+        {"Tfrm_jxc_kucunrep", "货品库存汇总", "Edit_h_name", "螺栓", {a1}},
+        {"Tfrm_jxc_kucunrep", "货品库存汇总", "combox_hkid", "无", {a1, b1}},
+        {"Tfrm_jxc_kucunrep", "货品库存汇总", "combox_jibie", "二级", {}},
+        {"Tfrm_jxc_kucunrep", "按批次", nullptr, {}, {b1}, {"库存数量", ">", "2"}},
+        {"Tfrm_jxc_kucunrep", "按批次", nullptr, {}, {b1}, {"自动批号", "like", otherReceipt}},
+        {"Tfrm_jxc_kucunjerep", "货品库存汇总", "Edit_h_qt", "M8", {a1, b1}},
+        {"Tfrm_jxc_kucunjerep", "货品库存汇总", nullptr, {}, {b1}, {"库存金额", ">=", "10"}},
+        {"Tfrm_jxc_kucunhisrep", "出入库明细", nullptr, {}, {a1, a1, a1, b1}},
+        {"Tfrm_jxc_kucunhisrep", "出入库明细", "edit_h_memo", "加急", {b1}},
+        {"Tfrm_jxc_kucunhisrep", "出入库明细", "edit_h_pihao", "PH", {b1}},
+        {"Tfrm_jxc_kucunhisrep", "出入库明细", "combox_ckid", "一号", {a1, a1, a1}},
+        {"Tfrm_jxc_kucunhisrep", "货品库存汇总", nullptr, {}, {a1, b1}},
+        // The delivery took two batches: a row for each.
+        {"Tfrm_jxc_kucunjxcrep", "货品进销存表", nullptr, {}, {a1, a1, a1, a1, b1}},
+        {"Tfrm_jxc_kucunjxcrep", "货品进销存表", nullptr, {}, {a1, a1}, {"业务类型", "=", "销售出库"}},
+        {"Tfrm_jxc_kucun_js", "库存警示表", nullptr, {}, {a1}},
+        {"Tfrm_jxc_kucun_js", "库存警示表", "Edit_h_name", "扳手", {}},
+    };
+    exec("update zl_hp set h_kc_xia=5 where h_code='A1'");              // 1 on hand: below
+    exec("update zl_hp set h_kc_xia=1, h_kc_sh=10 where h_code='B1'");  // 5 on hand: within
+    ScriptedMessages script;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " " + c.type + " " + (c.control ? c.control : "") + " " +
+                     c.text.toStdString() + " " + c.custom.join(' ').toStdString());
+        openReport(c.window);
+        if (report->findChild<QObject*>("dtp_begrq")) setDates(kFirstDay, kLastDay);
+        set("combox_rep", c.type);
+        if (c.control) set(c.control, c.text);
+        if (!c.custom.isEmpty()) {
+            set("combox_link", "and");
+            set("combox_field", c.custom[0]);
+            set("combox_filter", c.custom[1]);
+            set("Edit_value", c.custom[2]);
+        }
+        select();
+        EXPECT_EQ(report->lastOutcome(), tl::reports::SelectOutcome::Shown);
+        EXPECT_EQ(shown("h_code"), c.codes);
+        report->close();
+        report = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_P(StockReportTest, AmountReportStaysUsableWhileItsRowsArrive) {
+    ScriptedMessages script;
+    openReport("Tfrm_jxc_kucunjerep");
+    auto* busy = report->findChild<QProgressBar*>("pb_fetch");
+    ASSERT_NE(busy, nullptr);
+    QSignalSpy arrived(report.data(), &tl::reports::ReportWindow::rowsArrived);
+    report->findChild<QAction*>("Action_select")->trigger();
+    EXPECT_TRUE(report->isFetching()) << "查询 returned before the rows came";
+    EXPECT_TRUE(busy->isVisibleTo(report));
+    int turns = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++turns; });
+    ticker.start(0);
+    ASSERT_TRUE(arrived.wait(10000));
+    EXPECT_GT(turns, 0) << "the event loop ran while the rows were on their way";
+    EXPECT_FALSE(busy->isVisibleTo(report));
+    EXPECT_EQ(shown("h_code"), (QStringList{"A1", "B1"}));
+    EXPECT_FALSE(report->grid()->footerText(10).isEmpty()) << "the amount's footer sum";
+
+    // Closed while fetching: the rows that come later go nowhere.
+    report->findChild<QAction*>("Action_select")->trigger();
+    ASSERT_TRUE(report->isFetching());
+    report->close();
+    report = nullptr;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 500) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(tl::reports::report_window("Tfrm_jxc_kucunjerep"), nullptr);
+}
+
+TEST_P(StockReportTest, DocumentWindowOpensTheCurrentStockQuery) {
+    ScriptedMessages script;
+    openReceipt();
+    ASSERT_NE(w, nullptr);
+    w->findChild<QAction*>("Action_lk_kc")->trigger();
+    report = tl::reports::report_window("Tfrm_jxc_kucunrep");
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(shown("h_code"), (QStringList{"A1", "B1"}));
+    EXPECT_EQ(tl::shell::open_registered_window("Tfrm_jxc_kucunrep", nullptr), report.data())
+        << "the menu brings the same window forward";
+}
+
+TL_ENGINES(StockReportTest);
+
+}  // namespace tl::test
