@@ -117,14 +117,10 @@ TEST_P(ReceiptList, PrintsTheRowsShownInTheirSortOrderWithTotals) {
     QHeaderView* titles = list->grid()->horizontalHeader();
     emit titles->sectionClicked(0);
     emit titles->sectionClicked(0);  // descending
-    const QString pdf = QCoreApplication::applicationDirPath() + "/output/JXC_CG_RK_SELECT.pdf";
-    QFile::remove(pdf);
-    {
+    const QString printed = tl::report::test::printed_text("JXC_CG_RK_SELECT", [this] {
         ScriptedMessages script;
         trigger(list, "Action_print");
-    }
-    const QString printed = tl::report::test::pdf_text(pdf);
-    QFile::remove(pdf);
+    });
     const QStringList order{"CR0005", "CR0004", "CR0002", "CR0001"};
     for (int i = 1; i < order.size(); ++i)
         EXPECT_LT(printed.indexOf(order[i - 1]), printed.indexOf(order[i])) << printed.toStdString();

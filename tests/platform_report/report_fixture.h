@@ -3,7 +3,12 @@
 #include "platform/report/report_template.h"
 #include "platform/report/data_source.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
 #include <QProcess>
+#include <functional>
 #include <memory>
 
 namespace tl::report::test {
@@ -42,6 +47,23 @@ inline QString pdf_text(const QString& path, int page = 0) {
     p.start("pdftotext", args << "-layout" << path << "-");
     p.waitForFinished();
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The text of what `print` sent to "output/<name>.pdf" beside the program (打印 where the
+// machine has no printer). Test cases that run at once, such as one case on each engine,
+// print to the same file, so each holds a lock on it from before it prints until it has
+// read the text.
+inline QString printed_text(const QString& name, const std::function<void()>& print) {
+    const QString folder = QCoreApplication::applicationDirPath() + "/output";
+    QDir().mkpath(folder);
+    const QString pdf = folder + "/" + name + ".pdf";
+    QLockFile lock(pdf + ".lock");
+    lock.lock();
+    QFile::remove(pdf);
+    print();
+    const QString text = pdf_text(pdf);
+    QFile::remove(pdf);
+    return text;
 }
 
 inline int pdf_pages(const QString& path) {

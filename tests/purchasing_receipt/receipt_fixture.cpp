@@ -121,15 +121,10 @@ void ReceiptTest::fillHeader() {
 }
 
 QString ReceiptTest::printedText(const QString& name) {
-    const QString pdf = QCoreApplication::applicationDirPath() + "/output/" + name + ".pdf";
-    QFile::remove(pdf);
-    {
+    return tl::report::test::printed_text(name, [this] {
         tl::ui::MessageScript quiet;
         trigger(w, "Action_print");
-    }
-    const QString printed = tl::report::test::pdf_text(pdf);
-    QFile::remove(pdf);
-    return printed;
+    });
 }
 
 double ReceiptTest::stock(const QString& code) {

@@ -184,14 +184,10 @@ TEST_P(DeliveryReport, ResetClearsTheFiltersButKeepsTypeLevelAndCustomCondition)
 }
 
 TEST_P(DeliveryReport, PrintsTheRowsWithTheAmountInCapitals) {
-    const QString pdf = QCoreApplication::applicationDirPath() + "/output/JXC_XS_CKREP_MX.pdf";
-    QFile::remove(pdf);
-    {
+    const QString printed = tl::report::test::printed_text("JXC_XS_CKREP_MX", [this] {
         ScriptedMessages script;
         trigger(window, "Action_print");
-    }
-    const QString printed = tl::report::test::pdf_text(pdf);
-    QFile::remove(pdf);
+    });
     for (const QString& shown : {QStringLiteral("销售出库报表"), QStringLiteral("XC0001"), QStringLiteral("XC0002"),
                                  QStringLiteral("六角螺栓"), QStringLiteral("117.00"), QStringLiteral("壹佰壹拾柒圆整")})
         EXPECT_TRUE(printed.contains(shown)) << shown.toStdString() << "\n" << printed.toStdString();

@@ -63,11 +63,8 @@ TEST_P(ReportTypes, EveryShippedTemplatePrintsItsTypeWithoutAnErrorText) {
             set("combox_rep", types->itemText(i));
             trigger(window, "Action_select");
             const QString frf = window->definition().frf;
-            const QString pdf = QCoreApplication::applicationDirPath() + "/output/" + frf.left(frf.size() - 4) + ".pdf";
-            QFile::remove(pdf);
-            trigger(window, "Action_print");
-            const QString printed = tl::report::test::pdf_text(pdf);
-            QFile::remove(pdf);
+            const QString printed = tl::report::test::printed_text(frf.left(frf.size() - 4),
+                                                                   [this] { trigger(window, "Action_print"); });
             const std::string where = std::string(windowClass) + " " + types->itemText(i).toStdString();
             EXPECT_TRUE(printed.contains(window->kind().caption + "（" + types->itemText(i) + "）")) << where << printed.toStdString();
             EXPECT_TRUE(printed.contains("合计")) << where;
