@@ -56,8 +56,6 @@ void fill(db::Connection& c, int receipts) {
     if (c.engine() == db::Engine::Postgres) c.exec("vacuum analyze");
 }
 
-FloorValue text(const QString& v) { return {FloorValue::Type::Text, 0, 0, v.toUtf8()}; }
-
 tl::doclist::ListQuery listQuery(const QString& goodsText) {
     tl::doclist::ListFilterValues values{kFirstDay, kFirstDay.addYears(1).addDays(-1), {}};
     if (!goodsText.isEmpty()) values.texts.insert("Edit_hp_info", goodsText);

@@ -2,6 +2,7 @@
 #include "platform/db/connection.h"
 
 #include <QByteArray>
+#include <QString>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,11 @@ struct FloorValue {
     QByteArray text;
 };
 using FloorRow = std::vector<FloorValue>;
+
+inline FloorValue integer(qint64 v) { return {FloorValue::Type::Integer, v, 0, QByteArray::number(v)}; }
+// Its text keeps every digit, so libpq's value is the one SQLite binds.
+inline FloorValue real(double v) { return {FloorValue::Type::Real, 0, v, QByteArray::number(v, 'g', 17)}; }
+inline FloorValue text(const QString& v) { return {FloorValue::Type::Text, 0, 0, v.toUtf8()}; }
 
 class Floor {
 public:

@@ -6,130 +6,42 @@
 //   receipt_bench [--lines N] [--runs N] [--max-ms MS]
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
 // when a median save and approval took longer than --max-ms (500 unless given; 0: none).
-#include "bench_account_sets.h"
-#include "bench_timing.h"
-
-#include "platform/db/procedures.h"
+#include "document_bench.h"
 
 #include <QCoreApplication>
-#include <algorithm>
-#include <cstdio>
-#include <functional>
 
-namespace db = tl::db;
 using namespace bench;
 
 namespace {
 
-// The masters a receipt names: the seed's unit, attribute, department and tax type, and a
-// warehouse, a supplier, an employee and one goods item per line.
-struct Masters {
-    qint64 store, supplier, employee, unit, attribute, department, taxType;
-    QVector<qint64> goods;
-};
+enum Statement { Line = KindStatements, Batch, Stock };
 
-Masters fill(db::Connection& c, int lines) {
-    db::Transaction t(c);
-    c.exec("insert into zl_ck (name) values ('主仓')");
-    c.exec("insert into zl_qy_gys (K_code, K_name, qyid) values ('G01', '茶园', 1)");
-    c.exec("insert into zl_yg (Y_code, y_wid, y_bid, Y_name) values ('Y01', 1, 1, '张三')");
-    db::PreparedStatement goods =
-        c.prepare("insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid) values (?, ?, 1, 1, 1, 1)");
-    for (int i = 1; i <= lines; ++i) goods.exec({QStringLiteral("HP%1").arg(i, 5, 10, QChar('0')), QStringLiteral("货品%1").arg(i)});
-    t.commit();
-    const auto id = [&c](const char* sql) { return c.scalar(sql).toLongLong(); };
-    Masters m{id("select autoid from zl_ck"), id("select autoid from zl_qy_gys"), id("select autoid from zl_yg"),
-              id("select autoid from zl_h_jldw where name = '个'"), id("select autoid from zl_hk where name = '无'"),
-              id("select autoid from zl_bumen where name = '综合部'"), id("select autoid from zl_tv where t_name = '无税'"),
-              {}};
-    for (const QVariantList& row : c.select("select autoid from zl_hp order by autoid").rows) m.goods << row[0].toLongLong();
-    return m;
-}
-
-// Line k: quantity k % 7 + 1 at 12.5.
-double quantity(int k) { return k % 7 + 1; }
-
-QVariantList saveArgs(const Masters& m, const QString& dh, int k) {
-    const double sl = quantity(k);
-    const double je = sl * 12.5;
-    return {dh, m.store, m.goods[k], m.attribute, m.unit, m.department, m.employee, 12.5, 12.5, sl, je, 100, 12.5, 0,
-            0.13, 14.125, je * 0.13, je * 1.13, "", "", "2000-01-01", "2000-01-01", "0", "2024-03-10 09:30:00",
-            m.supplier, "", "", "", "2024-04-10 00:00:00", "", "采购入库", 0, m.taxType, "", 0, "1", 12.5, sl,
-            "0", "0", "0", "0", "0", "0", ""};
-}
-
-// The window's save and the approval.
-void saveAndApprove(db::Connection& c, const Masters& m, int lines) {
-    QString dh;
-    db::in_transaction(c, [&] {
-        dh = db::call(c, "jxc_cg_rk_zhu_dh", {m.supplier, "2024-03-10 09:30:00", 1, 0, "CR"}).output("dh").toString();
-        for (int k = 0; k < lines; ++k) db::call(c, "jxc_cg_rk_save", saveArgs(m, dh, k));
-    });
-    db::call(c, "jxc_cg_rk_zhu_en", {dh, 0, "2024-03-10 10:00:00", 0});
-}
-
-FloorValue integer(qint64 v) { return {FloorValue::Type::Integer, v, 0, QByteArray::number(v)}; }
-FloorValue real(double v) { return {FloorValue::Type::Real, 0, v, QByteArray::number(v, 'g', 17)}; }
-FloorValue text(const QString& v) { return {FloorValue::Type::Text, 0, 0, v.toUtf8()}; }
-
-enum FloorStatement { Header, Line, Batch, Stock, Approval };
-
-void prepareFloor(Floor& f) {
-    f.prepare(Header, "insert into jxc_cg_rk_zhu (kid, dh, rq, wid, uid, yw_kind) values (?, ?, ?, 1, 0, '采购入库')");
-    f.prepare(Line, "insert into jxc_cg_rk_mx (dh, orderid, ckid, hid, hkid, jy_hjid, bmid, sellid, h_dj_zl, h_dj, "
-                    "h_sl, h_je, zk_bl, zk_dj, zk_je, T_lv, t_dj, t_je, HT_je, h_memo, h_pihao, h_scrq, h_yxrq, "
-                    "bit_zp, fy_je, old_dh, old_sl, jy_h_bv, jy_h_dj, jy_h_sl, canshua, canshub, canshuc, canshud, "
-                    "canshue, canshuf, picino) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                    "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+void prepareFloor(Floor& f, const DocumentKind& kind) {
+    f.prepare(Line, lineInsert(kind, "picino"));
     f.prepare(Batch, "insert into jxc_kucun (picino, hid, ckid, hkid, sellid, h_sl, h_dj, h_pihao, h_scrq, h_yxrq, "
                      "doc_kind, dh, orderid) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'jxc_cg_rk', ?, ?)");
     f.prepare(Stock, "update zl_hp set kc_sl = kc_sl + ? where autoid = ?");
-    f.prepare(Approval, "update jxc_cg_rk_zhu set bit_en = 1, shid = 0, shrq = ?, h_je = ?, ys_je = ?, ws_je = ? "
-                        "where dh = ?");
 }
 
-// The same rows as saveAndApprove, written bare.
-void floorRun(Floor& f, const Masters& m, int lines, int run) {
-    const QString dh = QStringLiteral("FL%1").arg(run);
-    f.exec("begin");
-    f.run(Header, {integer(m.supplier), text(dh), text("2024-03-10 09:30:00")});
-    double total = 0;
-    for (int k = 0; k < lines; ++k) {
-        const double sl = quantity(k);
-        const double je = sl * 12.5;
-        total += je;
-        const QString picino = dh + "-" + QString::number(k + 1);
-        const FloorValue date = text("2000-01-01 00:00:00");
-        f.run(Line, {text(dh), integer(k + 1), integer(m.store), integer(m.goods[k]), integer(m.attribute),
-                     integer(m.unit), integer(m.department), integer(m.employee), real(12.5), real(12.5), real(sl),
-                     real(je), real(100), real(12.5), real(0), real(0.13), real(14.125), real(je * 0.13),
-                     real(je * 1.13), text(""), text(""), date, date, integer(0), real(0), text(""), real(0), real(1),
-                     real(12.5), real(sl), real(0), real(0), real(0), real(0), real(0), real(0), text(picino)});
-        f.run(Batch, {text(picino), integer(m.goods[k]), integer(m.store), integer(m.attribute), integer(m.employee),
-                      real(sl), real(12.5), text(""), date, date, text(dh), integer(k + 1)});
-        f.run(Stock, {real(sl), integer(m.goods[k])});
-    }
-    f.run(Approval, {text("2024-03-10 10:00:00"), real(total), real(total * 1.13), real(total * 1.13), text(dh)});
-    f.exec("commit");
+// The line, naming the batch it receives, the batch, and the goods' stock.
+void writeFloorLine(Floor& f, const DocumentKind& kind, const Masters& m, const QString& dh, int k) {
+    const double sl = quantity(k);
+    const FloorValue picino = text(dh + "-" + QString::number(k + 1));
+    const FloorValue date = text("2000-01-01 00:00:00");
+    FloorRow line = lineValues(kind, m, dh, k);
+    line.push_back(picino);
+    f.run(Line, line);
+    f.run(Batch, {picino, integer(m.goods[k]), integer(m.store), integer(m.attribute), integer(m.employee), real(sl),
+                  real(kPrice), text(""), date, date, text(dh), integer(k + 1)});
+    f.run(Stock, {real(sl), integer(m.goods[k])});
 }
+
+const DocumentKind kReceipt{"receipt_bench", "receipt", "jxc_cg_rk", "CR", "采购入库", "zl_qy_gys", "G01", "茶园",
+                            /*issuesStock=*/false, /*points=*/false, prepareFloor, writeFloorLine};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const Options args(app.arguments());
-    const int lines = args.count("--lines", 500);
-    const int runs = args.count("--runs", 5);
-    const double maxMs = args.limit("--max-ms", 500);
-    tl::server::register_procedures();
-    return run_on_account_sets("receipt_bench", "a receipt", maxMs, [&](const BenchEngine& engine, db::Connection& c) {
-        const Masters m = fill(c, lines);
-        const double routine = medianMs(runs, [&](int) { saveAndApprove(c, m, lines); });
-        const auto floor = engine.openFloor(engine.database);
-        prepareFloor(*floor);
-        const double bare = medianMs(runs, [&](int run) { floorRun(*floor, m, lines, run); });
-        std::printf("%s: a %d-line receipt saved and approved in %.1f ms; floor %.1f ms; ratio %.2f\n",
-                    engine.label.c_str(), lines, routine, bare, routine / bare);
-        return routine;
-    });
+    return run_document_bench(kReceipt, app.arguments());
 }

@@ -1,0 +1,63 @@
+#pragma once
+// The frame of the benchmarks that save and approve a goods document: the masters its lines
+// name, the window's save (the number and one line save per line, in one transaction) and
+// the approval, the floor's header, line values and approval, and the run that times both
+// on each engine and prints them. A kind of document gives what sets it apart.
+#include "floor.h"
+
+#include "platform/db/connection.h"
+
+#include <QStringList>
+#include <QVector>
+
+namespace bench {
+
+// The masters a document names: the seed's unit, attribute, department and tax type, and a
+// warehouse, a partner (supplier or customer), an employee and one goods item per line.
+struct Masters {
+    qint64 store, partner, employee, unit, attribute, department, taxType;
+    QVector<qint64> goods;
+};
+
+// The stock an issuing document draws from: one opening batch per goods item, line k's
+// numbered openingBatch(k), of kOpeningQuantity at kOpeningUnitCost.
+constexpr double kOpeningQuantity = 10000;
+constexpr double kOpeningUnitCost = 8;
+QString openingBatch(int k);
+
+// Line k's quantity, k % 7 + 1, at kPrice.
+constexpr double kPrice = 12.5;
+double quantity(int k);
+
+// The floor statements the frame prepares; a kind numbers its own from KindStatements on.
+enum FrameStatement { HeaderStatement, ApprovalStatement, KindStatements };
+
+// What one kind of goods document sets apart.
+struct DocumentKind {
+    const char* program;       // the program, named in its error lines
+    const char* noun;          // "receipt": "a 500-line receipt saved and approved in ..."
+    const char* stem;          // its tables' and procedures' common start, e.g. "jxc_cg_rk"
+    const char* numberPrefix;  // the start of its numbers, e.g. "CR"
+    const char* businessKind;  // its yw_kind, e.g. "采购入库"
+    const char* partnerTable;  // the partner's table and the partner's code and name in it
+    const char* partnerCode;
+    const char* partnerName;
+    bool issuesStock;  // the goods start with an opening batch each, which every run issues from
+    bool points;       // its lines carry member points (fen, fen_kou), 0.1 per unit of money
+    // Prepares the kind's own floor statements, then writes line k's rows with them.
+    void (*prepareFloor)(Floor& f, const DocumentKind& kind);
+    void (*writeFloorLine)(Floor& f, const DocumentKind& kind, const Masters& m, const QString& dh, int k);
+};
+
+// The floor's insert of a line into the kind's line table: the columns lineValues() gives,
+// then `moreColumns` (a comma-separated list, or empty).
+QByteArray lineInsert(const DocumentKind& kind, const QByteArray& moreColumns);
+// Line k's values for lineInsert()'s columns before `moreColumns`, as the save writes them.
+FloorRow lineValues(const DocumentKind& kind, const Masters& m, const QString& dh, int k);
+
+// The benchmark's program: reads --lines (500), --runs (5) and --max-ms (500; 0: none),
+// times the save and approval against the floor on each engine, prints a line for each, and
+// returns the exit status run_on_account_sets() gives.
+int run_document_bench(const DocumentKind& kind, const QStringList& arguments);
+
+}  // namespace bench
