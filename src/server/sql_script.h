@@ -5,7 +5,7 @@ namespace tl::server {
 
 // Runs a schema or seed script shipped with the program (a resource path such as
 // ":/server/schema/10_shell.sql") after putting the engine's words in place of
-// @AUTOID@, @NOW@ and @DATETIME@.
+// @AUTOID@, @NOW@, @DATETIME@ and @REPORT_DEFINITION_TAIL@.
 void run_sql_script(tl::db::Connection& c, const QString& resource);
 
 // The statements of a script text that run on `engine`, with the engine's words in

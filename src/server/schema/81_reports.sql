@@ -8,60 +8,36 @@ create table jxc_cg_ydrep_set (
   autoid @AUTOID@,
   rep varchar(50) not null,
   sqlstr varchar(4000),
-  groupstr varchar(500), frf varchar(100), ini varchar(100),
-  sum1 integer not null default 0, sum2 integer not null default 0, sum3 integer not null default 0,
-  sum4 integer not null default 0, sum5 integer not null default 0, sum6 integer not null default 0,
-  sum7 integer not null default 0, sum8 integer not null default 0,
-  bit_en integer not null default 1
+  @REPORT_DEFINITION_TAIL@
 );
 create table jxc_cg_rkrep_set (
   autoid @AUTOID@,
   rep varchar(50) not null,
   sqlstr varchar(4000),
-  groupstr varchar(500), frf varchar(100), ini varchar(100),
-  sum1 integer not null default 0, sum2 integer not null default 0, sum3 integer not null default 0,
-  sum4 integer not null default 0, sum5 integer not null default 0, sum6 integer not null default 0,
-  sum7 integer not null default 0, sum8 integer not null default 0,
-  bit_en integer not null default 1
+  @REPORT_DEFINITION_TAIL@
 );
 create table jxc_cg_threp_set (
   autoid @AUTOID@,
   rep varchar(50) not null,
   sqlstr varchar(4000),
-  groupstr varchar(500), frf varchar(100), ini varchar(100),
-  sum1 integer not null default 0, sum2 integer not null default 0, sum3 integer not null default 0,
-  sum4 integer not null default 0, sum5 integer not null default 0, sum6 integer not null default 0,
-  sum7 integer not null default 0, sum8 integer not null default 0,
-  bit_en integer not null default 1
+  @REPORT_DEFINITION_TAIL@
 );
 create table jxc_xs_ydrep_set (
   autoid @AUTOID@,
   rep varchar(50) not null,
   sqlstr varchar(4000),
-  groupstr varchar(500), frf varchar(100), ini varchar(100),
-  sum1 integer not null default 0, sum2 integer not null default 0, sum3 integer not null default 0,
-  sum4 integer not null default 0, sum5 integer not null default 0, sum6 integer not null default 0,
-  sum7 integer not null default 0, sum8 integer not null default 0,
-  bit_en integer not null default 1
+  @REPORT_DEFINITION_TAIL@
 );
 create table jxc_xs_ckrep_set (
   autoid @AUTOID@,
   rep varchar(50) not null,
   sqlstr varchar(4000),
   sqlstr_hg varchar(4000), sqlstr_pos varchar(4000), sqlstr_zh varchar(4000),
-  groupstr varchar(500), frf varchar(100), ini varchar(100),
-  sum1 integer not null default 0, sum2 integer not null default 0, sum3 integer not null default 0,
-  sum4 integer not null default 0, sum5 integer not null default 0, sum6 integer not null default 0,
-  sum7 integer not null default 0, sum8 integer not null default 0,
-  bit_en integer not null default 1
+  @REPORT_DEFINITION_TAIL@
 );
 create table jxc_xs_threp_set (
   autoid @AUTOID@,
   rep varchar(50) not null,
   sqlstr varchar(4000),
-  groupstr varchar(500), frf varchar(100), ini varchar(100),
-  sum1 integer not null default 0, sum2 integer not null default 0, sum3 integer not null default 0,
-  sum4 integer not null default 0, sum5 integer not null default 0, sum6 integer not null default 0,
-  sum7 integer not null default 0, sum8 integer not null default 0,
-  bit_en integer not null default 1
+  @REPORT_DEFINITION_TAIL@
 );

@@ -7,21 +7,13 @@ create table jxc_kucunrep_set (
   kind varchar(30) not null,
   rep varchar(50) not null,
   sqlstr varchar(4000),
-  groupstr varchar(500), frf varchar(100), ini varchar(100),
-  sum1 integer not null default 0, sum2 integer not null default 0, sum3 integer not null default 0,
-  sum4 integer not null default 0, sum5 integer not null default 0, sum6 integer not null default 0,
-  sum7 integer not null default 0, sum8 integer not null default 0,
-  bit_en integer not null default 1
+  @REPORT_DEFINITION_TAIL@
 );
 create table jxc_kucun_js_set (
   autoid @AUTOID@,
   rep varchar(50) not null,
   sqlstr varchar(4000),
-  groupstr varchar(500), frf varchar(100), ini varchar(100),
-  sum1 integer not null default 0, sum2 integer not null default 0, sum3 integer not null default 0,
-  sum4 integer not null default 0, sum5 integer not null default 0, sum6 integer not null default 0,
-  sum7 integer not null default 0, sum8 integer not null default 0,
-  bit_en integer not null default 1
+  @REPORT_DEFINITION_TAIL@
 );
 
 -- Stock on hand, one row per source: each batch with stock left, and each issue that went
