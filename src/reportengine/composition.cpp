@@ -1,7 +1,5 @@
 #include "reportengine/composition.h"
 
-#include "reportengine/sql_literal.h"
-
 namespace tl::reportengine {
 
 QString compose(Composition style, const QString& sql, const QString& condition, const QString& groupstr) {
@@ -13,9 +11,11 @@ QString compose(Composition style, const QString& sql, const QString& condition,
 
 QString substitute_dates(const QString& sql, const QDate& begin, const QDate& end) {
     QString substituted = sql;
-    substituted.replace('|', '\'');
-    substituted.replace(QStringLiteral("qcrq"), SqlLiteral::timestamp(begin, "00:00:00"), Qt::CaseInsensitive);
-    return substituted.replace(QStringLiteral("qmrq"), SqlLiteral::timestamp(end, "23:59:59"), Qt::CaseInsensitive);
+    substituted.replace(QStringLiteral("qcrq"), begin.toString(u"yyyy-MM-dd") + QStringLiteral(" 00:00:00"),
+                        Qt::CaseInsensitive);
+    substituted.replace(QStringLiteral("qmrq"), end.toString(u"yyyy-MM-dd") + QStringLiteral(" 23:59:59"),
+                        Qt::CaseInsensitive);
+    return substituted.replace('|', '\'');
 }
 
 }  // namespace tl::reportengine

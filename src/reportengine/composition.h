@@ -12,8 +12,9 @@ enum class Composition {
 
 QString compose(Composition style, const QString& sql, const QString& condition, const QString& groupstr);
 
-// The substitution style: "qcrq" becomes the quoted from-date at 00:00:00, "qmrq" the
-// quoted to-date at 23:59:59, and every "|" a single quote.
+// The substitution style: "qcrq" becomes the from-date at 00:00:00, "qmrq" the to-date at
+// 23:59:59, and then every "|" a single quote, so a stored SQL quotes a date by writing
+// |qcrq|. The dates come from the window's pickers, never from typed text.
 QString substitute_dates(const QString& sql, const QDate& begin, const QDate& end);
 
 }  // namespace tl::reportengine

@@ -70,7 +70,7 @@ void Tfrm_main::build_buttons() {
     report_definitions_button_ = new QToolButton(host_);
     report_definitions_button_->setObjectName("SpeedButton1");
     report_definitions_button_->setAutoRaise(true);
-    report_definitions_button_->setFixedSize(12, 12);
+    report_definitions_button_->setFixedSize(14, 13);
     report_definitions_button_->move(0, 0);
     report_definitions_button_->hide();
     connect(report_definitions_button_, &QToolButton::clicked, this, tl::ui::guarded([this] { run_target("Tfrm_rep_set"); }));

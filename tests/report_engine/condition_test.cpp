@@ -127,7 +127,7 @@ TEST(ReportComposition, AppendsReplacesTheMarkerAndSubstitutesDates) {
     EXPECT_EQ(compose(Composition::Marker, "select a from (select a from t where 1=1 TiaoJian) s, u where 1=1tiaojian",
                       " and x=1", "group by a"),
               "select a from (select a from t where 1=1  and x=1 group by a) s, u where 1=1 and x=1 group by a");
-    EXPECT_EQ(substitute_dates("select 1 where rq>=qcrq and rq<=QMRQ and k=|a|", QDate(2026, 3, 1), QDate(2026, 3, 5)),
+    EXPECT_EQ(substitute_dates("select 1 where rq>=|qcrq| and rq<=|QMRQ| and k=|a|", QDate(2026, 3, 1), QDate(2026, 3, 5)),
               "select 1 where rq>='2026-03-01 00:00:00' and rq<='2026-03-05 23:59:59' and k='a'");
 }
 

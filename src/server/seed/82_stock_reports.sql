@@ -3,7 +3,7 @@
 -- whichever batches it moved); the in/out balance (a row per batch moved); the stock
 -- warning (below the lower or above the upper limit, a limit of 0 being none). The
 -- current-stock SQL reads what is on hand (vjxc_kucun_pici), the others the movements
--- (vjxc_kucun_his); the window turns qcrq into the quoted start of its date range.
+-- (vjxc_kucun_his); the window puts the start of its date range in place of qcrq.
 insert into jxc_kucunrep_set (kind, rep, sqlstr, groupstr, frf, ini, sum1, sum2, sum3, sum4, sum5, sum6, sum7, sum8)
 values ('当前库存数量', '货品库存汇总', 'select H.h_code, H.h_name, H.h_xh, P.name h_pp, KD.caption kind_name, C.name ck_name, HK.name hk_name, J.name h_jldw, sum(K.kc_sl) kc_sl from vjxc_kucun_pici K join zl_hp H on H.autoid=K.hid join zl_h_kind KD on KD.autoid=H.h_kindid join zl_ck C on C.autoid=K.ckid join zl_hk HK on HK.autoid=K.hkid left join zl_h_pinpai P on P.autoid=H.h_Pid left join zl_h_jldw J on J.autoid=H.h_Jid where 1=1', 'group by H.h_code, H.h_name, H.h_xh, P.name, KD.caption, C.name, HK.name, J.name having sum(K.kc_sl)<>0 order by H.h_code, C.name, HK.name', 'JXC_KUCUNREP_HZ.frf', 'jxc_kucunrep_hz.ini', 8, 0, 0, 0, 0, 0, 0, 0);
 insert into jxc_kucunrep_set (kind, rep, sqlstr, groupstr, frf, ini, sum1, sum2, sum3, sum4, sum5, sum6, sum7, sum8)
