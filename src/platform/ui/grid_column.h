@@ -25,6 +25,7 @@ struct GridColumn {
     bool readOnly = false;
     bool checkBox = false;  // a flag (0/1) shown and ticked as a check box
     QColor background;     // invalid: the grid's row colours
+    QString displayFormat;  // a number shown by this pattern (display_number); empty: as it is
 };
 
 }  // namespace tl::ui
