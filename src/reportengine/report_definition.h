@@ -27,9 +27,9 @@ struct ReportDefinition {
     QString rep;
     QString sql;  // the base SQL of the chosen SQL column
     QString groupstr;
-    QString frf;  // template file under rep/
-    QString ini;  // layout file under set/
-    QList<int> sums;  // grid positions of sum1..sum8 that are not 0, in that order
+    QString frf;                    // template file under rep/
+    QString ini;                    // layout file under set/
+    QList<int> sums;                // grid positions of sum1..sum8 that are not 0, in that order
     QHash<QString, QString> extra;  // the further columns the window reads, by name
 };
 

@@ -17,11 +17,11 @@ struct SourceItem {
 };
 
 struct SourceList {
-    QString control;             // "combox_xt"; empty: the window has no such list
-    QVector<SourceItem> items;   // in the list's order; the list starts on the item without a text
-    QString unionType;           // the type that runs the sources together as a union ("明细表")
-    QStringList unionColumns;    // its parts, in order
-    QString combinedColumn;      // the text every other type runs for the sources together
+    QString control;              // "combox_xt"; empty: the window has no such list
+    QVector<SourceItem> items;    // in the list's order; the window opens on the empty one
+    QString unionType;            // the type that runs the sources together as a union ("明细表")
+    QStringList unionColumns;     // its parts, in order
+    QString combinedColumn;       // the text every other type runs for the sources together
     QString combinedSkipsFilter;  // a filter control whose condition the combined text goes without
 
     bool isEmpty() const { return control.isEmpty(); }
