@@ -33,11 +33,13 @@ QStringList report_types(tl::db::Connection& c, const DefinitionSource& source) 
 }
 
 std::optional<ReportDefinition> read_definition(tl::db::Connection& c, const DefinitionSource& source,
-                                                const QString& rep, const QString& sqlColumn) {
+                                                const QString& rep, const QString& sqlColumn,
+                                                const QStringList& extraColumns) {
     Selection s = enabled_rows(source);
     s.params << rep;
     QString columns = "rep, " + sqlColumn + ", groupstr, frf, ini";
     for (int i = 1; i <= 8; ++i) columns += ", sum" + QString::number(i);
+    for (const QString& column : extraColumns) columns += ", " + column;
     const auto rows = c.select("select " + columns + " from " + source.table + s.where + " and rep=? order by autoid",
                                s.params).rows;
     if (rows.isEmpty() || rows.first().value(0).toString().isEmpty()) return std::nullopt;
@@ -45,6 +47,7 @@ std::optional<ReportDefinition> read_definition(tl::db::Connection& c, const Def
     ReportDefinition d{row[0].toString(), row[1].toString(), row[2].toString(), row[3].toString(), row[4].toString(), {}};
     for (int i = 5; i < 13; ++i)
         if (const int position = sum_position(row[i]); position != 0) d.sums << position;
+    for (qsizetype i = 0; i < extraColumns.size(); ++i) d.extra.insert(extraColumns[i], row.value(13 + i).toString());
     return d;
 }
 

@@ -3,7 +3,7 @@
 
 namespace tl::reports {
 
-// 销售订单报表, 销售出库报表, 销售退货报表.
+// 销售订单报表, 销售出库报表, 销售退货报表, 销售利润报表.
 void register_sales_reports();
 // 采购订单报表, 采购入库报表, 采购退货报表.
 void register_purchase_reports();

@@ -85,6 +85,7 @@ void ReportWindow::buildFilters() {
     }
     type_ = panel->add(QStringLiteral("报表类型："), editable_combo(), QStringLiteral("combox_rep"));
     type_->setEnabled(!kind_.fixedType);
+    if (!kind_.sourceList.isEmpty()) buildSourceList(panel);
     if (!kind_.levelItems.isEmpty())
         level_ = addList(panel, QStringLiteral("货类级别："), QStringLiteral("combox_jibie"), kind_.levelItems);
     addAboveGrid(panel);
@@ -128,6 +129,14 @@ void ReportWindow::buildSourceSwitch() {
     row->addStretch();
     sources_.value(kind_.sources.first().control)->setChecked(true);
     addAboveGrid(group);
+}
+
+// Beside the type; it opens on its item without a text, and 重录 leaves it alone.
+void ReportWindow::buildSourceList(tl::ui::FilterPanel* panel) {
+    QStringList items;
+    for (const tl::reportengine::SourceItem& s : kind_.sourceList.items) items << s.item;
+    sourceList_ = addList(panel, QString(), kind_.sourceList.control, items);
+    sourceList_->setCurrentIndex(sourceList_->findText(QString()));
 }
 
 void ReportWindow::buildCustomCondition() {
@@ -190,6 +199,8 @@ QString ReportWindow::sqlColumn() const {
     return QStringLiteral("sqlstr");
 }
 
+QStringList ReportWindow::extraColumns() const { return kind_.sourceList.sqlColumns() + kind_.percentColumns; }
+
 void ReportWindow::resetDates() {
     if (!begin_) return;
     begin_->setDate(QDate::currentDate());
@@ -216,7 +227,7 @@ void ReportWindow::Action_selectExecute() { lastOutcome_ = runSelect(); }
 
 SelectOutcome ReportWindow::runSelect() {
     const auto found = tl::reportengine::read_definition(*tl::shell::DM->adoc_main, kind_.definitions,
-                                                         type_->currentText(), sqlColumn());
+                                                         type_->currentText(), sqlColumn(), extraColumns());
     if (!found) {
         fail_with(kind_.missingTypeMessage, this);
         return SelectOutcome::MissingType;
@@ -235,17 +246,30 @@ SelectOutcome ReportWindow::runSelect() {
 
 // The type's statement with the filters' condition; nothing when a typed value is refused.
 std::optional<QString> ReportWindow::statement() const {
-    const bool postgres = tl::shell::DM->adoc_main->engine() == tl::db::Engine::Postgres;
+    const tl::reportengine::SqlLiteral literal(tl::shell::DM->adoc_main->engine() == tl::db::Engine::Postgres);
     const QString base = kind_.substituteDates
                              ? tl::reportengine::substitute_dates(definition_.sql, beginDate(), endDate())
                              : definition_.sql;
     try {
-        const QString condition =
-            build_condition(kind_.conditionRules(), conditionValues(), tl::reportengine::SqlLiteral(postgres));
+        const QString condition = build_condition(kind_.conditionRules(), conditionValues(), literal);
+        if (sourceList_) return sourcesStatement(condition, literal);
         return tl::reportengine::compose(kind_.composition, base, condition, definition_.groupstr) + kind_.orderTail;
     } catch (const ConditionError&) {
         return std::nullopt;
     }
+}
+
+// The texts of the source picked, each with the condition; the combined text's goes
+// without the filter it skips.
+QString ReportWindow::sourcesStatement(const QString& condition, const tl::reportengine::SqlLiteral& literal) const {
+    const tl::reportengine::SourceList& list = kind_.sourceList;
+    tl::reportengine::ConditionValues unfiltered = conditionValues();
+    unfiltered.texts.remove(list.combinedSkipsFilter);
+    const QString combinedCondition = build_condition(kind_.conditionRules(), unfiltered, literal);
+    return tl::reportengine::compose_union(
+        list.columnsToRun(sourceList_->currentText(), definition_.rep), definition_.extra,
+        [&](const QString& column) { return column == list.combinedColumn ? combinedCondition : condition; },
+        definition_.groupstr);
 }
 
 // The rows under the type's layout; a statement that fails leaves the grid empty.
@@ -305,6 +329,20 @@ void ReportWindow::closeEvent(QCloseEvent* event) {
 void ReportWindow::setSums() {
     for (int i = 0; i < grid()->columnCount(); ++i) grid()->setFooter(i, {});
     setTotals(definition_.sums);
+    setPercents();
+}
+
+// The definition's percent positions show whole percentages; the others as they are.
+void ReportWindow::setPercents() {
+    QList<int> positions;
+    for (const QString& column : kind_.percentColumns) positions << definition_.extra.value(column).trimmed().toInt();
+    for (int i = 0; i < grid()->columnCount(); ++i) {
+        const QString format = i != 0 && positions.contains(i) ? QStringLiteral("00%") : QString();
+        if (grid()->column(i).displayFormat == format) continue;
+        tl::ui::GridColumn c = grid()->column(i);
+        c.displayFormat = format;
+        grid()->setColumn(i, c);
+    }
 }
 
 void ReportWindow::Action_chongExecute() {

@@ -70,6 +70,7 @@ private:
     void buildFilters();
     void buildCustomCondition();
     void buildSourceSwitch();
+    void buildSourceList(tl::ui::FilterPanel* panel);
     void buildActions();
     void buildFetchIndicator();
     void resetDates();
@@ -79,14 +80,17 @@ private:
                        const QStringList& items);
     void fillChoices();
     QString sqlColumn() const;
+    QStringList extraColumns() const;
     tl::reportengine::ConditionValues conditionValues() const;
     SelectOutcome runSelect();
     std::optional<QString> statement() const;
+    QString sourcesStatement(const QString& condition, const tl::reportengine::SqlLiteral& literal) const;
     bool openRows(const QString& sql);
     void fetchRows(tl::db::Dataset& query, const QString& sql);
     void showArrivedRows(const tl::db::ResultSet& rows);
     void showFetchFailure();
     void setSums();
+    void setPercents();
     void loadTemplate();
 
     const ReportWindowKind& kind_;
@@ -103,6 +107,7 @@ private:
     QComboBox* operator_ = nullptr;
     QLineEdit* value_ = nullptr;
     QHash<QString, QRadioButton*> sources_;
+    QComboBox* sourceList_ = nullptr;
     tl::report::Report* report_ = nullptr;
     BackgroundFetch* fetch_ = nullptr;  // only for an asynchronous window
     QProgressBar* fetching_ = nullptr;

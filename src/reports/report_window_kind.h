@@ -8,6 +8,7 @@
 #include "reportengine/composition.h"
 #include "reportengine/condition.h"
 #include "reportengine/report_definition.h"
+#include "reportengine/source_list.h"
 
 #include <QString>
 #include <QStringList>
@@ -55,6 +56,10 @@ struct ReportWindowKind {
     // table of tl::reportengine::custom_columns()).
     QVector<tl::reportengine::CustomColumn> customColumns;
     QVector<SourceChoice> sources;  // the source switch; empty: "sqlstr" alone
+    // A drop-down of sources whose item decides which SQL texts of the row run.
+    tl::reportengine::SourceList sourceList;
+    // Definition columns holding a grid position (0: none) shown as a whole percentage.
+    QStringList percentColumns;
     tl::reportengine::Composition composition = tl::reportengine::Composition::Appended;
     bool substituteDates = false;  // the stored SQL holds qcrq, qmrq and | (substitution style)
     bool strictDates = false;

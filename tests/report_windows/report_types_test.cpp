@@ -1,4 +1,4 @@
-// Every shipped report type of the six purchase and sales reports runs on the engine with
+// Every shipped report type of the purchase and sales reports runs on the engine with
 // every filter and a custom condition filled in, and each window offers what its
 // descriptor says: its partner, its labels, its source switch.
 #include "platform/db/dataset.h"
@@ -23,7 +23,8 @@ using tl::reports::SelectOutcome;
 class ReportTypes : public ReportTest {};
 
 const char* const kWindows[] = {"Tfrm_jxc_cg_ydrep", "Tfrm_jxc_cg_rkrep", "Tfrm_jxc_cg_threp",
-                                "Tfrm_jxc_xs_ydrep", "Tfrm_jxc_xs_ckrep", "Tfrm_jxc_xs_threp"};
+                                "Tfrm_jxc_xs_ydrep", "Tfrm_jxc_xs_ckrep", "Tfrm_jxc_xs_threp",
+                                "Tfrm_jxc_xs_lrrep"};
 
 TEST_P(ReportTypes, EveryShippedTypeRunsWithEveryFilterFilledIn) {
     ScriptedMessages script;

@@ -34,11 +34,13 @@ protected:
     QPointer<tl::reports::ReportWindow> report;
     QString firstReceipt, secondReceipt, delivery, otherReceipt;
 
-private:
     qint64 id(const char* table, const char* column, const QString& value);
+    // A line as the document window sends it to <kind>_save, up to and including jy_h_sl.
     QVariantList lineArgs(const QString& dh, const QString& goods, const QString& store, double quantity, double price,
                           const QString& rq, qint64 partner, const QString& taxType, const QString& ywKind,
                           const QString& memo = {}, const QString& pihao = {});
+
+private:
     QString receipt(const QString& rq, const QString& goods, const QString& store, double quantity, double price,
                     const QString& memo = {}, const QString& pihao = {});
     QString salesDelivery(const QString& rq, const QString& goods, const QString& store, double quantity);

@@ -24,7 +24,8 @@ struct GridColumn {
     QStringList pickList;  // non-empty: the cell is edited with a drop-down of these
     bool readOnly = false;
     bool checkBox = false;  // a flag (0/1) shown and ticked as a check box
-    QColor background;     // invalid: the grid's row colours
+    QColor background;      // invalid: the grid's row colours
+    QString displayFormat;  // a number shown by this pattern (display_number); empty: as it is
 };
 
 }  // namespace tl::ui

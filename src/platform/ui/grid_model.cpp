@@ -151,7 +151,14 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     const QModelIndex source = sourceIndex(index);
     if (!source.isValid()) return {};
-    if (!columns_[index.column()].checkBox) return ds_->data(source, role);
+    const GridColumn& c = columns_[index.column()];
+    if (role == Qt::DisplayRole && !c.displayFormat.isEmpty()) {
+        const QVariant v = ds_->data(source, Qt::EditRole);
+        bool number = false;
+        const double value = v.toDouble(&number);
+        if (number && !v.isNull()) return display_number(value, c.displayFormat);
+    }
+    if (!c.checkBox) return ds_->data(source, role);
     switch (role) {
     case Qt::CheckStateRole: return db::valueBool(ds_->data(source, Qt::EditRole)) ? Qt::Checked : Qt::Unchecked;
     case Qt::EditRole: return ds_->data(source, role);
@@ -202,6 +209,14 @@ QString GridModel::footerText(int column) const {
 QString footer_number(double value) {
     const double rounded = std::round(value * 1e6) / 1e6;
     return QLocale::c().toString(rounded == 0 ? 0.0 : rounded, 'f', QLocale::FloatingPointShortest);
+}
+
+QString display_number(double value, const QString& format) {
+    qsizetype zeros = 0;
+    while (zeros < format.size() && format[zeros] == '0') ++zeros;
+    const qint64 whole = std::llround(value);
+    const QString digits = QString::number(std::abs(whole)).rightJustified(zeros, '0');
+    return (whole < 0 ? QStringLiteral("-") : QString()) + digits + format.mid(zeros);
 }
 
 }  // namespace tl::ui

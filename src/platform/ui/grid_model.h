@@ -65,4 +65,9 @@ private:
 // Shortest decimal text of a footer number (no exponent, no float noise).
 QString footer_number(double value);
 
+// A number by a display pattern of zeros and a suffix ("00%"): rounded to a whole number
+// (halves away from zero), at least as many digits as the pattern has zeros, then the
+// suffix as it stands. The value is not scaled: 12.6 gives "13%", 5 "05%".
+QString display_number(double value, const QString& format);
+
 }  // namespace tl::ui
