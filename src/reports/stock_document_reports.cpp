@@ -34,10 +34,10 @@ ReportWindowKind stock_document_report(const char* windowClass, const char* capt
 // The receiving side of a line is the transfer's own.
 const ReportWindowKind& transfer_report() {
     static const ReportWindowKind k = [] {
-        ReportWindowKind k = stock_document_report(
-            "Tfrm_jxc_kc_dbrep", "调拨报表", "调拨", "调拨表", "adoq_jxc_kc_dbrep",
-            {"调入仓库", "调入属性", "联系人", "电话", "制单人", "部门", "生产批号", "有效日期", "关联单号", "单价",
-             "数量", "税率", "折扣率", "赠品"});
+        ReportWindowKind k =
+            stock_document_report("Tfrm_jxc_kc_dbrep", "调拨报表", "调拨", "调拨表", "adoq_jxc_kc_dbrep",
+                                  {"调入仓库", "调入属性", "联系人", "电话", "制单人", "部门", "生产批号", "有效日期",
+                                   "关联单号", "单价", "数量", "税率", "折扣率", "赠品"});
         k.customColumns = {{QStringLiteral("调入仓库"), QStringLiteral("CKM.name")},
                            {QStringLiteral("调入属性"), QStringLiteral("HKM.name")}};
         return k;
