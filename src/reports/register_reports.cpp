@@ -2,6 +2,7 @@
 
 #include "reports/goods_reports.h"
 #include "reports/report_definition_editor.h"
+#include "reports/stock_document_reports.h"
 #include "reports/stock_reports.h"
 
 namespace tl::reports {
@@ -11,6 +12,7 @@ void register_reports() {
     register_sales_reports();
     register_report_definition_editor();
     register_stock_reports();
+    register_stock_document_reports();
 }
 
 }  // namespace tl::reports

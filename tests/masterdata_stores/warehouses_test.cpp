@@ -89,10 +89,12 @@ TEST_P(Warehouses, FiltersByNameAndStateAndResetEmptiesOnlyTheState) {
 }
 
 TEST_P(Warehouses, DeleteIsRefusedWhileStockADocumentOrAnOutletNamesTheWarehouse) {
-    ensure_table("jxc_kc_db_mx", "ckid integer, ckid_m integer, sellid integer");
     for (const char* name : {"一号仓", "调入仓", "门店仓", "空仓"}) addWarehouse(name, 1, 0, 0);
     addStock("jxc_kucun", {{"ckid", idOf("一号仓")}});
-    exec("insert into jxc_kc_db_mx (autoid, ckid, ckid_m, sellid) values (1, 0, ?, 0)", {idOf("调入仓")});
+    exec(
+        "insert into jxc_kc_db_mx (dh, orderid, hid, jy_hjid, ckid, hkid, ckid_m, hkid_m, bmid, sellid) "
+        "values ('DB1', 1, 0, 0, 0, 0, ?, 0, 0, 0)",
+        {idOf("调入仓")});
     exec("insert into zl_wdck (wid, ckid) values (1, ?)", {idOf("门店仓")});
     auto* list = open(frm_zl_ck);
     tl::ui::MessageScript script;
