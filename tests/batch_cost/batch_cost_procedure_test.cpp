@@ -60,24 +60,25 @@ TEST_P(BatchCostTest, UnknownTablesLinesAndNumbersAreRefusedAndChangeNothing) {
     }
 }
 
-// One client changes the cost of the second receipt's batch while another issues from
-// it: each issue is recorded at the cost the batch has when it is made, so in the end
-// the batch and everything it gave share one cost.
+// Clients change the cost of the second receipt's batch while others issue from it: each
+// issue is recorded at the cost the batch has when it is made, so in the end the batch
+// and everything it gave share one cost.
 TEST_P(BatchCostTest, CostChangesAndIssuesOfOneItemTakeTurns) {
-    const int rounds = 30;
+    const int clients = 4;
+    const int rounds = 100;
     const qint64 line = receiptLine(secondReceipt);
     const QVariantList item =
         tl::shell::DM->adoc_main->select("select hid, ckid, hkid from jxc_cg_rk_mx where autoid=?", {line}).rows.value(0);
     const QStringList errors = run_concurrent_clients(
-        tl::shell::DM->adoc_main->settings(), 2, [&](tl::db::Connection& c, int client) {
+        tl::shell::DM->adoc_main->settings(), clients, [&](tl::db::Connection& c, int client) {
             for (int i = 0; i < rounds; ++i) {
-                if (client == 0) {
+                if (client % 2 == 0) {
                     tl::db::call(c, "pici_tiaojia_pro", {secondReceipt, line, QString::number(7 + i % 2), "jxc_cg_rk_mx"});
                     continue;
                 }
                 tl::db::in_transaction(c, [&] {
-                    tl::server::stock::issue(c, {"jxc_xs_ck", "XC-T", i + 1, item[0].toLongLong(), item[1].toLongLong(),
-                                                 item[2].toLongLong(), 0.01, {}});
+                    tl::server::stock::issue(c, {"jxc_xs_ck", "XC-T", client * rounds + i, item[0].toLongLong(),
+                                                 item[1].toLongLong(), item[2].toLongLong(), 0.001, {}});
                 });
             }
         });
@@ -88,7 +89,7 @@ TEST_P(BatchCostTest, CostChangesAndIssuesOfOneItemTakeTurns) {
                      {picino})
                   .toInt(),
               0);
-    EXPECT_EQ(scalar("select count(*) from jxc_kucun_xh where dh='XC-T'").toInt(), rounds);
+    EXPECT_EQ(scalar("select count(*) from jxc_kucun_xh where dh='XC-T'").toInt(), clients / 2 * rounds);
 }
 
 TL_ENGINES(BatchCostTest);
