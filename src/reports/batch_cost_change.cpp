@@ -14,7 +14,7 @@ using tl::reportengine::FlagClause;
 // The business kinds of 业务, each by the number prefix of its documents.
 QVector<FlagClause> business_kinds() {
     const std::pair<const char*, const char*> kinds[] = {
-        {"采购入库", "CR"}, {"仓库盘点", "PD"}, {"初始化", "CS"}, {"销售退货", "XT"},
+        {"采购入库", "CR"}, {"仓库盘点", "PD"}, {"初始化", "CS"},   {"销售退货", "XT"},
         {"退还管理", "LT"}, {"其他入库", "QR"}, {"组装拆分", "ZC"}, {"产品进仓", "SR"},
     };
     QVector<FlagClause> picks;
@@ -25,7 +25,9 @@ QVector<FlagClause> business_kinds() {
 
 // The numbers of the documents dated within the range.
 ReportFilter number_filter() {
-    ReportFilter f{"combox_dh", "单号：", {"ZH.dh"},
+    ReportFilter f{"combox_dh",
+                   "单号：",
+                   {"ZH.dh"},
                    "select dh as name from vrep_jiage_picino_dh where rq>=? and rq<=? order by dh"};
     f.itemsFollowDates = true;
     return f;

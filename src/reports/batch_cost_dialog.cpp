@@ -24,15 +24,16 @@ Tfrm_pici_tiaojia_mx::Tfrm_pici_tiaojia_mx(QWidget* owner)
     : EditorDialog(owner, QStringLiteral("frm_pici_tiaojia_mx"), QStringLiteral("调价管理")),
       rows_(*report_query(QStringLiteral("DM_JXC_KC"), QStringLiteral("adoq_pici_tiaojia"))) {
     const std::pair<const char*, const char*> fields[] = {
-        {"业务类型：", "rep"},     {"客户/供应商：", "k_name"}, {"单号：", "dh"},        {"日期：", "rq"},
-        {"货品编码：", "h_code"},  {"货品名称：", "h_name"},    {"货品型号：", "h_xh"},  {"数量：", "h_sl"},
-        {"单价：", "h_dj"},        {"批次进价：", "h_pici_dj"}, {"金额：", "h_je"},      {"成本进价：", "h_pici_dj"},
-        {"税率：", "t_lv"},        {"含税进价：", "t_dj"},
+        {"业务类型：", "rep"},    {"客户/供应商：", "k_name"}, {"单号：", "dh"},       {"日期：", "rq"},
+        {"货品编码：", "h_code"}, {"货品名称：", "h_name"},    {"货品型号：", "h_xh"}, {"数量：", "h_sl"},
+        {"单价：", "h_dj"},       {"批次进价：", "h_pici_dj"}, {"金额：", "h_je"},     {"成本进价：", "h_pici_dj"},
+        {"税率：", "t_lv"},       {"含税进价：", "t_dj"},
     };
     int i = 0;
     for (const auto& [label, field] : fields)
         addShownField(QString::fromUtf8(label), QString::fromLatin1(field), "DBEdit" + QString::number(++i));
-    price_ = addField(QStringLiteral("新成本进价："), new QLineEdit(QStringLiteral("0")), QStringLiteral("Edit_h_pici_dj"));
+    price_ =
+        addField(QStringLiteral("新成本进价："), new QLineEdit(QStringLiteral("0")), QStringLiteral("Edit_h_pici_dj"));
     addButton(QStringLiteral("上一条"), QStringLiteral("BitBtn3"), [this] { BitBtn3Click(); });
     next_ = addButton(QStringLiteral("下一条"), QStringLiteral("BitBtn4"), [this] { BitBtn4Click(); });
     QPushButton* save = addButton(QStringLiteral("保存"), QStringLiteral("BitBtn1"), [this] { BitBtn1Click(); });

@@ -27,7 +27,8 @@ ReportFilter check_filter(const QString& control, const QString& label, const QS
     return f;
 }
 
-ReportFilter pick_filter(const QString& control, const QString& label, const QVector<tl::reportengine::FlagClause>& picks) {
+ReportFilter pick_filter(const QString& control, const QString& label,
+                         const QVector<tl::reportengine::FlagClause>& picks) {
     ReportFilter f{control, label};
     f.picks = picks;
     return f;

@@ -42,7 +42,8 @@ struct ReportFilter {
 ReportFilter check_filter(const QString& control, const QString& label, const QString& predicate);
 // An editable drop-down of the picks' labels: a label adds its pick's predicate, any
 // other text nothing. 重录 keeps what it holds.
-ReportFilter pick_filter(const QString& control, const QString& label, const QVector<tl::reportengine::FlagClause>& picks);
+ReportFilter pick_filter(const QString& control, const QString& label,
+                         const QVector<tl::reportengine::FlagClause>& picks);
 
 // A radio button of the source switch and the SQL column of the definition row it runs.
 struct SourceChoice {

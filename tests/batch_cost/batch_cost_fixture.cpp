@@ -23,9 +23,9 @@ void BatchCostTest::SetUp() {
     const QVariantList keys =
         tl::db::call(conn(), "jxc_kucun_csh_save",
                      {"", "2024-03-02 08:00:00", goods, scalar("select autoid from zl_ck where name='一号仓库'"),
-                      scalar("select autoid from zl_hk where name='无'"), scalar("select h_Jid from zl_hp where autoid=?", {goods}),
-                      4, 3, 12, "", "2024-01-05 08:00:00", "2026-01-05 08:00:00", tl::shell::cur_wid, tl::shell::cur_uid,
-                      "CS", 1, 3, 4, ""})
+                      scalar("select autoid from zl_hk where name='无'"),
+                      scalar("select h_Jid from zl_hp where autoid=?", {goods}), 4, 3, 12, "", "2024-01-05 08:00:00",
+                      "2026-01-05 08:00:00", tl::shell::cur_wid, tl::shell::cur_uid, "CS", 1, 3, 4, ""})
             .results.value(0)
             .rows.value(0);
     opening = keys.value(0).toString();
@@ -42,7 +42,9 @@ qint64 BatchCostTest::receiptLine(const QString& dh) {
     return scalar("select autoid from jxc_cg_rk_mx where dh=?", {dh}).toLongLong();
 }
 
-double BatchCostTest::batchCost(const QString& dh) { return scalar("select h_dj from jxc_kucun where dh=?", {dh}).toDouble(); }
+double BatchCostTest::batchCost(const QString& dh) {
+    return scalar("select h_dj from jxc_kucun where dh=?", {dh}).toDouble();
+}
 
 void BatchCostTest::changeCost(const QString& dh, const QVariant& mxid, const QString& price, const QString& table) {
     tl::db::call(conn(), "pici_tiaojia_pro", {dh, mxid, price, table});

@@ -19,7 +19,8 @@ TEST_P(BatchCostTest, NewCostValuesTheBatchWhatItHoldsAndWhatItGave) {
     EXPECT_DOUBLE_EQ(batchCost(secondReceipt), 7.5);
     EXPECT_DOUBLE_EQ(batchCost(firstReceipt), 5) << "another batch of the item keeps its cost";
     EXPECT_DOUBLE_EQ(scalar("select h_pici_dj from vjxc_pici_mx where dh=?", {secondReceipt}).toDouble(), 7.5);
-    EXPECT_DOUBLE_EQ(scalar("select sum(sl * h_dj) from jxc_kucun_xh where dh=?", {delivery}).toDouble(), 2 * 5 + 2 * 7.5);
+    EXPECT_DOUBLE_EQ(scalar("select sum(sl * h_dj) from jxc_kucun_xh where dh=?", {delivery}).toDouble(),
+                     2 * 5 + 2 * 7.5);
 
     openReport("Tfrm_jxc_kucunjerep");
     set("Edit_h_code", "A1");
@@ -68,17 +69,25 @@ TEST_P(BatchCostTest, CostChangesAndIssuesOfOneItemTakeTurns) {
     const int rounds = 100;
     const qint64 line = receiptLine(secondReceipt);
     const QVariantList item =
-        tl::shell::DM->adoc_main->select("select hid, ckid, hkid from jxc_cg_rk_mx where autoid=?", {line}).rows.value(0);
-    const QStringList errors = run_concurrent_clients(
-        tl::shell::DM->adoc_main->settings(), clients, [&](tl::db::Connection& c, int client) {
+        tl::shell::DM->adoc_main->select("select hid, ckid, hkid from jxc_cg_rk_mx where autoid=?", {line})
+            .rows.value(0);
+    const QStringList errors =
+        run_concurrent_clients(tl::shell::DM->adoc_main->settings(), clients, [&](tl::db::Connection& c, int client) {
             for (int i = 0; i < rounds; ++i) {
                 if (client % 2 == 0) {
-                    tl::db::call(c, "pici_tiaojia_pro", {secondReceipt, line, QString::number(7 + i % 2), "jxc_cg_rk_mx"});
+                    tl::db::call(c, "pici_tiaojia_pro",
+                                 {secondReceipt, line, QString::number(7 + i % 2), "jxc_cg_rk_mx"});
                     continue;
                 }
                 tl::db::in_transaction(c, [&] {
-                    tl::server::stock::issue(c, {"jxc_xs_ck", "XC-T", client * rounds + i, item[0].toLongLong(),
-                                                 item[1].toLongLong(), item[2].toLongLong(), 0.001, {}});
+                    tl::server::stock::issue(c, {"jxc_xs_ck",
+                                                 "XC-T",
+                                                 client * rounds + i,
+                                                 item[0].toLongLong(),
+                                                 item[1].toLongLong(),
+                                                 item[2].toLongLong(),
+                                                 0.001,
+                                                 {}});
                 });
             }
         });

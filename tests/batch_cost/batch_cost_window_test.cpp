@@ -168,11 +168,13 @@ TEST_P(BatchCostWindowTest, BatchSaveChangesEveryRowOrNone) {
         click(&d, "BitBtn5");
     });
     EXPECT_EQ(script.texts(), (QStringList{"真的要执行此操作吗？", "执行成功！"}));
-    for (const QString& dh : {firstReceipt, secondReceipt, otherReceipt}) EXPECT_DOUBLE_EQ(batchCost(dh), 4) << dh.toStdString();
+    for (const QString& dh : {firstReceipt, secondReceipt, otherReceipt})
+        EXPECT_DOUBLE_EQ(batchCost(dh), 4) << dh.toStdString();
     EXPECT_EQ(report->grid()->dataset()->recNo(), 2) << "the cursor stays on the last row";
 
     script.clear();
-    tl::db::call(*tl::shell::DM->adoc_main, "jxc_cg_rk_zhu_en_f", {otherReceipt, tl::shell::cur_uid, "2024-03-05 09:00:00"});
+    tl::db::call(*tl::shell::DM->adoc_main, "jxc_cg_rk_zhu_en_f",
+                 {otherReceipt, tl::shell::cur_uid, "2024-03-05 09:00:00"});
     const QString before = ledger();
     inDialog(0, [&](Tfrm_pici_tiaojia_mx& d) {
         enterPrice(d, "9");
