@@ -49,6 +49,13 @@ FlagClause no_invoice_flag() {
 
 namespace {
 
+// The predicate of the pick the text names; empty for any other text.
+QString picked_predicate(const TextMatch& match, const QString& text) {
+    for (const FlagClause& pick : match.picks)
+        if (pick.label == text) return pick.predicate;
+    return {};
+}
+
 QString text_predicate(const TextMatch& match, const QString& pattern) {
     QStringList alternatives;
     for (const QString& term : match.terms) {
@@ -104,7 +111,9 @@ QString build_condition(const ConditionRules& rules, const ConditionValues& valu
     }
     for (const TextMatch& match : rules.textMatches) {
         const QString text = values.texts.value(match.control);
-        if (!text.isEmpty()) filters << text_predicate(match, literal.contains(text));
+        if (text.isEmpty()) continue;
+        if (match.picks.isEmpty()) filters << text_predicate(match, literal.contains(text));
+        else if (const QString picked = picked_predicate(match, text); !picked.isEmpty()) filters << picked;
     }
     if (!rules.categoryCode.isEmpty()) filters << level_predicate(rules.categoryCode, values.level);
     const CustomCondition& custom = values.custom;

@@ -26,18 +26,22 @@ public:
     ConditionError();
 };
 
-// A filter control whose text must occur in one of its terms. A term is a column
-// ("H.h_name": the column contains the text) or a predicate in which '?' stands for the
-// pattern ("exists (select 1 from zl_qy_gys where autoid=H.h_gid and caption like ?)").
-struct TextMatch {
-    QString control;  // "Edit_h_name"
-    QStringList terms;
-};
-
-// A label of the 条件 list that adds a fixed predicate when picked ("无发票").
+// A label that adds a fixed predicate when picked: an item of the 条件 list ("无发票"),
+// of a drop-down or the caption of a check box.
 struct FlagClause {
     QString label;
     QString predicate;
+};
+
+// A filter control whose text must occur in one of its terms. A term is a column
+// ("H.h_name": the column contains the text) or a predicate in which '?' stands for the
+// pattern ("exists (select 1 from zl_qy_gys where autoid=H.h_gid and caption like ?)").
+// A control with picks adds instead the predicate of the pick its text names, and
+// nothing for any other text.
+struct TextMatch {
+    QString control;  // "Edit_h_name"
+    QStringList terms;
+    QVector<FlagClause> picks;
 };
 
 // How a custom-condition column compares.

@@ -1,5 +1,6 @@
 #include "reports/register_reports.h"
 
+#include "reports/batch_cost_change.h"
 #include "reports/goods_reports.h"
 #include "reports/report_definition_editor.h"
 #include "reports/stock_document_reports.h"
@@ -13,6 +14,7 @@ void register_reports() {
     register_report_definition_editor();
     register_stock_reports();
     register_stock_document_reports();
+    register_batch_cost_change();
 }
 
 }  // namespace tl::reports

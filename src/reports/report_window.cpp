@@ -12,14 +12,18 @@
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/first_show.h"
 #include "platform/ui/grid_layout.h"
+#include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "platform/xlsx/grid_export.h"
 #include "shell/busy_picture.h"
+#include "shell/class_pub.h"
 #include "shell/contexts.h"
 #include "shell/dm.h"
 #include "shell/rights.h"
 #include "shell/sign_in_context.h"
+#include "shell/window_openers.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -65,6 +69,8 @@ ReportWindow::ReportWindow(QWidget* owner, const ReportWindowKind& kind)
     report_ = new tl::report::Report(this);
     report_->setObjectName(QStringLiteral("frReport1"));
     tl::ui::EnterMovesFocus::install(this);
+    if (!kind_.rowDialog.isEmpty())
+        onRowDoubleClicked([this] { tl::shell::open_registered_window(kind_.rowDialog, this); });
 }
 
 void ReportWindow::buildFilters() {
@@ -73,16 +79,8 @@ void ReportWindow::buildFilters() {
         begin_ = panel->add(QStringLiteral("起始日期："), date_picker(), QStringLiteral("dtp_begrq"));
         end_ = panel->add(QStringLiteral("终止日期："), date_picker(), QStringLiteral("dtp_endrq"));
     }
-    for (const ReportFilter& f : kind_.filters) {
-        if (f.itemsSql.isEmpty()) {
-            auto* edit = panel->add(f.label, new QLineEdit, f.control);
-            edit->setPlaceholderText(f.hint);
-            edit->setToolTip(f.hint);
-            edits_.insert(f.control, edit);
-        } else {
-            choices_.insert(f.control, panel->add(f.label, editable_combo(), f.control));
-        }
-    }
+    for (const ReportFilter& f : kind_.filters) addFilter(panel, f);
+    followDates();
     type_ = panel->add(QStringLiteral("报表类型："), editable_combo(), QStringLiteral("combox_rep"));
     type_->setEnabled(!kind_.fixedType);
     if (!kind_.sourceList.isEmpty()) buildSourceList(panel);
@@ -92,6 +90,35 @@ void ReportWindow::buildFilters() {
     buildSourceSwitch();
     if (!kind_.customLabels.isEmpty()) buildCustomCondition();
     if (kind_.asyncFetch) buildFetchIndicator();
+}
+
+void ReportWindow::addFilter(tl::ui::FilterPanel* panel, const ReportFilter& f) {
+    if (f.checkBox) {
+        checks_.insert(f.control, panel->add(QString(), new QCheckBox(f.label), f.control));
+    } else if (!f.picks.isEmpty()) {
+        QComboBox* box = panel->add(f.label, editable_combo(), f.control);
+        for (const tl::reportengine::FlagClause& pick : f.picks) box->addItem(pick.label);
+        box->setEditText({});
+        picks_.insert(f.control, box);
+    } else if (f.itemsSql.isEmpty()) {
+        auto* edit = panel->add(f.label, new QLineEdit, f.control);
+        edit->setPlaceholderText(f.hint);
+        edit->setToolTip(f.hint);
+        edits_.insert(f.control, edit);
+    } else {
+        choices_.insert(f.control, panel->add(f.label, editable_combo(), f.control));
+    }
+}
+
+// The lists over the date range follow either date.
+void ReportWindow::followDates() {
+    if (!begin_) return;
+    for (const ReportFilter& f : kind_.filters) {
+        if (!f.itemsFollowDates) continue;
+        const auto refill = tl::ui::guarded([this, &f] { fillChoice(f); });
+        connect(begin_, &QDateEdit::dateChanged, this, refill);
+        connect(end_, &QDateEdit::dateChanged, this, refill);
+    }
 }
 
 // A busy bar that shows while the rows are on their way.
@@ -180,17 +207,20 @@ void ReportWindow::Action_show_fillExecute() {
     fillChoices();
 }
 
-// The drop-downs list disabled rows too: a filter is the text typed or picked.
 void ReportWindow::fillChoices() {
-    for (const ReportFilter& f : kind_.filters) {
-        QComboBox* box = choices_.value(f.control);
-        if (!box) continue;
-        box->clear();
-        const QVariantList params(f.itemsSql.count('?'), tl::shell::cur_wid);
-        for (const QVariantList& row : tl::shell::DM->adoc_main->select(f.itemsSql, params).rows)
-            box->addItem(row.value(0).toString());
-        box->setEditText({});
-    }
+    for (const ReportFilter& f : kind_.filters)
+        if (choices_.contains(f.control)) fillChoice(f);
+}
+
+// The drop-downs list disabled rows too: a filter is the text typed or picked.
+void ReportWindow::fillChoice(const ReportFilter& f) {
+    QComboBox* box = choices_.value(f.control);
+    QVariantList params(f.itemsSql.count('?'), tl::shell::cur_wid);
+    if (f.itemsFollowDates) params = {date_text(begin_) + " 00:00:00", date_text(end_) + " 23:59:59"};
+    box->clear();
+    for (const QVariantList& row : tl::shell::DM->adoc_main->select(f.itemsSql, params).rows)
+        box->addItem(row.value(0).toString());
+    box->setEditText({});
 }
 
 QString ReportWindow::sqlColumn() const {
@@ -203,8 +233,8 @@ QStringList ReportWindow::extraColumns() const { return kind_.sourceList.sqlColu
 
 void ReportWindow::resetDates() {
     if (!begin_) return;
-    begin_->setDate(QDate::currentDate());
-    end_->setDate(QDate::currentDate());
+    begin_->setDate(kind_.monthDates ? tl::shell::month_first_day() : QDate::currentDate());
+    end_->setDate(kind_.monthDates ? tl::shell::month_last_day() : QDate::currentDate());
 }
 
 QDate ReportWindow::beginDate() const { return begin_ ? begin_->date() : QDate::currentDate(); }
@@ -217,6 +247,9 @@ tl::reportengine::ConditionValues ReportWindow::conditionValues() const {
     v.end = endDate();
     for (auto it = edits_.begin(); it != edits_.end(); ++it) v.texts.insert(it.key(), it.value()->text());
     for (auto it = choices_.begin(); it != choices_.end(); ++it) v.texts.insert(it.key(), it.value()->currentText());
+    for (auto it = picks_.begin(); it != picks_.end(); ++it) v.texts.insert(it.key(), it.value()->currentText());
+    for (auto it = checks_.begin(); it != checks_.end(); ++it)
+        if (it.value()->isChecked()) v.texts.insert(it.key(), it.value()->text());
     if (level_) v.level = level_->currentText();
     if (link_) v.custom = {link_->currentText(), field_->currentText(), operator_->currentText(), value_->text()};
     v.outletCode = tl::shell::cur_wcode;
@@ -328,7 +361,7 @@ void ReportWindow::closeEvent(QCloseEvent* event) {
 // The grid keeps footers by position from type to type: only this type's sums stay.
 void ReportWindow::setSums() {
     for (int i = 0; i < grid()->columnCount(); ++i) grid()->setFooter(i, {});
-    setTotals(definition_.sums);
+    if (kind_.footer) setTotals(definition_.sums);
     setPercents();
 }
 

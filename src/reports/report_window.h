@@ -11,6 +11,7 @@
 #include <QHash>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
@@ -68,6 +69,9 @@ protected:
 
 private:
     void buildFilters();
+    void addFilter(tl::ui::FilterPanel* panel, const ReportFilter& f);
+    void followDates();
+    void fillChoice(const ReportFilter& f);
     void buildCustomCondition();
     void buildSourceSwitch();
     void buildSourceList(tl::ui::FilterPanel* panel);
@@ -100,6 +104,8 @@ private:
     QDateEdit* end_ = nullptr;
     QHash<QString, QLineEdit*> edits_;
     QHash<QString, QComboBox*> choices_;
+    QHash<QString, QComboBox*> picks_;
+    QHash<QString, QCheckBox*> checks_;
     QComboBox* type_ = nullptr;
     QComboBox* level_ = nullptr;
     QComboBox* link_ = nullptr;

@@ -13,11 +13,25 @@ ConditionRules ReportWindowKind::conditionRules() const {
     rules.categoryCode = categoryCode;
     rules.outletColumn = outletColumn;
     rules.ownColumns = customColumns;
-    for (const ReportFilter& f : filters) rules.textMatches << tl::reportengine::TextMatch{f.control, f.terms};
+    for (const ReportFilter& f : filters) rules.textMatches << tl::reportengine::TextMatch{f.control, f.terms, f.picks};
     const tl::reportengine::FlagClause noInvoice = tl::reportengine::no_invoice_flag();
     if (customLabels.contains(noInvoice.label)) rules.flags << noInvoice;
     rules.customLabels = customLabels;
     return rules;
+}
+
+ReportFilter check_filter(const QString& control, const QString& label, const QString& predicate) {
+    ReportFilter f{control, label};
+    f.picks = {{label, predicate}};
+    f.checkBox = true;
+    return f;
+}
+
+ReportFilter pick_filter(const QString& control, const QString& label,
+                         const QVector<tl::reportengine::FlagClause>& picks) {
+    ReportFilter f{control, label};
+    f.picks = picks;
+    return f;
 }
 
 ReportFilter store_filter() { return {"combox_ckid", "仓库：", {"C.name"}, "select name as name from zl_ck"}; }

@@ -23,14 +23,28 @@ namespace tl::reports {
 
 // One filter control, a text box unless `itemsSql` fills an editable drop-down (its
 // column `name`; a '?' in it is the signed-in outlet's key). Its text must occur in one
-// of `terms` (see reportengine::TextMatch).
+// of `terms` (see reportengine::TextMatch). With `picks` it is an editable drop-down of
+// the picks' labels whose text adds the pick's fixed predicate (pick_filter), with
+// `checkBox` a check box adding its one pick's predicate when ticked (check_filter).
 struct ReportFilter {
     QString control;  // "combox_kid"
     QString label;    // "客户："
     QStringList terms;
     QString itemsSql;
     QString hint;
+    QVector<tl::reportengine::FlagClause> picks;
+    bool checkBox = false;
+    // itemsSql's two '?' are the start and the end of the date range (at 00:00:00 and at
+    // 23:59:59), and the list is filled again whenever either date changes.
+    bool itemsFollowDates = false;
 };
+
+// A check box captioned `label`: ticked, it adds `predicate`.
+ReportFilter check_filter(const QString& control, const QString& label, const QString& predicate);
+// An editable drop-down of the picks' labels: a label adds its pick's predicate, any
+// other text nothing. 重录 keeps what it holds.
+ReportFilter pick_filter(const QString& control, const QString& label,
+                         const QVector<tl::reportengine::FlagClause>& picks);
 
 // A radio button of the source switch and the SQL column of the definition row it runs.
 struct SourceChoice {
@@ -71,6 +85,12 @@ struct ReportWindowKind {
     QString orderTail;         // appended after the grouping tail, whatever the type
     bool fixedType = false;    // 报表类型 shows the default type and cannot be changed
     bool resetKeepsDates = false;  // 重录 leaves the dates as they are
+    // The dates start as, and 重录 sets them to, the first and the last day of the month
+    // by the server's clock (otherwise today).
+    bool monthDates = false;
+    bool footer = true;  // false: no footer row, whatever sums the definition names
+    // A double click on a row opens this dialog (its window class), owned by the window.
+    QString rowDialog;
     // 查询 reads the rows on a connection of its own off the user-interface thread: the
     // window stays usable, shows that it is fetching, and shows the rows when they arrive.
     bool asyncFetch = false;

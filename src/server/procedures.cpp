@@ -1,5 +1,6 @@
 #include "server/procedures.h"
 
+#include "server/stock/batch_cost_change.h"
 #include "server/stock/opening_stock.h"
 
 namespace tl::server {
@@ -8,6 +9,7 @@ void register_all(tl::db::ProcRegistry& r) {
     register_shell(r);
     register_masterdata(r);
     stock::register_opening_stock(r);
+    stock::register_batch_cost_change(r);
     register_purchasing(r);
     register_sales(r);
 }

@@ -1,0 +1,41 @@
+-- The batch cost-price change. Its definition: pici_tiaojia_set, one row ("批次调价"),
+-- columns as in the other report-definition tables (81_reports.sql); its SQL holds the
+-- marker word where the window puts its condition.
+create table pici_tiaojia_set (
+  autoid @AUTOID@,
+  rep varchar(50) not null,
+  sqlstr varchar(4000),
+  @REPORT_DEFINITION_TAIL@
+);
+
+-- The lines that brought stock in, one row per line with the unit cost of its batches in
+-- the ledger (h_pici_dj; a sales return line that came back at several costs shows their
+-- average). Only lines that have batches are here, that is lines of approved documents.
+-- The incoming kinds are the purchase receipt, the sales return and the opening stock;
+-- table1 names the line's table and mxid its autoid (what pici_tiaojia_pro is given),
+-- k_side and kid its partner (G supplier, K customer, none for the opening stock).
+create view vjxc_pici_mx as
+  select '采购入库' rep, 'jxc_cg_rk_mx' table1, M.autoid mxid, ZH.dh, ZH.rq, ZH.fp_no, ZH.bit_jz, 'G' k_side, ZH.kid,
+         M.hid, M.h_sl, M.h_dj, M.h_je, M.T_lv t_lv, M.t_dj, B.h_pici_dj
+  from jxc_cg_rk_mx M
+  join jxc_cg_rk_zhu ZH on ZH.dh = M.dh
+  join (select dh, orderid,
+               case when sum(h_sl) <> 0 then sum(h_sl * h_dj) / sum(h_sl) else max(h_dj) end h_pici_dj
+        from jxc_kucun where doc_kind = 'jxc_cg_rk' group by dh, orderid) B on B.dh = M.dh and B.orderid = M.orderid
+  union all
+  select '销售退货', 'jxc_xs_th_mx', M.autoid, ZH.dh, ZH.rq, ZH.fp_no, ZH.bit_jz, 'K', ZH.kid,
+         M.hid, M.h_sl, M.h_dj, M.h_je, M.T_lv, M.t_dj, B.h_pici_dj
+  from jxc_xs_th_mx M
+  join jxc_xs_th_zhu ZH on ZH.dh = M.dh
+  join (select dh, orderid,
+               case when sum(h_sl) <> 0 then sum(h_sl * h_dj) / sum(h_sl) else max(h_dj) end h_pici_dj
+        from jxc_kucun where doc_kind = 'jxc_xs_th' group by dh, orderid) B on B.dh = M.dh and B.orderid = M.orderid
+  union all
+  select '库存初始化', 'jxc_kucun_csh', S.autoid, S.dh, S.rq, null, S.bit_jz, null, null,
+         S.hid, S.h_sl, S.h_dj, S.h_je, 0, 0, B.h_dj
+  from jxc_kucun_csh S
+  join jxc_kucun B on B.doc_kind = 'jxc_kucun_csh' and B.dh = S.dh and B.orderid = S.orderid;
+
+-- The numbers of the documents that brought stock in, with their dates: the window's 单号 list.
+create view vrep_jiage_picino_dh as
+  select distinct dh, rq from vjxc_pici_mx;
