@@ -1,7 +1,6 @@
 #include "reports/batch_cost_change.h"
 
 #include "reports/batch_cost_dialog.h"
-#include "reports/report_queries.h"
 #include "reports/report_windows.h"
 #include "shell/window_openers.h"
 
@@ -37,15 +36,9 @@ ReportFilter number_filter() {
 // click changes the batch cost of the row.
 const ReportWindowKind& batch_cost_window() {
     static const ReportWindowKind k = [] {
-        ReportWindowKind k;
-        k.windowClass = QStringLiteral("Tfrm_pici_tiaojia");
-        k.caption = QStringLiteral("调价管理");
-        k.definitions.table = QStringLiteral("pici_tiaojia_set");
-        k.defaultType = QStringLiteral("批次调价");
-        k.fixedType = true;
+        ReportWindowKind k =
+            single_type_report("Tfrm_pici_tiaojia", "调价管理", "pici_tiaojia_set", "批次调价", "adoq_pici_tiaojia");
         k.composition = tl::reportengine::Composition::Marker;
-        k.categoryCode.clear();
-        k.outletColumn.clear();
         k.monthDates = true;
         k.footer = false;
         k.rowDialog = QStringLiteral("Tfrm_pici_tiaojia_mx");
@@ -57,7 +50,6 @@ const ReportWindowKind& batch_cost_window() {
             {"Edit_hp_info", "货品信息：", {"H.h_code", "H.h_tm", "H.h_name", "H.h_xh", "H.h_pym"}},
             {"Edit_k_name", "供应商信息：", {"K.k_code", "K.k_name", "K.k_shouji"}},
         };
-        k.dataset = [] { return report_query(QStringLiteral("DM_JXC_KC"), QStringLiteral("adoq_pici_tiaojia")); };
         return k;
     }();
     return k;

@@ -82,6 +82,20 @@ QVector<ReportFilter> goods_report_filters(Side side, const QStringList& partner
 
 }  // namespace
 
+ReportWindowKind single_type_report(const char* windowClass, const char* caption, const char* table,
+                                    const char* type, const char* query) {
+    ReportWindowKind k;
+    k.windowClass = QString::fromLatin1(windowClass);
+    k.caption = QString::fromUtf8(caption);
+    k.definitions.table = QString::fromLatin1(table);
+    k.defaultType = QString::fromUtf8(type);
+    k.fixedType = true;
+    k.categoryCode.clear();
+    k.outletColumn.clear();
+    k.dataset = [name = QString::fromLatin1(query)] { return report_query(QStringLiteral("DM_JXC_KC"), name); };
+    return k;
+}
+
 ReportWindowKind goods_report(Side side, const char* windowClass, const char* caption, const char* table,
                               const char* query, const QStringList& partnerTerms) {
     ReportWindowKind k;

@@ -115,6 +115,11 @@ ReportFilter attribute_filter();
 enum class GoodsFilter { Code, Name, Other, Category };
 ReportFilter goods_filter(GoodsFilter which);
 
+// A window of one fixed type `type` of `table`, on the stock data module's query `query`,
+// without level or outlet scope.
+ReportWindowKind single_type_report(const char* windowClass, const char* caption, const char* table,
+                                    const char* type, const char* query);
+
 // --- the reports over the goods documents
 
 enum class Side { Purchase, Sales };

@@ -116,17 +116,10 @@ const ReportWindowKind& in_out_balance_report() {
 // One fixed type and the goods filters: which goods are warned is the definition's SQL.
 const ReportWindowKind& stock_warning_report() {
     static const ReportWindowKind k = [] {
-        ReportWindowKind k;
-        k.windowClass = QStringLiteral("Tfrm_jxc_kucun_js");
-        k.caption = QStringLiteral("库存警示表");
-        k.definitions.table = QStringLiteral("jxc_kucun_js_set");
-        k.defaultType = QStringLiteral("库存警示表");
-        k.fixedType = true;
+        ReportWindowKind k = single_type_report("Tfrm_jxc_kucun_js", "库存警示表", "jxc_kucun_js_set", "库存警示表",
+                                                "adoq_jxc_kucun_js");
         k.dateColumn.clear();
-        k.categoryCode.clear();
-        k.outletColumn.clear();
         k.filters = goods_filters();
-        k.dataset = [] { return report_query(QStringLiteral("DM_JXC_KC"), QStringLiteral("adoq_jxc_kucun_js")); };
         return k;
     }();
     return k;
