@@ -178,10 +178,7 @@ TEST_P(ProfitReportTest, SourceAndTypeDecideWhichTextsRunEachWithItsCondition) {
         set("combox_ckid", c.store);
         if (c.orCustom) {
             setDates(QDate(2024, 1, 1), QDate(2024, 1, 2));
-            set("combox_link", "or");
-            set("combox_field", "数量");
-            set("combox_filter", "=");
-            set("Edit_value", "4");
+            tl::test::set_custom_condition(report, "or", "数量", "=", "4");
         }
         select();
         EXPECT_EQ(report->lastOutcome(), tl::reports::SelectOutcome::Shown);

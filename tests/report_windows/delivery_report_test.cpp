@@ -124,10 +124,7 @@ TEST_P(DeliveryReport, TheCustomConditionAndTheNoInvoiceFlagNarrowWithinTheOutle
     };
     for (const CustomCase& c : cases) {
         set("Edit_dh", c.number);
-        set("combox_link", c.link);
-        set("combox_field", c.label);
-        set("combox_filter", c.op);
-        set("Edit_value", c.value);
+        tl::test::set_custom_condition(window, c.link, c.label, c.op, c.value);
         select();
         EXPECT_EQ(shownLines(), c.lines) << c.label << " " << c.value;
     }
@@ -141,10 +138,7 @@ TEST_P(DeliveryReport, ARefusedValueOrAFailingDefinitionEmptiesTheGridWithTheMes
         EXPECT_EQ(window->lastOutcome(), SelectOutcome::Failed) << why;
         EXPECT_TRUE(shownLines().isEmpty()) << why;
     };
-    set("combox_link", "and");
-    set("combox_field", "数量");
-    set("combox_filter", ">");
-    set("Edit_value", "1 or 1=1");
+    tl::test::set_custom_condition(window, "and", "数量", ">", "1 or 1=1");
     refused("a text as a number");
     set("Edit_value", "");
 

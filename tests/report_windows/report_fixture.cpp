@@ -145,18 +145,7 @@ tl::reports::ReportWindow* ReportTest::open(const QString& windowClass) {
     return window;
 }
 
-void ReportTest::set(const char* control, const QString& text) {
-    if (auto* box = window->findChild<QComboBox*>(control)) {
-        if (box->isEditable()) return box->setEditText(text);
-        if (text.isEmpty() && box->findText(text) < 0) return box->setCurrentIndex(-1);
-        const int index = box->findText(text);
-        ASSERT_GE(index, 0) << control << " has no item " << text.toStdString();
-        return box->setCurrentIndex(index);
-    }
-    auto* edit = window->findChild<QLineEdit*>(control);
-    ASSERT_NE(edit, nullptr) << control;
-    edit->setText(text);
-}
+void ReportTest::set(const char* control, const QString& text) { tl::test::set_control(window, control, text); }
 
 QStringList ReportTest::shownLines() const {
     const tl::db::Dataset* rows = window->grid()->dataset();

@@ -12,6 +12,7 @@
 // A1 is in the top category 默认类别, B1 (barcode 6901234567890, model S-10) in 工具 below it.
 // Amounts: tax 17%, so 明细表 today sums to 8 pieces, 100 before tax, 17 tax, 117 in all.
 #include "reports/report_window.h"
+#include "support/filter_controls.h"
 #include "support/signed_in.h"
 
 #include <QDate>

@@ -37,10 +37,7 @@ TEST_P(ReportTypes, EveryShippedTypeRunsWithEveryFilterFilledIn) {
                                     "combox_h_kindid", "combox_hkid", "combox_qyid", "combox_sellid", "Edit_zhaiyao"})
             set(control, "x'%_\\");
         set("combox_jibie", "三级");
-        set("combox_link", "or");
-        set("combox_field", "有效日期");
-        set("combox_filter", "<>");
-        set("Edit_value", "2026-01-31");
+        tl::test::set_custom_condition(window, "or", "有效日期", "<>", "2026-01-31");
         for (int i = 0; i < types->count(); ++i) {
             set("combox_rep", types->itemText(i));
             trigger(window, "Action_select");

@@ -100,16 +100,7 @@ tl::reports::ReportWindow* StockReportTest::openReport(const QString& windowClas
     return report;
 }
 
-void StockReportTest::set(const char* control, const QString& text) {
-    if (auto* edit = report->findChild<QLineEdit*>(control)) {
-        edit->setText(text);
-        return;
-    }
-    auto* box = report->findChild<QComboBox*>(control);
-    ASSERT_NE(box, nullptr) << control;
-    if (box->isEditable()) box->setEditText(text);
-    else box->setCurrentIndex(box->findText(text));
-}
+void StockReportTest::set(const char* control, const QString& text) { tl::test::set_control(report, control, text); }
 
 void StockReportTest::setDates(const QDate& from, const QDate& to) {
     report->findChild<QDateEdit*>("dtp_begrq")->setDate(from);

@@ -9,6 +9,7 @@
 // On hand: A1 1 worth 6, B1 5 worth 10. A1 and B1 are of the top category, model M8.
 #include "purchasing_receipt/receipt_fixture.h"
 #include "reports/report_window.h"
+#include "support/filter_controls.h"
 
 #include <QDate>
 #include <QPointer>

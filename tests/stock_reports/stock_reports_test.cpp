@@ -91,10 +91,7 @@ TEST_P(StockReportTest, EachFilterNarrowsItsWindow) {
         set("combox_rep", c.type);
         if (c.control) set(c.control, c.text);
         if (!c.custom.isEmpty()) {
-            set("combox_link", "and");
-            set("combox_field", c.custom[0]);
-            set("combox_filter", c.custom[1]);
-            set("Edit_value", c.custom[2]);
+            tl::test::set_custom_condition(report, "and", c.custom[0], c.custom[1], c.custom[2]);
         }
         select();
         EXPECT_EQ(report->lastOutcome(), tl::reports::SelectOutcome::Shown);

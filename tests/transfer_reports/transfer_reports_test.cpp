@@ -64,10 +64,7 @@ TEST_P(TransferReportTest, EachFilterNarrowsTheDocumentsOfTheSignedInOutletAndBe
         open(c.window);
         if (c.control) set(c.control, c.text);
         if (!c.custom.isEmpty()) {
-            set("combox_link", "and");
-            set("combox_field", c.custom[0]);
-            set("combox_filter", c.custom[1]);
-            set("Edit_value", c.custom[2]);
+            tl::test::set_custom_condition(window, "and", c.custom[0], c.custom[1], c.custom[2]);
         }
         trigger(window, "Action_select");
         EXPECT_EQ(window->lastOutcome(), SelectOutcome::Shown);
@@ -119,10 +116,7 @@ TEST_P(TransferReportTest, EveryShippedTypeRunsWithEveryFilterAndPrints) {
                                     "combox_h_kindid", "combox_hkid", "combox_qyid", "combox_sellid", "Edit_zhaiyao"})
             set(control, "x'%_\\");
         set("combox_jibie", "三级");
-        set("combox_link", "or");
-        set("combox_field", "数量");
-        set("combox_filter", "<>");
-        set("Edit_value", "0");
+        tl::test::set_custom_condition(window, "or", "数量", "<>", "0");
         auto* types = window->findChild<QComboBox*>("combox_rep");
         for (int i = 0; i < types->count(); ++i) {
             const std::string where = std::string(windowClass) + " " + types->itemText(i).toStdString();
