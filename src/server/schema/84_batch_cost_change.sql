@@ -15,26 +15,23 @@ create table pici_tiaojia_set (
 -- table1 names the line's table and mxid its autoid (what pici_tiaojia_pro is given),
 -- k_side and kid its partner (G supplier, K customer, none for the opening stock).
 create view vjxc_pici_mx as
-  select '采购入库' rep, 'jxc_cg_rk_mx' table1, M.autoid mxid, ZH.dh, ZH.rq, ZH.fp_no, ZH.bit_jz, 'G' k_side, ZH.kid,
-         M.hid, M.h_sl, M.h_dj, M.h_je, M.T_lv t_lv, M.t_dj, B.h_pici_dj
-  from jxc_cg_rk_mx M
-  join jxc_cg_rk_zhu ZH on ZH.dh = M.dh
-  join (select dh, orderid,
+  select L.rep, L.table1, L.mxid, L.dh, L.rq, L.fp_no, L.bit_jz, L.k_side, L.kid,
+         L.hid, L.h_sl, L.h_dj, L.h_je, L.t_lv, L.t_dj, B.h_pici_dj
+  from (select '采购入库' rep, 'jxc_cg_rk_mx' table1, 'jxc_cg_rk' doc_kind, M.autoid mxid, M.orderid, ZH.dh, ZH.rq,
+               ZH.fp_no, ZH.bit_jz, 'G' k_side, ZH.kid, M.hid, M.h_sl, M.h_dj, M.h_je, M.T_lv t_lv, M.t_dj
+        from jxc_cg_rk_mx M join jxc_cg_rk_zhu ZH on ZH.dh = M.dh
+        union all
+        select '销售退货', 'jxc_xs_th_mx', 'jxc_xs_th', M.autoid, M.orderid, ZH.dh, ZH.rq,
+               ZH.fp_no, ZH.bit_jz, 'K', ZH.kid, M.hid, M.h_sl, M.h_dj, M.h_je, M.T_lv, M.t_dj
+        from jxc_xs_th_mx M join jxc_xs_th_zhu ZH on ZH.dh = M.dh
+        union all
+        select '库存初始化', 'jxc_kucun_csh', 'jxc_kucun_csh', S.autoid, S.orderid, S.dh, S.rq,
+               null, S.bit_jz, null, null, S.hid, S.h_sl, S.h_dj, S.h_je, 0, 0
+        from jxc_kucun_csh S) L
+  join (select doc_kind, dh, orderid,
                case when sum(h_sl) <> 0 then sum(h_sl * h_dj) / sum(h_sl) else max(h_dj) end h_pici_dj
-        from jxc_kucun where doc_kind = 'jxc_cg_rk' group by dh, orderid) B on B.dh = M.dh and B.orderid = M.orderid
-  union all
-  select '销售退货', 'jxc_xs_th_mx', M.autoid, ZH.dh, ZH.rq, ZH.fp_no, ZH.bit_jz, 'K', ZH.kid,
-         M.hid, M.h_sl, M.h_dj, M.h_je, M.T_lv, M.t_dj, B.h_pici_dj
-  from jxc_xs_th_mx M
-  join jxc_xs_th_zhu ZH on ZH.dh = M.dh
-  join (select dh, orderid,
-               case when sum(h_sl) <> 0 then sum(h_sl * h_dj) / sum(h_sl) else max(h_dj) end h_pici_dj
-        from jxc_kucun where doc_kind = 'jxc_xs_th' group by dh, orderid) B on B.dh = M.dh and B.orderid = M.orderid
-  union all
-  select '库存初始化', 'jxc_kucun_csh', S.autoid, S.dh, S.rq, null, S.bit_jz, null, null,
-         S.hid, S.h_sl, S.h_dj, S.h_je, 0, 0, B.h_dj
-  from jxc_kucun_csh S
-  join jxc_kucun B on B.doc_kind = 'jxc_kucun_csh' and B.dh = S.dh and B.orderid = S.orderid;
+        from jxc_kucun group by doc_kind, dh, orderid) B
+    on B.doc_kind = L.doc_kind and B.dh = L.dh and B.orderid = L.orderid;
 
 -- The numbers of the documents that brought stock in, with their dates: the window's 单号 list.
 create view vrep_jiage_picino_dh as
