@@ -140,8 +140,9 @@ void GoodsDocumentWindow::Action_zl_ph_fillExecute() {
     if (batches.isOpen() && !batches.isEmpty() && !lines.isEmpty()) {
         LineFields line = read_line(lines);
         line.set("h_pihao", text_or(batches.field("h_pihao").asString(), "0"));
-        line.set("h_scrq", text_or(batches.field("h_scrq").asString(), "2013-01-01"));
-        line.set("h_yxrq", text_or(batches.field("h_yxrq").asString(), "2013-01-01"));
+        // a batch without dates gives the line none (saved as the empty-date value)
+        line.set("h_scrq", batches.field("h_scrq").asString());
+        line.set("h_yxrq", batches.field("h_yxrq").asString());
         write_line(lines, line);
     }
     grid_->setFocus();

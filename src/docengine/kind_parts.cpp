@@ -55,8 +55,9 @@ QVector<LineColumn> line_columns(const SourceTitles& source) {
         {"HT_je", "M.HT_je", {}, "价税合计", E::RecalcNextVisible, {}},
         {"bit_zp", "M.bit_zp", {}, "赠品", E::NextVisible, {}},
         {"h_pihao", "M.h_pihao", {}, "批号", E::NextVisible, {}},
-        {"h_scrq", "M.h_scrq", {}, "生产日期", E::NextVisible, {}},
-        {"h_yxrq", "M.h_yxrq", {}, "有效日期", E::NextVisible, {}},
+        // a date saved empty shows empty (and is saved empty again)
+        {"h_scrq", "real_date(M.h_scrq) h_scrq", {}, "生产日期", E::NextVisible, {}},
+        {"h_yxrq", "real_date(M.h_yxrq) h_yxrq", {}, "有效日期", E::NextVisible, {}},
         {"h_memo", "M.h_memo", {}, "备注", E::AppendLine, {}},
         {"old_sl", "M.old_sl", "M.h_sl old_sl", source.quantity, E::Nothing, {}},
         {"old_dh", "M.old_dh", "M.dh old_dh", source.number, E::Nothing, {}},

@@ -93,7 +93,7 @@ QString custom_predicate(const ConditionRules& rules, const CustomCondition& c, 
     case ColumnKind::Date: {
         const std::optional<QString> day = SqlLiteral::date(c.value);
         if (!day) throw ConditionError();
-        return "date120(" + column->column + ") " + (like ? QStringLiteral("=") : c.op) + ' ' + *day;
+        return "date120(real_date(" + column->column + ")) " + (like ? QStringLiteral("=") : c.op) + ' ' + *day;
     }
     }
     throw ConditionError();
@@ -104,10 +104,8 @@ QString custom_predicate(const ConditionRules& rules, const CustomCondition& c, 
 QString build_condition(const ConditionRules& rules, const ConditionValues& values, const SqlLiteral& literal) {
     QStringList filters;
     if (!rules.dateColumn.isEmpty()) {
-        const QString from = rules.strictDates ? QStringLiteral(">") : QStringLiteral(">=");
-        const QString to = rules.strictDates ? QStringLiteral("<") : QStringLiteral("<=");
-        filters << rules.dateColumn + from + SqlLiteral::timestamp(values.begin, "00:00:00");
-        filters << rules.dateColumn + to + SqlLiteral::timestamp(values.end, "23:59:59");
+        filters << rules.dateColumn + ">=" + SqlLiteral::timestamp(values.begin, "00:00:00");
+        filters << rules.dateColumn + "<=" + SqlLiteral::timestamp(values.end, "23:59:59");
     }
     for (const TextMatch& match : rules.textMatches) {
         const QString text = values.texts.value(match.control);

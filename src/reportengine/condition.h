@@ -68,7 +68,6 @@ FlagClause no_invoice_flag();
 
 struct ConditionRules {
     QString dateColumn = QStringLiteral("ZH.rq");  // empty: no date range
-    bool strictDates = false;  // ">" and "<" in place of ">=" and "<="
     QVector<TextMatch> textMatches;
     QString categoryCode = QStringLiteral("KD.code");  // empty: no level condition
     QVector<FlagClause> flags;

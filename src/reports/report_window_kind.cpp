@@ -8,7 +8,6 @@ using tl::reportengine::ConditionRules;
 
 ConditionRules ReportWindowKind::conditionRules() const {
     ConditionRules rules;
-    rules.strictDates = strictDates;
     rules.dateColumn = dateColumn;
     rules.categoryCode = categoryCode;
     rules.outletColumn = outletColumn;

@@ -76,7 +76,6 @@ struct ReportWindowKind {
     QStringList percentColumns;
     tl::reportengine::Composition composition = tl::reportengine::Composition::Appended;
     bool substituteDates = false;  // the stored SQL holds qcrq, qmrq and | (substitution style)
-    bool strictDates = false;
     // The columns the date range, the level and the outlet scope test; empty: the window
     // has no such control or condition.
     QString dateColumn = QStringLiteral("ZH.rq");

@@ -45,11 +45,12 @@ ReportWindowKind on_hand_report(const char* windowClass, const char* caption, co
     return k;
 }
 
-// The movements of a date range (strictly inside it), the range also in the stored SQL.
+// The movements of a date range, both ends included (a movement at midnight of the first
+// day is in the range, as the opening before qcrq leaves it out), the range also in the
+// stored SQL.
 ReportWindowKind movement_report(const char* windowClass, const char* caption, const char* kind, const char* query) {
     ReportWindowKind k = stock_report(windowClass, caption, kind, query);
     k.dateColumn = QStringLiteral("K.rq");
-    k.strictDates = true;
     k.substituteDates = true;
     k.resetKeepsDates = true;
     k.filters = {store_filter(), {"edit_h_memo", "备注：", {"K.h_memo"}}};
@@ -105,7 +106,7 @@ const ReportWindowKind& in_out_balance_report() {
                             {QStringLiteral("制单人"), QStringLiteral("U.username")},
                             {QStringLiteral("部门"), QStringLiteral("Bm.name")},
                             {QStringLiteral("人员"), QStringLiteral("Y.y_name")},
-                            {QStringLiteral("有效日期"), QStringLiteral("K.h_yxrq")},
+                            {QStringLiteral("有效日期"), QStringLiteral("K.h_yxrq"), ColumnKind::Date},
                             {QStringLiteral("单据摘要"), QStringLiteral("K.zhaiyao")},
                             kBatchNumber});
         return k;

@@ -35,6 +35,11 @@ TEST_P(SqlFunctionsTest, DateFunctionsAgreeOnBothEngines) {
         {"isnull(null, 'x') || isnull('y', 'z')", "xy"},
         {"len('ab  ') + len('汉字')", "4"},
         {"date120(null)", ""},
+        {"date120(real_date(rq))", "2024-01-31"},
+        {"date120(real_date('2000-01-01'))", ""},
+        {"date120(real_date('2000-01-01 08:30:00'))", ""},
+        {"date120(real_date('2000-01-02'))", "2000-01-02"},
+        {"date120(real_date(null))", ""},
     };
     for (const auto& c : cases) {
         try {

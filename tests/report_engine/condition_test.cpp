@@ -63,7 +63,7 @@ TEST(ReportCondition, BuildsEachClauseAndRefusesWhatIsNotAllowed) {
          kDates + level1 + " and M.h_dj = 5" + kOutlet},
         {"date column compares the day",
          [](ConditionValues& v) { v.custom = {"and", "有效日期", ">=", "2026-01-01"}; },
-         kDates + level1 + " and date120(M.h_yxrq) >= '2026-01-01'" + kOutlet},
+         kDates + level1 + " and date120(real_date(M.h_yxrq)) >= '2026-01-01'" + kOutlet},
         {"or stays inside the outlet scope",
          [](ConditionValues& v) { v.custom = {"or", "联系人", "=", "O'Brien"}; },
          " and ((ZH.rq>='2026-03-05 00:00:00' and ZH.rq<='2026-03-05 23:59:59' and len(KD.code)>=4) or ZH.lxr = "
@@ -91,13 +91,11 @@ TEST(ReportCondition, BuildsEachClauseAndRefusesWhatIsNotAllowed) {
     }
 }
 
-TEST(ReportCondition, StrictDatesAndABackslashOnAnEngineThatEscapesWithIt) {
-    ConditionRules rules = delivery_rules();
-    rules.strictDates = true;
+TEST(ReportCondition, BothEndsOfTheRangeAndABackslashOnAnEngineThatEscapesWithIt) {
     ConditionValues v = today();
     v.texts["Edit_dh"] = "a\\b";
-    const QString condition = build_condition(rules, v, SqlLiteral(true));
-    EXPECT_TRUE(condition.startsWith(" and ZH.rq>'2026-03-05 00:00:00' and ZH.rq<'2026-03-05 23:59:59'")) << condition.toStdString();
+    const QString condition = build_condition(delivery_rules(), v, SqlLiteral(true));
+    EXPECT_TRUE(condition.startsWith(" and ZH.rq>='2026-03-05 00:00:00' and ZH.rq<='2026-03-05 23:59:59'")) << condition.toStdString();
     EXPECT_TRUE(condition.contains("ZH.dh like '%a\\\\b%'")) << condition.toStdString();
 }
 

@@ -41,7 +41,7 @@ void StockReportTest::SetUp() {
     firstReceipt = receipt("2024-03-01 09:00:00", "A1", "一号仓库", 2, 5);
     secondReceipt = receipt("2024-03-02 09:00:00", "A1", "一号仓库", 3, 6);
     delivery = salesDelivery("2024-03-03 09:00:00", "A1", "一号仓库", 4);
-    otherReceipt = receipt("2024-03-04 09:00:00", "B1", "二号仓库", 5, 2, "加急", "PH-9");
+    otherReceipt = receipt("2024-03-04 09:00:00", "B1", "二号仓库", 5, 2, "加急", "PH-9", "2024-06-30");
 }
 
 void StockReportTest::TearDown() {
@@ -59,22 +59,23 @@ qint64 StockReportTest::id(const char* table, const char* column, const QString&
 // A line as the document window sends it to <kind>_save, up to and including jy_h_sl.
 QVariantList StockReportTest::lineArgs(const QString& dh, const QString& goods, const QString& store, double quantity,
                                        double price, const QString& rq, qint64 partner, const QString& taxType,
-                                       const QString& ywKind, const QString& memo, const QString& pihao) {
+                                       const QString& ywKind, const QString& memo, const QString& pihao,
+                                       const QString& expiry) {
     const double amount = quantity * price;
     return {dh, id("zl_ck", "name", store), id("zl_hp", "h_code", goods), id("zl_hk", "name", "无"),
             scalar("select h_Jid from zl_hp where h_code=?", {goods}), scalar("select min(autoid) from zl_bumen"),
             id("zl_yg", "Y_code", "Y01"), price, price, quantity, amount, 100, price, 0, 0, price, 0, amount, memo, pihao,
-            "2000-01-01", "2000-01-01", "0", rq, partner, "", "", "", rq, "", ywKind, 0, id("zl_tv", "t_name", taxType), "",
+            "2000-01-01", expiry.isEmpty() ? "2000-01-01" : expiry, "0", rq, partner, "", "", "", rq, "", ywKind, 0, id("zl_tv", "t_name", taxType), "",
             0, "1", price, quantity};
 }
 
 QString StockReportTest::receipt(const QString& rq, const QString& goods, const QString& store, double quantity,
-                                 double price, const QString& memo, const QString& pihao) {
+                                 double price, const QString& memo, const QString& pihao, const QString& expiry) {
     const qint64 supplier = id("zl_qy_gys", "K_code", "G01");
     const QString dh = tl::db::call(conn(), "jxc_cg_rk_zhu_dh", {supplier, rq, tl::shell::cur_wid, tl::shell::cur_uid, ""})
                            .output("dh")
                            .toString();
-    QVariantList line = lineArgs(dh, goods, store, quantity, price, rq, supplier, "无税", "采购入库", memo, pihao);
+    QVariantList line = lineArgs(dh, goods, store, quantity, price, rq, supplier, "无税", "采购入库", memo, pihao, expiry);
     line << "0" << "0" << "0" << "0" << "0" << "0" << "";
     tl::db::call(conn(), "jxc_cg_rk_save", line);
     tl::db::call(conn(), "jxc_cg_rk_zhu_en", {dh, tl::shell::cur_uid, rq, 0});
@@ -91,6 +92,24 @@ QString StockReportTest::salesDelivery(const QString& rq, const QString& goods, 
     line << 0 << 0 << "0" << "0" << "0" << "0" << "0" << "0" << "";
     tl::db::call(conn(), "jxc_xs_ck_save", line);
     tl::db::call(conn(), "jxc_xs_ck_zhu_en", {dh, tl::shell::cur_uid, rq, 0});
+    return dh;
+}
+
+QString StockReportTest::salesReturn(const QString& rq, const QString& goods, const QString& store, double quantity,
+                                     const QString& delivery) {
+    const qint64 customer = id("zl_qy_kehu", "K_code", "K01");
+    const QString dh =
+        tl::db::call(conn(), "jxc_xs_th_zhu_dh", {customer, rq, tl::shell::cur_wid, tl::shell::cur_uid, "XT"})
+            .output("dh")
+            .toString();
+    QVariantList line = lineArgs(dh, goods, store, quantity, 8, rq, customer, "销项无税", "销售退货");
+    line << 0 << 0 << "0" << "0" << "0" << "0" << "0" << "0" << "";
+    if (!delivery.isEmpty()) {
+        line[33] = delivery;  // old_dh; the line brings its source line's key
+        line.last() = scalar("select orderid from jxc_xs_ck_mx where dh=?", {delivery});
+    }
+    tl::db::call(conn(), "jxc_xs_th_save", line);
+    tl::db::call(conn(), "jxc_xs_th_zhu_en", {dh, tl::shell::cur_uid, rq, 0});
     return dh;
 }
 

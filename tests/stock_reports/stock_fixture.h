@@ -4,8 +4,9 @@
 //   CR…  2024-03-01 09:00  receipt   A1 2 @ 5   一号仓库
 //   CR…  2024-03-02 09:00  receipt   A1 3 @ 6   一号仓库
 //   XC…  2024-03-03 09:00  delivery  A1 4       一号仓库 (first in, first out: 2 @ 5 and 2 @ 6)
-//   CR…  2024-03-04 09:00  receipt   B1 5 @ 2   二号仓库, batch number PH-9, memo 加急
+//   CR…  2024-03-04 09:00  receipt   B1 5 @ 2   二号仓库, batch number PH-9 expiring 2024-06-30, memo 加急
 //
+// The other lines have no dates (they send the empty-date value, as the windows do).
 // On hand: A1 1 worth 6, B1 5 worth 10. A1 and B1 are of the top category, model M8.
 #include "purchasing_receipt/receipt_fixture.h"
 #include "reports/report_window.h"
@@ -39,12 +40,16 @@ protected:
     // A line as the document window sends it to <kind>_save, up to and including jy_h_sl.
     QVariantList lineArgs(const QString& dh, const QString& goods, const QString& store, double quantity, double price,
                           const QString& rq, qint64 partner, const QString& taxType, const QString& ywKind,
-                          const QString& memo = {}, const QString& pihao = {});
+                          const QString& memo = {}, const QString& pihao = {}, const QString& expiry = {});
 
-private:
+    // Approved documents of one line, through the procedures the document windows call.
     QString receipt(const QString& rq, const QString& goods, const QString& store, double quantity, double price,
-                    const QString& memo = {}, const QString& pihao = {});
+                    const QString& memo = {}, const QString& pihao = {}, const QString& expiry = {});
     QString salesDelivery(const QString& rq, const QString& goods, const QString& store, double quantity);
+    // A return taken over from the one line of `delivery` comes back at the costs that
+    // line drew; one without a source at the average cost of the stock on hand.
+    QString salesReturn(const QString& rq, const QString& goods, const QString& store, double quantity,
+                        const QString& delivery = {});
 };
 
 }  // namespace tl::test

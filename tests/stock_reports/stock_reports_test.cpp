@@ -3,6 +3,8 @@
 // usable, and the current-stock query opened from a document window.
 #include "stock_reports/stock_fixture.h"
 
+#include "platform/db/dataset.h"
+#include "platform/db/value_text.h"
 #include "platform/ui/data_grid.h"
 #include "reports/report_windows.h"
 #include "shell/window_openers.h"
@@ -77,6 +79,12 @@ TEST_P(StockReportTest, EachFilterNarrowsItsWindow) {
         // The delivery took two batches: a row for each.
         {"Tfrm_jxc_kucunjxcrep", "货品进销存表", nullptr, {}, {a1, a1, a1, a1, b1}},
         {"Tfrm_jxc_kucunjxcrep", "货品进销存表", nullptr, {}, {a1, a1}, {"业务类型", "=", "销售出库"}},
+        // The expiry date is a day, whatever the engine keeps; a line without one has none,
+        // so it is neither before nor after a day.
+        {"Tfrm_jxc_kucunjxcrep", "货品进销存表", nullptr, {}, {b1}, {"有效日期", "=", "2024-06-30"}},
+        {"Tfrm_jxc_kucunjxcrep", "货品进销存表", nullptr, {}, {b1}, {"有效日期", "like", "2024-06-30"}},
+        {"Tfrm_jxc_kucunjxcrep", "货品进销存表", nullptr, {}, {b1}, {"有效日期", "<", "2025-01-01"}},
+        {"Tfrm_jxc_kucunjxcrep", "货品进销存表", nullptr, {}, {}, {"有效日期", "<>", "2024-06-30"}},
         {"Tfrm_jxc_kucun_js", "库存警示表", nullptr, {}, {a1}},
         {"Tfrm_jxc_kucun_js", "库存警示表", "Edit_h_name", "扳手", {}},
     };
@@ -100,6 +108,104 @@ TEST_P(StockReportTest, EachFilterNarrowsItsWindow) {
         report = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Amounts and quantities that are whole numbers still give an average with decimals, on
+// both engines: the history's unit cost of a line, a batch's cost in the batch cost list,
+// the stock's average cost and the cost a return without a source is booked at.
+TEST_P(StockReportTest, AverageCostsKeepTheirDecimals) {
+    ScriptedMessages script;
+    openReport("Tfrm_jxc_kucunhisrep");
+    set("combox_rep", "出入库明细");
+    set("Edit_h_code", "A1");
+    setDates(kFirstDay, kLastDay);
+    select();
+    const qsizetype row = shown("dh").indexOf(delivery);
+    ASSERT_GE(row, 0);
+    EXPECT_DOUBLE_EQ(shownNumber(int(row), "h_dj"), 5.5) << "2 @ 5 and 2 @ 6 went out";
+
+    const QString back = salesReturn("2024-03-04 10:00:00", "A1", "一号仓库", 4, delivery);
+    EXPECT_DOUBLE_EQ(tl::db::valueDouble(scalar("select h_pici_dj from vjxc_pici_mx where dh=?", {back})), 5.5)
+        << "the return came back at the costs the delivery drew";
+
+    openReport("Tfrm_jxc_kucunjerep");
+    set("Edit_h_code", "A1");
+    select();
+    ASSERT_EQ(shown("h_code"), QStringList{"A1"});
+    EXPECT_DOUBLE_EQ(shownNumber(0, "kc_dj"), 5.6) << "3 @ 6 and 2 @ 5 on hand";
+
+    const QString unsourced = salesReturn("2024-03-04 11:00:00", "A1", "一号仓库", 1);
+    EXPECT_DOUBLE_EQ(tl::db::valueDouble(scalar("select h_pici_dj from vjxc_pici_mx where dh=?", {unsourced})), 5.6)
+        << "a return without a source comes back at the average cost on hand";
+}
+
+// The history summary lists every item and place with stock, moved in the range or not,
+// and its opening, movements and closing agree at any boundary: a movement at the first
+// or last second of the range is in the range, one before it in the opening.
+TEST_P(StockReportTest, HistorySummaryBalancesAtEveryBoundary) {
+    // A1: +2 on 03-01, +3 on 03-02, -4 on 03-03, +1 at 03-05 00:00:00.
+    // B1: +5 on 03-04, +1 at 03-05 23:59:59.
+    receipt("2024-03-05 00:00:00", "A1", "一号仓库", 1, 5);
+    receipt("2024-03-05 23:59:59", "B1", "二号仓库", 1, 2);
+    const struct {
+        QDate from, to;
+        QStringList rows;  // code, opening, in, out, closing quantity, closing amount
+    } cases[] = {
+        {kFirstDay, QDate(2024, 3, 3), {"A1 0 5 4 1 6"}},
+        {QDate(2024, 3, 2), QDate(2024, 3, 2), {"A1 2 3 0 5 28"}},
+        {QDate(2024, 3, 4), QDate(2024, 3, 5), {"A1 1 1 0 2 11", "B1 0 6 0 6 12"}},
+        {QDate(2024, 3, 5), QDate(2024, 3, 5), {"A1 1 1 0 2 11", "B1 5 1 0 6 12"}},
+        {QDate(2024, 3, 6), QDate(2024, 3, 9), {"A1 2 0 0 2 11", "B1 6 0 0 6 12"}},
+    };
+    ScriptedMessages script;
+    openReport("Tfrm_jxc_kucunhisrep");
+    set("combox_rep", "货品库存汇总");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from.toString(Qt::ISODate).toStdString() + " .. " + c.to.toString(Qt::ISODate).toStdString());
+        setDates(c.from, c.to);
+        select();
+        QStringList rows;
+        const QStringList codes = shown("h_code");
+        for (int r = 0; r < codes.size(); ++r) {
+            QStringList row{codes[r]};
+            for (const char* field : {"qc_sl", "rk_sl", "ck_sl", "qm_sl", "qm_je"})
+                row << QString::number(shownNumber(r, field));
+            rows << row.join(' ');
+            EXPECT_DOUBLE_EQ(shownNumber(r, "qc_je") + shownNumber(r, "rk_je") - shownNumber(r, "ck_je"),
+                             shownNumber(r, "qm_je"))
+                << codes[r].toStdString();
+        }
+        EXPECT_EQ(rows, c.rows);
+    }
+
+    openReport("Tfrm_jxc_kucunjxcrep");
+    setDates(QDate(2024, 3, 5), QDate(2024, 3, 5));
+    select();
+    EXPECT_EQ(shown("h_code"), (QStringList{"A1", "B1"})) << "the in/out balance takes both ends of the range too";
+}
+
+// A batch received without dates has none: the stock by batch and the batch pop-up show
+// none, and picking it gives the line none.
+TEST_P(StockReportTest, ABatchWithoutDatesShowsNone) {
+    ScriptedMessages script;
+    openReport("Tfrm_jxc_kucunrep");
+    set("combox_rep", "按批次");
+    select();
+    EXPECT_EQ(shown("h_code"), (QStringList{"A1", "B1"}));
+    EXPECT_EQ(shown("h_yxrq"), (QStringList{"", "2024-06-30"}));
+
+    openReceipt();
+    fillHeader();
+    typeAndEnter("h_code", "A1");
+    w->Action_zl_ph_tishiExecute();
+    const tl::db::Dataset* batches = w->findChild<tl::ui::DataGrid*>("DBGridEh_zl_ph")->dataset();
+    ASSERT_EQ(batches->recordCount(), 1);
+    EXPECT_EQ(batches->value(0, "h_scrq").toString(), "");
+    EXPECT_EQ(batches->value(0, "h_yxrq").toString(), "");
+    w->Action_zl_ph_fillExecute();
+    ASSERT_EQ(line(0, "h_pihao"), "0") << "the batch was picked";
+    EXPECT_EQ(line(0, "h_yxrq"), "");
+    EXPECT_EQ(line(0, "h_scrq"), "");
 }
 
 TEST_P(StockReportTest, AmountReportStaysUsableWhileItsRowsArrive) {

@@ -88,6 +88,8 @@ QVector<DateFunction> dateFunctions() {
         {"datetime120", {"d timestamp"}, "text", "select to_char(d, 'YYYY-MM-DD HH24:MI:SS')"},
         {"month_first", {"d timestamp"}, "text", shaped("date_trunc('month', d)")},
         {"month_last", {"d timestamp"}, "text", shaped("date_trunc('month', d) + interval '1 month' - interval '1 day'")},
+        {"real_date", {"d timestamp"}, "timestamp",
+         QStringLiteral("select case when d::date = date '%1' then null else d end").arg(kEmptyDate)},
     };
 }
 

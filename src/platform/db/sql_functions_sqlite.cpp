@@ -89,6 +89,11 @@ void formatted(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (const auto d = argDate(ctx, argv[0])) resultText(ctx, Shape(*d).toString(*Format));
 }
 
+void realDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    const auto d = argDate(ctx, argv[0]);
+    if (d && d->date().toString(kDateFormat) != kEmptyDate) sqlite3_result_value(ctx, argv[0]);
+}
+
 QDateTime same(const QDateTime& d) { return d; }
 QDateTime monthFirst(const QDateTime& d) { return QDate(d.date().year(), d.date().month(), 1).startOfDay(); }
 QDateTime monthLast(const QDateTime& d) { return monthFirst(d).addMonths(1).addDays(-1); }
@@ -111,6 +116,7 @@ const Function kFunctions[] = {
     {"datetime120", 1, formatted<same, &kDateTimeFormat>},
     {"month_first", 1, formatted<monthFirst, &kDateFormat>},
     {"month_last", 1, formatted<monthLast, &kDateFormat>},
+    {"real_date", 1, realDate},
 };
 
 }  // namespace

@@ -25,7 +25,7 @@ struct ReturnedLine {
 qint64 cost_key(double unitCost) { return qRound64(unitCost * 1e6); }
 
 double fallback_unit_cost(tl::db::Connection& c, qint64 hid) {
-    const QVariant average = c.scalar(QStringLiteral("select sum((h_sl - h_sl_c) * h_dj) / sum(h_sl - h_sl_c) "
+    const QVariant average = c.scalar(QStringLiteral("select sum((h_sl - h_sl_c) * h_dj) * 1.0 / sum(h_sl - h_sl_c) "
                                                      "from jxc_kucun where hid = ? and h_sl > h_sl_c"),
                                       {hid});
     if (!average.isNull()) return tl::db::valueDouble(average);
