@@ -11,6 +11,7 @@
 #include "platform/db/result_set.h"
 #include "platform/ui/data_grid.h"
 #include "shell/dm.h"
+#include "shell/references.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
 #include "support/message_script_guard.h"
@@ -205,6 +206,24 @@ TEST_P(AccountWindows, AnAuxiliarySubjectIsOnlyChanged) {
     EXPECT_EQ(DM_ZL->adoq_zl_qt_km->recordCount(), 2);
     editor->close();
     list->close();
+}
+
+// An account, a tax rate or a subject keeps the outlet it belongs to from being deleted.
+TEST_P(AccountWindows, RowsKeepTheirOutlet) {
+    exec("insert into csys_wd (pid, code, name) values (0, '1002', '二店')");
+    const qint64 outlet = scalar("select autoid from csys_wd where code='1002'").toLongLong();
+    const struct {
+        const char *table, *columns;
+    } rows[] = {{"zl_zhanghu", "(name, wid) values ('二店现金', ?)"},
+                {"zl_tv", "(t_name, wid) values ('增值税', ?)"},
+                {"zl_qt_km", "(name, wid) values ('项目', ?)"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.table);
+        EXPECT_FALSE(tl::shell::row_in_use("csys_wd", outlet));
+        exec(QString("insert into %1 %2").arg(row.table, row.columns), {outlet});
+        EXPECT_TRUE(tl::shell::row_in_use("csys_wd", outlet));
+        exec(QString("delete from %1 where wid=?").arg(row.table), {outlet});
+    }
 }
 
 TL_ENGINES(AccountWindows);

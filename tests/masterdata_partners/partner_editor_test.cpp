@@ -17,7 +17,8 @@ namespace tl::test {
 
 class PartnerEditor : public PartnerTest {};
 
-TEST_P(PartnerEditor, EmptyCodeBecomesPinyinAndTakenNamesOrCodesAreRefused) {
+// Names may repeat (two members named 王伟); a code may not, nor one a name's pinyin gives.
+TEST_P(PartnerEditor, EmptyCodeBecomesPinyinAndTakenCodesAreRefusedWhileNamesMayRepeat) {
     for (const PartnerKind* kind : {&supplier_kind(), &customer_kind()}) {
         SCOPED_TRACE(kind->table.toStdString());
         const QString side = kind->bitGys ? "1001-供应商" : "1002-客户";
@@ -25,13 +26,23 @@ TEST_P(PartnerEditor, EmptyCodeBecomesPinyinAndTakenNamesOrCodesAreRefused) {
         PartnerEditorWindow* editor = openEditor(*kind);
         setChoice(editor, "combox_qyid", side);
         setChoice(editor, "combox_wid", "1001-总部");
-        for (const char* name : {"张三", "张三", "周山"}) {
-            setText(editor, "Edit_k_name", name);
+        const struct {
+            const char *code, *name, *said;
+        } saves[] = {
+            {"", "张三", "保存成功！"},         {"", "张三", "保存失败！编码重复"}, {"", "周山", "保存失败！编码重复"},
+            {"ww1", "王伟", "保存成功！"},      {"ww2", "王伟", "保存成功！"},      {"ww1", "王五", "保存失败！编码重复"},
+        };
+        QStringList said;
+        for (const auto& s : saves) {
+            setText(editor, "Edit_k_code", s.code);
+            setText(editor, "Edit_k_name", s.name);
             click(editor, "BitBtn3");
+            said << s.said;
         }
-        EXPECT_EQ(script.texts(), QStringList({"保存成功！", "保存失败！名称重复", "保存失败！编码重复"}));
-        EXPECT_EQ(scalar("select K_code from " + kind->table).toString(), "zs");
-        EXPECT_EQ(scalar("select count(*) from " + kind->table).toInt(), 1);
+        EXPECT_EQ(script.texts(), said);
+        EXPECT_EQ(scalar("select count(*) from " + kind->table + " where K_code='zs' and K_name='张三'").toInt(), 1);
+        EXPECT_EQ(scalar("select count(*) from " + kind->table + " where K_name='王伟'").toInt(), 2);
+        EXPECT_EQ(scalar("select count(*) from " + kind->table).toInt(), 3);
         editor->close();
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
 #include "shell/contexts.h"
+#include "shell/references.h"
 #include "shell/report_functions.h"
 #include "shell/sign_in_context.h"
 
@@ -195,6 +196,20 @@ TEST_P(PartnerList, TemplatesPrintTheRowsShown) {
     for (const char* shown : {"客户资料", "甲商行", "88001", "积分卡", "300.00"})
         EXPECT_TRUE(customers.contains(shown)) << shown << " in " << customers.toStdString();
     tl::report::unregister_function("SmallTOBig");
+}
+
+// A supplier or a customer keeps the outlet it belongs to from being deleted.
+TEST_P(PartnerList, PartnersKeepTheirOutlet) {
+    exec("insert into csys_wd (pid, code, name) values (0, '1002', '二店')");
+    const qint64 outlet = scalar("select autoid from csys_wd where code='1002'").toLongLong();
+    for (const PartnerKind* kind : {&supplier_kind(), &customer_kind()}) {
+        SCOPED_TRACE(kind->table.toStdString());
+        EXPECT_FALSE(tl::shell::row_in_use("csys_wd", outlet));
+        const qint64 partner = addPartner(*kind, "p1", "甲", kind->bitGys ? 1 : 2);
+        exec("update " + kind->table + " set wid=? where autoid=?", {outlet, partner});
+        EXPECT_TRUE(tl::shell::row_in_use("csys_wd", outlet));
+        exec("delete from " + kind->table);
+    }
 }
 
 TL_ENGINES(PartnerList);

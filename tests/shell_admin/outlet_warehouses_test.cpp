@@ -77,6 +77,36 @@ TEST_P(OutletWarehouses, NameOfNoWarehouseRefusesTheWholeSave) {
     EXPECT_EQ(shown(w), QStringList({"主仓", "地下仓"}));  // the operator can mend the row
 }
 
+// A saved row whose warehouse the operator changes (or empties) gives up the one it had.
+TEST_P(OutletWarehouses, ChangingAStoredRowsWarehouseReplacesIt) {
+    const struct {
+        QStringList before;
+        QStringList typed;  // the rows' names as saved, row by row
+        QStringList after;
+    } cases[] = {
+        {{"主仓"}, {"二仓"}, {"二仓"}},
+        {{"主仓", "二仓"}, {"二仓", "主仓"}, {"主仓", "二仓"}},
+        {{"主仓", "二仓"}, {"二仓", "二仓"}, {"二仓"}},
+        {{"主仓", "二仓"}, {"", "二仓"}, {"二仓"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.join(',').toStdString());
+        exec("delete from zl_wdck");
+        for (const QString& name : c.before) assign(name);
+        tl::ui::MessageScript script;
+        script.strict = true;
+        Tfrm_zl_wdck w(nullptr, wid, "1001001-一店");
+        w.show();
+        QAbstractItemModel& rows = *w.grid()->model();
+        for (int r = 0; r < c.typed.size(); ++r) rows.setData(rows.index(r, 0), c.typed[r]);
+        trigger(&w, "Action_save");
+        EXPECT_EQ(stored(), c.after);
+        QStringList listed = shown(w);
+        listed.sort();
+        EXPECT_EQ(listed, c.after);
+    }
+}
+
 TEST_P(OutletWarehouses, UnsavedRowLeavesTheListOnlyAndAStoredOneGoesAfterAsking) {
     assign("主仓");
     tl::ui::MessageScript script;

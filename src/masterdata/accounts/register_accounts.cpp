@@ -17,7 +17,9 @@ void register_account_references() {
                          "a_qtkx_zhu", "pos_jk_mx", "h_chong"});
     tl::shell::register_reference("zl_zhanghu", "a_bank_zhu", "zhid_r");
     tl::shell::register_reference("zl_zhanghu", "a_bank_zhu", "zhid_c");
-    tl::shell::register_reference("csys_wd", "zl_zhanghu", "wid");
+    // The outlet an account, a tax rate or a subject belongs to stays while it does.
+    for (const char* table : {"zl_zhanghu", "zl_tv", "zl_qt_km"})
+        tl::shell::register_reference("csys_wd", table, "wid");
 
     register_references(
         "zl_tv", "tid",

@@ -160,8 +160,9 @@ QVariantMap PartnerEditorWindow::recordValues(const Picked& picked) {
     return values;
 }
 
-// The database keeps names and card numbers unique as well; asking first names the
-// value that is taken, where the refused write could only say that something was.
+// The database keeps card numbers unique as well; asking first names the value that
+// is taken, where the refused write could only say that something was. Names may repeat
+// (two members may share one); the code tells partners apart.
 void PartnerEditorWindow::refuseDuplicates(const QVariantMap& values) {
     const auto taken = [this, &values](const QString& column) {
         const QVariant value = values[column];
@@ -169,7 +170,6 @@ void PartnerEditorWindow::refuseDuplicates(const QVariantMap& values) {
                                                              "=? and autoid<>?",
                                                          {value, recordId()}) != u"0";
     };
-    if (taken(QStringLiteral("K_name"))) refuse(QStringLiteral("保存失败！名称重复"));
     if (kind_.members && taken(QStringLiteral("H_code"))) refuse(QStringLiteral("保存失败！会员卡号重复"));
 }
 

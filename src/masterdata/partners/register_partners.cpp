@@ -14,6 +14,7 @@ void register_partner_windows() {
     for (const PartnerKind* kind : {&supplier_kind(), &customer_kind()}) {
         for (const auto& [table, column] : kind->references)
             tl::shell::register_reference(kind->table, table, column);
+        tl::shell::register_reference("csys_wd", kind->table, "wid");  // the outlet it belongs to
     }
 }
 

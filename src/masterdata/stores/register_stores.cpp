@@ -56,8 +56,9 @@ void register_store_references() {
     for (const char* table : kWarehouseUsers) register_reference("zl_ck", table, "ckid");
     register_reference("zl_ck", "jxc_kc_db_mx", "ckid_m");  // the transfer's receiving warehouse
     for (const char* table : kEmployeeUsers) register_reference("zl_yg", table, "sellid");
-    // An employee keeps their outlet and department from being deleted.
+    // An employee keeps their outlet and department from being deleted, a warehouse its outlet.
     register_reference("csys_wd", "zl_yg", "y_wid");
+    register_reference("csys_wd", "zl_ck", "wid");
     register_reference("zl_bumen", "zl_yg", "y_bid");
 }
 

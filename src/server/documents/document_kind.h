@@ -56,7 +56,8 @@ struct DocumentKind {
     QString settlementHeader;  // "jxc_cg_yy_zhu"
     QString settlementPrefix;  // "YY"
     // Period close covers the kind: its header is closable and the server refuses every
-    // change to a document in a closed period.
+    // change to a document in a closed period. The kinds that post to the ledger are;
+    // orders and quotations are not, they stay open to change and reverse.
     bool closable = true;
     // Reverse approval refuses a document that a voucher was made from.
     bool voucherGuard = true;

@@ -2,6 +2,7 @@
 
 #include "server/documents/document_procedures.h"
 #include "server/documents/line_save.h"
+#include "server/references.h"
 #include "server/shell/period_close.h"
 
 namespace tl::server::documents {
@@ -12,6 +13,22 @@ using Body = void (*)(tl::db::ProcContext&, const DocumentKind&);
 
 std::function<void(tl::db::ProcContext&)> bound(Body body, const std::shared_ptr<const DocumentKind>& kind) {
     return [body, kind](tl::db::ProcContext& p) { body(p, *kind); };
+}
+
+QVector<std::shared_ptr<const DocumentKind>>& registered() {
+    static QVector<std::shared_ptr<const DocumentKind>> kinds;
+    return kinds;
+}
+
+// Registering a kind again replaces it where it stood.
+void remember(const std::shared_ptr<const DocumentKind>& kind) {
+    for (auto& known : registered()) {
+        if (known->key == kind->key) {
+            known = kind;
+            return;
+        }
+    }
+    registered().append(kind);
 }
 
 QVector<tl::db::ProcParam> save_parameters(const DocumentKind& kind) {
@@ -36,6 +53,17 @@ void register_document_kind(tl::db::ProcRegistry& r, DocumentKind descriptor) {
     if (!kind->settlementHeader.isEmpty())
         r.add({kind->procedure("_zhu_xk"), cash_settlement_parameters(), bound(settle_in_cash, kind)});
     if (kind->closable) register_closable_table(kind->header(), QStringLiteral("rq"));
+    // The lists and reports join a document's outlet and operators: while a document
+    // names them, they stay.
+    register_outlet_and_operators(kind->header(), Approver::Yes);
+    if (!kind->settlementHeader.isEmpty()) register_outlet_and_operators(kind->settlementHeader, Approver::Yes);
+    remember(kind);
+}
+
+QVector<const DocumentKind*> registered_document_kinds() {
+    QVector<const DocumentKind*> kinds;
+    for (const auto& kind : registered()) kinds.append(kind.get());
+    return kinds;
 }
 
 }  // namespace tl::server::documents

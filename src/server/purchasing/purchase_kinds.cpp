@@ -18,6 +18,7 @@ DocumentKind purchase_receipt() {
 
 DocumentKind purchase_order() {
     DocumentKind k = partner_kind("jxc_cg_yd", "CD", "采购订单", supplier_field());
+    k.closable = false;
     k.voucherGuard = false;
     k.approvalDateColumn = QStringLiteral("jh_rq");
     k.saveFields = order_save_fields(supplier_field());

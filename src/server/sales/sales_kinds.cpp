@@ -15,10 +15,11 @@ QVector<SaveField> points_save_fields() {
                           {number_field("fen"), number_field("fen_kou")});
 }
 
-// What the order and the quotation share: state only, the delivery date as the time of
-// approval and reverse approval, no S/N rows.
+// What the order and the quotation share: state only, outside the period close, the
+// delivery date as the time of approval and reverse approval, no S/N rows.
 DocumentKind unposted_sales_kind(const char* key, const char* prefix, const char* caption) {
     DocumentKind k = partner_kind(key, prefix, caption, customer_field());
+    k.closable = false;
     k.voucherGuard = false;
     k.keepsSerials = false;
     k.approvalDateColumn = QStringLiteral("jh_rq");

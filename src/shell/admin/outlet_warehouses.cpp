@@ -58,27 +58,36 @@ void Tfrm_zl_wdck::Action_addExecute() {
 }
 
 void Tfrm_zl_wdck::Action_saveExecute() {
-    const QVariantList keys = warehouseKeys();
+    const QVector<Assignment> rows = assignments();
     tl::db::Connection& c = *DM->adoc_main;
     tl::db::Transaction all(c);
-    for (const QVariant& ckid : keys) tl::db::call(c, "zl_wdck_save", {wid_, ckid});
+    for (const Assignment& row : rows) {
+        if (row.replacesStored()) c.exec("delete from zl_wdck where autoid=? and wid=?", {row.stored, wid_});
+    }
+    for (const Assignment& row : rows) {
+        if (!row.ckid.isNull()) tl::db::call(c, "zl_wdck_save", {wid_, row.ckid});
+    }
     all.commit();
     Action_activeExecute();
 }
 
-// The warehouse of every row, by its name; a row without a name names none.
-QVariantList Tfrm_zl_wdck::warehouseKeys() {
+// The warehouse of every row, by its name (a row without a name names none), beside
+// the stored row and warehouse it was read as.
+QVector<Tfrm_zl_wdck::Assignment> Tfrm_zl_wdck::assignments() {
     rows_.post();
-    QVariantList keys;
+    QVector<Assignment> rows;
     for (int r = 0; r < rows_.recordCount(); ++r) {
+        Assignment row{rows_.value(r, "autoid"), rows_.value(r, "ckid"), {}};
         const QString name = rows_.value(r, "ck_name").toString().trimmed();
-        if (name.isEmpty()) continue;
-        const QString ckid =
-            query_value("select autoid as zhi from zl_ck where name=? order by bit_en desc, autoid", {name});
-        if (ckid.isEmpty()) refuse(QStringLiteral("没有名为“%1”的仓库，仓库归属没有保存。").arg(name));
-        keys << ckid.toLongLong();
+        if (!name.isEmpty()) {
+            const QString ckid =
+                query_value("select autoid as zhi from zl_ck where name=? order by bit_en desc, autoid", {name});
+            if (ckid.isEmpty()) refuse(QStringLiteral("没有名为“%1”的仓库，仓库归属没有保存。").arg(name));
+            row.ckid = ckid.toLongLong();
+        }
+        rows << row;
     }
-    return keys;
+    return rows;
 }
 
 // A row typed and never stored leaves the list only; a stored one leaves the table too.

@@ -26,8 +26,10 @@ public:
     void Action_activeExecute();
     // 增加[&A]: a new row whose warehouse name is picked among the enabled warehouses.
     void Action_addExecute();
-    // 保存[&S]: gives the outlet the warehouse of every row that names one (zl_wdck_save),
-    // in one transaction; a name of no warehouse refuses the whole save. Reads again.
+    // 保存[&S]: gives the outlet the warehouse of every row that names one (zl_wdck_save)
+    // and takes from it the warehouse a stored row named before the operator changed or
+    // emptied it, in one transaction; a name of no warehouse refuses the whole save.
+    // Reads again.
     void Action_saveExecute();
     // 删除[&D]: the current row; a stored one after a question, from the table.
     void Action_delExecute();
@@ -36,7 +38,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QVariantList warehouseKeys();
+    // One row of the list: the stored row and its warehouse as read (null for a row
+    // typed here), and the warehouse its name gives now (null: none).
+    struct Assignment {
+        QVariant stored;
+        QVariant storedCkid;
+        QVariant ckid;
+
+        bool replacesStored() const {
+            return !stored.isNull() && (ckid.isNull() || ckid.toLongLong() != storedCkid.toLongLong());
+        }
+    };
+    QVector<Assignment> assignments();
     [[noreturn]] void refuse(const QString& text);
 
     const qint64 wid_;
