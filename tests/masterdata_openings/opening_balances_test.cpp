@@ -2,6 +2,7 @@
 #include "masterdata/openings/opening_balances.h"
 #include "masterdata_kit/masterdata_fixture.h"
 #include "platform/db/dataset.h"
+#include "platform/db/value_text.h"
 #include "platform/ui/data_grid.h"
 #include "shell/window_openers.h"
 #include "support/message_script_guard.h"
@@ -47,6 +48,29 @@ TEST_P(OpeningBalances, AnAmountAndDateTypedAreStoredOnTheMasterRow) {
     EXPECT_EQ(script.texts(), QStringList{"保存成功！"});
     EXPECT_DOUBLE_EQ(scalar("select qc_je from zl_qy_gys where k_code='G1'").toDouble(), 1250.5);
     EXPECT_TRUE(scalar("select qc_rq from zl_qy_gys where k_code='G1'").toString().startsWith("2026-01-01"));
+}
+
+// However the date was typed, it is stored in the one form, so that comparisons with it
+// hold on both engines; a row keeps what was stored, so that its next change finds it.
+TEST_P(OpeningBalances, ATypedDateIsStoredInTheOneDateForm) {
+    for (const char* typed : {"2026/1/5", "2026-1-5", "2026-01-05"}) {
+        exec("update zl_qy_gys set qc_rq = null, qc_je = 0");
+        ScriptedMessages script;
+        OpeningBalanceWindow* w = open("Tfrm_csh_zl_qy_gys");
+        ASSERT_TRUE(w->query().locate("k_name", QStringLiteral("甲供应商")));
+        ASSERT_TRUE(type(w, "qc_rq", typed));
+        ASSERT_TRUE(type(w, "qc_je", "12.00005"));
+        trigger(w, "Action_save");
+        ASSERT_TRUE(type(w, "qc_je", "13"));
+        trigger(w, "Action_save");
+        EXPECT_EQ(script.texts(), QStringList({"保存成功！", "保存成功！"})) << typed;
+        EXPECT_EQ(tl::db::valueText(scalar("select qc_rq from zl_qy_gys where k_code='G1'")), "2026-01-05 00:00:00")
+            << typed;
+        EXPECT_EQ(scalar("select count(*) from zl_qy_gys where qc_rq >= '2026-01-05' and qc_rq < '2026-01-06'").toInt(), 1)
+            << typed;
+        EXPECT_DOUBLE_EQ(scalar("select qc_je from zl_qy_gys where k_code='G1'").toDouble(), 13) << typed;
+        w->close();
+    }
 }
 
 TEST_P(OpeningBalances, TextThatIsNoNumberOrDateIsRefusedAndNothingChanges) {

@@ -1,6 +1,10 @@
 #include "db_test.h"
 #include "platform/db/procedures.h"
 
+#include <QThread>
+#include <atomic>
+#include <thread>
+
 using tl::db::Access;
 using tl::db::call;
 using tl::db::Connection;
@@ -59,6 +63,12 @@ void registerTestProcedures() {
         r.add({"test_report_writes", {}, [](ProcContext& ctx) {
                    ctx.conn.exec("insert into numbers (kind) values ('no')");
                }, Access::Read});
+        // test_store(@amount, @memo, @rq, @n): one row of `stored`, each value as given
+        r.add({"test_store", {{"@amount"}, {"@memo"}, {"@rq"}, {"@n"}}, [](ProcContext& ctx) {
+                   ctx.conn.exec("insert into stored (amount, memo, rq, n) values (?, ?, ?, ?)",
+                                 {ctx.arg(0), ctx.arg(1), ctx.arg(2), ctx.arg(3)});
+               }});
+        r.storeArgumentsIn("test_store", "stored");
         return true;
     }();
     (void)done;
@@ -73,6 +83,8 @@ protected:
         if (IsSkipped()) return;
         registerTestProcedures();
         conn->exec("create table numbers (kind varchar(10) not null)");
+        conn->exec(QString("create table stored (amount numeric(18,4), memo varchar(10), rq %1, n integer)")
+                       .arg(GetParam() == Engine::Sqlite ? "timestamp" : "timestamp(0)"));
     }
     int numbers() { return conn->scalar("select count(*) from numbers").toInt(); }
 };
@@ -189,6 +201,96 @@ TEST_P(ProceduresTest, AReadOnlyProcedureLetsOtherClientsSave) {
     EXPECT_EQ(numbers(), 1);
     EXPECT_THROW(call(*conn, "test_report_writes"), DbError);
     EXPECT_EQ(numbers(), 1);
+}
+
+// A save that meets another client's long write transaction waits for it and then runs; a
+// bounded time, after which it gives up in words the operator understands, having stored
+// nothing. Each single wait (the lock timeout) ends long before the other client commits.
+TEST_P(ProceduresTest, ASaveWaitsOutAnotherClientsLongWriteWithinItsLimit) {
+    const struct {
+        int holdMs, retryLimitMs;
+        QString refusal;
+    } cases[] = {
+        {800, 20000, {}},
+        {2000, 1000, "其他用户正在保存数据，已等待1秒仍未完成，本次操作没有执行，请稍后再试。"},
+    };
+    for (const auto& c : cases) {
+        auto s = settings();
+        s.lockTimeoutMs = 100;
+        s.lockRetryLimitMs = c.retryLimitMs;
+        Connection saver;
+        saver.open(s);
+        std::atomic<bool> holding{false};
+        std::thread holder([&, held = settings()] {
+            try {
+                Connection other;
+                other.open(held);
+                Transaction t(other);
+                other.exec(GetParam() == Engine::Sqlite ? "insert into numbers (kind) values ('held')"
+                                                        : "lock table numbers in exclusive mode");
+                holding = true;
+                QThread::msleep(c.holdMs);
+                t.commit();
+            } catch (const DbError& e) {
+                ADD_FAILURE() << e.what();
+            }
+            holding = true;
+        });
+        while (!holding) QThread::msleep(5);
+        QString refusal;
+        try {
+            call(saver, "test_take_number", {"XS"});
+        } catch (const DbError& e) {
+            refusal = e.text();
+        }
+        holder.join();
+        EXPECT_EQ(refusal, c.refusal) << c.holdMs;
+        EXPECT_EQ(conn->scalar("select count(*) from numbers where kind = 'XS'").toInt(), c.refusal.isEmpty() ? 1 : 0);
+        conn->exec("delete from numbers");
+    }
+}
+
+// Whatever the engine, an argument is stored as its column holds it or the call is refused
+// in words naming the parameter, with nothing stored.
+TEST_P(ProceduresTest, ArgumentsAreMadeToFitTheirColumnsOrRefused) {
+    const QVariant none;
+    const QString tooLarge = "超出了可保存的范围（绝对值须小于100000000000000）。";
+    const struct {
+        QVariantList args;  // amount, memo, rq, n
+        QString stored;     // as read back, or
+        QString refusal;
+    } cases[] = {
+        {{"0.00005", none, none, 1}, "0.0001|||1"},  // rounded as a numeric(18,4) rounds
+        {{"1.00005", none, none, 1}, "1.0001|||1"},
+        {{-0.00005, none, none, 1}, "-0.0001|||1"},
+        {{"12.5", none, "2026/1/5", 1}, "12.5||2026-01-05 00:00:00|1"},
+        {{none, none, "2026-1-5 8:05", 1}, "||2026-01-05 08:05:00|1"},
+        {{none, "一二三四五六七八九十", none, 1}, "|一二三四五六七八九十||1"},
+        {{"nan", none, none, 1}, {}, "“amount”的值“nan”不是数字。"},
+        {{"inf", none, none, 1}, {}, "“amount”的值“inf”不是数字。"},
+        {{"-inf", none, none, 1}, {}, "“amount”的值“-inf”不是数字。"},
+        {{1e308, none, none, 1}, {}, "“amount”的值“1e+308”" + tooLarge},
+        {{"100000000000000", none, none, 1}, {}, "“amount”的值“100000000000000”" + tooLarge},
+        {{"99999999999999.99995", none, none, 1}, {}, "“amount”的值“99999999999999.99995”" + tooLarge},
+        {{"12x", none, none, 1}, {}, "“amount”的值“12x”不是数字。"},
+        {{none, QString(4000, u'备'), none, 1}, {}, "“memo”的内容有4000个字符，最多只能有10个字符。"},
+        {{none, none, "明天", 1}, {}, "“rq”的值“明天”不是日期时间。"},
+        {{none, none, none, 3e9}, {}, "“n”的值“3000000000”超出了可保存的范围。"},
+    };
+    for (const auto& c : cases) {
+        conn->exec("delete from stored");
+        const QString what = tl::db::valueText(c.args[0]) + "/" + tl::db::valueText(c.args[2]);
+        try {
+            call(*conn, "test_store", c.args);
+            EXPECT_TRUE(c.refusal.isEmpty()) << what.toStdString();
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.text(), c.refusal) << what.toStdString();
+        }
+        QStringList stored;
+        for (const QVariant& v : conn->select("select amount, memo, rq, n from stored").rows.value(0))
+            stored << tl::db::valueText(v);
+        EXPECT_EQ(stored.join('|'), c.stored) << what.toStdString();
+    }
 }
 
 TL_ENGINES(ProceduresTest);

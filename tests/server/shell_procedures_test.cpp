@@ -48,6 +48,19 @@ TEST_P(ShellProcedures, WarehouseGivenToAnOutletIsStoredOnceAndOnlyForRowsThatEx
     EXPECT_EQ(count("select count(*) from zl_wdck"), 1);
 }
 
+// A date reaching a procedure is put in the stored form first, however it was typed, so
+// that it compares with the stored dates on both engines.
+TEST_P(ShellProcedures, TheLogIsTrimmedAtTheMomentGivenHoweverItsDateWasTyped) {
+    for (const char* typed : {"2024/2/1", "2024-2-1", "2024-02-01 00:00:00"}) {
+        conn->exec("delete from csys_log");
+        conn->exec("insert into csys_log (rq, neirong) values ('2024-01-31 23:00:00', 'old')");
+        conn->exec("insert into csys_log (rq, neirong) values ('2024-02-01 08:00:00', 'kept')");
+        call(*conn, "jxc_del_sys_log", {typed});
+        EXPECT_EQ(count("select count(*) from csys_log"), 1) << typed;
+        EXPECT_EQ(conn->scalar("select neirong from csys_log").toString(), "kept") << typed;
+    }
+}
+
 // Each thread is a client saving the same outlet's warehouse list at once.
 TEST_P(ShellProcedures, ClientsSavingOneListAtOnceStoreEachPairOnce) {
     const int clients = GetParam() == Engine::Postgres ? 6 : 3;

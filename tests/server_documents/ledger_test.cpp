@@ -30,6 +30,17 @@ TEST_P(Ledger, ReturnTakesTheOldestBatchFirstAndItsReversalGivesBackExactlyWhatI
     EXPECT_EQ(state(), before);
 }
 
+// A quantity finer than the ledger keeps is rounded as the ledger rounds, on both engines:
+// the line, the stock and the batches agree.
+TEST_P(Ledger, AQuantityFinerThanTheLedgerIsRoundedAsTheLedgerRounds) {
+    posted({{tea, 53, 530}});
+    const QString issue = posted({{tea, 0.00005, 0}}, kReturnKind);
+    EXPECT_NEAR(value("select h_sl from jxc_cg_th_mx where dh = ?", {issue}), 0.0001, 1e-9);
+    EXPECT_NEAR(value("select sum(sl) from jxc_kucun_xh where dh = ?", {issue}), 0.0001, 1e-9);
+    EXPECT_NEAR(value("select kc_sl from zl_hp where autoid = ?", {tea}), 52.9999, 1e-9);
+    EXPECT_NEAR(value("select sum(h_sl - h_sl_c) from jxc_kucun where hid = ?", {tea}), 52.9999, 1e-9);
+}
+
 TEST_P(Ledger, ReceiptBatchCarriesItsUnitCostBatchNumberAndDates) {
     const QString dh = posted({{tea, 4, 10, {}, "P-7"}});
     const tl::db::ResultSet batch =

@@ -41,6 +41,11 @@ TEST_P(Refusals, EachRefusalNamesItsReasonAndChangesNothing) {
     badQuantity[9] = "x";
     QVariantList badDate = save_args(open, {tea, 1, 5});
     badDate[23] = "2024-13-45";
+    const auto saveWith = [&](int at, const QVariant& v) {
+        QVariantList args = save_args(open, {tea, 1, 5});
+        args[at] = v;
+        return [this, args] { call(*conn, "jxc_cg_rk_save", args); };
+    };
     const QString approvedText = "已审核单据,无法删除,请反审核后再删除！";
     const QString closedText = "本数据已经结帐，如要操作请进行反结帐。";
 
@@ -68,6 +73,11 @@ TEST_P(Refusals, EachRefusalNamesItsReasonAndChangesNothing) {
         {"save a quantity that is no number", [&] { call(*conn, "jxc_cg_rk_save", badQuantity); },
          "“h_sl”的值“x”不是数字。"},
         {"save a date that is none", [&] { call(*conn, "jxc_cg_rk_save", badDate); }, "“rq”的值“2024-13-45”不是日期时间。"},
+        {"save a quantity nan", saveWith(9, "nan"), "“h_sl”的值“nan”不是数字。"},
+        {"save an amount inf", saveWith(10, "inf"), "“h_je”的值“inf”不是数字。"},
+        {"save a price 1e308", saveWith(8, 1e308), "“h_dj”的值“1e+308”超出了可保存的范围（绝对值须小于1000000000000）。"},
+        {"save a memo of 4000 characters", saveWith(18, QString(4000, u'备')),
+         "“h_memo”的内容有4000个字符，最多只能有200个字符。"},
         {"delete a line of an approved document",
          [&] { call(*conn, "jxc_cg_rk_mx_del", {approved, QString::number(approvedLine)}); }, approvedText},
         {"delete an approved document", [&] { call(*conn, "jxc_cg_rk_zhu_del", {approved}); }, approvedText},

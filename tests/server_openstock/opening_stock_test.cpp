@@ -144,6 +144,24 @@ TEST_P(OpeningStockTest, BadRowsAreRefusedWithTheirReason) {
          "本数据已经不存在，请刷新后再操作。"},
     };
     for (const auto& c : cases) EXPECT_EQ(refused(c.change), c.text) << c.what;
+    // what no column of the ledger can hold
+    const struct {
+        int at;
+        QVariant value;
+        QString text;
+    } unfit[] = {
+        {6, "nan", "“h_sl”的值“nan”不是数字。"},
+        {7, "inf", "“h_dj”的值“inf”不是数字。"},
+        {6, 1e308, "“h_sl”的值“1e+308”超出了可保存的范围（绝对值须小于100000000000000）。"},
+        {9, QString(4000, u'批'), "“h_pihao”的内容有4000个字符，最多只能有50个字符。"},
+    };
+    for (const auto& u : unfit) {
+        const auto change = [&](QVariantList a) {
+            a[u.at] = u.value;
+            return a;
+        };
+        EXPECT_EQ(refused(change), u.text);
+    }
     EXPECT_EQ(opening_state(), before);
 }
 

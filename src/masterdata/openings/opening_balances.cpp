@@ -3,12 +3,12 @@
 #include "platform/db/dataset.h"
 #include "platform/db/error.h"
 #include "platform/db/table_writer.h"
+#include "platform/db/value_text.h"
 #include "platform/ui/grid_routines.h"
 #include "platform/ui/guarded.h"
 #include "shell/dm.h"
 #include "shell/window_openers.h"
 
-#include <QDateTime>
 #include <QShowEvent>
 #include <memory>
 
@@ -27,20 +27,15 @@ QString value_text(const Dataset& rows, int row, const char* field) {
     return rows.value(row, QString::fromLatin1(field)).toString().trimmed();
 }
 
-bool is_date_text(const QString& text) {
-    for (const char* format : {"yyyy-MM-dd", "yyyy-MM-ddThh:mm:ss", "yyyy-MM-dd hh:mm:ss", "yyyy-MM-dd hh:mm", "yyyy/M/d", "yyyy-M-d"})
-        if (QDateTime::fromString(text, QString::fromLatin1(format)).isValid()) return true;
-    return false;
-}
-
 // Typed amounts and dates are checked before they reach the table, so that a text the
-// column cannot hold is refused in words the operator understands, on both engines.
+// column cannot hold is refused in words the operator understands, on both engines. The
+// table writer then stores the date in the one form every date is stored in.
 void refuse_what_is_not_a_value(const Dataset& rows, int row) {
     bool isNumber = false;
     value_text(rows, row, "qc_je").toDouble(&isNumber);
     if (!isNumber) throw tl::db::DbError(QStringLiteral("初始金额必须是数字，请重新录入！"));
-    const QString date = value_text(rows, row, "qc_rq").left(19);
-    if (!date.isEmpty() && !is_date_text(date)) throw tl::db::DbError(QStringLiteral("初始日期不正确，请重新录入！"));
+    const QString date = value_text(rows, row, "qc_rq");
+    if (!date.isEmpty() && !tl::db::parseDateText(date).isValid()) throw tl::db::DbError(QStringLiteral("初始日期不正确，请重新录入！"));
 }
 
 GridColumn column(const char* field, const char* title, int width, bool readOnly) {

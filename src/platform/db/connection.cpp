@@ -94,6 +94,7 @@ void loggingRefusals(Work work) {
 struct Connection::Caches {
     detail::LruCache<QString, std::shared_ptr<const sqltext::Script>> scripts{kCachedScripts};
     detail::LruCache<QString, StatementPtr> statements{kCachedStatements};
+    QHash<QString, QHash<QString, ColumnType>> columnTypes;  // by lower-case table name
 };
 
 Connection::Connection(QObject* parent)
@@ -152,6 +153,7 @@ void Connection::close() {
     // the statements belong to the session: they go before it closes
     caches_->statements.clear();
     caches_->scripts.clear();
+    caches_->columnTypes.clear();
     if (!QSqlDatabase::contains(name_)) return;
     QSqlDatabase::database(name_, false).close();
     QSqlDatabase::removeDatabase(name_);
@@ -160,6 +162,18 @@ void Connection::close() {
 bool Connection::isOpen() const { return open_; }
 
 QSqlDatabase Connection::database() const { return QSqlDatabase::database(name_, false); }
+
+const ColumnType* Connection::columnType(const QString& table, const QString& column) {
+    const QString key = table.toLower();
+    auto known = caches_->columnTypes.find(key);
+    if (known == caches_->columnTypes.end()) {
+        QHash<QString, ColumnType> read = readColumnTypes(*this, table);
+        if (read.isEmpty()) return nullptr;  // a table made later is read then
+        known = caches_->columnTypes.insert(key, std::move(read));
+    }
+    const auto type = known->constFind(column.toLower());
+    return type == known->cend() ? nullptr : &*type;
+}
 
 std::shared_ptr<const sqltext::Script> Connection::parsed(const QString& sql) {
     if (const auto* script = caches_->scripts.find(sql)) return *script;

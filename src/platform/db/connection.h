@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/column_types.h"
 #include "platform/db/error.h"
 #include "platform/db/result_set.h"
 
@@ -27,6 +28,9 @@ struct ConnectionSettings {
     QString database;  // may be empty: the connection is then attempted without one
     // How long a statement waits for another client's lock before it fails.
     int lockTimeoutMs = 10000;
+    // How long a call (procedures.h) keeps starting again while another client's
+    // transaction holds the lock it needs, before it gives up with a Chinese message.
+    int lockRetryLimitMs = 120000;
 
     static ConnectionSettings fromServerText(const QString& server, const QString& user,
                                              const QString& password, const QString& database,
@@ -66,6 +70,11 @@ public:
     Engine engine() const { return settings_.engine; }
     const ConnectionSettings& settings() const { return settings_; }
     QSqlDatabase database() const;
+
+    // The declared type of a column (nullptr when the table or the column does not exist),
+    // read from the engine's catalog once per table and connection (a table made
+    // later in the session is read when it exists; a column added later is not checked).
+    const ColumnType* columnType(const QString& table, const QString& column);
 
     // Runs one statement, or several separated by ';' (outside quotes) inside one
     // transaction. Positional '?' or named ':name' parameters bind in order.

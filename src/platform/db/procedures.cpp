@@ -2,6 +2,7 @@
 
 #include "platform/db/value_text.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QThread>
 
@@ -63,6 +64,20 @@ const ProcDef* ProcRegistry::find(const QString& name) const {
     return it == defs_.constEnd() ? nullptr : &*it;
 }
 
+void ProcRegistry::storeArgument(const QString& name, const QString& parameter, const QString& column) {
+    const auto it = defs_.find(name.toLower());
+    if (it == defs_.end()) throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(name));
+    for (ProcParam& p : it->params)
+        if (bareName(p.name).compare(bareName(parameter), Qt::CaseInsensitive) == 0) p.column = column;
+}
+
+void ProcRegistry::storeArgumentsIn(const QString& name, const QString& table) {
+    const ProcDef* def = find(name);
+    if (!def) throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(name));
+    for (const ProcParam& p : def->params)
+        if (p.column.isEmpty() && !p.output) storeArgument(name, p.name, table + u'.' + bareName(p.name));
+}
+
 namespace {
 
 // Runs of a call that a serialization failure or deadlock may take, the first included.
@@ -77,6 +92,18 @@ void checkArguments(const ProcDef& def, const QVariantList& args) {
         if (!def.params[i].output)
             throw DbError(QStringLiteral("Procedure '%1' was called without its parameter '%2'.")
                               .arg(def.name, def.params[i].name));
+}
+
+// The arguments as their columns hold them; a refusal names the parameter.
+QVariantList fitted(Connection& c, const ProcDef& def, QVariantList args) {
+    for (int i = 0; i < args.size(); ++i) {
+        const ProcParam& p = def.params[i];
+        if (p.column.isEmpty() || p.output) continue;
+        const qsizetype dot = p.column.indexOf(u'.');
+        if (const ColumnType* type = c.columnType(p.column.left(dot), p.column.mid(dot + 1)))
+            args[i] = fitToColumn(args[i], *type, bareName(p.name));
+    }
+    return args;
 }
 
 ProcResult runOnce(Connection& c, const ProcDef& def, const QVariantList& args) {
@@ -106,19 +133,32 @@ void pauseBeforeAttempt(int attempt) {
     QThread::msleep(QRandomGenerator::global()->bounded(5u << attempt));
 }
 
-// Runs `once` until it does not fail retryably, a few times at most; inside a caller's
-// transaction only once, since the failure has cost the caller's work too and only the
-// caller can start again.
+[[noreturn]] void lockHeldTooLong(const ConnectionSettings& s) {
+    throw DbError(QStringLiteral("其他用户正在保存数据，已等待%1秒仍未完成，本次操作没有执行，请稍后再试。")
+                      .arg(s.lockRetryLimitMs / 1000.0, 0, 'f', 0),
+                  DbErrorKind::LockTimeout, {}, {});
+}
+
+// Runs `once` until it does not fail retryably: a collision a few times at most, a lock
+// another client holds (a long save of another workstation, which a reader never meets)
+// until the connection's retry limit has passed. Inside a caller's transaction only
+// once, since the failure has cost the caller's work too and only the caller can start
+// again.
 template <typename Once>
 auto retried(Connection& c, Once once) {
-    const int attempts = c.inTransaction() ? 1 : kAttempts;
-    for (int attempt = 1;; ++attempt) {
+    const bool outermost = !c.inTransaction();
+    QElapsedTimer waiting;
+    waiting.start();
+    int collisions = 0;
+    for (;;) {
         try {
             return once();
         } catch (const DbError& e) {
-            if (!e.retryable() || attempt == attempts) throw;
+            const bool lockHeld = outermost && e.kind() == DbErrorKind::LockTimeout;
+            if (lockHeld && waiting.elapsed() >= c.settings().lockRetryLimitMs) lockHeldTooLong(c.settings());
+            if (!lockHeld && (!e.retryable() || !outermost || ++collisions == kAttempts)) throw;
         }
-        pauseBeforeAttempt(attempt);
+        pauseBeforeAttempt(qMax(collisions, 1));
     }
 }
 
@@ -128,7 +168,8 @@ ProcResult call(Connection& c, const QString& name, const QVariantList& args) {
     const ProcDef* def = ProcRegistry::instance().find(name);
     if (!def) throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(name));
     checkArguments(*def, args);
-    return retried(c, [&] { return runOnce(c, *def, args); });
+    const QVariantList values = fitted(c, *def, args);
+    return retried(c, [&] { return runOnce(c, *def, values); });
 }
 
 void in_transaction(Connection& c, const std::function<void()>& work) {

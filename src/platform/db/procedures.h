@@ -33,6 +33,11 @@ private:
 struct ProcParam {
     QString name;
     bool output = false;
+    // The column the argument is stored in, "table.column": call() makes the argument fit
+    // it (fitToColumn: numbers finite, in range and rounded to its scale, texts within its
+    // length, dates in one form) or refuses the call naming the parameter, before the
+    // procedure runs. Empty: the procedure reads the argument as it likes.
+    QString column;
 };
 
 struct ProcDef {
@@ -57,6 +62,12 @@ public:
     static ProcRegistry& instance();
     void add(ProcDef def);
     const ProcDef* find(const QString& name) const;
+    // Declares the column ("table.column") that an argument of procedure `name` is stored
+    // in (ProcParam::column), for procedures registered elsewhere.
+    void storeArgument(const QString& name, const QString& parameter, const QString& column);
+    // The same for every parameter of `name` that names no column yet: the same-named
+    // column of `table`.
+    void storeArgumentsIn(const QString& name, const QString& table);
 
 private:
     QHash<QString, ProcDef> defs_;
@@ -67,13 +78,16 @@ private:
 // "Could not find stored procedure '<name>'.". Arguments go by position: a call that
 // leaves out an input parameter or passes more arguments than the procedure declares is
 // refused with a text naming both (output parameters may be left out). A serialization
-// failure or deadlock runs the call again a few times, when its transaction is the
-// outermost one.
+// failure or deadlock runs the call again a few times, and a lock that another client's
+// transaction holds longer than the connection's lock timeout runs it again until the
+// settings' lockRetryLimitMs has passed, when its transaction is the outermost one.
+// Arguments stored in a declared column are checked first (ProcParam::column).
 ProcResult call(Connection& c, const QString& name, const QVariantList& args = {});
 
 // Runs `work` in one transaction and commits it: a client's save made of several calls.
 // When it is the outermost transaction, a serialization failure or deadlock rolls it back
-// and runs `work` again from its start, as `call` does for one call.
+// and runs `work` again from its start, as `call` does for one call (and for a lock held
+// too long).
 void in_transaction(Connection& c, const std::function<void()>& work);
 
 }  // namespace tl::db

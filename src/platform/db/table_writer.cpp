@@ -54,7 +54,7 @@ void TableWriter::map(Connection& c, const Dataset& ds) {
     for (const QString& name : tableColumns_) {
         const int field = ds.fieldIndex(name);
         if (field < 0) continue;
-        columns_.append({quoted(name), field});
+        columns_.append({name, quoted(name), field});
         isKey_.append(keyNames_.contains(name, Qt::CaseInsensitive));
     }
     keys_.clear();
@@ -62,7 +62,8 @@ void TableWriter::map(Connection& c, const Dataset& ds) {
         const auto spelt = std::find_if(tableColumns_.cbegin(), tableColumns_.cend(), [&](const QString& name) {
             return name.compare(key, Qt::CaseInsensitive) == 0;
         });
-        keys_.append({quoted(spelt == tableColumns_.cend() ? key : *spelt), ds.fieldIndex(key)});
+        const QString& name = spelt == tableColumns_.cend() ? key : *spelt;
+        keys_.append({name, quoted(name), ds.fieldIndex(key)});
     }
     inserts_.clear();
     mapped_ = true;
@@ -73,9 +74,10 @@ void TableWriter::insert(Connection& c, Dataset& ds, int row) {
     QVariantList params;
     params.reserve(columns_.size());
     for (int i = 0; i < columns_.size(); ++i) {
-        QVariant v = ds.value(row, columns_[i].field);
+        QVariant v = fitted(c, ds, row, i);
         if (v.isNull()) continue;
         written_[i] = 1;
+        if (v != ds.value(row, columns_[i].field)) ds.writeBack(row, columns_[i].field, v);
         params.append(std::move(v));
     }
     const QString& sql = insertText(written_);
@@ -105,20 +107,30 @@ const QString& TableWriter::insertText(const QByteArray& written) {
     return *inserts_.insert(written, sql);
 }
 
-void TableWriter::update(Connection& c, const Dataset& ds, int row) {
+void TableWriter::update(Connection& c, Dataset& ds, int row) {
     QStringList sets;
     QVariantList params;
     QVector<int> compared;
+    QVector<std::pair<int, QVariant>> refitted;  // by column of columns_
     for (int i = 0; i < columns_.size(); ++i) {
         const QVariant v = ds.value(row, columns_[i].field);
         if (v == ds.oldValue(row, columns_[i].field)) continue;
+        const QVariant fit = fitted(c, ds, row, i);
+        if (fit != v) refitted.append({i, fit});
         sets << columns_[i].quoted + QStringLiteral(" = ?");
-        params << v;
+        params << fit;
         if (!isKey_[i]) compared << i;
     }
     if (sets.isEmpty()) return;
     const QString sql = QStringLiteral("update %1 set %2").arg(table_, sets.join(u',')) + where(ds, row, compared, params);
     requireOneRow(c.execCount(sql, params));
+    for (const auto& [i, fit] : refitted) ds.writeBack(row, columns_[i].field, fit);
+}
+
+QVariant TableWriter::fitted(Connection& c, const Dataset& ds, int row, int column) const {
+    const QVariant v = ds.value(row, columns_[column].field);
+    const ColumnType* type = c.columnType(table_, columns_[column].name);
+    return type ? fitToColumn(v, *type, columns_[column].name) : v;
 }
 
 void TableWriter::remove(Connection& c, const Dataset& ds, int row) {

@@ -12,6 +12,9 @@ namespace tl::db {
 // - An update writes the changed columns where the row still holds its key and, in each
 //   changed column, the value as read; a delete only where every column is as read. A row
 //   that another user changed or deleted since it was read is refused, nothing written.
+// - Every value written is made to fit its column first (fitToColumn: a date in one form,
+//   a number rounded to the column's scale, or a refusal naming the column), and the row
+//   keeps the value as written, so that its next change finds it as stored.
 // SQL texts depend only on the shape of a change, so the connection can reuse them.
 class TableWriter {
 public:
@@ -22,12 +25,14 @@ public:
 
 private:
     struct Column {
-        QString quoted;  // as the table spells it, in double quotes
+        QString name;    // as the table spells it
+        QString quoted;  // the same in double quotes
         int field;       // in the dataset; -1 for a key the dataset lacks
     };
     void map(Connection& c, const Dataset& ds);
     void insert(Connection& c, Dataset& ds, int row);
-    void update(Connection& c, const Dataset& ds, int row);
+    void update(Connection& c, Dataset& ds, int row);
+    QVariant fitted(Connection& c, const Dataset& ds, int row, int column) const;
     void remove(Connection& c, const Dataset& ds, int row);
     const QString& insertText(const QByteArray& written);
     QString where(const Dataset& ds, int row, const QVector<int>& compared, QVariantList& params) const;

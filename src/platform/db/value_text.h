@@ -22,7 +22,7 @@ bool valueBool(const QVariant& v);
 // Null or unreadable text gives an invalid QDateTime.
 QDateTime valueDateTime(const QVariant& v);
 
-// "yyyy-MM-dd", "yyyy-M-d", optionally followed by " " or "T" and "hh:mm[:ss[.zzz]]".
+// "yyyy-MM-dd", "yyyy-M-d", "yyyy/M/d" (one separator throughout), optionally followed by " " or "T" and "hh:mm[:ss[.zzz]]".
 QDateTime parseDateText(const QString& text);
 
 // The value as it is bound to a statement: dates as text (SQLite keeps dates as text and

@@ -89,9 +89,20 @@ void record_settlement(tl::db::Connection& c, const DocumentKind& kind, const Ca
 
 }  // namespace
 
-QVector<tl::db::ProcParam> cash_settlement_parameters() {
-    return {{"yw_dh"}, {"rq"},   {"rq_ym"}, {"wid"},   {"uid"},       {"kid"},     {"bmid"},
-            {"sellid"}, {"zhid"}, {"fsid"},  {"zk_je"}, {"fk_je"}, {"shifukuan"}, {"zhaoling"}};
+// In their order, each with the column its value is stored in.
+QVector<tl::db::ProcParam> cash_settlement_parameters(const DocumentKind& kind) {
+    const QString& header = kind.settlementHeader;
+    const QString& line = kind.settlementLines;
+    const std::pair<const char*, const QString*> stored[] = {
+        {"yw_dh", &line}, {"rq", &header},  {"rq_ym", &header},     {"wid", &header},      {"uid", &header},
+        {"kid", &header}, {"bmid", &line},  {"sellid", &line},      {"zhid", &header},     {"fsid", &header},
+        {"zk_je", &line}, {"fk_je", &line}, {"shifukuan", nullptr}, {"zhaoling", nullptr},
+    };
+    QVector<tl::db::ProcParam> params;
+    for (const auto& [name, table] : stored)
+        params.append(
+            {QString::fromLatin1(name), false, (table ? *table : kind.header()) + u'.' + QLatin1String(name)});
+    return params;
 }
 
 void settle_in_cash(tl::db::ProcContext& p, const DocumentKind& kind) {

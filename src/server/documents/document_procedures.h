@@ -30,7 +30,7 @@ void approve(tl::db::ProcContext& p, const DocumentKind& kind, const QString& dh
 // shifukuan, zhaoling): approves the document and records its cash settlement, for kinds
 // with a settlement header.
 void settle_in_cash(tl::db::ProcContext& p, const DocumentKind& kind);
-QVector<tl::db::ProcParam> cash_settlement_parameters();
+QVector<tl::db::ProcParam> cash_settlement_parameters(const DocumentKind& kind);
 
 // <kind>_zhu_del(dh): the header, lines, S/N rows and size-colour cells; an empty number
 // (a document never saved) deletes nothing.

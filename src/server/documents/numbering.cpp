@@ -12,9 +12,11 @@ QString document_number(const QString& prefix, const QString& rq, qint64 sequenc
 }
 
 QVector<tl::db::ProcParam> number_parameters(const DocumentKind& kind) {
+    const auto header = [&](const QString& column) { return kind.header() + u'.' + column; };
     QVector<tl::db::ProcParam> params;
-    for (const SaveField& key : kind.numberKeys) params.append({key.name});
-    params.append({{"rq"}, {"wid"}, {"uid"}, {"my_head"}, {"dh", true}});
+    for (const SaveField& key : kind.numberKeys) params.append({key.name, false, header(key.columnName())});
+    params.append({{"rq", false, header("rq")}, {"wid", false, header("wid")}, {"uid", false, header("uid")}});
+    params.append({{"my_head"}, {"dh", true}});
     return params;
 }
 

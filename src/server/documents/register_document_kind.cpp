@@ -31,9 +31,13 @@ void remember(const std::shared_ptr<const DocumentKind>& kind) {
     registered().append(kind);
 }
 
+// Each value is checked against the column it is stored in; the keys only find the line.
 QVector<tl::db::ProcParam> save_parameters(const DocumentKind& kind) {
     QVector<tl::db::ProcParam> params;
-    for (const SaveField& f : kind.saveFields) params.append({f.name});
+    for (const SaveField& f : kind.saveFields) {
+        const QString& table = f.target == FieldTarget::Header ? kind.header() : kind.lines();
+        params.append({f.name, false, f.type == FieldType::Key ? QString() : table + u'.' + f.columnName()});
+    }
     return params;
 }
 
@@ -51,7 +55,7 @@ void register_document_kind(tl::db::ProcRegistry& r, DocumentKind descriptor) {
     r.add({kind->procedure("_zhu_en_f"), reverse, bound(reverse_approval, kind)});
     r.add({kind->procedure("_zhu_del"), {{"dh"}}, bound(delete_document, kind)});
     if (!kind->settlementHeader.isEmpty())
-        r.add({kind->procedure("_zhu_xk"), cash_settlement_parameters(), bound(settle_in_cash, kind)});
+        r.add({kind->procedure("_zhu_xk"), cash_settlement_parameters(*kind), bound(settle_in_cash, kind)});
     if (kind->closable) register_closable_table(kind->header(), QStringLiteral("rq"));
     // The lists and reports join a document's outlet and operators: while a document
     // names them, they stay.

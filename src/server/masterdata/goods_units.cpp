@@ -44,6 +44,7 @@ void zl_hp_hj_del(tl::db::ProcContext& p) {
 
 void register_masterdata(tl::db::ProcRegistry& r) {
     r.add({"zl_hp_hj_save", {{"hid"}, {"hjid"}, {"bv"}, {"bit_cg"}, {"bit_xs"}, {"bit_kc"}, {"kind"}}, zl_hp_hj_save});
+    r.storeArgumentsIn("zl_hp_hj_save", "zl_hp_hj");
     r.add({"zl_hp_hj_del", {{"autoid"}, {"hidd"}}, zl_hp_hj_del});
 }
 

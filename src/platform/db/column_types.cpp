@@ -1,0 +1,151 @@
+#include "platform/db/column_types.h"
+
+#include "platform/db/connection.h"
+#include "platform/db/value_text.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
+#include <limits>
+
+namespace tl::db {
+
+namespace {
+
+const QStringList kIntegerNames{"integer", "int", "int4", "bigint", "int8", "smallint", "int2"};
+const QStringList kDecimalNames{"numeric", "decimal"};
+const QStringList kFloatNames{"real", "double precision", "double", "float", "float4", "float8"};
+const QStringList kTextNames{"varchar", "character varying", "nvarchar", "char", "character", "nchar", "text"};
+const QStringList kDateTimeNames{"timestamp", "datetime", "date"};
+
+qint64 largestInteger(const QString& name) {
+    if (name == u"smallint" || name == u"int2") return std::numeric_limits<qint16>::max();
+    if (name == u"bigint" || name == u"int8") return std::numeric_limits<qint64>::max();
+    return std::numeric_limits<qint32>::max();
+}
+
+[[noreturn]] void refuse(const QString& field, const QString& text, const QString& why) {
+    throw DbError(QStringLiteral("“%1”的值“%2”%3").arg(field, text, why));
+}
+
+// The shortest decimal text that reads back as `v`, rounded on its digits half away from
+// zero: 0.00005 to four places is 0.0001 and 1.00005 is 1.0001, as a numeric column
+// stores them, where the binary value alone would round 1.00005 down. `v` is below
+// 10^18 / 10^scale, so its digits fit a 64-bit integer.
+double roundedToScale(double v, int scale) {
+    const QString text = QString::number(std::fabs(v), 'f', QLocale::FloatingPointShortest);
+    const qsizetype point = text.indexOf(u'.');
+    if (point < 0 || text.size() - point - 1 <= scale) return v;
+    qint64 units = (text.left(point) + text.mid(point + 1, scale)).toLongLong();
+    if (text.at(point + 1 + scale) >= u'5') ++units;
+    return units == 0 ? 0.0 : std::copysign(double(units) / std::pow(10.0, scale), v);
+}
+
+QVariant fitDecimal(const QVariant& value, const ColumnType& t, const QString& field) {
+    const QString text = valueText(value).trimmed();
+    if (text.isEmpty()) return value;
+    bool isNumber = false;
+    const double v = isNumeric(value) ? value.toDouble() : text.toDouble(&isNumber);
+    if (!isNumeric(value) && !isNumber) refuse(field, text, QStringLiteral("不是数字。"));
+    if (!std::isfinite(v)) refuse(field, text, QStringLiteral("不是数字。"));
+    if (t.precision == 0) return value;
+    const double limit = std::pow(10.0, t.precision - t.scale);
+    const QString tooLarge =
+        QStringLiteral("超出了可保存的范围（绝对值须小于%1）。").arg(QString::number(limit, 'f', 0));
+    if (std::fabs(v) >= limit) refuse(field, text, tooLarge);
+    const double rounded = t.precision > 18 ? std::round(v * std::pow(10.0, t.scale)) / std::pow(10.0, t.scale)
+                                            : roundedToScale(v, t.scale);
+    if (std::fabs(rounded) >= limit) refuse(field, text, tooLarge);
+    return rounded == v ? value : QVariant(rounded);
+}
+
+QVariant fitFloat(const QVariant& value, const QString& field) {
+    const QString text = valueText(value).trimmed();
+    bool isNumber = false;
+    const double v = isNumeric(value) ? value.toDouble() : text.toDouble(&isNumber);
+    if ((isNumeric(value) || isNumber) && !std::isfinite(v)) refuse(field, text, QStringLiteral("不是数字。"));
+    return value;
+}
+
+QVariant fitInteger(const QVariant& value, const ColumnType& t, const QString& field) {
+    const QString text = valueText(value).trimmed();
+    bool isNumber = false;
+    const double v = isNumeric(value) ? value.toDouble() : text.toDouble(&isNumber);
+    if (!isNumeric(value) && !isNumber) return value;
+    if (!std::isfinite(v) || v > double(t.largest) || v < -double(t.largest) - 1)
+        refuse(field, text, QStringLiteral("超出了可保存的范围。"));
+    return value;
+}
+
+QVariant fitText(const QVariant& value, const ColumnType& t, const QString& field) {
+    if (t.length == 0) return value;
+    const qsizetype length = valueText(value).size();
+    if (length > t.length)
+        throw DbError(
+            QStringLiteral("“%1”的内容有%2个字符，最多只能有%3个字符。").arg(field).arg(length).arg(t.length));
+    return value;
+}
+
+QVariant fitDateTime(const QVariant& value, const QString& field) {
+    const QString text = valueText(value).trimmed();
+    if (text.isEmpty()) return value;
+    const QDateTime d = valueDateTime(value);
+    if (!d.isValid()) refuse(field, text, QStringLiteral("不是日期时间。"));
+    const QString normal = d.toString(kDateTimeFormat);
+    return normal == valueText(value) ? value : QVariant(normal);
+}
+
+}  // namespace
+
+ColumnType parseColumnType(const QString& declared) {
+    static const QRegularExpression re(
+        QStringLiteral(R"(^\s*([a-z][a-z0-9 ]*?)\s*(?:\(\s*(\d+)\s*(?:,\s*(\d+)\s*)?\))?)"));
+    const auto m = re.match(declared.toLower());
+    ColumnType t;
+    if (!m.hasMatch()) return t;
+    const QString name = m.captured(1);
+    const int first = m.captured(2).toInt();
+    if (kIntegerNames.contains(name)) {
+        t.kind = ColumnType::Kind::Integer;
+        t.largest = largestInteger(name);
+    } else if (kDecimalNames.contains(name)) {
+        t.kind = ColumnType::Kind::Decimal;
+        t.precision = first;
+        t.scale = m.captured(3).toInt();
+    } else if (kFloatNames.contains(name)) {
+        t.kind = ColumnType::Kind::Float;
+    } else if (kTextNames.contains(name)) {
+        t.kind = ColumnType::Kind::Text;
+        t.length = name == u"text" ? 0 : first;
+    } else if (kDateTimeNames.contains(name)) {
+        t.kind = ColumnType::Kind::DateTime;
+    }
+    return t;
+}
+
+QHash<QString, ColumnType> readColumnTypes(Connection& c, const QString& table) {
+    const QString sql = c.engine() == Engine::Sqlite
+                            ? QStringLiteral("select name, type from pragma_table_info(?)")
+                            : QStringLiteral(
+                                  "select a.attname, format_type(a.atttypid, a.atttypmod) from pg_attribute a "
+                                  "where a.attrelid = to_regclass(?) and a.attnum > 0 and not a.attisdropped");
+    QHash<QString, ColumnType> types;
+    for (const QVariantList& row : c.select(sql, {table}).rows)
+        types.insert(valueText(row.value(0)).toLower(), parseColumnType(valueText(row.value(1))));
+    return types;
+}
+
+QVariant fitToColumn(const QVariant& value, const ColumnType& t, const QString& field) {
+    if (!value.isValid() || value.isNull()) return value;
+    switch (t.kind) {
+    case ColumnType::Kind::Decimal: return fitDecimal(value, t, field);
+    case ColumnType::Kind::Float: return fitFloat(value, field);
+    case ColumnType::Kind::Integer: return fitInteger(value, t, field);
+    case ColumnType::Kind::Text: return fitText(value, t, field);
+    case ColumnType::Kind::DateTime: return fitDateTime(value, field);
+    case ColumnType::Kind::Other: return value;
+    }
+    return value;
+}
+
+}  // namespace tl::db

@@ -1,0 +1,44 @@
+#pragma once
+// What a table's column declares it holds, as the engine's catalog says, and a value made
+// to fit it. Procedure arguments and table writers pass their values through the same
+// check, so both engines store the same value or refuse it in the same words: SQLite
+// would store anything, PostgreSQL would refuse with its own English text or keep NaN.
+#include <QHash>
+#include <QString>
+#include <QVariant>
+
+namespace tl::db {
+
+class Connection;
+
+struct ColumnType {
+    enum class Kind { Other, Integer, Decimal, Float, Text, DateTime };
+    Kind kind = Kind::Other;
+    int precision = 0;   // Decimal: all its digits; 0 for no limit
+    int scale = 0;       // Decimal: the digits after the point
+    int length = 0;      // Text: characters at most; 0 for no limit
+    qint64 largest = 0;  // Integer: the largest value; the smallest is -largest - 1
+};
+
+// A declaration as either engine spells it: "numeric(18,4)", "varchar(50)", "character
+// varying(50)", "integer", "bigint", "timestamp(0) without time zone", "text"...
+ColumnType parseColumnType(const QString& declared);
+
+// The columns of `table` by lower-case name; empty for a table the database lacks.
+QHash<QString, ColumnType> readColumnTypes(Connection& c, const QString& table);
+
+// `value` as a column of type `t` holds it; `field` names the column in a refusal (a
+// DbError in Chinese):
+// - Decimal: a finite number within the precision, rounded to the scale half away from
+//   zero on its decimal digits, as the engine's numeric rounds; a text that is no number,
+//   "nan" and "inf" are refused;
+// - Float: a finite number;
+// - Integer: a number within the type's range (a text that is no number is left to the
+//   caller, which names what it looks for);
+// - Text: at most `length` characters;
+// - DateTime: "yyyy-MM-dd hh:mm:ss", however the date was typed ("2026/1/5", "2026-1-5");
+//   a text that is no date is refused.
+// Null and empty texts pass unchanged, as does a value that already fits.
+QVariant fitToColumn(const QVariant& value, const ColumnType& t, const QString& field);
+
+}  // namespace tl::db
