@@ -193,9 +193,13 @@ TEST_P(StockReportTest, ABatchWithoutDatesShowsNone) {
     select();
     EXPECT_EQ(shown("h_code"), (QStringList{"A1", "B1"}));
     EXPECT_EQ(shown("h_yxrq"), (QStringList{"", "2024-06-30"}));
+    report->close();
+    report = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     openReceipt();
     fillHeader();
+    w->findChild<QAction*>("Action_rowadd")->trigger();
     typeAndEnter("h_code", "A1");
     w->Action_zl_ph_tishiExecute();
     const tl::db::Dataset* batches = w->findChild<tl::ui::DataGrid*>("DBGridEh_zl_ph")->dataset();
