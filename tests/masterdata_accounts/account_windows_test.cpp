@@ -220,9 +220,9 @@ TEST_P(AccountWindows, RowsKeepTheirOutlet) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.table);
         EXPECT_FALSE(tl::shell::row_in_use("csys_wd", outlet));
-        exec(QString("insert into %1 %2").arg(row.table, row.columns), {outlet});
+        exec(QString("insert into ") + row.table + " " + row.columns, {outlet});
         EXPECT_TRUE(tl::shell::row_in_use("csys_wd", outlet));
-        exec(QString("delete from %1 where wid=?").arg(row.table), {outlet});
+        exec(QString("delete from ") + row.table + " where wid=?", {outlet});
     }
 }
 
