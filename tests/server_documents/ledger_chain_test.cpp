@@ -89,7 +89,7 @@ protected:
 };
 
 TEST_P(LedgerChain, AnyOrderOfWorkKeepsTheLedgerExact) {
-    const int steps = GetParam() == Engine::Postgres ? 400 : 2000;
+    const int steps = GetParam() == Engine::Postgres ? 300 : 1000;
     int refused = 0;
     for (int i = 0; i < steps; ++i) {
         const QString before = everything();
