@@ -197,6 +197,12 @@ QVector<Step> settled_reverse_steps(const Side& side, const QVector<Step>& moreG
            };
 }
 
+Step taken_by_return_guard(const QString& takerKey) {
+    return step(StepKind::Guard, "本数据已被已审核的退货单引用，请先反审核退货单后再操作。", Shown::InfoBox, kTipInfo,
+                QString("select count(1) from %1_mx M join %1_zhu Z on Z.dh=M.dh where Z.bit_en=1 and M.old_dh=?")
+                    .arg(takerKey));
+}
+
 QVector<Step> delete_steps(bool closedPeriod, const QString& approvedTitle) {
     QVector<Step> steps = {step(StepKind::RequireNumber)};
     if (closedPeriod) steps << step(StepKind::ClosedPeriod, kClosedPeriodText);

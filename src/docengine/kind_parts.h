@@ -66,6 +66,9 @@ Step step(StepKind kind, const QString& text = {}, Shown shown = Shown::InfoBox,
 // Reverse approval of a settled kind: approved, closed period, voucher and the side's
 // settlement, then the confirmation.
 QVector<Step> settled_reverse_steps(const Side& side, const QVector<Step>& moreGuards = {});
+// A return of `takerKey` approved over lines of this document: it cannot be reversed
+// while that return stands, or the returned goods would be counted twice.
+Step taken_by_return_guard(const QString& takerKey);
 // Deletion; `closedPeriod`: a closed period refuses it before the approved state does.
 QVector<Step> delete_steps(bool closedPeriod, const QString& approvedTitle);
 // Approval of a kind that moves nothing: the saves, `beforeConfirm`, the confirmation,

@@ -22,10 +22,12 @@ QVector<Step> receipt_approve_steps() {
     };
 }
 
-// Its batches may not be taken back once something was issued from them.
+// Its batches may not be taken back while a return stands over it or once something was
+// issued from them.
 QVector<Step> receipt_reverse_steps() {
     return settled_reverse_steps(kPurchaseSide,
-                                 {step(StepKind::Guard, "本数据已经被销售，无法反审核。", Shown::InfoBox, kTipInfo,
+                                 {taken_by_return_guard("jxc_cg_th"),
+                                  step(StepKind::Guard, "本数据已经被销售，无法反审核。", Shown::InfoBox, kTipInfo,
                                        "select count(1) from jxc_kucun K where K.h_sl_c<>0 and exists "
                                        "(select 1 from jxc_cg_rk_mx M where M.picino=K.picino and M.dh=?)")});
 }

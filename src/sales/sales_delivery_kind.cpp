@@ -39,6 +39,7 @@ DocumentKind make_delivery_kind() {
     // the minimum prices and the credit are checked after the confirmation, before the stock
     DocumentKind k = issuing_kind(kSalesSide, "jxc_xs_ck", "销售出库", "XC", {kMinimumPrice, kCredit});
     delivery_header(k);
+    k.reverseSteps = settled_reverse_steps(kSalesSide, {taken_by_return_guard("jxc_xs_th")});
     k.columns = line_columns({"已出库数量", "订单号", "订单日期"});
     order_line_columns(k);
     add_member_points(k);

@@ -190,7 +190,7 @@ TEST_P(OpeningStockWindows, DeleteAsksAndUsedOrClosedRowsAreRefused) {
     script.answer(true);
     trigger(list, "ToolButton3");
     EXPECT_EQ(script.texts(),
-              QStringList({"本数据的库存已经被使用，不能修改或删除。", "本数据的库存已经被使用，不能修改或删除。",
+              QStringList({"本数据已经被销售，无法反审核。", "本数据已经被销售，无法反审核。",
                            "本数据已经结帐，如要操作请进行反结帐。", "真的要删除吗？删除数据将不能恢复",
                            "真的要删除吗？删除数据将不能恢复"}));
     EXPECT_EQ(listedCodes(list), QStringList({"T01", "T01"}));

@@ -131,6 +131,25 @@ TEST_P(SalesReturnWindow, ReverseIsRefusedOnceTheReturnedGoodsWereIssuedAgain) {
     EXPECT_EQ(w->doc_bit_en, 1);
 }
 
+// The delivery that a standing return took its lines from is not reversed, or the goods
+// would be counted twice: its guard says why before the question, and the stock stays.
+TEST_P(SalesReturnWindow, DeliveryIsNotReversedWhileItsReturnStands) {
+    const QString delivery = approvedDelivery();
+    takeOver(delivery);
+    trigger(w, "Action_save");
+    ASSERT_EQ(answeredYes("Action_en"), "审核成功");
+    closeWindow();
+    openWindow("Tfrm_jxc_xs_ck_zhu");
+    w->headerPanel()->setText("edit_dh", delivery);
+    w->Action_showExecute();
+    ASSERT_EQ(w->doc_bit_en, 1);
+    ScriptedMessages script;
+    trigger(w, "tb_bit_shf");
+    EXPECT_EQ(script.texts(), QStringList{"本数据已被已审核的退货单引用，请先反审核退货单后再操作。"});
+    EXPECT_EQ(w->doc_bit_en, 1);
+    EXPECT_EQ(stock("A2"), 10);
+}
+
 // The return recalculates its lines before saving and refuses a quantity of 0.
 TEST_P(SalesReturnWindow, ZeroQuantityIsRefusedAfterTheRecalculation) {
     takeOver(approvedDelivery());

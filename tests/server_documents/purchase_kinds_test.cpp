@@ -59,7 +59,8 @@ TEST_P(PurchaseKinds, ApprovedReturnOwesBackItsTotalAndCountsOnTheReceiptLine) {
     EXPECT_NEAR(value("select ws_je from jxc_cg_th_zhu where dh = ?", {dh}), 11.3, 1e-6);
     EXPECT_EQ(value("select old_sl from jxc_cg_rk_mx where dh = ?", {receipt}), 2);
     EXPECT_EQ(value("select kc_sl from zl_hp where autoid = ?", {tea}), 3);
-    EXPECT_EQ(refusal([&] { reverse(receipt); }), "本数据已经被销售，无法反审核。");
+    EXPECT_EQ(refusal([&] { reverse(receipt); }), QString("单据“%1”已引用本数据，请先反审核该单据后再操作。").arg(dh))
+        << "the return stands over the receipt";
 
     reverse(dh, kReturnKind);
     EXPECT_EQ(value("select ws_je from jxc_cg_th_zhu where dh = ?", {dh}), 0);

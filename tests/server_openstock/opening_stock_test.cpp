@@ -9,7 +9,6 @@ namespace tl::test {
 
 using tl::server::documents::kClosedPeriod;
 using tl::server::stock::kOpeningStockTwice;
-using tl::server::stock::kOpeningStockUsed;
 
 // A row becomes one batch at its cost, numbered "CS" + date by the server with keys of the
 // server's; the batch pop-up and the stock views show it, and a later issue takes it
@@ -67,8 +66,8 @@ TEST_P(OpeningStockTest, RowWhoseBatchWasUsedCannotChange) {
     const OpeningKeys keys = save_opening({tea, 4, 2.5});
     posted({{tea, 1, 0}}, kReturnKind);
     const QString before = opening_state();
-    EXPECT_EQ(refusal([&] { save_opening({tea, 8, 2.5}, keys.dh); }), kOpeningStockUsed);
-    EXPECT_EQ(refusal([&] { delete_opening(keys.mxid); }), kOpeningStockUsed);
+    EXPECT_EQ(refusal([&] { save_opening({tea, 8, 2.5}, keys.dh); }), "本数据已经被销售，无法反审核。");
+    EXPECT_EQ(refusal([&] { delete_opening(keys.mxid); }), "本数据已经被销售，无法反审核。");
     EXPECT_EQ(opening_state(), before);
 }
 

@@ -9,7 +9,7 @@ class QWidget;
 namespace tl::masterdata {
 
 inline const QString kOpeningClosed = QStringLiteral("本数据已经结帐，如要操作请进行反结帐。");
-inline const QString kOpeningUsed = QStringLiteral("本数据的库存已经被使用，不能修改或删除。");
+inline const QString kOpeningUsed = QStringLiteral("本数据已经被销售，无法反审核。");
 
 // Why the row `dh` may not be changed or deleted (its period is closed, or its batch has
 // been drawn on); empty when it may, or when there is no such row.

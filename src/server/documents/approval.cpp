@@ -50,6 +50,7 @@ void approve(tl::db::ProcContext& p, const DocumentKind& kind, const QString& dh
     change_open_header(p, kind, "update " + kind.header() + " set " + approval_sets(kind), {uid, time}, dh,
                        kAlreadyApproved);
     if (line_count(p, kind, dh) == 0) p.fail(kNoLines);
+    hold_sources(p, kind, dh);
     refresh_totals(p.conn, kind, dh);
     keep_payable(p.conn, kind, dh, true);
     move_source_quantities(p.conn, kind, dh, 1);
@@ -57,8 +58,8 @@ void approve(tl::db::ProcContext& p, const DocumentKind& kind, const QString& dh
 }
 
 // The guards in the order the document windows ask them: closed period, voucher,
-// settlement; then whether it is approved at all; the ledger last refuses a receipt whose
-// batches were consumed.
+// settlement; then whether it is approved at all; then an approved document holding lines
+// taken from it; the ledger last refuses a receipt whose batches were consumed.
 void reverse_approval(tl::db::ProcContext& p, const DocumentKind& kind) {
     const Approval a = read_approval(p);
     refuse_closed(p, kind, read_header(p, kind, a.dh));
@@ -70,6 +71,7 @@ void reverse_approval(tl::db::ProcContext& p, const DocumentKind& kind) {
     if (p.conn.execCount("update " + kind.header() + " set " + reverse_sets(kind) + " where dh = ? and bit_en = 1",
                          params << a.dh) == 0)
         p.fail(kNotApproved);
+    refuse_while_taken(p, kind, a.dh);
     keep_payable(p.conn, kind, a.dh, false);
     move_source_quantities(p.conn, kind, a.dh, -1);
     unpost_stock(p.conn, kind, a.dh);

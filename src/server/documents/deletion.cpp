@@ -1,6 +1,7 @@
 #include "server/documents/document_procedures.h"
 #include "server/documents/document_state.h"
 #include "server/documents/refusals.h"
+#include "server/documents/source_lines.h"
 #include "server/documents/totals.h"
 
 namespace tl::server::documents {
@@ -25,6 +26,7 @@ void delete_line(tl::db::ProcContext& p, const DocumentKind& kind) {
     if (!isNumber) p.fail(QStringLiteral("“orderid”的值“%1”不是数字。").arg(p.text(1)));
     const QVariantList line{dh, orderid};
     change_open_header(p, kind, "update " + kind.header() + " set bit_en = bit_en", {}, dh, kApprovedDocument);
+    refuse_while_taken(p, kind, dh, orderid);
     delete_details(p.conn, kind, QStringLiteral("dh = ? and orderid = ?"), line);
     p.conn.exec("delete from " + kind.lines() + " where dh = ? and orderid = ?", line);
     refresh_totals(p.conn, kind, dh);
@@ -34,6 +36,7 @@ void delete_document(tl::db::ProcContext& p, const DocumentKind& kind) {
     const QString dh = p.text(0);
     if (dh.isEmpty()) return;
     change_open_header(p, kind, "delete from " + kind.header(), {}, dh, kApprovedDocument);
+    refuse_while_taken(p, kind, dh);
     delete_details(p.conn, kind, QStringLiteral("dh = ?"), {dh});
     p.conn.exec("delete from " + kind.lines() + " where dh = ?", {dh});
 }

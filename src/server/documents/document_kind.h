@@ -46,6 +46,10 @@ struct DocumentKind {
     // The kind whose lines a line of this kind may be taken from (old_dh, orderid1); its
     // lines' old_sl count what approved documents of this kind took. Empty: none.
     QString sourceKind;
+    // The lines taken from a source undo what the source's approval moved in stock (goods
+    // that go back where they came from): the source must stand approved while this
+    // document is approved, or the same goods would be counted twice.
+    bool sourceMustStandApproved = false;
     // Settlement lines whose yw_dh names a document of this kind, and the refusal of a
     // reverse approval while one exists. Empty: the kind is not settled.
     QString settlementLines;

@@ -2,6 +2,7 @@
 
 #include "server/documents/document_procedures.h"
 #include "server/documents/line_save.h"
+#include "server/documents/source_lines.h"
 #include "server/references.h"
 #include "server/shell/period_close.h"
 
@@ -56,6 +57,7 @@ void register_document_kind(tl::db::ProcRegistry& r, DocumentKind descriptor) {
     r.add({kind->procedure("_zhu_del"), {{"dh"}}, bound(delete_document, kind)});
     if (!kind->settlementHeader.isEmpty())
         r.add({kind->procedure("_zhu_xk"), cash_settlement_parameters(*kind), bound(settle_in_cash, kind)});
+    register_taker(*kind);
     if (kind->closable) register_closable_table(kind->header(), QStringLiteral("rq"));
     // The lists and reports join a document's outlet and operators: while a document
     // names them, they stay.

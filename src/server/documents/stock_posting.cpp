@@ -25,9 +25,25 @@ void issue_lines(tl::db::Connection& c, const DocumentKind& kind, const QString&
     }
 }
 
+// A negative quantity would move stock the other way with no batch or issue behind it;
+// the first such line, in the order the lines were entered, is named.
+void refuse_negative_quantities(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
+    const tl::db::ResultSet negative =
+        c.select("select (select count(*) from " + kind.lines() + " P where P.dh = M.dh and P.autoid <= M.autoid), " +
+                     "H.h_code, H.h_name from " + kind.lines() +
+                     " M join zl_hp H on H.autoid = M.hid where M.dh = ? and M.h_sl < 0 order by M.autoid limit 1",
+                 {dh});
+    if (negative.rows.isEmpty()) return;
+    const QVariantList& line = negative.rows[0];
+    throw tl::db::DbError(QStringLiteral("第%1行货品“%2%3”的数量为负数，不能审核。")
+                              .arg(tl::db::valueInt(line[0]))
+                              .arg(tl::db::valueText(line[1]).trimmed(), tl::db::valueText(line[2]).trimmed()));
+}
+
 }  // namespace
 
 void post_stock(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
+    if (kind.stock != StockDirection::None) refuse_negative_quantities(c, kind, dh);
     switch (kind.stock) {
     case StockDirection::None: return;
     case StockDirection::Receive:

@@ -29,6 +29,7 @@ DocumentKind purchase_return() {
     DocumentKind k = partner_kind("jxc_cg_th", "CT", "采购退货", supplier_field());
     k.stock = StockDirection::Issue;
     k.sourceKind = QStringLiteral("jxc_cg_rk");
+    k.sourceMustStandApproved = true;
     settled_in_payables(k);
     k.approvalTakesFlag = true;
     k.saveFields = invoiced_save_fields(supplier_field());

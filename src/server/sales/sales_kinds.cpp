@@ -54,6 +54,7 @@ DocumentKind sales_return() {
     // the goods come back at the cost the delivery took them out with
     k.receiptCost = ReceiptCost::IssuedCost;
     k.sourceKind = QStringLiteral("jxc_xs_ck");
+    k.sourceMustStandApproved = true;
     settled_in_receivables(k);
     k.approvalTakesFlag = true;
     k.saveFields = points_save_fields();

@@ -6,7 +6,7 @@
 namespace tl::server::stock {
 
 // The refusal of a change or delete of a row whose batch has been drawn on.
-inline const QString kOpeningStockUsed = QStringLiteral("本数据的库存已经被使用，不能修改或删除。");
+inline const QString kOpeningStockUsed = QStringLiteral("本数据已经被销售，无法反审核。");
 // The refusal of a second row for one goods item, warehouse and attribute.
 inline const QString kOpeningStockTwice = QStringLiteral("保存失败，仓库，属性，货品 相同的信息已经录入过了");
 
