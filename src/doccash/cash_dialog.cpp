@@ -248,6 +248,7 @@ void CashDialog::Action_okExecute() {
         statusLabel()->show();
         refuse(QStringLiteral("执行失败,请检测录入数据！"));
     }
+    opener_.showStoredHeader();
     opener_.doc_bit_en = 1;
     opener_.Action_show_qxExecute();
     accept();

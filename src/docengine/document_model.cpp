@@ -55,7 +55,7 @@ void DocumentModel::show() {
     fillLists();
     setHeaderDefaults();
     docBitEn_ = 0;
-    if (state() != DocumentState::New) loadHeader();
+    if (state() != DocumentState::New) loadHeader(fromSource);
     loadFormulas();
 }
 
@@ -107,8 +107,14 @@ std::optional<QString> DocumentModel::rateOf(const QString& taxType) const {
     return rate.isEmpty() ? QStringLiteral("0") : rate;
 }
 
-void DocumentModel::loadHeader() {
-    const bool fromSource = state() == DocumentState::TakenOver;
+void DocumentModel::readBackHeader() {
+    if (number_.isEmpty()) return;
+    const QString date = header_.value("rq");
+    loadHeader(false);
+    header_.set("rq", date);
+}
+
+void DocumentModel::loadHeader(bool fromSource) {
     const tl::db::ResultSet rs =
         conn_.select(fromSource ? source_header_query_text(kind_) : header_query_text(kind_),
                      {fromSource ? sourceNumber_ : number_});

@@ -126,6 +126,10 @@ public:
     DocumentHeader& header() { return header_; }
     const DocumentHeader& header() const { return header_; }
     bool dateLocked() const;  // sys_bit_server_dt: the document date is the server's
+    // The stored header of the saved number into header() and approved(), as the server
+    // keeps it: approver, approval time, maker. The document date keeps its text (the
+    // action time an approval put there). Run by every save, approval and reverse.
+    void readBackHeader();
     // True when the lines hold edits not saved (refresh and close ask first).
     bool hasUnsavedEdits() const;
 
@@ -219,7 +223,7 @@ private:
     friend class DocumentStore;
     void fillLists();
     void setHeaderDefaults();
-    void loadHeader();
+    void loadHeader(bool fromSource);
     void loadFormulas();
     QString taxTypeFilter() const;
     QString lastPriceSql() const;

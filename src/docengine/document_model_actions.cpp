@@ -82,7 +82,7 @@ CallResult DocumentModel::reverse(const QDateTime& time) {
                            QStringLiteral("反审核失败,请重新操作"));
 }
 
-// Calls the procedure, then believes the server's bit_en rather than the call's return.
+// Calls the procedure, then believes the stored header (its bit_en) rather than the call's return.
 CallResult DocumentModel::callAndReadBack(const QString& proc, const QVariantList& args, int wanted,
                                           const QString& done, const QString& failed) {
     CallResult r;
@@ -91,9 +91,8 @@ CallResult DocumentModel::callAndReadBack(const QString& proc, const QVariantLis
     } catch (const tl::db::DbError& e) {
         r.reason = e.text();
     }
-    const QString stored = sql::text(conn_, "select bit_en from " + kind_.headerTable + " where dh=?", {number_});
-    r.ok = r.reason.isEmpty() && stored == QString::number(wanted);
-    if (r.ok) docBitEn_ = wanted;
+    readBackHeader();
+    r.ok = r.reason.isEmpty() && docBitEn_ == wanted;
     r.panelText = r.ok ? done : failed;
     return r;
 }

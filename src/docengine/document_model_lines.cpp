@@ -158,14 +158,11 @@ void DocumentModel::loadFormulas() {
     formulas_.clear();
     if (kind_.formulaTable.isEmpty()) return;
     const tl::db::ResultSet rs = conn_.select("select order1,field,gongshi from " + kind_.formulaTable +
-                                              " where order1 between 1 and 6 order by order1,autoid");
-    int lastSlot = 0;
-    for (const QVariantList& row : rs.rows) {
-        const int slot = int(tl::db::valueInt(row.value(0)));
-        if (slot == lastSlot) continue;  // one formula per slot: the first row
-        lastSlot = slot;
-        formulas_.append({valueText(row.value(1)), tl::shell::split_text(valueText(row.value(2)), ",")});
-    }
+                                              " where order1 between 1 and 6 order by order1 desc,autoid desc");
+    formulas_.resize(6);  // by slot: the first slot is treated apart
+    for (const QVariantList& row : rs.rows)  // the last written wins, so a slot keeps its first row
+        formulas_[tl::db::valueInt(row.value(0)) - 1] = {valueText(row.value(1)),
+                                                         tl::shell::split_text(valueText(row.value(2)), ",")};
 }
 
 }  // namespace tl::docengine

@@ -45,6 +45,7 @@ SaveResult DocumentModel::saveCurrentLine() {
 SaveResult DocumentModel::store(const std::function<void()>& write, SaveResult result) {
     try {
         write();
+        readBackHeader();
         result.panelText = QStringLiteral("保存成功");
     } catch (const tl::db::DbError& e) {
         result.outcome = SaveResult::Failed;

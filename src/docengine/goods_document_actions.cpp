@@ -26,6 +26,7 @@ void GoodsDocumentWindow::pushHeader() {
 }
 
 bool GoodsDocumentWindow::reportSave(const SaveResult& result) {
+    if (result.ok()) showHeaderValues();  // as stored: the model read it back
     if (result.outcome == SaveResult::ClosedPeriod)
         tl::ui::show_message(kClosedPeriod, tl::ui::kTitleTipInfo, tl::ui::Icon::Information, this);
     else
@@ -113,6 +114,7 @@ void GoodsDocumentWindow::callApproval(bool approve) {
     const QDateTime time = model_->actionTime();
     header_->setDateTime("dtp_rq", time);
     const CallResult result = approve ? model_->approve(time) : model_->reverse(time);
+    showHeaderValues();  // as stored: the model read it back
     setStatusText(result.panelText);
     if (!result.ok) return;
     doc_bit_en = approve ? 1 : 0;

@@ -192,6 +192,7 @@ void GoodsDocumentWindow::Action_showExecute() {
 
 // What the model holds into the window: columns, header controls, rights, template.
 void GoodsDocumentWindow::showModelState() {
+    setStatusText({});  // what it said was about the document shown before
     Action_show_setExecute();
     Action_show_zhuExecute();
     Action_show_qxExecute();
@@ -232,6 +233,15 @@ void GoodsDocumentWindow::Action_show_zhuExecute() {
     fill_list(header_->combo("combox_tid"), lists.taxTypes);
     setPicklist("hk_name", lists.attributePicklist);
     setPicklist("ck_name", lists.warehousePicklist);
+    showHeaderValues();
+}
+
+void GoodsDocumentWindow::showStoredHeader() {
+    model_->readBackHeader();
+    showHeaderValues();
+}
+
+void GoodsDocumentWindow::showHeaderValues() {
     const DocumentHeader& values = model_->header();
     for (const HeaderField& f : kind_.header) {
         DocumentFieldPanel* panel = header_->has(f.control) ? header_ : bottom_;

@@ -63,6 +63,9 @@ public:
     void refreshAsked();
     Q_INVOKABLE void Action_show_setExecute();
     Q_INVOKABLE void Action_show_zhuExecute();
+    // The header as the server stored it, approver and approval time among it (the cash
+    // dialog runs it after settling; save, approval and reverse show it themselves).
+    void showStoredHeader();
     // Rights and the approved state on the buttons (the cash dialog runs it too).
     Q_INVOKABLE void Action_show_qxExecute();
 
@@ -144,6 +147,7 @@ private:
     void buildBody();
     void watchLineChanges();
     void showModelState();
+    void showHeaderValues();  // the model's header into the controls
     void partnerChanged();
     void departmentChanged();
     bool discardEditsAsked();

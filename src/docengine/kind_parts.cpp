@@ -1,5 +1,6 @@
 #include "docengine/kind_parts.h"
 
+#include "docengine/source_share.h"
 #include "shell/contexts.h"
 
 #include <algorithm>
@@ -27,6 +28,8 @@ const Side kSalesSide = {"zl_qy_kehu",
                          "jxc_xs_ss_mx",
                          "本数据存在应收冲款中使用，请删除应付后才能操作。"};
 
+// A line taken over proposes what is still outstanding on its source line: its
+// quantities and amounts in that share, its prices as they were.
 QVector<LineColumn> line_columns(const SourceTitles& source) {
     using E = EnterAction;
     QVector<LineColumn> cols = {
@@ -39,27 +42,28 @@ QVector<LineColumn> line_columns(const SourceTitles& source) {
         cols.append({p, QString("M.") + p, {}, p, E::RecalcNextVisible, {}});
     cols.append(QVector<LineColumn>{
         {"jy_h_bv", "M.jy_h_bv", {}, "换算率", E::RecalcNextVisible, {}},
-        {"jy_h_sl", "M.jy_h_sl", {}, "数量", E::RecalcNextVisible, {}},
+        {"jy_h_sl", "M.jy_h_sl", outstanding_column("jy_h_sl"), "数量", E::RecalcNextVisible, {}},
         {"jy_h_dj", "M.jy_h_dj", {}, "单价", E::RecalcNextVisible, {}},
         {"hk_name", "HK.name hk_name", {}, "属性", E::SelectTarget, "ck_name"},
         {"ck_name", "C.name ck_name", {}, "仓库", E::SelectTarget, "h_sl"},
-        {"h_sl", "M.h_sl", {}, "基本数量", E::RecalcSelectTarget, "h_dj"},
+        {"h_sl", "M.h_sl", outstanding_column("h_sl"), "基本数量", E::RecalcSelectTarget, "h_dj"},
         {"h_dj", "M.h_dj", {}, "基本单价", E::RecalcSelectTarget, "zk_bl"},
         {"zk_bl", "M.zk_bl", {}, "折扣(%)", E::RecalcNextVisible, {}},
         {"zk_dj", "M.zk_dj", {}, "折后单价", E::RecalcNextVisible, {}},
-        {"zk_je", "M.zk_je", {}, "折扣额", E::RecalcNextVisible, {}},
-        {"h_je", "M.h_je", {}, "金额", E::RecalcNextVisible, {}},
+        {"zk_je", "M.zk_je", outstanding_column("zk_je"), "折扣额", E::RecalcNextVisible, {}},
+        {"h_je", "M.h_je", outstanding_column("h_je"), "金额", E::RecalcNextVisible, {}},
         {"T_lv", "M.T_lv", {}, "税率", E::RecalcNextVisible, {}},
         {"t_dj", "M.t_dj", {}, "含税单价", E::RecalcNextVisible, {}},
-        {"t_je", "M.t_je", {}, "税额", E::RecalcNextVisible, {}},
-        {"HT_je", "M.HT_je", {}, "价税合计", E::RecalcNextVisible, {}},
+        {"t_je", "M.t_je", outstanding_column("t_je"), "税额", E::RecalcNextVisible, {}},
+        {"HT_je", "M.HT_je", outstanding_column("HT_je"), "价税合计", E::RecalcNextVisible, {}},
         {"bit_zp", "M.bit_zp", {}, "赠品", E::NextVisible, {}},
         {"h_pihao", "M.h_pihao", {}, "批号", E::NextVisible, {}},
         // a date saved empty shows empty (and is saved empty again)
         {"h_scrq", "real_date(M.h_scrq) h_scrq", {}, "生产日期", E::NextVisible, {}},
         {"h_yxrq", "real_date(M.h_yxrq) h_yxrq", {}, "有效日期", E::NextVisible, {}},
         {"h_memo", "M.h_memo", {}, "备注", E::AppendLine, {}},
-        {"old_sl", "M.old_sl", "M.h_sl old_sl", source.quantity, E::Nothing, {}},
+        // what later documents took from the line, which the server keeps: nothing yet
+        {"old_sl", "M.old_sl", "0 old_sl", source.quantity, E::Nothing, {}},
         {"old_dh", "M.old_dh", "M.dh old_dh", source.number, E::Nothing, {}},
         {"old_rq", "M.old_rq", "ZH.rq old_rq", source.date, E::Nothing, {}},
         {"dh", "M.dh", {}, "单号", E::Nothing, {}},
@@ -169,7 +173,7 @@ qsizetype position(const QVector<T>& items, Name name, const QString& wanted) {
 void add_member_points(DocumentKind& k) {
     k.memberPoints = true;
     const qsizetype key = position(k.columns, &LineColumn::field, "orderid");
-    k.columns.insert(key, {"fen_kou", "M.fen_kou", {}, "积分", EnterAction::Nothing, {}});
+    k.columns.insert(key, {"fen_kou", "M.fen_kou", outstanding_column("fen_kou"), "积分", EnterAction::Nothing, {}});
     k.columns.insert(key, {"fen", "M.fen", {}, "积分比例", EnterAction::Nothing, {}});
     const qsizetype quantity = position(k.saveParams, &SaveParam::name, "jy_h_sl");
     k.saveParams.insert(quantity + 1, line_text("fen_kou", "0"));

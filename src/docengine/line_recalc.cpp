@@ -1,5 +1,7 @@
 #include "docengine/line_recalc.h"
 
+#include <QDebug>
+
 namespace tl::docengine {
 
 const QString kFormulaOperands = QStringLiteral("canshua,canshub,canshuc,canshud,canshue,canshuf,jy_h_sl,jy_h_dj,h_sl,h_dj");
@@ -73,15 +75,24 @@ QString formula_expression(const LineFields& line, const QStringList& tokens, co
 }
 
 bool apply_formulas(LineFields& line, const QVector<LineFormula>& formulas, const Evaluator& evaluate) {
-    for (const LineFormula& f : formulas) {
+    for (qsizetype slot = 0; slot < formulas.size(); ++slot) {
+        const LineFormula& f = formulas[slot];
         if (f.target.isEmpty()) continue;
         const QString expression = formula_expression(line, f.tokens);
-        if (expression.isEmpty() || !line.has(f.target)) return false;
-        try {
-            line.set(f.target, evaluate(expression));
-        } catch (const std::exception&) {
-            return false;
+        if (expression.isEmpty()) return false;
+        QString failure;
+        if (!line.has(f.target)) {
+            failure = QStringLiteral("no line field %1").arg(f.target);
+        } else {
+            try {
+                line.set(f.target, evaluate(expression));
+            } catch (const std::exception& e) {
+                failure = QString::fromUtf8(e.what());
+            }
         }
+        if (failure.isEmpty()) continue;
+        if (slot != 0) return false;
+        qWarning().noquote() << "line formula 1 skipped:" << expression << "->" << f.target << ":" << failure;
     }
     return true;
 }

@@ -36,10 +36,12 @@ using Evaluator = std::function<double(const QString&)>;
 // The fields a formula may read, as one text: a token found anywhere in it names a field.
 extern const QString kFormulaOperands;
 
-// Builds and evaluates each formula and stores its result. False when a formula fails (an
-// operand or target the line does not have, an expression that gives no number): the
-// results of earlier slots stay, and the caller reports the failure and recalculates no
-// further.
+// Builds and evaluates each formula, slot 1 first (`formulas[0]`), and stores its result.
+// False when a formula fails (an operand or target the line does not have, an expression
+// that gives no number): the results of earlier slots stay, and the caller reports the
+// failure and recalculates no further. Slot 1 alone is let off when its expression gives
+// no number or its target does not exist: that failure is logged as a warning, the target
+// keeps its value and the later slots run.
 bool apply_formulas(LineFields& line, const QVector<LineFormula>& formulas, const Evaluator& evaluate);
 
 // The expression text of one formula on this line: operands replaced by the line's values

@@ -57,6 +57,9 @@ DocumentListWindow::DocumentListWindow(QWidget* owner, const DocumentListKind& k
     setStriped(true);
     setTitleSort(kind_.titleSort);
     setLayoutFile(kind_.layoutFile());
+    // The rows are read, never typed into: a double click opens the document and leaves
+    // no editor behind to call the minimised list back to the front.
+    grid()->setEditTriggers(QAbstractItemView::NoEditTriggers);
     onRowDoubleClicked([this] { Action_okExecute(); });
     report_ = new tl::report::Report(this);
     report_->setObjectName(QStringLiteral("frReport1"));

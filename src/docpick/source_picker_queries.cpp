@@ -1,5 +1,7 @@
 #include "docpick/source_picker_queries.h"
 
+#include "docengine/source_share.h"
+
 namespace tl::docpick {
 
 namespace {
@@ -35,15 +37,19 @@ Statement source_documents(const SourcePickerKind& kind, const PickerFilter& f) 
     add_contains(s, f.goods, {"H.h_code", "H.h_name", "H.h_xh", "H.h_tm", "H.h_pym", "H.h_color"});
     add_contains(s, f.people, {"BM.name", "U.username", "SH.username", "Y.y_name", "C.name"});
     add_contains(s, f.memo, {"ZH.zhaiyao", "M.h_memo"});
-    if (f.openLinesOnly) s.sql += " and M.h_sl<>M.old_sl";
+    if (f.openLinesOnly) s.sql += " and " + tl::docengine::something_outstanding();
     s.sql += " order by ZH.dh";
     return s;
 }
 
+// The lines with what is still outstanding on each: what taking the document over proposes.
 Statement source_lines(const SourcePickerKind& kind, const QString& number) {
+    using tl::docengine::outstanding_column;
     return {"select H.h_code,H.h_name,H.h_xh,J.name jy_h_jldw,M.canshua,M.canshub,M.canshuc,M.canshud,M.canshue,"
-            "M.canshuf,M.jy_h_bv,M.jy_h_sl,M.jy_h_dj,HK.name hk_name,C.name ck_name,M.h_sl,M.h_dj,M.zk_bl,M.zk_dj,"
-            "M.zk_je,M.h_je,M.T_lv,M.t_dj,M.t_je,M.HT_je,M.bit_zp,M.h_pihao,M.h_scrq,M.h_yxrq,M.h_memo," +
+            "M.canshuf,M.jy_h_bv," + outstanding_column("jy_h_sl") + ",M.jy_h_dj,HK.name hk_name,C.name ck_name," +
+                outstanding_column("h_sl") + ",M.h_dj,M.zk_bl,M.zk_dj," + outstanding_column("zk_je") + "," +
+                outstanding_column("h_je") + ",M.T_lv,M.t_dj," + outstanding_column("t_je") + "," +
+                outstanding_column("HT_je") + ",M.bit_zp,M.h_pihao,M.h_scrq,M.h_yxrq,M.h_memo," +
                 kind.linesTail + " from " + kind.sourceKey + "_zhu ZH join " + kind.sourceKey +
                 "_mx M on ZH.dh=M.dh join zl_hp H on M.hid=H.autoid join zl_h_jldw J on M.jy_hjid=J.autoid"
                 " join zl_hk HK on M.hkid=HK.autoid join zl_ck C on M.ckid=C.autoid where ZH.dh=? order by M.autoid",

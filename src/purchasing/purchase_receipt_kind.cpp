@@ -34,7 +34,7 @@ QVector<Step> receipt_reverse_steps() {
 
 DocumentKind make_receipt_kind() {
     DocumentKind k = invoiced_kind(kPurchaseSide, "jxc_cg_rk", "采购入库", "CR");
-    k.columns = line_columns({"订单数量", "订单号", "订单日期"});
+    k.columns = line_columns({"已退货数量", "订单号", "订单日期"});
     k.approveSteps = receipt_approve_steps();
     k.reverseSteps = receipt_reverse_steps();
     k.deleteSteps = delete_steps(true, kTip);

@@ -26,21 +26,20 @@ void delivery_header(DocumentKind& k) {
 }
 
 // A line taken over from an order names the order and its line (old_dh, orderid), so that
-// approval counts what it delivered on the order line; it shows what was delivered of the
-// order line before (old_sl) and keeps the order line's points.
+// approval counts what it delivered on the order line; it keeps the order line's date
+// column and its points.
 void order_line_columns(DocumentKind& k) {
-    for (LineColumn& c : k.columns) {
-        if (c.field == QLatin1String("old_sl")) c.sourceSelect = "M.old_sl";
+    for (LineColumn& c : k.columns)
         if (c.field == QLatin1String("old_rq")) c.sourceSelect = "M.old_rq";
-    }
 }
 
 DocumentKind make_delivery_kind() {
     // the minimum prices and the credit are checked after the confirmation, before the stock
     DocumentKind k = issuing_kind(kSalesSide, "jxc_xs_ck", "销售出库", "XC", {kMinimumPrice, kCredit});
     delivery_header(k);
+    k.zeroQuantityText = "不能录入数量为0的货品，请重新录入";
     k.reverseSteps = settled_reverse_steps(kSalesSide, {taken_by_return_guard("jxc_xs_th")});
-    k.columns = line_columns({"已出库数量", "订单号", "订单日期"});
+    k.columns = line_columns({"已退货数量", "订单号", "订单日期"});
     order_line_columns(k);
     add_member_points(k);
     k.partner.balanceView = "va_xs_ssrep";

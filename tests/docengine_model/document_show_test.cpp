@@ -59,7 +59,8 @@ TEST_P(DocumentShow, TakingOverAnOrderShowsItsLinesAsNewLinesOfTheReceipt) {
     EXPECT_EQ(lineText(0, "h_code"), "A01");
     EXPECT_EQ(lineText(0, "jy_h_jldw"), "箱");
     EXPECT_EQ(lineText(0, "old_dh"), "CD1");
-    EXPECT_EQ(lineText(0, "old_sl").toDouble(), 60);
+    EXPECT_EQ(lineText(0, "h_sl").toDouble(), 60);   // nothing of it received yet
+    EXPECT_EQ(lineText(0, "old_sl").toDouble(), 0);  // nothing taken from the new line yet
     EXPECT_EQ(lineText(0, "old_rq"), "2024-03-01 09:00:00");
     EXPECT_EQ(lineText(0, "orderid"), "7");
     EXPECT_EQ(model->header().value("kid"), kSupplier);
@@ -148,6 +149,28 @@ TEST_P(DocumentShow, RecalculationRunsTheFormulasThenTheUnitRuleOfTheLine) {
     line.set("canshua", 3);
     EXPECT_FALSE(model->recalculate(line));
     EXPECT_EQ(line.number("h_sl"), 24);  // units and amounts were left as they were
+
+    // a formula keeps its slot when the slots before it are empty: slot 2 still stops
+    exec("delete from jxc_cg_rk_gs where order1=1");
+    model->show();
+    EXPECT_FALSE(model->recalculate(line));
+}
+
+// A first formula whose target the line does not have is skipped; the third still runs and
+// the units and amounts follow.
+TEST_P(DocumentShow, AFailingFirstFormulaIsSkipped) {
+    exec("insert into jxc_cg_rk_gs (order1, field, gongshi) values (1, 'nofield', 'canshua')");
+    exec("insert into jxc_cg_rk_gs (order1, field, gongshi) values (3, 'jy_h_sl', 'canshua,*,2')");
+    model->show();
+    LineFields line;
+    line.set("h_code", "A01");
+    line.set("jy_h_jldw", "箱");
+    line.set("canshua", 1);
+    line.set("jy_h_dj", 60);
+    for (const char* f : {"jy_h_sl", "jy_h_bv", "h_sl", "h_dj", "zk_bl", "h_je"}) line.set(f, 0);
+    EXPECT_TRUE(model->recalculate(line));
+    EXPECT_EQ(line.number("jy_h_sl"), 2);
+    EXPECT_EQ(line.number("h_sl"), 24);
 }
 
 TL_ENGINES(DocumentShow);

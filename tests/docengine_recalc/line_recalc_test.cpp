@@ -1,6 +1,7 @@
 #include "docengine/line_recalc.h"
 #include "platform/script/eval_expression.h"
 
+#include <QtMessageHandler>
 #include <gtest/gtest.h>
 
 using namespace tl::docengine;
@@ -18,6 +19,26 @@ LineFields line_of(std::initializer_list<std::pair<const char*, QVariant>> value
 }
 
 double eval(const QString& text) { return tl::script::eval_expression(text); }
+
+// The warnings logged while it lives.
+class WarningsCaught {
+public:
+    WarningsCaught() { previous_ = qInstallMessageHandler(&WarningsCaught::keep); }
+    ~WarningsCaught() {
+        qInstallMessageHandler(previous_);
+        caught().clear();
+    }
+    static QStringList& caught() {
+        static QStringList texts;
+        return texts;
+    }
+
+private:
+    static void keep(QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg) caught() << text;
+    }
+    QtMessageHandler previous_;
+};
 
 }  // namespace
 
@@ -99,5 +120,28 @@ TEST(LineFormulas, AFailingSlotStopsButKeepsEarlierResults) {
         EXPECT_DOUBLE_EQ(line.number("h_sl"), 2) << c.name;
         EXPECT_TRUE(line.isEmpty("h_dj")) << c.name;
         EXPECT_DOUBLE_EQ(line.number("jy_h_dj"), 9) << c.name;
+    }
+}
+
+// The first slot's expression that gives no number, or its missing target, is logged and
+// skipped: the later slots still run. An operand the line does not have stops there too.
+TEST(LineFormulas, AFailingFirstSlotIsLoggedAndSkipped) {
+    const struct {
+        const char* name;
+        LineFormula first;
+        bool skipped;
+    } cases[] = {
+        {"expression that gives no number", {"jy_h_dj", {"canshua", "-", "canshub"}}, true},
+        {"target the line does not have", {"nosuch", {"1"}}, true},
+        {"operand the line does not have", {"jy_h_dj", {"a", "+", "1"}}, false},
+    };
+    for (const auto& c : cases) {
+        WarningsCaught warnings;
+        LineFields line = line_of({{"canshua", 5}, {"canshub", -2}, {"jy_h_dj", 9}});
+        const QVector<LineFormula> formulas = {c.first, {"h_sl", {"2"}}};
+        EXPECT_EQ(apply_formulas(line, formulas, eval), c.skipped) << c.name;
+        EXPECT_DOUBLE_EQ(line.number("jy_h_dj"), 9) << c.name;
+        EXPECT_EQ(line.isEmpty("h_sl"), !c.skipped) << c.name;
+        EXPECT_EQ(WarningsCaught::caught().size(), c.skipped ? 1 : 0) << c.name;
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/os/launch_recorder.h"
 #include "platform/os/program_dir.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/mdi_host.h"
 #include "platform_report/report_fixture.h"
 #include "platform_xlsx/workbook_reader.h"
 #include "purchasing/purchase_receipt_window.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -109,6 +111,31 @@ TEST_P(ReceiptList, OkShowsTheChosenReceiptAndMinimisesTheList) {
     frm_jxc_cg_rk_zhu->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(tl::doclist::document_list("Tfrm_jxc_cg_rk_select"), nullptr);
+}
+
+// A double click on a row opens that document, as 查看单据 does: the receipt comes to the
+// front of the main window with it, and the list is left minimised, not editing the row.
+TEST_P(ReceiptList, ADoubleClickOnARowShowsThatReceipt) {
+    tl::ui::MdiHost host;
+    host.resize(1200, 800);
+    host.show();
+    openReceiptList();
+    setFilter("Edit_hp_info", "A1");
+    trigger(list, "Action_select");
+    tl::ui::DataGrid& grid = *list->grid();
+    const int row = int(shownNumbers().indexOf("CR0002"));
+    ASSERT_GE(row, 0);
+    int column = 0;
+    while (grid.isColumnHidden(column)) ++column;
+    QCoreApplication::processEvents();
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(row, column)).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frm_jxc_cg_rk_zhu->headerPanel()->text("edit_dh"), "CR0002");
+    EXPECT_EQ(frm_jxc_cg_rk_zhu->headerPanel()->text("combox_kid"), "G02-华南电器");
+    EXPECT_NE(grid.state(), QAbstractItemView::EditingState);
+    EXPECT_TRUE(list->subWindow()->isMinimized());
+    ASSERT_NE(host.activeSubWindow(), nullptr);
+    EXPECT_EQ(host.activeSubWindow()->widget(), frm_jxc_cg_rk_zhu.data());
 }
 
 TEST_P(ReceiptList, PrintsTheRowsShownInTheirSortOrderWithTotals) {

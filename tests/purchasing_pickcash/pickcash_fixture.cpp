@@ -44,10 +44,8 @@ QMap<QString, double> PickCashTest::offered() {
                                                   documents->moveTo(row);
                                                   picker.Action_mx_selectExecute();
                                                   double outstanding = 0;
-                                                  lines->forEachRow([&] {
-                                                      outstanding += lines->field("h_sl").asDouble() -
-                                                                     lines->field("old_sl").asDouble();
-                                                  });
+                                                  lines->forEachRow(
+                                                      [&] { outstanding += lines->field("h_sl").asDouble(); });
                                                   open.insert(documents->value(row, "dh").toString(), outstanding);
                                               }
                                           });

@@ -19,7 +19,7 @@ protected:
     // line of A1 at 2 each; returns its number.
     QString order(const QString& dh, double quantity, const QString& supplier = QStringLiteral("G01-华东五金"));
     // What the order picker offers the receipt window: each document's number and the
-    // quantity its lines have not yet passed on (h_sl - old_sl).
+    // base quantity its lines show as still outstanding.
     QMap<QString, double> offered();
     // A new receipt taking over the first order offered, `quantity` received, saved and
     // approved; returns its number.

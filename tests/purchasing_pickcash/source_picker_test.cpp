@@ -38,6 +38,62 @@ TEST_P(Pickers, AnOrderIsOfferedUntilWhollyReceived) {
     EXPECT_EQ(offered(), (QMap<QString, double>{{"CD0001", 4}}));
 }
 
+// Ordered 2 boxes of 12 and 18 received: the picker shows the 6 left as half a box and
+// taking the order over again proposes them; receiving them books 24 in all and the order
+// is done. A return taken over from the first receipt proposes the 18 it received (the
+// order's count is not the receipt's), and once 6 went back, the 12 left.
+TEST_P(Pickers, ATakeOverProposesWhatIsStillOutstandingOnItsSource) {
+    order("CD0001", 24);
+    exec("update jxc_cg_yd_mx set jy_hjid=(select autoid from zl_h_jldw where name='箱'), jy_h_bv=12, jy_h_sl=2, "
+         "jy_h_dj=24");
+    openReceipt();
+    fillHeader();
+    const QString first = receiveFromOrder(1.5);
+    EXPECT_EQ(stock("A1"), 18);
+
+    trigger(w, "Action_add");
+    fillHeader();
+    with_modal<SourcePicker>([this] { trigger(w, "Action_lk_dh"); }, [](SourcePicker& picker) {
+        ASSERT_EQ(picker.findChild<tl::ui::DataGrid*>("DBGridEh_zhu")->dataset()->recordCount(), 1);
+        picker.Action_mx_selectExecute();
+        const tl::db::Dataset* lines = picker.findChild<tl::ui::DataGrid*>("DBGridEh_mx")->dataset();
+        EXPECT_DOUBLE_EQ(lines->field("jy_h_sl").asDouble(), 0.5);
+        EXPECT_DOUBLE_EQ(lines->field("h_sl").asDouble(), 6);
+        picker.actions()->action("Action_ok")->trigger();
+    });
+    const struct {
+        const char* field;
+        double proposed;
+    } fields[] = {{"jy_h_sl", 0.5}, {"h_sl", 6}, {"jy_h_dj", 24}, {"h_je", 12}, {"HT_je", 12}, {"old_sl", 0}};
+    for (const auto& f : fields) EXPECT_DOUBLE_EQ(line(0, f.field).toDouble(), f.proposed) << f.field;
+    trigger(w, "Action_save");
+    ASSERT_EQ(w->statusText(), "保存成功");
+    approve();
+    EXPECT_EQ(stock("A1"), 24);
+    EXPECT_EQ(scalar("select old_sl from jxc_cg_yd_mx where dh='CD0001'").toDouble(), 24);
+    EXPECT_TRUE(offered().isEmpty());
+    closeWindow();
+
+    for (const double left : {18.0, 12.0}) {
+        openWindow("Tfrm_jxc_cg_th_zhu");
+        choose("combox_kid", "G01-华东五金");
+        auto* source = w->findChild<QLineEdit*>("Edit_old_dh");
+        source->setText(first);
+        w->Action_showExecute();
+        source->clear();
+        ASSERT_EQ(w->grid()->dataset()->recordCount(), 1);
+        EXPECT_DOUBLE_EQ(line(0, "h_sl").toDouble(), left);
+        EXPECT_DOUBLE_EQ(line(0, "jy_h_sl").toDouble(), left / 12);
+        setLine("jy_h_sl", 0.5);
+        w->Action_mouse_clickExecute();
+        trigger(w, "Action_save");
+        ASSERT_EQ(w->statusText(), "保存成功");
+        approve();
+        closeWindow();
+    }
+    EXPECT_EQ(stock("A1"), 12);
+}
+
 // 确定 hands over the document under the cursor for one show: the receipt shows the
 // order's lines as new lines, and its hidden source number is empty again.
 TEST_P(Pickers, ConfirmTakesTheCurrentDocumentOverOnce) {
@@ -56,7 +112,7 @@ TEST_P(Pickers, ConfirmTakesTheCurrentDocumentOverOnce) {
     });
     ASSERT_EQ(w->grid()->dataset()->recordCount(), 1);
     EXPECT_EQ(line(0, "old_dh"), "CD0002");
-    EXPECT_EQ(line(0, "old_sl").toDouble(), 3);
+    EXPECT_EQ(line(0, "h_sl").toDouble(), 3);
     EXPECT_EQ(w->doc_bit_en, 0);
     EXPECT_TRUE(text("edit_dh").isEmpty());
     EXPECT_TRUE(w->bottomPanel()->text("Edit_old_dh").isEmpty());

@@ -6,12 +6,15 @@
 #include "masterdata/dm_zl.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
+#include "platform/db/value_text.h"
 #include "purchasing_receipt/receipt_fixture.h"
+#include "shell/sign_in_context.h"
 #include "support/message_script_guard.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QScrollBar>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace tl::test {
@@ -127,6 +130,75 @@ TEST_P(ReceiptWindow, ReversingAReceiptNeverApprovedIsRefusedAndDeletingANewOneD
     ASSERT_EQ(script.shown().size(), 1);
     EXPECT_EQ(script.shown()[0].text, "单据未审核，不能反审核。");
     EXPECT_EQ(script.shown()[0].title, "提示信息");
+}
+
+// After a save, an approval and a reverse the header shows what the server stored: the
+// maker, then the approver and approval time, then neither.
+TEST_P(ReceiptWindow, TheHeaderShowsTheStoredApproverAfterApprovalAndReverse) {
+    openReceipt();
+    fillHeader();
+    trigger(w, "Action_rowadd");
+    typeAndEnter("h_code", "A2");
+    setLine("jy_h_sl", 1);
+    enterIn("jy_h_sl");
+    trigger(w, "Action_save");
+    ASSERT_EQ(w->statusText(), "保存成功");
+    const QString dh = text("edit_dh");
+    EXPECT_EQ(text("Edit_uid"), tl::shell::cur_username);
+    const auto stored = [&](const char* column) {
+        return tl::db::valueText(scalar(QString("select %1 from jxc_cg_rk_zhu where dh=?").arg(column), {dh}));
+    };
+    const struct {
+        const char* action;
+        const char* done;
+        QString approver;
+    } steps[] = {{"Action_en", "审核成功", tl::shell::cur_username}, {"tb_bit_shf", "反审核成功", QString()}};
+    for (const auto& step : steps) {
+        ScriptedMessages script;
+        script.answer(true);
+        trigger(w, step.action);
+        ASSERT_EQ(w->statusText(), step.done);
+        EXPECT_EQ(text("Edit_shid"), step.approver) << step.action;
+        EXPECT_EQ(text("Edit_shrq"), stored("shrq")) << step.action;
+        EXPECT_EQ(text("Edit_shrq").isEmpty(), step.approver.isEmpty()) << step.action;
+    }
+}
+
+// A refusal in the status panel belongs to the document it was about: showing another
+// document or starting a new one clears it.
+TEST_P(ReceiptWindow, ARefusalGoesWithItsDocument) {
+    openReceipt();
+    fillHeader();
+    trigger(w, "Action_rowadd");
+    typeAndEnter("h_code", "A2");
+    setLine("jy_h_sl", 1);
+    enterIn("jy_h_sl");
+    trigger(w, "Action_save");
+    const QString saved = text("edit_dh");
+    const struct {
+        const char* name;
+        bool asksToDropTheLine;
+        std::function<void()> next;
+    } moves[] = {
+        {"new document", true, [&] { trigger(w, "Action_add"); }},
+        {"another document shown", false,
+         [&] {
+             w->headerPanel()->setText("edit_dh", saved);
+             w->Action_showExecute();
+         }},
+    };
+    for (const auto& move : moves) {
+        trigger(w, "Action_add");
+        fillHeader();
+        trigger(w, "Action_rowadd");
+        typeAndEnter("h_code", "A2");
+        trigger(w, "Action_save");
+        ASSERT_EQ(w->statusText(), "存在数量为0的货品，请重新录入") << move.name;
+        ScriptedMessages script;
+        if (move.asksToDropTheLine) script.answer(true);
+        move.next();
+        EXPECT_TRUE(w->statusText().isEmpty()) << move.name;
+    }
 }
 
 // Enter moves by column name; the shipped layout hides the six free parameters.

@@ -103,6 +103,16 @@ TEST_P(DeliveryWindow, CreditLetsTheLimitThroughAndNoMore) {
     EXPECT_EQ(w->statusText(), "审核成功");
 }
 
+// A delivery refuses a line of quantity 0 in its own words and takes no number.
+TEST_P(DeliveryWindow, AZeroQuantityIsRefusedInTheDeliverysWords) {
+    stockIn("A1", 10, 5);
+    openDelivery();
+    addLine("A1", 0, 20);
+    trigger(w, "Action_save");
+    EXPECT_EQ(w->statusText(), "不能录入数量为0的货品，请重新录入");
+    EXPECT_TRUE(text("edit_dh").isEmpty());
+}
+
 // A rule of 1 point per 10: a pick gets fen 0.1, and 3 × 20 earns 6, which the customer
 // holds while the delivery is approved. A rule of je 0 gives nothing.
 TEST_P(DeliveryWindow, PointsArePickedRecalculatedAndBookedWithApproval) {
@@ -157,6 +167,37 @@ TEST_P(DeliveryWindow, OrderTakenOverIsDeliveredOnItsLines) {
     ASSERT_EQ(w->statusText(), "保存成功");
     approve();
     EXPECT_EQ(w->statusText(), "审核成功");
+    EXPECT_EQ(scalar("select old_sl from jxc_xs_yd_mx where dh='XD001'").toDouble(), 4);
+}
+
+// An order of 4 of which 3 were delivered proposes the 1 left, its amount and points in
+// that share; delivering it completes the order line.
+TEST_P(DeliveryWindow, AnOrderPartlyDeliveredProposesWhatIsLeft) {
+    stockIn("A1", 10, 5);
+    exec("insert into jxc_xs_yd_zhu (dh, rq, kid, jh_rq, wid, uid, tid, bit_en) "
+         "select 'XD001', '2024-03-01 09:00:00', K.autoid, '2024-03-25 00:00:00', ?, ?, T.autoid, 1 "
+         "from zl_qy_kehu K, zl_tv T where T.t_name='销项无税'",
+         {tl::shell::cur_wid.toLongLong(), tl::shell::cur_uid.toLongLong()});
+    exec("insert into jxc_xs_yd_mx (dh, orderid, hid, jy_hjid, hkid, ckid, bmid, sellid, jy_h_sl, jy_h_dj, h_sl, "
+         "h_dj, h_je, HT_je, fen, fen_kou, old_sl) select 'XD001', 7, H.autoid, H.h_Jid, K.autoid, C.autoid, "
+         "Y.y_bid, Y.autoid, 4, 20, 4, 20, 80, 80, 0.1, 8, 3 from zl_hp H, zl_hk K, zl_ck C, zl_yg Y "
+         "where H.h_code='A1' and K.name='无' and C.name='一号仓库' and Y.Y_name='李四' limit 1");
+    openDelivery();
+    auto* source = w->findChild<QLineEdit*>("Edit_old_dh");
+    source->setText("XD001");
+    w->Action_showExecute();
+    source->clear();
+    ASSERT_EQ(w->grid()->dataset()->recordCount(), 1);
+    const struct {
+        const char* field;
+        double proposed;
+    } fields[] = {{"jy_h_sl", 1}, {"h_sl", 1}, {"jy_h_dj", 20}, {"h_je", 20}, {"fen_kou", 2}, {"old_sl", 0}};
+    for (const auto& f : fields) EXPECT_DOUBLE_EQ(line(0, f.field).toDouble(), f.proposed) << f.field;
+    trigger(w, "Action_save");
+    ASSERT_EQ(w->statusText(), "保存成功");
+    approve();
+    EXPECT_EQ(w->statusText(), "审核成功");
+    EXPECT_EQ(stock("A1"), 9);
     EXPECT_EQ(scalar("select old_sl from jxc_xs_yd_mx where dh='XD001'").toDouble(), 4);
 }
 

@@ -118,6 +118,27 @@ TEST_P(SalesReturnWindow, TakenOverDeliveryIsSavedApprovedAndReversed) {
     EXPECT_EQ(scalar("select old_sl from jxc_xs_ck_mx where dh=?", {delivery}).toDouble(), 0);
 }
 
+// Once 1 of the 4 delivered came back, taking the delivery over again proposes the 3 left
+// with their amount and points.
+TEST_P(SalesReturnWindow, ASecondReturnProposesWhatIsLeftOfTheDelivery) {
+    const QString delivery = approvedDelivery();
+    takeOver(delivery);
+    setLine("jy_h_sl", 1);
+    w->Action_mouse_clickExecute();
+    trigger(w, "Action_save");
+    ASSERT_EQ(w->statusText(), "保存成功");
+    ASSERT_EQ(answeredYes("Action_en"), "审核成功");
+    closeWindow();
+
+    takeOver(delivery);
+    ASSERT_EQ(w->grid()->dataset()->recordCount(), 1);
+    const struct {
+        const char* field;
+        double proposed;
+    } fields[] = {{"jy_h_sl", 3}, {"h_sl", 3}, {"h_je", 24}, {"fen_kou", 2.4}, {"old_sl", 0}};
+    for (const auto& f : fields) EXPECT_NEAR(line(0, f.field).toDouble(), f.proposed, 1e-9) << f.field;
+}
+
 // A returned batch that was issued again holds the approval: the guard says so before
 // the question, and nothing moves.
 TEST_P(SalesReturnWindow, ReverseIsRefusedOnceTheReturnedGoodsWereIssuedAgain) {

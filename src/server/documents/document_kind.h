@@ -21,9 +21,11 @@ enum class FieldType { Key, Text, Number, Id, DateTime, Flag };
 // come back from a customer.
 enum class ReceiptCost { LineAmount, IssuedCost };
 
-// Where a parameter's value is stored: on the line, or on the document's header (the line
-// save carries the header's values with every line).
-enum class FieldTarget { Line, Header };
+// Where a parameter's value is stored: on the line, on the document's header (the line
+// save carries the header's values with every line), or nowhere: a line column the server
+// keeps itself, which a save neither writes nor lets the client overwrite (old_sl, what
+// approved later documents took from the line; a new line starts at none).
+enum class FieldTarget { Line, Header, ServerKept };
 
 struct SaveField {
     QString name;  // the parameter's name; also its column unless `column` says otherwise

@@ -40,6 +40,8 @@ void settled_in_receivables(DocumentKind& k) {
 
 namespace {
 
+SaveField kept_by_server(const char* name) { return {name, FieldType::Number, FieldTarget::ServerKept}; }
+
 // The line's own parameters, which open every kind's save: dh, the line's ids, prices,
 // quantities, discount, tax, memo, batch and gift flag.
 QVector<SaveField> line_fields() {
@@ -84,7 +86,7 @@ QVector<SaveField> invoiced_save_fields(const SaveField& partner) {
                               text_field("fp_no", header),    date_time_field("fk_rq", header),
                               text_field("zhaiyao", header),  text_field("yw_kind", header),
                               number_field("fy_je"),          id_field("tid", "zl_tv", "发票类型", header),
-                              text_field("old_dh"),           number_field("old_sl"),
+                              text_field("old_dh"),           kept_by_server("old_sl"),
                               number_field("jy_h_bv", "", 1), number_field("jy_h_dj"),
                               number_field("jy_h_sl")} +
            formula_fields_and_key();

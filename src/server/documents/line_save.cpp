@@ -40,6 +40,7 @@ LineSave::LineSave(std::shared_ptr<const DocumentKind> kind) : kind_(std::move(k
             continue;
         }
         if (f.name == QLatin1String("old_dh")) oldDhArg_ = i;
+        if (f.target == FieldTarget::ServerKept) continue;
         if (f.target == FieldTarget::Header) {
             headerSets << f.columnName() + " = ?";
             continue;
@@ -67,7 +68,7 @@ LineSave::Values LineSave::read(const tl::db::ProcContext& p) const {
     if (oldDhArg_ >= 0) v.oldDh = p.text(oldDhArg_);
     for (int i = 0; i < kind_->saveFields.size(); ++i) {
         const SaveField& f = kind_->saveFields[i];
-        if (f.type == FieldType::Key) continue;
+        if (f.type == FieldType::Key || f.target == FieldTarget::ServerKept) continue;
         const QVariant value = field_value(p, i, f);
         if (f.type == FieldType::Id) v.ids.append(IdValue{&f, value.toLongLong()});
         (f.target == FieldTarget::Line ? v.line : v.header) << value;
