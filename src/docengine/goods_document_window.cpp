@@ -8,6 +8,7 @@
 #include "platform/db/dataset.h"
 #include "platform/os/program_dir.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/discard_edits.h"
 #include "platform/ui/first_show.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/guarded.h"
@@ -203,10 +204,7 @@ void GoodsDocumentWindow::refreshAsked() {
     if (discardEditsAsked()) Action_showExecute();
 }
 
-bool GoodsDocumentWindow::discardEditsAsked() {
-    return !model_->hasUnsavedEdits() ||
-           tl::ui::ask_yes_no(QStringLiteral("数据已修改，是否放弃修改？"), tl::ui::kTitleTipInfo, this);
-}
+bool GoodsDocumentWindow::discardEditsAsked() { return !model_->hasUnsavedEdits() || tl::ui::ask_discard_edits(this); }
 
 void GoodsDocumentWindow::Action_show_setExecute() {
     for (const LineColumn& c : kind_.columns) {

@@ -81,6 +81,19 @@ TEST_P(AccountWindows, TheAccountEditorWritesOnlyItsOwnRecord) {
     frm_zl_zhanghu_edit->close();
 }
 
+TEST_P(AccountWindows, MovingToAnotherAccountAsksBeforeTypingIsDropped) {
+    exec("insert into zl_zhanghu (name, wid, kind) values ('工行', 1, '银行存款类'), ('农行', 1, '银行存款类')");
+    const qint64 accounts[] = {accountNamed("工行"), accountNamed("农行")};
+    auto* list = open<Tfrm_zl_zhanghu>("Tfrm_zl_zhanghu");
+    expectAskedBeforeTypingIsDropped(
+        [&](int row) -> RecordEditorWindow* {
+            pick(DM_ZL->adoq_zl_zhanghu, accounts[row]);
+            trigger(list, "Action_up");
+            return frm_zl_zhanghu_edit;
+        },
+        "edit_name");
+}
+
 TEST_P(AccountWindows, AnAccountWithoutOutletIsNotSaved) {
     ScriptedMessages script;
     auto* list = open<Tfrm_zl_zhanghu>("Tfrm_zl_zhanghu");

@@ -111,6 +111,18 @@ TEST_P(GoodsQuickEditor, EditsOnlyTheGoodsItWasOpenedFor) {
     EXPECT_EQ(scalar("select count(*) from zl_hp").toInt(), 4);
 }
 
+TEST_P(GoodsQuickEditor, MovingToAnotherGoodsAsksBeforeTypingIsDropped) {
+    addSampleGoods();
+    auto* browser = openBrowser();
+    expectAskedBeforeTypingIsDropped(
+        [browser](int row) -> tl::masterdata::RecordEditorWindow* {
+            DM_ZL->adoq_zl_hp_return->locate("h_code", row == 0 ? "A1" : "A2");
+            MasterDataTest::trigger(browser, "Action_edit");
+            return frm_zl_hp_return_edit;
+        },
+        "edit_h_name");
+}
+
 TL_ENGINES(GoodsQuickEditor);
 
 }  // namespace tl::test

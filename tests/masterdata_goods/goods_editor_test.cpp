@@ -134,6 +134,30 @@ TEST_P(GoodsEditor, SaveAndAddStartsTheNextGoodsAndADuplicateCodeIsRefused) {
     EXPECT_FALSE(editor.isNull());
 }
 
+// A refused 保存新增 leaves a stored goods as it was opened: the code box keeps its code
+// (and a click into it, emptied, proposes none), so the 保存 after it stores the code the
+// goods had.
+TEST_P(GoodsEditor, ARefusedSaveAndAddLeavesAStoredGoodsItsCode) {
+    addGoods("HP001");
+    const qint64 stored = addGoods("HP005");
+    open(stored);
+    tl::ui::MessageScript script;
+    field("DBEdit_h_name")->clear();
+    click(editor, "BitBtn3");
+    EXPECT_EQ(field("DBEdit_h_code")->text(), "HP005");
+    EXPECT_EQ(editor->recordId(), stored);
+    field("DBEdit_h_code")->clear();
+    editor->DBEdit_h_codeClick();
+    EXPECT_EQ(field("DBEdit_h_code")->text(), "");
+    field("DBEdit_h_code")->setText("HP005");
+    field("DBEdit_h_name")->setText("垫圈");
+    click(editor, "BitBtn1");
+    EXPECT_EQ(script.texts(), QStringList({"名称不能为空,请重新录入！", "保存成功！"}));
+    EXPECT_EQ(scalar("select h_code from zl_hp where autoid=?", {stored}).toString(), "HP005");
+    EXPECT_EQ(scalar("select h_name from zl_hp where autoid=?", {stored}).toString(), "垫圈");
+    EXPECT_EQ(scalar("select count(*) from zl_hp").toInt(), 2);
+}
+
 TEST_P(GoodsEditor, StockRowsLockTheSerialAndSizeColourSettings) {
     const qint64 serial = addGoods("SN1");
     const qint64 sized = addGoods("CC1");

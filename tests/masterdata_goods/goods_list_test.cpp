@@ -60,6 +60,9 @@ TEST_P(GoodsList, FiltersNarrowTheListEachByItsOwnCondition) {
                  {"combox_bit_en", "否", {"A2"}},
                  {"combox_bit_en", "是", {"A1", "A3"}},
                  {"combox_h_kind", "1001-默认类别", {"A1", "A3"}},  // the category and those below it
+                 {"combox_h_kind", "1002-工具", {"A2"}},
+                 {"combox_h_kind", "不存在", {"A1", "A2", "A3"}},  // a text naming no category asks for none
+                 {"combox_h_kind", "9999-不存在", {"A1", "A2", "A3"}},
                  {"edit_memo", "进", {"A1"}},
                  {"edit_h_name", "O'Brien", {"A3"}},
                  {"edit_h_name", "'", {"A3"}},

@@ -55,6 +55,60 @@ TEST_P(MasterKit, EditorWritesOnlyItsOwnRecordAndSaysWhyASaveFails) {
     EXPECT_EQ(scalar("select name from zl_h_jldw where autoid=?", {box}).toString(), "件");
 }
 
+// Typing no save has written is dropped only when the operator agrees; what a save wrote,
+// or an untouched record, is left without a question.
+TEST_P(MasterKit, MovingToAnotherRecordAsksBeforeUnsavedTypingIsDropped) {
+    exec("insert into zl_h_jldw (name) values ('箱'), ('盒')");
+    const qint64 box = scalar("select autoid from zl_h_jldw where name='箱'").toLongLong();
+    const qint64 tin = scalar("select autoid from zl_h_jldw where name='盒'").toLongLong();
+    UnitEditor editor;
+    const auto moveTo = [&editor](qint64 id) { return editor.moveTo(id, [&editor] { editor.loadBoundControls(); }); };
+    const QString asked = "数据已修改，是否放弃修改？";
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        qint64 to;
+        QStringList said;  // the messages shown, the question answered as `answer`
+        bool answer;
+        qint64 shown;  // the record the editor is on afterwards
+        QString name;
+    } steps[] = {
+        {"untouched", [] {}, tin, {}, false, tin, "盒"},
+        {"typed, kept", [&] { editor.name->setText("铁盒"); }, box, {asked}, false, tin, "铁盒"},
+        {"typed, dropped", [] {}, box, {asked}, true, box, "箱"},
+        {"saved",
+         [&] {
+             editor.name->setText("纸箱");
+             click(&editor, "btn_ok");
+         },
+         tin,
+         {},
+         false,
+         tin,
+         "盒"},
+        {"refused save",
+         [&] {
+             editor.name->setText("纸箱");
+             click(&editor, "btn_ok");
+         },
+         box,
+         {"保存失败！名称重复", asked},
+         false,
+         tin,
+         "纸箱"},
+    };
+    for (const auto& s : steps) {
+        tl::ui::MessageScript script;
+        script.answer(s.answer);
+        s.before();
+        EXPECT_EQ(moveTo(s.to), s.shown == s.to) << s.what;
+        EXPECT_EQ(script.texts(), s.said) << s.what;
+        EXPECT_EQ(editor.recordId(), s.shown) << s.what;
+        EXPECT_EQ(editor.name->text(), s.name) << s.what;
+    }
+    EXPECT_EQ(scalar("select name from zl_h_jldw where autoid=?", {box}).toString(), "纸箱");
+}
+
 TEST_P(MasterKit, DeleteRefusesTheSystemRowAndRowsInUse) {
     exec("insert into zl_h_jldw (name) values ('箱')");
     exec("insert into zl_h_jldw (name) values ('盒')");

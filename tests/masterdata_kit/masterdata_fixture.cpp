@@ -1,12 +1,17 @@
 #include "masterdata_kit/masterdata_fixture.h"
 
 #include "masterdata/dm_zl.h"
+#include "masterdata/kit/record_editor.h"
 #include "platform/db/connection.h"
+#include "platform/ui/messages.h"
 #include "shell/dm.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace tl::test {
@@ -62,6 +67,37 @@ void MasterDataTest::click(QWidget* window, const char* button) {
     auto* b = window->findChild<QPushButton*>(button);
     ASSERT_NE(b, nullptr) << button;
     b->click();
+}
+
+void MasterDataTest::expectEmptyDateStartingToday(QWidget* window, const char* name) {
+    auto* box = window->findChild<QDateEdit*>(QLatin1String(name));
+    ASSERT_NE(box, nullptr) << name;
+    EXPECT_EQ(box->findChild<QLineEdit*>()->text().trimmed(), "") << name;
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(box->date(), QDate::currentDate()) << name;
+}
+
+void MasterDataTest::expectAskedBeforeTypingIsDropped(
+    const std::function<tl::masterdata::RecordEditorWindow*(int row)>& editRow, const char* field) {
+    tl::ui::MessageScript script;
+    tl::masterdata::RecordEditorWindow* editor = editRow(0);
+    ASSERT_NE(editor, nullptr);
+    const qint64 first = editor->recordId();
+    auto* typed = editor->findChild<QLineEdit*>(QLatin1String(field));
+    ASSERT_NE(typed, nullptr) << field;
+    const QString stored = typed->text();
+    const qint64 second = editRow(1)->recordId();
+    EXPECT_NE(second, first);
+    editRow(0);
+    QTest::keyClicks(typed, "x");
+    script.answer(false);
+    EXPECT_EQ(editRow(1)->recordId(), first);
+    EXPECT_EQ(typed->text(), stored + "x");
+    script.answer(true);
+    EXPECT_EQ(editRow(1)->recordId(), second);
+    EXPECT_NE(typed->text(), stored + "x");
+    const QString asked = QStringLiteral("数据已修改，是否放弃修改？");
+    EXPECT_EQ(script.texts(), QStringList({asked, asked}));
 }
 
 }  // namespace tl::test

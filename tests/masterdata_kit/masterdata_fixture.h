@@ -4,8 +4,13 @@
 #include "support/signed_in.h"
 
 #include <QVariant>
+#include <functional>
 
 class QWidget;
+
+namespace tl::masterdata {
+class RecordEditorWindow;
+}
 
 namespace tl::test {
 
@@ -25,6 +30,14 @@ protected:
     static void trigger(QWidget* window, const char* action);
     // Clicks the named button of the window.
     static void click(QWidget* window, const char* button);
+    // The window's date box `name` holds no date and shows nothing; an arrow key, as
+    // the operator starts to set it, puts today in.
+    static void expectEmptyDateStartingToday(QWidget* window, const char* name);
+    // A list's 修改 moving its editor between two records (`editRow` puts the list on
+    // row 0 or 1 and runs 修改): untouched, the editor moves at once; with `field` typed
+    // into, the operator is asked first, and No keeps the editor on its record as typed.
+    static void expectAskedBeforeTypingIsDropped(
+        const std::function<tl::masterdata::RecordEditorWindow*(int row)>& editRow, const char* field);
 };
 
 }  // namespace tl::test

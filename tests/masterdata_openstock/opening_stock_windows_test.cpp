@@ -8,6 +8,7 @@
 #include "platform/report/report.h"
 #include "platform/ui/data_grid.h"
 #include "shell/contexts.h"
+#include "shell/dm.h"
 #include "shell/report_functions.h"
 #include "shell/sign_in_context.h"
 #include "support/message_script_guard.h"
@@ -59,7 +60,8 @@ TEST_P(OpeningStockWindows, AddedRowIsSavedInBaseUnitsAndListed) {
         click(entry, "BitBtn1");
         EXPECT_TRUE(entry->line_saved);
         EXPECT_EQ(errorText(entry), "保存成功");
-        EXPECT_TRUE(entry->findChild<QLabel*>("lb_dh")->text().startsWith("CS"));
+        EXPECT_EQ(entry->findChild<QLabel*>("lb_dh")->text(), "");  // a further 保存 adds a row
+        EXPECT_FALSE(entry->current_orderid.isEmpty());
     });
     EXPECT_EQ(script.texts(), QStringList({"保存成功！"}));
     EXPECT_EQ(listedCodes(list), QStringList({"T01"}));
@@ -125,6 +127,48 @@ TEST_P(OpeningStockWindows, EditChangesTheRowInPlace) {
     EXPECT_EQ(scalar("select h_sl from jxc_kucun_csh where dh = ?", {dh}).toDouble(), 9);
     EXPECT_EQ(scalar("select kc_sl from zl_hp where autoid = ?", {tea}).toDouble(), 9);
     EXPECT_EQ(list->query().field("h_sl").asDouble(), 9);
+}
+
+// Rows saved one after another in one dialog are rows of their own: after a save, the
+// next goods item (or the same one in another warehouse) goes into a new row, also in a
+// dialog opened with 修改, whose row keeps what it was saved with.
+TEST_P(OpeningStockWindows, EachSaveAfterASaveAddsARowAndOnlyTheEditedRowChangesInPlace) {
+    ScriptedMessages script;
+    const auto enter = [](Tfrm_csh_kucun_mx* entry, const char* goods, const char* warehouse, const char* quantity) {
+        edit(entry, "Edit_lr")->setText(goods);
+        entry->Action_zl_hp_tishiExecute();
+        entry->Action_zl_hp_fillExecute();
+        combo(entry, "combox_ckid")->setCurrentText(warehouse);
+        combo(entry, "combox_hkid")->setCurrentText("无");
+        combo(entry, "combox_jy_hjid")->setCurrentText("个");
+        edit(entry, "Edit_jy_h_sl")->setText(quantity);
+        edit(entry, "Edit_h_pihao")->setText("B1");
+        click(entry, "BitBtn1");
+        EXPECT_TRUE(entry->line_saved) << goods << " " << warehouse << " " << errorText(entry).toStdString();
+    };
+    auto* list = openList();
+    inEntry(list, "Action_add", [&](Tfrm_csh_kucun_mx* entry) {
+        enter(entry, "T01", "主仓", "5");
+        enter(entry, "C01", "主仓", "3");
+        combo(entry, "combox_ckid")->setCurrentText("边仓");
+        click(entry, "BitBtn1");
+        EXPECT_TRUE(entry->line_saved);
+    });
+    const QString teaRow = scalar("select dh from jxc_kucun_csh where hid = ?", {tea}).toString();
+    ASSERT_TRUE(list->query().locate("dh", teaRow));
+    inEntry(list, "Action_edit", [&](Tfrm_csh_kucun_mx* entry) {
+        edit(entry, "Edit_jy_h_sl")->setText("6");
+        click(entry, "BitBtn1");
+        enter(entry, "P01", "主仓", "1");
+    });
+    EXPECT_EQ(script.texts(), QStringList(5, "保存成功！"));
+    const auto rows = tl::shell::DM->adoc_main->select(
+        "select H.h_code, C.name, K.h_sl from jxc_kucun_csh K join zl_hp H on H.autoid = K.hid "
+        "join zl_ck C on C.autoid = K.ckid order by H.h_code, C.name");
+    QStringList stored;
+    for (const QVariantList& r : rows.rows) stored << r[0].toString() + r[1].toString() + r[2].toString();
+    EXPECT_EQ(stored, QStringList({"C01主仓3", "C01边仓3", "P01主仓1", "T01主仓6"}));
+    EXPECT_EQ(scalar("select count(*) from jxc_kucun").toInt(), 4);
 }
 
 // A save the server or the dialog refuses says why in the red label and writes nothing.

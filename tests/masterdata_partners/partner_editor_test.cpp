@@ -164,6 +164,28 @@ TEST_P(PartnerEditor, MemberCardNumbersAndCreditAreCheckedAndTheCardRoundTrips) 
     EXPECT_TRUE(scalar("select H_code from zl_qy_kehu where autoid=?", {k2}).isNull());
 }
 
+TEST_P(PartnerEditor, ANewCustomersCardDatesAndBirthdayStartEmpty) {
+    PartnerEditorWindow* editor = openEditor(customer_kind());
+    for (const char* box : {"dtp_h_begrq", "dtp_h_endrq", "dtp_h_brith"}) expectEmptyDateStartingToday(editor, box);
+}
+
+TEST_P(PartnerEditor, MovingToAnotherPartnerAsksBeforeTypingIsDropped) {
+    for (const PartnerKind* kind : {&supplier_kind(), &customer_kind()}) {
+        SCOPED_TRACE(kind->table.toStdString());
+        const qint64 partners[] = {addPartner(*kind, "p1", "甲", kind->bitGys ? 1 : 2),
+                                   addPartner(*kind, "p2", "乙", kind->bitGys ? 1 : 2)};
+        PartnerListWindow* list = openList(*kind);
+        expectAskedBeforeTypingIsDropped(
+            [&](int row) -> tl::masterdata::RecordEditorWindow* {
+                pick(list, partners[row]);
+                trigger(list, "Action_edit");
+                if (kind->bitGys) return tl::masterdata::frm_zl_qy_gys_edit;
+                return tl::masterdata::frm_zl_qy_kehu_edit;
+            },
+            "Edit_k_name");
+    }
+}
+
 // The card kind is one of two, picked from the list: typing cannot make a third.
 TEST_P(PartnerEditor, CardKindOffersExactlyPointsAndStoredValueCards) {
     PartnerEditorWindow* customers = openEditor(customer_kind());

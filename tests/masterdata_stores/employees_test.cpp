@@ -69,6 +69,25 @@ TEST_P(Employees, TheFirstEmployeeGetsThePinyinOfTheName) {
     EXPECT_EQ(child<QDateEdit>(frm_zl_yg_edit, "dtp_brith")->date(), QDate(1990, 5, 6));
 }
 
+TEST_P(Employees, ANewEmployeesBirthdayStartsEmpty) {
+    auto* list = open(frm_zl_yg);
+    trigger(list, "Action_add");
+    expectEmptyDateStartingToday(frm_zl_yg_edit, "dtp_brith");
+}
+
+TEST_P(Employees, MovingToAnotherEmployeeAsksBeforeTypingIsDropped) {
+    addEmployee("0001", "张三");
+    addEmployee("0002", "李四");
+    auto* list = open(frm_zl_yg);
+    expectAskedBeforeTypingIsDropped(
+        [list](int row) -> tl::masterdata::RecordEditorWindow* {
+            pick_row(list, "Y_name", row == 0 ? "张三" : "李四");
+            trigger(list, "Action_edit");
+            return frm_zl_yg_edit;
+        },
+        "edit_name");
+}
+
 TEST_P(Employees, NewSaveOffersTheNextCodeAndKeepsOutletDepartmentAndState) {
     const qint64 shop = add_outlet("1001001", "门店");
     addEmployee("0009", "张三");

@@ -1,6 +1,6 @@
 // What the tree editors propose and refuse, on the goods categories: the next code, the
-// state rules over a node's own ancestors and descendants, and a changed code that must
-// be free and may change only while nothing lies below the node.
+// state rules over the node's top-level branch, and a changed code that must be free and
+// may change only while nothing lies below the node.
 #include "master_tree_fixture.h"
 #include "platform/db/error.h"
 #include "platform/ui/messages.h"
@@ -41,9 +41,10 @@ TEST_P(TreeRules, ProposesTheNextCodeAmongTheNewNodesSiblings) {
     EXPECT_EQ(proposal(w, "", "Action_add_tongji"), "1001|") << "the first code of an empty list";
 }
 
-// A node may not be enabled below a disabled ancestor nor disabled above an enabled
-// descendant; a disabled branch beside it does not count.
-TEST_P(TreeRules, StateRulesSpanTheNodesAncestorsAndDescendantsOnly) {
+// A node may not be enabled while a shorter code of its top-level branch is disabled,
+// nor disabled while a longer one is enabled: a disabled or enabled cousin counts as
+// much as an ancestor or a descendant; another top-level branch does not.
+TEST_P(TreeRules, StateRulesSpanTheWholeTopLevelBranch) {
     add("1001001", "甲");
     add("1001001001", "甲一");
     add("1001002", "乙", 0);
@@ -58,13 +59,14 @@ TEST_P(TreeRules, StateRulesSpanTheNodesAncestorsAndDescendantsOnly) {
         bool enable;
         QString refusal;  // empty: saved
     } steps[] = {
-        {"1001001", "Action_add_xiaji", true, ""},  // its sibling 乙 is disabled: no matter
+        {"1001001", "Action_add_xiaji", true, upper},  // its parent's sibling 乙 is disabled
         {"1001002001", "Action_up", true, upper},
         {"1001002", "Action_add_xiaji", true, upper},
         {"1001001", "Action_up", false, lower},
         {"1001", "Action_up", false, lower},
         {"1001002", "Action_up", true, ""},
-        {"1001002", "Action_up", false, ""},  // 甲 beside it stays enabled
+        {"1001002", "Action_up", false, lower},  // 甲一 below its sibling 甲 is enabled
+        {"1001001", "Action_add_xiaji", true, ""},
         {"1002", "Action_add_xiaji", false, ""},
     };
     for (const auto& s : steps) {
@@ -81,7 +83,7 @@ TEST_P(TreeRules, StateRulesSpanTheNodesAncestorsAndDescendantsOnly) {
     EXPECT_EQ(stored("select code || ':' || bit_en from zl_h_kind where pid=(select id from zl_h_kind where "
                      "code='1001001') order by code desc limit 1"),
               "1001001002:1");
-    EXPECT_EQ(stored("select sum(bit_en) from zl_h_kind where code like '1001002%'"), "0");
+    EXPECT_EQ(stored("select sum(bit_en) from zl_h_kind where code like '1001002%'"), "1");
 }
 
 TEST_P(TreeRules, ChangedCodeMustBeFreeAndStayWhileRowsLieBelow) {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <memory>
 
 using namespace tl::shell;
@@ -108,6 +109,19 @@ TEST_P(OperatorEditor, ChangingKeepsThePasswordLeftEmptyAndRefusesAnotherOperato
     EXPECT_EQ(save(w), "");
     EXPECT_TRUE(password_matches("另一个", stored("password", "u1x")));
     EXPECT_EQ(saves, 2);
+}
+
+// Whoever looks at the screen while an operator is added or changed does not read the
+// password typed.
+TEST_P(OperatorEditor, ThePasswordBoxHidesWhatIsTyped) {
+    for (const QString& id : {QString(), u1}) {
+        auto editor = open(id);
+        QLineEdit* password = box(editor.get(), "Edit_password");
+        QTest::keyClicks(password, "secret");
+        EXPECT_EQ(password->text(), "secret");
+        EXPECT_FALSE(password->displayText().contains("secret")) << id.toStdString();
+        EXPECT_FALSE(password->displayText().isEmpty());
+    }
 }
 
 TEST_P(OperatorEditor, SystemOperatorStaysEnabledOnTheSystemRole) {

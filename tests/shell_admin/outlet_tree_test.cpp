@@ -109,9 +109,9 @@ TEST_P(OutletTree, ChangeShowsAndStoresTheDetailsAndEnterWalksThemToSave) {
     EXPECT_EQ(scalar("select tel from csys_wd where autoid=1").toString(), "222");
 }
 
-// Disabled from the bottom up, enabled from the top down, over the outlet's own
-// ancestors and descendants: a disabled outlet beside it does not count.
-TEST_P(OutletTree, StateRulesCoverTheOutletsOwnLineOnly) {
+// Disabled from the bottom up, enabled from the top down, over the whole top-level
+// branch: a disabled cousin counts as much as a disabled parent.
+TEST_P(OutletTree, StateRulesCoverTheWholeTopLevelBranch) {
     add("1001001", "一店");
     add("1001002", "二店", 0);
     add("1002", "华东", 0);
@@ -126,7 +126,7 @@ TEST_P(OutletTree, StateRulesCoverTheOutletsOwnLineOnly) {
     } steps[] = {
         {"1001", "Action_up", false, "下节点存在：使用 网点，本级不能设置为 停用"},
         {"1001002", "Action_add_xiaji", true, "上节点存在：停用 单位，本级不能设置为 使用"},
-        {"1001001", "Action_add_xiaji", true, ""},
+        {"1001001", "Action_add_xiaji", true, "上节点存在：停用 单位，本级不能设置为 使用"},
         {"1002001", "Action_up", true, "上节点存在：停用 网点，本级不能设置为 使用"},
         {"1002", "Action_up", true, ""},
         {"1002001", "Action_up", true, ""},
@@ -145,7 +145,7 @@ TEST_P(OutletTree, StateRulesCoverTheOutletsOwnLineOnly) {
         });
     }
     EXPECT_EQ(scalar("select sum(bit_en) from csys_wd where code like '1002%'").toInt(), 0);
-    EXPECT_EQ(scalar("select count(*) from csys_wd where code like '1001001%'").toInt(), 2);
+    EXPECT_EQ(scalar("select count(*) from csys_wd where code like '1001001%'").toInt(), 1);
     EXPECT_EQ(scalar("select count(*) from csys_wd where code like '1001002%'").toInt(), 1);
 }
 

@@ -5,7 +5,6 @@
 // (also Esc). A save writes that record only, says "保存成功！" and has the list read
 // its rows again; the editor stays open.
 #include "masterdata/kit/record_editor.h"
-#include "platform/ui/forms.h"
 
 #include <functional>
 
@@ -44,14 +43,5 @@ private:
     QComboBox* subject_ = nullptr;
     std::function<void()> listChanged_;
 };
-
-// The editor of `T` for that record (0: a new one): opened or brought forward, then
-// shown with the record, whatever it showed before.
-template <class T>
-void open_account_editor(QPointer<T>& instance, QWidget* owner, qint64 id) {
-    T* editor = tl::ui::show_form_once(instance, owner);
-    editor->setRecordId(id);
-    editor->Action_showExecute();
-}
 
 }  // namespace tl::masterdata

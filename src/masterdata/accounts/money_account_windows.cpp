@@ -2,6 +2,7 @@
 
 #include "masterdata/dictionaries/grid_columns.h"
 #include "masterdata/dm_zl.h"
+#include "masterdata/kit/record_opener.h"
 #include "shell/class_pub.h"
 
 #include <QCheckBox>
@@ -34,7 +35,7 @@ const AccountListKind& money_accounts() {
                      shown_column("wd", QStringLiteral("分支机构"), 120),
                      hidden_column("autoid", "autoid"),
                      hidden_column("kmname", QStringLiteral("会计科目"))};
-        a.openEditor = [](QWidget* owner, qint64 id) { open_account_editor(frm_zl_zhanghu_edit, owner, id); };
+        a.openEditor = [](QWidget* owner, qint64 id) { open_record_editor(frm_zl_zhanghu_edit, owner, id); };
         return a;
     }();
     return k;

@@ -3,6 +3,7 @@
 #include "masterdata/accounts/flag_choice.h"
 #include "masterdata/dictionaries/grid_columns.h"
 #include "masterdata/dm_zl.h"
+#include "masterdata/kit/record_opener.h"
 #include "shell/sign_in_context.h"
 
 #include <QLineEdit>
@@ -28,7 +29,7 @@ const AccountListKind& auxiliary_subjects() {
         s.columns = {typed_column("name", QStringLiteral("辅助业务名称")), shown_column("kind", QStringLiteral("类型")),
                      shown_column("kmname", QStringLiteral("会计科目"), 160), hidden_column("autoid", "autoid")};
         s.fixedRows = true;
-        s.openEditor = [](QWidget* owner, qint64 id) { open_account_editor(frm_zl_qt_km_edit, owner, id); };
+        s.openEditor = [](QWidget* owner, qint64 id) { open_record_editor(frm_zl_qt_km_edit, owner, id); };
         return s;
     }();
     return k;

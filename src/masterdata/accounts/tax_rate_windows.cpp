@@ -3,6 +3,7 @@
 #include "masterdata/accounts/flag_choice.h"
 #include "masterdata/dictionaries/grid_columns.h"
 #include "masterdata/dm_zl.h"
+#include "masterdata/kit/record_opener.h"
 #include "platform/db/value_text.h"
 #include "shell/sign_in_context.h"
 
@@ -27,7 +28,7 @@ const AccountListKind& tax_rates() {
         t.columns = {typed_column("t_name", QStringLiteral("税率名称")),
                      typed_column("t_lv", QStringLiteral("税率"), 90), hidden_column("autoid", "autoid"),
                      hidden_column("kmname", QStringLiteral("会计科目"))};
-        t.openEditor = [](QWidget* owner, qint64 id) { open_account_editor(frm_zl_tv_edit, owner, id); };
+        t.openEditor = [](QWidget* owner, qint64 id) { open_record_editor(frm_zl_tv_edit, owner, id); };
         return t;
     }();
     return k;

@@ -58,7 +58,8 @@ private:
 
 extern QPointer<Tfrm_zl_hp_return_edit> frm_zl_hp_return_edit;
 
-// Opens the quick editor (one at a time, brought forward when open) on the goods `id`.
+// Opens the quick editor (one at a time, brought forward when open) on the goods `id`;
+// typing not saved is dropped only when the operator agrees.
 void open_goods_quick_editor(QWidget* owner, qint64 id);
 
 }  // namespace tl::masterdata

@@ -198,8 +198,9 @@ bool Tfrm_zl_hp_edit::eventFilter(QObject* watched, QEvent* event) {
     return RecordEditorWindow::eventFilter(watched, event);
 }
 
+// Only a new goods takes a proposed code: a stored one changes its code only as typed.
 void Tfrm_zl_hp_edit::DBEdit_h_codeClick() {
-    if (code_->text().isEmpty()) code_->setText(proposedCode_);
+    if (recordId() == 0 && code_->text().isEmpty()) code_->setText(proposedCode_);
 }
 
 void Tfrm_zl_hp_edit::Action_showExecute() {

@@ -32,9 +32,10 @@ public:
     void Action_showExecute();
     // 保存: the checks, the store, then the editor closes.
     void BitBtn1Click();
-    // 保存新增: the same, then a new goods with the next code.
+    // 保存新增: the same, then a new goods with the next code; a refused save stays on
+    // the goods held, as it was.
     void BitBtn3Click();
-    // A click into the empty code field puts the proposed code there.
+    // A click into the empty code field of a new goods puts the proposed code there.
     void DBEdit_h_codeClick();
 
 protected:

@@ -2,7 +2,6 @@
 // takes, and the one store of the goods the editor holds.
 #include "masterdata/goods/goods_editor.h"
 #include "masterdata/goods/goods_list.h"
-#include "platform/ui/error_box.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
 
@@ -28,17 +27,7 @@ QVariant chosen_group(const QComboBox* list) { return list->currentIndex() < 0 ?
 
 void Tfrm_zl_hp_edit::BitBtn1Click() { Action_okExecute(SaveMode::Save); }
 
-// Whatever became of the save, the code field then holds the code after the last one
-// entered.
-void Tfrm_zl_hp_edit::BitBtn3Click() {
-    try {
-        Action_okExecute(SaveMode::Add);
-    } catch (const tl::ui::AbortAction&) {
-        proposeNextCode();
-        throw;
-    }
-    proposeNextCode();
-}
+void Tfrm_zl_hp_edit::BitBtn3Click() { Action_okExecute(SaveMode::Add); }
 
 void Tfrm_zl_hp_edit::Action_okExecute(SaveMode mode) {
     const QVariantMap values = checkedValues();
@@ -49,10 +38,13 @@ void Tfrm_zl_hp_edit::Action_okExecute(SaveMode mode) {
         close();
         return;
     }
+    // The next goods is a new one, with the code after the last one entered. A refused
+    // save never comes here: the goods held keeps the code the operator left in the box.
     setRecordId(0);
     barcodeLayout_->setCurrentIndex(-1);
     loadBoundControls();
     showGroups();
+    proposeNextCode();
     enabled_->setChecked(true);
     costMethod_->setCurrentIndex(0);
     applyStockLocks();

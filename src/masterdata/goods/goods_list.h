@@ -23,6 +23,8 @@ public:
     explicit Tfrm_zl_hp(QWidget* owner);
 
     QTreeWidget* tree() const { return tree_; }
+    // What the filters ask for. The 类别 text narrows the list only when the part before
+    // its first "-" is a category's code; any other text asks for no category.
     GoodsFilter filter() const;
     tl::report::Report* labelReport() const { return labels_; }
     tl::report::Report* sizeColourReport() const { return sizeColourLabels_; }

@@ -48,10 +48,9 @@ const std::pair<const char*, const char*> kRules[] = {
 // texts, 规则, 有效.
 GoodsQuery condition(const GoodsFilter& f) {
     GoodsQuery c;
-    const QString kindCode = f.kind.section('-', 0, 0);
-    if (!kindCode.isEmpty()) {
+    if (!f.kindCode.isEmpty()) {
         c.sql += QStringLiteral(" and L.code like ?");
-        c.params << kindCode + "%";
+        c.params << f.kindCode + "%";
     }
     const std::pair<const char*, const QString*> texts[] = {{"P.name", &f.brand},      {"H.h_code", &f.code},
                                                             {"H.h_name", &f.name},     {"H.h_xh", &f.model},

@@ -8,7 +8,7 @@ namespace tl::masterdata {
 
 // What the filters of the goods list ask for; an empty member asks for nothing.
 struct GoodsFilter {
-    QString kind;  // the 类别 text: the category code is the part before its first "-"
+    QString kindCode;  // a category's code: that category and those below it
     QString brand;
     QString code;
     QString name;

@@ -4,15 +4,19 @@
 #include "platform/db/error.h"
 #include "platform/db/result_set.h"
 #include "platform/ui/action_button.h"
+#include "platform/ui/discard_edits.h"
 #include "platform/ui/enter_focus.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/optional_date_edit.h"
 #include "server/table_names.h"
 #include "shell/dm.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +35,7 @@ void show_value(QWidget* w, const QVariant& v) {
     else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) t->setPlainText(v.toString());
     else if (auto* c = qobject_cast<QCheckBox*>(w)) c->setChecked(v.toInt() == 1);
     else if (auto* b = qobject_cast<QComboBox*>(w)) b->setCurrentText(v.toString());
-    else if (auto* d = qobject_cast<QDateEdit*>(w)) d->setDate(v.isNull() ? d->minimumDate() : v.toDate());
+    else if (auto* d = qobject_cast<tl::ui::OptionalDateEdit*>(w)) d->setOptionalDate(v.toDate());
 }
 
 QVariant value_of(const QWidget* w) {
@@ -40,8 +44,8 @@ QVariant value_of(const QWidget* w) {
     if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return text(t->toPlainText());
     if (auto* c = qobject_cast<const QCheckBox*>(w)) return c->isChecked() ? 1 : 0;
     if (auto* b = qobject_cast<const QComboBox*>(w)) return text(b->currentText());
-    if (auto* d = qobject_cast<const QDateEdit*>(w))
-        return d->date() == d->minimumDate() ? QVariant() : QVariant(d->date());
+    if (auto* d = qobject_cast<const tl::ui::OptionalDateEdit*>(w))
+        return d->hasDate() ? QVariant(d->date()) : QVariant();
     return {};
 }
 
@@ -81,7 +85,11 @@ void RecordEditorWindow::addWide(QWidget* control, const QString& objectName, co
 
 QPushButton* RecordEditorWindow::addButton(const QString& caption, const QString& objectName,
                                            std::function<void()> handler) {
-    QPushButton* b = tl::ui::action_button(caption, objectName, this, std::move(handler));
+    QPushButton* b = tl::ui::action_button(caption, objectName, this, [this, handler = std::move(handler)] {
+        const quint64 writes = writes_;
+        handler();
+        if (writes_ != writes) markUnchanged();
+    });
     buttons_->addWidget(b);
     return b;
 }
@@ -131,13 +139,47 @@ void RecordEditorWindow::writeRecord(const QVariantMap& values) {
         for (const QString& c : columns) sets << c + "=?";
         params << recordId_;
         db().exec("update " + table_ + " set " + sets.join(',') + " where autoid=?", params);
-        return;
+    } else {
+        const QString marks = QStringList(columns.size(), QStringLiteral("?")).join(',');
+        recordId_ = db().scalar("insert into " + table_ + " (" + columns.join(',') + ") values (" + marks +
+                                    ") returning autoid",
+                                params)
+                        .toLongLong();
     }
-    const QString marks = QStringList(columns.size(), QStringLiteral("?")).join(',');
-    recordId_ = db().scalar("insert into " + table_ + " (" + columns.join(',') + ") values (" + marks +
-                            ") returning autoid",
-                            params)
-                    .toLongLong();
+    ++writes_;
+}
+
+bool RecordEditorWindow::hasUnsavedEdits() const { return unchanged_ && controlValues() != *unchanged_; }
+
+bool RecordEditorWindow::moveTo(qint64 id, const std::function<void()>& show) {
+    if (hasUnsavedEdits() && !tl::ui::ask_discard_edits(this)) return false;
+    setRecordId(id);
+    show();
+    markUnchanged();
+    return true;
+}
+
+void RecordEditorWindow::markUnchanged() { unchanged_ = controlValues(); }
+
+// The line edits inside combo and date boxes are read through their owners.
+QStringList RecordEditorWindow::controlValues() const {
+    QStringList values;
+    for (const QWidget* w : findChildren<QWidget*>()) {
+        if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+            const QWidget* owner = e->parentWidget();
+            if (!qobject_cast<const QComboBox*>(owner) && !qobject_cast<const QAbstractSpinBox*>(owner))
+                values << e->text();
+        } else if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) {
+            values << t->toPlainText();
+        } else if (auto* b = qobject_cast<const QComboBox*>(w)) {
+            values << b->currentText();
+        } else if (auto* c = qobject_cast<const QAbstractButton*>(w); c && c->isCheckable()) {
+            values << QString::number(c->isChecked());
+        } else if (auto* d = qobject_cast<const QDateTimeEdit*>(w)) {
+            values << d->dateTime().toString(Qt::ISODate);
+        }
+    }
+    return values;
 }
 
 void RecordEditorWindow::refuse(const QString& text) {

@@ -4,12 +4,15 @@
 // from field to field. It works on the record it was opened for, by autoid (0: a new
 // record), never on whatever row a shared list happens to stand on: show reads that
 // record into the controls, save writes exactly that record (an insert for a new one,
-// after which the editor holds the new autoid).
+// after which the editor holds the new autoid). Moving to another record asks first
+// when the controls hold typing that no save has written.
 #include "platform/ui/mdi_host.h"
 
+#include <QStringList>
 #include <QVariantMap>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 class QFormLayout;
 class QHBoxLayout;
@@ -29,6 +32,13 @@ public:
     void setRecordId(qint64 id) { recordId_ = id; }
     const QString& table() const { return table_; }
 
+    // Whether a control holds other than what the record shown or saved last put there.
+    bool hasUnsavedEdits() const;
+    // Puts the editor on the record `id` (0: a new one) and shows it with `show`, unless
+    // the operator, asked because typing would be lost, keeps the record shown. Returns
+    // whether it moved.
+    bool moveTo(qint64 id, const std::function<void()>& show);
+
 protected:
     // `instanceName` is the window's objectName ("frm_zl_yg_edit").
     RecordEditorWindow(QWidget* owner, const QString& instanceName, const QString& caption, const QString& table,
@@ -36,7 +46,7 @@ protected:
 
     // A labelled row; the control gets the objectName. With `column` the control shows and
     // stores that column of the record (QLineEdit, QPlainTextEdit, QCheckBox 1/0,
-    // QComboBox text, QDateEdit).
+    // QComboBox text, tl::ui::OptionalDateEdit: a null column is no date).
     template <class Control>
     Control* addField(const QString& label, Control* control, const QString& objectName, const QString& column = {}) {
         addRow(label, control, objectName, column);
@@ -46,6 +56,8 @@ protected:
     void addWide(QWidget* control, const QString& objectName, const QString& column = {});
     // The form the rows go into, for windows that lay out pages of their own.
     QFormLayout* form() const { return form_; }
+    // A button at the foot. When its handler writes the record, what the controls then
+    // hold counts as saved.
     QPushButton* addButton(const QString& caption, const QString& objectName, std::function<void()> handler);
     QPushButton* addDefaultButton(const QString& caption, const QString& objectName, std::function<void()> handler);
     // Closes the editor without saving.
@@ -67,9 +79,14 @@ protected:
 
 private:
     void addRow(const QString& label, QWidget* control, const QString& objectName, const QString& column);
+    // What every control the operator can change holds, in the window's order.
+    QStringList controlValues() const;
+    void markUnchanged();
 
     QString table_;
     qint64 recordId_ = 0;
+    std::optional<QStringList> unchanged_;  // none until moveTo shows a record
+    quint64 writes_ = 0;
     QFormLayout* form_;
     QHBoxLayout* buttons_;
     QVector<QPair<QString, QWidget*>> bound_;

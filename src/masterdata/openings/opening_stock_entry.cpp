@@ -270,9 +270,16 @@ void Tfrm_csh_kucun_mx::Action_zl_hp_tishiExecute() {
     popupGrid_->setFocus();
 }
 
+// A goods item taken after a save starts a new row, also in a dialog opened on a row:
+// the saved row keeps its goods.
 void Tfrm_csh_kucun_mx::Action_zl_hp_fillExecute() {
     const tl::db::Dataset& found = *DM->adoq_zl_hp_tishi;
     if (!found.isOpen() || found.isEmpty()) return;
+    if (line_saved) {
+        number_->clear();
+        current_orderid.clear();
+        if (frm_csh_kucun_zhu) frm_csh_kucun_zhu->current_dh.clear();
+    }
     const QString hid = found.field("hid").asString();
     goodsCode_->setText(found.field("h_code").asString());
     fillGoodsCombos(hid);
@@ -355,11 +362,13 @@ QVariantList Tfrm_csh_kucun_mx::saveArguments() {
             ratio_->currentText().trimmed(),
             price_->text().trimmed(),
             quantity_->text().trimmed(),
-            current_orderid};
+            number_->text().isEmpty() ? QString() : current_orderid};
 }
 
-// A failed save says why in the red label and has written nothing; a saved row's number
-// and key stay in the dialog, so that a further 保存 changes that row.
+// A failed save says why in the red label and has written nothing. Only a row the dialog
+// was opened on (修改) is changed in place; every save of a new row adds one, so the
+// number label stays empty, while current_orderid names the row saved last for the
+// size-colour dialog.
 void Tfrm_csh_kucun_mx::Action_okExecute() {
     line_saved = false;
     const QString refusal = number_->text().isEmpty() ? QString() : opening_row_refusal(number_->text());
@@ -374,7 +383,6 @@ void Tfrm_csh_kucun_mx::Action_okExecute() {
     } catch (const tl::db::DbError& e) {
         refuse(e.text());
     }
-    number_->setText(keys.dh);
     current_orderid = keys.orderid;
     if (frm_csh_kucun_zhu) frm_csh_kucun_zhu->Action_selectExecute();
     tl::ui::show_message(QStringLiteral("保存成功！"), tl::ui::kTitleTip, tl::ui::Icon::Information, this);

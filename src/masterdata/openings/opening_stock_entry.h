@@ -1,8 +1,10 @@
 #pragma once
 // "初始化编辑": the modal entry of opening-stock rows. It opens on one row (or none, for a
 // new one), finds goods through its own search pop-up, converts the transaction unit's
-// quantity and price to the base unit, and saves any number of rows while it is open;
-// 增加 starts the next row, keeping the date, warehouse and attribute.
+// quantity and price to the base unit, and saves any number of rows while it is open:
+// the row it was opened on (修改) in place, until another goods item is taken after a
+// save; every other save adds a row. 增加 starts the next row, keeping the date,
+// warehouse and attribute.
 #include "platform/ui/editor_dialog.h"
 
 #include <QPointer>
@@ -26,7 +28,7 @@ public:
     // `dh`: the row to change; empty for a new row.
     Tfrm_csh_kucun_mx(QWidget* owner, const QString& dh);
 
-    // The row's key (orderid) once it has one; empty until the first save gives it.
+    // The key (orderid) of the row opened or saved last; empty until a save gives it.
     QString current_orderid;
     // True after the last save succeeded.
     bool line_saved = false;

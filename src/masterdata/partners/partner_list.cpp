@@ -198,7 +198,10 @@ void PartnerListWindow::Action_editExecute() {
     if (const qint64 id = currentAutoid()) openEditor(id);
 }
 
-void PartnerListWindow::openEditor(qint64 autoid) { kind_.showEditor(this)->showRecord(autoid); }
+void PartnerListWindow::openEditor(qint64 autoid) {
+    PartnerEditorWindow* editor = kind_.showEditor(this);
+    editor->moveTo(autoid, [editor, autoid] { editor->showRecord(autoid); });
+}
 
 // Declining the question queries again all the same; a refusal does not.
 void PartnerListWindow::Action_delExecute() {

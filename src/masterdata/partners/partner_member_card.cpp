@@ -2,38 +2,25 @@
 // number, validity, card kind, birthday and the credit limit the sales approval reads.
 #include "masterdata/partners/partner_editor.h"
 #include "platform/db/value_text.h"
-#include "platform/ui/chinese_dates.h"
+#include "platform/ui/optional_date_edit.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 
 namespace tl::masterdata {
 
-namespace {
-
-// A date or none: the earliest date stands for none and shows blank.
-QDateEdit* optional_date() {
-    auto* picker = new QDateEdit;
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(tl::ui::kChineseDateForm);
-    picker->setMinimumDate(QDate(1900, 1, 1));
-    picker->setSpecialValueText(QStringLiteral(" "));
-    picker->setDate(picker->minimumDate());
-    return picker;
-}
-
-}  // namespace
-
 void PartnerEditorWindow::buildMemberFields() {
     addField(QStringLiteral("会员卡号："), new QLineEdit, QStringLiteral("Edit_h_code"), QStringLiteral("H_code"));
     addField(QStringLiteral("身份帐号："), new QLineEdit, QStringLiteral("Edit_h_sfz"), QStringLiteral("H_sfz"));
-    addField(QStringLiteral("有效日期："), optional_date(), QStringLiteral("dtp_h_begrq"), QStringLiteral("H_begrq"));
-    addField(QStringLiteral("截止日期："), optional_date(), QStringLiteral("dtp_h_endrq"), QStringLiteral("H_endrq"));
+    addField(QStringLiteral("有效日期："), new tl::ui::OptionalDateEdit, QStringLiteral("dtp_h_begrq"),
+             QStringLiteral("H_begrq"));
+    addField(QStringLiteral("截止日期："), new tl::ui::OptionalDateEdit, QStringLiteral("dtp_h_endrq"),
+             QStringLiteral("H_endrq"));
     // Picked only: a kind typed in could be neither.
     cardKind_ = addField(QStringLiteral("会员类型："), new QComboBox, QStringLiteral("combox_h_kind"));
     cardKind_->addItems({QStringLiteral("积分卡"), QStringLiteral("储值卡")});
-    addField(QStringLiteral("会员生日："), optional_date(), QStringLiteral("dtp_h_brith"), QStringLiteral("h_brith"));
+    addField(QStringLiteral("会员生日："), new tl::ui::OptionalDateEdit, QStringLiteral("dtp_h_brith"),
+             QStringLiteral("h_brith"));
     credit_ = addField(QStringLiteral("信誉度："), new QLineEdit, QStringLiteral("Edit_xyd_je"));
 }
 

@@ -3,13 +3,12 @@
 #include "masterdata/kit/picker_combo.h"
 #include "masterdata/stores/employees.h"
 #include "shell/class_pub.h"
-#include "platform/ui/chinese_dates.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/optional_date_edit.h"
 #include "shell/class_pub.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 
 namespace tl::masterdata {
@@ -19,16 +18,6 @@ QPointer<Tfrm_zl_yg_edit> frm_zl_yg_edit;
 namespace {
 
 using tl::shell::query_value;
-
-// A birthday box whose lowest date stands for "none" and shows blank.
-QDateEdit* birthday_box() {
-    auto* box = new QDateEdit;
-    box->setCalendarPopup(true);
-    tl::ui::use_chinese_date_form(*box);
-    box->setMinimumDate(QDate(1900, 1, 1));
-    box->setSpecialValueText(QStringLiteral(" "));
-    return box;
-}
 
 QComboBox* sex_box() {
     auto* box = new QComboBox;
@@ -47,7 +36,7 @@ Tfrm_zl_yg_edit::Tfrm_zl_yg_edit(QWidget* owner)
     addField(QStringLiteral("性别："), sex_box(), "combox_sex", "Y_Sex");
     addField(QStringLiteral("电话："), new QLineEdit, "edit_tel", "Y_tel");
     addField(QStringLiteral("手机："), new QLineEdit, "edit_shouji", "Y_shouji");
-    addField(QStringLiteral("生日："), birthday_box(), "dtp_brith", "Y_Brith");
+    addField(QStringLiteral("生日："), new tl::ui::OptionalDateEdit, "dtp_brith", "Y_Brith");
     addField(QStringLiteral("地址："), new QLineEdit, "edit_dizhi", "Y_dizhi");
     addField(QStringLiteral("职务："), new QLineEdit, "edit_zhiwu", "Y_zhiwu");
     addField(QStringLiteral("身份证："), new QLineEdit, "edit_sfz", "Y_SFZ");

@@ -3,12 +3,12 @@
 #include "masterdata/dm_zl.h"
 #include "masterdata/kit/master_rows.h"
 #include "masterdata/kit/picker_combo.h"
+#include "masterdata/kit/record_opener.h"
 #include "masterdata/stores/employee_editor.h"
 #include "masterdata/stores/enabled_filter.h"
-#include "shell/class_pub.h"
-#include "masterdata/stores/record_opener.h"
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/guarded.h"
+#include "shell/class_pub.h"
 
 #include <QComboBox>
 #include <QLineEdit>

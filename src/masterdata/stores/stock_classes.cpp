@@ -2,7 +2,7 @@
 
 #include "masterdata/dm_zl.h"
 #include "masterdata/kit/master_rows.h"
-#include "masterdata/stores/record_opener.h"
+#include "masterdata/kit/record_opener.h"
 #include "masterdata/stores/stock_class_editor.h"
 #include "platform/ui/guarded.h"
 

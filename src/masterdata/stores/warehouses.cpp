@@ -2,8 +2,8 @@
 
 #include "masterdata/dm_zl.h"
 #include "masterdata/kit/master_rows.h"
+#include "masterdata/kit/record_opener.h"
 #include "masterdata/stores/enabled_filter.h"
-#include "masterdata/stores/record_opener.h"
 #include "masterdata/stores/warehouse_editor.h"
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/guarded.h"

@@ -31,6 +31,7 @@ Tfrm_csys_user_edit::Tfrm_csys_user_edit(QWidget* owner, const QString& edit_use
     username_ = addField(QStringLiteral("操作员名称："), new QLineEdit, "Edit_username");
     username_->setMaxLength(50);
     password_ = addField(QStringLiteral("操作员密码："), new QLineEdit, "Edit_password");
+    password_->setEchoMode(QLineEdit::Password);
     if (!edit_user_id_.isEmpty()) password_->setPlaceholderText(QStringLiteral("不录入则保留原密码"));
     outlet_ = picker(QStringLiteral("单位名称："), "combox_wd");
     role_ = picker(QStringLiteral("角色名称："), "combox_role");

@@ -39,10 +39,4 @@ QString next_tree_code(const QString& sql, const QString& level, const QVariantL
     return code_after(largest, width);
 }
 
-QStringList tree_ancestor_codes(const QString& code) {
-    QStringList codes;
-    for (qsizetype length = 4; length < code.size(); length += 3) codes << code.left(length);
-    return codes;
-}
-
 }  // namespace tl::shell

@@ -3,7 +3,6 @@
 // three more per level ("1001001" is the first child of "1001"); the rows below a node
 // are the codes that begin with its code.
 #include <QString>
-#include <QStringList>
 #include <QVariantList>
 
 namespace tl::shell {
@@ -15,9 +14,5 @@ namespace tl::shell {
 // Refused (std::runtime_error) when the code is not all digits, or when its last
 // `level` digits are all 9 and the level holds no further code.
 QString next_tree_code(const QString& sql, const QString& level, const QVariantList& params = {});
-
-// The codes of the node's ancestors, from the top: "1001" and "1001002" for "1001002003";
-// none for a top-level code.
-QStringList tree_ancestor_codes(const QString& code);
 
 }  // namespace tl::shell

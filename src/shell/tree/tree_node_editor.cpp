@@ -196,18 +196,19 @@ void TreeNodeEditor::refuseCodeChangeAboveRows(const QString& code) {
 }
 
 void TreeNodeEditor::refuseUpperDisabled(const QString& code, const QString& text) {
-    const QStringList ancestors = tree_ancestor_codes(code);
-    if (ancestors.isEmpty()) return;
-    if (query_has_rows("select count(1) as rows from " + kind_.table + " where bit_en=0 and code in (" +
-                           marks(ancestors.size()) + ")",
-                       QVariantList(ancestors.begin(), ancestors.end())))
-        refuse(text);
+    if (branchHasRows("bit_en=0 and length(code)<?", code)) refuse(text);
 }
 
 void TreeNodeEditor::refuseLowerEnabled(const QString& code) {
-    if (query_has_rows("select count(1) as rows from " + kind_.table + " where bit_en=1 and code like ? and length(code)>?",
-                       {code + "%", code.size()}))
-        refuse(kind_.texts.lowerEnabled);
+    if (branchHasRows("bit_en=1 and length(code)>?", code)) refuse(kind_.texts.lowerEnabled);
+}
+
+// Whether a row of the code's top-level branch (the codes that begin with its first four
+// digits) meets `condition`, which compares with the code's length.
+bool TreeNodeEditor::branchHasRows(const char* condition, const QString& code) const {
+    return query_has_rows(
+        "select count(1) as rows from " + kind_.table + " where " + QLatin1String(condition) + " and code like ?",
+        {code.size(), code.left(4) + "%"});
 }
 
 void TreeNodeEditor::writeRow(const QString& sql, const QVariantList& values, bool asks) {

@@ -11,11 +11,11 @@
 // A node's code changes only while no row lies below it: those rows would keep the old
 // code. A changed code must be free, as a new one must.
 //
-// State rules, over the node's own line, so that no enabled node lies below a disabled
-// one: a node cannot be disabled while one of its descendants (a longer code beginning
-// with its code) is enabled, nor enabled while one of its ancestors (a code its code
-// begins with) is disabled. A line is disabled from the bottom up and enabled from the
-// top down; other branches, disabled or not, do not count.
+// State rules, over the whole top-level branch (the rows whose code begins with the
+// same four digits), so that no enabled node lies below a disabled one: a node cannot be
+// disabled while a longer code of its branch is enabled, nor enabled while a shorter
+// code of its branch is disabled, whether or not those rows lie on its own line. A
+// branch is disabled from the bottom up and enabled from the top down.
 #include "platform/ui/editor_dialog.h"
 #include "shell/tree/tree_node_fields.h"
 
@@ -97,6 +97,7 @@ private:
     void refuseCodeChangeAboveRows(const QString& code);
     void refuseUpperDisabled(const QString& code, const QString& text);
     void refuseLowerEnabled(const QString& code);
+    bool branchHasRows(const char* condition, const QString& code) const;
     void writeRow(const QString& sql, const QVariantList& values, bool asks);
     QStringList fieldColumns() const;
     QVariantList fieldValues() const;

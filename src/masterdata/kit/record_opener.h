@@ -3,7 +3,8 @@
 // double click for the list's current row. The editor is one window per class; asked
 // for the record it already shows, it only comes forward (keeping what was typed),
 // asked for another it shows that one, so 增加 never leaves the operator typing over
-// the record that was open before.
+// the record that was open before; typing not yet saved is dropped only when the
+// operator agrees (RecordEditorWindow::moveTo).
 #include "platform/ui/forms.h"
 
 #include <QPointer>
@@ -14,10 +15,7 @@ template <class Editor>
 Editor* open_record_editor(QPointer<Editor>& instance, QWidget* owner, qint64 id) {
     const bool wasOpen = instance && !instance->isClosing();
     Editor* editor = tl::ui::show_form_once(instance, owner);
-    if (!wasOpen || editor->recordId() != id) {
-        editor->setRecordId(id);
-        editor->Action_showExecute();
-    }
+    if (!wasOpen || editor->recordId() != id) editor->moveTo(id, [editor] { editor->Action_showExecute(); });
     return editor;
 }
 
