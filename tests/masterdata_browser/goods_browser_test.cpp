@@ -182,6 +182,7 @@ TEST_P(GoodsBrowser, OpensOnAPageOfGoodsAndReadsTheRestAsShownSortedOrPrinted) {
     ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/rep/zl_hp.frf", program.filePath("rep/zl_hp.frf")));
     Tfrm_zl_hp_return* browser = openBrowser();
     EXPECT_EQ(resultCodes(), codes.mid(0, kGoodsListPage));
+    tl::ui::MessageScript script;  // what printing says
 
     const struct {
         const char* what;

@@ -96,7 +96,9 @@ TEST_P(GoodsSearch, TheDisabledGoodsComeAfterTheEnabledOnesAtAnyLength) {
     for (const char* code : {"E1", "E2"}) addGoods(code, "新手机壳", "1001");
     for (const QString text : {"机", "手机", "手机壳"}) {
         EXPECT_EQ(found(text, 2), QStringList({"E1", "E2"})) << text.toStdString();
-        QStringList all = found(text);
+        QStringList all;  // in the order found
+        for (qint64 id : tl::masterdata::search_goods(*tl::shell::DM->adoc_main, text))
+            all << scalar("select h_code from zl_hp where autoid=?", {id}).toString();
         ASSERT_EQ(all.size(), 4) << text.toStdString();
         std::sort(all.begin(), all.begin() + 2);
         std::sort(all.begin() + 2, all.end());
