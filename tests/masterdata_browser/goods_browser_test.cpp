@@ -2,6 +2,7 @@
 // both grids and printing.
 #include "docservices/column_layout_registry.h"
 #include "masterdata/browser/goods_browser.h"
+#include "masterdata/browser/goods_lists.h"
 #include "masterdata/dm_zl.h"
 #include "masterdata_browser/browser_fixture.h"
 #include "platform/os/program_dir.h"
@@ -19,7 +20,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
+#include <QHeaderView>
 #include <QTreeWidget>
+#include <functional>
 
 namespace tl::test {
 
@@ -167,6 +170,44 @@ TEST_P(GoodsBrowser, PrintsTheResultListThroughItsTemplate) {
         for (const tl::report::PreparedItem& item : page.items) printed << item.text;
     for (const QString shown : {"货品资料", "A1", "绿茶", "500ml", "食品", "无品牌"})
         EXPECT_TRUE(printed.contains(shown)) << shown.toStdString() << " in " << printed.join('|').toStdString();
+}
+
+TEST_P(GoodsBrowser, OpensOnAPageOfGoodsAndReadsTheRestAsShownSortedOrPrinted) {
+    using tl::masterdata::kGoodsListPage;
+    QStringList codes;
+    for (int i = 1; i <= kGoodsListPage + 30; ++i) codes << QString("G%1").arg(i, 4, 10, QChar('0'));
+    for (const QString& code : codes) addGoods(code, "货品", "1001");
+    const QDir program(tl::os::program_dir());
+    program.mkpath("rep");
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/rep/zl_hp.frf", program.filePath("rep/zl_hp.frf")));
+    Tfrm_zl_hp_return* browser = openBrowser();
+    EXPECT_EQ(resultCodes(), codes.mid(0, kGoodsListPage));
+    tl::ui::MessageScript script;  // what printing says
+
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } readers[] = {
+        {"scrolled to the last row read",
+         [browser] {
+             browser->resize(980, 640);
+             browser->show();
+             browser->grid()->scrollToBottom();
+             QCoreApplication::processEvents();
+         }},
+        {"title sort", [browser] { browser->grid()->horizontalHeader()->sectionClicked(1); }},
+        {"print", [browser] { MasterDataTest::trigger(browser, "Action_print"); }},
+    };
+    for (const auto& r : readers) {
+        DM_ZL->adoq_zl_hp_return->setSortText({});
+        browser->Action_selectExecute();
+        ASSERT_EQ(resultCodes(), codes.mid(0, kGoodsListPage)) << r.what;
+        r.act();
+        QStringList found = resultCodes();
+        EXPECT_EQ(found.size(), codes.size()) << r.what;
+        found.sort();
+        EXPECT_EQ(found, codes) << r.what;
+    }
 }
 
 TL_ENGINES(GoodsBrowser);

@@ -6,6 +6,7 @@
 #include "masterdata/dm_zl.h"
 #include "masterdata/kit/goods_rows.h"
 #include "masterdata/kit/picker_combo.h"
+#include "platform/db/dataset_pages.h"
 #include "platform/ui/action_button.h"
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/grid_layout.h"
@@ -21,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QStyle>
@@ -60,6 +62,13 @@ QComboBox* yes_no_box() {
     return box;
 }
 
+// The result list, read a page at a time as it is shown.
+tl::db::DatasetPages& result_pages() {
+    tl::db::Dataset& list = *DM_ZL->adoq_zl_hp_return;
+    if (tl::db::DatasetPages* pages = tl::db::DatasetPages::of(list)) return *pages;
+    return *new tl::db::DatasetPages(list, kGoodsListPage);
+}
+
 // The code of a category caption ("1001-食品"): the text before its first "-"; a text
 // without one names no category.
 QString category_code(const QString& caption) {
@@ -85,6 +94,16 @@ Tfrm_zl_hp_return::Tfrm_zl_hp_return(QWidget* owner)
         if (!grid()->column(at.column()).checkBox) tl::ui::run_guarded([this] { DBGridEh1DblClick(); });
     });
     connect(tree_, &QTreeWidget::currentItemChanged, this, tl::ui::guarded([this] { TreeView1Change(); }));
+    // The list reads on when the operator reaches its last row read, and reads every row
+    // after a title sort (which has just sorted the rows read), so that all are in order.
+    QScrollBar* bar = grid()->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [bar](int value) {
+        if (value < bar->maximum() || !result_pages().hasMore()) return;
+        tl::ui::run_guarded([] { result_pages().readMore(); });
+        bar->setValue(value);
+    });
+    connect(grid()->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            tl::ui::guarded([] { result_pages().readAll(); }));
 }
 
 void Tfrm_zl_hp_return::buildActions() {
@@ -205,7 +224,9 @@ void Tfrm_zl_hp_return::Action_selectExecute() {
     add_like(c, "H.memo", memo_->text());
     add_flag(c, "H.bit_sell", notStocked_);
     add_flag(c, "H.bit_en", enabled_);
-    showRows(*DM_ZL->adoq_zl_hp_return, kGoodsListSql + c.sql + QStringLiteral(" order by H.h_code"), c.params);
+    grid()->setDataset(DM_ZL->adoq_zl_hp_return);
+    result_pages().open(kGoodsListSql + c.sql + kGoodsListOrder, c.params);
+    tl::ui::apply_grid_layout(*grid(), tl::ui::layout_path(kLayoutFile));
 }
 
 void Tfrm_zl_hp_return::Action_chongluExecute() {

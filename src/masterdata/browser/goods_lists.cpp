@@ -26,6 +26,8 @@ const QString kGoodsListSql = QStringLiteral(
     "left outer join zl_qy_gys G on H.h_gid=G.autoid "
     "where 1=1");
 
+const QString kGoodsListOrder = QStringLiteral(" order by H.h_code");
+
 QVector<tl::ui::GridColumn> goods_columns() {
     static const std::pair<const char*, const char*> fields[] = {
         {"bit_check", "选择"},      {"h_code", "编码"},         {"h_tm", "条码"},

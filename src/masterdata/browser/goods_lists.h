@@ -18,6 +18,11 @@ namespace tl::masterdata {
 // filters follow as " and ..." conditions.
 extern const QString kGoodsListSql;
 
+// The result list's order, every goods in its place, so that the list can read its rows a
+// page of kGoodsListPage at a time as they are shown: it opens at once at 100,000 goods.
+extern const QString kGoodsListOrder;
+inline constexpr int kGoodsListPage = 200;
+
 // The columns of both grids, in the order of kGoodsListSql: the tick column takes
 // clicks, the others are read-only.
 QVector<tl::ui::GridColumn> goods_columns();

@@ -2,8 +2,10 @@
 
 #include "docservices/column_layout_dialog.h"
 #include "platform/db/dataset.h"
+#include "platform/db/dataset_pages.h"
 #include "platform/os/program_dir.h"
 #include "platform/report/report.h"
+#include "platform/ui/data_grid.h"
 #include "platform/xlsx/grid_export.h"
 #include "shell/rights.h"
 
@@ -11,6 +13,17 @@
 #include <QMenu>
 
 namespace tl::masterdata {
+
+namespace {
+
+// The grid's dataset with every row of its query read: printing and export show them all.
+tl::db::Dataset* every_row(tl::ui::DataGrid* grid) {
+    tl::db::Dataset* rows = grid->dataset();
+    if (rows) tl::db::read_every_row(*rows);
+    return rows;
+}
+
+}  // namespace
 
 MasterListWindow::MasterListWindow(QWidget* owner, const QString& instanceName, const QString& caption, QSize size)
     : ListWindow(owner, instanceName, caption, size) {}
@@ -60,21 +73,24 @@ void MasterListWindow::setPopupMenu(const QStringList& actionNames, QWidget* als
 }
 
 void MasterListWindow::Action_printExecute() {
-    report_->setMasterDataset(grid()->dataset());
+    report_->setMasterDataset(every_row(grid()));
     report_->print();
 }
 
 void MasterListWindow::Action_priveExecute() {
-    report_->setMasterDataset(grid()->dataset());
+    report_->setMasterDataset(every_row(grid()));
     report_->showPreview(this);
 }
 
 void MasterListWindow::Action_shejiExecute() {
-    report_->setMasterDataset(grid()->dataset());
+    report_->setMasterDataset(every_row(grid()));
     report_->design(this);
 }
 
-void MasterListWindow::Action_excelExecute() { tl::xlsx::export_grids_eh_to_excel({grid()}); }
+void MasterListWindow::Action_excelExecute() {
+    every_row(grid());
+    tl::xlsx::export_grids_eh_to_excel({grid()});
+}
 
 void MasterListWindow::Action_setExecute() { tl::docservices::open_column_layout_dialog(layoutDialog_, this); }
 

@@ -4,10 +4,8 @@ namespace tl::masterdata {
 
 namespace {
 
-// The shortest text a trigram index can find anywhere in a column.
+// The shortest text the trigram index finds; shorter ones are pieces in zl_hp_gram.
 constexpr int kTrigram = 3;
-
-const QStringList kSearchedColumns{"h_code", "h_pym", "h_name", "h_xh", "h_tm"};
 
 // The text as a LIKE pattern that matches exactly itself (escape character "\").
 QString like_literal(const QString& text) {
@@ -27,53 +25,41 @@ QString fts_phrase(const QString& text) {
 
 int characters(const QString& text) { return int(text.toUcs4().size()); }
 
-// On SQLite: any of the searched columns LIKE the pattern.
-GoodsSearchStatement any_column_like(const QString& pattern, int limit) {
-    QStringList terms;
-    GoodsSearchStatement s;
-    for (const QString& column : kSearchedColumns) {
-        terms << column + QLatin1String(" like ? escape '\\'");
-        s.params << pattern;
-    }
-    s.sql = "select autoid from zl_hp where " + terms.join(QLatin1String(" or ")) + " limit ?";
-    s.params << limit;
-    return s;
-}
-
-// The goods whose code is the text, any letter case.
-GoodsSearchStatement exact_code_statement(tl::db::Engine engine, const QString& text) {
-    if (engine == tl::db::Engine::Postgres)
-        return {QStringLiteral("select autoid from zl_hp where lower(h_code) collate \"C\" = lower(?)"), {text}};
-    return {QStringLiteral("select autoid from zl_hp where h_code = ? collate nocase"), {text}};
-}
-
 }  // namespace
 
-GoodsSearchStatement goods_search_statement(tl::db::Engine engine, const QString& text, int limit) {
-    const bool anywhere = characters(text) >= kTrigram;
-    if (engine == tl::db::Engine::Postgres) {
-        if (!anywhere)
-            return {QStringLiteral("select autoid from zl_hp_search_start(?, ?) as found(autoid)"), {text, limit}};
-        return {QStringLiteral("select autoid from zl_hp_search_anywhere(?, ?) as found(autoid)"),
-                {"%" + like_literal(text) + "%", limit}};
-    }
-    if (!anywhere) return any_column_like(like_literal(text) + "%", limit);
-    return {QStringLiteral("select rowid from zl_hp_search where zl_hp_search match ? limit ?"),
-            {fts_phrase(text), limit}};
+GoodsSearchStatement goods_code_statement(tl::db::Engine engine, const QString& text) {
+    if (engine == tl::db::Engine::Postgres)
+        return {QStringLiteral("select autoid, bit_en from zl_hp where lower(h_code) collate \"C\" = lower(?)"),
+                {text}};
+    return {QStringLiteral("select autoid, bit_en from zl_hp where h_code = ? collate nocase"), {text}};
+}
+
+GoodsSearchStatement goods_search_statement(tl::db::Engine engine, const QString& text, int enabled, int limit) {
+    if (characters(text) < kTrigram)
+        return {QStringLiteral("select hid from zl_hp_gram where gram = lower(?) and bit_en = ? limit ?"),
+                {text, enabled, limit}};
+    if (engine == tl::db::Engine::Postgres)
+        return {QStringLiteral("select autoid from zl_hp_search_anywhere(?, ?, ?) as found(autoid)"),
+                {"%" + like_literal(text) + "%", enabled, limit}};
+    return {QStringLiteral("select zl_hp_search.rowid from zl_hp_search join zl_hp H on H.autoid = zl_hp_search.rowid"
+                           " where zl_hp_search match ? and H.bit_en = ? limit ?"),
+            {fts_phrase(text), enabled, limit}};
 }
 
 QVector<qint64> search_goods(tl::db::Connection& c, const QString& text, int limit) {
     const QString typed = text.trimmed();
     QVector<qint64> ids;
     if (typed.isEmpty() || limit <= 0) return ids;
-    const GoodsSearchStatement exact = exact_code_statement(c.engine(), typed);
-    const QVariant found = c.scalar(exact.sql, exact.params);
-    if (!found.isNull()) ids << found.toLongLong();
-    const GoodsSearchStatement s = goods_search_statement(c.engine(), typed, limit);
-    const tl::db::ResultSet rows = c.select(s.sql, s.params);
-    for (const QVariantList& row : rows.rows) {
-        const qint64 id = row.value(0).toLongLong();
+    const GoodsSearchStatement code = goods_code_statement(c.engine(), typed);
+    const QVariantList exact = c.select(code.sql, code.params).rows.value(0);
+    const auto add = [&ids, limit](qint64 id) {
         if (ids.size() < limit && !ids.contains(id)) ids << id;
+    };
+    for (const int enabled : {1, 0}) {
+        if (!exact.isEmpty() && exact.value(1).toInt() == enabled) add(exact.value(0).toLongLong());
+        if (ids.size() >= limit) break;
+        const GoodsSearchStatement s = goods_search_statement(c.engine(), typed, enabled, limit);
+        for (const QVariantList& row : c.select(s.sql, s.params).rows) add(row.value(0).toLongLong());
     }
     return ids;
 }

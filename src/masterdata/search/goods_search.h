@@ -1,12 +1,13 @@
 #pragma once
 // The one search over the goods items for windows where the operator types part of a
-// goods text (the document lines' typed code, pickers): it finds the text in a goods
-// item's code, search code (h_pym), name, model or barcode, in any letter case, and
-// answers within a keystroke's time at 100,000 goods on both engines. It stands on
-// schema/63_masterdata_goods_search.sql: a trigram index (SQLite FTS5, PostgreSQL pg_trgm
-// behind the function zl_hp_search_anywhere), which holds nothing shorter than three
-// characters, so a text of one or two characters matches at the start of a column instead
-// (case-blind indexes; zl_hp_search_start on PostgreSQL).
+// goods text (the document lines' typed code, pickers): it finds the text anywhere in a
+// goods item's code, search code (h_pym), name, model or barcode, in any letter case, at
+// any length, and answers within a keystroke's time at 100,000 goods on both engines.
+// It stands on two indexes: a text of three characters or more on the trigram index
+// (schema/63_masterdata_goods_search.sql: SQLite FTS5, PostgreSQL pg_trgm behind the
+// function zl_hp_search_anywhere), a shorter one on the table of every one- and
+// two-character piece of those columns (schema/86_masterdata_goods_search_grams.sql).
+// The enabled goods come first, so disabled ones never push them out of a pop-up.
 #include "platform/db/connection.h"
 
 #include <QVector>
@@ -22,14 +23,17 @@ struct GoodsSearchStatement {
     QVariantList params;
 };
 
-// The statement that finds at most `limit` ids of goods whose code, search code, name,
-// model or barcode holds `text` (three characters or more) or starts with it (one or
-// two), any letter case; wildcard characters in the text match themselves.
-GoodsSearchStatement goods_search_statement(tl::db::Engine engine, const QString& text, int limit);
+// The statement that finds the goods (autoid, bit_en) whose code is `text`, any letter case.
+GoodsSearchStatement goods_code_statement(tl::db::Engine engine, const QString& text);
 
-// The ids of those goods for the text without its leading and trailing blanks: the one
-// whose code is the text (any case) first, then the others in no set order. None for
-// an empty text.
+// The statement that finds at most `limit` ids of the goods with bit_en = `enabled` whose
+// code, search code, name, model or barcode holds `text`, any letter case; wildcard
+// characters in the text match themselves.
+GoodsSearchStatement goods_search_statement(tl::db::Engine engine, const QString& text, int enabled, int limit);
+
+// The ids of those goods for the text without its leading and trailing blanks: the
+// enabled goods, the one whose code is the text first, then the disabled goods, the
+// same way; in no set order otherwise. None for an empty text.
 QVector<qint64> search_goods(tl::db::Connection& c, const QString& text, int limit = kGoodsSearchLimit);
 
 // The statement of a goods pop-up: `columns` of the enabled goods that search_goods finds
