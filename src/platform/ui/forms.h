@@ -22,7 +22,9 @@ void show_new_window(QWidget* window);
 // centred across, a little above the middle. Never above or left of the origin.
 QPoint form_position(QSize screen, QSize window);
 
-// Moves the window (its MDI frame when it has one) to form_position on the primary screen.
+// Moves a window of its own to form_position on the primary screen; a child window of
+// the MDI host to form_position in the host's visible area, made no larger than that
+// area (a maximised or minimised child stays as the host has it).
 void place_form(QWidget* window);
 
 // One window per class: brings the open window of exactly class T forward, or creates

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QShortcut>
 
 namespace tl::ui {
 
@@ -12,6 +13,12 @@ QPointer<MdiHost> current;
 MdiHost::MdiHost(QWidget* parent) : QMdiArea(parent) {
     setObjectName("mdi_host");
     current = this;
+    // Whatever the window's state, a maximised one without its title bar included.
+    auto* close = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
+    close->setContext(Qt::WindowShortcut);
+    connect(close, &QShortcut::activated, this, [this] {
+        if (QMdiSubWindow* active = activeSubWindow()) active->close();
+    });
 }
 
 MdiHost::~MdiHost() {

@@ -8,7 +8,7 @@ namespace tl::ui {
 
 // The main window's client area: the windows of the business subsystems open in it
 // as multiple-document children. A program has one; the newest host is the one that
-// children join.
+// children join. Ctrl+F4 closes the active child.
 class MdiHost : public QMdiArea {
     Q_OBJECT
 public:
