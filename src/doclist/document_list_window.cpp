@@ -97,7 +97,7 @@ void DocumentListWindow::buildActions() {
     bar->addButton("tb_print", "Action_print", QStringLiteral("打印[&P]"), [this] { Action_printExecute(); });
     bar->addButton("tb_excel", "Action_excel", QStringLiteral("导出[&E]"), [this] { Action_excelExecute(); });
     bar->addButton("tb_set", kind_.layoutAction, QStringLiteral("列设置"), [this] { tb_setClick(); });
-    bar->addButton("tb_close", "Action_close", QStringLiteral("退出[&C]"), [this] { Action_closeExecute(); });
+    bar->addButton("tb_close", "Action_close", QStringLiteral("退出[&X]"), [this] { Action_closeExecute(); });
     bar->addHidden("Action_prieve", QStringLiteral("预览"), [this] { Action_prieveExecute(); });
     bar->addHidden("Action_sheji", QStringLiteral("设计"), [this] { Action_shejiExecute(); });
     bar->addHidden("Action_ok", QStringLiteral("查看单据"), [this] { Action_okExecute(); });
