@@ -13,6 +13,7 @@
 #include "platform/ui/enter_focus.h"
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/first_show.h"
+#include "platform/ui/forms.h"
 #include "platform/ui/guarded.h"
 #include "platform/xlsx/grid_export.h"
 #include "shell/admin/outlet_scope.h"
@@ -164,6 +165,7 @@ void DocumentListWindow::Action_okExecute() {
     document->headerPanel()->setText(QStringLiteral("edit_dh"), dh);
     if (subWindow()) subWindow()->showMinimized();
     else showMinimized();
+    tl::ui::bring_to_front(document);
     document->Action_showExecute();
 }
 

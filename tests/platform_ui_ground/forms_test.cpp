@@ -107,7 +107,8 @@ protected:
     void SetUp() override {
         ShowFormOnce::SetUp();
         main.resize(800, 500);
-        QApplication::processEvents();
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     }
     QRect area() const { return host->viewport()->rect(); }
 };
@@ -170,6 +171,7 @@ TEST_F(MdiGeometry, ADocumentOpenedFromAListComesToTheFront) {
         for (int again = 0; again < 2; ++again) {
             Tfrm_doc* doc = show_form_once(frm_doc, list);
             list->subWindow()->showMinimized();
+            bring_to_front(doc);
             QApplication::processEvents();
             EXPECT_EQ(host->activeSubWindow(), doc->subWindow()) << maximised << again;
             EXPECT_EQ(host->subWindowList(QMdiArea::StackingOrder).last(), doc->subWindow()) << maximised << again;

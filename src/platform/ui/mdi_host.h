@@ -8,7 +8,7 @@ namespace tl::ui {
 
 // The main window's client area: the windows of the business subsystems open in it
 // as multiple-document children. A program has one; the newest host is the one that
-// children join. Ctrl+F4 closes the active child.
+// children join.
 class MdiHost : public QMdiArea {
     Q_OBJECT
 public:
@@ -20,7 +20,7 @@ public:
 // Base of the windows that live in the host: it joins the host as a sub-window when
 // created (a top-level window of its owner when no host exists, as in tests), shows
 // itself with show(), and frees itself, frame and all, when closed — so the
-// program-wide QPointer to it clears. Tool bars and a status bar come with QMainWindow.
+// program-wide QPointer to it clears; Ctrl+F4 closes it. Tool bars and a status bar come with QMainWindow.
 class MdiChildWindow : public QMainWindow {
     Q_OBJECT
 public:
