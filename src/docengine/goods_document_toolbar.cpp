@@ -22,7 +22,7 @@ void GoodsDocumentWindow::buildActions() {
         {"tb_select", "Action_select", "查询[&S]", [this] { Action_selectExecute(); }, true},
         {"tb_add", "Action_add", "增加[&A]", [this] { Action_addExecute(); }, true},
         {"tb_del", "Action_del", "删除[&D]", [this] { Action_delExecute(); }, true},
-        {"tb_save", "Action_save", "保存[&S]", [this] { Action_saveExecute(); }, true},
+        {"tb_save", "Action_save", "保存[&B]", [this] { Action_saveExecute(); }, true},
         {cash.button, cash.action, cash.caption, [this] { Action_xkExecute(); }, !kind_.dialogs.cash.isEmpty()},
         {"tb_bit_en", "Action_en", "审核[&O]", [this] { Action_enExecute(); }, true},
         {"tb_bit_shf", "tb_bit_shf", "反审核", [this] { tb_bit_shfClick(); }, !kind_.reverseSteps.isEmpty()},

@@ -109,7 +109,7 @@ public:
     void combox_tidChange();
 
     // --- save, approval, reverse approval, delete
-    void Action_saveExecute();                 // 保存[&S]
+    void Action_saveExecute();                 // 保存[&B]
     Q_INVOKABLE void Action_save_mxExecute();  // the current line only; sets line_saved
     void Action_enExecute();                   // 审核[&O]
     void tb_bit_shfClick();                    // 反审核, guarded form

@@ -13,6 +13,7 @@
 #include "platform/ui/enter_focus.h"
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/first_show.h"
+#include "platform/ui/forms.h"
 #include "platform/ui/guarded.h"
 #include "platform/xlsx/grid_export.h"
 #include "shell/admin/outlet_scope.h"
@@ -100,7 +101,7 @@ void DocumentListWindow::buildActions() {
     bar->addButton("tb_print", "Action_print", QStringLiteral("打印[&P]"), [this] { Action_printExecute(); });
     bar->addButton("tb_excel", "Action_excel", QStringLiteral("导出[&E]"), [this] { Action_excelExecute(); });
     bar->addButton("tb_set", kind_.layoutAction, QStringLiteral("列设置"), [this] { tb_setClick(); });
-    bar->addButton("tb_close", "Action_close", QStringLiteral("退出[&C]"), [this] { Action_closeExecute(); });
+    bar->addButton("tb_close", "Action_close", QStringLiteral("退出[&X]"), [this] { Action_closeExecute(); });
     bar->addHidden("Action_prieve", QStringLiteral("预览"), [this] { Action_prieveExecute(); });
     bar->addHidden("Action_sheji", QStringLiteral("设计"), [this] { Action_shejiExecute(); });
     bar->addHidden("Action_ok", QStringLiteral("查看单据"), [this] { Action_okExecute(); });
@@ -167,6 +168,7 @@ void DocumentListWindow::Action_okExecute() {
     document->headerPanel()->setText(QStringLiteral("edit_dh"), dh);
     if (subWindow()) subWindow()->showMinimized();
     else showMinimized();
+    tl::ui::bring_to_front(document);
     document->Action_showExecute();
 }
 

@@ -71,7 +71,7 @@ SourcePicker::SourcePicker(const SourcePickerKind& kind, tl::db::Dataset& docume
     actions_->add("Action_chong", QStringLiteral("重置[&C]"), [this] { Action_chongExecute(); });
     actions_->add("Action_ok", QStringLiteral("确定[&O]"), [this] { Action_okExecute(); });
     actions_->add("Action_excel", QStringLiteral("导出[&E]"), [this] { Action_excelExecute(); });
-    actions_->add("Action_close", QStringLiteral("退出[&C]"), [this] { reject(); });
+    actions_->add("Action_close", QStringLiteral("退出[&X]"), [this] { reject(); });
     layout->addWidget(actions_);
     buildFilters();
     buildGrids();

@@ -9,7 +9,6 @@
 #include "reports/definition_tables.h"
 #include "shell/dm.h"
 #include "shell/operation_log.h"
-#include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
 
 #include <QCloseEvent>
@@ -31,7 +30,6 @@ namespace {
 
 using tl::db::Dataset;
 
-const QString kMenuRight = QStringLiteral("m_910110");
 const int kLogLength = 100;
 
 Dataset& rows() { return *tl::shell::DM->adoq_rep_set; }
@@ -186,13 +184,7 @@ void Tfrm_rep_set::closeEvent(QCloseEvent* event) {
 }
 
 void register_report_definition_editor() {
-    tl::shell::register_window("Tfrm_rep_set", [](QWidget* owner) -> QWidget* {
-        if (!tl::shell::cur_role_jxc.contains(kMenuRight)) {
-            tl::ui::show_message(QStringLiteral("您没有使用“自定义报表”的权限。"), tl::ui::kTitleTip, tl::ui::Icon::Warning, owner);
-            return nullptr;
-        }
-        return tl::ui::show_form_once(frm_rep_set, owner);
-    });
+    tl::shell::register_window("Tfrm_rep_set", frm_rep_set);
 }
 
 }  // namespace tl::reports

@@ -64,6 +64,10 @@ MenuCatalogue read_menu_catalogue() {
     return catalogue;
 }
 
+bool menu_item_granted(const QString& item, const QString& role, const MenuCatalogue& catalogue) {
+    return role.contains(item) && catalogue.contains(item);
+}
+
 void apply_menu_rights(const MenuActions& actions, const MenuCatalogue& catalogue, const QString& role,
                        const std::function<bool(const MenuEntry&)>& runnable) {
     const QVector<MenuEntry>& entries = main_menu_entries();
@@ -73,7 +77,7 @@ void apply_menu_rights(const MenuActions& actions, const MenuCatalogue& catalogu
         QAction* a = actions.value(name);
         const QStringList rows = catalogue.value(name);
         if (!e->separator()) a->setText(rows.value(0));
-        bool on = role.contains(name) && !rows.isEmpty();
+        bool on = menu_item_granted(name, role, catalogue);
         on = on && (a->menu() ? any_visible_item(a->menu()) : runnable(*e));
         a->setEnabled(on);
         a->setVisible(on);

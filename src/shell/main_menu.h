@@ -23,6 +23,10 @@ MenuActions build_main_menu(QMenuBar* bar, const std::function<void(const QStrin
 using MenuCatalogue = QHash<QString, QStringList>;
 MenuCatalogue read_menu_catalogue();
 
+// The menu's rule for one item: the role's code list names it (a substring test, so a
+// menu counts as named with any of its items) and the catalogue has a row for it.
+bool menu_item_granted(const QString& item, const QString& role, const MenuCatalogue& catalogue);
+
 // Every caption but a separator's becomes the catalogue's (empty without a row). An
 // item is enabled and visible when its name occurs in `role` (the role's code list)
 // and the catalogue has a row for it, and `runnable` says its command can run; a menu

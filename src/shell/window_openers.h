@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -18,7 +19,10 @@ using WindowOpener = std::function<QWidget*(QWidget* owner)>;
 
 void register_window(const QString& window_class, WindowOpener open);
 bool window_registered(const QString& window_class);
-// Raises when the class is not registered.
+// Every registered class, sorted.
+QStringList registered_windows();
+// Raises when the class is not registered. An operator without the right to the window
+// (window_rights.h) is told so, and nothing opens: nullptr.
 QWidget* open_registered_window(const QString& window_class, QWidget* owner);
 
 // The usual case: one window per class, kept in its program-wide instance variable.

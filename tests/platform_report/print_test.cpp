@@ -58,14 +58,26 @@ TEST_F(ReportPrint, SummaryThatNoLongerFitsMovesToANewPageWithItsHeader) {
     EXPECT_TRUE(secondPage.contains("合计:1005 大写:壹仟零伍圆整"));
 }
 
-TEST_F(ReportPrint, WithoutAPrinterPrintGoesToAPdfBesideTheProgramAndSaysWhere) {
+TEST_F(ReportPrint, WithoutAPrinterEachPrintGoesToAPdfOfItsOwnBesideTheProgramAndSaysWhere) {
+    // A name no other test prints under, so that the files found are this test's own.
+    const QString named = dir.filePath("打印到文件:测试.frf");
+    write_template_file(receipt_template(), named);
+    ASSERT_TRUE(report.loadFromFile(named));
+    const QString folder = QCoreApplication::applicationDirPath() + "/output/";
+    for (const QString& left : QDir(folder).entryList({"打印到文件_测试*.pdf"})) QFile::remove(folder + left);
     tl::ui::MessageScript script;
-    const QString pdf = report.print();
-    EXPECT_EQ(pdf, QCoreApplication::applicationDirPath() + "/output/JXC_CG_RK.pdf");
-    EXPECT_EQ(pdf_pages(pdf), 4);
-    ASSERT_EQ(script.shown().size(), 1);
-    EXPECT_TRUE(script.shown()[0].text.contains(pdf));
-    QFile::remove(pdf);
+    const QString first = report.print();
+    report.setMasterData(receipt_rows(1));
+    const QString second = report.print();
+    EXPECT_EQ(first, folder + "打印到文件_测试.pdf") << "a character file names cannot hold is replaced";
+    EXPECT_EQ(second, folder + "打印到文件_测试 (2).pdf") << "the second print does not overwrite the first";
+    EXPECT_EQ(pdf_pages(first), 4);
+    EXPECT_EQ(pdf_pages(second), 1);
+    ASSERT_EQ(script.shown().size(), 2);
+    EXPECT_TRUE(script.shown()[0].text.contains(QDir::toNativeSeparators(first)));
+    EXPECT_TRUE(script.shown()[1].text.contains(QDir::toNativeSeparators(second)));
+    QFile::remove(first);
+    QFile::remove(second);
 }
 
 TEST_F(ReportPrint, AMissingTemplateFileLeavesTheReportAsItWas) {

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QTest>
 
 using namespace tl::ui;
 
@@ -84,17 +85,103 @@ TEST_F(ShowFormOnce, OpensAtTheSizeTheWindowAskedFor) {
 
 TEST_F(ShowFormOnce, PlacesTheWindowAboveTheCentre) {
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const QSize area = host->viewport()->size();
     Tfrm_list* list = show_form_once(frm_list, &main);
-    EXPECT_EQ(list->subWindow()->pos(), form_position(screen, list->subWindow()->size()));
+    EXPECT_EQ(list->subWindow()->pos(), form_position(area, list->subWindow()->size())) << "a child in the host's area";
     list->subWindow()->move(0, 0);
     show_form_once(frm_list, &main);
-    EXPECT_EQ(list->subWindow()->pos(), form_position(screen, list->subWindow()->size()));
+    EXPECT_EQ(list->subWindow()->pos(), form_position(area, list->subWindow()->size()));
 
     Tfrm_tool* tool = show_form_once(frm_tool, &main);  // not a child window: a window of its own
     EXPECT_TRUE(tool->isWindow());
     EXPECT_EQ(tool->parentWidget(), &main);
     EXPECT_EQ(tool->pos(), form_position(screen, tool->size()));
     tool->close();
+}
+
+// The host of a main window of a given size, as the operator meets it: child windows
+// open inside its visible area and fit it, whatever was maximised before, and can be
+// closed by their button or Ctrl+F4.
+class MdiGeometry : public ShowFormOnce {
+protected:
+    void SetUp() override {
+        ShowFormOnce::SetUp();
+        main.resize(800, 500);
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    }
+    QRect area() const { return host->viewport()->rect(); }
+};
+
+class Tfrm_report : public MdiChildWindow {
+public:
+    explicit Tfrm_report(QWidget* owner) : MdiChildWindow(owner) { resize(1100, 700); }
+};
+class Tfrm_doc : public MdiChildWindow {
+public:
+    explicit Tfrm_doc(QWidget* owner) : MdiChildWindow(owner) { resize(500, 350); }
+};
+QPointer<Tfrm_report> frm_report;
+QPointer<Tfrm_doc> frm_doc;
+
+TEST_F(MdiGeometry, AWindowLargerThanTheHostFitsItsVisibleArea) {
+    Tfrm_report* report = show_form_once(frm_report, &main);
+    EXPECT_TRUE(area().contains(report->subWindow()->geometry())) << "its title bar and close button in reach";
+    EXPECT_EQ(report->subWindow()->size(), area().size());
+}
+
+TEST_F(MdiGeometry, WindowsOpenedAfterAMaximisedOneAreMaximisedAndRestoreToTheirOwnSize) {
+    Tfrm_list* list = show_form_once(frm_list, &main);
+    list->subWindow()->showMaximized();
+    Tfrm_doc* doc = show_form_once(frm_doc, &main);
+    QMdiSubWindow* frame = doc->subWindow();
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_EQ(frame->geometry(), area()) << "full size";
+    EXPECT_EQ(host->activeSubWindow(), frame);
+    show_form_once(frm_doc, &main);  // brought forward again: stays as it is
+    EXPECT_EQ(frame->geometry(), area());
+
+    frame->showNormal();
+    EXPECT_EQ(doc->size(), QSize(500, 350)) << "restored to the size it asked for";
+    EXPECT_TRUE(area().contains(frame->geometry()));
+    list->subWindow()->showNormal();
+    EXPECT_EQ(list->size(), QSize(400, 300));
+    EXPECT_TRUE(area().contains(list->subWindow()->geometry()));
+}
+
+TEST_F(MdiGeometry, CtrlF4ClosesTheActiveWindow) {
+    for (const bool maximised : {false, true}) {
+        Tfrm_list* list = show_form_once(frm_list, &main);
+        Tfrm_doc* doc = show_form_once(frm_doc, &main);
+        if (maximised) doc->subWindow()->showMaximized();
+        QTest::keyClick(doc, Qt::Key_F4, Qt::ControlModifier);
+        free_closed_windows();
+        EXPECT_TRUE(frm_doc.isNull()) << maximised;
+        EXPECT_FALSE(frm_list.isNull()) << maximised;
+        list->close();
+        free_closed_windows();
+    }
+}
+
+TEST_F(MdiGeometry, ADocumentOpenedFromAListComesToTheFront) {
+    for (const bool maximised : {false, true}) {
+        Tfrm_list* list = show_form_once(frm_list, &main);
+        if (maximised) list->subWindow()->showMaximized();
+        // The list's 查看单据: the document opens (or is brought forward), the list makes way.
+        for (int again = 0; again < 2; ++again) {
+            Tfrm_doc* doc = show_form_once(frm_doc, list);
+            list->subWindow()->showMinimized();
+            bring_to_front(doc);
+            QApplication::processEvents();
+            EXPECT_EQ(host->activeSubWindow(), doc->subWindow()) << maximised << again;
+            EXPECT_EQ(host->subWindowList(QMdiArea::StackingOrder).last(), doc->subWindow()) << maximised << again;
+            EXPECT_TRUE(area().contains(doc->subWindow()->geometry())) << maximised << again;
+            show_form_once(frm_list, &main);
+        }
+        frm_doc->close();
+        list->close();
+        free_closed_windows();
+    }
 }
 
 TEST(FormPosition, Formula) {

@@ -1,6 +1,8 @@
 #include "platform/db/dataset.h"
 #include "platform/os/launch_recorder.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/file_dialogs.h"
+#include "platform/ui/messages.h"
 #include "platform/xlsx/cells.h"
 #include "platform/xlsx/grid_export.h"
 #include "platform_xlsx/workbook_reader.h"
@@ -86,6 +88,39 @@ TEST(CellLimits, NonFiniteNumbersStayEmptyAndOverlongTextsAreCut) {
     EXPECT_EQ(cells.value("B4"), "正常");
 }
 
+TEST(CellLimits, CharactersXmlForbidsAreDropped) {
+    const QChar high(char16_t(0xD83D)), low(char16_t(0xDE00));
+    const struct {
+        QString text, kept;
+    } cases[] = {
+        {QString("a") + QChar(char16_t(0xFFFE)) + "b" + QChar(char16_t(0xFFFF)) + "c", "abc"},
+        {QString("货") + QChar(char16_t(0x01)) + QChar(char16_t(0x0B)) + QChar(char16_t(0x1F)) + "品", "货品"},
+        {"tab\tline\nreturn\r", "tab\tline\nreturn\r"},
+        {QString("x") + high + "y" + low + "z", "xyz"},
+        {QString("pair ") + high + low, QString("pair ") + high + low},
+        {QString(QChar(char16_t(0x07))), QString()},
+    };
+    ResultSet rs{{"t"}, {}};
+    for (const auto& c : cases) rs.rows.append({c.text});
+    Dataset ds;
+    ds.openResult(rs);
+    DataGrid grid;
+    grid.setDataset(&ds);
+    GridColumn title = grid.column(0);
+    title.title = QString("名") + QChar(char16_t(0x02)) + "称";
+    grid.setColumn(0, title);
+    QTemporaryDir dir;
+    const QString book = dir.filePath("chars.xlsx");
+    ASSERT_TRUE(tl::xlsx::write_grids_workbook({&grid}, book));
+    const auto cells = sheet_cells(book, 1);
+    EXPECT_EQ(cells.value("A1"), "名称");
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const QString ref = QString("A%1").arg(i + 2);
+        EXPECT_EQ(cells.value(ref), cases[i].kept) << ref.toStdString();
+    }
+    EXPECT_FALSE(cells.contains(QString("A%1").arg(std::size(cases) + 1))) << "nothing left to write";
+}
+
 TEST_F(ExportFixture, ExportOpensTheWorkbookWithTheDesktop) {
     tl::os::LaunchRecorder recorder;
     Dataset other;
@@ -98,6 +133,39 @@ TEST_F(ExportFixture, ExportOpensTheWorkbookWithTheDesktop) {
     EXPECT_EQ(recorder.opened, QStringList({QUrl::fromLocalFile(book).toString()}));
     EXPECT_EQ(sheet_cells(book, 2).value("A2"), "1");
     QFile::remove(book);
+}
+
+TEST_F(ExportFixture, WithoutASpreadsheetProgramTheOperatorChoosesWhereTheWorkbookGoes) {
+    tl::os::LaunchRecorder recorder;
+    recorder.desktopOpens = false;
+    grid.setWindowTitle("货品资料");
+    const QString chosen = dir.filePath("库存");
+    tl::ui::FileDialogScript files;
+    files.answer(chosen);
+    tl::ui::MessageScript messages;
+    const QString book = tl::xlsx::export_grids_eh_to_excel({&grid});
+    EXPECT_EQ(book, chosen + ".xlsx") << "the extension is added when the operator typed none";
+    EXPECT_EQ(sheet_cells(book, 1).value("B2"), "螺丝");
+    ASSERT_EQ(files.asked().size(), 1);
+    EXPECT_TRUE(files.asked()[0].suggested.endsWith("/货品资料.xlsx")) << files.asked()[0].suggested.toStdString();
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_TRUE(messages.shown()[0].text.contains(QDir::toNativeSeparators(book))) << "the operator is told where";
+}
+
+TEST_F(ExportFixture, CancellingTheChoiceKeepsNoWorkbookAndSaysNothing) {
+    tl::os::LaunchRecorder recorder;
+    recorder.desktopOpens = false;
+    tl::ui::FileDialogScript files;
+    files.answer(QString());
+    tl::ui::MessageScript messages;
+    messages.strict = true;
+    QTemporaryDir temp;
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temp.path().toUtf8());
+    EXPECT_TRUE(tl::xlsx::export_grids_eh_to_excel({&grid}).isEmpty());
+    EXPECT_TRUE(QDir(temp.path()).isEmpty()) << "the temporary workbook is removed";
+    if (tmpdir.isEmpty()) qunsetenv("TMPDIR");
+    else qputenv("TMPDIR", tmpdir);
 }
 
 TEST_F(ExportFixture, ClosedDatasetShowsNothing) {

@@ -3,6 +3,7 @@
 // well-formed XML, and each cell's text is found by its reference ("B2").
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -15,6 +16,14 @@ inline QByteArray unzip(const QString& book, const QString& member) {
     p.start("unzip", {"-p", book, member});
     p.waitForFinished(60000);
     return p.readAllStandardOutput();
+}
+
+// A cell text as a spreadsheet program shows it: "_x000D_" stands for the character U+000D.
+inline QString decode_escapes(QString text) {
+    static const QRegularExpression escape(QStringLiteral("_x([0-9A-Fa-f]{4})_"));
+    for (auto m = escape.match(text); m.hasMatch(); m = escape.match(text, m.capturedStart() + 1))
+        text.replace(m.capturedStart(), m.capturedLength(), QChar(char16_t(m.captured(1).toUShort(nullptr, 16))));
+    return text;
 }
 
 struct Sheet {
@@ -37,7 +46,7 @@ inline Sheet read_sheet(const QString& book, int sheet) {
             ref = x.attributes().value("r").toString();
             type = x.attributes().value("t").toString();
         } else if (x.name() == u"t") {
-            out.cells[ref] = x.readElementText();
+            out.cells[ref] = decode_escapes(x.readElementText());
         } else if (x.name() == u"v") {
             const QString v = x.readElementText();
             bool number = false;

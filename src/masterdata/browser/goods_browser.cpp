@@ -109,7 +109,7 @@ Tfrm_zl_hp_return::Tfrm_zl_hp_return(QWidget* owner)
 void Tfrm_zl_hp_return::buildActions() {
     tl::ui::ActionBar& bar = *actions();
     addPrintActions(QStringLiteral("zl_hp.frf"));
-    addExportAction();
+    addExportAction(QStringLiteral("导出[&T]"));
     bar.add("Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
     bar.add("Action_chonglu", QStringLiteral("重录[&Q]"), [this] { Action_chongluExecute(); });
     addColumnLayoutAction(QStringLiteral("Tfrm_zl_hp_return_set"));

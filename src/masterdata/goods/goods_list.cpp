@@ -88,8 +88,8 @@ void Tfrm_zl_hp::buildActions() {
     actions()->add("Action_edit", QStringLiteral("修改[&S]"), [this] { Action_editExecute(); });
     addPrintActions(QStringLiteral("zl_hp.frf"));
     addExportAction();
-    actions()->add("Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
-    actions()->add("Action_chonglu", QStringLiteral("重录[&Q]"), [this] { Action_chongluExecute(); });
+    actions()->add("Action_select", QStringLiteral("查询[&F]"), [this] { Action_selectExecute(); });
+    actions()->add("Action_chonglu", QStringLiteral("重录[&R]"), [this] { Action_chongluExecute(); });
     addColumnLayoutAction(QStringLiteral("Tfrm_zl_hp_set"));
     actions()->add("Action_close", QStringLiteral("退出[&C]"), [this] { close(); });
     actions()->addHidden("N6", QStringLiteral("列宽设置"), [this] { saveColumnWidths(); });

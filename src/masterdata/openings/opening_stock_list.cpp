@@ -65,7 +65,7 @@ void Tfrm_csh_kucun_zhu::buildActions() {
     actions()->add("Action_edit", QStringLiteral("修改[&E]"), [this] { Action_editExecute(); });
     actions()->add("ToolButton3", QStringLiteral("删除"), [this] { ToolButton3Click(); });
     addPrintActions(QStringLiteral("库存初始化.frf"));
-    addExportAction(QStringLiteral("导出[&E]"));
+    addExportAction(QStringLiteral("导出[&T]"));
     addColumnLayoutAction(QStringLiteral("Tfrm_csh_kucun_set"));
     addSaveWidthsAction();
     actions()->add("Action_xlh", QStringLiteral("S/N码"), [this] { Action_xlhExecute(); });

@@ -35,7 +35,7 @@ public:
     void Action_chongluExecute();
     // 增加[&A]: the editor on a new partner.
     void Action_addExecute();
-    // 修改[&S] and a double click: the editor on the current partner.
+    // 修改[&E] and a double click: the editor on the current partner.
     void Action_editExecute();
     // 删除[&D]: the current partner, unless a document or goods item names it.
     void Action_delExecute();

@@ -35,8 +35,8 @@ Tfrm_zl_yg::Tfrm_zl_yg(QWidget* owner)
     actions()->add("Action_edit", QStringLiteral("修改[&S]"), [this] { Action_editExecute(); });
     addPrintActions(QStringLiteral("zl_yg.frf"));
     addExportAction();
-    actions()->add("Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
-    actions()->add("Action_chonglu", QStringLiteral("重录[&Q]"), [this] { Action_chongluExecute(); });
+    actions()->add("Action_select", QStringLiteral("查询[&F]"), [this] { Action_selectExecute(); });
+    actions()->add("Action_chonglu", QStringLiteral("重录[&R]"), [this] { Action_chongluExecute(); });
     addColumnLayoutAction(QStringLiteral("Tfrm_zl_yg_set"));
     actions()->add("Action_close", QStringLiteral("退出[&C]"), [this] { close(); });
     nameToolButtons();

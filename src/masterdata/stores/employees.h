@@ -19,9 +19,9 @@ public:
     // Show (also the column-layout dialog's refresh): fills the outlet and department
     // filters, reads the rows, loads the print template and applies the rights.
     Q_INVOKABLE void Action_showExecute();
-    // 查询[&S]: the employees narrowed by every filter that is not empty.
+    // 查询[&F]: the employees narrowed by every filter that is not empty.
     void Action_selectExecute();
-    // 重录[&Q]: empties the nine filters.
+    // 重录[&R]: empties the nine filters.
     void Action_chongluExecute();
     // 增加[&A]: the editor for a new employee.
     void Action_addExecute();

@@ -34,10 +34,10 @@ Tfrm_zl_ck::Tfrm_zl_ck(QWidget* owner)
     actions()->add("Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
     actions()->add("Action_chonglu", QStringLiteral("重录[&Q]"), [this] { Action_chongluExecute(); });
     actions()->add("Action_add", QStringLiteral("增加[&A]"), [this] { Action_addExecute(); });
-    actions()->add("Action_edit", QStringLiteral("修改[&S]"), [this] { Action_editExecute(); });
+    actions()->add("Action_edit", QStringLiteral("修改[&E]"), [this] { Action_editExecute(); });
     actions()->add("Action_del", QStringLiteral("删除[&D]"), [this] { Action_delExecute(); });
     addPrintActions(QStringLiteral("仓库资料.frf"));
-    addExportAction();
+    addExportAction(QStringLiteral("导出[&T]"));
     actions()->add("Action_close", QStringLiteral("退出[&C]"), [this] { close(); });
     setPopupMenu({"Action_print", "Action_prive", "Action_sheji"});
     buildFilters();

@@ -23,7 +23,7 @@ public:
     void Action_chongluExecute();
     // 增加[&A]: the editor for a new warehouse.
     void Action_addExecute();
-    // 修改[&S] (and a double click): the editor for the current warehouse.
+    // 修改[&E] (and a double click): the editor for the current warehouse.
     void Action_editExecute();
     // 删除[&D]: deletes the current warehouse unless stock or a document names it.
     void Action_delExecute();

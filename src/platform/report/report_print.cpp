@@ -1,4 +1,5 @@
 #include "platform/report/report_print.h"
+#include "platform/os/file_names.h"
 #include "platform/report/page_painter.h"
 #include "platform/ui/messages.h"
 
@@ -65,7 +66,8 @@ QString print_to_current_printer(const PreparedReport& r, const QString& name) {
     }
     const QString folder = QCoreApplication::applicationDirPath() + "/output";
     QDir().mkpath(folder);
-    const QString path = folder + "/" + (name.isEmpty() ? QStringLiteral("report") : name) + ".pdf";
+    // A file of its own each time: the next print of another document keeps this one.
+    const QString path = tl::os::unused_file_path(folder, name.isEmpty() ? QStringLiteral("report") : name, "pdf");
     if (!print_to_pdf(r, path)) {
         tl::ui::show_message(QStringLiteral("打印失败：无法写入文件 %1").arg(QDir::toNativeSeparators(path)),
                              tl::ui::kTitleTip, tl::ui::Icon::Error);

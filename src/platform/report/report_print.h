@@ -16,8 +16,9 @@ void set_current_printer(const QString& name);
 QString current_printer();
 
 // Prints all pages, one copy, on the current printer without a dialog. Where the
-// machine has no printer the report goes to "<program folder>/output/<name>.pdf" and a
-// message says where; the file's path is returned then (empty after printing).
+// machine has no printer the report goes to a new file "<program folder>/output/<name>.pdf"
+// ("<name> (2).pdf" and so on when that is taken) and a message says where; the file's
+// path is returned then (empty after printing).
 QString print_to_current_printer(const PreparedReport& r, const QString& name);
 
 }  // namespace tl::report

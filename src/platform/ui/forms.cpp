@@ -29,6 +29,17 @@ void bring_forward_framed(QMdiSubWindow* frame, QWidget* window) {
     window->setFocus();
 }
 
+// A child window within the host's visible area: no larger than the area, placed as
+// form_position places a window on the screen. A maximised or minimised window keeps
+// the place the host gives it.
+void fit_into_host(QMdiSubWindow* frame) {
+    const QMdiArea* area = frame->mdiArea();
+    if (!area || frame->isMaximized() || frame->isMinimized()) return;
+    const QSize visible = area->viewport()->size();
+    frame->resize(frame->size().boundedTo(visible));
+    frame->move(form_position(visible, frame->size()));
+}
+
 }  // namespace
 
 namespace detail {
@@ -57,9 +68,16 @@ void show_new_window(QWidget* window) {
     window->show();
     QMdiSubWindow* frame = frame_of(window);
     if (!frame) return;
-    // The frame was made before the window knew its size: give the window the size it
-    // asked for, inside the frame's borders.
+    // The host maximises a window shown while the active one is maximised, and keeps the
+    // geometry it had then to restore it to: give that geometry the window's own size
+    // first, so that restoring brings the window back as it was meant to be.
+    const bool maximised = frame->isMaximized();
+    if (maximised) frame->showNormal();
+    // The frame was made before the window knew its size: the size it asked for, inside
+    // the frame's borders.
     frame->resize(wanted + frame->size() - window->size());
+    fit_into_host(frame);
+    if (maximised) frame->showMaximized();
     if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
 }
 
@@ -72,10 +90,10 @@ QPoint form_position(QSize screen, QSize window) {
 }
 
 void place_form(QWidget* window) {
-    QWidget* target = frame_of(window) ? frame_of(window) : window;
+    if (QMdiSubWindow* frame = frame_of(window)) return fit_into_host(frame);
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    target->move(form_position(screen->geometry().size(), target->size()));
+    window->move(form_position(screen->geometry().size(), window->size()));
 }
 
 }  // namespace tl::ui

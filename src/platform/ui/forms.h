@@ -18,11 +18,18 @@ void bring_forward(QWidget* window);
 void show_new_window(QWidget* window);
 }  // namespace detail
 
+// Restores a minimised window, shows a hidden one, brings it to the front and makes it
+// the active one: after its opener made way (a list minimises itself, and the host
+// makes a window it minimises the active one).
+inline void bring_to_front(QWidget* window) { detail::bring_forward(window); }
+
 // Where show_form_once puts a window of the given size on a screen of the given size:
 // centred across, a little above the middle. Never above or left of the origin.
 QPoint form_position(QSize screen, QSize window);
 
-// Moves the window (its MDI frame when it has one) to form_position on the primary screen.
+// Moves a window of its own to form_position on the primary screen; a child window of
+// the MDI host to form_position in the host's visible area, made no larger than that
+// area (a maximised or minimised child stays as the host has it).
 void place_form(QWidget* window);
 
 // One window per class: brings the open window of exactly class T forward, or creates

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QKeyEvent>
 
 namespace tl::ui {
 
@@ -26,6 +27,16 @@ MdiChildWindow::MdiChildWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
 }
 
 bool MdiChildWindow::event(QEvent* e) {
+    // Ctrl+F4 closes the window whatever its state (a maximised one has no title bar)
+    // and whatever control has the focus: claimed before any shortcut can take it.
+    if (e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_F4 && key->modifiers() == Qt::ControlModifier) {
+            e->accept();
+            if (e->type() == QEvent::KeyPress) close();
+            return true;
+        }
+    }
     const bool handled = QMainWindow::event(e);
     if (e->type() != QEvent::Close || !e->isAccepted()) return handled;
     closing_ = true;

@@ -20,7 +20,7 @@ public:
 // Base of the windows that live in the host: it joins the host as a sub-window when
 // created (a top-level window of its owner when no host exists, as in tests), shows
 // itself with show(), and frees itself, frame and all, when closed — so the
-// program-wide QPointer to it clears. Tool bars and a status bar come with QMainWindow.
+// program-wide QPointer to it clears; Ctrl+F4 closes it. Tool bars and a status bar come with QMainWindow.
 class MdiChildWindow : public QMainWindow {
     Q_OBJECT
 public:

@@ -3,15 +3,20 @@
 
 #include "platform/db/dataset.h"
 #include "platform/os/desktop.h"
+#include "platform/os/file_names.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/file_dialogs.h"
+#include "platform/ui/messages.h"
 
 #include <xlsxwriter.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressDialog>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 
 namespace tl::xlsx {
@@ -100,7 +105,42 @@ bool write_grids_workbook(const QList<const ui::DataGrid*>& grids, const QString
     return true;
 }
 
-QString export_grids_eh_to_excel(const QList<const ui::DataGrid*>& grids) {
+namespace {
+
+// The title of the nearest window around the grid that has one: the workbook's name.
+QString title_around(const QWidget* widget) {
+    for (; widget; widget = widget->parentWidget())
+        if (!widget->windowTitle().isEmpty()) return widget->windowTitle();
+    return QStringLiteral("导出");
+}
+
+// No program opens workbooks here: the operator says where the written workbook goes,
+// and is told where it went. Cancelled, it is not kept.
+QString keep_where_chosen(const QString& written, const ui::DataGrid& grid) {
+    QWidget* parent = grid.window();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString chosen = ui::choose_save_file(QStringLiteral("没有可以打开 Excel 文件的程序，请选择保存位置"),
+                                          tl::os::unused_file_path(folder, title_around(&grid), "xlsx"),
+                                          QStringLiteral("Excel 文件 (*.xlsx)"), parent);
+    if (chosen.isEmpty()) {
+        QFile::remove(written);
+        return {};
+    }
+    if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".xlsx");
+    QFile::remove(chosen);  // the dialog asked before it offered to replace the file
+    if (!QFile::rename(written, chosen)) {
+        QFile::remove(written);
+        ui::show_message(QStringLiteral("无法写入文件 %1").arg(QDir::toNativeSeparators(chosen)), ui::kTitleTip,
+                         ui::Icon::Error, parent);
+        return {};
+    }
+    ui::show_message(QStringLiteral("已导出到文件：%1").arg(QDir::toNativeSeparators(chosen)), ui::kTitleTip,
+                     ui::Icon::Information, parent);
+    return chosen;
+}
+
+// The grids in a new workbook in the temporary folder; its path, or an empty text.
+QString write_temporary_workbook(const QList<const ui::DataGrid*>& grids) {
     ui::BusyCursor busy;
     QTemporaryFile reserve(QDir::tempPath() + QStringLiteral("/tradeloom_XXXXXX.xlsx"));
     reserve.setAutoRemove(false);
@@ -112,8 +152,15 @@ QString export_grids_eh_to_excel(const QList<const ui::DataGrid*>& grids) {
         QFile::remove(path);
         return {};
     }
-    tl::os::open_file(path);
     return path;
+}
+
+}  // namespace
+
+QString export_grids_eh_to_excel(const QList<const ui::DataGrid*>& grids) {
+    const QString path = write_temporary_workbook(grids);
+    if (path.isEmpty() || tl::os::open_file(path)) return path;
+    return keep_where_chosen(path, *grids.first());
 }
 
 }  // namespace tl::xlsx

@@ -19,8 +19,10 @@ namespace tl::xlsx {
 bool write_grids_workbook(const QList<const ui::DataGrid*>& grids, const QString& path, QWidget* parent = nullptr);
 
 // The windows' export command: writes the grids to a new workbook in the temporary
-// folder and opens it with the desktop's program. Nothing is shown when a grid's
-// dataset is closed. Returns the workbook's path, or an empty text.
+// folder and opens it with the desktop's program. Where the desktop has no program for
+// it, the operator chooses where the workbook goes (choose_save_file) and is told.
+// Nothing is shown when a grid's dataset is closed. Returns the workbook's path, or an
+// empty text (also when the operator cancelled).
 QString export_grids_eh_to_excel(const QList<const ui::DataGrid*>& grids);
 inline QString export_grids_to_excel(const QList<const ui::DataGrid*>& grids) { return export_grids_eh_to_excel(grids); }
 

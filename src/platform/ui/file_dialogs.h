@@ -1,0 +1,45 @@
+#pragma once
+// Every "save as" question of the programs goes through here, so that tests answer it
+// as MessageScript answers message boxes.
+#include <QList>
+#include <QString>
+#include <QVector>
+#include <stdexcept>
+
+class QWidget;
+
+namespace tl::ui {
+
+struct FileQuestion {
+    QString title;
+    QString suggested;  // the path offered
+    QString filter;     // "Excel 文件 (*.xlsx)"
+};
+
+// The save dialog: the path the operator chose, empty when cancelled.
+QString choose_save_file(const QString& title, const QString& suggested, const QString& filter,
+                         QWidget* parent = nullptr);
+
+// Test script: while installed no dialog is shown; each question is recorded and takes
+// the next scripted answer (an empty text cancels). A question with no answer left
+// raises. Scripts nest; the newest one takes the questions.
+class FileDialogScript {
+public:
+    FileDialogScript();
+    ~FileDialogScript();
+    FileDialogScript(const FileDialogScript&) = delete;
+    FileDialogScript& operator=(const FileDialogScript&) = delete;
+
+    FileDialogScript& answer(const QString& path);
+    const QVector<FileQuestion>& asked() const { return asked_; }
+
+    static FileDialogScript* active();
+    QString take(const FileQuestion& q);
+
+private:
+    QVector<FileQuestion> asked_;
+    QList<QString> answers_;
+    FileDialogScript* previous_;
+};
+
+}  // namespace tl::ui
