@@ -6,7 +6,7 @@
 // It stands on two indexes: a text of three characters or more on the trigram index
 // (schema/63_masterdata_goods_search.sql: SQLite FTS5, PostgreSQL pg_trgm behind the
 // function zl_hp_search_anywhere), a shorter one on the table of every one- and
-// two-character piece of those columns (schema/86_masterdata_goods_search_grams.sql).
+// two-character piece of those columns (schema/90_masterdata_goods_search_grams.sql).
 // The enabled goods come first, so disabled ones never push them out of a pop-up.
 #include "platform/db/connection.h"
 
