@@ -1,6 +1,7 @@
 // The sales return driven as the operator drives it: a delivery taken over through
 // Edit_old_dh, saved as "XT…", approved into stock at the delivery's cost and reversed;
 // the zero-quantity refusal; the printed return.
+#include "docengine/document_field_panel.h"
 #include "platform/db/dataset.h"
 #include "platform/db/procedures.h"
 #include "platform/db/value_text.h"
