@@ -132,7 +132,7 @@ TEST_P(ReceiptList, ADoubleClickOnARowShowsThatReceipt) {
     QCoreApplication::processEvents();
     EXPECT_EQ(frm_jxc_cg_rk_zhu->headerPanel()->text("edit_dh"), "CR0002");
     EXPECT_EQ(frm_jxc_cg_rk_zhu->headerPanel()->text("combox_kid"), "G02-华南电器");
-    EXPECT_NE(grid.state(), QAbstractItemView::EditingState);
+    for (const QWidget* editor : grid.viewport()->findChildren<QWidget*>()) EXPECT_FALSE(editor->isVisible());
     EXPECT_TRUE(list->subWindow()->isMinimized());
     ASSERT_NE(host.activeSubWindow(), nullptr);
     EXPECT_EQ(host.activeSubWindow()->widget(), frm_jxc_cg_rk_zhu.data());

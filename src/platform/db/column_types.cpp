@@ -99,11 +99,11 @@ QVariant fitDateTime(const QVariant& value, const QString& field) {
 
 ColumnType parseColumnType(const QString& declared) {
     static const QRegularExpression re(
-        QStringLiteral(R"(^\s*([a-z][a-z0-9 ]*?)\s*(?:\(\s*(\d+)\s*(?:,\s*(\d+)\s*)?\))?)"));
+        QStringLiteral(R"(^\s*([a-z][a-z0-9 ]*)(?:\(\s*(\d+)\s*(?:,\s*(\d+)\s*)?\))?)"));
     const auto m = re.match(declared.toLower());
     ColumnType t;
     if (!m.hasMatch()) return t;
-    const QString name = m.captured(1);
+    const QString name = m.captured(1).trimmed();
     const int first = m.captured(2).toInt();
     if (kIntegerNames.contains(name)) {
         t.kind = ColumnType::Kind::Integer;
