@@ -12,9 +12,8 @@ void register_all(tl::db::ProcRegistry& r) {
     stock::register_batch_cost_change(r);
     register_purchasing(r);
     register_sales(r);
-    // the columns the stock procedures store their arguments in, checked before they run
+    // the columns the opening stock stores its arguments in, checked before it runs
     r.storeArgumentsIn("jxc_kucun_csh_save", "jxc_kucun_csh");
-    r.storeArgument("pici_tiaojia_pro", "h_pici_dj", "jxc_kucun.h_dj");
 }
 
 }  // namespace tl::server

@@ -128,7 +128,9 @@ TEST_P(ReceiptList, ADoubleClickOnARowShowsThatReceipt) {
     int column = 0;
     while (grid.isColumnHidden(column)) ++column;
     QCoreApplication::processEvents();
-    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(row, column)).center());
+    const QPoint cell = grid.visualRect(grid.model()->index(row, column)).center();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);  // a double click follows a press
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell);
     QCoreApplication::processEvents();
     EXPECT_EQ(frm_jxc_cg_rk_zhu->headerPanel()->text("edit_dh"), "CR0002");
     EXPECT_EQ(frm_jxc_cg_rk_zhu->headerPanel()->text("combox_kid"), "G02-华南电器");

@@ -126,7 +126,7 @@ TEST_P(GoodsLabels, TheFiltersNarrowTheLabelsOfBothLayouts) {
         QString text;
         int labels;
     } cases[] = {{"combox_h_pinpai", "远航", 12}, {"edit_h_code", "T", 25},   {"combox_bit", "不核算库存", 12},
-                 {"combox_bit", "核算库存", 13},  {"combox_bit_en", "否", 1}, {"combox_h_kind", "1002", 0}};
+                 {"combox_bit", "核算库存", 13},  {"combox_bit_en", "否", 1}, {"combox_h_kind", "1002", 25}};  // 1002 names no category: no filter
     for (const auto& c : cases) {
         frm_zl_hp->Action_chongluExecute();
         if (auto* box = frm_zl_hp->findChild<QComboBox*>(c.control)) box->setCurrentText(c.text);

@@ -153,7 +153,10 @@ TEST_P(Employees, AddWhileChangingAnEmployeeWritesANewOneAndLeavesTheFirstAlone)
     EXPECT_EQ(child<QComboBox>(editor, "combox_wd")->currentText(), "1001-总部");
     child<QLineEdit>(editor, "edit_tel")->setText("555-1234");
 
+    tl::ui::MessageScript dropTyping;
+    dropTyping.answer(true);  // "数据已修改，是否放弃修改？": the typed phone goes
     addThrough(list, "1001-总部", "综合部", "王五");
+    EXPECT_EQ(dropTyping.texts(), QStringList{"数据已修改，是否放弃修改？"});
     EXPECT_EQ(frm_zl_yg_edit.data(), editor);
     EXPECT_EQ(child<QLineEdit>(editor, "edit_tel")->text(), "");
     tl::ui::MessageScript script;

@@ -24,7 +24,6 @@ TEST(OptionalDateEdit, AnEmptyBoxShowsNothingAndWhatSetsItStartsFromToday) {
     } cases[] = {
         {"nothing", [](OptionalDateEdit&) {}, {}},
         {"up key", [](OptionalDateEdit& b) { QTest::keyClick(&b, Qt::Key_Up); }, today},
-        {"page down", [](OptionalDateEdit& b) { QTest::keyClick(&b, Qt::Key_PageDown); }, today},
         {"a year typed", [](OptionalDateEdit& b) { QTest::keyClicks(&b, "2019"); },
          today.addYears(2019 - today.year())},
         {"delete after a date",

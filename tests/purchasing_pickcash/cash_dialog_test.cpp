@@ -72,7 +72,7 @@ TEST_P(CashDialogs, SettlesAReceiptWithAWriteOffAndShowsTheSettlementAgain) {
     EXPECT_EQ(w->headerPanel()->dateTime("dtp_rq").toString(tl::db::kDateTimeFormat),
               tl::db::valueText(scalar("select shrq from jxc_cg_rk_zhu where dh=?", {dh})))
         << "the date picker shows the settlement time";
-    EXPECT_EQ(w->headerPanel()->text("Edit_shid"), tl::shell::cur_username) << "the approver as stored";
+    EXPECT_EQ(w->bottomPanel()->text("Edit_shid"), tl::shell::cur_username) << "the approver as stored";
 
     withDialog([](CashDialog& d) {
         EXPECT_EQ(combo(d, "combox_zhid"), "现金");

@@ -16,7 +16,8 @@ namespace tl::test {
 class OrderPicker : public SalesTest {
 protected:
     // What the picker offers the delivery window: each order's number and the quantity its
-    // lines have not yet passed on (h_sl - old_sl), with "未出库" as it opens or unticked.
+    // lines have not yet passed on (the lines grid shows what is outstanding), with "未出库"
+    // as it opens or unticked.
     QMap<QString, double> offered(bool openLinesOnly = true) {
         QMap<QString, double> open;
         with_modal<tl::docpick::SourcePicker>(
@@ -34,8 +35,7 @@ protected:
                     documents->moveTo(row);
                     picker.Action_mx_selectExecute();
                     double outstanding = 0;
-                    lines->forEachRow(
-                        [&] { outstanding += lines->field("h_sl").asDouble() - lines->field("old_sl").asDouble(); });
+                    lines->forEachRow([&] { outstanding += lines->field("h_sl").asDouble(); });
                     open.insert(documents->value(row, "dh").toString(), outstanding);
                 }
             });

@@ -1,7 +1,11 @@
 #include "server/stock/batch_cost_change.h"
 
+#include "platform/db/column_types.h"
+#include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/value_text.h"
+
+#include <cmath>
 
 namespace tl::server::stock {
 
@@ -29,11 +33,14 @@ const IncomingLines& known_table(const tl::db::ProcContext& p, const QString& na
     p.fail(QStringLiteral("“%1”不是可以调价的明细表。").arg(name));
 }
 
+// The typed price, held to what a batch's cost column can store (finite, in range, rounded
+// to its places); anything that is not a number gets the window's own words.
 double new_price(const tl::db::ProcContext& p, int i) {
     bool ok = false;
     const double price = p.text(i).toDouble(&ok);
-    if (!ok) p.fail(QStringLiteral("新成本进价格式不正确,正确格式为0.00"));
-    return price;
+    if (!ok || !std::isfinite(price)) p.fail(QStringLiteral("新成本进价格式不正确,正确格式为0.00"));
+    const tl::db::ColumnType* cost = p.conn.columnType(QStringLiteral("jxc_kucun"), QStringLiteral("h_dj"));
+    return cost ? tl::db::fitToColumn(price, *cost, QStringLiteral("h_pici_dj")).toDouble() : price;
 }
 
 // pici_tiaojia_pro(dh, mxid, price, table1): every batch of the line and every issue
