@@ -1,5 +1,7 @@
 #include "docengine/document_model_queries.h"
 
+#include "docengine/source_share.h"
+
 namespace tl::docengine {
 
 namespace {
@@ -24,6 +26,8 @@ QString partner_join(const DocumentKind& kind) {
     return kind.partner.table.isEmpty() ? QString() : " join " + kind.partner.table + " K on ZH.kid=K.autoid";
 }
 
+// Taken over from a source, only the lines with something outstanding come: a line that
+// approved documents took wholly would come with nothing to save.
 QString lines_query(const DocumentKind& kind, const Tables& t, bool fromSource) {
     QStringList select;
     for (const LineColumn& c : kind.columns) select << select_of(c, fromSource);
@@ -32,7 +36,7 @@ QString lines_query(const DocumentKind& kind, const Tables& t, bool fromSource) 
            " join zl_hk HK on M.hkid=HK.autoid join zl_ck C on M.ckid=C.autoid" +
            " join csys_wd W on ZH.wid=W.autoid join csys_user U on ZH.uid=U.autoid" + partner_join(kind) +
            " join zl_yg Y on M.sellid=Y.autoid join zl_bumen BM on M.bmid=BM.autoid" +
-           " where ZH.dh=? order by M.autoid";
+           " where ZH.dh=?" + (fromSource ? " and " + something_outstanding() : QString()) + " order by M.autoid";
 }
 
 // The line columns of the header query: the warehouse is shown once as ck_name and the

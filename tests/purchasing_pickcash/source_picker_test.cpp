@@ -94,6 +94,21 @@ TEST_P(Pickers, ATakeOverProposesWhatIsStillOutstandingOnItsSource) {
     EXPECT_EQ(stock("A1"), 12);
 }
 
+// An order whose second line was wholly received: taking the order over brings only the
+// line with something left, so the receipt saves without a line of nothing.
+TEST_P(Pickers, AWhollyTakenLineIsNotTakenOverAgain) {
+    order("CD0001", 10);
+    exec("insert into jxc_cg_yd_mx (dh, orderid, hid, jy_hjid, hkid, ckid, bmid, sellid, jy_h_bv, jy_h_sl, "
+         "jy_h_dj, h_sl, h_dj, zk_dj, h_je, HT_je, old_sl) "
+         "select dh, 8, hid, jy_hjid, hkid, ckid, bmid, sellid, 1, 5, 2, 5, 2, 2, 10, 10, 5 from jxc_cg_yd_mx "
+         "where dh='CD0001'");
+    openReceipt();
+    receiveFromOrder(10);
+    EXPECT_EQ(w->grid()->dataset()->recordCount(), 1);
+    EXPECT_EQ(stock("A1"), 10);
+    EXPECT_TRUE(offered().isEmpty());
+}
+
 // 确定 hands over the document under the cursor for one show: the receipt shows the
 // order's lines as new lines, and its hidden source number is empty again.
 TEST_P(Pickers, ConfirmTakesTheCurrentDocumentOverOnce) {
