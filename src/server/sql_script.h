@@ -5,7 +5,8 @@ namespace tl::server {
 
 // Runs a schema or seed script shipped with the program (a resource path such as
 // ":/server/schema/10_shell.sql") after putting the engine's words in place of
-// @AUTOID@, @NOW@, @DATETIME@ and @REPORT_DEFINITION_TAIL@.
+// @AUTOID@, @NOW@, @DATETIME@, and of the column blocks @REPORT_DEFINITION_TAIL@,
+// @GOODS_DOCUMENT_HEADER@ and @GOODS_DOCUMENT_LINE@.
 void run_sql_script(tl::db::Connection& c, const QString& resource);
 
 // The statements of a script text that run on `engine`, with the engine's words in

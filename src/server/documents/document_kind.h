@@ -3,14 +3,21 @@
 // partner, which way it moves stock, the source whose lines it draws from, the settlement
 // that guards its reverse approval, and the parameters of its line save. One generic set
 // of procedures (register_document_kind) serves every kind through its descriptor.
+#include "server/stock/stock_side.h"
+
 #include <QString>
 #include <QVector>
 
 namespace tl::server::documents {
 
-// What approval does to stock: nothing (orders, quotations), a new batch per line, or an
-// issue of each line's quantity from the batches.
-enum class StockDirection { None, Receive, Issue };
+// What approval does to stock: nothing (orders, quotations); a new batch per line; an
+// issue of each line's quantity from the batches; a transfer, which issues each line from
+// its side and receives every consumed part at the same unit cost into its in side; or a
+// signed difference (the count): a line's positive quantity is received as a batch at the
+// line's cost, a negative one issued from the batches.
+enum class StockDirection { None, Receive, Issue, Transfer, Difference };
+
+using stock::StockSide;
 
 // How a parameter's text is read. Key: the document number (dh) or the line key (orderid),
 // which select the line; Id: the autoid of a row of `refTable`.
@@ -44,6 +51,10 @@ struct DocumentKind {
     QString prefix;   // "CR"
     QString caption;  // "采购入库"
     StockDirection stock = StockDirection::None;
+    // The side a line's stock leaves or enters by; for a transfer the side it leaves.
+    StockSide side;
+    // Transfer: the side its lines' goods enter (ckid_m, hkid_m).
+    StockSide inSide{QStringLiteral("ckid_m"), QStringLiteral("hkid_m")};
     ReceiptCost receiptCost = ReceiptCost::LineAmount;
     // The kind whose lines a line of this kind may be taken from (old_dh, orderid1); its
     // lines' old_sl count what approved documents of this kind took. Empty: none.
@@ -69,7 +80,8 @@ struct DocumentKind {
     bool voucherGuard = true;
     // The kind keeps S/N rows of its lines (<key>_xlh).
     bool keepsSerials = true;
-    // The header keys the number procedure takes before :rq (the partner for most kinds).
+    // The header keys the number procedure takes before :rq: the partner for most kinds,
+    // none for a kind without one.
     QVector<SaveField> numberKeys;
     // <key>_zhu_en takes a fourth argument after the time (the receipt passes 0).
     bool approvalTakesFlag = false;

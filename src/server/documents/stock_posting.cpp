@@ -10,19 +10,47 @@ namespace tl::server::documents {
 
 namespace {
 
-stock::DocumentDetails details(const DocumentKind& kind, const QString& dh) {
-    return {kind.key, kind.lines(), kind.serials(), kind.cells(), dh};
+using stock::LinePortion;
+
+stock::DocumentLines lines_of(const DocumentKind& kind, const QString& dh, LinePortion portion = LinePortion::Whole) {
+    return {kind.key, kind.lines(), dh, kind.header(), {}, kind.side, portion};
 }
 
-void issue_lines(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
-    const tl::db::ResultSet lines = c.select("select orderid, hid, ckid, hkid, h_sl, h_pihao from " + kind.lines() +
-                                                 " where dh = ? order by hid, orderid",
-                                             {dh});
-    for (const QVariantList& line : lines.rows) {
-        using tl::db::valueInt;
-        stock::issue(c, {kind.key, dh, valueInt(line[0]), valueInt(line[1]), valueInt(line[2]), valueInt(line[3]),
-                         tl::db::valueDouble(line[4]), tl::db::valueText(line[5]).trimmed()});
-    }
+stock::DocumentDetails details(const DocumentKind& kind, const QString& dh, const StockSide& side,
+                               LinePortion portion = LinePortion::Whole) {
+    return {kind.key, kind.lines(), kind.serials(), kind.cells(), dh, side, portion};
+}
+
+void receive(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
+    if (kind.receiptCost == ReceiptCost::IssuedCost)
+        receive_at_issued_cost(c, kind, dh);
+    else
+        stock::receive(c, lines_of(kind, dh));
+    stock::post_serials_and_cells(c, details(kind, dh, kind.side), 1);
+}
+
+void issue(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
+    stock::issue(c, lines_of(kind, dh));
+    stock::post_serials_and_cells(c, details(kind, dh, kind.side), -1);
+    stock::refuse_serials_not_in_stock(c, kind.key, dh);
+}
+
+// The goods leave one side and enter the other, S/N numbers and cells with them.
+void transfer(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
+    stock::transfer(c, lines_of(kind, dh), kind.inSide);
+    stock::post_serials_and_cells(c, details(kind, dh, kind.side), -1);
+    stock::post_serials_and_cells(c, details(kind, dh, kind.inSide), 1);
+    stock::refuse_serials_not_in_stock(c, kind.key, dh);
+}
+
+// The losses are issued before the gains are received, so that no loss draws on a gain of
+// the same count, which its reverse approval could then not take back.
+void book_difference(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
+    stock::issue(c, lines_of(kind, dh, LinePortion::Losses));
+    stock::receive(c, lines_of(kind, dh, LinePortion::Gains));
+    stock::post_serials_and_cells(c, details(kind, dh, kind.side, LinePortion::Losses), -1);
+    stock::post_serials_and_cells(c, details(kind, dh, kind.side, LinePortion::Gains), 1);
+    stock::refuse_serials_not_in_stock(c, kind.key, dh);
 }
 
 // A negative quantity would move stock the other way with no batch or issue behind it;
@@ -43,30 +71,21 @@ void refuse_negative_quantities(tl::db::Connection& c, const DocumentKind& kind,
 }  // namespace
 
 void post_stock(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
-    if (kind.stock != StockDirection::None) refuse_negative_quantities(c, kind, dh);
     switch (kind.stock) {
     case StockDirection::None: return;
-    case StockDirection::Receive:
-        if (kind.receiptCost == ReceiptCost::IssuedCost)
-            receive_at_issued_cost(c, kind, dh);
-        else
-            stock::receive(c, {kind.key, kind.lines(), dh});
-        stock::post_serials_and_cells(c, details(kind, dh), 1);
-        return;
-    case StockDirection::Issue:
-        issue_lines(c, kind, dh);
-        stock::post_serials_and_cells(c, details(kind, dh), -1);
-        stock::refuse_serials_not_in_stock(c, kind.key, dh);
-        return;
+    case StockDirection::Receive: refuse_negative_quantities(c, kind, dh); return receive(c, kind, dh);
+    case StockDirection::Issue: refuse_negative_quantities(c, kind, dh); return issue(c, kind, dh);
+    case StockDirection::Transfer: refuse_negative_quantities(c, kind, dh); return transfer(c, kind, dh);
+    case StockDirection::Difference: return book_difference(c, kind, dh);
     }
 }
 
+// A kind that received takes its batches back first: the refusal of a consumed batch then
+// comes before anything was given back.
 void unpost_stock(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
-    switch (kind.stock) {
-    case StockDirection::None: return;
-    case StockDirection::Receive: stock::undo_receive(c, {kind.key, kind.lines(), dh}, kBatchConsumed); break;
-    case StockDirection::Issue: stock::undo_issue(c, kind.key, dh); break;
-    }
+    if (kind.stock == StockDirection::None) return;
+    if (kind.stock != StockDirection::Issue) stock::undo_receive(c, lines_of(kind, dh), kBatchConsumed);
+    if (kind.stock != StockDirection::Receive) stock::undo_issue(c, kind.key, dh);
     stock::undo_serials_and_cells(c, kind.key, dh);
 }
 

@@ -7,14 +7,16 @@
 namespace tl::server::documents {
 
 // Receiving kinds: a batch per line, at the line's cost or, by the kind's receiptCost, at
-// the cost its goods left with (a batch per cost then). Issuing kinds: each line's quantity from the batches
-// (its batch number's when the line names one), lines taken in the order of their goods
-// so that clients posting several items lock them in one order. Both post the S/N rows and
-// size-colour cells; an issue refuses S/N numbers that are not in stock. Both refuse a
-// line with a negative quantity, naming it.
+// the cost its goods left with (a batch per cost then). Issuing kinds: each line's quantity
+// from the batches (its batch number's when the line names one), lines taken in the order
+// of their goods. Transfers: issued from the kind's side, each consumed part received at
+// its cost into the kind's in side. Counts: the lines' negative differences issued, the
+// positive ones received at the line's cost. Each posts the S/N rows and size-colour cells
+// where the stock moved and refuses S/N numbers that are not in stock where it left; all
+// but the count refuse a line with a negative quantity, naming it.
 void post_stock(tl::db::Connection& c, const DocumentKind& kind, const QString& dh);
 
-// Takes back what post_stock booked; refuses a receipt whose batch was consumed.
+// Takes back what post_stock booked; refuses when a batch it made was consumed.
 void unpost_stock(tl::db::Connection& c, const DocumentKind& kind, const QString& dh);
 
 }  // namespace tl::server::documents

@@ -3,6 +3,7 @@
 #include "platform/db/value_text.h"
 #include "server/table_names.h"
 
+#include <QHash>
 #include <algorithm>
 
 namespace tl::server::stock {
@@ -12,69 +13,116 @@ namespace {
 // Quantities are kept to four decimals; less than this is nothing.
 constexpr double kNothing = 1e-9;
 
-struct Batch {
-    QString picino;
-    double left;
-    double unitCost;
+// What every ledger row records of its document.
+const QString kRecord = QStringLiteral("doc_rq, yw_kind, zhaiyao, wid, uid, bmid, sellid, h_memo");
+constexpr int kRecordSize = 8;
+
+// The document's lines (M), joined to their header (ZH), and the values of kRecord over
+// them, with what those bind (before any parameter of the statement's condition).
+struct Source {
+    QString from;
+    QString record;
+    QVariantList params;
 };
 
-QVector<Batch> open_batches(tl::db::Connection& c, const IssueRequest& r) {
-    QString sql = QStringLiteral("select picino, h_sl - h_sl_c, h_dj from jxc_kucun "
-                                 "where hid = ? and ckid = ? and hkid = ? and h_sl > h_sl_c");
-    QVariantList params{r.hid, r.ckid, r.hkid};
-    if (!r.pihao.isEmpty()) {
-        sql += QStringLiteral(" and h_pihao = ?");
-        params << r.pihao;
-    }
-    QVector<Batch> batches;
-    for (const QVariantList& row : c.select(sql + QStringLiteral(" order by autoid"), params).rows)
-        batches.append({row[0].toString(), tl::db::valueDouble(row[1]), tl::db::valueDouble(row[2])});
-    return batches;
+Source source_of(const DocumentLines& d) {
+    const QString lines = checked_identifier(d.table) + QStringLiteral(" M");
+    if (d.header.isEmpty()) return {lines, QStringLiteral("M.rq, ?, null, M.wid, M.uid, 0, M.sellid, null"), {d.caption}};
+    return {lines + " join " + checked_identifier(d.header) + " ZH on ZH.dh = M.dh",
+            QStringLiteral("ZH.rq, ZH.yw_kind, ZH.zhaiyao, ZH.wid, ZH.uid, M.bmid, M.sellid, M.h_memo"),
+            {}};
 }
 
-double newest_unit_cost(tl::db::Connection& c, const IssueRequest& r) {
+// The booked lines of document ? among the lines M, and a line's booked quantity.
+QString booked(const DocumentLines& d) {
+    switch (d.portion) {
+    case LinePortion::Whole: break;
+    case LinePortion::Gains: return QStringLiteral("M.dh = ? and M.h_sl > 0");
+    case LinePortion::Losses: return QStringLiteral("M.dh = ? and M.h_sl < 0");
+    }
+    return QStringLiteral("M.dh = ?");
+}
+
+QString quantity(const DocumentLines& d) {
+    return d.portion == LinePortion::Losses ? QStringLiteral("-M.h_sl") : QStringLiteral("M.h_sl");
+}
+
+QString column(const QString& name) { return "M." + checked_identifier(name); }
+
+// Moves the goods rows' kc_sl by the booked lines' quantities (`sign` 1 in, -1 out). The
+// rows' locks make clients posting one item take turns; on PostgreSQL they are taken in
+// the order of the goods first, so that clients posting several items wait for each
+// other rather than deadlock.
+void move_goods_stock(tl::db::Connection& c, const DocumentLines& d, int sign) {
+    const QString lines = " from " + checked_identifier(d.table) + " M where " + booked(d);
+    if (c.engine() == tl::db::Engine::Postgres)
+        c.select("select autoid from zl_hp where autoid in (select M.hid" + lines + ") order by autoid for update",
+                 {d.dh});
+    c.exec("update zl_hp set kc_sl = round(kc_sl + G.sl, 4) from (select M.hid, sum(" + quantity(d) + ") * ? sl" +
+               lines + " group by M.hid) G where zl_hp.autoid = G.hid",
+           {sign, d.dh});
+}
+
+double newest_unit_cost(tl::db::Connection& c, const QVariantList& stockAt) {
     return tl::db::valueDouble(c.scalar(QStringLiteral("select h_dj from jxc_kucun where hid = ? and ckid = ? and "
                                                        "hkid = ? order by autoid desc limit 1"),
-                                        {r.hid, r.ckid, r.hkid}));
+                                        stockAt));
 }
 
-void record(tl::db::Connection& c, const IssueRequest& r, const QVariant& picino, double quantity, double unitCost) {
-    c.exec(QStringLiteral("insert into jxc_kucun_xh (picino, hid, ckid, hkid, sl, h_dj, doc_kind, dh, orderid) "
-                          "values (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-           {picino, r.hid, r.ckid, r.hkid, quantity, unitCost, r.kind, r.dh, r.orderid});
+// The part of a line's quantity that no batch held: refused with the goods' name unless
+// its stock is not accounted, else issued without a batch at its newest batch's cost.
+Consumption beyond_batches(tl::db::Connection& c, qint64 orderid, const QVariantList& stockAt, double left) {
+    const tl::db::ResultSet item = c.select(
+        QStringLiteral("select bit_sell, h_code, h_name from zl_hp where autoid = ?"), {stockAt[0]});
+    if (item.rows.isEmpty()) throw tl::db::DbError(QStringLiteral("找不到货品（编号“%1”）").arg(stockAt[0].toLongLong()));
+    const QVariantList& goods = item.rows[0];
+    if (tl::db::valueInt(goods[0]) != 1)
+        throw tl::db::DbError(goods[1].toString() + goods[2].toString() + QStringLiteral("库存不够。"));
+    return {orderid, QVariant(QMetaType(QMetaType::QString)), left, newest_unit_cost(c, stockAt)};
 }
 
 }  // namespace
 
 void receive(tl::db::Connection& c, const DocumentLines& doc) {
+    move_goods_stock(c, doc, 1);
     const QString lines = checked_identifier(doc.table);
-    c.exec("update zl_hp set kc_sl = round(kc_sl + M.sl, 4) from (select hid, sum(h_sl) sl from " + lines +
-               " where dh = ? group by hid) M where zl_hp.autoid = M.hid",
+    c.exec("update " + lines + " set picino = dh || '-' || cast(orderid as varchar(20)) where autoid in " +
+               "(select M.autoid from " + lines + " M where " + booked(doc) + ")",
            {doc.dh});
-    c.exec("update " + lines + " set picino = dh || '-' || cast(orderid as varchar(20)) where dh = ?", {doc.dh});
-    c.exec("insert into jxc_kucun (picino, hid, ckid, hkid, sellid, h_sl, h_dj, h_pihao, h_scrq, h_yxrq, doc_kind, "
-           "dh, orderid) select picino, hid, ckid, hkid, sellid, h_sl, "
-           "case when h_sl <> 0 then h_je * 1.0 / h_sl else 0 end, h_pihao, h_scrq, h_yxrq, ?, dh, orderid from " +
-               lines + " where dh = ?",
-           {doc.kind, doc.dh});
+    const Source s = source_of(doc);
+    c.exec("insert into jxc_kucun (picino, hid, ckid, hkid, h_sl, h_dj, h_pihao, h_scrq, h_yxrq, doc_kind, dh, "
+           "orderid, " +
+               kRecord + ") select M.picino, M.hid, " + column(doc.side.warehouse) + ", " +
+               column(doc.side.attribute) + ", " + quantity(doc) +
+               ", case when M.h_sl <> 0 then M.h_je * 1.0 / M.h_sl else 0 end, M.h_pihao, M.h_scrq, M.h_yxrq, ?, "
+               "M.dh, M.orderid, " +
+               s.record + " from " + s.from + " where " + booked(doc),
+           QVariantList{doc.kind} + s.params + QVariantList{doc.dh});
 }
 
 void receive_line(tl::db::Connection& c, const DocumentLines& doc, qint64 orderid, const QVector<CostPart>& parts) {
     if (parts.isEmpty()) return;
     const QString lines = checked_identifier(doc.table);
     const QVariantList line{doc.dh, orderid};
-    c.exec("update zl_hp set kc_sl = round(kc_sl + M.h_sl, 4) from (select hid, h_sl from " + lines +
-               " where dh = ? and orderid = ?) M where zl_hp.autoid = M.hid",
-           line);
+    double received = 0;
+    for (const CostPart& p : parts) received += p.quantity;
+    c.exec("update zl_hp set kc_sl = round(kc_sl + ?, 4) where autoid = (select hid from " + lines +
+               " where dh = ? and orderid = ?)",
+           QVariantList{received} + line);
     const QString picino = doc.dh + '-' + QString::number(orderid);
     c.exec("update " + lines + " set picino = ? where dh = ? and orderid = ?", QVariantList{picino} + line);
+    const Source s = source_of(doc);
+    const QString insert =
+        "insert into jxc_kucun (picino, hid, ckid, hkid, h_sl, h_dj, h_pihao, h_scrq, h_yxrq, doc_kind, dh, orderid, " +
+        kRecord + ") select ?, M.hid, " + column(doc.side.warehouse) + ", " + column(doc.side.attribute) +
+        ", ?, ?, case when B.picino is null then M.h_pihao else B.h_pihao end, case when B.picino is null then "
+        "M.h_scrq else B.h_scrq end, case when B.picino is null then M.h_yxrq else B.h_yxrq end, ?, M.dh, "
+        "M.orderid, " +
+        s.record + " from " + s.from + " left join jxc_kucun B on B.picino = ? where M.dh = ? and M.orderid = ?";
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const QString batch = i == 0 ? picino : picino + '-' + QString::number(i + 1);
-        c.exec("insert into jxc_kucun (picino, hid, ckid, hkid, sellid, h_sl, h_dj, h_pihao, h_scrq, h_yxrq, "
-               "doc_kind, dh, orderid) select ?, hid, ckid, hkid, sellid, ?, ?, h_pihao, h_scrq, h_yxrq, ?, dh, "
-               "orderid from " +
-                   lines + " where dh = ? and orderid = ?",
-               QVariantList{batch, parts[i].quantity, parts[i].unitCost, doc.kind} + line);
+        c.exec(insert, QVariantList{batch, parts[i].quantity, parts[i].unitCost, doc.kind} + s.params +
+                           QVariantList{parts[i].batch} + line);
     }
 }
 
@@ -91,28 +139,69 @@ void undo_receive(tl::db::Connection& c, const DocumentLines& doc, const QString
     c.exec("update " + checked_identifier(doc.table) + " set picino = null where dh = ?", {doc.dh});
 }
 
-double issue(tl::db::Connection& c, const IssueRequest& r) {
-    const tl::db::ResultSet item = c.select(
-        QStringLiteral("update zl_hp set kc_sl = round(kc_sl - ?, 4) where autoid = ? returning bit_sell, h_code, h_name"),
-        {r.quantity, r.hid});
-    if (item.rows.isEmpty()) throw tl::db::DbError(QStringLiteral("找不到货品（编号“%1”）").arg(r.hid));
-    double left = r.quantity;
-    double cost = 0;
-    for (const Batch& b : open_batches(c, r)) {
-        if (left <= kNothing) break;
-        const double take = std::min(left, b.left);
-        c.exec(QStringLiteral("update jxc_kucun set h_sl_c = round(h_sl_c + ?, 4) where picino = ?"), {take, b.picino});
-        record(c, r, b.picino, take, b.unitCost);
-        cost += take * b.unitCost;
-        left -= take;
+// The goods rows first (the lock that makes issuers of one item take turns), then every
+// booked line with the batches it may draw on in one read; the consumptions are worked out
+// here, recorded one row each, and the batches raised by them in one statement.
+QVector<Consumption> issue(tl::db::Connection& c, const DocumentLines& doc) {
+    move_goods_stock(c, doc, -1);
+    const Source s = source_of(doc);
+    const tl::db::ResultSet rows = c.select(
+        "select M.orderid, M.hid, " + column(doc.side.warehouse) + ", " + column(doc.side.attribute) + ", " +
+            quantity(doc) + ", B.picino, B.h_sl - B.h_sl_c, B.h_dj, " + s.record + ", M.h_pihao, M.h_yxrq from " +
+            s.from + " left join jxc_kucun B on B.hid = M.hid and B.ckid = " + column(doc.side.warehouse) +
+            " and B.hkid = " + column(doc.side.attribute) +
+            " and B.h_sl > B.h_sl_c and (coalesce(trim(M.h_pihao), '') = '' or B.h_pihao = trim(M.h_pihao)) where " +
+            booked(doc) + " order by M.hid, M.orderid, B.autoid",
+        s.params + QVariantList{doc.dh});
+    QVector<Consumption> taken;
+    QVector<QVariantList> records;
+    QHash<QString, double> drawn;  // what earlier lines of the document took from each batch
+    for (qsizetype i = 0; i < rows.rows.size();) {
+        const QVariantList& line = rows.rows[i];
+        const qint64 orderid = tl::db::valueInt(line[0]);
+        const QVariantList stockAt{line[1], line[2], line[3]};
+        const QVariantList record = line.mid(8, kRecordSize + 2);
+        double left = tl::db::valueDouble(line[4]);
+        for (; i < rows.rows.size() && tl::db::valueInt(rows.rows[i][0]) == orderid; ++i) {
+            const QVariantList& batch = rows.rows[i];
+            if (batch[5].isNull() || left <= kNothing) continue;
+            const QString picino = batch[5].toString();
+            const double take = std::min(left, tl::db::valueDouble(batch[6]) - drawn.value(picino));
+            if (take <= kNothing) continue;
+            drawn[picino] += take;
+            taken.append({orderid, picino, take, tl::db::valueDouble(batch[7])});
+            records.append(stockAt + record);
+            left -= take;
+        }
+        if (left <= kNothing) continue;
+        taken.append(beyond_batches(c, orderid, stockAt, left));
+        records.append(stockAt + record);
     }
-    if (left <= kNothing) return cost;
-    const QVariantList& goods = item.rows[0];
-    if (tl::db::valueInt(goods[0]) != 1)
-        throw tl::db::DbError(goods[1].toString() + goods[2].toString() + QStringLiteral("库存不够。"));
-    const double unitCost = newest_unit_cost(c, r);
-    record(c, r, QVariant(QMetaType(QMetaType::QString)), left, unitCost);
-    return cost + left * unitCost;
+    const QString insert = "insert into jxc_kucun_xh (hid, ckid, hkid, " + kRecord +
+                           ", h_pihao, h_yxrq, picino, sl, h_dj, doc_kind, dh, orderid) values (" +
+                           QStringList(3 + kRecordSize + 2 + 6, QStringLiteral("?")).join(", ") + ")";
+    for (qsizetype k = 0; k < taken.size(); ++k) {
+        const Consumption& t = taken[k];
+        c.exec(insert, records[k] + QVariantList{t.picino, t.quantity, t.unitCost, doc.kind, doc.dh, t.orderid});
+    }
+    c.exec(QStringLiteral("update jxc_kucun set h_sl_c = round(h_sl_c + X.sl, 4) from (select picino, sum(sl) sl "
+                          "from jxc_kucun_xh where doc_kind = ? and dh = ? and picino is not null group by picino) X "
+                          "where jxc_kucun.picino = X.picino"),
+           {doc.kind, doc.dh});
+    return taken;
+}
+
+void transfer(tl::db::Connection& c, const DocumentLines& doc, const StockSide& into) {
+    const QVector<Consumption> taken = issue(c, doc);
+    DocumentLines in = doc;
+    in.side = into;
+    for (qsizetype i = 0; i < taken.size();) {
+        const qint64 orderid = taken[i].orderid;
+        QVector<CostPart> parts;
+        for (; i < taken.size() && taken[i].orderid == orderid; ++i)
+            parts.append({taken[i].quantity, taken[i].unitCost, taken[i].picino});
+        receive_line(c, in, orderid, parts);
+    }
 }
 
 void undo_issue(tl::db::Connection& c, const QString& kind, const QString& dh) {

@@ -4,57 +4,77 @@
 // reverse approval gives back exactly what the approval took. zl_hp.kc_sl moves with
 // every posting. Every function works in the caller's transaction; each first changes the
 // goods rows' kc_sl, whose row locks make two clients posting one item take turns.
+//
+// Every row of the ledger records what the stock reports show of the document that booked
+// it (its date, business kind, summary, outlet and maker; the line's department, employee
+// and memo), so that the stock history reads the ledger alone, whatever kind booked it.
 #include "platform/db/connection.h"
+#include "server/stock/stock_side.h"
 
 namespace tl::server::stock {
 
-// One document's lines as the ledger reads them: `table` has the document line's columns
-// (dh, orderid, hid, ckid, hkid, sellid, h_sl, h_je, h_pihao, h_scrq, h_yxrq, picino);
-// `kind` is the document kind's key, which the ledger's rows record.
+// One document's lines as the ledger reads them. The lines table (M) has the document
+// line's columns (dh, orderid, hid, bmid, sellid, h_sl, h_je, h_pihao, h_scrq, h_yxrq,
+// h_memo, picino) and the side's warehouse and attribute; the header table (ZH) has the
+// document's (dh, rq, yw_kind, zhaiyao, wid, uid).
 struct DocumentLines {
-    QString kind;
-    QString table;
+    QString kind;   // the document kind's key, which the ledger's rows record
+    QString table;  // the lines
     QString dh;
+    // Empty: each line is a document of its own (the opening stock), whose rq, wid and uid
+    // are its own columns, and whose rows record `caption` as their business kind.
+    QString header;
+    QString caption;
+    StockSide side;
+    LinePortion portion = LinePortion::Whole;
 };
 
-// A new batch per line of the document: its quantity h_sl at the unit cost h_je / h_sl
-// (the discounted price before tax, gift lines included), with the line's batch number
-// and dates. The batch's picino, "<dh>-<orderid>", is written on the line.
+// A new batch per line of the document: its quantity at the unit cost h_je / h_sl (the
+// discounted price before tax, gift lines included), with the line's batch number and
+// dates. The batch's picino, "<dh>-<orderid>", is written on the line.
 void receive(tl::db::Connection& c, const DocumentLines& doc);
 
-// A part of a receiving line's quantity and the unit cost it is booked at.
+// A part of a receiving line's quantity and the unit cost it is booked at. A part that
+// moves goods out of a batch elsewhere (a transfer) names it in `batch`; the new batch
+// keeps its batch number and dates.
 struct CostPart {
     double quantity = 0;
     double unitCost = 0;
+    QVariant batch;
 };
 
 // One line of the document received as a batch per part, at the part's unit cost, with
-// the line's batch number and dates: for goods that come back at the costs they left
-// with. The first batch's picino, "<dh>-<orderid>", is written on the line; the next are
-// "<dh>-<orderid>-2", "-3", ... The parts' quantities add up to the line's h_sl.
+// the line's batch number and dates (the named batch's, when the part names one). The
+// first batch's picino, "<dh>-<orderid>", is written on the line; the next are
+// "<dh>-<orderid>-2", "-3", ... The parts' quantities add up to the line's quantity.
 void receive_line(tl::db::Connection& c, const DocumentLines& doc, qint64 orderid, const QVector<CostPart>& parts);
 
 // Takes back the batches that `receive` or `receive_line` made for the document and clears the lines'
 // picino. Raises DbError(`consumedRefusal`) when anything was issued from one of them.
 void undo_receive(tl::db::Connection& c, const DocumentLines& doc, const QString& consumedRefusal);
 
-struct IssueRequest {
-    QString kind;
-    QString dh;
+// What one line's issue took from one batch (none: stock issued beyond the batches).
+struct Consumption {
     qint64 orderid = 0;
-    qint64 hid = 0;
-    qint64 ckid = 0;
-    qint64 hkid = 0;
+    QVariant picino;
     double quantity = 0;
-    QString pihao;  // when given, only the batches of this batch number
+    double unitCost = 0;
 };
 
-// Issues the quantity from the item's batches in that warehouse and attribute, oldest
-// batch first, records each consumption and returns the cost (the sum of quantity times
-// unit cost). A shortage raises "<code><name>库存不够。" unless the item's stock is not
-// accounted (zl_hp.bit_sell = 1): what the batches lack then goes out without a batch, at
-// the unit cost of the item's newest batch there (0 when it has none).
-double issue(tl::db::Connection& c, const IssueRequest& request);
+// Issues each line's quantity from the batches of its goods item at its side, oldest batch
+// first (only those of its batch number when the line names one, h_pihao), the lines in
+// the order of their goods, records each consumption and returns them in that order. A
+// document is issued once (its batches are raised by all its consumptions at the end). A
+// shortage raises "<code><name>库存不够。" unless the item's stock is not accounted
+// (zl_hp.bit_sell = 1): what the batches lack then goes out without a batch, at the unit
+// cost of the item's newest batch there (0 when it has none).
+QVector<Consumption> issue(tl::db::Connection& c, const DocumentLines& doc);
+
+// Moves each line's goods from its side (doc.side) to the side `into`: issued as `issue`
+// does, and every part it consumed received at that part's unit cost as a batch of its own
+// (receive_line), which keeps the consumed batch's number and dates. undo_receive, then
+// undo_issue, take it back.
+void transfer(tl::db::Connection& c, const DocumentLines& doc, const StockSide& into);
 
 // Gives every batch back what the document's issues consumed and forgets the consumptions.
 void undo_issue(tl::db::Connection& c, const QString& kind, const QString& dh);

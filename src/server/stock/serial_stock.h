@@ -3,22 +3,25 @@
 // as signed movements (jxc_kucun_xlh, jxc_kucun_cc), which the views vjxc_xlh_kucun_zhu
 // and vjcc_jxc_kucun_mx add up.
 #include "platform/db/connection.h"
+#include "server/stock/stock_side.h"
 
 namespace tl::server::stock {
 
 // One document's detail tables: its kind's key, its lines table, S/N table and
-// size-colour table, and its number.
+// size-colour table, and its number; the side its lines' stock is at and the lines posted.
 struct DocumentDetails {
     QString kind;
     QString lines;
     QString serials;
     QString cells;
     QString dh;
+    StockSide side;
+    LinePortion portion = LinePortion::Whole;
 };
 
-// Posts every S/N row with a serial number and every non-zero cell of the document at its
-// line's goods item, warehouse and attribute: `sign` 1 for a receiving document, -1 for an
-// issuing one.
+// Posts every S/N row with a serial number and every non-zero cell of the document's
+// posted lines at their goods item and side: `sign` 1 where stock comes in, -1 where it
+// goes out.
 void post_serials_and_cells(tl::db::Connection& c, const DocumentDetails& doc, int sign);
 
 // Refuses an issuing document whose posted S/N rows left a serial number below nothing

@@ -1,0 +1,19 @@
+#pragma once
+// Where a document line's stock is, and which lines move it: the columns of the line that
+// hold its warehouse and its attribute (most kinds keep one side in ckid and hkid; the
+// transfer's goods enter a second side, ckid_m and hkid_m), and the lines a posting takes
+// (a count books part of its lines one way, part the other).
+#include <QString>
+
+namespace tl::server::stock {
+
+struct StockSide {
+    QString warehouse = QStringLiteral("ckid");
+    QString attribute = QStringLiteral("hkid");
+};
+
+// Which lines of a document are booked: every line by its h_sl; or, for a count, the lines
+// with a positive h_sl (gains) or those with a negative one, by its size (losses).
+enum class LinePortion { Whole, Gains, Losses };
+
+}  // namespace tl::server::stock
