@@ -2,7 +2,7 @@
 
 #include "docengine/document_model_sql.h"
 #include "platform/db/dataset.h"
-#include "platform/db/procedures.h"
+#include "platform/db/named_call.h"
 #include "platform/db/value_text.h"
 #include "shell/sign_in_context.h"
 
@@ -20,16 +20,33 @@ bool line_source(ParamSource s) {
            s == ParamSource::OrderId;
 }
 
+// Names read per statement when the lines' ids are looked up.
+constexpr qsizetype kNamesPerLookup = 500;
+
 }  // namespace
+
+QStringList number_parameter_names(const DocumentKind& kind) {
+    QStringList names;
+    for (const SaveParam& p : kind.numberKeys) names << p.name;
+    return names << "rq" << "wid" << "uid" << "my_head";
+}
+
+QStringList save_parameter_names(const DocumentKind& kind) {
+    QStringList names;
+    for (const SaveParam& p : kind.saveParams) names << p.name;
+    return names;
+}
 
 void DocumentStore::saveAll() {
     QString given;
+    const tl::db::NamedCall save = saveCall();
     tl::db::in_transaction(m_.conn_, [&] {
         keepKeysUntilSettled();
         given = numberOrNew();
-        const QVariantList header = headerArgs(given);
+        const QVariantList header = headerValues(given);
+        lookUpLineIds(0, m_.lines_.recordCount());
         if (m_.kind_.replaceLinesOnSave) deleteStoredLines(given, {});
-        for (int row = 0; row < m_.lines_.recordCount(); ++row) sendLine(header, row);
+        for (int row = 0; row < m_.lines_.recordCount(); ++row) sendLine(save, header, row);
         if (!m_.kind_.replaceLinesOnSave) deleteStoredLines(given, shownKeys());
         m_.lines_.applyUpdates();  // the rows now hold what is stored
     });
@@ -38,10 +55,12 @@ void DocumentStore::saveAll() {
 
 void DocumentStore::saveLine(int row) {
     QString given;
+    const tl::db::NamedCall save = saveCall();
     tl::db::in_transaction(m_.conn_, [&] {
         keepKeysUntilSettled();
         given = numberOrNew();
-        sendLine(headerArgs(given), row);
+        lookUpLineIds(row, row + 1);
+        sendLine(save, headerValues(given), row);
     });
     m_.number_ = given;
 }
@@ -61,33 +80,62 @@ void DocumentStore::keepKeysUntilSettled() {
 
 QString DocumentStore::numberOrNew() {
     if (!m_.number_.isEmpty()) return m_.number_;
-    QVariantList args;
-    for (const SaveParam& p : m_.kind_.numberKeys) args << headerParam(p, {}, {});
-    args << m_.documentDate().toString(tl::db::kDateTimeFormat) << tl::shell::cur_wid.toLongLong()
-         << tl::shell::cur_uid.toLongLong() << m_.kind_.prefix;
-    const QString dh = valueText(tl::db::call(m_.conn_, m_.kind_.numberProc, args).output("dh"));
+    QVariantList values;
+    for (const SaveParam& p : m_.kind_.numberKeys) values << headerParam(p, {}, {});
+    values << m_.documentDate().toString(tl::db::kDateTimeFormat) << tl::shell::cur_wid.toLongLong()
+           << tl::shell::cur_uid.toLongLong() << m_.kind_.prefix;
+    const tl::db::NamedCall number(m_.kind_.numberProc, number_parameter_names(m_.kind_));
+    const QString dh = valueText(number(m_.conn_, values).output("dh"));
     if (dh.isEmpty()) throw tl::db::DbError(m_.kind_.numberProc + " gave no number.");
     return dh;
 }
 
-// The values every line sends alike, by parameter position (null where the line's own go).
-QVariantList DocumentStore::headerArgs(const QString& dh) const {
-    const QString date = m_.documentDate().toString(tl::db::kDateTimeFormat);
-    QVariantList args;
-    for (const SaveParam& p : m_.kind_.saveParams) args << (line_source(p.source) ? QVariant() : headerParam(p, dh, date));
-    return args;
+tl::db::NamedCall DocumentStore::saveCall() const {
+    return tl::db::NamedCall(m_.kind_.saveProc, save_parameter_names(m_.kind_));
 }
 
-void DocumentStore::sendLine(QVariantList args, int row) {
-    for (int i = 0; i < args.size(); ++i) {
+// The values every line sends alike, in the order of the kind's save parameters (null
+// where the line's own go).
+QVariantList DocumentStore::headerValues(const QString& dh) const {
+    const QString date = m_.documentDate().toString(tl::db::kDateTimeFormat);
+    QVariantList values;
+    for (const SaveParam& p : m_.kind_.saveParams)
+        values << (line_source(p.source) ? QVariant() : headerParam(p, dh, date));
+    return values;
+}
+
+void DocumentStore::sendLine(const tl::db::NamedCall& save, QVariantList values, int row) {
+    for (int i = 0; i < values.size(); ++i) {
         const SaveParam& p = m_.kind_.saveParams[i];
-        if (line_source(p.source)) args[i] = lineParam(p, row);
+        if (line_source(p.source)) values[i] = lineParam(p, row);
     }
-    const tl::db::ProcResult r = tl::db::call(m_.conn_, m_.kind_.saveProc, args);
+    const tl::db::ProcResult r = save(m_.conn_, values);
     const tl::db::ResultSet keys = r.results.value(0);
     const QString orderid = valueText(keys.rows.value(0).value(keys.columnIndex("orderid")));
     if (empty_key(orderid)) throw tl::db::DbError(m_.kind_.saveProc + " gave no line key.");
     if (keysLines()) m_.lines_.writeBack(row, "orderid", orderid);
+}
+
+// The ids the names on rows [first, last) stand for, one statement per parameter and
+// few hundred names rather than one per line and parameter; a name of no row is 0.
+void DocumentStore::lookUpLineIds(int first, int last) {
+    for (const SaveParam& p : m_.kind_.saveParams) {
+        if (p.source != ParamSource::LineId) continue;
+        QSet<QString> names;
+        for (int row = first; row < last; ++row) names << valueText(m_.lines_.value(row, p.from));
+        const QStringList all(names.cbegin(), names.cend());
+        QHash<QString, qint64>& ids = lineIds_[p.name];
+        for (qsizetype at = 0; at < all.size(); at += kNamesPerLookup) {
+            const QStringList some = all.mid(at, kNamesPerLookup);
+            const QString markers = QStringList(some.size(), QStringLiteral("?")).join(u',');
+            // the first row of a name, as a lookup of one name takes it
+            const tl::db::ResultSet rows =
+                m_.conn_.select("select " + p.lookupColumn + ", autoid from " + p.lookupTable + " where " +
+                                    p.lookupColumn + " in (" + markers + ") order by autoid desc",
+                                QVariantList(some.cbegin(), some.cend()));
+            for (const QVariantList& row : rows.rows) ids.insert(valueText(row[0]), row[1].toLongLong());
+        }
+    }
 }
 
 bool DocumentStore::keysLines() const { return !m_.kind_.replaceLinesOnSave; }
@@ -102,7 +150,8 @@ void DocumentStore::deleteStoredLines(const QString& dh, const QSet<QString>& ke
     const QStringList stored =
         sql::texts(m_.conn_, "select orderid from " + m_.kind_.linesTable + " where dh=? order by autoid", {dh});
     for (const QString& orderid : stored)
-        if (!kept.contains(orderid)) tl::db::call(m_.conn_, m_.kind_.lineDeleteProc, {dh, orderid});
+        if (!kept.contains(orderid))
+            tl::db::call(m_.conn_, m_.kind_.lineDeleteProc, tl::db::NamedArgs{{"dh", dh}, {"orderid", orderid}});
 }
 
 QVariant DocumentStore::headerParam(const SaveParam& p, const QString& dh, const QString& date) const {
@@ -132,7 +181,7 @@ QVariant DocumentStore::lineParam(const SaveParam& p, int row) const {
     case ParamSource::LineNumber:
         return text.isEmpty() ? 0.0 : tl::db::valueDouble(text);
     case ParamSource::LineId:
-        return sql::id_of(m_.conn_, p.lookupTable, p.lookupColumn, text);
+        return lineIds_.value(p.name).value(text);
     default:
         throw tl::db::DbError("Not a line parameter: " + p.name);
     }

@@ -5,10 +5,16 @@
 // line, before the grid's are sent). A failure leaves everything stored as it was and
 // gives no number; a serialization failure runs the whole save again.
 #include "docengine/document_model.h"
+#include "platform/db/named_call.h"
 
 #include <QSet>
 
 namespace tl::docengine {
+
+// The parameter names the store sends to the kind's number and save procedures, in the
+// order of their values; the procedure must declare each, and take no other input.
+QStringList number_parameter_names(const DocumentKind& kind);
+QStringList save_parameter_names(const DocumentKind& kind);
 
 class DocumentStore {
 public:
@@ -22,8 +28,9 @@ public:
 private:
     void keepKeysUntilSettled();
     QString numberOrNew();
-    QVariantList headerArgs(const QString& dh) const;
-    void sendLine(QVariantList args, int row);
+    tl::db::NamedCall saveCall() const;
+    QVariantList headerValues(const QString& dh) const;
+    void sendLine(const tl::db::NamedCall& save, QVariantList values, int row);
     // Whether the lines hold the keys the server gives them.
     bool keysLines() const;
     QSet<QString> shownKeys() const;
@@ -32,7 +39,10 @@ private:
     QVariant headerParam(const SaveParam& p, const QString& dh, const QString& date) const;
     QVariant lineParam(const SaveParam& p, int row) const;
 
+    void lookUpLineIds(int first, int last);
+
     DocumentModel& m_;
+    QHash<QString, QHash<QString, qint64>> lineIds_;  // by parameter, then name
 };
 
 }  // namespace tl::docengine

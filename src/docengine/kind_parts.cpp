@@ -148,15 +148,24 @@ QVector<SaveParam> formula_params_and_key() {
     return p;
 }
 
-QVector<SaveParam> invoiced_save_params(const Side& side) {
+namespace {
+
+// What every shape sends after the line: the header's date, partner, contact, memo and
+// kind, the line's costs, unit and formula parameters, and the line key.
+QVector<SaveParam> shared_params(const Side& side) {
     return line_params() + partner_params(side) +
-           QVector<SaveParam>{header_text("fp_no"),      header_text("fk_rq"),
-                              header_text("zhaiyao"),    SaveParam{"yw_kind", ParamSource::KindText, {}, {}, {}, {}},
-                              line_number("fy_je"),      header_id("tid", "zl_tv", "t_name"),
-                              line_text("old_dh"),       line_number("old_sl"),
-                              line_text("jy_h_bv", "1"), line_text("jy_h_dj", "0"),
+           QVector<SaveParam>{header_text("zhaiyao"), SaveParam{"yw_kind", ParamSource::KindText, {}, {}, {}, {}},
+                              line_number("fy_je"), line_text("jy_h_bv", "1"), line_text("jy_h_dj", "0"),
                               line_text("jy_h_sl", "0")} +
            formula_params_and_key();
+}
+
+}  // namespace
+
+QVector<SaveParam> invoiced_save_params(const Side& side) {
+    return shared_params(side) + QVector<SaveParam>{header_text("fp_no"), header_text("fk_rq"),
+                                                    header_id("tid", "zl_tv", "t_name"), line_text("old_dh"),
+                                                    line_number("old_sl")};
 }
 
 namespace {
@@ -175,9 +184,7 @@ void add_member_points(DocumentKind& k) {
     const qsizetype key = position(k.columns, &LineColumn::field, "orderid");
     k.columns.insert(key, {"fen_kou", "M.fen_kou", outstanding_column("fen_kou"), "积分", EnterAction::Nothing, {}});
     k.columns.insert(key, {"fen", "M.fen", {}, "积分比例", EnterAction::Nothing, {}});
-    const qsizetype quantity = position(k.saveParams, &SaveParam::name, "jy_h_sl");
-    k.saveParams.insert(quantity + 1, line_text("fen_kou", "0"));
-    k.saveParams.insert(quantity + 1, line_text("fen", "0"));
+    k.saveParams << line_text("fen", "0") << line_text("fen_kou", "0");
     k.partner.headerSelect += ",K.H_code hy_code,K.H_sfz K_h_sfz,K.xyd_je K_xyd_je";
 }
 
@@ -238,14 +245,9 @@ QVector<Step> unguarded_reverse_steps(const QString& question) {
 
 namespace {
 
-// jxc_cg_yd_save's and jxc_xs_yd_save's 42 parameters.
+// jxc_cg_yd_save's and jxc_xs_yd_save's parameters.
 QVector<SaveParam> order_save_params(const Side& side) {
-    return line_params() + partner_params(side) +
-           QVector<SaveParam>{header_text("jh_dz"),      header_text("jh_rq"),
-                              header_text("zhaiyao"),    SaveParam{"yw_kind", ParamSource::KindText, {}, {}, {}, {}},
-                              line_number("fy_je"),      line_text("jy_h_bv", "1"),
-                              line_text("jy_h_sl", "0"), line_text("jy_h_dj", "0")} +
-           formula_params_and_key();
+    return shared_params(side) + QVector<SaveParam>{header_text("jh_dz"), header_text("jh_rq")};
 }
 
 NameCheck name_check(const char* key, const char* table, const char* column, const char* text) {

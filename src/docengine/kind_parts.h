@@ -42,7 +42,7 @@ QVector<HeaderField> partner_fields(const Side& side, const char* telephoneLabel
 HeaderField date_field();
 QVector<HeaderField> people_fields();
 
-// Save parameters.
+// Save parameters, sent by name.
 SaveParam header_id(const char* name, const char* table, const char* column);
 SaveParam header_text(const char* name);
 SaveParam line_number(const char* name);
@@ -53,11 +53,11 @@ QVector<SaveParam> line_params();
 QVector<SaveParam> partner_params(const Side& side);
 // The six formula parameters and the line key, which close every save.
 QVector<SaveParam> formula_params_and_key();
-// The 45 parameters of an invoiced kind's save (receipt, returns, delivery).
+// The parameters of an invoiced kind's save (receipt, returns, delivery).
 QVector<SaveParam> invoiced_save_params(const Side& side);
 
 // Member points on the lines (sales delivery and return): fen and fen_kou as line columns
-// before the line key and as save parameters after jy_h_sl, the engine's points rule, and
+// before the line key and as save parameters, the engine's points rule, and
 // the member's card, identity number and credit limit in the header query.
 void add_member_points(DocumentKind& k);
 
@@ -89,12 +89,12 @@ QVector<Step> unguarded_reverse_steps(const QString& question);
 DocumentKind partner_kind(const Side& side, const char* key, const char* caption, const char* prefix);
 // The common ground of the orders and the quotation: the delivery date and address (the
 // partner's address fills it) in place of the invoice fields, no S/N, no closed-period
-// test in the window, the 42-parameter save, the delivery date sent with approval and
+// test in the window, the order's save parameters, the delivery date sent with approval and
 // reverse approval, deletion. `deliveredTitle` is the first title of old_sl.
 DocumentKind order_kind(const Side& side, const char* key, const char* caption, const char* prefix,
                         const char* deliveredTitle);
 // The common ground of the kinds that move stock against an invoice (receipt, returns,
-// delivery): invoice type, S/N, batch and zero quantity checks, the 45-parameter save,
+// delivery): invoice type, S/N, batch and zero quantity checks, the invoiced save parameters,
 // cash settlement and the flag 0 of approval.
 DocumentKind invoiced_kind(const Side& side, const char* key, const char* caption, const char* prefix);
 // An invoiced kind that issues goods (purchase return, sales delivery): batches in stock

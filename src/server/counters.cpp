@@ -1,35 +1,78 @@
 #include "server/counters.h"
 
+#include <QHash>
+#include <QMutex>
 #include <optional>
 
 namespace tl::server {
 
 namespace {
 
-QVariant raise(tl::db::Connection& c, const QString& name, qint64 floor) {
+// Raises the counter by `count` (above `floor` first) and gives its new last number.
+QVariant raise(tl::db::Connection& c, const QString& name, qint64 floor, qint64 count) {
     return c.scalar(QStringLiteral("update csys_counter set last_no = case when last_no < :floor then :floor "
-                                   "else last_no end + 1 where name = :name returning last_no"),
-                    {floor, name});
+                                   "else last_no end + :count where name = :name returning last_no"),
+                    {floor, count, name});
 }
 
-}  // namespace
-
-qint64 next_number(tl::db::Connection& c, const QString& name, const std::function<qint64()>& floor) {
+// The last number of a block of `count` raised from the counter.
+qint64 reserve(tl::db::Connection& c, const QString& name, qint64 count, const std::function<qint64()>& floor) {
     if (name.trimmed().isEmpty()) throw tl::db::DbError(QStringLiteral("A counter needs a name."));
     // In the caller's transaction the number shares its fate: no level of its own (which
     // would cost the engine a savepoint per number).
     std::optional<tl::db::Transaction> own;
     if (!c.inTransaction()) own.emplace(c);
     const qint64 above = floor ? floor() : 0;
-    QVariant number = raise(c, name, above);
+    QVariant number = raise(c, name, above, count);
     if (number.isNull()) {
         // Two clients starting a counter at once: the second insert waits for the first
         // and then does nothing, and both go on to raise the one row.
         c.exec(QStringLiteral("insert into csys_counter (name) values (?) on conflict (name) do nothing"), {name});
-        number = raise(c, name, above);
+        number = raise(c, name, above, count);
     }
     if (own) own->commit();
     return number.toLongLong();
+}
+
+// The keys a connection's transaction has reserved and not given yet, by counter.
+struct Block {
+    qint64 next = 0;
+    qint64 last = -1;
+    qint64 size = 0;
+};
+constexpr qint64 kLargestBlock = 64;
+
+QMutex blocksMutex;
+QHash<std::pair<const tl::db::Connection*, QString>, Block> blocks;
+
+}  // namespace
+
+qint64 next_number(tl::db::Connection& c, const QString& name, const std::function<qint64()>& floor) {
+    return reserve(c, name, 1, floor);
+}
+
+qint64 next_key(tl::db::Connection& c, const QString& name) {
+    if (!c.inTransaction()) return next_number(c, name);
+    const std::pair<const tl::db::Connection*, QString> at{&c, name.toLower()};
+    qint64 size = 1;
+    {
+        QMutexLocker lock(&blocksMutex);
+        const auto known = blocks.find(at);
+        if (known != blocks.end()) {
+            if (known->next <= known->last) return known->next++;
+            size = qMin(known->size * 2, kLargestBlock);
+        }
+    }
+    const qint64 last = reserve(c, name, size, {});
+    // the block is the transaction's: its end, or the rollback of the level that raised
+    // the counter (which takes the raise back), drops what is left of it
+    c.whenSettled([at](bool) {
+        QMutexLocker lock(&blocksMutex);
+        blocks.remove(at);
+    });
+    QMutexLocker lock(&blocksMutex);
+    blocks.insert(at, Block{last - size + 2, last, size});
+    return last - size + 1;
 }
 
 }  // namespace tl::server

@@ -15,4 +15,12 @@ namespace tl::server {
 // instance the largest key already in a table).
 qint64 next_number(tl::db::Connection& c, const QString& name, const std::function<qint64()>& floor = {});
 
+// The next key from the counter `name`, for keys that need only be unique (a document's
+// line keys): inside a transaction the keys are reserved a growing block at a time (up to
+// 64), so a document's lines raise the shared row once per block, not once per line. The
+// block belongs to the transaction: keys it reserved and did not give are skipped, and a
+// rollback takes the block back with the counter's raise. Outside a transaction as
+// next_number.
+qint64 next_key(tl::db::Connection& c, const QString& name);
+
 }  // namespace tl::server

@@ -1,5 +1,7 @@
 #include "db_test.h"
+#include "platform/db/named_call.h"
 #include "platform/db/procedures.h"
+#include "platform/db/transaction_work.h"
 
 #include <QThread>
 #include <atomic>
@@ -120,9 +122,56 @@ TEST_P(ProceduresTest, CallsNestInsideTheCallersTransaction) {
         Transaction t(*conn);
         call(*conn, "test_twice", {"XC"});
         EXPECT_THROW(call(*conn, "test_take_number", {""}), DbError);
-        EXPECT_EQ(numbers(), 2) << "a refused call inside takes back only its own work";
-    }  // the caller gives up: both numbers go
+        EXPECT_THROW(t.commit(), DbError) << "a refused call inside leaves its caller's work only to roll back";
+    }
     EXPECT_EQ(numbers(), 0);
+    {
+        Transaction t(*conn);
+        call(*conn, "test_twice", {"XC"});
+        try {
+            Transaction own(*conn);  // a level of the caller's own takes back the refused call alone
+            call(*conn, "test_take_number", {""});
+            own.commit();
+        } catch (const DbError&) {
+        }
+        t.commit();
+    }
+    EXPECT_EQ(numbers(), 2);
+}
+
+TEST_P(ProceduresTest, WorkAskedBeforeTheCommitRunsOnceInsideTheTransaction) {
+    int runs = 0;
+    const auto ask = [&] {
+        tl::db::before_commit(*conn, [&] {
+            ++runs;
+            conn->exec("insert into numbers (kind) values ('end')");
+        });
+    };
+    {
+        Transaction t(*conn);
+        ask();
+        {
+            Transaction kept(*conn);
+            ask();
+            kept.commit();
+        }
+        {
+            Transaction dropped(*conn);  // rolled back: its request goes with it
+            ask();
+        }
+        EXPECT_EQ(runs, 0);
+        t.commit();
+    }
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(numbers(), 2);
+
+    {
+        Transaction t(*conn);
+        conn->exec("insert into numbers (kind) values ('x')");
+        tl::db::before_commit(*conn, [] { throw DbError("late"); });
+        EXPECT_THROW(t.commit(), DbError);
+    }
+    EXPECT_EQ(numbers(), 2) << "a failure there rolls the whole transaction back";
 }
 
 TEST_P(ProceduresTest, ResultSetsWithColumnsDecidedAtRunTime) {
@@ -156,6 +205,32 @@ TEST_P(ProceduresTest, ArgumentsMustMatchTheDeclaration) {
     EXPECT_EQ(numbers(), 0);
     EXPECT_EQ(call(*conn, "test_take_number", {"A", QVariant()}).output("@dh").toString(), "A1")
         << "an output parameter may be passed";
+}
+
+TEST_P(ProceduresTest, ArgumentsByNameInAnyOrderMustBeTheDeclaredOnes) {
+    const auto stored = [&] { return conn->select("select amount, memo, n from stored").rows.value(0); };
+    call(*conn, "test_store", tl::db::NamedArgs{{"n", 7}, {":memo", "m"}, {"@rq", "2024-05-01"}, {"AMOUNT", 2.5}});
+    EXPECT_EQ(stored(), QVariantList({2.5, "m", 7}));
+    EXPECT_EQ(call(*conn, "test_take_number", tl::db::NamedArgs{{"kind", "B"}}).output("dh").toString(), "B1")
+        << "an output parameter may be left out";
+
+    const struct {
+        QStringList names;
+        const char* error;
+    } refused[] = {
+        {{"amount", "memo", "rq", "n", "extra"}, "Procedure 'test_store' has no parameter 'extra'."},
+        {{"amount", "memo", "n"}, "Procedure 'test_store' was called without its parameter 'rq'."},
+        {{"amount", "memo", "rq", "n", "@memo"}, "Procedure 'test_store' was given its parameter 'memo' twice."},
+    };
+    for (const auto& c : refused) {
+        try {
+            tl::db::NamedCall("test_store", c.names);
+            ADD_FAILURE() << c.error;
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.text(), c.error);
+        }
+    }
+    EXPECT_EQ(conn->scalar("select count(*) from stored").toInt(), 1);
 }
 
 TEST_P(ProceduresTest, ACollisionRunsTheCallAgainWhenTheCallOwnsItsTransaction) {

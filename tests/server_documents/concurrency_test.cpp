@@ -68,6 +68,27 @@ TEST_P(Concurrency, ClientsReceivingAndReturningOneItemAtOnceNeverTakeMoreThanTh
     EXPECT_EQ(value("select count(distinct orderid) from jxc_cg_rk_mx"), 2 * documents);
 }
 
+// Clients saving long documents at once draw their line keys a block at a time from one
+// counter: no key is given twice, and every header's totals are its own lines'.
+TEST_P(Concurrency, ClientsSavingLongDocumentsAtOnceGetKeysOfTheirOwnAndRightTotals) {
+    const int clients = GetParam() == Engine::Postgres ? 12 : 4;
+    const int lines = 40;
+    const QStringList errors = run_concurrent_clients(settings(), clients, [&](Connection& c, int client) {
+        for (int round = 0; round < 2; ++round) {
+            tl::db::in_transaction(c, [&] {
+                const QString dh =
+                    call(c, "jxc_cg_rk_zhu_dh", {supplier, "2024-03-10 09:30:00", 1, 0, ""}).output("dh").toString();
+                for (int k = 0; k < lines; ++k) call(c, "jxc_cg_rk_save", save_args(dh, {tea, 1, double(client + 1)}));
+            });
+        }
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(value("select count(distinct orderid) from jxc_cg_rk_mx"), clients * 2 * lines);
+    EXPECT_EQ(value("select count(*) from jxc_cg_rk_zhu Z where h_je <> (select sum(h_je) from jxc_cg_rk_mx M "
+                    "where M.dh = Z.dh)"),
+              0);
+}
+
 TL_ENGINES(Concurrency);
 
 }  // namespace tl::test

@@ -38,6 +38,26 @@ TEST_P(ReceiptProcedures, LineKeepsTheKeyTheServerGaveItAndHeaderTotalsFollowThe
     EXPECT_NO_THROW(call(*conn, "jxc_cg_rk_zhu_del", {""})) << "a document never saved deletes nothing";
 }
 
+// The window saves every line of a document in one transaction: the header is written once
+// and its totals added up at the commit, the line keys come from a block of the counter,
+// which a rollback gives back without a key being given twice.
+TEST_P(ReceiptProcedures, LinesSavedInOneTransactionHaveKeysOfTheirOwnAndTheHeaderTheirTotals) {
+    const QString dh = number();
+    const auto saved = [&](int lines, bool commit) {
+        tl::db::in_transaction(*conn, [&] {
+            for (int k = 1; k <= lines; ++k) save(dh, {tea, 1, double(k)});
+            if (!commit) throw tl::db::DbError("given up");
+        });
+    };
+    saved(5, true);
+    EXPECT_THROW(saved(3, false), tl::db::DbError);
+    saved(4, true);
+    EXPECT_EQ(value("select count(*) from jxc_cg_rk_mx where dh = ?", {dh}), 9);
+    EXPECT_EQ(value("select count(distinct orderid) from jxc_cg_rk_mx where dh = ?", {dh}), 9);
+    EXPECT_EQ(value("select h_je from jxc_cg_rk_zhu where dh = ?", {dh}), 15 + 10);
+    EXPECT_NEAR(value("select ys_je from jxc_cg_rk_zhu where dh = ?", {dh}), 25 * 1.13, 1e-6);
+}
+
 // An order line taken over by a receipt: its key becomes orderid1, the receipt's line gets
 // its own, and approval moves the order line's old_sl.
 TEST_P(ReceiptProcedures, LineTakenFromAnOrderMovesTheOrderLinesTakenQuantityUpAndBack) {

@@ -41,7 +41,20 @@ double roundedToScale(double v, int scale) {
     return units == 0 ? 0.0 : std::copysign(double(units) / std::pow(10.0, scale), v);
 }
 
+// Whether the number `v` needs no rounding to `scale` places and fits below `limit`: most
+// numbers a window sends, which then go on without being turned into text.
+bool fitsAsItIs(double v, int scale, double limit) {
+    if (!std::isfinite(v) || std::fabs(v) >= limit) return false;
+    const double units = std::pow(10.0, scale);
+    const double scaled = v * units;
+    // the shortest text of such a number has no more than `scale` places
+    return std::fabs(scaled) < 9e15 && std::nearbyint(scaled) / units == v;
+}
+
 QVariant fitDecimal(const QVariant& value, const ColumnType& t, const QString& field) {
+    if (isNumeric(value) && t.precision > 0 && t.precision <= 18 &&
+        fitsAsItIs(value.toDouble(), t.scale, std::pow(10.0, t.precision - t.scale)))
+        return value;
     const QString text = valueText(value).trimmed();
     if (text.isEmpty()) return value;
     bool isNumber = false;

@@ -6,6 +6,7 @@
 #include "platform/db/sql_functions.h"
 #include "platform/db/sql_log.h"
 #include "platform/db/sql_text.h"
+#include "platform/db/transaction_work.h"
 #include "platform/db/value_text.h"
 
 #include <QFileInfo>
@@ -133,6 +134,9 @@ void Connection::startSession() {
         return execPlain(QStringLiteral("SET lock_timeout = %1").arg(settings_.lockTimeoutMs));
     execPlain(QStringLiteral("PRAGMA foreign_keys = ON"));
     execPlain(QStringLiteral("PRAGMA journal_mode = WAL"));
+    // the statement journals of savepoints and of RETURNING inside a transaction stay in
+    // memory instead of a temporary file opened and freed each time
+    execPlain(QStringLiteral("PRAGMA temp_store = MEMORY"));
     registerSqliteFunctions(*this);
 }
 
@@ -308,6 +312,18 @@ void Connection::begin(Access access) {
 
 void Connection::commit() {
     if (depth_ == 0) throw DbError(QStringLiteral("No transaction is active."));
+    if (transaction_work::onlyRollback(*this)) {
+        rollback();
+        throw DbError(QStringLiteral("A failed call left part of its work in the transaction, which was rolled back."));
+    }
+    if (depth_ == 1) {
+        try {
+            transaction_work::finish(*this);
+        } catch (...) {
+            rollback();
+            throw;
+        }
+    }
     --depth_;
     if (depth_ > 0) {
         execPlain(QStringLiteral("RELEASE SAVEPOINT tl_sp%1").arg(depth_));

@@ -1,5 +1,6 @@
 #include "platform/db/procedures.h"
 
+#include "platform/db/transaction_work.h"
 #include "platform/db/value_text.h"
 
 #include <QElapsedTimer>
@@ -106,20 +107,34 @@ QVariantList fitted(Connection& c, const ProcDef& def, QVariantList args) {
     return args;
 }
 
+void runBody(const ProcDef& def, ProcContext& ctx) {
+    try {
+        def.body(ctx);
+    } catch (const DbError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw DbError(QString::fromUtf8(e.what()));
+    }
+}
+
 ProcResult runOnce(Connection& c, const ProcDef& def, const QVariantList& args) {
     ProcContext ctx(c, args, int(def.params.size()));
-    {
+    if (!c.inTransaction()) {
         // A refusal or a failed statement leaves the scope by exception: the transaction
-        // (or the savepoint inside the caller's) rolls everything of the call back.
+        // rolls everything of the call back.
         Transaction t(c, def.access);
-        try {
-            def.body(ctx);
-        } catch (const DbError&) {
-            throw;
-        } catch (const std::exception& e) {
-            throw DbError(QString::fromUtf8(e.what()));
-        }
+        runBody(def, ctx);
         t.commit();
+    } else {
+        // Inside the caller's transaction the call takes no savepoint of its own (two
+        // statements a call, a document's line each): when it fails, the caller's level
+        // can only be rolled back.
+        try {
+            runBody(def, ctx);
+        } catch (...) {
+            only_rollback(c);
+            throw;
+        }
     }
     ProcResult r;
     r.outputs = std::move(ctx.outputs);

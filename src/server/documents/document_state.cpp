@@ -15,11 +15,21 @@ void refuse_closed(const tl::db::ProcContext& p, const DocumentKind& kind, const
     if (kind.closable && state.closed) p.fail(kClosedPeriod);
 }
 
+QString open_header_condition(const DocumentKind& kind) {
+    return kind.closable ? QStringLiteral("bit_en = 0 and bit_jz = 0") : QStringLiteral("bit_en = 0");
+}
+
+void refuse_closed_document(const tl::db::ProcContext& p, const DocumentKind& kind, const QString& dh,
+                            const QString& approvedRefusal) {
+    const HeaderState state = read_header(p, kind, dh);
+    refuse_closed(p, kind, state);
+    p.fail(approvedRefusal);
+}
+
 void change_open_header(const tl::db::ProcContext& p, const DocumentKind& kind, const QString& change,
                         QVariantList params, const QString& dh, const QString& approvedRefusal,
                         const QVector<IdValue>& named) {
-    QString open = kind.closable ? QStringLiteral(" where dh = ? and bit_en = 0 and bit_jz = 0")
-                                 : QStringLiteral(" where dh = ? and bit_en = 0");
+    QString open = " where dh = ? and " + open_header_condition(kind);
     params << dh;
     if (!named.isEmpty()) {
         open += " and " + rows_exist_condition(named);
@@ -27,9 +37,7 @@ void change_open_header(const tl::db::ProcContext& p, const DocumentKind& kind, 
     }
     if (p.conn.execCount(change + open, params) > 0) return;
     refuse_missing_rows(p, named);
-    const HeaderState state = read_header(p, kind, dh);
-    refuse_closed(p, kind, state);
-    p.fail(approvedRefusal);
+    refuse_closed_document(p, kind, dh, approvedRefusal);
 }
 
 int line_count(const tl::db::ProcContext& p, const DocumentKind& kind, const QString& dh) {

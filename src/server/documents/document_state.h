@@ -16,6 +16,15 @@ HeaderState read_header(const tl::db::ProcContext& p, const DocumentKind& kind, 
 // Refuses a document of a closable kind that lies in a closed period.
 void refuse_closed(const tl::db::ProcContext& p, const DocumentKind& kind, const HeaderState& state);
 
+// What holds of the header of a document that may change: "bit_en = 0 and bit_jz = 0" (not
+// approved and, for a closable kind, not in a closed period).
+QString open_header_condition(const DocumentKind& kind);
+
+// Refuses a change to `dh` that found it not open: no such document, the closed period, or
+// `approvedRefusal`.
+[[noreturn]] void refuse_closed_document(const tl::db::ProcContext& p, const DocumentKind& kind, const QString& dh,
+                                         const QString& approvedRefusal);
+
 // Runs `change` ("update <header> set ..." or "delete from <header>", to which the
 // condition is appended; `params` bind its markers, dh is bound last) on the header of
 // `dh` only while the document may change: not approved and, for a closable kind, not in a

@@ -1,7 +1,7 @@
 #pragma once
-// What the goods-document kinds share: a kind over its partner, and the line-save parameter
-// lists in the order the windows send them. A kind takes the list of its shape with its
-// partner (the supplier or the customer) and adds only what is its own.
+// What the goods-document kinds share: a kind over its partner, and the line-save parameters
+// of each shape, declared here once. The windows send them by name; the order stays as it
+// was for callers that pass them by position.
 #include "server/documents/document_kind.h"
 
 namespace tl::server::documents {

@@ -1,19 +1,57 @@
 #include "server/documents/line_save.h"
 
+#include "platform/db/transaction_work.h"
 #include "platform/db/value_text.h"
 #include "server/counters.h"
 #include "server/documents/arguments.h"
 #include "server/documents/document_state.h"
 #include "server/documents/refusals.h"
+#include "server/documents/totals.h"
+#include "server/table_names.h"
+
+#include <QHash>
+#include <QMutex>
+#include <optional>
 
 namespace tl::server::documents {
 
 namespace {
 
-// The line amounts the header totals add up, and the header total of each.
-const char* const kLineAmounts[] = {"h_je", "zk_je", "t_je", "HT_je"};
-const char* const kHeaderTotals[] = {"h_je", "zk_je", "t_je", "ys_je"};
-constexpr int kTotals = 4;
+// The header values each connection's transaction wrote last, by header table and number:
+// a line that brings the same ones leaves the header alone.
+class WrittenHeaders {
+public:
+    // What the transaction wrote to the header last; none when it has not written it.
+    std::optional<QVariantList> last(const tl::db::Connection& c, const QString& header, const QString& dh) {
+        QMutexLocker lock(&mutex_);
+        const auto it = written_.constFind(key(c, header, dh));
+        return it == written_.cend() ? std::nullopt : std::optional<QVariantList>(*it);
+    }
+    // Remembers `values` until the level that wrote them ends: at the commit, or at a
+    // rollback, which takes the header's change back.
+    void remember(tl::db::Connection& c, const QString& header, const QString& dh, const QVariantList& values) {
+        const Key at = key(c, header, dh);
+        c.whenSettled([this, at](bool) {
+            QMutexLocker lock(&mutex_);
+            written_.remove(at);
+        });
+        QMutexLocker lock(&mutex_);
+        written_.insert(at, values);
+    }
+
+private:
+    using Key = std::pair<const tl::db::Connection*, QString>;
+    static Key key(const tl::db::Connection& c, const QString& header, const QString& dh) {
+        return {&c, header + u'/' + dh};
+    }
+    QMutex mutex_;
+    QHash<Key, QVariantList> written_;
+};
+
+WrittenHeaders& written_headers() {
+    static WrittenHeaders headers;
+    return headers;
+}
 
 }  // namespace
 
@@ -24,14 +62,14 @@ struct LineSave::Values {
     QVariantList line;
     QVariantList header;
     QVector<IdValue> ids;
-    QVector<double> amounts;  // the line's kLineAmounts
 };
 
 LineSave::LineSave(std::shared_ptr<const DocumentKind> kind) : kind_(std::move(kind)) {
     QStringList lineSets;
     QStringList lineColumns;
     QStringList headerSets;
-    amountArgs_.fill(-1, kTotals);
+    QStringList guards{"(select count(*) from " + kind_->header() + " where dh = ? and " +
+                       open_header_condition(*kind_) + ")"};
     for (int i = 0; i < kind_->saveFields.size(); ++i) {
         const SaveField& f = kind_->saveFields[i];
         if (f.type == FieldType::Key) {
@@ -41,18 +79,19 @@ LineSave::LineSave(std::shared_ptr<const DocumentKind> kind) : kind_(std::move(k
         }
         if (f.name == QLatin1String("old_dh")) oldDhArg_ = i;
         if (f.target == FieldTarget::ServerKept) continue;
+        if (f.type == FieldType::Id)
+            guards << "(select count(*) from " + checked_identifier(f.refTable) + " where autoid = ?)";
         if (f.target == FieldTarget::Header) {
             headerSets << f.columnName() + " = ?";
             continue;
         }
         lineSets << f.columnName() + " = ?";
         lineColumns << f.columnName();
-        for (int t = 0; t < kTotals; ++t)
-            if (f.columnName().compare(QLatin1String(kLineAmounts[t]), Qt::CaseInsensitive) == 0) amountArgs_[t] = i;
     }
-    for (int t = 0; t < kTotals; ++t) headerSets << QStringLiteral("%1 = %1 + ?").arg(QLatin1String(kHeaderTotals[t]));
+    guard_ = "select " + guards.join(", ");
+    if (headerSets.isEmpty()) headerSets << QStringLiteral("bit_en = bit_en");  // the guard and the lock only
     headerUpdate_ = "update " + kind_->header() + " set " + headerSets.join(", ");
-    lineRead_ = "select autoid, old_dh, h_je, zk_je, t_je, HT_je from " + kind_->lines() + " where dh = ? and orderid = ?";
+    lineRead_ = "select autoid, old_dh from " + kind_->lines() + " where dh = ? and orderid = ?";
     lineUpdate_ = "update " + kind_->lines() + " set " + lineSets.join(", ") + " where autoid = ?";
     lineColumns.prepend("orderid1");
     lineColumns.prepend("orderid");
@@ -73,38 +112,53 @@ LineSave::Values LineSave::read(const tl::db::ProcContext& p) const {
         if (f.type == FieldType::Id) v.ids.append(IdValue{&f, value.toLongLong()});
         (f.target == FieldTarget::Line ? v.line : v.header) << value;
     }
-    for (int t = 0; t < kTotals; ++t) v.amounts << (amountArgs_[t] >= 0 ? p.number(amountArgs_[t]) : 0.0);
     return v;
 }
 
-// The line first, then the header: its values, its totals raised by what the line changed,
-// and the guards that the document may still change and that every id names a row (a
-// refusal there undoes the line too).
+// The guards first (a refusal changes nothing), then the header where its values are new to
+// this transaction, then the line.
 void LineSave::operator()(tl::db::ProcContext& p) const {
     const Values v = read(p);
-    QVector<double> change = v.amounts;
-    const qint64 orderid = store(p, v, change);
-    QVariantList header = v.header;
-    for (double amount : change) header << amount;
-    change_open_header(p, *kind_, headerUpdate_, header, v.dh, kApprovedDocument, v.ids);
+    refuseUnlessOpen(p, v);
+    writeHeader(p, v);
+    const qint64 orderid = store(p, v);
     p.addResult({QStringLiteral("orderid")}).rows.append(QVariantList{orderid});
 }
 
-qint64 LineSave::store(tl::db::ProcContext& p, const Values& v, QVector<double>& change) const {
+// Every id names a row, and the document exists and may change.
+void LineSave::refuseUnlessOpen(const tl::db::ProcContext& p, const Values& v) const {
+    const QVariantList found = p.conn.select(guard_, QVariantList{v.dh} + id_params(v.ids)).rows.value(0);
+    for (int k = 0; k < v.ids.size(); ++k)
+        if (found.value(1 + k).toInt() == 0)
+            p.fail(QStringLiteral("找不到%1（编号“%2”）").arg(v.ids[k].field->label).arg(v.ids[k].id));
+    if (found.value(0).toInt() == 0) refuse_closed_document(p, *kind_, v.dh, kApprovedDocument);
+}
+
+// The header's values, written once per transaction unless a line brings others (the
+// write keeps the header locked against other clients' approval until the commit), and
+// its totals added up again from the lines just before the commit.
+void LineSave::writeHeader(tl::db::ProcContext& p, const Values& v) const {
+    WrittenHeaders& written = written_headers();
+    const std::optional<QVariantList> last = written.last(p.conn, kind_->header(), v.dh);
+    if (last == v.header) return;
+    change_open_header(p, *kind_, headerUpdate_, v.header, v.dh, kApprovedDocument);
+    written.remember(p.conn, kind_->header(), v.dh, v.header);
+    if (!last) tl::db::before_commit(p.conn, [&c = p.conn, kind = kind_, dh = v.dh] { refresh_totals(c, *kind, dh); });
+}
+
+qint64 LineSave::store(tl::db::ProcContext& p, const Values& v) const {
     if (v.orderid.isEmpty() || v.orderid == QLatin1String("0"))
-        return insert(p, v, next_number(p.conn, kind_->lines()), {});
+        return insert(p, v, next_key(p.conn, kind_->lines()), {});
     bool isNumber = false;
     const qint64 given = v.orderid.toLongLong(&isNumber);
     if (!isNumber) p.fail(QStringLiteral("“orderid”的值“%1”不是数字。").arg(v.orderid));
     const tl::db::ResultSet stored = p.conn.select(lineRead_, {v.dh, given});
     if (!stored.rows.isEmpty() && (v.oldDh.isEmpty() || v.oldDh == tl::db::valueText(stored.rows[0][1]).trimmed())) {
-        const QVariantList& old = stored.rows[0];
-        for (int t = 0; t < kTotals; ++t) change[t] -= tl::db::valueDouble(old[2 + t]);
-        p.conn.exec(lineUpdate_, QVariantList(v.line) << old[0]);
+        p.conn.exec(lineUpdate_, QVariantList(v.line) << stored.rows[0][0]);
         return given;
     }
     if (v.oldDh.isEmpty()) return insert(p, v, given, {});
-    return insert(p, v, next_number(p.conn, kind_->lines()), given);
+    return insert(p, v, next_key(p.conn, kind_->lines()), given);
 }
 
 qint64 LineSave::insert(tl::db::ProcContext& p, const Values& v, qint64 orderid, const QVariant& sourceLine) const {

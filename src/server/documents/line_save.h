@@ -12,9 +12,14 @@ namespace tl::server::documents {
 // line of a kind whose save takes no orderid (its lines are replaced as a whole). A line that names a
 // source (old_dh) and is not yet stored under that orderid from that source is taken over
 // from it: the orderid it brings is the source line's, kept in orderid1, and the line
-// gets a new orderid. The header values are written to the header and its totals kept in
-// step (raised by what the line changed; approval adds them up again). Returns one row
-// with the column orderid: the key the line is stored under.
+// gets a new orderid. Returns one row with the column orderid: the key the line is stored under.
+//
+// A document's lines are saved one call each within one client transaction, so what they
+// share is done once per document and transaction: the header's values are written (which
+// locks the header until the commit) only when they differ from what this transaction
+// wrote last, and the header's totals are added up from the lines just before the commit.
+// Every line reads, in one statement, that the document may still change and that every
+// id names a row.
 class LineSave {
 public:
     explicit LineSave(std::shared_ptr<const DocumentKind> kind);
@@ -23,15 +28,16 @@ public:
 private:
     struct Values;
     Values read(const tl::db::ProcContext& p) const;
-    // Stores the line; `change` holds its amounts and becomes what they change in the header.
-    qint64 store(tl::db::ProcContext& p, const Values& v, QVector<double>& change) const;
+    void refuseUnlessOpen(const tl::db::ProcContext& p, const Values& v) const;
+    void writeHeader(tl::db::ProcContext& p, const Values& v) const;
+    qint64 store(tl::db::ProcContext& p, const Values& v) const;
     qint64 insert(tl::db::ProcContext& p, const Values& v, qint64 orderid, const QVariant& sourceLine) const;
 
     std::shared_ptr<const DocumentKind> kind_;
     int dhArg_ = -1;
     int orderidArg_ = -1;
     int oldDhArg_ = -1;
-    QVector<int> amountArgs_;  // the arguments of the line amounts that the header totals add up
+    QString guard_;
     QString headerUpdate_;
     QString lineRead_;
     QString lineUpdate_;
