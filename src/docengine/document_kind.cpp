@@ -14,4 +14,10 @@ const HeaderField* DocumentKind::headerField(const QString& key) const {
     return nullptr;
 }
 
+const HeaderField* DocumentKind::listField(ListSource list) const {
+    for (const HeaderField& f : header)
+        if (f.list == list) return &f;
+    return nullptr;
+}
+
 }  // namespace tl::docengine

@@ -18,7 +18,6 @@ struct PartnerSpec {
     QString label;          // header label, "供应商："
     QString comboSql;       // rows of the partner combo, column `name`
     QString headerSelect;   // its columns in the header query, "K.caption,K.k_code,..."
-    QString addressKey;     // the header key its address (K_dizhi) fills on a change; empty: none
     // The credit check's balance rows by partner caption (qc_je owed at the opening, ys_je
     // owed by documents, ss_je received, zk_je written off); empty: no credit check.
     QString balanceView;
@@ -35,6 +34,26 @@ enum class EnterAction {
     AppendLine,         // append a new line
 };
 
+// Where a header combo or a line column's pick list takes its items from; each list also
+// says what a new document starts with.
+enum class ListSource {
+    None,
+    Partners,     // the kind's partners (PartnerSpec::comboSql); starts empty
+    Warehouses,   // the outlet's or every enabled warehouse (DocumentKind::outletWarehouses); starts empty
+    Attributes,   // every enabled attribute, a line's narrowed to its goods' own; starts empty
+    Departments,  // every enabled department; starts with the first
+    Employees,    // the outlet's enabled employees; starts with the first
+    TaxTypes,     // the invoice types of the kind's side; starts with the side's default
+};
+
+// A table a line column reads its name from beyond the line's own, joined by the line's
+// key column; the lines query keeps only the lines it resolves.
+struct LineLookup {
+    QString table;  // "zl_ck"
+    QString alias;  // "CM"; the column's select reads "CM.name ck_name_m"
+    QString key;    // the line's column holding the row's autoid, "ckid_m"
+};
+
 // One column of the line grid, addressed by its field name.
 struct LineColumn {
     QString field;          // field name in the lines dataset, "jy_h_jldw"
@@ -43,6 +62,9 @@ struct LineColumn {
     QString title;          // the title a first show gives the column
     EnterAction enter = EnterAction::Nothing;
     QString enterTarget;    // the column EnterAction::*SelectTarget selects
+    ListSource list = ListSource::None;  // its pick list (Warehouses, Attributes)
+    QString fromHeader;                  // the header key a picked goods item's line copies when set ("ckid")
+    LineLookup lookup;                   // empty table: the name comes with the line's own joins
 };
 
 // What taking over a source document does to a header field.
@@ -53,16 +75,53 @@ enum class OnTakeOver {
     ServerNow,  // the server's current time (the payment date)
 };
 
+// How a header field is shown and typed.
+enum class ControlKind {
+    Text,      // a line edit
+    Combo,     // an editable drop-down over its `list`
+    Date,      // a date and time; a new document starts with the current one
+    ReadOnly,  // shown, never typed (the outlet, the maker, the approver)
+};
+
+// What the operator's change of a header field does.
+enum class OnChange {
+    Nothing,
+    FillFromPartner,  // every field with a `fromPartner` value takes the chosen partner's
+    TakeTaxRate,      // new lines take the invoice type's rate; a rate of 0 hides the base-unit columns
+    NarrowEmployees,  // the employee lists offer the department's employees
+};
+
+// What a header field takes from the partner when the partner changes.
+enum class PartnerValue {
+    None,
+    Contact,    // K_lxr
+    Telephone,  // K_tel, then "/" and K_shouji when it has a mobile number
+    Address,    // K_dizhi
+};
+
+// The panel a header field shows on: above the lines or below them.
+enum class Placement { Top, Bottom };
+
+// The key of the document date: every header table keeps it in `rq`.
+inline const QString kDocumentDateKey = QStringLiteral("rq");
+
 // One header field (header table column) and the control that shows it.
 struct HeaderField {
     QString key;          // the model's key: the header column it is saved into ("kid", "rq")
     QString control;      // objectName of the window's control ("combox_kid", "dtp_rq")
     QString label;        // label caption, "供应商："
     QString loadColumn;   // the header query column it is shown from ("caption")
+    ControlKind controlKind = ControlKind::Text;
+    ListSource list = ListSource::None;  // a combo's items and a new document's value
+    OnChange onChange = OnChange::Nothing;
+    PartnerValue fromPartner = PartnerValue::None;
+    Placement placement = Placement::Top;
+    bool enterChain = true;  // Enter here moves on to the next field of its panel
     OnTakeOver onTakeOver = OnTakeOver::Load;
-    bool date = false;    // a date and time; a new document starts with the current one
     // The source header's column it is loaded from when taken over; empty: `loadColumn`.
     QString sourceColumn;
+
+    bool isDate() const { return controlKind == ControlKind::Date; }
 };
 
 // A header field that must be chosen before a goods item can be picked.
@@ -286,6 +345,10 @@ struct DocumentKind {
     const LineColumn* column(const QString& field) const;  // null when the kind has none
     const HeaderField* headerField(const QString& key) const;
     bool hasHeader(const QString& key) const { return headerField(key) != nullptr; }
+    // The first header field over `list` (the partner, the invoice type); null when none is.
+    const HeaderField* listField(ListSource list) const;
+    // The header carries an invoice type, whose rate new lines take.
+    bool invoiced() const { return listField(ListSource::TaxTypes) != nullptr; }
 };
 
 }  // namespace tl::docengine

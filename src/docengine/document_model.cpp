@@ -66,38 +66,65 @@ void DocumentModel::newDocument() {
     show();
 }
 
+// Each list the kind's header fields and line columns use, read once per show.
 void DocumentModel::fillLists() {
-    const qint64 wid = sql::outlet_key();
-    lists_.partners = kind_.partner.comboSql.isEmpty() ? QStringList() : sql::texts(conn_, kind_.partner.comboSql);
-    lists_.warehouses = kind_.outletWarehouses ? outlet_warehouses(conn_) : enabled_warehouses(conn_);
-    lists_.warehousePicklist = lists_.warehouses;
-    lists_.departments = sql::texts(conn_, "select name from zl_bumen where bit_en=1 order by autoid");
-    lists_.employees = sql::texts(conn_, "select y_name from zl_yg where bit_en=1 and y_wid=? order by autoid", {wid});
-    lists_.taxTypes = kind_.hasHeader("tid") ? sql::texts(conn_, "select t_name from zl_tv where bit_en=1 and " +
-                                                                     taxTypeFilter() + " order by autoid")
-                                              : QStringList();
-    lists_.attributePicklist = sql::texts(conn_, "select name from zl_hk where bit_en=1 order by autoid");
+    lists_ = {};
+    const auto fill = [this](ListSource list) {
+        if (list != ListSource::None) lists_.set(list, listItems(list));
+    };
+    for (const HeaderField& f : kind_.header) fill(f.list);
+    for (const LineColumn& c : kind_.columns) fill(c.list);
+}
+
+QStringList DocumentModel::listItems(ListSource list) const {
+    switch (list) {
+    case ListSource::Partners:
+        return kind_.partner.comboSql.isEmpty() ? QStringList() : sql::texts(conn_, kind_.partner.comboSql);
+    case ListSource::Warehouses: return kind_.outletWarehouses ? outlet_warehouses(conn_) : enabled_warehouses(conn_);
+    case ListSource::Attributes: return sql::texts(conn_, "select name from zl_hk where bit_en=1 order by autoid");
+    case ListSource::Departments: return sql::texts(conn_, "select name from zl_bumen where bit_en=1 order by autoid");
+    case ListSource::Employees:
+        return sql::texts(conn_, "select y_name from zl_yg where bit_en=1 and y_wid=? order by autoid",
+                          {sql::outlet_key()});
+    case ListSource::TaxTypes:
+        return sql::texts(conn_, "select t_name from zl_tv where bit_en=1 and " + taxTypeFilter() + " order by autoid");
+    case ListSource::None: break;
+    }
+    return {};
+}
+
+// What a combo over `list` starts a new document with: the first department and
+// employee, the side's default invoice type, else nothing.
+QString DocumentModel::startingValue(ListSource list) const {
+    switch (list) {
+    case ListSource::Departments:
+    case ListSource::Employees: return lists_.items(list).value(0);
+    case ListSource::TaxTypes:
+        return sql::text(conn_, "select t_name from zl_tv where bit_en=1 and " + taxTypeFilter() +
+                                    " and bit_moren=1 order by autoid limit 1");
+    default: return {};
+    }
 }
 
 QString DocumentModel::taxTypeFilter() const { return kind_.inputTaxTypes ? "bit_ru=1" : "bit_ru<>1"; }
 
+// The invoice type shown; empty for a kind without one.
+QString DocumentModel::taxTypeValue() const {
+    const HeaderField* taxType = kind_.listField(ListSource::TaxTypes);
+    return taxType ? header_.value(taxType->key) : QString();
+}
+
 // The lists' texts are emptied and the defaults set; the plain edits keep what they hold.
 void DocumentModel::setHeaderDefaults() {
     const QString now = time_text(dateLocked() ? sql::server_now(conn_) : QDateTime::currentDateTime());
-    header_.set("kid", {});
-    header_.set("ckid", {});
-    header_.set("bmid", lists_.departments.value(0));
-    header_.set("sellid", lists_.employees.value(0));
-    header_.set("tid", kind_.hasHeader("tid") ? sql::text(conn_, "select t_name from zl_tv where bit_en=1 and " +
-                                                                      taxTypeFilter() +
-                                                                      " and bit_moren=1 order by autoid limit 1")
-                                              : QString());
     const bool fromSource = state() == DocumentState::TakenOver;
-    for (const HeaderField& f : kind_.header)
-        if (f.date && !(fromSource && f.onTakeOver == OnTakeOver::Keep)) header_.set(f.key, now);
+    for (const HeaderField& f : kind_.header) {
+        if (f.list != ListSource::None) header_.set(f.key, startingValue(f.list));
+        if (f.isDate() && !(fromSource && f.onTakeOver == OnTakeOver::Keep)) header_.set(f.key, now);
+    }
     header_.set("wid", tl::shell::cur_wd);
     header_.set("uid", tl::shell::cur_username);
-    currentTaxRate_ = rateOf(header_.value("tid")).value_or("0");
+    currentTaxRate_ = rateOf(taxTypeValue()).value_or("0");
 }
 
 std::optional<QString> DocumentModel::rateOf(const QString& taxType) const {
@@ -109,9 +136,9 @@ std::optional<QString> DocumentModel::rateOf(const QString& taxType) const {
 
 void DocumentModel::readBackHeader() {
     if (number_.isEmpty()) return;
-    const QString date = header_.value("rq");
+    const QString date = header_.value(kDocumentDateKey);
     loadHeader(false);
-    header_.set("rq", date);
+    header_.set(kDocumentDateKey, date);
 }
 
 void DocumentModel::loadHeader(bool fromSource) {
@@ -141,7 +168,7 @@ void DocumentModel::loadHeader(bool fromSource) {
     }
     docBitEn_ = fromSource ? 0 : int(tl::db::valueInt(row.value(rs.columnIndex("bit_en"))));
     // New lines of a loaded document take its own invoice type's rate.
-    currentTaxRate_ = rateOf(header_.value("tid")).value_or("0");
+    currentTaxRate_ = rateOf(taxTypeValue()).value_or("0");
 }
 
 QPair<QString, QString> DocumentModel::partnerContact(const QString& partner) const {
@@ -158,6 +185,16 @@ QPair<QString, QString> DocumentModel::partnerContact(const QString& partner) co
 QString DocumentModel::partnerAddress(const QString& partner) const {
     if (kind_.partner.table.isEmpty()) return {};
     return sql::text(conn_, "select K_dizhi from " + kind_.partner.table + " where caption=? limit 1", {partner});
+}
+
+QString DocumentModel::partnerValue(const QString& partner, PartnerValue value) const {
+    switch (value) {
+    case PartnerValue::Contact: return partnerContact(partner).first;
+    case PartnerValue::Telephone: return partnerContact(partner).second;
+    case PartnerValue::Address: return partnerAddress(partner);
+    case PartnerValue::None: break;
+    }
+    return {};
 }
 
 QStringList DocumentModel::employeesOfDepartment(const QString& department) const {

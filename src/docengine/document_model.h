@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QMap>
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -38,15 +39,15 @@ private:
     QHash<QString, QString> values_;
 };
 
-// What the header combos and the line grid's pick lists offer (Action_show_zhuExecute).
-struct HeaderLists {
-    QStringList partners;     // combox_kid
-    QStringList warehouses;   // combox_ckid: the outlet's warehouses, or all enabled
-    QStringList departments;  // Combox_bmid
-    QStringList employees;    // Combox_sellid: the outlet's employees
-    QStringList taxTypes;     // combox_tid: filtered by the kind's bit_ru rule
-    QStringList attributePicklist;  // hk_name column: every enabled attribute
-    QStringList warehousePicklist;  // ck_name column: as `warehouses`
+// What the header combos and the line grid's pick lists offer (Action_show_zhuExecute):
+// the items of each list source the kind uses.
+class HeaderLists {
+public:
+    QStringList items(ListSource list) const { return items_.value(list); }
+    void set(ListSource list, const QStringList& items) { items_.insert(list, items); }
+
+private:
+    QMap<ListSource, QStringList> items_;
 };
 
 // The goods item a pick puts on a line (goods pop-up or goods browser row).
@@ -139,9 +140,11 @@ public:
     QPair<QString, QString> partnerContact(const QString& partner) const;
     // The partner's address (the order's delivery address); empty for an unknown partner.
     QString partnerAddress(const QString& partner) const;
+    // One of the above; empty for PartnerValue::None.
+    QString partnerValue(const QString& partner, PartnerValue value) const;
     // The outlet's enabled employees of that department.
     QStringList employeesOfDepartment(const QString& department) const;
-    // combox_tidChange: the type's rate, or nothing when no such type exists
+    // The invoice type chosen: the type's rate, or nothing when no such type exists
     // ("本发票类型不存在，请重新选择"). A found rate becomes current_tax_rate.
     std::optional<QString> chooseTaxType(const QString& name);
     QString currentTaxRate() const { return currentTaxRate_; }
@@ -152,7 +155,8 @@ public:
     std::optional<PickPrecondition> pickRefusal() const;
     LineDefaults lineDefaults(const QString& code) const;
     // Writes a picked item onto `line` (amounts 0, rate current_tax_rate, warehouse the
-    // header's or the kind's default; a kind with member points: fen := pointsRate()).
+    // kind's default, each column's header value where it copies one that is set; a kind
+    // with member points: fen := pointsRate()).
     void applyPick(LineFields& line, const PickedGoods& goods, const LineDefaults& defaults) const;
     // Member points per unit of money: fen / je of the enabled points rule (h_jifen_set),
     // 0 when none is enabled or its je is 0.
@@ -222,6 +226,9 @@ public:
 private:
     friend class DocumentStore;
     void fillLists();
+    QStringList listItems(ListSource list) const;
+    QString startingValue(ListSource list) const;
+    QString taxTypeValue() const;
     void setHeaderDefaults();
     void loadHeader(bool fromSource);
     void loadFormulas();

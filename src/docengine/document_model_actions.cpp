@@ -56,10 +56,10 @@ std::optional<Notice> DocumentModel::check(const Step& step) const {
 }
 
 QDateTime DocumentModel::actionTime() {
-    const QDateTime time = dateLocked() ? sql::server_now(conn_)
-                                        : QDateTime(tl::db::parseDateText(header_.value("rq")).date(),
-                                                    QTime::currentTime());
-    header_.set("rq", time.toString(tl::db::kDateTimeFormat));
+    const QDateTime time =
+        dateLocked() ? sql::server_now(conn_)
+                     : QDateTime(tl::db::parseDateText(header_.value(kDocumentDateKey)).date(), QTime::currentTime());
+    header_.set(kDocumentDateKey, time.toString(tl::db::kDateTimeFormat));
     return time;
 }
 

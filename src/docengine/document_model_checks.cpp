@@ -62,7 +62,7 @@ QDateTime DocumentModel::documentDate() const {
         if (!stored.isNull()) return tl::db::valueDateTime(stored);
     }
     if (dateLocked()) return sql::server_now(conn_);
-    return QDateTime(tl::db::parseDateText(header_.value("rq")).date(), QTime::currentTime());
+    return QDateTime(tl::db::parseDateText(header_.value(kDocumentDateKey)).date(), QTime::currentTime());
 }
 
 }  // namespace tl::docengine

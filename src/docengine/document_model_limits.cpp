@@ -35,7 +35,9 @@ QString DocumentModel::minimumPriceProblems() const {
 // The balance is what the customer has paid and been let off less what it owes (opening
 // amount and documents), so a customer in debt has less room, not more.
 QString DocumentModel::creditProblem() const {
-    const QString partner = header_.value("kid");
+    const HeaderField* partnerField = kind_.listField(ListSource::Partners);
+    if (!partnerField || kind_.partner.balanceView.isEmpty()) return {};
+    const QString partner = header_.value(partnerField->key);
     const QVariant balance = conn_.scalar(
         "select sum(ss_je+zk_je-qc_je-ys_je) from " + kind_.partner.balanceView + " where caption=?", {partner});
     const double amount = valueDouble(conn_.scalar("select ys_je from " + kind_.headerTable + " where dh=?", {number_}));

@@ -53,7 +53,7 @@ LineDefaults DocumentModel::lineDefaults(const QString& code) const {
                                      {code});
     if (d.attributePicklist.isEmpty()) {
         d.attribute = kind_.lineDefaults.attribute ? *kind_.lineDefaults.attribute : QString();
-        d.attributePicklist = lists_.attributePicklist;
+        d.attributePicklist = lists_.items(ListSource::Attributes);
     } else {
         d.attribute = d.attributePicklist.first();
     }
@@ -69,13 +69,14 @@ LineDefaults DocumentModel::lineDefaults(const QString& code) const {
 QString DocumentModel::lastPriceSql() const {
     QString sql = "select M.jy_h_dj,M.zk_bl from " + kind_.linesTable + " M join " + kind_.headerTable +
                   " ZH on M.dh=ZH.dh join zl_hp H on M.hid=H.autoid where H.h_code=?";
-    if (!kind_.partner.table.isEmpty()) sql += " and ZH.kid=?";
+    if (const HeaderField* partner = kind_.listField(ListSource::Partners)) sql += " and ZH." + partner->key + "=?";
     return sql + " order by ZH.rq desc, M.autoid desc limit 1";
 }
 
 QVariantList DocumentModel::lastPriceParams(const QString& code) const {
-    if (kind_.partner.table.isEmpty()) return {code};
-    return {code, sql::id_of(conn_, kind_.partner.table, "caption", header_.value("kid"))};
+    const HeaderField* partner = kind_.listField(ListSource::Partners);
+    if (!partner) return {code};
+    return {code, sql::id_of(conn_, kind_.partner.table, "caption", header_.value(partner->key))};
 }
 
 void DocumentModel::applyPick(LineFields& line, const PickedGoods& goods, const LineDefaults& d) const {
@@ -86,8 +87,9 @@ void DocumentModel::applyPick(LineFields& line, const PickedGoods& goods, const 
     line.set("jy_h_bv", d.ratio);
     line.set("hk_name", d.attribute);
     line.set("h_dj_zl", or_default(goods.referencePrice, "0"));
-    const QString defaultWarehouse = kind_.lineDefaults.warehouse ? *kind_.lineDefaults.warehouse : QString();
-    line.set("ck_name", or_default(header_.value("ckid"), defaultWarehouse));
+    line.set("ck_name", kind_.lineDefaults.warehouse ? *kind_.lineDefaults.warehouse : QString());
+    for (const LineColumn& c : kind_.columns)
+        if (const QString value = header_.value(c.fromHeader); !value.isEmpty()) line.set(c.field, value);
     line.set("jy_h_dj", d.price);
     line.set("zk_bl", d.discount);
     for (const char* zero : {"jy_h_sl", "h_sl", "h_dj", "h_je", "zk_dj", "zk_je", "t_dj", "t_je", "HT_je"})

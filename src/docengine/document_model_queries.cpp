@@ -9,13 +9,18 @@ namespace {
 struct Tables {
     QString header;
     QString lines;
-    bool taxType;  // the header has `tid`
+    QString taxTypeKey;  // the header column naming its invoice type; empty: none
 };
 
-Tables own_tables(const DocumentKind& kind) { return {kind.headerTable, kind.linesTable, kind.hasHeader("tid")}; }
+QString tax_type_key(const DocumentKind& kind) {
+    const HeaderField* taxType = kind.listField(ListSource::TaxTypes);
+    return taxType ? taxType->key : QString();
+}
+
+Tables own_tables(const DocumentKind& kind) { return {kind.headerTable, kind.linesTable, tax_type_key(kind)}; }
 
 Tables source_tables(const DocumentKind& kind) {
-    return {kind.source.headerTable, kind.source.linesTable, kind.source.hasTaxType};
+    return {kind.source.headerTable, kind.source.linesTable, kind.source.hasTaxType ? tax_type_key(kind) : QString()};
 }
 
 QString select_of(const LineColumn& c, bool fromSource) {
@@ -23,7 +28,19 @@ QString select_of(const LineColumn& c, bool fromSource) {
 }
 
 QString partner_join(const DocumentKind& kind) {
-    return kind.partner.table.isEmpty() ? QString() : " join " + kind.partner.table + " K on ZH.kid=K.autoid";
+    const HeaderField* partner = kind.listField(ListSource::Partners);
+    return partner ? " join " + kind.partner.table + " K on ZH." + partner->key + "=K.autoid" : QString();
+}
+
+// The joins of the columns that read a name beyond the line's own (the second warehouse):
+// `join` for the lines, which then show only where they resolve, "left join" for the header.
+QString lookup_joins(const DocumentKind& kind, const QString& join) {
+    QString joins;
+    for (const LineColumn& c : kind.columns)
+        if (!c.lookup.table.isEmpty())
+            joins += " " + join + " " + c.lookup.table + " " + c.lookup.alias + " on M." + c.lookup.key + "=" +
+                     c.lookup.alias + ".autoid";
+    return joins;
 }
 
 // Taken over from a source, only the lines with something outstanding come: a line that
@@ -35,7 +52,7 @@ QString lines_query(const DocumentKind& kind, const Tables& t, bool fromSource) 
            " join zl_hp H on M.hid=H.autoid join zl_h_jldw J on M.jy_hjid=J.autoid" +
            " join zl_hk HK on M.hkid=HK.autoid join zl_ck C on M.ckid=C.autoid" +
            " join csys_wd W on ZH.wid=W.autoid join csys_user U on ZH.uid=U.autoid" + partner_join(kind) +
-           " join zl_yg Y on M.sellid=Y.autoid join zl_bumen BM on M.bmid=BM.autoid" +
+           " join zl_yg Y on M.sellid=Y.autoid join zl_bumen BM on M.bmid=BM.autoid" + lookup_joins(kind, "join") +
            " where ZH.dh=?" + (fromSource ? " and " + something_outstanding() : QString()) + " order by M.autoid";
 }
 
@@ -58,15 +75,15 @@ QString header_query(const DocumentKind& kind, const Tables& t, bool fromSource)
     select << "W.name wd,W.code wd_code,W.faren wd_faren,W.bank wd_bank,W.taxno wd_taxno,W.tel wd_tel,"
               "W.post wd_post,W.dizhi wd_dizhi,W.memo wd_memo"
            << "BM.name bmname,Y.y_name,U.username,SH.username shname,C.name ck_name,ZH.*";
-    if (t.taxType) select << "T.t_name";
+    if (!t.taxTypeKey.isEmpty()) select << "T.t_name";
     select << header_line_columns(kind, fromSource);
     QString from = " from " + t.header + " ZH left join " + t.lines + " M on ZH.dh=M.dh" + partner_join(kind) +
                    " join csys_wd W on ZH.wid=W.autoid join csys_user U on ZH.uid=U.autoid" +
                    " left join csys_user SH on ZH.shid=SH.autoid left join zl_bumen BM on M.bmid=BM.autoid" +
                    " left join zl_yg Y on M.sellid=Y.autoid left join zl_hk HK on M.hkid=HK.autoid" +
                    " left join zl_hp H on M.hid=H.autoid left join zl_h_jldw J on M.jy_hjid=J.autoid" +
-                   " left join zl_ck C on M.ckid=C.autoid";
-    if (t.taxType) from += " left join zl_tv T on ZH.tid=T.autoid";
+                   " left join zl_ck C on M.ckid=C.autoid" + lookup_joins(kind, "left join");
+    if (!t.taxTypeKey.isEmpty()) from += " left join zl_tv T on ZH." + t.taxTypeKey + "=T.autoid";
     return "select " + select.join(",") + from + " where ZH.dh=? order by M.autoid";
 }
 

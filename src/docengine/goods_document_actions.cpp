@@ -19,10 +19,7 @@ void show_notice(const Notice& n, QWidget* parent) {
 }  // namespace
 
 void GoodsDocumentWindow::pushHeader() {
-    for (const HeaderField& f : kind_.header) {
-        const DocumentFieldPanel* panel = header_->has(f.control) ? header_ : bottom_;
-        model_->header().set(f.key, panel->text(f.control));
-    }
+    for (const HeaderField& f : kind_.header) model_->header().set(f.key, panelOf(f)->text(f.control));
 }
 
 bool GoodsDocumentWindow::reportSave(const SaveResult& result) {
@@ -112,7 +109,7 @@ bool GoodsDocumentWindow::stockSufficient(const Step& step) {
 void GoodsDocumentWindow::callApproval(bool approve) {
     pushHeader();
     const QDateTime time = model_->actionTime();
-    header_->setDateTime("dtp_rq", time);
+    if (const HeaderField* date = kind_.headerField(kDocumentDateKey)) panelOf(*date)->setDateTime(date->control, time);
     const CallResult result = approve ? model_->approve(time) : model_->reverse(time);
     showHeaderValues();  // as stored: the model read it back
     setStatusText(result.panelText);

@@ -271,12 +271,14 @@ void GoodsDocumentWindow::Action_zl_sl_tishiExecute() {
 
 void GoodsDocumentWindow::Action_zl_dj_tishiExecute() {
     const QString code = lineText(kind_.columns.value(0).field);
-    if (code.isEmpty() || kind_.partner.table.isEmpty()) return;
+    const HeaderField* partner = kind_.listField(ListSource::Partners);
+    if (code.isEmpty() || !partner) return;
     DM->adoq_dj_tishi->open("select J.name jy_h_jlname,M.jy_h_dj,M.zk_bl from " + kind_.linesTable + " M," +
                                 kind_.headerTable + " ZH,zl_h_jldw J," + kind_.partner.table +
-                                " K,zl_hp H where M.dh=ZH.dh and M.hid=H.autoid and ZH.kid=K.autoid and "
-                                "M.jy_hjid=J.autoid and H.h_code=? and K.caption=? order by ZH.rq desc limit 6",
-                            {code, header_->text("combox_kid")});
+                                " K,zl_hp H where M.dh=ZH.dh and M.hid=H.autoid and ZH." + partner->key +
+                                "=K.autoid and M.jy_hjid=J.autoid and H.h_code=? and K.caption=? "
+                                "order by ZH.rq desc limit 6",
+                            {code, headerText(ListSource::Partners)});
 }
 
 void GoodsDocumentWindow::Action_zl_ph_tishiExecute() {
@@ -311,7 +313,7 @@ void GoodsDocumentWindow::Action_rowdelExecute() {
 }
 
 void GoodsDocumentWindow::combox_tidChange() {
-    const std::optional<QString> rate = model_->chooseTaxType(header_->text("combox_tid"));
+    const std::optional<QString> rate = model_->chooseTaxType(headerText(ListSource::TaxTypes));
     if (!rate) {
         setStatusText(QStringLiteral("本发票类型不存在，请重新选择"));
         return;

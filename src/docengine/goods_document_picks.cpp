@@ -67,7 +67,8 @@ void GoodsDocumentWindow::pickOntoLine(const PickedGoods& goods) {
     if (lines.state() == tl::db::Dataset::State::Browse) lines.edit();
     const LineDefaults defaults = model_->lineDefaults(goods.code);
     setPicklist("jy_h_jldw", defaults.unitPicklist);
-    setPicklist("hk_name", defaults.attributePicklist);
+    for (const LineColumn& c : kind_.columns)
+        if (c.list == ListSource::Attributes) setPicklist(c.field, defaults.attributePicklist);
     LineFields line = read_line(lines);
     model_->applyPick(line, goods, defaults);
     write_line(lines, line);

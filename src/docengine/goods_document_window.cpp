@@ -36,49 +36,44 @@ namespace {
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 
-// The controls every kind has, whatever its header: the number, the outlet, the people
-// and the source number being taken over.
+// The controls every kind has, whatever its header: the number and the source number
+// being taken over.
 const QString kNumber = QStringLiteral("edit_dh");
 const QString kSource = QStringLiteral("Edit_old_dh");
 const QString kMemberCard = QStringLiteral("lb_h_code");
-const QStringList kBottomControls = {"Edit_wid", "Combox_bmid", "Combox_sellid", "Edit_zhaiyao",
-                                     "Edit_uid", "Edit_shid",   "Edit_shrq"};
-// Shown, never typed: the outlet, the maker, the approver and the approval time.
-const QStringList kReadOnly = {"Edit_wid", "Edit_uid", "Edit_shid", "Edit_shrq"};
 
-// Combos carry the system's prefix combox_/Combox_; dates are the kind's date fields.
-FieldControl control_kind(const HeaderField& f) {
-    if (f.date) return FieldControl::Date;
-    if (f.control.startsWith(QLatin1String("combox_"), Qt::CaseInsensitive)) return FieldControl::Combo;
-    return kReadOnly.contains(f.control) ? FieldControl::ReadOnly : FieldControl::Edit;
+FieldControl control_of(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Combo: return FieldControl::Combo;
+    case ControlKind::Date: return FieldControl::Date;
+    case ControlKind::ReadOnly: return FieldControl::ReadOnly;
+    case ControlKind::Text: break;
+    }
+    return FieldControl::Edit;
 }
 
-PanelField panel_field(const HeaderField& f) {
-    // The document date is skipped by Enter: the chain runs through what the operator fills in.
-    return {f.control, f.label, control_kind(f), f.key != QLatin1String("rq")};
-}
+PanelField panel_field(const HeaderField& f) { return {f.control, f.label, control_of(f.controlKind), f.enterChain}; }
 
 // The header panel: the kind's header fields above the lines, with the number after the
 // document date.
 QVector<PanelField> header_fields(const DocumentKind& kind) {
     QVector<PanelField> fields;
     for (const HeaderField& f : kind.header) {
-        if (kBottomControls.contains(f.control)) continue;
+        if (f.placement != Placement::Top) continue;
         fields << panel_field(f);
-        if (f.key == QLatin1String("rq")) fields << PanelField{kNumber, "单号：", FieldControl::ReadOnly, false};
+        if (f.key == kDocumentDateKey) fields << PanelField{kNumber, "单号：", FieldControl::ReadOnly, false};
     }
     if (!kind.dialogs.cardReader.isEmpty())
         fields << PanelField{kMemberCard, "会员卡号：", FieldControl::Label, false, "lb_h_code1"};
     return fields;
 }
 
-// The panel below the lines: outlet, department, employee, memo, maker, approver, and the
-// hidden number of a source being taken over.
+// The panel below the lines: the kind's fields placed there, and the hidden number of a
+// source being taken over.
 QVector<PanelField> bottom_fields(const DocumentKind& kind) {
     QVector<PanelField> fields;
-    for (const QString& control : kBottomControls)
-        for (const HeaderField& f : kind.header)
-            if (f.control == control) fields << panel_field(f);
+    for (const HeaderField& f : kind.header)
+        if (f.placement == Placement::Bottom) fields << panel_field(f);
     fields << PanelField{kSource, {}, FieldControl::Hidden, false};
     return fields;
 }
@@ -133,15 +128,12 @@ void GoodsDocumentWindow::buildBody() {
     addToBody(bottom_);
     addToBody(status_);
 
-    if (QComboBox* partner = header_->combo("combox_kid"))
-        connect(partner, &QComboBox::currentTextChanged, this,
-                [this] { tl::ui::run_guarded([this] { partnerChanged(); }); });
-    if (QComboBox* taxType = header_->combo("combox_tid"))
-        connect(taxType, &QComboBox::currentTextChanged, this,
-                [this] { tl::ui::run_guarded([this] { combox_tidChange(); }); });
-    if (QComboBox* department = bottom_->combo("Combox_bmid"))
-        connect(department, &QComboBox::currentTextChanged, this,
-                [this] { tl::ui::run_guarded([this] { departmentChanged(); }); });
+    for (const HeaderField& f : kind_.header) {
+        QComboBox* box = panelOf(f)->combo(f.control);
+        if (box && f.onChange != OnChange::Nothing)
+            connect(box, &QComboBox::currentTextChanged, this,
+                    [this, &f] { tl::ui::run_guarded([this, &f] { headerChanged(f); }); });
+    }
     header_->onChainEnd = [this] {
         grid_->setFocus();
         selectColumn(kind_.columns.value(0).field);
@@ -224,13 +216,10 @@ void GoodsDocumentWindow::Action_show_setExecute() {
 
 void GoodsDocumentWindow::Action_show_zhuExecute() {
     const HeaderLists& lists = model_->lists();
-    fill_list(header_->combo("combox_kid"), lists.partners);
-    fill_list(header_->combo("combox_ckid"), lists.warehouses);
-    fill_list(bottom_->combo("Combox_bmid"), lists.departments);
-    fill_list(bottom_->combo("Combox_sellid"), lists.employees);
-    fill_list(header_->combo("combox_tid"), lists.taxTypes);
-    setPicklist("hk_name", lists.attributePicklist);
-    setPicklist("ck_name", lists.warehousePicklist);
+    for (const HeaderField& f : kind_.header)
+        if (f.list != ListSource::None) fill_list(panelOf(f)->combo(f.control), lists.items(f.list));
+    for (const LineColumn& c : kind_.columns)
+        if (c.list != ListSource::None) setPicklist(c.field, lists.items(c.list));
     showHeaderValues();
 }
 
@@ -242,12 +231,13 @@ void GoodsDocumentWindow::showStoredHeader() {
 void GoodsDocumentWindow::showHeaderValues() {
     const DocumentHeader& values = model_->header();
     for (const HeaderField& f : kind_.header) {
-        DocumentFieldPanel* panel = header_->has(f.control) ? header_ : bottom_;
-        if (f.date) panel->setDateTime(f.control, QDateTime::fromString(values.value(f.key), kDateFormat));
+        DocumentFieldPanel* panel = panelOf(f);
+        if (f.isDate()) panel->setDateTime(f.control, QDateTime::fromString(values.value(f.key), kDateFormat));
         else panel->setText(f.control, values.value(f.key));
     }
     header_->setText(kNumber, model_->number());
-    if (QDateTimeEdit* date = header_->date("dtp_rq")) date->setEnabled(!model_->dateLocked());
+    if (const HeaderField* date = kind_.headerField(kDocumentDateKey))
+        if (QDateTimeEdit* box = panelOf(*date)->date(date->control)) box->setEnabled(!model_->dateLocked());
     doc_bit_en = model_->approved();
     current_tax_rate = model_->currentTaxRate();
 }
@@ -283,18 +273,37 @@ void GoodsDocumentWindow::Action_show_qxExecute() {
 
 // --- header changes by the operator
 
-void GoodsDocumentWindow::partnerChanged() {
-    const auto [contact, telephone] = model_->partnerContact(header_->text("combox_kid"));
-    header_->setText("edit_lxr", contact);
-    header_->setText("edit_tel", telephone);
-    if (const HeaderField* address = kind_.headerField(kind_.partner.addressKey))
-        header_->setText(address->control, model_->partnerAddress(header_->text("combox_kid")));
+DocumentFieldPanel* GoodsDocumentWindow::panelOf(const HeaderField& f) const {
+    return f.placement == Placement::Top ? header_ : bottom_;
 }
 
-void GoodsDocumentWindow::departmentChanged() {
-    const QString department = bottom_->text("Combox_bmid");
-    if (!department.isEmpty()) fill_list(bottom_->combo("Combox_sellid"), model_->employeesOfDepartment(department));
-    if (QComboBox* employee = bottom_->combo("Combox_sellid")) employee->setFocus();
+QString GoodsDocumentWindow::headerText(ListSource list) const {
+    const HeaderField* f = kind_.listField(list);
+    return f ? panelOf(*f)->text(f->control) : QString();
+}
+
+void GoodsDocumentWindow::headerChanged(const HeaderField& changed) {
+    switch (changed.onChange) {
+    case OnChange::FillFromPartner: partnerChanged(panelOf(changed)->text(changed.control)); return;
+    case OnChange::TakeTaxRate: combox_tidChange(); return;
+    case OnChange::NarrowEmployees: departmentChanged(panelOf(changed)->text(changed.control)); return;
+    case OnChange::Nothing: return;
+    }
+}
+
+void GoodsDocumentWindow::partnerChanged(const QString& partner) {
+    for (const HeaderField& f : kind_.header)
+        if (f.fromPartner != PartnerValue::None)
+            panelOf(f)->setText(f.control, model_->partnerValue(partner, f.fromPartner));
+}
+
+void GoodsDocumentWindow::departmentChanged(const QString& department) {
+    for (const HeaderField& f : kind_.header) {
+        if (f.list != ListSource::Employees) continue;
+        QComboBox* employee = panelOf(f)->combo(f.control);
+        if (!department.isEmpty()) fill_list(employee, model_->employeesOfDepartment(department));
+        if (employee) employee->setFocus();
+    }
 }
 
 // --- commands
@@ -323,14 +332,17 @@ void GoodsDocumentWindow::readMemberCard() { openByClass(kind_.dialogs.cardReade
 // The box stays locked while the card names the customer: a card read is not undone by
 // choosing another customer by hand.
 void GoodsDocumentWindow::setMemberCard(const QString& card, const QString& partner) {
-    header_->setText("combox_kid", partner);
     header_->setText(kMemberCard, card);
-    if (QComboBox* box = header_->combo("combox_kid")) box->setEnabled(false);
+    if (const HeaderField* f = kind_.listField(ListSource::Partners)) {
+        panelOf(*f)->setText(f->control, partner);
+        if (QComboBox* box = panelOf(*f)->combo(f->control)) box->setEnabled(false);
+    }
 }
 
 void GoodsDocumentWindow::clearMemberCard() {
     header_->setText(kMemberCard, {});
-    if (QComboBox* box = header_->combo("combox_kid")) box->setEnabled(true);
+    if (const HeaderField* f = kind_.listField(ListSource::Partners))
+        if (QComboBox* box = panelOf(*f)->combo(f->control)) box->setEnabled(true);
 }
 
 void GoodsDocumentWindow::Action_selectExecute() { openByClass(kind_.dialogs.list); }
@@ -374,7 +386,7 @@ void GoodsDocumentWindow::Action_lk_kcExecute() {
 }
 
 void GoodsDocumentWindow::Action_lk_dhExecute() {
-    if (header_->text("combox_kid").isEmpty()) {
+    if (kind_.listField(ListSource::Partners) && headerText(ListSource::Partners).isEmpty()) {
         tl::ui::show_message(kind_.source.missingPartnerMessage, tl::ui::kTitleTipInfo, tl::ui::Icon::Information,
                              this);
         return;

@@ -105,7 +105,7 @@ public:
     void Action_rowdelExecute();       // 删除行
     // Recalculates the current line (also run by the size-colour dialog).
     Q_INVOKABLE void Action_mouse_clickExecute();
-    // The invoice type chosen by the operator.
+    // The invoice type chosen by the operator: its rate, which new lines take.
     void combox_tidChange();
 
     // --- save, approval, reverse approval, delete
@@ -148,8 +148,13 @@ private:
     void watchLineChanges();
     void showModelState();
     void showHeaderValues();  // the model's header into the controls
-    void partnerChanged();
-    void departmentChanged();
+    // The panel showing `f`, and the text of the header field over `list` (empty: none).
+    DocumentFieldPanel* panelOf(const HeaderField& f) const;
+    QString headerText(ListSource list) const;
+    // The operator changed `changed`: its change rule runs.
+    void headerChanged(const HeaderField& changed);
+    void partnerChanged(const QString& partner);
+    void departmentChanged(const QString& department);
     bool discardEditsAsked();
     QString number() const;
     QString sourceNumber() const;

@@ -44,8 +44,8 @@ QVector<LineColumn> line_columns(const SourceTitles& source) {
         {"jy_h_bv", "M.jy_h_bv", {}, "换算率", E::RecalcNextVisible, {}},
         {"jy_h_sl", "M.jy_h_sl", outstanding_column("jy_h_sl"), "数量", E::RecalcNextVisible, {}},
         {"jy_h_dj", "M.jy_h_dj", {}, "单价", E::RecalcNextVisible, {}},
-        {"hk_name", "HK.name hk_name", {}, "属性", E::SelectTarget, "ck_name"},
-        {"ck_name", "C.name ck_name", {}, "仓库", E::SelectTarget, "h_sl"},
+        {"hk_name", "HK.name hk_name", {}, "属性", E::SelectTarget, "ck_name", ListSource::Attributes},
+        {"ck_name", "C.name ck_name", {}, "仓库", E::SelectTarget, "h_sl", ListSource::Warehouses, "ckid"},
         {"h_sl", "M.h_sl", outstanding_column("h_sl"), "基本数量", E::RecalcSelectTarget, "h_dj"},
         {"h_dj", "M.h_dj", {}, "基本单价", E::RecalcSelectTarget, "zk_bl"},
         {"zk_bl", "M.zk_bl", {}, "折扣(%)", E::RecalcNextVisible, {}},
@@ -77,29 +77,99 @@ QVector<LineColumn> line_columns(const SourceTitles& source) {
 }
 
 QVector<HeaderField> partner_fields(const Side& side, const char* telephoneLabel) {
-    using T = OnTakeOver;
     return {
-        {"kid", "combox_kid", side.partnerLabel, "caption", T::Load, false},
-        {"lxr", "edit_lxr", "联系人：", "lxr", T::Load, false},
-        {"tel", "edit_tel", telephoneLabel, "tel", T::Load, false},
-        {"ckid", "combox_ckid", "仓库名称：", "ck_name", T::Load, false},
+        {.key = "kid",
+         .control = "combox_kid",
+         .label = side.partnerLabel,
+         .loadColumn = "caption",
+         .controlKind = ControlKind::Combo,
+         .list = ListSource::Partners,
+         .onChange = OnChange::FillFromPartner},
+        {.key = "lxr",
+         .control = "edit_lxr",
+         .label = "联系人：",
+         .loadColumn = "lxr",
+         .fromPartner = PartnerValue::Contact},
+        {.key = "tel",
+         .control = "edit_tel",
+         .label = telephoneLabel,
+         .loadColumn = "tel",
+         .fromPartner = PartnerValue::Telephone},
+        warehouse_field(),
     };
 }
 
-HeaderField date_field() { return {"rq", "dtp_rq", "日期：", "rq", OnTakeOver::Keep, true}; }
+HeaderField warehouse_field() {
+    return {.key = "ckid",
+            .control = "combox_ckid",
+            .label = "仓库名称：",
+            .loadColumn = "ck_name",
+            .controlKind = ControlKind::Combo,
+            .list = ListSource::Warehouses};
+}
 
-QVector<HeaderField> people_fields() {
-    using T = OnTakeOver;
+// The number follows it; Enter passes it by: the chain runs through what the operator fills in.
+HeaderField date_field() {
+    return {.key = kDocumentDateKey,
+            .control = "dtp_rq",
+            .label = "日期：",
+            .loadColumn = "rq",
+            .controlKind = ControlKind::Date,
+            .enterChain = false,
+            .onTakeOver = OnTakeOver::Keep};
+}
+
+QVector<HeaderField> department_and_employee(Placement placement) {
     return {
-        {"bmid", "Combox_bmid", "部门：", "bmname", T::Load, false},
-        {"sellid", "Combox_sellid", "经办人员：", "y_name", T::Load, false},
-        {"zhaiyao", "Edit_zhaiyao", "摘要：", "zhaiyao", T::Load, false},
-        {"wid", "Edit_wid", "网点：", "wd", T::Keep, false},
-        {"uid", "Edit_uid", "制单人：", "username", T::Keep, false},
-        {"shid", "Edit_shid", "审核人：", "shname", T::Clear, false},
-        {"shrq", "Edit_shrq", "审核日期：", "shrq", T::Clear, false},
+        {.key = "bmid",
+         .control = "Combox_bmid",
+         .label = "部门：",
+         .loadColumn = "bmname",
+         .controlKind = ControlKind::Combo,
+         .list = ListSource::Departments,
+         .onChange = OnChange::NarrowEmployees,
+         .placement = placement},
+        {.key = "sellid",
+         .control = "Combox_sellid",
+         .label = "经办人员：",
+         .loadColumn = "y_name",
+         .controlKind = ControlKind::Combo,
+         .list = ListSource::Employees,
+         .placement = placement},
     };
 }
+
+namespace {
+
+HeaderField shown_below(const char* key, const char* control, const char* label, const char* loadColumn,
+                        OnTakeOver onTakeOver) {
+    return {.key = key,
+            .control = control,
+            .label = label,
+            .loadColumn = loadColumn,
+            .controlKind = ControlKind::ReadOnly,
+            .placement = Placement::Bottom,
+            .onTakeOver = onTakeOver};
+}
+
+}  // namespace
+
+QVector<HeaderField> below_lines(const QVector<HeaderField>& people) {
+    using T = OnTakeOver;
+    QVector<HeaderField> fields = {shown_below("wid", "Edit_wid", "网点：", "wd", T::Keep)};
+    fields << people
+           << HeaderField{.key = "zhaiyao",
+                          .control = "Edit_zhaiyao",
+                          .label = "摘要：",
+                          .loadColumn = "zhaiyao",
+                          .placement = Placement::Bottom}
+           << shown_below("uid", "Edit_uid", "制单人：", "username", T::Keep)
+           << shown_below("shid", "Edit_shid", "审核人：", "shname", T::Clear)
+           << shown_below("shrq", "Edit_shrq", "审核日期：", "shrq", T::Clear);
+    return fields;
+}
+
+QVector<HeaderField> people_fields() { return below_lines(department_and_employee(Placement::Bottom)); }
 
 SaveParam header_id(const char* name, const char* table, const char* column) {
     return {name, ParamSource::HeaderId, name, {}, table, column};
@@ -256,7 +326,8 @@ NameCheck name_check(const char* key, const char* table, const char* column, con
 
 }  // namespace
 
-DocumentKind partner_kind(const Side& side, const char* key, const char* caption, const char* prefix) {
+DocumentKind partnerless_kind(const char* key, const char* caption, const char* prefix,
+                              const LineDefaultsSpec& lineDefaults) {
     DocumentKind k;
     k.key = key;
     k.caption = caption;
@@ -272,22 +343,11 @@ DocumentKind partner_kind(const Side& side, const char* key, const char* caption
     k.approveProc = k.key + "_zhu_en";
     k.reverseProc = k.key + "_zhu_en_f";
     k.deleteProc = k.key + "_zhu_del";
-    const QString partner = side.partnerName;
-    k.partner = {side.partnerTable,
-                 side.partnerLabel,
-                 QString("select caption as name from %1 where bit_en=1 order by autoid").arg(side.partnerTable),
-                 "K.caption,K.k_code,K.k_name,K.K_lxr,K.K_tel,K.K_shouji,K.K_dizhi,K.K_bank,K.K_bankNo,K.K_taxno,"
-                 "K.memo k_memo",
-                 {}};
+    k.header = QVector<HeaderField>{date_field()} + department_and_employee(Placement::Top) + below_lines({});
     k.footerLabelColumn = "h_code";
     k.footerSums = {"jy_h_sl", "h_sl", "zk_je", "h_je", "t_je", "HT_je"};
-    k.pickPreconditions = {{"kid", partner + "不能为空", partner + "不能为空！"},
-                           {"ckid", "仓库不能为空", "仓库不能为空！"}};
-    k.inputTaxTypes = side.inputTaxTypes;
-    k.lineDefaults = {side.unitFlag, side.attribute, side.warehouse, side.referencePrice};
+    k.lineDefaults = lineDefaults;
     k.headerChecks = {
-        NameCheck{"kid", side.partnerTable, "caption", partner + "为空或不正确,请重新选择"},
-        name_check("ckid", "zl_ck", "name", "仓库名称为空或不正确,请重新选择"),
         name_check("bmid", "zl_bumen", "name", "部门为空或不正确,请重新选择"),
         name_check("sellid", "zl_yg", "y_name", "经办人员为空或不正确,请重新选择"),
     };
@@ -298,7 +358,6 @@ DocumentKind partner_kind(const Side& side, const char* key, const char* caption
         name_check("hk_name", "zl_hk", "name", "属性为空或不正确,请重新选择"),
         name_check("ck_name", "zl_ck", "name", "仓库为空或不正确,请重新选择"),
     };
-    k.numberKeys = {header_id("kid", side.partnerTable, "caption")};
     k.dialogs.list = "Tfrm_" + k.key + "_select";
     k.dialogs.sizeColour = "Tfrm_" + k.key + "_cc";
     k.dialogs.formulas = "Tfrm_" + k.key + "_gs";
@@ -306,13 +365,41 @@ DocumentKind partner_kind(const Side& side, const char* key, const char* caption
     return k;
 }
 
+DocumentKind partner_kind(const Side& side, const char* key, const char* caption, const char* prefix) {
+    DocumentKind k =
+        partnerless_kind(key, caption, prefix, {side.unitFlag, side.attribute, side.warehouse, side.referencePrice});
+    const QString partner = side.partnerName;
+    k.partner = {side.partnerTable, side.partnerLabel,
+                 QString("select caption as name from %1 where bit_en=1 order by autoid").arg(side.partnerTable),
+                 "K.caption,K.k_code,K.k_name,K.K_lxr,K.K_tel,K.K_shouji,K.K_dizhi,K.K_bank,K.K_bankNo,K.K_taxno,"
+                 "K.memo k_memo"};
+    k.pickPreconditions = {{"kid", partner + "不能为空", partner + "不能为空！"},
+                           {"ckid", "仓库不能为空", "仓库不能为空！"}};
+    k.inputTaxTypes = side.inputTaxTypes;
+    k.headerChecks =
+        QVector<NameCheck>{
+            NameCheck{"kid", side.partnerTable, "caption", partner + "为空或不正确,请重新选择"},
+            name_check("ckid", "zl_ck", "name", "仓库名称为空或不正确,请重新选择"),
+        } +
+        k.headerChecks;
+    k.numberKeys = {header_id("kid", side.partnerTable, "caption")};
+    return k;
+}
+
 DocumentKind order_kind(const Side& side, const char* key, const char* caption, const char* prefix,
                         const char* deliveredTitle) {
     DocumentKind k = partner_kind(side, key, caption, prefix);
-    k.partner.addressKey = "jh_dz";
     k.header = partner_fields(side, "联系电话：") +
-               QVector<HeaderField>{{"jh_rq", "dtp_jh_rq", "交货日期：", "jh_rq", OnTakeOver::Load, true},
-                                    {"jh_dz", "edit_jh_dz", "交货地址：", "jh_dz", OnTakeOver::Load, false},
+               QVector<HeaderField>{{.key = "jh_rq",
+                                     .control = "dtp_jh_rq",
+                                     .label = "交货日期：",
+                                     .loadColumn = "jh_rq",
+                                     .controlKind = ControlKind::Date},
+                                    {.key = "jh_dz",
+                                     .control = "edit_jh_dz",
+                                     .label = "交货地址：",
+                                     .loadColumn = "jh_dz",
+                                     .fromPartner = PartnerValue::Address},
                                     date_field()} +
                people_fields();
     k.columns = line_columns({deliveredTitle, "来源单号", "来源日期"});
@@ -328,13 +415,27 @@ DocumentKind invoiced_kind(const Side& side, const char* key, const char* captio
     DocumentKind k = partner_kind(side, key, caption, prefix);
     k.serialTable = k.key + "_xlh";
     k.approveExtraArgs = {0};
-    k.header = partner_fields(side, "电话：") +
-               QVector<HeaderField>{{"fk_rq", "dtp_fk_rq", "付款日期：", "fk_rq", T::ServerNow, true},
-                                    {"fp_no", "edit_fp_no", "票号：", "fp_no", T::Clear, false},
-                                    date_field(),
-                                    // a source without an invoice type leaves the document's own
-                                    {"tid", "combox_tid", "类型：", "t_name", T::Keep, false}} +
-               people_fields();
+    k.header =
+        partner_fields(side, "电话：") +
+        QVector<HeaderField>{
+            {.key = "fk_rq",
+             .control = "dtp_fk_rq",
+             .label = "付款日期：",
+             .loadColumn = "fk_rq",
+             .controlKind = ControlKind::Date,
+             .onTakeOver = T::ServerNow},
+            {.key = "fp_no", .control = "edit_fp_no", .label = "票号：", .loadColumn = "fp_no", .onTakeOver = T::Clear},
+            date_field(),
+            // a source without an invoice type leaves the document's own
+            {.key = "tid",
+             .control = "combox_tid",
+             .label = "类型：",
+             .loadColumn = "t_name",
+             .controlKind = ControlKind::Combo,
+             .list = ListSource::TaxTypes,
+             .onChange = OnChange::TakeTaxRate,
+             .onTakeOver = T::Keep}} +
+        people_fields();
     k.pickPreconditions << PickPrecondition{"tid", "发票类型不能为空", "发票类型不能为空！"};
     k.headerChecks << NameCheck{"tid", "zl_tv", "t_name", "发票类型为空或不正确,请重新选择"};
     k.batchNumberSuffix = "的批号/生产批号不能为空";

@@ -35,11 +35,18 @@ struct SourceTitles {
 // The document line, positions 0 to 36, with what Enter does in each.
 QVector<LineColumn> line_columns(const SourceTitles& source);
 
-// The header's partner, contact, telephone (labelled `telephoneLabel`) and warehouse.
+// The header's partner (its change fills contact and telephone), contact, telephone
+// (labelled `telephoneLabel`) and warehouse.
 QVector<HeaderField> partner_fields(const Side& side, const char* telephoneLabel);
-// The document date; the fields below the lines: department, employee, memo, outlet,
-// maker, approver and approval time.
+// The header warehouse (combox_ckid over the warehouses), which new lines take.
+HeaderField warehouse_field();
+// The document date, followed by the number and passed by Enter.
 HeaderField date_field();
+// Department (its change narrows the employees) and employee, on the panel `placement`.
+QVector<HeaderField> department_and_employee(Placement placement);
+// The fields below the lines: outlet, `people`, memo, maker, approver and approval time.
+QVector<HeaderField> below_lines(const QVector<HeaderField>& people);
+// The same with department and employee as `people`.
 QVector<HeaderField> people_fields();
 
 // Save parameters, sent by name.
@@ -84,8 +91,15 @@ Step save_first_check();
 // Reverse approval without a guard of the window's own: the question, the call.
 QVector<Step> unguarded_reverse_steps(const QString& question);
 
-// A kind over the tables, procedures, dialogs and files named after `key`, with the
-// side's partner, the document line and the checks all of them make.
+// A kind over the tables, procedures, dialogs and files named after `key` without a
+// partner: the date, department and employee above the lines, the rest below, the checks
+// of department, employee and the document line, no number keys. The kind adds its own
+// header fields (its warehouses), line columns and save parameters.
+DocumentKind partnerless_kind(const char* key, const char* caption, const char* prefix,
+                              const LineDefaultsSpec& lineDefaults);
+// The same with the side's partner and warehouse checked and required before a pick and
+// the partner numbering the document; the kind gives the header (partner_fields, its own,
+// date_field, people_fields).
 DocumentKind partner_kind(const Side& side, const char* key, const char* caption, const char* prefix);
 // The common ground of the orders and the quotation: the delivery date and address (the
 // partner's address fills it) in place of the invoice fields, no S/N, no closed-period

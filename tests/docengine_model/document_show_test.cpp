@@ -10,6 +10,7 @@ namespace {
 
 using tl::docengine::DocumentState;
 using tl::docengine::LineFields;
+using tl::docengine::ListSource;
 
 class DocumentShow : public ReceiptTest {
 protected:
@@ -30,9 +31,9 @@ protected:
 TEST_P(DocumentShow, ANewDocumentListsAndDefaults) {
     EXPECT_EQ(model->state(), DocumentState::New);
     EXPECT_EQ(lines->recordCount(), 0);
-    EXPECT_TRUE(model->lists().partners.contains(kSupplier));
-    EXPECT_EQ(model->lists().taxTypes, QStringList({"无税", "增值税13%"}));  // input tax only
-    EXPECT_TRUE(model->lists().warehouses.contains(kWarehouse));
+    EXPECT_TRUE(model->lists().items(ListSource::Partners).contains(kSupplier));
+    EXPECT_EQ(model->lists().items(ListSource::TaxTypes), QStringList({"无税", "增值税13%"}));  // input tax only
+    EXPECT_TRUE(model->lists().items(ListSource::Warehouses).contains(kWarehouse));
     EXPECT_EQ(model->header().value("tid"), "无税");
     EXPECT_EQ(model->header().value("sellid"), kEmployee);
     EXPECT_EQ(model->header().value("bmid"), "综合部");
@@ -44,8 +45,8 @@ TEST_P(DocumentShow, AnOutletWithItsOwnWarehousesSeesOnlyThose) {
     exec("insert into zl_ck (name, bit_en) values ('二号仓', 1)");
     exec("insert into zl_wdck (wid, ckid) select ?, autoid from zl_ck where name='二号仓'", {tl::shell::cur_wid});
     model->show();
-    EXPECT_EQ(model->lists().warehouses, QStringList({"二号仓"}));
-    EXPECT_EQ(model->lists().warehousePicklist, QStringList({"二号仓"}));
+    // the header combo and the line column's pick list alike
+    EXPECT_EQ(model->lists().items(ListSource::Warehouses), QStringList({"二号仓"}));
 }
 
 TEST_P(DocumentShow, TakingOverAnOrderShowsItsLinesAsNewLinesOfTheReceipt) {
