@@ -17,7 +17,8 @@
 
 namespace tl::reportengine {
 
-// What the operator is told when a custom condition or a report's SQL cannot run.
+// What the operator is told when a value typed into the filters or the custom condition
+// is refused.
 inline const QString kConditionMessage = QStringLiteral("自定义查询条件：值或格式不对。日期格式为：0000-00-00。");
 
 // A refused entry: its text is kConditionMessage.

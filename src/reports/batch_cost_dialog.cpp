@@ -4,8 +4,8 @@
 #include "platform/db/procedures.h"
 #include "platform/ui/messages.h"
 #include "reportengine/sql_literal.h"
-#include "reports/report_queries.h"
 #include "shell/class_pub.h"
+#include "shell/data_modules.h"
 #include "shell/dm.h"
 
 #include <QCoreApplication>
@@ -22,7 +22,7 @@ tl::db::Connection& conn() { return *tl::shell::DM->adoc_main; }
 
 Tfrm_pici_tiaojia_mx::Tfrm_pici_tiaojia_mx(QWidget* owner)
     : EditorDialog(owner, QStringLiteral("frm_pici_tiaojia_mx"), QStringLiteral("调价管理")),
-      rows_(*report_query(QStringLiteral("DM_JXC_KC"), QStringLiteral("adoq_pici_tiaojia"))) {
+      rows_(tl::shell::module_dataset(QStringLiteral("DM_JXC_KC"), QStringLiteral("adoq_pici_tiaojia"))) {
     const std::pair<const char*, const char*> fields[] = {
         {"业务类型：", "rep"},    {"客户/供应商：", "k_name"}, {"单号：", "dh"},       {"日期：", "rq"},
         {"货品编码：", "h_code"}, {"货品名称：", "h_name"},    {"货品型号：", "h_xh"}, {"数量：", "h_sl"},

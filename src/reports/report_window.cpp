@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDebug>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -57,7 +58,19 @@ void fail_with(const QString& text, QWidget* parent) {
     tl::ui::show_message(text, tl::ui::kTitleTip, tl::ui::Icon::Error, parent);
 }
 
+// Every typed value reaches the statement checked and quoted (SqlLiteral), so a statement
+// that the engine refuses is the stored definition's fault, not the operator's: the
+// operator is told which type to have mended, the log keeps the driver's words.
+void definition_failed(const ReportWindowKind& kind, const QString& rep, const QString& driverText, QWidget* parent) {
+    qWarning().noquote() << "report" << kind.windowClass << "type" << rep << "failed:" << driverText;
+    fail_with(definition_fault_text(kind.caption, rep), parent);
+}
+
 }  // namespace
+
+QString definition_fault_text(const QString& caption, const QString& rep) {
+    return QStringLiteral("报表“%1”的类型“%2”定义有误，查询无法执行。错误详情已写入程序日志。").arg(caption, rep);
+}
 
 ReportWindow::ReportWindow(QWidget* owner, const ReportWindowKind& kind)
     : ListWindow(owner, kind.instanceName(), kind.caption, {1000, 600}), kind_(kind) {
@@ -132,7 +145,7 @@ void ReportWindow::buildFetchIndicator() {
     addAboveGrid(fetching_);
     fetch_ = new BackgroundFetch(this);
     connect(fetch_, &BackgroundFetch::arrived, this, &ReportWindow::showArrivedRows);
-    connect(fetch_, &BackgroundFetch::failed, this, [this] { showFetchFailure(); });
+    connect(fetch_, &BackgroundFetch::failed, this, &ReportWindow::showFetchFailure);
 }
 
 QComboBox* ReportWindow::addList(tl::ui::FilterPanel* panel, const QString& label, const QString& name,
@@ -268,7 +281,7 @@ SelectOutcome ReportWindow::runSelect() {
     definition_ = *found;
     const std::optional<QString> sql = statement();
     if (!sql) {
-        kind_.dataset()->close();
+        kind_.dataset().close();
         fail_with(tl::reportengine::kConditionMessage, this);
         return SelectOutcome::Failed;
     }
@@ -307,7 +320,7 @@ QString ReportWindow::sourcesStatement(const QString& condition, const tl::repor
 
 // The rows under the type's layout; a statement that fails leaves the grid empty.
 bool ReportWindow::openRows(const QString& sql) {
-    tl::db::Dataset& query = *kind_.dataset();
+    tl::db::Dataset& query = kind_.dataset();
     setLayoutFile(definition_.ini);
     if (fetch_) {
         fetchRows(query, sql);
@@ -317,9 +330,10 @@ bool ReportWindow::openRows(const QString& sql) {
         const tl::ui::BusyCursor cursor;
         const tl::shell::BusyPicture picture;
         showRows(query, sql);
-    } catch (const tl::db::DbError&) {
+    } catch (const tl::db::DbError& e) {
         query.close();
-        fail_with(tl::reportengine::kConditionMessage, this);
+        if (e.kind() == tl::db::DbErrorKind::ConnectionLost) throw;  // the standard error box says so
+        definition_failed(kind_, definition_.rep, e.text(), this);
         return false;
     }
     return true;
@@ -336,7 +350,7 @@ void ReportWindow::fetchRows(tl::db::Dataset& query, const QString& sql) {
 
 void ReportWindow::showArrivedRows(const tl::db::ResultSet& rows) {
     fetching_->hide();
-    tl::db::Dataset& query = *kind_.dataset();
+    tl::db::Dataset& query = kind_.dataset();
     grid()->setDataset(&query);
     query.openResult(rows);
     if (!definition_.ini.isEmpty()) tl::ui::apply_grid_layout(*grid(), tl::ui::layout_path(definition_.ini));
@@ -344,10 +358,10 @@ void ReportWindow::showArrivedRows(const tl::db::ResultSet& rows) {
     emit rowsArrived();
 }
 
-void ReportWindow::showFetchFailure() {
+void ReportWindow::showFetchFailure(const QString& driverText) {
     fetching_->hide();
     lastOutcome_ = SelectOutcome::Failed;
-    fail_with(tl::reportengine::kConditionMessage, this);
+    definition_failed(kind_, definition_.rep, driverText, this);
     emit rowsArrived();
 }
 

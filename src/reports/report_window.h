@@ -28,6 +28,9 @@ class FilterPanel;
 
 namespace tl::reports {
 
+// What the operator reads when the engine refuses the statement of a report type.
+QString definition_fault_text(const QString& caption, const QString& rep);
+
 class ReportWindow : public tl::ui::ListWindow {
     Q_OBJECT
     // The layout file of the type last run (the column-layout dialog reads it).
@@ -92,7 +95,7 @@ private:
     bool openRows(const QString& sql);
     void fetchRows(tl::db::Dataset& query, const QString& sql);
     void showArrivedRows(const tl::db::ResultSet& rows);
-    void showFetchFailure();
+    void showFetchFailure(const QString& driverText);
     void setSums();
     void setPercents();
     void loadTemplate();

@@ -1,10 +1,12 @@
 #include "reports/report_window_kind.h"
 
-#include "reports/report_queries.h"
+#include "shell/data_modules.h"
 
 namespace tl::reports {
 
 using tl::reportengine::ConditionRules;
+
+tl::db::Dataset& ReportWindowKind::dataset() const { return tl::shell::module_dataset(query.module, query.name); }
 
 ConditionRules ReportWindowKind::conditionRules() const {
     ConditionRules rules;
@@ -91,7 +93,7 @@ ReportWindowKind single_type_report(const char* windowClass, const char* caption
     k.fixedType = true;
     k.categoryCode.clear();
     k.outletColumn.clear();
-    k.dataset = [name = QString::fromLatin1(query)] { return report_query(QStringLiteral("DM_JXC_KC"), name); };
+    k.query = {QStringLiteral("DM_JXC_KC"), QString::fromLatin1(query)};
     return k;
 }
 
@@ -106,8 +108,7 @@ ReportWindowKind goods_report(Side side, const char* windowClass, const char* ca
     k.linkItems = link_items();
     k.customLabels = QStringList{"不核算库存", "无发票",   "发票号", "联系人", "电话", "制单人", "部门",  "生产批号",
                                  "有效日期",   "关联单号", "单价",   "数量",   "税率", "折扣率", "赠品"};
-    const QString module = side == Side::Sales ? QStringLiteral("DM_JXC_XS") : QStringLiteral("DM_JXC_CG");
-    k.dataset = [module, name = QString::fromLatin1(query)] { return report_query(module, name); };
+    k.query = {side == Side::Sales ? QStringLiteral("DM_JXC_XS") : QStringLiteral("DM_JXC_CG"), QString::fromLatin1(query)};
     return k;
 }
 

@@ -13,7 +13,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include <functional>
 
 namespace tl::db {
 class Dataset;
@@ -51,6 +50,12 @@ struct SourceChoice {
     QString control;    // "rb_hg"
     QString label;      // "换购"
     QString sqlColumn;  // "sqlstr_hg"
+};
+
+// A data module's query by the names of both ("DM_JXC_CG", "adoq_jxc_cg_rkrep").
+struct ReportQuery {
+    QString module;
+    QString name;
 };
 
 // The 查询 as it ended: the statement ran, the type was not found, or the statement was
@@ -94,12 +99,14 @@ struct ReportWindowKind {
     // window stays usable, shows that it is fetching, and shows the rows when they arrive.
     bool asyncFetch = false;
     // The report query of the data module that the window shows and prints.
-    std::function<tl::db::Dataset*()> dataset;
+    ReportQuery query;
     QString saveWidthsItem = QStringLiteral("N1");  // objectName of 保存列宽
     bool confirmSaveWidths = false;                 // says "保存列宽成功"
     QString missingTypeMessage = QStringLiteral("请选择正确的报表类型");
 
     QString instanceName() const { return windowClass.mid(1); }
+    // The report query itself; raises, naming it, when its module does not hold it.
+    tl::db::Dataset& dataset() const;
     QString layoutDialog() const { return windowClass + "_set"; }
     tl::reportengine::ConditionRules conditionRules() const;
 };

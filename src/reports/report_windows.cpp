@@ -16,9 +16,15 @@ QPointer<ReportWindow>& instance(const QString& windowClass) {
     return instances[windowClass];
 }
 
+std::map<QString, const ReportWindowKind*>& kinds() {
+    static std::map<QString, const ReportWindowKind*> byClass;
+    return byClass;
+}
+
 }  // namespace
 
 void register_report_window(const ReportWindowKind& kind) {
+    kinds()[kind.windowClass] = &kind;
     QPointer<ReportWindow>& window = instance(kind.windowClass);
     tl::shell::register_window(kind.windowClass, [&window, &kind](QWidget* owner) -> QWidget* {
         return tl::ui::show_instance_once<ReportWindow>(window, [&] { return new ReportWindow(owner, kind); });
@@ -27,5 +33,11 @@ void register_report_window(const ReportWindowKind& kind) {
 }
 
 ReportWindow* report_window(const QString& windowClass) { return instance(windowClass).data(); }
+
+QVector<const ReportWindowKind*> registered_report_kinds() {
+    QVector<const ReportWindowKind*> all;
+    for (const auto& [windowClass, kind] : kinds()) all << kind;
+    return all;
+}
 
 }  // namespace tl::reports

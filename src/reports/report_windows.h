@@ -11,5 +11,7 @@ namespace tl::reports {
 void register_report_window(const ReportWindowKind& kind);
 // The open window of that class (its instance variable), or null.
 ReportWindow* report_window(const QString& windowClass);
+// The descriptors registered so far, by window class.
+QVector<const ReportWindowKind*> registered_report_kinds();
 
 }  // namespace tl::reports

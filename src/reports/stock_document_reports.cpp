@@ -1,6 +1,5 @@
 #include "reports/stock_document_reports.h"
 
-#include "reports/report_queries.h"
 #include "reports/report_window_kind.h"
 #include "reports/report_windows.h"
 
@@ -27,7 +26,7 @@ ReportWindowKind stock_document_report(const char* windowClass, const char* capt
     for (ReportFilter& f : k.filters)
         if (f.control == QLatin1String("Edit_h_qt")) f = goods_features_filter();
     k.customLabels = QStringList{QString()} + customLabels;
-    k.dataset = [name = QString::fromLatin1(query)] { return report_query(QStringLiteral("DM_JXC_KC"), name); };
+    k.query = {QStringLiteral("DM_JXC_KC"), QString::fromLatin1(query)};
     return k;
 }
 

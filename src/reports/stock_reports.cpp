@@ -1,6 +1,5 @@
 #include "reports/stock_reports.h"
 
-#include "reports/report_queries.h"
 #include "reports/report_windows.h"
 
 namespace tl::reports {
@@ -31,7 +30,7 @@ ReportWindowKind stock_report(const char* windowClass, const char* caption, cons
     k.outletColumn.clear();
     k.levelItems = level_items();
     k.linkItems = link_items();
-    k.dataset = [name = QString::fromLatin1(query)] { return report_query(QStringLiteral("DM_JXC_KC"), name); };
+    k.query = {QStringLiteral("DM_JXC_KC"), QString::fromLatin1(query)};
     return k;
 }
 

@@ -5,6 +5,7 @@
 #include "shell/dm.h"
 
 #include <QHash>
+#include <QPointer>
 #include <stdexcept>
 
 namespace tl::shell {
@@ -16,7 +17,17 @@ QHash<QString, DataModuleFactory>& factories() {
     return map;
 }
 
-QList<QObject*> g_modules;
+QList<QPointer<QObject>> g_modules;
+
+QObject* find_module(const QString& module) {
+    for (QObject* m : business_modules())
+        if (m->objectName() == module) return m;
+    return DM ? DM->findChild<QObject*>(module, Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+[[noreturn]] void missing(const QString& what) {
+    throw std::logic_error(QStringLiteral("程序错误：数据集 %1 不存在。").arg(what).toStdString());
+}
 
 }  // namespace
 
@@ -50,6 +61,19 @@ tl::db::Dataset* module_query(QObject* module, const char* name, bool batch, boo
     return ds;
 }
 
-QList<QObject*> business_modules() { return g_modules; }
+QList<QObject*> business_modules() {
+    QList<QObject*> live;
+    for (const QPointer<QObject>& m : g_modules)
+        if (m) live << m.data();
+    return live;
+}
+
+tl::db::Dataset& module_dataset(const QString& module, const QString& name) {
+    QObject* owner = find_module(module);
+    if (!owner) missing(module);
+    auto* found = owner->findChild<tl::db::Dataset*>(name, Qt::FindDirectChildrenOnly);
+    if (!found) missing(module + '.' + name);
+    return *found;
+}
 
 }  // namespace tl::shell

@@ -29,7 +29,14 @@ void create_data_modules(QObject* owner);
 // saves them; a read-only one refuses edits typed into a grid.
 tl::db::Dataset* module_query(QObject* module, const char* name, bool batch = false, bool readOnly = false);
 
-// The modules created, in their creation order (for tests and the main window).
+// The modules created, in their creation order (for tests and the main window); a module
+// freed since is left out.
 QList<QObject*> business_modules();
+
+// The query `name` of the data module `module` ("DM_JXC_KC", "adoq_jxc_kucunrep"): of
+// the modules created, or of those a client made under DM itself (a test's). A module or
+// query that does not exist is a fault of the caller, not of the data: it raises,
+// naming both, and never makes one.
+tl::db::Dataset& module_dataset(const QString& module, const QString& name);
 
 }  // namespace tl::shell

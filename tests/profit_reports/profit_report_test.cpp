@@ -11,6 +11,7 @@
 #include "platform_report/report_fixture.h"
 #include "reportengine/condition.h"
 #include "reports/report_windows.h"
+#include "sales/dm_jxc_xs.h"
 #include "shell/contexts.h"
 #include "shell/sign_in_context.h"
 #include "stock_reports/stock_fixture.h"
@@ -37,6 +38,7 @@ protected:
     void SetUp() override {
         StockReportTest::SetUp();
         if (IsSkipped()) return;
+        new tl::sales::TDM_JXC_XS(tl::shell::DM);  // the report's query
         for (const char* folder : {"rep", "set"})
             for (const QString& file : QDir(QCoreApplication::applicationDirPath() + "/" + folder)
                                            .entryList({"*lrrep_*.*", "*LRREP_*.*"}, QDir::Files))
@@ -191,7 +193,7 @@ TEST_P(ProfitReportTest, SourceAndTypeDecideWhichTextsRunEachWithItsCondition) {
     }
 }
 
-TEST_P(ProfitReportTest, ASummaryWithoutItsCombinedTextFailsWithTheConditionMessage) {
+TEST_P(ProfitReportTest, ASummaryWithoutItsCombinedTextIsReportedAsTheTypesFault) {
     exec("update jxc_xs_lrrep_set set sqlstr_zh='' where rep='按货品汇总'");
     {
         ScriptedMessages silent;
@@ -199,7 +201,7 @@ TEST_P(ProfitReportTest, ASummaryWithoutItsCombinedTextFailsWithTheConditionMess
     }
     ScriptedMessages script;
     run("按货品汇总", "综合");
-    EXPECT_EQ(script.texts(), QStringList{tl::reportengine::kConditionMessage});
+    EXPECT_EQ(script.texts(), QStringList{tl::reports::definition_fault_text("销售利润报表", "按货品汇总")});
     EXPECT_EQ(report->lastOutcome(), tl::reports::SelectOutcome::Failed);
     EXPECT_TRUE(shown("h_code").isEmpty());
 }

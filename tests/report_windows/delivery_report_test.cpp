@@ -130,11 +130,11 @@ TEST_P(DeliveryReport, TheCustomConditionAndTheNoInvoiceFlagNarrowWithinTheOutle
     }
 }
 
-TEST_P(DeliveryReport, ARefusedValueOrAFailingDefinitionEmptiesTheGridWithTheMessage) {
-    const auto refused = [&](const char* why) {
+TEST_P(DeliveryReport, ARefusedValueOrAFailingDefinitionEmptiesTheGridWithItsMessage) {
+    const auto refused = [&](const char* why, const QString& message = tl::reportengine::kConditionMessage) {
         ScriptedMessages script;
         select();
-        EXPECT_EQ(script.texts(), QStringList{tl::reportengine::kConditionMessage}) << why;
+        EXPECT_EQ(script.texts(), QStringList{message}) << why;
         EXPECT_EQ(window->lastOutcome(), SelectOutcome::Failed) << why;
         EXPECT_TRUE(shownLines().isEmpty()) << why;
     };
@@ -145,11 +145,12 @@ TEST_P(DeliveryReport, ARefusedValueOrAFailingDefinitionEmptiesTheGridWithTheMes
     select();
     ASSERT_EQ(shownLines(), kToday);
     exec("update jxc_xs_ckrep_set set sqlstr='select dh from no_such_table ZH where 1=1' where rep='明细表'");
-    refused("a definition whose SQL fails");
+    const QString definitionFault = tl::reports::definition_fault_text("销售出库报表", "明细表");
+    refused("a definition whose SQL fails", definitionFault);
 
     exec("update jxc_xs_ckrep_set set sqlstr_pos='' where rep='明细表'");
     window->findChild<QRadioButton*>("rb_pos")->setChecked(true);
-    refused("a source without SQL");
+    refused("a source without SQL", definitionFault);
 }
 
 TEST_P(DeliveryReport, AMissingTypeSaysSoAndKeepsThePreviousRows) {

@@ -1,0 +1,20 @@
+#include "reports/dm_jxc_kc.h"
+
+#include "shell/data_modules.h"
+
+namespace tl::reports {
+
+TDM_JXC_KC::TDM_JXC_KC(QObject* owner) : QObject(owner) {
+    setObjectName("DM_JXC_KC");
+    const bool batch = false;
+    const bool readOnly = true;
+    for (const char* name : {"adoq_jxc_kucunrep", "adoq_jxc_kucunjerep", "adoq_jxc_kucunhisrep", "adoq_jxc_kucunjxcrep",
+                             "adoq_jxc_kucun_js", "adoq_jxc_kc_dbrep", "adoq_jxc_kc_pdrep", "adoq_pici_tiaojia"})
+        tl::shell::module_query(this, name, batch, readOnly);
+}
+
+void register_stock_data_module() {
+    tl::shell::register_data_module("TDM_JXC_KC", [](QObject* owner) { return new TDM_JXC_KC(owner); });
+}
+
+}  // namespace tl::reports

@@ -1,0 +1,239 @@
+// Every report window registered, taken from the registry rather than a list of our own:
+// each type its definition table offers, under each of its sources, runs on the engine
+// over deliveries, transfers and counts, once as it opens and once with every filter
+// and each custom-condition label in use; every row of every definition table is a type
+// some window offers; and every window's report query exists in its data module.
+#include "transfer_reports/transfer_fixture.h"
+
+#include "platform/db/connection.h"
+#include "platform/ui/messages.h"
+#include "reports/definition_tables.h"
+#include "reports/report_windows.h"
+#include "server/table_names.h"
+#include "shell/data_modules.h"
+#include "shell/dm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QSet>
+#include <QSignalSpy>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace tl::test {
+
+using tl::reportengine::ColumnKind;
+using tl::reports::ReportWindowKind;
+using tl::reports::SelectOutcome;
+
+namespace {
+
+// Matches nothing, and would break a statement that spliced it.
+const QString kTyped = QStringLiteral("x'%_\\");
+
+// A value of the label's kind; a flag's label ("无发票") takes none.
+QString custom_value(const ReportWindowKind& kind, const QString& label) {
+    for (const tl::reportengine::CustomColumn& c : kind.customColumns)
+        if (c.label == label)
+            return c.kind == ColumnKind::Number ? "1" : c.kind == ColumnKind::Date ? "2026-01-31" : "x";
+    const tl::reportengine::CustomColumn* shared = tl::reportengine::find_custom_column(label);
+    if (!shared) return {};
+    return shared->kind == ColumnKind::Number ? "1" : shared->kind == ColumnKind::Date ? "2026-01-31" : "x";
+}
+
+// The types a window offers: its one type when fixed, else every enabled row of its source.
+QStringList offered_types(const ReportWindowKind& kind) {
+    if (kind.fixedType) return {kind.defaultType};
+    return tl::reportengine::report_types(*tl::shell::DM->adoc_main, kind.definitions);
+}
+
+// The warnings logged while it lives.
+class LogCapture {
+public:
+    LogCapture() : previous_(qInstallMessageHandler(&LogCapture::keep)) { lines().clear(); }
+    ~LogCapture() { qInstallMessageHandler(previous_); }
+    static QStringList& lines() {
+        static QStringList kept;
+        return kept;
+    }
+
+private:
+    static void keep(QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg) lines() << text;
+    }
+    QtMessageHandler previous_;
+};
+
+QString row_key(const QString& table, const QString& kindValue, const QString& rep) {
+    return table + " / " + kindValue + " / " + rep;
+}
+
+}  // namespace
+
+class EveryReport : public TransferReportTest {
+protected:
+    // 查询, waiting for the rows of a window that fetches them in the background: it shows
+    // them without a word.
+    void expectRuns(const std::string& where) {
+        const std::string error = run();
+        EXPECT_TRUE(error.empty()) << where << ": " << error;
+    }
+
+    // What went wrong, or nothing.
+    std::string run() {
+        messages.clear();
+        QSignalSpy arrived(window, &tl::reports::ReportWindow::rowsArrived);
+        trigger(window, "Action_select");
+        if (window->isFetching() && !arrived.wait(10000)) return "the rows did not arrive";
+        const QStringList said = messages.texts();
+        if (window->lastOutcome() == SelectOutcome::Shown && said.isEmpty()) return {};
+        return said.isEmpty() ? "failed without a message" : said.join(" | ").toStdString();
+    }
+
+    // Every filter filled in: texts that match nothing, the first pick, the boxes ticked.
+    void fillFilters(const ReportWindowKind& kind) {
+        for (const tl::reports::ReportFilter& f : kind.filters) {
+            const QByteArray control = f.control.toLatin1();
+            if (f.checkBox) window->findChild<QCheckBox*>(f.control)->setChecked(true);
+            else set(control.constData(), f.picks.isEmpty() ? kTyped : f.picks.first().label);
+        }
+        if (!kind.levelItems.isEmpty()) set("combox_jibie", kind.levelItems.last());
+    }
+
+    // Each type under the current source: as the window opens, then with every filter
+    // filled in and each label of the custom condition in turn.
+    void runTypes(const ReportWindowKind& kind, const QString& source) {
+        QStringList labels = kind.customLabels;
+        labels.removeAll(QString());
+        for (const QString& type : offered_types(kind)) {
+            const std::string where =
+                kind.windowClass.toStdString() + " " + type.toStdString() + " " + source.toStdString();
+            reset(kind);
+            set("combox_rep", type);
+            expectRuns(where);
+            fillFilters(kind);
+            if (labels.isEmpty()) expectRuns(where + " with every filter");
+            for (const QString& label : labels) {
+                set_custom_condition(window, "and", label, "=", custom_value(kind, label));
+                expectRuns(where + " with every filter and " + label.toStdString());
+            }
+        }
+    }
+
+    // 重录, the boxes unticked and no custom condition.
+    void reset(const ReportWindowKind& kind) {
+        trigger(window, "Action_chong");
+        for (const tl::reports::ReportFilter& f : kind.filters)
+            if (f.checkBox) window->findChild<QCheckBox*>(f.control)->setChecked(false);
+        if (!kind.customLabels.isEmpty()) set_custom_condition(window, "", "", "", "");
+    }
+
+    tl::ui::MessageScript messages;  // every message the windows show, none answered
+};
+
+TEST_P(EveryReport, EveryTypeOfEveryWindowRunsUnderEachSourceWithEveryFilter) {
+    const QVector<const ReportWindowKind*> kinds = tl::reports::registered_report_kinds();
+    ASSERT_GE(kinds.size(), 10);
+    for (const ReportWindowKind* kind : kinds) {
+        ASSERT_NE(open(kind->windowClass), nullptr) << kind->windowClass.toStdString();
+        if (window->isFetching()) QSignalSpy(window, &tl::reports::ReportWindow::rowsArrived).wait(10000);
+        for (const tl::reports::SourceChoice& s : kind->sources) {
+            window->findChild<QRadioButton*>(s.control)->setChecked(true);
+            runTypes(*kind, s.label);
+        }
+        for (const tl::reportengine::SourceItem& s : kind->sourceList.items) {
+            set(kind->sourceList.control.toLatin1().constData(), s.item);
+            runTypes(*kind, s.item);
+        }
+        if (kind->sources.isEmpty() && kind->sourceList.isEmpty()) runTypes(*kind, {});
+        window->close();
+        window = nullptr;
+    }
+}
+
+TEST_P(EveryReport, EveryRowOfEveryDefinitionTableIsATypeSomeWindowOffers) {
+    QSet<QString> offered;
+    QHash<QString, QString> kindColumn;  // by table, where windows share it
+    for (const ReportWindowKind* kind : tl::reports::registered_report_kinds()) {
+        for (const QString& type : offered_types(*kind))
+            offered << row_key(kind->definitions.table, kind->definitions.kindValue, type);
+        if (!kind->definitions.kindColumn.isEmpty())
+            kindColumn.insert(kind->definitions.table, kind->definitions.kindColumn);
+    }
+    tl::db::Connection& c = *tl::shell::DM->adoc_main;
+    int rows = 0;
+    for (const QString& table : tl::reports::definition_tables()) {
+        if (!tl::server::table_exists(c, table)) continue;  // its reports are still to come
+        const QString kindOf = kindColumn.value(table, QStringLiteral("''"));
+        for (const QVariantList& row : c.select("select " + kindOf + ", rep from " + table + " where bit_en=1").rows) {
+            ++rows;
+            const QString key = row_key(table, row.value(0).toString(), row.value(1).toString());
+            EXPECT_TRUE(offered.contains(key)) << key.toStdString() << " is offered by no window";
+        }
+    }
+    EXPECT_GT(rows, 20);
+}
+
+TEST_P(EveryReport, EveryWindowsReportQueryIsHeldByItsDataModule) {
+    for (const ReportWindowKind* kind : tl::reports::registered_report_kinds())
+        EXPECT_NO_THROW(kind->dataset()) << kind->windowClass.toStdString() << " " << kind->query.module.toStdString()
+                                         << "." << kind->query.name.toStdString();
+}
+
+TEST_P(EveryReport, AQueryOrModuleThatDoesNotExistRaisesNamingIt) {
+    const struct {
+        const char* module;
+        const char* query;
+        const char* named;
+    } cases[] = {{"DM_JXC_KC", "adoq_x", "DM_JXC_KC.adoq_x"}, {"DM_X", "adoq_jxc_kucunrep", "DM_X"}};
+    for (const auto& c : cases) {
+        try {
+            tl::shell::module_dataset(c.module, c.query);
+            ADD_FAILURE() << c.named << " was found";
+        } catch (const std::logic_error& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(c.named)) << e.what();
+        }
+    }
+}
+
+TEST_P(EveryReport, AFailingDefinitionIsReportedAsTheTypesFaultWithTheDriverTextInTheLog) {
+    const struct {
+        const char* windowClass;
+        const char* update;
+        const char* type;
+        const char* caption;
+    } cases[] = {
+        {"Tfrm_jxc_xs_ckrep",
+         "update jxc_xs_ckrep_set set sqlstr='select dh from no_such_table ZH where 1=1' "
+         "where rep='明细表'",
+         "明细表", "销售出库报表"},
+        // Fetched in the background.
+        {"Tfrm_jxc_kucunjerep",
+         "update jxc_kucunrep_set set sqlstr='select dh from no_such_table K where 1=1' "
+         "where kind='当前库存金额'",
+         "货品库存汇总", "当前库存金额"},
+    };
+    const LogCapture log;
+    for (const auto& c : cases) {
+        exec(c.update);
+        open(c.windowClass);
+        if (window->isFetching()) QSignalSpy(window, &tl::reports::ReportWindow::rowsArrived).wait(10000);
+        EXPECT_EQ(messages.texts(),
+                  QStringList{QStringLiteral("报表“%1”的类型“%2”定义有误，查询无法执行。错误详情已写入程序日志。")
+                                  .arg(QString::fromUtf8(c.caption), QString::fromUtf8(c.type))})
+            << c.windowClass;
+        EXPECT_EQ(window->lastOutcome(), SelectOutcome::Failed) << c.windowClass;
+        EXPECT_TRUE(shownLines().isEmpty()) << c.windowClass;
+        const QStringList& logged = LogCapture::lines();
+        EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), [&](const QString& line) {
+            return line.contains(c.windowClass) && line.contains("no_such_table");
+        })) << logged.join('\n').toStdString();
+        messages.clear();
+        window->close();
+    }
+}
+
+TL_ENGINES(EveryReport);
+
+}  // namespace tl::test
