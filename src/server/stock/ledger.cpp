@@ -27,7 +27,8 @@ struct Source {
 
 Source source_of(const DocumentLines& d) {
     const QString lines = checked_identifier(d.table) + QStringLiteral(" M");
-    if (d.header.isEmpty()) return {lines, QStringLiteral("M.rq, ?, null, M.wid, M.uid, 0, M.sellid, null"), {d.caption}};
+    if (d.header.isEmpty())
+        return {lines, QStringLiteral("M.rq, ?, null, M.wid, M.uid, 0, M.sellid, null"), {d.caption}};
     return {lines + " join " + checked_identifier(d.header) + " ZH on ZH.dh = M.dh",
             QStringLiteral("ZH.rq, ZH.yw_kind, ZH.zhaiyao, ZH.wid, ZH.uid, M.bmid, M.sellid, M.h_memo"),
             {}};
@@ -72,9 +73,10 @@ double newest_unit_cost(tl::db::Connection& c, const QVariantList& stockAt) {
 // The part of a line's quantity that no batch held: refused with the goods' name unless
 // its stock is not accounted, else issued without a batch at its newest batch's cost.
 Consumption beyond_batches(tl::db::Connection& c, qint64 orderid, const QVariantList& stockAt, double left) {
-    const tl::db::ResultSet item = c.select(
-        QStringLiteral("select bit_sell, h_code, h_name from zl_hp where autoid = ?"), {stockAt[0]});
-    if (item.rows.isEmpty()) throw tl::db::DbError(QStringLiteral("找不到货品（编号“%1”）").arg(stockAt[0].toLongLong()));
+    const tl::db::ResultSet item =
+        c.select(QStringLiteral("select bit_sell, h_code, h_name from zl_hp where autoid = ?"), {stockAt[0]});
+    if (item.rows.isEmpty())
+        throw tl::db::DbError(QStringLiteral("找不到货品（编号“%1”）").arg(stockAt[0].toLongLong()));
     const QVariantList& goods = item.rows[0];
     if (tl::db::valueInt(goods[0]) != 1)
         throw tl::db::DbError(goods[1].toString() + goods[2].toString() + QStringLiteral("库存不够。"));
@@ -90,14 +92,15 @@ void receive(tl::db::Connection& c, const DocumentLines& doc) {
                "(select M.autoid from " + lines + " M where " + booked(doc) + ")",
            {doc.dh});
     const Source s = source_of(doc);
-    c.exec("insert into jxc_kucun (picino, hid, ckid, hkid, h_sl, h_dj, h_pihao, h_scrq, h_yxrq, doc_kind, dh, "
-           "orderid, " +
-               kRecord + ") select M.picino, M.hid, " + column(doc.side.warehouse) + ", " +
-               column(doc.side.attribute) + ", " + quantity(doc) +
-               ", case when M.h_sl <> 0 then M.h_je * 1.0 / M.h_sl else 0 end, M.h_pihao, M.h_scrq, M.h_yxrq, ?, "
-               "M.dh, M.orderid, " +
-               s.record + " from " + s.from + " where " + booked(doc),
-           QVariantList{doc.kind} + s.params + QVariantList{doc.dh});
+    c.exec(
+        "insert into jxc_kucun (picino, hid, ckid, hkid, h_sl, h_dj, h_pihao, h_scrq, h_yxrq, doc_kind, dh, "
+        "orderid, " +
+            kRecord + ") select M.picino, M.hid, " + column(doc.side.warehouse) + ", " + column(doc.side.attribute) +
+            ", " + quantity(doc) +
+            ", case when M.h_sl <> 0 then M.h_je * 1.0 / M.h_sl else 0 end, M.h_pihao, M.h_scrq, M.h_yxrq, ?, "
+            "M.dh, M.orderid, " +
+            s.record + " from " + s.from + " where " + booked(doc),
+        QVariantList{doc.kind} + s.params + QVariantList{doc.dh});
 }
 
 void receive_line(tl::db::Connection& c, const DocumentLines& doc, qint64 orderid, const QVector<CostPart>& parts) {
