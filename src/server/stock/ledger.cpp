@@ -83,6 +83,25 @@ Consumption beyond_batches(tl::db::Connection& c, qint64 orderid, const QVariant
     return {orderid, QVariant(QMetaType(QMetaType::QString)), left, newest_unit_cost(c, stockAt)};
 }
 
+// Writes the consumptions, each with where it was and what it records of its document,
+// many rows to a statement: a long issue costs few round trips.
+void record_consumptions(tl::db::Connection& c, const DocumentLines& doc, const QVector<Consumption>& taken,
+                         const QVector<QVariantList>& records) {
+    constexpr qsizetype kRowsPerStatement = 50;
+    const QString head = "insert into jxc_kucun_xh (hid, ckid, hkid, " + kRecord +
+                         ", h_pihao, h_yxrq, picino, sl, h_dj, doc_kind, dh, orderid) values ";
+    const QString row = "(" + QStringList(3 + kRecordSize + 2 + 6, QStringLiteral("?")).join(", ") + ")";
+    for (qsizetype at = 0; at < taken.size(); at += kRowsPerStatement) {
+        const qsizetype rows = std::min(kRowsPerStatement, taken.size() - at);
+        QVariantList params;
+        for (qsizetype k = at; k < at + rows; ++k) {
+            const Consumption& t = taken[k];
+            params += records[k] + QVariantList{t.picino, t.quantity, t.unitCost, doc.kind, doc.dh, t.orderid};
+        }
+        c.exec(head + QStringList(rows, row).join(", "), params);
+    }
+}
+
 }  // namespace
 
 void receive(tl::db::Connection& c, const DocumentLines& doc) {
@@ -144,7 +163,7 @@ void undo_receive(tl::db::Connection& c, const DocumentLines& doc, const QString
 
 // The goods rows first (the lock that makes issuers of one item take turns), then every
 // booked line with the batches it may draw on in one read; the consumptions are worked out
-// here, recorded one row each, and the batches raised by them in one statement.
+// here, recorded many to a statement, and the batches raised by them in one statement.
 QVector<Consumption> issue(tl::db::Connection& c, const DocumentLines& doc) {
     move_goods_stock(c, doc, -1);
     const Source s = source_of(doc);
@@ -180,13 +199,7 @@ QVector<Consumption> issue(tl::db::Connection& c, const DocumentLines& doc) {
         taken.append(beyond_batches(c, orderid, stockAt, left));
         records.append(stockAt + record);
     }
-    const QString insert = "insert into jxc_kucun_xh (hid, ckid, hkid, " + kRecord +
-                           ", h_pihao, h_yxrq, picino, sl, h_dj, doc_kind, dh, orderid) values (" +
-                           QStringList(3 + kRecordSize + 2 + 6, QStringLiteral("?")).join(", ") + ")";
-    for (qsizetype k = 0; k < taken.size(); ++k) {
-        const Consumption& t = taken[k];
-        c.exec(insert, records[k] + QVariantList{t.picino, t.quantity, t.unitCost, doc.kind, doc.dh, t.orderid});
-    }
+    record_consumptions(c, doc, taken, records);
     c.exec(QStringLiteral("update jxc_kucun set h_sl_c = round(h_sl_c + X.sl, 4) from (select picino, sum(sl) sl "
                           "from jxc_kucun_xh where doc_kind = ? and dh = ? and picino is not null group by picino) X "
                           "where jxc_kucun.picino = X.picino"),
