@@ -79,15 +79,15 @@ TEST_P(BatchCostTest, CostChangesAndIssuesOfOneItemTakeTurns) {
                                  {secondReceipt, line, QString::number(7 + i % 2), "jxc_cg_rk_mx"});
                     continue;
                 }
+                // a one-line delivery of its own, issued straight from the ledger
+                const QString dh = QStringLiteral("XC-T%1").arg(client * rounds + i);
                 tl::db::in_transaction(c, [&] {
-                    tl::server::stock::issue(c, {"jxc_xs_ck",
-                                                 "XC-T",
-                                                 client * rounds + i,
-                                                 item[0].toLongLong(),
-                                                 item[1].toLongLong(),
-                                                 item[2].toLongLong(),
-                                                 0.001,
-                                                 {}});
+                    c.exec("insert into jxc_xs_ck_zhu (dh, rq, kid, wid, uid) values (?, '2024-03-10', 0, 1, 0)",
+                           {dh});
+                    c.exec("insert into jxc_xs_ck_mx (dh, orderid, hid, jy_hjid, ckid, hkid, bmid, sellid, h_sl) "
+                           "values (?, 1, ?, 0, ?, ?, 0, 0, 0.001)",
+                           QVariantList{dh} + item);
+                    tl::server::stock::issue(c, {"jxc_xs_ck", "jxc_xs_ck_mx", dh, "jxc_xs_ck_zhu"});
                 });
             }
         });
@@ -98,7 +98,7 @@ TEST_P(BatchCostTest, CostChangesAndIssuesOfOneItemTakeTurns) {
                      {picino})
                   .toInt(),
               0);
-    EXPECT_EQ(scalar("select count(*) from jxc_kucun_xh where dh='XC-T'").toInt(), clients / 2 * rounds);
+    EXPECT_EQ(scalar("select count(*) from jxc_kucun_xh where dh like 'XC-T%'").toInt(), clients / 2 * rounds);
 }
 
 TL_ENGINES(BatchCostTest);

@@ -62,10 +62,15 @@ TEST_P(Ledger, IssueByBatchNumberShortageAndUnaccountedGoods) {
     posted({{tea, 2, 10, {}, "A"}});
     posted({{tea, 2, 14, {}, "B"}});
     posted({{service, 1, 8}});
+    // a saved one-line return, issued straight from the ledger; the cost it consumed
     const auto issue = [this](qint64 hid, double quantity, const QString& pihao) {
+        const QString dh = number(kReturnKind);
+        save(dh, {hid, quantity, 0, {}, pihao}, kReturnKind);
         tl::db::Transaction t(*conn);
-        const double cost =
-            tl::server::stock::issue(*conn, {"t", "T1", 1, hid, store, attribute, quantity, pihao});
+        double cost = 0;
+        for (const auto& part :
+             tl::server::stock::issue(*conn, {kReturnKind, kReturnKind + "_mx", dh, kReturnKind + "_zhu"}))
+            cost += part.quantity * part.unitCost;
         t.commit();
         return cost;
     };

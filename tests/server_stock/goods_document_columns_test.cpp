@@ -23,7 +23,8 @@ QStringList columns_of(tl::db::Connection& c, const QString& table) {
 }
 
 QStringList block_columns(tl::db::Connection& c, Engine engine, const QString& block) {
-    for (const QString& statement : tl::server::script_statements("create table block_columns (" + block + ");", engine))
+    for (const QString& statement :
+         tl::server::script_statements("create table block_columns (" + block + ");", engine))
         c.exec(statement);
     const QStringList names = columns_of(c, "block_columns");
     c.exec("drop table block_columns");
@@ -45,7 +46,8 @@ TEST_P(GoodsDocumentColumns, AreTheBlocksTheDocumentsHaveAndEveryGoodsDocumentTa
     EXPECT_EQ(line, columns_of(*conn, "jxc_cg_rk_mx"));
     QStringList receiptHeader = columns_of(*conn, "jxc_cg_rk_zhu");
     for (const char* own : {"kid", "lxr", "tel", "fk_rq", "fp_no", "tid", "fsid"}) receiptHeader.removeOne(own);
-    EXPECT_EQ(QSet<QString>(header.cbegin(), header.cend()), QSet<QString>(receiptHeader.cbegin(), receiptHeader.cend()));
+    EXPECT_EQ(QSet<QString>(header.cbegin(), header.cend()),
+              QSet<QString>(receiptHeader.cbegin(), receiptHeader.cend()));
 
     QStringList keys{"jxc_kc_db", "jxc_kc_pd"};
     for (const DocumentKind* kind : registered_document_kinds()) keys << kind->key;

@@ -16,8 +16,8 @@ namespace {
 
 // The line columns a posting reads: where the goods are (and go) and what they cost.
 QStringList line_columns(const DocumentKind& kind) {
-    QStringList columns{"dh", "orderid", "hid", "jy_hjid", "bmid", "sellid", "h_sl", "h_je", kind.side.warehouse,
-                        kind.side.attribute};
+    QStringList columns{"dh",     "orderid", "hid",  "jy_hjid",           "bmid",
+                        "sellid", "h_sl",    "h_je", kind.side.warehouse, kind.side.attribute};
     if (kind.stock == StockDirection::Transfer) columns << kind.inSide.warehouse << kind.inSide.attribute;
     return columns;
 }
@@ -33,7 +33,8 @@ TEST_P(StockHistory, ShowsEveryStockMovingKindWithItsDocument) {
         ++kinds;
         QVariantList args;
         for (const SaveField& key : kind->numberKeys)
-            args << (key.type == FieldType::Id ? conn->scalar("select min(autoid) from " + key.refTable) : QVariant(""));
+            args << (key.type == FieldType::Id ? conn->scalar("select min(autoid) from " + key.refTable)
+                                               : QVariant(""));
         args << "2024-03-11 08:00:00" << 1 << 0 << "";
         const QString dh = call(*conn, kind->procedure("_zhu_dh"), args).output("dh").toString();
         const QStringList columns = line_columns(*kind);
@@ -47,9 +48,10 @@ TEST_P(StockHistory, ShowsEveryStockMovingKindWithItsDocument) {
         if (kind->approvalTakesFlag) approval << 0;
         call(*conn, kind->procedure("_zhu_en"), approval);
 
-        const double moved = value("select (select count(*) from jxc_kucun where dh = ?) + "
-                                   "(select count(*) from jxc_kucun_xh where dh = ?)",
-                                   {dh, dh});
+        const double moved = value(
+            "select (select count(*) from jxc_kucun where dh = ?) + "
+            "(select count(*) from jxc_kucun_xh where dh = ?)",
+            {dh, dh});
         EXPECT_GT(moved, 0) << kind->key.toStdString();
         EXPECT_EQ(value("select count(*) from vjxc_kucun_his H join " + kind->header() +
                             " ZH on ZH.dh = H.dh where H.dh = ? and H.doc_kind = ? and H.rq = ZH.rq and "

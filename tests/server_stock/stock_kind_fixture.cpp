@@ -49,9 +49,9 @@ DocumentKind test_kind(const QString& key, const char* prefix, const char* capti
 void register_test_kinds() {
     static const bool done = [] {
         auto& r = tl::db::ProcRegistry::instance();
-        register_document_kind(r, test_kind(kTransferKind, "TD", "测试调拨", StockDirection::Transfer,
-                                             {id_field("ckid_m", "zl_ck", "调入仓库"),
-                                              id_field("hkid_m", "zl_hk", "调入属性")}));
+        register_document_kind(
+            r, test_kind(kTransferKind, "TD", "测试调拨", StockDirection::Transfer,
+                         {id_field("ckid_m", "zl_ck", "调入仓库"), id_field("hkid_m", "zl_hk", "调入属性")}));
         register_document_kind(r, test_kind(kCountKind, "TP", "测试盘点", StockDirection::Difference, {}));
         return true;
     }();
@@ -77,10 +77,11 @@ QString StockKindTest::saved_on(tl::db::Connection& c, const QString& kind, cons
     tl::db::in_transaction(c, [&] {
         dh = call(c, kind + "_zhu_dh", {"2024-03-12 09:30:00", 1, 0, ""}).output("dh").toString();
         for (const MoveLine& l : lines) {
-            QVariantList args{dh,   l.ckid ? l.ckid : store, l.hid,    attribute, unit, department,
-                              employee, l.quantity,          l.amount};
+            QVariantList args{
+                dh, l.ckid ? l.ckid : store, l.hid, attribute, unit, department, employee, l.quantity, l.amount};
             if (kind == kTransferKind) args << (l.ckidIn ? l.ckidIn : otherStore) << attribute;
-            args << "2024-03-12 09:30:00" << "月末" << (kind == kTransferKind ? "测试调拨" : "测试盘点") << "";
+            args << "2024-03-12 09:30:00"
+                 << "月末" << (kind == kTransferKind ? "测试调拨" : "测试盘点") << "";
             call(c, kind + "_save", args);
         }
     });
@@ -99,7 +100,8 @@ QString StockKindTest::stock_at(qint64 hid, qint64 ckid) {
     const tl::db::ResultSet r = conn->select(
         "select coalesce(sum(kc_sl), 0), coalesce(sum(kc_je), 0) from vjxc_kucun_zhu where hid = ? and ckid = ?",
         {hid, ckid});
-    return QString::number(tl::db::valueDouble(r.rows[0][0])) + '/' + QString::number(tl::db::valueDouble(r.rows[0][1]));
+    return QString::number(tl::db::valueDouble(r.rows[0][0])) + '/' +
+           QString::number(tl::db::valueDouble(r.rows[0][1]));
 }
 
 }  // namespace tl::test

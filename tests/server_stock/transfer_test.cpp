@@ -17,7 +17,8 @@ TEST_P(Transfer, MovesEachConsumedBatchAtItsCostAndReversesExactly) {
     EXPECT_EQ(stock_at(tea, store), "1/6");
     EXPECT_EQ(stock_at(tea, otherStore), "4/22");
     EXPECT_EQ(value("select kc_sl from zl_hp where autoid = ?", {tea}), 5);
-    EXPECT_EQ(value("select count(*) from jxc_kucun where doc_kind = ? and ckid = ? and h_sl_c = 0", {kTransferKind, otherStore}),
+    EXPECT_EQ(value("select count(*) from jxc_kucun where doc_kind = ? and ckid = ? and h_sl_c = 0",
+                    {kTransferKind, otherStore}),
               2);
     EXPECT_EQ(conn->scalar("select picino from jxc_test_db_mx where dh = ?", {dh}).toString(), dh + "-1");
 

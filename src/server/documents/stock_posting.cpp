@@ -22,10 +22,8 @@ stock::DocumentDetails details(const DocumentKind& kind, const QString& dh, cons
 }
 
 void receive(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
-    if (kind.receiptCost == ReceiptCost::IssuedCost)
-        receive_at_issued_cost(c, kind, dh);
-    else
-        stock::receive(c, lines_of(kind, dh));
+    if (kind.receiptCost == ReceiptCost::IssuedCost) receive_at_issued_cost(c, kind, dh);
+    else stock::receive(c, lines_of(kind, dh));
     stock::post_serials_and_cells(c, details(kind, dh, kind.side), 1);
 }
 

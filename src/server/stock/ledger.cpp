@@ -27,7 +27,8 @@ struct Source {
 
 Source source_of(const DocumentLines& d) {
     const QString lines = checked_identifier(d.table) + QStringLiteral(" M");
-    if (d.header.isEmpty()) return {lines, QStringLiteral("M.rq, ?, null, M.wid, M.uid, 0, M.sellid, null"), {d.caption}};
+    if (d.header.isEmpty())
+        return {lines, QStringLiteral("M.rq, ?, null, M.wid, M.uid, 0, M.sellid, null"), {d.caption}};
     return {lines + " join " + checked_identifier(d.header) + " ZH on ZH.dh = M.dh",
             QStringLiteral("ZH.rq, ZH.yw_kind, ZH.zhaiyao, ZH.wid, ZH.uid, M.bmid, M.sellid, M.h_memo"),
             {}};
@@ -72,13 +73,33 @@ double newest_unit_cost(tl::db::Connection& c, const QVariantList& stockAt) {
 // The part of a line's quantity that no batch held: refused with the goods' name unless
 // its stock is not accounted, else issued without a batch at its newest batch's cost.
 Consumption beyond_batches(tl::db::Connection& c, qint64 orderid, const QVariantList& stockAt, double left) {
-    const tl::db::ResultSet item = c.select(
-        QStringLiteral("select bit_sell, h_code, h_name from zl_hp where autoid = ?"), {stockAt[0]});
-    if (item.rows.isEmpty()) throw tl::db::DbError(QStringLiteral("找不到货品（编号“%1”）").arg(stockAt[0].toLongLong()));
+    const tl::db::ResultSet item =
+        c.select(QStringLiteral("select bit_sell, h_code, h_name from zl_hp where autoid = ?"), {stockAt[0]});
+    if (item.rows.isEmpty())
+        throw tl::db::DbError(QStringLiteral("找不到货品（编号“%1”）").arg(stockAt[0].toLongLong()));
     const QVariantList& goods = item.rows[0];
     if (tl::db::valueInt(goods[0]) != 1)
         throw tl::db::DbError(goods[1].toString() + goods[2].toString() + QStringLiteral("库存不够。"));
     return {orderid, QVariant(QMetaType(QMetaType::QString)), left, newest_unit_cost(c, stockAt)};
+}
+
+// Writes the consumptions, each with where it was and what it records of its document,
+// many rows to a statement: a long issue costs few round trips.
+void record_consumptions(tl::db::Connection& c, const DocumentLines& doc, const QVector<Consumption>& taken,
+                         const QVector<QVariantList>& records) {
+    constexpr qsizetype kRowsPerStatement = 50;
+    const QString head = "insert into jxc_kucun_xh (hid, ckid, hkid, " + kRecord +
+                         ", h_pihao, h_yxrq, picino, sl, h_dj, doc_kind, dh, orderid) values ";
+    const QString row = "(" + QStringList(3 + kRecordSize + 2 + 6, QStringLiteral("?")).join(", ") + ")";
+    for (qsizetype at = 0; at < taken.size(); at += kRowsPerStatement) {
+        const qsizetype rows = std::min(kRowsPerStatement, taken.size() - at);
+        QVariantList params;
+        for (qsizetype k = at; k < at + rows; ++k) {
+            const Consumption& t = taken[k];
+            params += records[k] + QVariantList{t.picino, t.quantity, t.unitCost, doc.kind, doc.dh, t.orderid};
+        }
+        c.exec(head + QStringList(rows, row).join(", "), params);
+    }
 }
 
 }  // namespace
@@ -90,14 +111,15 @@ void receive(tl::db::Connection& c, const DocumentLines& doc) {
                "(select M.autoid from " + lines + " M where " + booked(doc) + ")",
            {doc.dh});
     const Source s = source_of(doc);
-    c.exec("insert into jxc_kucun (picino, hid, ckid, hkid, h_sl, h_dj, h_pihao, h_scrq, h_yxrq, doc_kind, dh, "
-           "orderid, " +
-               kRecord + ") select M.picino, M.hid, " + column(doc.side.warehouse) + ", " +
-               column(doc.side.attribute) + ", " + quantity(doc) +
-               ", case when M.h_sl <> 0 then M.h_je * 1.0 / M.h_sl else 0 end, M.h_pihao, M.h_scrq, M.h_yxrq, ?, "
-               "M.dh, M.orderid, " +
-               s.record + " from " + s.from + " where " + booked(doc),
-           QVariantList{doc.kind} + s.params + QVariantList{doc.dh});
+    c.exec(
+        "insert into jxc_kucun (picino, hid, ckid, hkid, h_sl, h_dj, h_pihao, h_scrq, h_yxrq, doc_kind, dh, "
+        "orderid, " +
+            kRecord + ") select M.picino, M.hid, " + column(doc.side.warehouse) + ", " + column(doc.side.attribute) +
+            ", " + quantity(doc) +
+            ", case when M.h_sl <> 0 then M.h_je * 1.0 / M.h_sl else 0 end, M.h_pihao, M.h_scrq, M.h_yxrq, ?, "
+            "M.dh, M.orderid, " +
+            s.record + " from " + s.from + " where " + booked(doc),
+        QVariantList{doc.kind} + s.params + QVariantList{doc.dh});
 }
 
 void receive_line(tl::db::Connection& c, const DocumentLines& doc, qint64 orderid, const QVector<CostPart>& parts) {
@@ -141,7 +163,7 @@ void undo_receive(tl::db::Connection& c, const DocumentLines& doc, const QString
 
 // The goods rows first (the lock that makes issuers of one item take turns), then every
 // booked line with the batches it may draw on in one read; the consumptions are worked out
-// here, recorded one row each, and the batches raised by them in one statement.
+// here, recorded many to a statement, and the batches raised by them in one statement.
 QVector<Consumption> issue(tl::db::Connection& c, const DocumentLines& doc) {
     move_goods_stock(c, doc, -1);
     const Source s = source_of(doc);
@@ -177,13 +199,7 @@ QVector<Consumption> issue(tl::db::Connection& c, const DocumentLines& doc) {
         taken.append(beyond_batches(c, orderid, stockAt, left));
         records.append(stockAt + record);
     }
-    const QString insert = "insert into jxc_kucun_xh (hid, ckid, hkid, " + kRecord +
-                           ", h_pihao, h_yxrq, picino, sl, h_dj, doc_kind, dh, orderid) values (" +
-                           QStringList(3 + kRecordSize + 2 + 6, QStringLiteral("?")).join(", ") + ")";
-    for (qsizetype k = 0; k < taken.size(); ++k) {
-        const Consumption& t = taken[k];
-        c.exec(insert, records[k] + QVariantList{t.picino, t.quantity, t.unitCost, doc.kind, doc.dh, t.orderid});
-    }
+    record_consumptions(c, doc, taken, records);
     c.exec(QStringLiteral("update jxc_kucun set h_sl_c = round(h_sl_c + X.sl, 4) from (select picino, sum(sl) sl "
                           "from jxc_kucun_xh where doc_kind = ? and dh = ? and picino is not null group by picino) X "
                           "where jxc_kucun.picino = X.picino"),
