@@ -24,9 +24,15 @@ double median(std::vector<double> values) {
 }
 
 double medianMs(int runs, const std::function<void(int)>& work) {
+    return medianMs(runs, [](int) {}, work);
+}
+
+double medianMs(int runs, const std::function<void(int)>& prepare, const std::function<void(int)>& work) {
+    prepare(0);
     work(0);
     std::vector<double> ms;
     for (int i = 1; i <= runs; ++i) {
+        prepare(i);
         QElapsedTimer clock;
         clock.start();
         work(i);

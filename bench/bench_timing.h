@@ -22,5 +22,8 @@ double median(std::vector<double> values);
 // The median, in ms, of `runs` timed runs of `work` after one warm-up run (statements
 // prepared, pages cached); `work` gets the run's number, 0 for the warm-up.
 double medianMs(int runs, const std::function<void(int)>& work);
+// The same, with `prepare` run untimed before each run of `work` (values built, a new
+// document shown).
+double medianMs(int runs, const std::function<void(int)>& prepare, const std::function<void(int)>& work);
 
 }  // namespace bench

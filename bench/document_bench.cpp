@@ -3,9 +3,15 @@
 #include "bench_account_sets.h"
 #include "bench_timing.h"
 
+#include "docengine/document_model.h"
+#include "docengine/line_dataset.h"
+#include "platform/db/dataset.h"
 #include "platform/db/procedures.h"
+#include "platform/db/value_text.h"
+#include "shell/sign_in_context.h"
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 namespace db = tl::db;
@@ -16,26 +22,43 @@ namespace {
 
 const char* const kSaved = "2024-03-10 09:30:00";
 const char* const kApproved = "2024-03-10 10:00:00";
+// The names the window's header and lines show.
+const char* const kStore = "主仓";
+const char* const kEmployee = "张三";
+const char* const kUnit = "个";
+const char* const kAttribute = "无";
+const char* const kDepartment = "综合部";
+const char* const kTaxType = "无税";
+// The floor's counter of document numbers.
+const char* const kFloorCounter = "bench_floor_dh";
+
+QString goodsCode(int k) { return QStringLiteral("HP%1").arg(k + 1, 5, 10, QChar('0')); }
 
 // The masters, and for a document that issues stock the opening batches it issues from.
 Masters fill(db::Connection& c, const DocumentKind& kind, int lines) {
     const QString partners = QString::fromUtf8(kind.partnerTable);
     db::Transaction t(c);
-    c.exec("insert into zl_ck (name) values ('主仓')");
+    c.exec("insert into zl_ck (name) values (?)", {kStore});
     c.exec("insert into " + partners + " (K_code, K_name, qyid) values (?, ?, 1)",
            {QString::fromUtf8(kind.partnerCode), QString::fromUtf8(kind.partnerName)});
-    c.exec("insert into zl_yg (Y_code, y_wid, y_bid, Y_name) values ('Y01', 1, 1, '张三')");
+    c.exec("insert into zl_yg (Y_code, y_wid, y_bid, Y_name) values ('Y01', 1, 1, ?)", {kEmployee});
+    c.exec("insert into csys_counter (name) values (?)", {kFloorCounter});
     db::PreparedStatement goods = c.prepare(
         "insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid, kc_sl) values (?, ?, 1, 1, 1, 1, ?)");
     const double stock = kind.issuesStock ? kOpeningQuantity : 0;
     for (int i = 1; i <= lines; ++i)
-        goods.exec({QStringLiteral("HP%1").arg(i, 5, 10, QChar('0')), QStringLiteral("货品%1").arg(i), stock});
-    const auto id = [&c](const QString& query) { return c.scalar(query).toLongLong(); };
-    Masters m{id("select autoid from zl_ck"), id("select autoid from " + partners),
-              id("select autoid from zl_yg"), id("select autoid from zl_h_jldw where name = '个'"),
-              id("select autoid from zl_hk where name = '无'"), id("select autoid from zl_bumen where name = '综合部'"),
-              id("select autoid from zl_tv where t_name = '无税'"), {}};
+        goods.exec({goodsCode(i - 1), QStringLiteral("货品%1").arg(i), stock});
+    const auto id = [&c](const QString& query, const char* name) { return c.scalar(query, {name}).toLongLong(); };
+    Masters m{id("select autoid from zl_ck where name = ?", kStore),
+              id("select autoid from " + partners + " where K_name = ?", kind.partnerName),
+              id("select autoid from zl_yg where Y_name = ?", kEmployee),
+              id("select autoid from zl_h_jldw where name = ?", kUnit),
+              id("select autoid from zl_hk where name = ?", kAttribute),
+              id("select autoid from zl_bumen where name = ?", kDepartment),
+              id("select autoid from zl_tv where t_name = ?", kTaxType),
+              {}};
     for (const QVariantList& row : c.select("select autoid from zl_hp order by autoid").rows) m.goods << row[0].toLongLong();
+    m.partnerCaption = c.scalar("select caption from " + partners + " where autoid = ?", {m.partner}).toString();
     if (kind.issuesStock) {
         db::PreparedStatement batch = c.prepare(
             "insert into jxc_kucun (picino, hid, ckid, hkid, sellid, h_sl, h_dj, h_pihao, h_scrq, h_yxrq, doc_kind, "
@@ -48,31 +71,57 @@ Masters fill(db::Connection& c, const DocumentKind& kind, int lines) {
     return m;
 }
 
-// Line k as the window's line save passes it.
-QVariantList saveArgs(const DocumentKind& kind, const Masters& m, const QString& dh, int k) {
-    const double sl = quantity(k);
-    const double je = sl * kPrice;
-    QVariantList args{dh, m.store, m.goods[k], m.attribute, m.unit, m.department, m.employee, kPrice, kPrice, sl, je,
-                      100, kPrice, 0, 0.13, 14.125, je * 0.13, je * 1.13, "", "", "2000-01-01", "2000-01-01", "0",
-                      kSaved, m.partner, "", "", "", "2024-04-10 00:00:00", "", QString::fromUtf8(kind.businessKind),
-                      0, m.taxType, "", 0, "1", kPrice, sl};
-    if (kind.points) args << "0.1" << je * 0.1;
-    return args << "0" << "0" << "0" << "0" << "0" << "0" << "";
+// The window's document: its model over the lines dataset, as the window holds them.
+struct Window {
+    Window(const DocumentKind& kind, db::Connection& c) : lines(&c), model(kind.window(), c, lines) {
+        lines.setBatchOptimistic(true);
+    }
+    db::Dataset lines;
+    tl::docengine::DocumentModel model;
+};
+
+// A new document as the operator leaves it before 保存: the header chosen and every line's
+// goods, unit, quantity, price and tax typed (the save recalculates them).
+void typeIn(Window& w, const DocumentKind& kind, const Masters& m, int lines) {
+    w.model.newDocument();
+    tl::docengine::DocumentHeader& header = w.model.header();
+    header.set("kid", m.partnerCaption);
+    header.set("ckid", kStore);
+    header.set("tid", kTaxType);
+    header.set("bmid", kDepartment);
+    header.set("sellid", kEmployee);
+    header.set("rq", kSaved);
+    header.set("fk_rq", "2024-04-10 00:00:00");
+    for (int k = 0; k < lines; ++k) {
+        w.lines.append();
+        tl::docengine::LineFields line = tl::docengine::read_line(w.lines);
+        line.set("h_code", goodsCode(k));
+        line.set("ck_name", kStore);
+        line.set("hk_name", kAttribute);
+        line.set("jy_h_jldw", kUnit);
+        line.set("jy_h_bv", 1);
+        line.set("jy_h_sl", quantity(k));
+        line.set("jy_h_dj", kPrice);
+        line.set("h_dj_zl", kPrice);
+        line.set("zk_bl", 100);
+        line.set("T_lv", 0.13);
+        if (kind.points) line.set("fen", 0.1);
+        tl::docengine::write_line(w.lines, line);
+        w.lines.post();
+    }
 }
 
-// The window's save and the approval.
-void saveAndApprove(db::Connection& c, const DocumentKind& kind, const Masters& m, int lines) {
-    const QString stem = QString::fromUtf8(kind.stem);
-    QString dh;
-    db::in_transaction(c, [&] {
-        dh = db::call(c, stem + "_zhu_dh", {m.partner, kSaved, 1, 0, kind.numberPrefix}).output("dh").toString();
-        for (int k = 0; k < lines; ++k) db::call(c, stem + "_save", saveArgs(kind, m, dh, k));
-    });
-    db::call(c, stem + "_zhu_en", {dh, 0, kApproved, 0});
+// The window's 保存 and 审核.
+void saveAndApprove(Window& w) {
+    const tl::docengine::SaveResult saved = w.model.save();
+    if (!saved.ok()) throw std::runtime_error(saved.panelText.toStdString());
+    const tl::docengine::CallResult approved = w.model.approve(db::parseDateText(kApproved));
+    if (!approved.ok) throw std::runtime_error(approved.reason.toStdString());
 }
 
 void prepareFloor(Floor& f, const DocumentKind& kind) {
     const QByteArray headers = QByteArray(kind.stem) + "_zhu";
+    f.prepare(CounterStatement, "update csys_counter set last_no = last_no + 1 where name = ? returning last_no");
     f.prepare(HeaderStatement, "insert into " + headers + " (kid, dh, rq, wid, uid, yw_kind) values (?, ?, ?, 1, 0, '" +
                                    kind.businessKind + "')");
     f.prepare(ApprovalStatement, "update " + headers +
@@ -80,17 +129,24 @@ void prepareFloor(Floor& f, const DocumentKind& kind) {
     kind.prepareFloor(f, kind);
 }
 
-// The same rows as saveAndApprove, written bare.
-void floorRun(Floor& f, const DocumentKind& kind, const Masters& m, int lines, int run) {
+// The same rows as saveAndApprove, as values for the floor's statements.
+FloorWork floorWork(const DocumentKind& kind, const Masters& m, int lines, int run) {
     const QString dh = QStringLiteral("FL%1").arg(run);
-    f.exec("begin");
-    f.run(HeaderStatement, {integer(m.partner), text(dh), text(kSaved)});
+    FloorWork work{{CounterStatement, {text(kFloorCounter)}},
+                   {HeaderStatement, {integer(m.partner), text(dh), text(kSaved)}}};
     double total = 0;
     for (int k = 0; k < lines; ++k) {
         total += quantity(k) * kPrice;
-        kind.writeFloorLine(f, kind, m, dh, k);
+        kind.floorLine(work, kind, m, dh, k);
     }
-    f.run(ApprovalStatement, {text(kApproved), real(total), real(total * 1.13), real(total * 1.13), text(dh)});
+    work.push_back({ApprovalStatement,
+                    {text(kApproved), real(total), real(total * 1.13), real(total * 1.13), text(dh)}});
+    return work;
+}
+
+void floorRun(Floor& f, const FloorWork& work) {
+    f.exec("begin");
+    for (const auto& [statement, values] : work) f.run(statement, values);
     f.exec("commit");
 }
 
@@ -136,10 +192,16 @@ int run_document_bench(const DocumentKind& kind, const QStringList& arguments) {
     const std::string what = std::string("a ") + kind.noun;
     return run_on_account_sets(kind.program, what.c_str(), maxMs, [&](const BenchEngine& engine, db::Connection& c) {
         const Masters m = fill(c, kind, lines);
-        const double routine = medianMs(runs, [&](int) { saveAndApprove(c, kind, m, lines); });
+        tl::shell::cur_wid = QStringLiteral("1");
+        tl::shell::cur_uid = QStringLiteral("0");
+        Window window(kind, c);
+        const double routine =
+            medianMs(runs, [&](int) { typeIn(window, kind, m, lines); }, [&](int) { saveAndApprove(window); });
         const auto floor = engine.openFloor(engine.database);
         prepareFloor(*floor, kind);
-        const double bare = medianMs(runs, [&](int run) { floorRun(*floor, kind, m, lines, run); });
+        FloorWork work;
+        const double bare = medianMs(
+            runs, [&](int run) { work = floorWork(kind, m, lines, run); }, [&](int) { floorRun(*floor, work); });
         std::printf("%s: a %d-line %s saved and approved in %.1f ms; floor %.1f ms; ratio %.2f\n",
                     engine.label.c_str(), lines, kind.noun, routine, bare, routine / bare);
         return routine;

@@ -1,10 +1,13 @@
 #pragma once
 // The frame of the benchmarks that save and approve a goods document: the masters its lines
-// name, the window's save (the number and one line save per line, in one transaction) and
-// the approval, the floor's header, line values and approval, and the run that times both
-// on each engine and prints them. A kind of document gives what sets it apart.
+// name, the window's whole save (the checks and recalculation of every line, the number, one
+// line save per line in one transaction, the stored line keys written back into the grid
+// and the lines dataset applied) and its approval; the floor's number, header, lines and
+// approval; and the run that times both on each engine and prints them. A kind of document
+// gives what sets it apart.
 #include "floor.h"
 
+#include "docengine/document_kind.h"
 #include "platform/db/connection.h"
 
 #include <QStringList>
@@ -17,6 +20,7 @@ namespace bench {
 struct Masters {
     qint64 store, partner, employee, unit, attribute, department, taxType;
     QVector<qint64> goods;
+    QString partnerCaption;  // as the header's partner list shows it
 };
 
 // The stock an issuing document draws from: one opening batch per goods item, line k's
@@ -30,23 +34,27 @@ constexpr double kPrice = 12.5;
 double quantity(int k);
 
 // The floor statements the frame prepares; a kind numbers its own from KindStatements on.
-enum FrameStatement { HeaderStatement, ApprovalStatement, KindStatements };
+enum FrameStatement { CounterStatement, HeaderStatement, ApprovalStatement, KindStatements };
+
+// The floor statements of a run, with their values, built before the run is timed.
+using FloorWork = std::vector<std::pair<int, FloorRow>>;
 
 // What one kind of goods document sets apart.
 struct DocumentKind {
     const char* program;       // the program, named in its error lines
     const char* noun;          // "receipt": "a 500-line receipt saved and approved in ..."
     const char* stem;          // its tables' and procedures' common start, e.g. "jxc_cg_rk"
-    const char* numberPrefix;  // the start of its numbers, e.g. "CR"
     const char* businessKind;  // its yw_kind, e.g. "采购入库"
     const char* partnerTable;  // the partner's table and the partner's code and name in it
     const char* partnerCode;
     const char* partnerName;
     bool issuesStock;  // the goods start with an opening batch each, which every run issues from
     bool points;       // its lines carry member points (fen, fen_kou), 0.1 per unit of money
-    // Prepares the kind's own floor statements, then writes line k's rows with them.
+    // The kind as its window knows it.
+    const tl::docengine::DocumentKind& (*window)();
+    // Prepares the kind's own floor statements; adds line k's rows to a run's work.
     void (*prepareFloor)(Floor& f, const DocumentKind& kind);
-    void (*writeFloorLine)(Floor& f, const DocumentKind& kind, const Masters& m, const QString& dh, int k);
+    void (*floorLine)(FloorWork& work, const DocumentKind& kind, const Masters& m, const QString& dh, int k);
 };
 
 // The floor's insert of a line into the kind's line table: the columns lineValues() gives,

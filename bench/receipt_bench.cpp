@@ -1,12 +1,15 @@
 // How fast a goods document saves: a purchase receipt of 500 lines saved as the window
-// saves it (the number and one line save per line, in one transaction) and approved, on
-// each engine, next to the floor: the same rows written by the engine's own client library
-// with prepared statements in one transaction (the header, the lines, one batch per line,
-// the goods' stock, the header's approval). Prints the median of the runs and the ratio.
+// saves it (checks, recalculation, the number and one line save per line in one
+// transaction, the line keys written back) and approved, on each engine, next to the
+// floor: the same rows written by the engine's own client library with prepared statements
+// in one transaction (the number, the header, the lines, one batch per line, the goods'
+// stock, the header's approval). Prints the median of the runs and the ratio.
 //   receipt_bench [--lines N] [--runs N] [--max-ms MS]
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
 // when a median save and approval took longer than --max-ms (500 unless given; 0: none).
 #include "document_bench.h"
+
+#include "purchasing/purchase_receipt_kind.h"
 
 #include <QCoreApplication>
 
@@ -24,20 +27,21 @@ void prepareFloor(Floor& f, const DocumentKind& kind) {
 }
 
 // The line, naming the batch it receives, the batch, and the goods' stock.
-void writeFloorLine(Floor& f, const DocumentKind& kind, const Masters& m, const QString& dh, int k) {
+void floorLine(FloorWork& work, const DocumentKind& kind, const Masters& m, const QString& dh, int k) {
     const double sl = quantity(k);
     const FloorValue picino = text(dh + "-" + QString::number(k + 1));
     const FloorValue date = text("2000-01-01 00:00:00");
     FloorRow line = lineValues(kind, m, dh, k);
     line.push_back(picino);
-    f.run(Line, line);
-    f.run(Batch, {picino, integer(m.goods[k]), integer(m.store), integer(m.attribute), integer(m.employee), real(sl),
-                  real(kPrice), text(""), date, date, text(dh), integer(k + 1)});
-    f.run(Stock, {real(sl), integer(m.goods[k])});
+    work.push_back({Line, line});
+    work.push_back({Batch, {picino, integer(m.goods[k]), integer(m.store), integer(m.attribute), integer(m.employee),
+                            real(sl), real(kPrice), text(""), date, date, text(dh), integer(k + 1)}});
+    work.push_back({Stock, {real(sl), integer(m.goods[k])}});
 }
 
-const DocumentKind kReceipt{"receipt_bench", "receipt", "jxc_cg_rk", "CR", "采购入库", "zl_qy_gys", "G01", "茶园",
-                            /*issuesStock=*/false, /*points=*/false, prepareFloor, writeFloorLine};
+const DocumentKind kReceipt{"receipt_bench",  "receipt", "jxc_cg_rk", "采购入库", "zl_qy_gys", "G01", "茶园",
+                            /*issuesStock=*/false, /*points=*/false, tl::purchasing::purchase_receipt_kind,
+                            prepareFloor, floorLine};
 
 }  // namespace
 

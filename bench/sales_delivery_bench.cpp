@@ -1,13 +1,16 @@
-// How fast a sales delivery saves and issues: 500 lines saved as the window saves them (the
-// number and one line save per line, in one transaction) and approved, which issues every
-// line from its item's batch and records the cost it consumed, on each engine, next to the
-// floor: the same rows written by the engine's own client library with prepared statements
-// in one transaction (the header, the lines, each batch's issued quantity, each
-// consumption, the goods' stock, the header's approval). Prints the median and the ratio.
+// How fast a sales delivery saves and issues: 500 lines saved as the window saves them
+// (checks, recalculation, the number and one line save per line in one transaction, the
+// line keys written back) and approved, which issues every line from its item's batch and
+// records the cost it consumed, on each engine, next to the floor: the same rows written by
+// the engine's own client library with prepared statements in one transaction (the number,
+// the header, the lines, each batch's issued quantity, each consumption, the goods' stock,
+// the header's approval). Prints the median and the ratio.
 //   sales_delivery_bench [--lines N] [--runs N] [--max-ms MS]
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
 // when a median save and approval took longer than --max-ms (500 unless given; 0: none).
 #include "document_bench.h"
+
+#include "sales/sales_delivery_kind.h"
 
 #include <QCoreApplication>
 
@@ -27,18 +30,19 @@ void prepareFloor(Floor& f, const DocumentKind& kind) {
 
 // The line, the quantity issued from its item's opening batch, the cost consumed, and the
 // goods' stock.
-void writeFloorLine(Floor& f, const DocumentKind& kind, const Masters& m, const QString& dh, int k) {
+void floorLine(FloorWork& work, const DocumentKind& kind, const Masters& m, const QString& dh, int k) {
     const double sl = quantity(k);
     const FloorValue batch = text(openingBatch(k));
-    f.run(Line, lineValues(kind, m, dh, k));
-    f.run(Batch, {real(sl), batch});
-    f.run(Consumed, {batch, integer(m.goods[k]), integer(m.store), integer(m.attribute), real(sl),
-                     real(kOpeningUnitCost), text(dh), integer(k + 1)});
-    f.run(Stock, {real(sl), integer(m.goods[k])});
+    work.push_back({Line, lineValues(kind, m, dh, k)});
+    work.push_back({Batch, {real(sl), batch}});
+    work.push_back({Consumed, {batch, integer(m.goods[k]), integer(m.store), integer(m.attribute), real(sl),
+                               real(kOpeningUnitCost), text(dh), integer(k + 1)}});
+    work.push_back({Stock, {real(sl), integer(m.goods[k])}});
 }
 
-const DocumentKind kDelivery{"sales_delivery_bench", "delivery", "jxc_xs_ck", "XC", "销售出库", "zl_qy_kehu", "K01",
-                             "茶馆", /*issuesStock=*/true, /*points=*/true, prepareFloor, writeFloorLine};
+const DocumentKind kDelivery{"sales_delivery_bench", "delivery", "jxc_xs_ck", "销售出库", "zl_qy_kehu", "K01", "茶馆",
+                             /*issuesStock=*/true, /*points=*/true, tl::sales::sales_delivery_kind, prepareFloor,
+                             floorLine};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "platform/db/column_types.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/stored_date.h"
 #include "platform/db/value_text.h"
 
 #include <QLocale>
@@ -100,6 +101,7 @@ QVariant fitText(const QVariant& value, const ColumnType& t, const QString& fiel
 }
 
 QVariant fitDateTime(const QVariant& value, const QString& field) {
+    if (value.typeId() == QMetaType::QString && isStoredDateTime(value.toString())) return value;
     const QString text = valueText(value).trimmed();
     if (text.isEmpty()) return value;
     const QDateTime d = valueDateTime(value);

@@ -73,8 +73,11 @@ private:
     QHash<QString, ProcDef> defs_;
 };
 
-// Runs the procedure in one transaction (nested in the caller's, if any); a refusal or a
-// database error rolls it back and raises DbError. Unknown names raise
+// Runs the procedure in one transaction; a refusal or a database error rolls it back and
+// raises DbError. Inside the caller's transaction it runs in that transaction, without a
+// savepoint: a refusal or error there leaves the caller's transaction only to roll back
+// (its commit raises), so a caller that goes on after a failed call puts a Transaction of
+// its own around it. Arguments by name: platform/db/named_call.h. Unknown names raise
 // "Could not find stored procedure '<name>'.". Arguments go by position: a call that
 // leaves out an input parameter or passes more arguments than the procedure declares is
 // refused with a text naming both (output parameters may be left out). A serialization

@@ -1,5 +1,6 @@
 #include "server/documents/arguments.h"
 
+#include "platform/db/stored_date.h"
 #include "platform/db/value_text.h"
 #include "server/table_names.h"
 
@@ -57,24 +58,8 @@ QVariant field_value(const tl::db::ProcContext& p, int i, const SaveField& field
     return {};
 }
 
-namespace {
-
-// Whether `text` is a date-time as it is stored, "yyyy-MM-dd hh:mm:ss", that names one:
-// read without making a date-time of the local time zone.
-bool stored_form(const QString& text) {
-    static const QString pattern = QStringLiteral("0000-00-00 00:00:00");
-    if (text.size() != pattern.size()) return false;
-    for (qsizetype k = 0; k < text.size(); ++k)
-        if (pattern[k] == u'0' ? (text[k] < u'0' || text[k] > u'9') : text[k] != pattern[k]) return false;
-    const auto number = [&](int from, int length) { return QStringView(text).mid(from, length).toInt(); };
-    return QDate(number(0, 4), number(5, 2), number(8, 2)).isValid() &&
-           QTime(number(11, 2), number(14, 2), number(17, 2)).isValid();
-}
-
-}  // namespace
-
 QString date_time_argument(const tl::db::ProcContext& p, int i, const QString& name) {
-    if (const QString text = p.text(i); stored_form(text)) return text;
+    if (const QString text = p.text(i); tl::db::isStoredDateTime(text)) return text;
     const QDateTime value = tl::db::parseDateText(p.text(i));
     if (!value.isValid()) refuse_value(p, name, p.text(i), "不是日期时间。");
     return value.toString(tl::db::kDateTimeFormat);
