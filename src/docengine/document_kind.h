@@ -54,6 +54,15 @@ struct LineLookup {
     QString key;    // the line's column holding the row's autoid, "ckid_m"
 };
 
+// The pop-up a line column opens under its cell.
+enum class LinePopup {
+    None,
+    Stock,   // the item's stock; a size-colour item opens the kind's size-colour dialog instead
+    Prices,  // the last prices of the item to the partner
+    Batch,   // the batches of the item at the line's warehouse and attribute; a pick (or Esc)
+             // moves on to the next column
+};
+
 // One column of the line grid, addressed by its field name.
 struct LineColumn {
     QString field;          // field name in the lines dataset, "jy_h_jldw"
@@ -65,6 +74,7 @@ struct LineColumn {
     ListSource list = ListSource::None;  // its pick list (Warehouses, Attributes)
     QString fromHeader;                  // the header key a picked goods item's line copies when set ("ckid")
     LineLookup lookup;                   // empty table: the name comes with the line's own joins
+    LinePopup popup = LinePopup::None;
 };
 
 // What taking over a source document does to a header field.

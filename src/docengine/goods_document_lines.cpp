@@ -43,7 +43,7 @@ void GoodsDocumentWindow::buildPopups() {
     batchPopup_->onPick = [this] { Action_zl_ph_fillExecute(); };
     batchPopup_->onEscape = [this] {
         grid_->setFocus();
-        selectColumn("h_scrq");
+        selectColumn(afterBatchColumn());
     };
     connect(grid_, &QAbstractItemView::doubleClicked, this, [this] { tl::ui::run_guarded([this] { Action_zl_hp_tishiExecute(); }); });
     // Keys typed into a cell's editor reach the editor, not the grid: the application's
@@ -101,6 +101,17 @@ void GoodsDocumentWindow::selectNextVisible(const QString& field) {
     }
 }
 
+LinePopup GoodsDocumentWindow::popupOf(const QString& field) const {
+    const LineColumn* column = kind_.column(field);
+    return column ? column->popup : LinePopup::None;
+}
+
+QString GoodsDocumentWindow::afterBatchColumn() const {
+    for (qsizetype i = 0; i + 1 < kind_.columns.size(); ++i)
+        if (kind_.columns[i].popup == LinePopup::Batch) return kind_.columns[i + 1].field;
+    return {};
+}
+
 QString GoodsDocumentWindow::currentField() const {
     const int column = grid_->currentColumn();
     return column >= 0 && column < grid_->columnCount() ? grid_->column(column).fieldName : QString();
@@ -129,13 +140,14 @@ bool GoodsDocumentWindow::gridKeyPress(QKeyEvent* event, bool editing) {
     const QString codeField = kind_.columns.value(0).field;
     if (field != codeField) goodsPopup_->hide();
     readGoodsFlags();
-    if (line_is_batch && field == QLatin1String("h_pihao")) {
+    const LinePopup popup = popupOf(field);
+    if (line_is_batch && popup == LinePopup::Batch) {
         placePopup(batchPopup_, false, true);
         Action_zl_ph_tishiExecute();
     } else {
         batchPopup_->hide();
     }
-    if (line_is_size_colour && field == QLatin1String("jy_h_sl") && !kind_.dialogs.sizeColour.isEmpty()) {
+    if (line_is_size_colour && popup == LinePopup::Stock && !kind_.dialogs.sizeColour.isEmpty()) {
         current_orderid = lineText("orderid");
         openByClass(kind_.dialogs.sizeColour);
     }
@@ -212,10 +224,11 @@ void GoodsDocumentWindow::Action_mouse_clickExecute() {
 
 void GoodsDocumentWindow::Action_tishi_visExecute() {
     const QString field = currentField();
+    const LinePopup popup = popupOf(field);
     goodsPopup_->setVisible(goodsPopup_->isVisible() && field == kind_.columns.value(0).field);
-    stockPopup_->setVisible(stockPopup_->isVisible() && field == QLatin1String("jy_h_sl"));
-    pricePopup_->setVisible(pricePopup_->isVisible() && field == QLatin1String("jy_h_dj"));
-    batchPopup_->setVisible(batchPopup_->isVisible() && field == QLatin1String("h_pihao"));
+    stockPopup_->setVisible(stockPopup_->isVisible() && popup == LinePopup::Stock);
+    pricePopup_->setVisible(pricePopup_->isVisible() && popup == LinePopup::Prices);
+    batchPopup_->setVisible(batchPopup_->isVisible() && popup == LinePopup::Batch);
 }
 
 void GoodsDocumentWindow::hidePopups() {
@@ -244,18 +257,19 @@ void GoodsDocumentWindow::Action_zl_hp_tishiExecute() {
         goodsPopup_->hide();
     }
     readGoodsFlags();
-    if (line_is_batch && field == QLatin1String("h_pihao")) {
+    const LinePopup popup = popupOf(field);
+    if (line_is_batch && popup == LinePopup::Batch) {
         placePopup(batchPopup_, false, true);
         Action_zl_ph_tishiExecute();
     }
     if (line_is_size_colour) return;
-    if (field == QLatin1String("jy_h_sl")) {
+    if (popup == LinePopup::Stock) {
         placePopup(stockPopup_, false, false);
         Action_zl_sl_tishiExecute();
     } else {
         stockPopup_->hide();
     }
-    if (field == QLatin1String("jy_h_dj")) {
+    if (popup == LinePopup::Prices) {
         placePopup(pricePopup_, false, false);
         Action_zl_dj_tishiExecute();
     } else {

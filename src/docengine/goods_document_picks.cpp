@@ -147,7 +147,7 @@ void GoodsDocumentWindow::Action_zl_ph_fillExecute() {
         write_line(lines, line);
     }
     grid_->setFocus();
-    selectColumn("h_scrq");
+    selectColumn(afterBatchColumn());
     batchPopup_->hide();
 }
 

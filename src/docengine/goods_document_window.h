@@ -171,6 +171,10 @@ private:
     // `typed`: the goods column's text when Enter was pressed.
     void enterInColumn(const QString& field, const QString& typed);
     QString currentField() const;
+    // The pop-up of the column `field`; None for a column the kind lacks.
+    LinePopup popupOf(const QString& field) const;
+    // The column after the batch column, where a batch pick moves on to.
+    QString afterBatchColumn() const;
     void selectColumn(const QString& field);
     void selectNextVisible(const QString& field);
     void readGoodsFlags();

@@ -73,6 +73,11 @@ QVector<LineColumn> line_columns(const SourceTitles& source) {
         // records it as orderid1 and gives the line a key of its own
         {"orderid", "M.orderid", "M.orderid orderid", "行号", E::Nothing, {}},
     });
+    for (LineColumn& c : cols) {
+        if (c.field == QLatin1String("jy_h_sl")) c.popup = LinePopup::Stock;
+        if (c.field == QLatin1String("jy_h_dj")) c.popup = LinePopup::Prices;
+        if (c.field == QLatin1String("h_pihao")) c.popup = LinePopup::Batch;
+    }
     return cols;
 }
 
