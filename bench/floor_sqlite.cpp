@@ -1,6 +1,7 @@
 #include "floor.h"
 
 #include "platform/db/database_names.h"
+#include "platform/db/sql_functions.h"
 
 #include <QVariant>
 #include <map>
@@ -17,6 +18,7 @@ public:
         if (sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
             fail();
         sqlite3_busy_timeout(db_, 10000);
+        tl::db::registerSqliteFunctions(db_);  // the statements' portable functions, as the layer has them
     }
     ~SqliteFloor() override {
         for (auto& [id, stmt] : statements_) sqlite3_finalize(stmt);

@@ -121,6 +121,7 @@ QVector<Keystroke> timeKeystrokes(db::Connection& c, Floor& floor, const QString
     QHash<QString, int> prepared;  // statement text -> floor statement id
     QVector<Keystroke> all;
     db::Dataset popup(&c);
+    popup.setReadOnly(true);  // as DM's pop-up query is
     for (const QString& text : typed) {
         for (int n = 1; n <= text.size(); ++n) {
             Keystroke k{text.left(n)};

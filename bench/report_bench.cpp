@@ -1,13 +1,13 @@
-// Builds a document of many lines twice, once with a SUM in its line band and once
-// without, and prints both times and their ratio: a sum must cost about one more pass
-// over the lines, not one pass per line. The line count is the first argument (4,000
-// when none is given).
+// Builds a document of many lines, once with a SUM in its line band and once without,
+// and prints the median of five builds of each and their ratio: a sum must cost about one
+// more pass over the lines, not one pass per line. The line count is the first argument
+// (4,000 when none is given).
+#include "bench_timing.h"
+
 #include "platform/report/report_builder.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <cstdio>
-#include <limits>
 
 namespace report = tl::report;
 
@@ -36,16 +36,8 @@ report::ReportData lines(int count) {
     return d;
 }
 
-// The best of three builds, so that a busy machine disturbs the figures less.
-qint64 build_ms(const report::ReportTemplate& t, const report::ReportData& d) {
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int run = 0; run < 3; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        report::build_report(t, d);
-        best = std::min(best, timer.elapsed());
-    }
-    return std::max<qint64>(1, best);
+double build_ms(const report::ReportTemplate& t, const report::ReportData& d) {
+    return bench::medianMs(5, [&](int) { report::build_report(t, d); });
 }
 
 }  // namespace
@@ -55,9 +47,9 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);  // fonts, for fitting texts to their cells
     const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 4000;
     const report::ReportData data = lines(count);
-    const qint64 plain = build_ms(document(false), data);
-    const qint64 summed = build_ms(document(true), data);
-    std::printf("%d lines: %lld ms without a SUM in the line band, %lld ms with one (ratio %.2f)\n", count,
-                static_cast<long long>(plain), static_cast<long long>(summed), double(summed) / double(plain));
+    const double plain = build_ms(document(false), data);
+    const double summed = build_ms(document(true), data);
+    std::printf("%d lines: %.1f ms without a SUM in the line band, %.1f ms with one (medians; ratio %.2f)\n", count,
+                plain, summed, summed / plain);
     return 0;
 }

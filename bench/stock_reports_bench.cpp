@@ -2,11 +2,12 @@
 // ledger: 1,000,000 movement rows in a fresh account set on each engine, half of them
 // batches received (50 for each of 10,000 goods items, over two warehouses) and half the
 // consumptions that used them up, first in first out, so that the two newest batches of
-// each item still hold stock. Each report's default type runs as its window builds it:
-// the current stock through the window's query, the amount through the window's
-// background fetch (a connection of its own, kept from run to run). Next to each, the
-// bare query: the same statement read by a forward-only QSqlQuery on the same engine.
-// Prints the medians and the ratios.
+// each item still hold stock. Each report's default type runs as its window's 查询 does,
+// from reading the type's definition to holding every row: the current stock through the
+// window's query, the amount through the window's background fetch (a connection of its
+// own, kept from run to run). Next to each, the floor: the same statement, prepared once,
+// run and every row held by the engine's own client library (sqlite3, libpq). Prints the
+// medians of the runs and the ratios.
 //   stock_reports_bench [--goods N] [--batches N] [--runs N] [--max-ms MS]
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
 // when a report's median took longer than --max-ms (1000 unless given; 0: none).
@@ -21,8 +22,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <cstdio>
 
 namespace db = tl::db;
@@ -77,15 +76,6 @@ QString statement(db::Connection& c, const QString& windowClass) {
            kind.orderTail;
 }
 
-int bareRows(db::Connection& c, const QString& sql) {
-    QSqlQuery q(c.database());
-    q.setForwardOnly(true);
-    if (!q.exec(sql)) throw db::DbError(q.lastError().text());
-    int rows = 0;
-    while (q.next()) ++rows;
-    return rows;
-}
-
 // The window's background fetch, from its start until the rows are handed over; the fetch
 // keeps its connection from one run to the next, as the window does while it is open.
 int fetchedRows(tl::reports::BackgroundFetch& fetch, const db::ConnectionSettings& database, const QString& sql) {
@@ -106,9 +96,15 @@ int fetchedRows(tl::reports::BackgroundFetch& fetch, const db::ConnectionSetting
     return rows;
 }
 
-void report(const BenchEngine& engine, const char* what, int rows, double ms, double bareMs) {
-    std::printf("%s: %s, %d rows in %.1f ms; bare query %.1f ms; ratio %.2f\n", engine.label.c_str(), what, rows, ms,
-                bareMs, ms / bareMs);
+// The floor's median for the statement, prepared as statement `id` outside the timed runs.
+double floorMs(Floor& floor, int id, const QString& sql, int runs) {
+    floor.prepare(id, sql.toUtf8());
+    return medianMs(runs, [&](int) { floor.run(id, {}); });
+}
+
+void report(const BenchEngine& engine, const char* what, int rows, double ms, double floorMs) {
+    std::printf("%s: %s, %d rows in %.1f ms (median); floor %.1f ms; ratio %.2f\n", engine.label.c_str(), what, rows,
+                ms, floorMs, ms / floorMs);
 }
 
 }  // namespace
@@ -127,20 +123,21 @@ int main(int argc, char** argv) {
                                            "(select count(*) from jxc_kucun_xh)")
                                       .toInt();
             std::printf("%s: %d movement rows\n", engine.label.c_str(), movements);
-            const QString stockSql = statement(c, QStringLiteral("Tfrm_jxc_kucunrep"));
-            const QString amountSql = statement(c, QStringLiteral("Tfrm_jxc_kucunjerep"));
+            const QString stockWindow = QStringLiteral("Tfrm_jxc_kucunrep");
+            const QString amountWindow = QStringLiteral("Tfrm_jxc_kucunjerep");
+            const auto floor = engine.openFloor(engine.database);
             int rows = 0;
             db::Dataset query(&c);
             const double stock = medianMs(runs, [&](int) {
-                query.open(stockSql);
+                query.open(statement(c, stockWindow));
                 rows = query.recordCount();
             });
-            const double stockBare = medianMs(runs, [&](int) { bareRows(c, stockSql); });
-            report(engine, "current stock", rows, stock, stockBare);
+            report(engine, "current stock", rows, stock, floorMs(*floor, 0, statement(c, stockWindow), runs));
             tl::reports::BackgroundFetch fetch;
-            const double amount = medianMs(runs, [&](int) { rows = fetchedRows(fetch, engine.database, amountSql); });
-            const double amountBare = medianMs(runs, [&](int) { bareRows(c, amountSql); });
-            report(engine, "stock amount", rows, amount, amountBare);
+            const double amount = medianMs(runs, [&](int) {
+                rows = fetchedRows(fetch, engine.database, statement(c, amountWindow));
+            });
+            report(engine, "stock amount", rows, amount, floorMs(*floor, 1, statement(c, amountWindow), runs));
             return std::max(stock, amount);
         });
 }

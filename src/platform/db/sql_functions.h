@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/db/connection.h"
 
+struct sqlite3;
+
 namespace tl::db {
 
 inline const QString kEmptyDate = QStringLiteral("2000-01-01");
@@ -15,6 +17,8 @@ inline const QString kEmptyDate = QStringLiteral("2000-01-01");
 // SQLite: registered on the connection's handle at open. PostgreSQL: the statements
 // below run once in every database the schema creates.
 void registerSqliteFunctions(Connection& c);
+// The same on a handle of the engine's own library (the benchmarks' floor).
+void registerSqliteFunctions(sqlite3* db);
 QStringList postgresFunctionDdl();
 
 }  // namespace tl::db

@@ -121,8 +121,9 @@ const Function kFunctions[] = {
 
 }  // namespace
 
-void registerSqliteFunctions(Connection& c) {
-    sqlite3* db = detail::sqliteHandle(c.database());
+void registerSqliteFunctions(Connection& c) { registerSqliteFunctions(detail::sqliteHandle(c.database())); }
+
+void registerSqliteFunctions(sqlite3* db) {
     auto add = [db](const char* name, int args, int flags, auto fn) {
         if (sqlite3_create_function_v2(db, name, args, SQLITE_UTF8 | flags, nullptr, fn, nullptr, nullptr, nullptr) !=
             SQLITE_OK)
