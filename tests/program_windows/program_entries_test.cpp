@@ -83,8 +83,8 @@ TEST_F(ProgramEntries, EveryDocumentKindHasItsListLayoutTemplateAndFormulas) {
         EXPECT_TRUE(tl::shell::window_registered(kind->windowClass)) << name;
         for (const QString& opened :
              {kind->dialogs.list, kind->dialogs.sourcePicker, kind->dialogs.cash, kind->dialogs.cardReader})
-            if (!opened.isEmpty())
-                EXPECT_TRUE(tl::shell::window_registered(opened)) << name << " " << opened.toStdString();
+            EXPECT_TRUE(opened.isEmpty() || tl::shell::window_registered(opened))
+                << name << " " << opened.toStdString();
 
         const tl::docservices::LayoutEntry* layout = tl::docservices::find_layout_entry(kind->dialogs.columnLayout);
         ASSERT_NE(layout, nullptr) << name << ": no layout entry " << kind->dialogs.columnLayout.toStdString();
