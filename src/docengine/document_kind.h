@@ -215,7 +215,9 @@ struct PrintSpec {
     // the kind's default row of sys_print_frf first, and the print menu's 模板 item that
     // chooses it; false: the file only
     bool fromCatalogue = true;
-    QString file;               // fixed or fallback file under the program folder, "rep/JXC_CG_RK.frf"
+    // fixed or fallback file under the program folder; empty: the kind's key in capitals,
+    // "rep/JXC_CG_RK.frf"
+    QString file;
 };
 
 // The window classes a kind opens by name; empty: the kind has none.
@@ -352,6 +354,7 @@ struct DocumentKind {
     SourceSpec source;
 
     QString layoutFile() const { return "set/" + key + ".ini"; }
+    QString printFile() const { return print.file.isEmpty() ? "rep/" + key.toUpper() + ".frf" : print.file; }
     const LineColumn* column(const QString& field) const;  // null when the kind has none
     const HeaderField* headerField(const QString& key) const;
     bool hasHeader(const QString& key) const { return headerField(key) != nullptr; }

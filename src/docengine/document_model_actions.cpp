@@ -109,7 +109,7 @@ QString DocumentModel::printTemplateFile() const {
             conn_, "select frf from sys_print_frf where bit_mr=1 and yw_kind=? order by autoid limit 1", {kind_.key});
         if (!frf.isEmpty()) return "rep/" + frf;
     }
-    return kind_.print.file;
+    return kind_.printFile();
 }
 
 void DocumentModel::openPrintData(tl::db::Dataset& ds) const { ds.open(header_query_text(kind_), {number_}); }

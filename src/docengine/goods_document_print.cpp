@@ -10,19 +10,22 @@
 #include "platform/xlsx/grid_export.h"
 #include "shell/dm.h"
 
+#include <QFileInfo>
+
 namespace tl::docengine {
 
 void GoodsDocumentWindow::buildReport() {
     report_ = new tl::report::Report(this);
     report_->setObjectName(QStringLiteral("frReport1"));
-    report_->setFileName(tl::os::beside_program(kind_.print.file));
+    report_->setFileName(tl::os::beside_program(kind_.printFile()));
 }
 
 // The kinds that print through the catalogue record the print context and take their
 // default template; the others their fixed file.
 void GoodsDocumentWindow::loadTemplate() {
     if (kind_.print.fromCatalogue)
-        tl::docservices::show_print_template(*tl::shell::DM->adoc_main, kind_.key, &printHeader_, *report_);
+        tl::docservices::show_print_template(*tl::shell::DM->adoc_main, kind_.key,
+                                             QFileInfo(kind_.printFile()).fileName(), &printHeader_, *report_);
     else
         report_->loadFromFile(tl::os::beside_program(model_->printTemplateFile()));
 }

@@ -9,16 +9,27 @@ const QString kShow = QStringLiteral("Action_showExecute");
 const QString kSelect = QStringLiteral("Action_selectExecute");
 
 // Lists, documents and pickers: the dialog class, its file and owner, the call-back.
-LayoutEntry window(const char* dialog, const char* file, const char* owner, const QString& callback,
+LayoutEntry window(const QString& dialog, const QString& file, const QString& owner, const QString& callback,
                    bool toggle = true, QSize size = {345, 480}) {
     LayoutEntry e;
-    e.dialogClass = QString::fromLatin1(dialog);
-    e.fileName = QString::fromLatin1(file);
-    e.ownerClass = QString::fromLatin1(owner);
+    e.dialogClass = dialog;
+    e.fileName = file;
+    e.ownerClass = owner;
     e.callback = callback;
     e.toggle = toggle;
     e.size = size;
     return e;
+}
+
+// A document window Tfrm_<key>_zhu: its lines' layout <key>.ini under Tfrm_<key>_set.
+LayoutEntry document(const QString& key, QSize size = {345, 480}) {
+    return window("Tfrm_" + key + "_set", key + ".ini", "Tfrm_" + key + "_zhu", kShow, true, size);
+}
+
+// A document list Tfrm_<key>_select: its layout <key>_select.ini under Tfrm_<key>_select_set.
+LayoutEntry list(const QString& key, const QString& callback = kSelect, bool toggle = true, QSize size = {345, 480}) {
+    const QString listClass = "Tfrm_" + key + "_select";
+    return window(listClass + "_set", key + "_select.ini", listClass, callback, toggle, size);
 }
 
 LayoutEntry hidden_names(LayoutEntry e) {
@@ -33,9 +44,9 @@ LayoutEntry with(LayoutEntry e, const std::function<void(LayoutEntry&)>& change)
 
 // Report windows: the dialog is the window's class with "_set"; the file comes from
 // the window's report_ini unless a fixed one is given.
-LayoutEntry report(const char* owner, const QString& callback = kSelect, const char* fixedFile = "",
+LayoutEntry report(const QString& owner, const QString& callback = kSelect, const QString& fixedFile = {},
                    bool toggle = true) {
-    return window((QByteArray(owner) + "_set").constData(), fixedFile, owner, callback, toggle);
+    return window(owner + "_set", fixedFile, owner, callback, toggle);
 }
 
 void add_master_and_goods_documents(QVector<LayoutEntry>& v) {
@@ -45,50 +56,32 @@ void add_master_and_goods_documents(QVector<LayoutEntry>& v) {
       << window("Tfrm_zl_qy_kehu_set", "zl_qy_kehu.ini", "Tfrm_zl_qy_kehu", kShow, true, {343, 597})
       << hidden_names(window("Tfrm_zl_hp_return_set", "zl_hp_return.ini", "Tfrm_zl_hp_return", kShow, false))
       << window("Tfrm_csh_kucun_set", "jxc_kucun_csh.ini", "Tfrm_csh_kucun_zhu", kShow)
-      << window("Tfrm_jxc_cg_yd_set", "jxc_cg_yd.ini", "Tfrm_jxc_cg_yd_zhu", kShow, true, {345, 575})
-      << window("Tfrm_jxc_cg_yd_select_set", "jxc_cg_yd_select.ini", "Tfrm_jxc_cg_yd_select", kSelect)
-      << window("Tfrm_jxc_cg_rk_set", "jxc_cg_rk.ini", "Tfrm_jxc_cg_rk_zhu", kShow, true, {345, 575})
-      << window("Tfrm_jxc_cg_rk_select_set", "jxc_cg_rk_select.ini", "Tfrm_jxc_cg_rk_select", kSelect, true, {337, 480})
-      << window("Tfrm_jxc_cg_th_set", "jxc_cg_th.ini", "Tfrm_jxc_cg_th_zhu", kShow, true, {345, 602})
-      << window("Tfrm_jxc_cg_th_select_set", "jxc_cg_th_select.ini", "Tfrm_jxc_cg_th_select", kSelect, true, {337, 480})
-      << window("Tfrm_jxc_xs_bj_set", "jxc_xs_bj.ini", "Tfrm_jxc_xs_bj_zhu", kShow, true, {345, 575})
-      << window("Tfrm_jxc_xs_bj_select_set", "jxc_xs_bj_select.ini", "Tfrm_jxc_xs_bj_select", kSelect)
-      << window("Tfrm_jxc_xs_yd_set", "jxc_xs_yd.ini", "Tfrm_jxc_xs_yd_zhu", kShow, true, {345, 575})
-      << window("Tfrm_jxc_xs_yd_select_set", "jxc_xs_yd_select.ini", "Tfrm_jxc_xs_yd_select", kSelect)
-      << window("Tfrm_jxc_xs_ck_set", "jxc_xs_ck.ini", "Tfrm_jxc_xs_ck_zhu", kShow, true, {345, 575})
-      << window("Tfrm_jxc_xs_ck_select_set", "jxc_xs_ck_select.ini", "Tfrm_jxc_xs_ck_select", kSelect)
-      << window("Tfrm_jxc_xs_th_set", "jxc_xs_th.ini", "Tfrm_jxc_xs_th_zhu", kShow, true, {345, 575})
-      << window("Tfrm_jxc_xs_th_select_set", "jxc_xs_th_select.ini", "Tfrm_jxc_xs_th_select", kSelect, true, {345, 545})
-      << window("Tfrm_jxc_kc_db_set", "jxc_kc_db.ini", "Tfrm_jxc_kc_db_zhu", kShow)
-      << window("Tfrm_jxc_kc_db_select_set", "jxc_kc_db_select.ini", "Tfrm_jxc_kc_db_select", kSelect)
-      << window("Tfrm_jxc_kc_pd_set", "jxc_kc_pd.ini", "Tfrm_jxc_kc_pd_zhu", kShow, true, {345, 575})
-      << window("Tfrm_jxc_kc_pd_select_set", "jxc_kc_pd_select.ini", "Tfrm_jxc_kc_pd_select", kSelect, false)
-      << window("Tfrm_jxc_qtru_set", "jxc_qtru.ini", "Tfrm_jxc_qtru_zhu", kShow)
-      << window("Tfrm_jxc_qtru_select_set", "jxc_qtru_select.ini", "Tfrm_jxc_qtru_select", kShow)
-      << window("Tfrm_jxc_qtchu_set", "jxc_qtchu.ini", "Tfrm_jxc_qtchu_zhu", kShow)
-      << window("Tfrm_jxc_qtchu_select_set", "jxc_qtchu_select.ini", "Tfrm_jxc_qtchu_select", kShow);
+      << document("jxc_cg_yd", {345, 575}) << list("jxc_cg_yd")
+      << document("jxc_cg_rk", {345, 575}) << list("jxc_cg_rk", kSelect, true, {337, 480})
+      << document("jxc_cg_th", {345, 602}) << list("jxc_cg_th", kSelect, true, {337, 480})
+      << document("jxc_xs_bj", {345, 575}) << list("jxc_xs_bj")
+      << document("jxc_xs_yd", {345, 575}) << list("jxc_xs_yd")
+      << document("jxc_xs_ck", {345, 575}) << list("jxc_xs_ck")
+      << document("jxc_xs_th", {345, 575}) << list("jxc_xs_th", kSelect, true, {345, 545})
+      << document("jxc_kc_db") << list("jxc_kc_db")
+      << document("jxc_kc_pd", {345, 575}) << list("jxc_kc_pd", kSelect, false)
+      << document("jxc_qtru") << list("jxc_qtru", kShow)
+      << document("jxc_qtchu") << list("jxc_qtchu", kShow);
 }
 
 void add_production(QVector<LayoutEntry>& v) {
-    v << window("Tfrm_jxc_ling_select_set", "jxc_ling_select.ini", "Tfrm_jxc_ling_select", kSelect)
-      << window("Tfrm_jxc_ling_set", "jxc_ling.ini", "Tfrm_jxc_ling_zhu", kShow, true, {345, 442})
+    v << list("jxc_ling") << document("jxc_ling", {345, 442})
       << with(window("Tfrm_jxc_scrw_tishi_set", "jxc_scrw_tishi.ini", "Tfrm_jxc_scrw_tishi", {}, false),
               [](LayoutEntry& e) { e.gridName = QStringLiteral("DBGridEh_mx"); })
-      << window("Tfrm_jxc_ltui_select_set", "jxc_ltui_select.ini", "Tfrm_jxc_ltui_select", kSelect)
-      << window("Tfrm_jxc_ltui_set", "jxc_ltui.ini", "Tfrm_jxc_ltui_zhu", kShow)
-      << window("Tfrm_jxc_zuchai_mb_select_set", "jxc_zuchai_mb_select.ini", "Tfrm_jxc_zuchai_mb_select", kSelect)
-      << window("Tfrm_jxc_zuchai_mb_set", "jxc_zuchai_mb.ini", "Tfrm_jxc_zuchai_mb_zhu", kShow)
-      << window("Tfrm_jxc_zuchai_select_set", "jxc_zuchai_select.ini", "Tfrm_jxc_zuchai_select", kSelect)
-      << window("Tfrm_jxc_zuchai_set", "jxc_zuchai.ini", "Tfrm_jxc_zuchai_zhu", kShow)
+      << list("jxc_ltui") << document("jxc_ltui") << list("jxc_zuchai_mb") << document("jxc_zuchai_mb")
+      << list("jxc_zuchai") << document("jxc_zuchai")
       << with(window("Tfrm_jxc_scrw_zhu_set", "jxc_scrw_zhu.ini", "Tfrm_jxc_scrw_zhu", kSelect),
               [](LayoutEntry& e) { e.caption = QStringLiteral("主产品列设置"); })
       << with(window("Tfrm_jxc_scrw_mx_set", "jxc_scrw_mx.ini", "Tfrm_jxc_scrw_zhu", kShow), [](LayoutEntry& e) {
              e.gridName = QStringLiteral("DBGridEh2");
              e.caption = QStringLiteral("明细列设置");
          })
-      << window("Tfrm_zl_bom_set", "zl_bom.ini", "Tfrm_zl_bom_zhu", kShow)
-      << window("Tfrm_jxc_scrk_select_set", "jxc_scrk_select.ini", "Tfrm_jxc_scrk_select", kSelect)
-      << window("Tfrm_jxc_scrk_set", "jxc_scrk.ini", "Tfrm_jxc_scrk_zhu", kShow);
+      << document("zl_bom") << list("jxc_scrk") << document("jxc_scrk");
 }
 
 // Settlement lines: the tenth column shows the line's memo and is always saved shown.
@@ -99,16 +92,16 @@ LayoutEntry settlement_lines(LayoutEntry e) {
 
 void add_money(QVector<LayoutEntry>& v) {
     v << window("Tfrm_jxc_cg_yf_set", "jxc_cg_yf.ini", "Tfrm_jxc_cg_yf_zhu", kSelect, false)
-      << window("Tfrm_jxc_cg_yy_select_set", "jxc_cg_yy_select.ini", "Tfrm_jxc_cg_yy_select", kSelect, false, {342, 480})
-      << settlement_lines(window("Tfrm_jxc_cg_yy_set", "jxc_cg_yy.ini", "Tfrm_jxc_cg_yy_zhu", kShow))
+      << list("jxc_cg_yy", kSelect, false, {342, 480})
+      << settlement_lines(document("jxc_cg_yy"))
       << window("Tfrm_jxc_xs_ys_set", "jxc_xs_ys.ini", "Tfrm_jxc_xs_ys_zhu", kShow, false)
-      << window("Tfrm_jxc_xs_ss_select_set", "jxc_xs_ss_select.ini", "Tfrm_jxc_xs_ss_select", kSelect, false)
-      << settlement_lines(hidden_names(window("Tfrm_jxc_xs_ss_set", "jxc_xs_ss.ini", "Tfrm_jxc_xs_ss_zhu", kShow)))
-      << window("Tfrm_a_bank_select_set", "a_bank_select.ini", "Tfrm_a_bank_select", kSelect)
-      << window("Tfrm_a_qtsr_select_set", "a_qtsr_select.ini", "Tfrm_a_qtsr_select", kSelect, false)
-      << window("Tfrm_a_fykz_select_set", "a_fykz_select.ini", "Tfrm_a_fykz_select", kSelect)
+      << list("jxc_xs_ss", kSelect, false)
+      << settlement_lines(hidden_names(document("jxc_xs_ss")))
+      << list("a_bank")
+      << list("a_qtsr", kSelect, false)
+      << list("a_fykz")
       << window("Tfrm_a_fykz_set", "a_fykz.ini", "Tfrm_a_fykz_zhu", kShow, false)
-      << window("Tfrm_a_qtkx_select_set", "a_qtkx_select.ini", "Tfrm_a_qtkx_select", kSelect, false);
+      << list("a_qtkx", kSelect, false);
 }
 
 void add_members_pos(QVector<LayoutEntry>& v) {

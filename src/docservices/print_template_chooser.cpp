@@ -68,7 +68,7 @@ void Tfrm_sys_print_frf::Action_shejiExecute() {
         // Nothing listed: a new template, saved as the file the kind prints with when it
         // has no default.
         report_->setReportTemplate({});
-        report_->setFileName(template_path(fixed_template_file(print_context().print_yw_kind)));
+        report_->setFileName(template_path(print_context().print_own_frf));
     } else {
         const QString path = template_path(currentFrf());
         // A missing file leaves the report as it held; the designer then saves under this row's file.

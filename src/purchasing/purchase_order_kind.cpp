@@ -25,7 +25,7 @@ DocumentKind make_order_kind() {
     k.approveSteps = unposted_approve_steps({}, {size_colour_check()});
     // no guard: the server decides
     k.reverseSteps = unguarded_reverse_steps("真的要反审核吗？");
-    k.print = {true, "rep/jxc_cg_yd.frf"};
+    k.print.file = "rep/jxc_cg_yd.frf";  // its shipped template is named in small letters
     return k;
 }
 

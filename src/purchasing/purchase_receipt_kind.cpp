@@ -39,7 +39,6 @@ DocumentKind make_receipt_kind() {
     k.reverseSteps = receipt_reverse_steps();
     k.deleteSteps = delete_steps(true, kTip);
     k.cashSteps = {serial_check(), size_colour_check(), save_first_check()};
-    k.print = {true, "rep/JXC_CG_RK.frf"};
     k.dialogs.sourcePicker = "Tfrm_jxc_cg_rk_yddh";
     k.source = {"jxc_cg_yd_zhu", "jxc_cg_yd_mx", "请选择供应商后再选择订单。", false, "选择订单"};
     return k;

@@ -23,7 +23,6 @@ DocumentKind make_return_kind() {
     k.columns = line_columns({"入库数量", "入库单号", "入库日期"});
     k.cashSteps = {step(StepKind::RequireNumber), serial_check(), serial_stock_check(), save_first_check(),
                    size_colour_check()};
-    k.print = {true, "rep/JXC_CG_TH.frf"};
     k.dialogs.sourcePicker = "Tfrm_jxc_cg_th_rkdh";
     k.source = {"jxc_cg_rk_zhu", "jxc_cg_rk_mx", "请选择供应商后再选择入库单。", true, "选择入库单"};
     return k;

@@ -50,7 +50,6 @@ DocumentKind make_delivery_kind() {
                    save_first_check(),
                    kMinimumPrice,
                    kCredit};
-    k.print = {true, "rep/JXC_XS_CK.frf"};
     k.dialogs.sourcePicker = "Tfrm_jxc_xs_ck_yddh";
     k.dialogs.cardReader = "Tfrm_jxc_xs_ck_read";
     k.toolbar.cash = {"ToolButton1", "ToolButton1", "现款"};

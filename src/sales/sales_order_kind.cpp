@@ -16,7 +16,6 @@ DocumentKind make_order_kind() {
     k.batchesInStockOnly = true;
     k.approveSteps = unposted_approve_steps({size_colour_check()}, {});
     k.reverseSteps = unguarded_reverse_steps("真的要反审核吗？请确认数据是否正确");
-    k.print = {true, "rep/JXC_XS_YD.frf"};
     return k;
 }
 

@@ -36,7 +36,7 @@ DocumentKind make_quotation_kind() {
     k.goodsPopupBrand = false;
     k.approveSteps = unposted_approve_steps({}, {});
     k.reverseSteps = unguarded_reverse_steps("真的要反审核吗？请确认数据是否正确");
-    k.print = {false, "rep/JXC_XS_BJ.frf"};
+    k.print.fromCatalogue = false;
     return k;
 }
 

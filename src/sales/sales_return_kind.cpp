@@ -54,7 +54,6 @@ DocumentKind make_return_kind() {
     k.reverseSteps = return_reverse_steps();
     k.deleteSteps = delete_steps(true, kTip);
     k.cashSteps = {serial_check(), size_colour_check(), save_first_check()};
-    k.print = {true, "rep/JXC_XS_TH.frf"};
     k.dialogs.sourcePicker = "Tfrm_jxc_xs_th_ckdh";
     k.dialogs.cardReader = "Tfrm_jxc_xs_th_read";
     k.toolbar.cash = {"tb_xk", "Action_xk", "现款"};

@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_P(PrintTemplateChooser, WindowShowLoadsTheDefaultAndMrLeavesOneDefault) {
-    show_print_template(*conn, "jxc_cg_rk", &header, windowReport);
+    show_print_template(*conn, "jxc_cg_rk", "JXC_CG_RK.frf", &header, windowReport);
     EXPECT_EQ(title_of(windowReport), "乙");
     EXPECT_EQ(print_context().print_yw_kind, "jxc_cg_rk");
 
@@ -100,7 +100,7 @@ TEST_P(PrintTemplateChooser, WindowShowLoadsTheDefaultAndMrLeavesOneDefault) {
 }
 
 TEST_P(PrintTemplateChooser, MrAnsweredNoStillLoadsButKeepsTheFlags) {
-    show_print_template(*conn, "jxc_cg_rk", &header, windowReport);
+    show_print_template(*conn, "jxc_cg_rk", "JXC_CG_RK.frf", &header, windowReport);
     tl::ui::MessageScript script;
     script.answer(false);
     Tfrm_sys_print_frf dlg(query);
@@ -114,12 +114,12 @@ TEST_P(PrintTemplateChooser, MrAnsweredNoStillLoadsButKeepsTheFlags) {
 
 TEST_P(PrintTemplateChooser, MissingFilesLeaveTheReportAsItWasWithoutAMessage) {
     tl::ui::MessageScript script;
-    show_print_template(*conn, "jxc_cg_rk", &header, windowReport);
+    show_print_template(*conn, "jxc_cg_rk", "JXC_CG_RK.frf", &header, windowReport);
     conn->exec("update sys_print_frf set frf='gone.frf' where name='乙'");
-    show_print_template(*conn, "jxc_cg_rk", &header, windowReport);
+    show_print_template(*conn, "jxc_cg_rk", "JXC_CG_RK.frf", &header, windowReport);
     EXPECT_EQ(title_of(windowReport), "乙");
     tl::report::Report fresh;  // first show with no file at all: an empty report
-    show_print_template(*conn, "jxc_xs_ck", &header, fresh);
+    show_print_template(*conn, "jxc_xs_ck", "JXC_XS_CK.frf", &header, fresh);
     EXPECT_TRUE(fresh.reportTemplate().bands.isEmpty());
     EXPECT_TRUE(script.shown().isEmpty());
 }
@@ -134,7 +134,7 @@ TEST_P(PrintTemplateChooser, MrOnAnEmptyListFailsAndAClosedWindowIsNotReached) {
     EXPECT_EQ(script.texts(), QStringList({"真的要执行此操作吗？", "执行失败！"}));
 
     auto* closing = new tl::report::Report;
-    show_print_template(*conn, "jxc_cg_rk", &header, *closing);
+    show_print_template(*conn, "jxc_cg_rk", "JXC_CG_RK.frf", &header, *closing);
     delete closing;
     script.clear();
     script.answer(true);
@@ -199,8 +199,9 @@ TEST_P(PrintTemplateChooser, AltLettersRunTheButtonsAndClosingWritesAPendingEdit
     EXPECT_EQ(stored("jxc_cg_rk"), (QStringList{"改名:0", "乙:1"}));
 }
 
-TEST_P(PrintTemplateChooser, DesignOnAnEmptyListStartsANewTemplateForTheKindsFixedFile) {
+TEST_P(PrintTemplateChooser, DesignOnAnEmptyListStartsANewTemplateForTheKindsOwnFile) {
     print_context().print_yw_kind = "jxc_cg_yd";
+    print_context().print_own_frf = "jxc_cg_yd.frf";
     Tfrm_sys_print_frf dlg(query);
     dlg.Action_showExecute();
     ASSERT_TRUE(query.isEmpty());

@@ -1,13 +1,9 @@
 // Alt and a letter runs one command of a window: two captions of one window with the same
 // letter make the key do nothing ("Ambiguous shortcut"). Every registered window is
 // opened offscreen, as the program registers and opens it, and its letters are read.
-#include "masterdata/register_masterdata.h"
 #include "platform/ui/messages.h"
-#include "purchasing/register_purchasing.h"
-#include "reports/register_reports.h"
-#include "sales/register_sales.h"
+#include "program_windows/program_registration.h"
 #include "shell/data_modules.h"
-#include "shell/register_shell.h"
 #include "shell/window_openers.h"
 #include "support/signed_in.h"
 
@@ -76,11 +72,7 @@ protected:
         SignedInTest::SetUp();
         if (IsSkipped()) return;
         copy_shipped_files();
-        tl::shell::register_shell();
-        tl::masterdata::register_masterdata();
-        tl::purchasing::register_purchasing();
-        tl::sales::register_sales();
-        tl::reports::register_reports();
+        tl::test::register_program_windows();
         tl::shell::create_data_modules(tl::shell::DM);
     }
     void TearDown() override {

@@ -3,7 +3,6 @@
 // the order's state, and the printed order shows its delivery fields.
 #include "platform/db/value_text.h"
 #include "purchasing_receipt/receipt_fixture.h"
-#include "support/message_script_guard.h"
 
 #include <QDateTimeEdit>
 #include <QLineEdit>
@@ -16,12 +15,8 @@ protected:
     void enterOrder() {
         openWindow("Tfrm_jxc_cg_yd_zhu");
         fillHeader();
-        trigger(w, "Action_rowadd");
-        typeAndEnter("h_code", "A2");
-        setLine("jy_h_sl", 3);
-        setLine("jy_h_dj", 4);
-        enterIn("jy_h_dj");
-        trigger(w, "Action_rowadd");
+        addLine("A2", 3, 4);
+        run("Action_rowadd");
         typeAndEnter("h_code", "A1");
     }
 };
@@ -34,19 +29,13 @@ TEST_P(OrderWindow, NewOrderSavesApprovesReversesAndDeletesMovingNoStock) {
     const QDate delivery = QDate::currentDate().addDays(9);
     w->findChild<QDateTimeEdit*>("dtp_jh_rq")->setDateTime(QDateTime(delivery, QTime(8, 0)));
 
-    trigger(w, "Action_save");
-    ASSERT_EQ(w->statusText(), "保存成功") << "no zero-quantity check on an order";
+    ASSERT_EQ(save(), "保存成功") << "no zero-quantity check on an order";
     const QString dh = text("edit_dh");
     EXPECT_TRUE(dh.startsWith("CD")) << dh.toStdString();
     EXPECT_EQ(scalar("select jh_dz from jxc_cg_yd_zhu where dh=?", {dh}).toString(), "上海市江边路1号");
     EXPECT_EQ(scalar("select count(*) from jxc_cg_yd_mx where dh=?", {dh}).toInt(), 2);
 
-    {
-        ScriptedMessages script;
-        script.answer(true);
-        trigger(w, "Action_en");
-        EXPECT_EQ(script.texts(), QStringList{"真的要审核吗？请确认数据是否正确"});
-    }
+    EXPECT_EQ(approve(), QStringList{"真的要审核吗？请确认数据是否正确"});
     EXPECT_EQ(w->statusText(), "审核成功");
     EXPECT_EQ(w->doc_bit_en, 1);
     EXPECT_EQ(tl::db::valueDateTime(scalar("select jh_rq from jxc_cg_yd_zhu where dh=?", {dh})).date(), delivery)
@@ -54,20 +43,11 @@ TEST_P(OrderWindow, NewOrderSavesApprovesReversesAndDeletesMovingNoStock) {
     EXPECT_EQ(scalar("select count(*) from jxc_kucun").toInt(), 0);
     EXPECT_EQ(stock("A2"), 0);
 
-    {
-        ScriptedMessages script;
-        script.answer(true);
-        trigger(w, "tb_bit_shf");
-        EXPECT_EQ(script.texts(), QStringList{"真的要反审核吗？"}) << "no guard before the question";
-    }
+    EXPECT_EQ(reverse(), QStringList{"真的要反审核吗？"}) << "no guard before the question";
     EXPECT_EQ(w->statusText(), "反审核成功");
     EXPECT_EQ(w->doc_bit_en, 0);
 
-    {
-        ScriptedMessages script;
-        script.answer(true);
-        trigger(w, "Action_del");
-    }
+    remove();
     EXPECT_EQ(scalar("select count(*) from jxc_cg_yd_zhu").toInt(), 0);
     EXPECT_EQ(scalar("select count(*) from jxc_cg_yd_mx").toInt(), 0);
 }
@@ -82,8 +62,7 @@ TEST_P(OrderWindow, ASupplierWithoutAddressEmptiesTheDeliveryAddress) {
 
 TEST_P(OrderWindow, PrintedOrderShowsDeliveryFieldsAndLines) {
     enterOrder();
-    trigger(w, "Action_save");
-    ASSERT_EQ(w->statusText(), "保存成功");
+    ASSERT_EQ(save(), "保存成功");
     const QString printed = printedText("jxc_cg_yd");
     for (const QString& shown : {text("edit_dh"), QStringLiteral("采购订单"), QStringLiteral("交货地址：上海市江边路1号"),
                                  QStringLiteral("交货日期："), QStringLiteral("平垫圈"), QStringLiteral("六角螺栓")})

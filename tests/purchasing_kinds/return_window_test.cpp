@@ -21,16 +21,10 @@ protected:
         openReceipt();
         fillHeader();
         w->findChild<QLineEdit*>("edit_fp_no")->setText("FP-88");
-        trigger(w, "Action_rowadd");
-        typeAndEnter("h_code", "A2");
-        setLine("jy_h_sl", 5);
-        setLine("jy_h_dj", 3);
-        enterIn("jy_h_dj");
-        trigger(w, "Action_save");
+        addLine("A2", 5, 3);
+        run("Action_save");
         const QString dh = text("edit_dh");
-        ScriptedMessages script;
-        script.answer(true);
-        trigger(w, "Action_en");
+        approve();
         EXPECT_EQ(w->statusText(), "审核成功");
         closeWindow();
         return dh;
@@ -40,18 +34,7 @@ protected:
     void takeOver(const QString& receipt) {
         openWindow("Tfrm_jxc_cg_th_zhu");
         choose("combox_kid", "G01-华东五金");
-        auto* source = w->findChild<QLineEdit*>("Edit_old_dh");
-        source->setText(receipt);
-        w->Action_showExecute();
-        source->clear();
-    }
-
-    // Approval with its question answered yes; the messages shown.
-    QStringList approve() {
-        ScriptedMessages script;
-        script.answer(true);
-        trigger(w, "Action_en");
-        return script.texts();
+        takeOverFrom(receipt);
     }
 };
 
@@ -63,8 +46,7 @@ TEST_P(ReturnWindow, TakenOverReceiptIsSavedAsAReturnOfItsLines) {
     EXPECT_EQ(text("edit_fp_no"), "FP-88") << "the receipt's invoice number comes along";
     EXPECT_TRUE(text("edit_dh").isEmpty());
 
-    trigger(w, "Action_save");
-    ASSERT_EQ(w->statusText(), "保存成功");
+    ASSERT_EQ(save(), "保存成功");
     const QString dh = text("edit_dh");
     EXPECT_TRUE(dh.startsWith("CT")) << dh.toStdString();
     EXPECT_EQ(scalar("select count(*) from jxc_cg_th_mx T join jxc_cg_rk_mx R on R.orderid = T.orderid1 and "
@@ -81,13 +63,8 @@ TEST_P(ReturnWindow, TakenOverReceiptIsSavedAsAReturnOfItsLines) {
 TEST_P(ReturnWindow, ApprovalBeyondTheStockListsEveryShortLineUntilTheLinesChange) {
     const QString receipt = approvedReceipt();
     takeOver(receipt);
-    trigger(w, "Action_rowadd");
-    typeAndEnter("h_code", "A2");
-    setLine("jy_h_sl", 2);
-    setLine("jy_h_dj", 3);
-    enterIn("jy_h_dj");
-    trigger(w, "Action_save");
-    ASSERT_EQ(w->statusText(), "保存成功");
+    addLine("A2", 2, 3);
+    ASSERT_EQ(save(), "保存成功");
 
     EXPECT_EQ(approve(), (QStringList{"真的要审核吗？请确认数据是否正确", "存在库存不够的商品，请重新录入后再审核。"}));
     const QString shortLine = QStringLiteral("A2>无>一号仓库>5库存不够。   ");
@@ -102,7 +79,7 @@ TEST_P(ReturnWindow, ApprovalBeyondTheStockListsEveryShortLineUntilTheLinesChang
     approve();
     EXPECT_TRUE(w->stock_short) << "5 and 1 are still more than 5";
     w->grid()->dataset()->moveTo(1);
-    trigger(w, "Action_rowdel");
+    run("Action_rowdel");
     EXPECT_FALSE(w->stock_short) << "a deleted line";
 
     EXPECT_EQ(approve(), QStringList{"真的要审核吗？请确认数据是否正确"});
@@ -115,16 +92,11 @@ TEST_P(ReturnWindow, ApprovalBeyondTheStockListsEveryShortLineUntilTheLinesChang
 // listed, then settled once the extra line is gone, without showing the return again.
 TEST_P(ReturnWindow, CashReturnSettlesOnceTheLinesFitTheStock) {
     takeOver(approvedReceipt());
-    trigger(w, "Action_rowadd");
-    typeAndEnter("h_code", "A2");
-    setLine("jy_h_sl", 1);
-    setLine("jy_h_dj", 3);
-    enterIn("jy_h_dj");
-    trigger(w, "Action_save");
-    ASSERT_EQ(w->statusText(), "保存成功");
+    addLine("A2", 1, 3);
+    ASSERT_EQ(save(), "保存成功");
     const auto settle = [this] {
         QStringList shown;
-        with_modal<tl::doccash::CashDialog>([this] { trigger(w, "Action_xk"); }, [&](tl::doccash::CashDialog& d) {
+        with_modal<tl::doccash::CashDialog>([this] { run("Action_xk"); }, [&](tl::doccash::CashDialog& d) {
             EXPECT_EQ(d.windowTitle(), "现款退货");
             ScriptedMessages script;
             script.answer(true);
@@ -138,7 +110,7 @@ TEST_P(ReturnWindow, CashReturnSettlesOnceTheLinesFitTheStock) {
     EXPECT_EQ(w->doc_bit_en, 0);
 
     w->grid()->dataset()->moveTo(1);
-    trigger(w, "Action_rowdel");
+    run("Action_rowdel");
     EXPECT_EQ(settle(), QStringList{"真的要现款结算吗？请确认数据是否正确"});
     EXPECT_EQ(w->doc_bit_en, 1);
     EXPECT_EQ(stock("A2"), 0);
@@ -147,8 +119,7 @@ TEST_P(ReturnWindow, CashReturnSettlesOnceTheLinesFitTheStock) {
 
 TEST_P(ReturnWindow, PrintedReturnShowsInvoiceNumberAndLines) {
     takeOver(approvedReceipt());
-    trigger(w, "Action_save");
-    ASSERT_EQ(w->statusText(), "保存成功");
+    ASSERT_EQ(save(), "保存成功");
     const QString printed = printedText("JXC_CG_TH");
     for (const QString& shown : {text("edit_dh"), QStringLiteral("采购退货单"), QStringLiteral("票号：FP-88"),
                                  QStringLiteral("收款日期："), QStringLiteral("平垫圈"), QStringLiteral("15.00")})

@@ -25,7 +25,7 @@ class CashDialogs : public PickCashTest {
 protected:
     // Opens the receipt's cash dialog and runs `steps` on it while it is shown.
     void withDialog(const std::function<void(CashDialog&)>& steps) {
-        with_modal<CashDialog>([this] { trigger(w, "Action_xk"); }, steps);
+        with_modal<CashDialog>([this] { run("Action_xk"); }, steps);
     }
     static QString combo(CashDialog& d, const char* name) { return d.findChild<QComboBox*>(name)->currentText(); }
     static QPushButton* ok(CashDialog& d) { return d.findChild<QPushButton*>("BitBtn1"); }

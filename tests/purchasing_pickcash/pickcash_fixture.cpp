@@ -6,7 +6,6 @@
 #include "purchasing/purchase_cash.h"
 #include "purchasing/purchase_pickers.h"
 #include "shell/sign_in_context.h"
-#include "support/message_script_guard.h"
 
 #include <QAction>
 #include <QDate>
@@ -36,7 +35,7 @@ QString PickCashTest::order(const QString& dh, double quantity, const QString& s
 
 QMap<QString, double> PickCashTest::offered() {
     QMap<QString, double> open;
-    with_modal<tl::docpick::SourcePicker>([this] { trigger(w, "Action_lk_dh"); },
+    with_modal<tl::docpick::SourcePicker>([this] { run("Action_lk_dh"); },
                                           [&open](tl::docpick::SourcePicker& picker) {
                                               auto* documents = picker.findChild<tl::ui::DataGrid*>("DBGridEh_zhu")->dataset();
                                               auto* lines = picker.findChild<tl::ui::DataGrid*>("DBGridEh_mx")->dataset();
@@ -53,44 +52,29 @@ QMap<QString, double> PickCashTest::offered() {
 }
 
 QString PickCashTest::receiveFromOrder(double quantity) {
-    trigger(w, "Action_add");
+    run("Action_add");
     fillHeader();
-    with_modal<tl::docpick::SourcePicker>([this] { trigger(w, "Action_lk_dh"); },
+    with_modal<tl::docpick::SourcePicker>([this] { run("Action_lk_dh"); },
                                           [](tl::docpick::SourcePicker& picker) {
                                               picker.actions()->action("Action_ok")->trigger();
                                           });
     setLine("jy_h_sl", quantity);
     w->Action_mouse_clickExecute();
-    trigger(w, "Action_save");
-    EXPECT_EQ(w->statusText(), "保存成功");
+    EXPECT_EQ(save(), "保存成功");
     approve();
+    EXPECT_EQ(w->statusText(), "审核成功");
     return text("edit_dh");
 }
 
 QString PickCashTest::receiptOf100() {
     fillHeader();
-    trigger(w, "Action_rowadd");
+    run("Action_rowadd");
     typeAndEnter("h_code", "A2");
     setLine("jy_h_sl", 10);
     setLine("jy_h_dj", 10);
     w->Action_mouse_clickExecute();
-    trigger(w, "Action_save");
-    EXPECT_EQ(w->statusText(), "保存成功");
+    EXPECT_EQ(save(), "保存成功");
     return text("edit_dh");
-}
-
-void PickCashTest::approve() {
-    ScriptedMessages script;
-    script.answer(true);
-    trigger(w, "Action_en");
-    EXPECT_EQ(w->statusText(), "审核成功");
-}
-
-void PickCashTest::reverse() {
-    ScriptedMessages script;
-    script.answer(true);
-    trigger(w, "tb_bit_shf");
-    EXPECT_EQ(w->statusText(), "反审核成功");
 }
 
 QLineEdit* PickCashTest::edit(QWidget* dialog, const char* name) { return dialog->findChild<QLineEdit*>(name); }

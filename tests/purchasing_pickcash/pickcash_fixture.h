@@ -26,9 +26,6 @@ protected:
     QString receiveFromOrder(double quantity);
     // A saved receipt owing 100 (A2, ten at 10, no tax).
     QString receiptOf100();
-    // Approves or reverses the window's document, answering Yes.
-    void approve();
-    void reverse();
 
     static QLineEdit* edit(QWidget* dialog, const char* name);
 };

@@ -35,6 +35,7 @@ TEST_P(Pickers, AnOrderIsOfferedUntilWhollyReceived) {
     EXPECT_TRUE(offered().isEmpty());
 
     reverse();
+    EXPECT_EQ(w->statusText(), "反审核成功");
     EXPECT_EQ(offered(), (QMap<QString, double>{{"CD0001", 4}}));
 }
 
@@ -51,9 +52,9 @@ TEST_P(Pickers, ATakeOverProposesWhatIsStillOutstandingOnItsSource) {
     const QString first = receiveFromOrder(1.5);
     EXPECT_EQ(stock("A1"), 18);
 
-    trigger(w, "Action_add");
+    run("Action_add");
     fillHeader();
-    with_modal<SourcePicker>([this] { trigger(w, "Action_lk_dh"); }, [](SourcePicker& picker) {
+    with_modal<SourcePicker>([this] { run("Action_lk_dh"); }, [](SourcePicker& picker) {
         ASSERT_EQ(picker.findChild<tl::ui::DataGrid*>("DBGridEh_zhu")->dataset()->recordCount(), 1);
         picker.Action_mx_selectExecute();
         const tl::db::Dataset* lines = picker.findChild<tl::ui::DataGrid*>("DBGridEh_mx")->dataset();
@@ -66,9 +67,9 @@ TEST_P(Pickers, ATakeOverProposesWhatIsStillOutstandingOnItsSource) {
         double proposed;
     } fields[] = {{"jy_h_sl", 0.5}, {"h_sl", 6}, {"jy_h_dj", 24}, {"h_je", 12}, {"HT_je", 12}, {"old_sl", 0}};
     for (const auto& f : fields) EXPECT_DOUBLE_EQ(line(0, f.field).toDouble(), f.proposed) << f.field;
-    trigger(w, "Action_save");
-    ASSERT_EQ(w->statusText(), "保存成功");
+    ASSERT_EQ(save(), "保存成功");
     approve();
+    EXPECT_EQ(w->statusText(), "审核成功");
     EXPECT_EQ(stock("A1"), 24);
     EXPECT_EQ(scalar("select old_sl from jxc_cg_yd_mx where dh='CD0001'").toDouble(), 24);
     EXPECT_TRUE(offered().isEmpty());
@@ -86,9 +87,9 @@ TEST_P(Pickers, ATakeOverProposesWhatIsStillOutstandingOnItsSource) {
         EXPECT_DOUBLE_EQ(line(0, "jy_h_sl").toDouble(), left / 12);
         setLine("jy_h_sl", 0.5);
         w->Action_mouse_clickExecute();
-        trigger(w, "Action_save");
-        ASSERT_EQ(w->statusText(), "保存成功");
+        ASSERT_EQ(save(), "保存成功");
         approve();
+        EXPECT_EQ(w->statusText(), "审核成功");
         closeWindow();
     }
     EXPECT_EQ(stock("A1"), 12);
@@ -116,7 +117,7 @@ TEST_P(Pickers, ConfirmTakesTheCurrentDocumentOverOnce) {
     order("CD0002", 3);
     openReceipt();
     fillHeader();
-    with_modal<SourcePicker>([this] { trigger(w, "Action_lk_dh"); }, [](SourcePicker& picker) {
+    with_modal<SourcePicker>([this] { run("Action_lk_dh"); }, [](SourcePicker& picker) {
         auto* documents = picker.findChild<tl::ui::DataGrid*>("DBGridEh_zhu")->dataset();
         ASSERT_EQ(documents->recordCount(), 2);
         documents->moveTo(0);
@@ -137,9 +138,9 @@ TEST_P(Pickers, ConfirmTakesTheCurrentDocumentOverOnce) {
 TEST_P(Pickers, ConfirmWithNothingChosenLeavesTheOpenerAsItWas) {
     openReceipt();
     fillHeader();
-    trigger(w, "Action_rowadd");
+    run("Action_rowadd");
     typeAndEnter("h_code", "A2");
-    with_modal<SourcePicker>([this] { trigger(w, "Action_lk_dh"); }, [](SourcePicker& picker) {
+    with_modal<SourcePicker>([this] { run("Action_lk_dh"); }, [](SourcePicker& picker) {
         ScriptedMessages script;
         picker.actions()->action("Action_ok")->trigger();
         EXPECT_EQ(script.texts(), QStringList{"请先选择一张单据。"});
@@ -160,7 +161,7 @@ TEST_P(Pickers, FiltersMatchThePartnerExactlyAndBindWhatIsTyped) {
     exec("update jxc_cg_yd_mx set old_sl=h_sl where dh='CD0013'");
     openReceipt();
     fillHeader();
-    with_modal<SourcePicker>([this] { trigger(w, "Action_lk_dh"); }, [](SourcePicker& picker) {
+    with_modal<SourcePicker>([this] { run("Action_lk_dh"); }, [](SourcePicker& picker) {
         auto* documents = picker.findChild<tl::ui::DataGrid*>("DBGridEh_zhu")->dataset();
         const auto numbers = [documents] {
             QStringList dh;

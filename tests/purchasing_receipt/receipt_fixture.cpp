@@ -1,9 +1,5 @@
 #include "purchasing_receipt/receipt_fixture.h"
 
-#include "docengine/document_field_panel.h"
-#include "platform/db/dataset.h"
-#include "platform/os/program_dir.h"
-#include "platform/ui/data_grid.h"
 #include "platform/ui/messages.h"
 #include "platform_report/report_fixture.h"
 #include "purchasing/dm_jxc_cg.h"
@@ -13,13 +9,6 @@
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
 #include "support/shipped_files.h"
-
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QLineEdit>
-#include <QTest>
 
 namespace tl::test {
 
@@ -56,65 +45,6 @@ void ReceiptTest::TearDown() {
     MasterDataTest::TearDown();
 }
 
-tl::docengine::GoodsDocumentWindow* ReceiptTest::openWindow(const QString& windowClass) {
-    w = qobject_cast<tl::docengine::GoodsDocumentWindow*>(tl::shell::open_registered_window(windowClass, nullptr));
-    return w;
-}
-
-void ReceiptTest::closeWindow() {
-    if (w) {
-        tl::ui::MessageScript discard;  // unsaved lines go without a word
-        discard.answer(true);
-        w->close();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void ReceiptTest::choose(const char* combo, const QString& value) {
-    auto* c = w->findChild<QComboBox*>(combo);
-    ASSERT_NE(c, nullptr) << combo;
-    c->setEditText(value);
-}
-
-QString ReceiptTest::text(const char* control) const {
-    if (auto* c = w->findChild<QComboBox*>(control)) return c->currentText();
-    auto* e = w->findChild<QLineEdit*>(control);
-    return e ? e->text() : QString();
-}
-
-void ReceiptTest::typeAndEnter(const QString& field, const QString& value) {
-    tl::ui::DataGrid* grid = w->grid();
-    const QModelIndex cell = grid->model()->index(grid->dataset()->recNo(), w->columnOf(field));
-    grid->setCurrentIndex(cell);
-    grid->edit(cell);
-    QLineEdit* editor = nullptr;
-    for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
-        if (e->isVisible()) editor = e;
-    ASSERT_NE(editor, nullptr);
-    editor->setText(value);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();
-}
-
-void ReceiptTest::enterIn(const QString& field) {
-    tl::ui::DataGrid* grid = w->grid();
-    grid->setCurrentColumn(w->columnOf(field));
-    QTest::keyClick(grid, Qt::Key_Return);
-    QCoreApplication::processEvents();
-}
-
-void ReceiptTest::setLine(const QString& field, const QVariant& value) {
-    tl::db::Dataset& lines = *w->grid()->dataset();
-    if (lines.state() == tl::db::Dataset::State::Browse) lines.edit();
-    lines.setValue(field, value);
-}
-
-QString ReceiptTest::currentField() const { return w->grid()->column(w->grid()->currentColumn()).fieldName; }
-
-QString ReceiptTest::line(int row, const QString& field) const {
-    return w->grid()->dataset()->value(row, field).toString();
-}
-
 void ReceiptTest::fillHeader() {
     choose("combox_kid", "G01-华东五金");  // captions are code-name
     choose("combox_ckid", "一号仓库");
@@ -123,12 +53,8 @@ void ReceiptTest::fillHeader() {
 QString ReceiptTest::printedText(const QString& name) {
     return tl::report::test::printed_text(name, [this] {
         tl::ui::MessageScript quiet;
-        trigger(w, "Action_print");
+        run("Action_print");
     });
-}
-
-double ReceiptTest::stock(const QString& code) {
-    return scalar("select coalesce(sum(kc_sl), 0) from vjxc_kucun_zhu where h_code=?", {code}).toDouble();
 }
 
 }  // namespace tl::test

@@ -1,7 +1,6 @@
 // The purchase receipt driven as the operator drives it: header, lines by typed code and
 // the goods browser, save, approval, reverse approval, delete; Enter through the line
 // grid, the header's checks, the invoice type and the printed receipt.
-#include "docengine/document_field_panel.h"
 #include "masterdata/browser/goods_picker.h"
 #include "masterdata/dm_zl.h"
 #include "platform/db/dataset.h"
@@ -25,7 +24,7 @@ protected:
     void enterThreeLines() {
         openReceipt();
         fillHeader();
-        trigger(w, "Action_rowadd");
+        run("Action_rowadd");
         typeAndEnter("h_code", "A1");
         ASSERT_EQ(line(0, "h_code"), "A1");
         setLine("jy_h_sl", 2);
@@ -57,19 +56,14 @@ TEST_P(ReceiptWindow, NewLinesSaveApproveReverseDelete) {
     EXPECT_EQ(line(1, "h_code"), "A2");
     EXPECT_EQ(line(2, "h_code"), "B1");
 
-    trigger(w, "Action_save");
-    EXPECT_EQ(w->statusText(), "保存成功");
+    EXPECT_EQ(save(), "保存成功");
     const QString dh = text("edit_dh");
     EXPECT_TRUE(dh.startsWith("CR")) << dh.toStdString();
     EXPECT_EQ(scalar("select count(*) from jxc_cg_rk_mx where dh=?", {dh}).toInt(), 3);
     EXPECT_FALSE(line(0, "orderid").isEmpty());
 
-    {
-        ScriptedMessages script;
-        script.answer(true);
-        trigger(w, "Action_en");
-        EXPECT_EQ(w->statusText(), "审核成功");
-    }
+    approve();
+    EXPECT_EQ(w->statusText(), "审核成功");
     EXPECT_EQ(w->doc_bit_en, 1);
     EXPECT_EQ(stock("A1"), 24);
     EXPECT_EQ(stock("A2"), 5);
@@ -77,22 +71,13 @@ TEST_P(ReceiptWindow, NewLinesSaveApproveReverseDelete) {
     EXPECT_FALSE(w->actions()->action("Action_save")->isEnabled());
     EXPECT_FALSE(w->actions()->action("Action_rowadd")->isEnabled());
 
-    {
-        ScriptedMessages script;
-        script.answer(true);
-        trigger(w, "tb_bit_shf");
-        EXPECT_EQ(w->statusText(), "反审核成功");
-    }
+    reverse();
+    EXPECT_EQ(w->statusText(), "反审核成功");
     EXPECT_EQ(w->doc_bit_en, 0);
     EXPECT_EQ(stock("A1"), 0);
     EXPECT_TRUE(w->actions()->action("Action_save")->isEnabled());
 
-    {
-        ScriptedMessages script;
-        script.answer(true);
-        trigger(w, "Action_del");
-        EXPECT_EQ(script.shown().value(0).text, "真的要删除吗？删除数据将不能恢复");
-    }
+    EXPECT_EQ(remove().value(0), "真的要删除吗？删除数据将不能恢复");
     EXPECT_EQ(scalar("select count(*) from jxc_cg_rk_zhu where dh=?", {dh}).toInt(), 0);
     EXPECT_TRUE(text("edit_dh").isEmpty());
     EXPECT_EQ(w->grid()->dataset()->recordCount(), 0);
@@ -117,16 +102,15 @@ TEST_P(ReceiptWindow, ReversingAReceiptNeverApprovedIsRefusedAndDeletingANewOneD
     {
         ScriptedMessages script;
         script.strict = true;  // no question for a document never saved
-        trigger(w, "Action_del");
+        run("Action_del");
     }
-    trigger(w, "Action_rowadd");
+    run("Action_rowadd");
     typeAndEnter("h_code", "A2");
     setLine("jy_h_sl", 1);
     enterIn("jy_h_sl");
-    trigger(w, "Action_save");
-    ASSERT_EQ(w->statusText(), "保存成功");
+    ASSERT_EQ(save(), "保存成功");
     ScriptedMessages script;
-    trigger(w, "tb_bit_shf");
+    run("tb_bit_shf");
     ASSERT_EQ(script.shown().size(), 1);
     EXPECT_EQ(script.shown()[0].text, "单据未审核，不能反审核。");
     EXPECT_EQ(script.shown()[0].title, "提示信息");
@@ -137,12 +121,11 @@ TEST_P(ReceiptWindow, ReversingAReceiptNeverApprovedIsRefusedAndDeletingANewOneD
 TEST_P(ReceiptWindow, TheHeaderShowsTheStoredApproverAfterApprovalAndReverse) {
     openReceipt();
     fillHeader();
-    trigger(w, "Action_rowadd");
+    run("Action_rowadd");
     typeAndEnter("h_code", "A2");
     setLine("jy_h_sl", 1);
     enterIn("jy_h_sl");
-    trigger(w, "Action_save");
-    ASSERT_EQ(w->statusText(), "保存成功");
+    ASSERT_EQ(save(), "保存成功");
     const QString dh = text("edit_dh");
     EXPECT_EQ(text("Edit_uid"), tl::shell::cur_username);
     const auto stored = [&](const char* column) {
@@ -154,9 +137,7 @@ TEST_P(ReceiptWindow, TheHeaderShowsTheStoredApproverAfterApprovalAndReverse) {
         QString approver;
     } steps[] = {{"Action_en", "审核成功", tl::shell::cur_username}, {"tb_bit_shf", "反审核成功", QString()}};
     for (const auto& step : steps) {
-        ScriptedMessages script;
-        script.answer(true);
-        trigger(w, step.action);
+        confirm(step.action);
         ASSERT_EQ(w->statusText(), step.done);
         EXPECT_EQ(text("Edit_shid"), step.approver) << step.action;
         EXPECT_EQ(text("Edit_shrq"), stored("shrq")) << step.action;
@@ -169,30 +150,27 @@ TEST_P(ReceiptWindow, TheHeaderShowsTheStoredApproverAfterApprovalAndReverse) {
 TEST_P(ReceiptWindow, ARefusalGoesWithItsDocument) {
     openReceipt();
     fillHeader();
-    trigger(w, "Action_rowadd");
+    run("Action_rowadd");
     typeAndEnter("h_code", "A2");
     setLine("jy_h_sl", 1);
     enterIn("jy_h_sl");
-    trigger(w, "Action_save");
+    run("Action_save");
     const QString saved = text("edit_dh");
     const struct {
         const char* name;
         bool asksToDropTheLine;
         std::function<void()> next;
     } moves[] = {
-        {"new document", true, [&] { trigger(w, "Action_add"); }},
+        {"new document", true, [&] { run("Action_add"); }},
         {"another document shown", false,
-         [&] {
-             w->headerPanel()->setText("edit_dh", saved);
-             w->Action_showExecute();
-         }},
+         [&] { showDocument(saved); }},
     };
     for (const auto& move : moves) {
-        trigger(w, "Action_add");
+        run("Action_add");
         fillHeader();
-        trigger(w, "Action_rowadd");
+        run("Action_rowadd");
         typeAndEnter("h_code", "A2");
-        trigger(w, "Action_save");
+        run("Action_save");
         ASSERT_EQ(w->statusText(), "存在数量为0的货品，请重新录入") << move.name;
         ScriptedMessages script;
         if (move.asksToDropTheLine) script.answer(true);
@@ -205,7 +183,7 @@ TEST_P(ReceiptWindow, ARefusalGoesWithItsDocument) {
 TEST_P(ReceiptWindow, EnterMovesToTheNextColumnOfItsTable) {
     openReceipt();
     fillHeader();
-    trigger(w, "Action_rowadd");
+    run("Action_rowadd");
     typeAndEnter("h_code", "A2");
     EXPECT_EQ(currentField(), "jy_h_jldw");
     const struct {
@@ -227,14 +205,13 @@ TEST_P(ReceiptWindow, HeaderChecksRefuseAndTakeNoNumber) {
     openReceipt();
     {
         ScriptedMessages script;
-        trigger(w, "Action_rowadd");
+        run("Action_rowadd");
         typeAndEnter("h_code", "A2");  // no supplier: the pick is refused
         EXPECT_EQ(w->statusText(), "供应商不能为空");
         EXPECT_EQ(script.texts(), QStringList{"供应商不能为空！"});
         EXPECT_TRUE(line(0, "h_code").isEmpty());
     }
-    trigger(w, "Action_save");
-    EXPECT_EQ(w->statusText(), "供应商为空或不正确,请重新选择");
+    EXPECT_EQ(save(), "供应商为空或不正确,请重新选择");
     fillHeader();
     {
         ScriptedMessages script;
@@ -242,8 +219,7 @@ TEST_P(ReceiptWindow, HeaderChecksRefuseAndTakeNoNumber) {
         EXPECT_EQ(script.texts(), QStringList{"货品编码不存在，请重新录入！"});
     }
     typeAndEnter("h_code", "A2");
-    trigger(w, "Action_save");
-    EXPECT_EQ(w->statusText(), "存在数量为0的货品，请重新录入");
+    EXPECT_EQ(save(), "存在数量为0的货品，请重新录入");
     EXPECT_TRUE(text("edit_dh").isEmpty());
     EXPECT_EQ(scalar("select count(*) from jxc_cg_rk_zhu").toInt(), 0);
 }
@@ -254,7 +230,7 @@ TEST_P(ReceiptWindow, TheInvoiceTypeSetsTheRateOfNewLinesAndTheBaseColumns) {
     choose("combox_tid", "增值税17%");
     EXPECT_EQ(w->current_tax_rate.toDouble(), 0.17);
     for (const char* field : {"h_sl", "h_dj", "zk_bl"}) EXPECT_TRUE(shown(field)) << field;
-    trigger(w, "Action_rowadd");
+    run("Action_rowadd");
     EXPECT_EQ(line(0, "T_lv").toDouble(), 0.17);
 
     choose("combox_tid", "无税");
@@ -268,8 +244,7 @@ TEST_P(ReceiptWindow, TheInvoiceTypeSetsTheRateOfNewLinesAndTheBaseColumns) {
 
 TEST_P(ReceiptWindow, PrintedReceiptHoldsHeaderLinesTotalAndAmountInCapitals) {
     enterThreeLines();
-    trigger(w, "Action_save");
-    ASSERT_EQ(w->statusText(), "保存成功");
+    ASSERT_EQ(save(), "保存成功");
     const QString printed = printedText("JXC_CG_RK");
     for (const QString& shown : {text("edit_dh"), QStringLiteral("华东五金"), QStringLiteral("六角螺栓"),
                                  QStringLiteral("平垫圈"), QStringLiteral("扳手"), QStringLiteral("150.00"),

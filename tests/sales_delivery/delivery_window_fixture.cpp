@@ -4,7 +4,6 @@
 #include "sales/register_sales.h"
 #include "shell/contexts.h"
 #include "shell/dm.h"
-#include "support/message_script_guard.h"
 #include "support/shipped_files.h"
 
 namespace tl::test {
@@ -39,21 +38,6 @@ void DeliveryWindowTest::openDelivery() {
     openWindow("Tfrm_jxc_xs_ck_zhu");
     choose("combox_kid", kCustomer);
     choose("combox_ckid", "一号仓库");
-}
-
-void DeliveryWindowTest::addLine(const QString& code, double quantity, double price) {
-    trigger(w, "Action_rowadd");
-    typeAndEnter("h_code", code);
-    setLine("jy_h_sl", quantity);
-    setLine("jy_h_dj", price);
-    enterIn("jy_h_dj");
-}
-
-QStringList DeliveryWindowTest::approve() {
-    ScriptedMessages script;
-    script.answer(true);
-    trigger(w, "Action_en");
-    return script.texts();
 }
 
 }  // namespace tl::test

@@ -17,10 +17,6 @@ protected:
     void stockIn(const QString& code, double quantity, double unitCost);
     // The delivery window with the customer and the warehouse chosen.
     void openDelivery();
-    // A new line: `code` typed, its quantity and price entered and recalculated.
-    void addLine(const QString& code, double quantity, double price);
-    // Approval with its question answered yes; the messages shown.
-    QStringList approve();
 };
 
 }  // namespace tl::test

@@ -41,15 +41,14 @@ TEST_P(DeliveryWindow, ShortLinesAreListedAndTheCashSaleWaitsForTheirCorrection)
     openDelivery();
     addLine("A1", 6, 20);
     addLine("A1", 5, 20);
-    trigger(w, "Action_save");
-    ASSERT_EQ(w->statusText(), "保存成功");
+    ASSERT_EQ(save(), "保存成功");
     EXPECT_EQ(approve(), (QStringList{"真的要审核吗？请确认数据是否正确", "存在库存不够的商品，请重新录入后再审核。"}));
     EXPECT_EQ(w->statusText(), QStringLiteral("A1>无>一号仓库>10库存不够。   ").repeated(2));
     EXPECT_TRUE(w->stock_short);
     EXPECT_EQ(w->doc_bit_en, 0);
 
     const auto cashSale = [this] {
-        with_modal<tl::doccash::CashDialog>([this] { trigger(w, "ToolButton1"); }, [](tl::doccash::CashDialog& d) {
+        with_modal<tl::doccash::CashDialog>([this] { run("ToolButton1"); }, [](tl::doccash::CashDialog& d) {
             EXPECT_EQ(d.windowTitle(), "现款销售");
             tl::ui::MessageScript script;
             script.answer(true);
@@ -61,7 +60,7 @@ TEST_P(DeliveryWindow, ShortLinesAreListedAndTheCashSaleWaitsForTheirCorrection)
     EXPECT_EQ(stock("A1"), 10);
 
     w->grid()->dataset()->moveTo(1);
-    trigger(w, "Action_rowdel");
+    run("Action_rowdel");
     cashSale();
     EXPECT_EQ(w->doc_bit_en, 1);
     EXPECT_EQ(stock("A1"), 4);
@@ -76,7 +75,7 @@ TEST_P(DeliveryWindow, MinimumPriceStopsApprovalOnlyWithItsSetting) {
     openDelivery();
     addLine("A1", 2, 20);
     addLine("A1", 1, 30);
-    trigger(w, "Action_save");
+    run("Action_save");
     {
         SettingOn minimumPrice(tl::shell::sys_bit_ls_jia);
         EXPECT_EQ(approve(), (QStringList{"真的要审核吗？请确认数据是否正确", "A1六角螺栓最低限价为25//"}));
@@ -92,13 +91,13 @@ TEST_P(DeliveryWindow, CreditLetsTheLimitThroughAndNoMore) {
     stockIn("A1", 10, 5);
     openDelivery();
     addLine("A1", 1, 100.01);
-    trigger(w, "Action_save");
+    run("Action_save");
     EXPECT_EQ(approve(), (QStringList{"真的要审核吗？请确认数据是否正确", "本客户余额为0，不足"}));
     EXPECT_EQ(w->doc_bit_en, 0);
 
     setLine("jy_h_dj", 100);
     enterIn("jy_h_dj");
-    trigger(w, "Action_save");
+    run("Action_save");
     EXPECT_EQ(approve(), QStringList{"真的要审核吗？请确认数据是否正确"});
     EXPECT_EQ(w->statusText(), "审核成功");
 }
@@ -108,8 +107,7 @@ TEST_P(DeliveryWindow, AZeroQuantityIsRefusedInTheDeliverysWords) {
     stockIn("A1", 10, 5);
     openDelivery();
     addLine("A1", 0, 20);
-    trigger(w, "Action_save");
-    EXPECT_EQ(w->statusText(), "不能录入数量为0的货品，请重新录入");
+    EXPECT_EQ(save(), "不能录入数量为0的货品，请重新录入");
     EXPECT_TRUE(text("edit_dh").isEmpty());
 }
 
@@ -126,16 +124,14 @@ TEST_P(DeliveryWindow, PointsArePickedRecalculatedAndBookedWithApproval) {
     exec("update h_jifen_set set je=0");
     addLine("A2", 1, 5);
     EXPECT_EQ(line(1, "fen").toDouble(), 0);
-    trigger(w, "Action_save");
+    run("Action_save");
     const auto points = [this] {
         return scalar("select fen from va_h_jifen where caption=?", {kCustomer}).toDouble();
     };
     EXPECT_EQ(points(), 0);
     approve();
     EXPECT_EQ(points(), 6);
-    ScriptedMessages script;
-    script.answer(true);
-    trigger(w, "tb_bit_shf");
+    reverse();
     EXPECT_EQ(w->statusText(), "反审核成功");
     EXPECT_EQ(points(), 0);
 }
@@ -153,18 +149,14 @@ TEST_P(DeliveryWindow, OrderTakenOverIsDeliveredOnItsLines) {
          "Y.autoid, 4, 20, 4, 20, 80, 80, 0.1, 8 from zl_hp H, zl_hk K, zl_ck C, zl_yg Y "
          "where H.h_code='A1' and K.name='无' and C.name='一号仓库' and Y.Y_name='李四' limit 1");
     openDelivery();
-    auto* source = w->findChild<QLineEdit*>("Edit_old_dh");
-    source->setText("XD001");
-    w->Action_showExecute();
-    source->clear();
+    takeOverFrom("XD001");
     ASSERT_EQ(w->grid()->dataset()->recordCount(), 1);
     EXPECT_EQ(line(0, "old_dh"), "XD001");
     EXPECT_EQ(line(0, "orderid"), "7");
     EXPECT_DOUBLE_EQ(line(0, "fen_kou").toDouble(), 8);
     EXPECT_EQ(w->headerPanel()->dateTime("dtp_fk_rq").date(), QDate(2024, 3, 25));
 
-    trigger(w, "Action_save");
-    ASSERT_EQ(w->statusText(), "保存成功");
+    ASSERT_EQ(save(), "保存成功");
     approve();
     EXPECT_EQ(w->statusText(), "审核成功");
     EXPECT_EQ(scalar("select old_sl from jxc_xs_yd_mx where dh='XD001'").toDouble(), 4);
@@ -183,18 +175,14 @@ TEST_P(DeliveryWindow, AnOrderPartlyDeliveredProposesWhatIsLeft) {
          "Y.y_bid, Y.autoid, 4, 20, 4, 20, 80, 80, 0.1, 8, 3 from zl_hp H, zl_hk K, zl_ck C, zl_yg Y "
          "where H.h_code='A1' and K.name='无' and C.name='一号仓库' and Y.Y_name='李四' limit 1");
     openDelivery();
-    auto* source = w->findChild<QLineEdit*>("Edit_old_dh");
-    source->setText("XD001");
-    w->Action_showExecute();
-    source->clear();
+    takeOverFrom("XD001");
     ASSERT_EQ(w->grid()->dataset()->recordCount(), 1);
     const struct {
         const char* field;
         double proposed;
     } fields[] = {{"jy_h_sl", 1}, {"h_sl", 1}, {"jy_h_dj", 20}, {"h_je", 20}, {"fen_kou", 2}, {"old_sl", 0}};
     for (const auto& f : fields) EXPECT_DOUBLE_EQ(line(0, f.field).toDouble(), f.proposed) << f.field;
-    trigger(w, "Action_save");
-    ASSERT_EQ(w->statusText(), "保存成功");
+    ASSERT_EQ(save(), "保存成功");
     approve();
     EXPECT_EQ(w->statusText(), "审核成功");
     EXPECT_EQ(stock("A1"), 9);
@@ -206,7 +194,7 @@ TEST_P(DeliveryWindow, AnOrderPartlyDeliveredProposesWhatIsLeft) {
 TEST_P(DeliveryWindow, CardReaderSetsAndLocksTheCustomerUntilANewDocument) {
     openWindow("Tfrm_jxc_xs_ck_zhu");
     const auto read = [this](const QString& card, QStringList* shown) {
-        with_modal<QDialog>([this] { trigger(w, "ToolButton2"); }, [&](QDialog& d) {
+        with_modal<QDialog>([this] { run("ToolButton2"); }, [&](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), "读会员卡");
             ScriptedMessages script;
             d.findChild<QLineEdit*>("Edit_h_code")->setText(card);
@@ -226,7 +214,7 @@ TEST_P(DeliveryWindow, CardReaderSetsAndLocksTheCustomerUntilANewDocument) {
     EXPECT_FALSE(customer->isEnabled());
     EXPECT_EQ(w->findChild<QLabel*>("lb_h_code")->text(), "13800000000");
 
-    trigger(w, "Action_add");
+    run("Action_add");
     EXPECT_TRUE(customer->isEnabled());
     EXPECT_TRUE(w->findChild<QLabel*>("lb_h_code")->text().isEmpty());
 }
@@ -236,8 +224,7 @@ TEST_P(DeliveryWindow, PrintedDeliveryShowsTheMemberCardAndThePoints) {
     stockIn("A1", 10, 5);
     openDelivery();
     addLine("A1", 3, 20);
-    trigger(w, "Action_save");
-    ASSERT_EQ(w->statusText(), "保存成功");
+    ASSERT_EQ(save(), "保存成功");
     const QString printed = printedText("JXC_XS_CK");
     for (const QString& shown : {text("edit_dh"), QStringLiteral("销售出库单"), QStringLiteral("会员卡号：VIP01"),
                                  QStringLiteral("六角螺栓"), QStringLiteral("60.00"), QStringLiteral("积分：6.00")})

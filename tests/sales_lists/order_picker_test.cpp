@@ -56,7 +56,7 @@ TEST_P(OrderPicker, AnOrderStaysOutstandingUntilDeliveredInFull) {
     receive(20);
     const QString order = number("jxc_xs_yd");
     const qint64 orderLine = saveLine("jxc_xs_yd", order, {{"h_sl", 10}, {"h_dj", 20}});
-    openWindow("jxc_xs_ck");
+    openDocument("jxc_xs_ck");
 
     deliver(order, orderLine, 6);
     EXPECT_EQ(offered(), (QMap<QString, double>{{order, 4}}));

@@ -26,7 +26,7 @@ protected:
     // returns the messages shown.
     QStringList settle(const QString& caption, const QString& dueLabel) {
         QStringList messages;
-        with_modal<CashDialog>([this] { trigger(w, w->kind().toolbar.cash.action.toUtf8().constData()); },
+        with_modal<CashDialog>([this] { run(w->kind().toolbar.cash.action.toUtf8().constData()); },
                                [&](CashDialog& d) {
                                    EXPECT_EQ(d.windowTitle(), caption);
                                    EXPECT_EQ(d.findChild<QLineEdit*>("Edit_k_caption")->text(), "C01-华东商贸");
@@ -56,7 +56,7 @@ protected:
 TEST_P(SalesCash, ACashSaleAndItsCashReturnSettleAndApprove) {
     receive(10);
     const QString delivery = saved("jxc_xs_ck", 5);
-    openWindow("jxc_xs_ck", delivery);
+    openDocument("jxc_xs_ck", delivery);
     EXPECT_EQ(settle("现款销售", "应收："), QStringList{"真的要现款结算吗？请确认数据是否正确"});
     EXPECT_EQ(w->doc_bit_en, 1);
     EXPECT_EQ(scalar("select bit_en from jxc_xs_ck_zhu where dh=?", {delivery}).toInt(), 1);
@@ -66,7 +66,7 @@ TEST_P(SalesCash, ACashSaleAndItsCashReturnSettleAndApprove) {
     EXPECT_EQ(owed(), 0);
 
     const QString salesReturn = saved("jxc_xs_th", 2);
-    openWindow("jxc_xs_th", salesReturn);
+    openDocument("jxc_xs_th", salesReturn);
     EXPECT_EQ(settle("现款销售退货", "应付："), QStringList{"真的要现款结算吗？请确认数据是否正确"});
     EXPECT_EQ(scalar("select bit_en from jxc_xs_th_zhu where dh=?", {salesReturn}).toInt(), 1);
     EXPECT_EQ(scalar("select ws_je from jxc_xs_th_zhu where dh=?", {salesReturn}).toDouble(), 0);
@@ -79,7 +79,7 @@ TEST_P(SalesCash, ACashSaleAndItsCashReturnSettleAndApprove) {
 TEST_P(SalesCash, ACashSaleIsRefusedWhileItsStockIsShort) {
     receive(4);
     const QString delivery = saved("jxc_xs_ck", 5);
-    openWindow("jxc_xs_ck", delivery);
+    openDocument("jxc_xs_ck", delivery);
 
     w->stock_short = true;  // as the window's approval leaves it
     EXPECT_EQ(settle("现款销售", "应收："),

@@ -3,7 +3,6 @@
 #include "docengine/document_field_panel.h"
 #include "platform/db/procedures.h"
 #include "platform/db/value_text.h"
-#include "platform/ui/messages.h"
 #include "sales/dm_jxc_xs.h"
 #include "sales/register_sales.h"
 #include "shell/contexts.h"
@@ -13,7 +12,6 @@
 #include "shell/window_openers.h"
 #include "support/shipped_files.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 
 namespace tl::test {
@@ -118,20 +116,10 @@ void SalesTest::receive(double quantity) {
     approve("jxc_cg_rk", dh);
 }
 
-void SalesTest::closeWindow() {
-    if (w) {
-        tl::ui::MessageScript discard;  // unsaved lines go without a word
-        discard.answer(true);
-        w->close();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-GoodsDocumentWindow* SalesTest::openWindow(const QString& kind, const QString& dh) {
+GoodsDocumentWindow* SalesTest::openDocument(const QString& kind, const QString& dh) {
     closeWindow();
-    w = qobject_cast<GoodsDocumentWindow*>(tl::shell::open_registered_window("Tfrm_" + kind + "_zhu", nullptr));
-    w->headerPanel()->setText("edit_dh", dh);
-    w->Action_showExecute();
+    openWindow("Tfrm_" + kind + "_zhu");
+    showDocument(dh);
     if (dh.isEmpty()) w->headerPanel()->setText("combox_kid", QStringLiteral("C01-华东商贸"));
     return w;
 }

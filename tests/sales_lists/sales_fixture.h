@@ -4,14 +4,12 @@
 // pickers and cash dialogs registered, their layouts beside the program; documents
 // written through the kinds' own procedures; and a goods document window on the delivery
 // or the return to open the pickers and cash dialogs from.
-#include "docengine/goods_document_window.h"
 #include "masterdata_kit/masterdata_fixture.h"
-
-#include <QPointer>
+#include "support/documents/document_driver.h"
 
 namespace tl::test {
 
-class SalesTest : public MasterDataTest {
+class SalesTest : public MasterDataTest, public DocumentDriver {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -32,10 +30,7 @@ protected:
 
     // A window on the delivery's (jxc_xs_ck) or the return's (jxc_xs_th) tables, showing
     // `dh` (of customer C01) when given; it becomes `w`, in place of the one before.
-    tl::docengine::GoodsDocumentWindow* openWindow(const QString& kind, const QString& dh = QString());
-    void closeWindow();
-
-    QPointer<tl::docengine::GoodsDocumentWindow> w;
+    tl::docengine::GoodsDocumentWindow* openDocument(const QString& kind, const QString& dh = QString());
 };
 
 }  // namespace tl::test

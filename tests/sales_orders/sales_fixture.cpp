@@ -1,15 +1,9 @@
 #include "sales_orders/sales_fixture.h"
 
-#include "platform/os/program_dir.h"
-#include "platform/ui/messages.h"
 #include "sales/dm_jxc_xs.h"
 #include "sales/register_sales.h"
 #include "shell/contexts.h"
 #include "shell/dm.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 
 namespace tl::test {
 
@@ -18,10 +12,8 @@ void SalesDocumentTest::SetUp() {
     if (IsSkipped()) return;
     new tl::sales::TDM_JXC_XS(tl::shell::DM);
     tl::sales::register_sales();
-    for (const char* file : {"rep/JXC_XS_YD.frf", "rep/JXC_XS_BJ.frf", "set/jxc_xs_yd.ini", "set/jxc_xs_bj.ini"}) {
-        QDir().mkpath(QFileInfo(tl::os::beside_program(file)).path());
-        QFile::copy(QCoreApplication::applicationDirPath() + "/" + file, tl::os::beside_program(file));
-    }
+    for (const char* file : {"rep/JXC_XS_YD.frf", "rep/JXC_XS_BJ.frf", "set/jxc_xs_yd.ini", "set/jxc_xs_bj.ini"})
+        copy_beside_program(file);
     exec(
         "insert into zl_qy_kehu (K_code, K_name, caption, qyid, K_lxr, K_tel, K_shouji, K_dizhi) "
         "values ('C01', '东方商贸', '东方商贸', 1, '王五', '010-6666', '13800000000', '北京市长街2号')");
@@ -39,22 +31,8 @@ void SalesDocumentTest::enterDocument(const QString& windowClass) {
     openWindow(windowClass);
     choose("combox_kid", "C01-东方商贸");
     choose("combox_ckid", "一号仓库");
-    trigger(w, "Action_rowadd");
-    typeAndEnter("h_code", "A2");
-    setLine("jy_h_sl", 3);
-    setLine("jy_h_dj", 4);
-    enterIn("jy_h_dj");
-    trigger(w, "Action_rowadd");
-    typeAndEnter("h_code", "A1");
-    setLine("jy_h_sl", 2);
-    setLine("jy_h_dj", 5);
-    enterIn("jy_h_dj");
-}
-
-void SalesDocumentTest::confirm(const char* action) {
-    tl::ui::MessageScript script;
-    script.answer(true);
-    trigger(w, action);
+    addLine("A2", 3, 4);
+    addLine("A1", 2, 5);
 }
 
 QStringList SalesDocumentTest::storedCodes(const QString& linesTable, const QString& dh) {

@@ -12,8 +12,6 @@ protected:
 
     // Customer and warehouse chosen; lines of A2 (3 at 4) and A1 (2 at 5).
     void enterDocument(const QString& windowClass);
-    // Answers yes to the question `action` asks.
-    void confirm(const char* action);
     QStringList storedCodes(const QString& linesTable, const QString& dh);
 };
 

@@ -7,7 +7,6 @@
 #include "server/sales/sales_kinds.h"
 #include "shell/dm.h"
 #include "shell/sign_in_context.h"
-#include "support/message_script_guard.h"
 
 #include <QDateTimeEdit>
 
@@ -66,8 +65,7 @@ TEST_P(SalesOrderWindow, NewOrderSavesApprovesReversesAndDeletes) {
     const QDateTime delivery(QDate::currentDate().addDays(9), QTime(8, 0));
     w->findChild<QDateTimeEdit*>("dtp_jh_rq")->setDateTime(delivery);
 
-    trigger(w, "Action_save");
-    ASSERT_EQ(w->statusText(), "保存成功");
+    ASSERT_EQ(save(), "保存成功");
     const QString dh = text("edit_dh");
     EXPECT_TRUE(dh.startsWith("XD")) << dh.toStdString();
     EXPECT_EQ(scalar("select jh_dz from jxc_xs_yd_zhu where dh=?", {dh}).toString(), "北京市长街2号");
@@ -75,12 +73,7 @@ TEST_P(SalesOrderWindow, NewOrderSavesApprovesReversesAndDeletes) {
     EXPECT_EQ(tl::db::valueDouble(scalar("select ys_je from jxc_xs_yd_zhu where dh=?", {dh})), 22);
 
     const QDateTime before = QDateTime::currentDateTime().addSecs(-60);
-    {
-        ScriptedMessages script;
-        script.answer(true);
-        trigger(w, "Action_en");
-        EXPECT_EQ(script.texts(), QStringList{"真的要审核吗？请确认数据是否正确"});
-    }
+    EXPECT_EQ(approve(), QStringList{"真的要审核吗？请确认数据是否正确"});
     EXPECT_EQ(w->statusText(), "审核成功");
     EXPECT_EQ(w->doc_bit_en, 1);
     EXPECT_EQ(tl::db::valueDateTime(scalar("select jh_rq from jxc_xs_yd_zhu where dh=?", {dh})).date(), delivery.date())
@@ -90,17 +83,12 @@ TEST_P(SalesOrderWindow, NewOrderSavesApprovesReversesAndDeletes) {
     EXPECT_LE(approved, QDateTime::currentDateTime().addSecs(60));
     EXPECT_EQ(scalar("select count(*) from jxc_kucun").toInt(), 0);
 
-    {
-        ScriptedMessages script;
-        script.answer(true);
-        trigger(w, "tb_bit_shf");
-        EXPECT_EQ(script.texts(), QStringList{"真的要反审核吗？请确认数据是否正确"});
-    }
+    EXPECT_EQ(reverse(), QStringList{"真的要反审核吗？请确认数据是否正确"});
     EXPECT_EQ(w->statusText(), "反审核成功");
     EXPECT_EQ(scalar("select bit_en from jxc_xs_yd_zhu where dh=?", {dh}).toInt(), 0);
     EXPECT_TRUE(scalar("select shrq from jxc_xs_yd_zhu where dh=?", {dh}).isNull());
 
-    confirm("Action_del");
+    remove();
     EXPECT_EQ(scalar("select count(*) from jxc_xs_yd_zhu").toInt(), 0);
     EXPECT_EQ(scalar("select count(*) from jxc_xs_yd_mx").toInt(), 0);
 }
@@ -108,8 +96,7 @@ TEST_P(SalesOrderWindow, NewOrderSavesApprovesReversesAndDeletes) {
 TEST_P(SalesOrderWindow, ADeliveryCountsWhatItTookOnTheOrderLine) {
     exec("update zl_hp set bit_sell=1");  // no stock needed for the delivery
     enterDocument("Tfrm_jxc_xs_yd_zhu");
-    trigger(w, "Action_save");
-    ASSERT_EQ(w->statusText(), "保存成功");
+    ASSERT_EQ(save(), "保存成功");
     const QString order = text("edit_dh");
     const qint64 orderid = scalar("select orderid from jxc_xs_yd_mx where dh=? order by autoid", {order}).toLongLong();
 
@@ -125,8 +112,7 @@ TEST_P(SalesOrderWindow, ADeliveryCountsWhatItTookOnTheOrderLine) {
 
 TEST_P(SalesOrderWindow, PrintedOrderShowsCustomerDeliveryFieldsAndLines) {
     enterDocument("Tfrm_jxc_xs_yd_zhu");
-    trigger(w, "Action_save");
-    ASSERT_EQ(w->statusText(), "保存成功");
+    ASSERT_EQ(save(), "保存成功");
     const QString printed = printedText("JXC_XS_YD");
     for (const QString& shown :
          {text("edit_dh"), QStringLiteral("销售订单"), QStringLiteral("客户：东方商贸"),

@@ -7,7 +7,6 @@
 #include "platform/ui/data_grid.h"
 #include "sales_orders/sales_fixture.h"
 #include "shell/sign_in_context.h"
-#include "support/message_script_guard.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,13 +19,12 @@ protected:
     // A saved quotation of A2 and A1; its number.
     QString savedQuotation() {
         enterDocument("Tfrm_jxc_xs_bj_zhu");
-        trigger(w, "Action_save");
-        EXPECT_EQ(w->statusText(), "保存成功");
+        EXPECT_EQ(save(), "保存成功");
         return text("edit_dh");
     }
     void deleteRow(int row) {
         w->grid()->dataset()->moveTo(row);
-        trigger(w, "Action_rowdel");
+        run("Action_rowdel");
     }
 };
 
@@ -35,13 +33,12 @@ TEST_P(SalesQuotationWindow, EverySaveStoresExactlyTheGridsLines) {
     EXPECT_TRUE(dh.startsWith("XB")) << dh.toStdString();
     EXPECT_EQ(storedCodes("jxc_xs_bj_mx", dh), (QStringList{"A2", "A1"}));
 
-    trigger(w, "Action_save");
+    run("Action_save");
     EXPECT_EQ(storedCodes("jxc_xs_bj_mx", dh), (QStringList{"A2", "A1"})) << "saving again stores the same lines";
 
     deleteRow(0);
     EXPECT_EQ(storedCodes("jxc_xs_bj_mx", dh), (QStringList{"A2", "A1"})) << "a deleted row leaves the grid only";
-    trigger(w, "Action_save");
-    ASSERT_EQ(w->statusText(), "保存成功");
+    ASSERT_EQ(save(), "保存成功");
     EXPECT_EQ(storedCodes("jxc_xs_bj_mx", dh), QStringList{"A1"});
     EXPECT_EQ(tl::db::valueDouble(scalar("select ys_je from jxc_xs_bj_zhu where dh=?", {dh})), 10)
         << "the header's totals follow the replaced lines";
@@ -49,7 +46,7 @@ TEST_P(SalesQuotationWindow, EverySaveStoresExactlyTheGridsLines) {
 
 TEST_P(SalesQuotationWindow, AFailingSaveLeavesThePreviousLines) {
     const QString dh = savedQuotation();
-    trigger(w, "Action_rowadd");
+    run("Action_rowadd");
     typeAndEnter("h_code", "B1");
     setLine("h_code", "ZZ");  // no such goods: forced past the window's checks
     w->grid()->dataset()->post();
@@ -62,18 +59,13 @@ TEST_P(SalesQuotationWindow, ApprovalStoresTheDeliveryDate) {
     const QString dh = savedQuotation();
     const QDateTime delivery(QDate::currentDate().addDays(3), QTime(9, 30));
     w->findChild<QDateTimeEdit*>("dtp_jh_rq")->setDateTime(delivery);
-    {
-        ScriptedMessages script;
-        script.answer(true);
-        trigger(w, "Action_en");
-        EXPECT_EQ(script.texts(), QStringList{"真的要审核吗？请确认数据是否正确"});
-    }
+    EXPECT_EQ(approve(), QStringList{"真的要审核吗？请确认数据是否正确"});
     EXPECT_EQ(w->statusText(), "审核成功");
     EXPECT_EQ(tl::db::valueDateTime(scalar("select jh_rq from jxc_xs_bj_zhu where dh=?", {dh})).date(),
               delivery.date());
-    confirm("tb_bit_shf");
+    reverse();
     EXPECT_EQ(w->statusText(), "反审核成功");
-    confirm("Action_del");
+    remove();
     EXPECT_EQ(scalar("select count(*) from jxc_xs_bj_mx").toInt(), 0);
 }
 

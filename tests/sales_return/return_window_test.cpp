@@ -1,7 +1,6 @@
 // The sales return driven as the operator drives it: a delivery taken over through
 // Edit_old_dh, saved as "XT…", approved into stock at the delivery's cost and reversed;
 // the zero-quantity refusal; the printed return.
-#include "docengine/document_field_panel.h"
 #include "platform/db/dataset.h"
 #include "platform/db/procedures.h"
 #include "platform/db/value_text.h"
@@ -13,7 +12,6 @@
 #include "shell/sign_in_context.h"
 #include "support/message_script_guard.h"
 
-#include <QLineEdit>
 
 namespace tl::test {
 
@@ -71,18 +69,7 @@ protected:
     void takeOver(const QString& delivery) {
         openWindow("Tfrm_jxc_xs_th_zhu");
         choose("combox_kid", "K01-华南商行");
-        auto* source = w->findChild<QLineEdit*>("Edit_old_dh");
-        ASSERT_NE(source, nullptr);
-        source->setText(delivery);
-        w->Action_showExecute();
-        source->clear();
-    }
-
-    QString answeredYes(const char* action) {
-        ScriptedMessages script;
-        script.answer(true);
-        trigger(w, action);
-        return w->statusText();
+        takeOverFrom(delivery);
     }
 };
 
@@ -95,8 +82,7 @@ TEST_P(SalesReturnWindow, TakenOverDeliveryIsSavedApprovedAndReversed) {
     EXPECT_EQ(line(0, "fen").toDouble(), 0.1) << "the delivery line's points rate comes along";
     EXPECT_EQ(text("edit_fp_no"), "FP-66") << "the delivery's invoice number comes along";
 
-    trigger(w, "Action_save");
-    ASSERT_EQ(w->statusText(), "保存成功");
+    ASSERT_EQ(save(), "保存成功");
     const QString dh = text("edit_dh");
     EXPECT_TRUE(dh.startsWith("XT")) << dh.toStdString();
     const tl::db::ResultSet saved = tl::shell::DM->adoc_main->select(
@@ -107,13 +93,17 @@ TEST_P(SalesReturnWindow, TakenOverDeliveryIsSavedApprovedAndReversed) {
     EXPECT_DOUBLE_EQ(tl::db::valueDouble(saved.rows[0][0]), 0.1);
     EXPECT_DOUBLE_EQ(tl::db::valueDouble(saved.rows[0][1]), 3.2);
 
-    EXPECT_EQ(answeredYes("Action_en"), "审核成功");
+    approve();
+
+    EXPECT_EQ(w->statusText(), "审核成功");
     EXPECT_EQ(stock("A2"), 10);
     EXPECT_EQ(scalar("select h_dj from jxc_kucun where doc_kind='jxc_xs_th' and dh=?", {dh}).toDouble(), 3)
         << "back at the delivery's cost, not at its price";
     EXPECT_EQ(scalar("select old_sl from jxc_xs_ck_mx where dh=?", {delivery}).toDouble(), 4);
 
-    EXPECT_EQ(answeredYes("tb_bit_shf"), "反审核成功");
+    reverse();
+
+    EXPECT_EQ(w->statusText(), "反审核成功");
     EXPECT_EQ(w->doc_bit_en, 0);
     EXPECT_EQ(stock("A2"), 6);
     EXPECT_EQ(scalar("select old_sl from jxc_xs_ck_mx where dh=?", {delivery}).toDouble(), 0);
@@ -126,9 +116,9 @@ TEST_P(SalesReturnWindow, ASecondReturnProposesWhatIsLeftOfTheDelivery) {
     takeOver(delivery);
     setLine("jy_h_sl", 1);
     w->Action_mouse_clickExecute();
-    trigger(w, "Action_save");
-    ASSERT_EQ(w->statusText(), "保存成功");
-    ASSERT_EQ(answeredYes("Action_en"), "审核成功");
+    ASSERT_EQ(save(), "保存成功");
+    approve();
+    ASSERT_EQ(w->statusText(), "审核成功");
     closeWindow();
 
     takeOver(delivery);
@@ -144,11 +134,12 @@ TEST_P(SalesReturnWindow, ASecondReturnProposesWhatIsLeftOfTheDelivery) {
 // the question, and nothing moves.
 TEST_P(SalesReturnWindow, ReverseIsRefusedOnceTheReturnedGoodsWereIssuedAgain) {
     takeOver(approvedDelivery());
-    trigger(w, "Action_save");
-    ASSERT_EQ(answeredYes("Action_en"), "审核成功");
+    run("Action_save");
+    approve();
+    ASSERT_EQ(w->statusText(), "审核成功");
     exec("update jxc_kucun set h_sl_c=1 where doc_kind='jxc_xs_th'");
     ScriptedMessages script;
-    trigger(w, "tb_bit_shf");
+    run("tb_bit_shf");
     EXPECT_EQ(script.texts(), QStringList{"本数据已经被销售，无法反审核。"});
     EXPECT_EQ(w->doc_bit_en, 1);
 }
@@ -158,15 +149,15 @@ TEST_P(SalesReturnWindow, ReverseIsRefusedOnceTheReturnedGoodsWereIssuedAgain) {
 TEST_P(SalesReturnWindow, DeliveryIsNotReversedWhileItsReturnStands) {
     const QString delivery = approvedDelivery();
     takeOver(delivery);
-    trigger(w, "Action_save");
-    ASSERT_EQ(answeredYes("Action_en"), "审核成功");
+    run("Action_save");
+    approve();
+    ASSERT_EQ(w->statusText(), "审核成功");
     closeWindow();
     openWindow("Tfrm_jxc_xs_ck_zhu");
-    w->headerPanel()->setText("edit_dh", delivery);
-    w->Action_showExecute();
+    showDocument(delivery);
     ASSERT_EQ(w->doc_bit_en, 1);
     ScriptedMessages script;
-    trigger(w, "tb_bit_shf");
+    run("tb_bit_shf");
     EXPECT_EQ(script.texts(), QStringList{"本数据已被已审核的退货单引用，请先反审核退货单后再操作。"});
     EXPECT_EQ(w->doc_bit_en, 1);
     EXPECT_EQ(stock("A2"), 10);
@@ -176,16 +167,14 @@ TEST_P(SalesReturnWindow, DeliveryIsNotReversedWhileItsReturnStands) {
 TEST_P(SalesReturnWindow, ZeroQuantityIsRefusedAfterTheRecalculation) {
     takeOver(approvedDelivery());
     setLine("jy_h_sl", 0);  // typed, not yet recalculated: h_sl still says 4
-    trigger(w, "Action_save");
-    EXPECT_EQ(w->statusText(), "存在数量为0的货品，请重新录入");
+    EXPECT_EQ(save(), "存在数量为0的货品，请重新录入");
     EXPECT_TRUE(text("edit_dh").isEmpty());
     EXPECT_EQ(scalar("select count(*) from jxc_xs_th_zhu").toInt(), 0);
 }
 
 TEST_P(SalesReturnWindow, PrintedReturnShowsMemberCardAndPoints) {
     takeOver(approvedDelivery());
-    trigger(w, "Action_save");
-    ASSERT_EQ(w->statusText(), "保存成功");
+    ASSERT_EQ(save(), "保存成功");
     const QString printed = printedText("JXC_XS_TH");
     for (const QString& shown : {text("edit_dh"), QStringLiteral("销售退货单"), QStringLiteral("会员卡号：8801"),
                                  QStringLiteral("票号：FP-66"), QStringLiteral("平垫圈"), QStringLiteral("32.00"),

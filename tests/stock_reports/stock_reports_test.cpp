@@ -199,7 +199,7 @@ TEST_P(StockReportTest, ABatchWithoutDatesShowsNone) {
 
     openReceipt();
     fillHeader();
-    w->findChild<QAction*>("Action_rowadd")->trigger();
+    run("Action_rowadd");
     typeAndEnter("h_code", "A1");
     w->Action_zl_ph_tishiExecute();
     const tl::db::Dataset* batches = w->findChild<tl::ui::DataGrid*>("DBGridEh_zl_ph")->dataset();
@@ -246,7 +246,7 @@ TEST_P(StockReportTest, DocumentWindowOpensTheCurrentStockQuery) {
     ScriptedMessages script;
     openReceipt();
     ASSERT_NE(w, nullptr);
-    w->findChild<QAction*>("Action_lk_kc")->trigger();
+    run("Action_lk_kc");
     report = tl::reports::report_window("Tfrm_jxc_kucunrep");
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(shown("h_code"), (QStringList{"A1", "B1"}));

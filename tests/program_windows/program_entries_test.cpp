@@ -1,0 +1,112 @@
+// What the client names by class or file must exist: every window class the main menu
+// names is registered (or is one of the few whose issue has not come yet), and every
+// registered goods-document kind has its list, its column layout, its template and its
+// formula editor, under the names the kind gives them.
+#include "docengine/registered_document_kinds.h"
+#include "docservices/column_layout_registry.h"
+#include "docservices/formula_editor_registry.h"
+#include "program_windows/program_registration.h"
+#include "shell/menu_tree.h"
+#include "shell/window_openers.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace tl::test {
+namespace {
+
+using tl::docengine::DocumentKind;
+
+// Window classes the menu names whose windows later issues build, by issue; each leaves
+// the list when its window is registered.
+const char* const kNotYetBuilt[] = {
+    // warehouse documents
+    "Tfrm_jxc_kc_db_zhu Tfrm_jxc_kc_pd_zhu Tfrm_jxc_qtru_zhu Tfrm_jxc_qtchu_zhu Tfrm_jxc_ling_zhu Tfrm_jxc_ltui_zhu",
+    // production and assembly
+    "Tfrm_zl_bom_zhu Tfrm_jxc_scrw_zhu Tfrm_jxc_scrk_zhu Tfrm_jxc_zuchai_mb_zhu Tfrm_jxc_zuchai_zhu",
+    // money
+    "Tfrm_jxc_cg_yf_zhu Tfrm_jxc_cg_yy_zhu Tfrm_jxc_xs_ys_zhu Tfrm_jxc_xs_ss_zhu Tfrm_a_bank_zhu Tfrm_a_qtsr_zhu "
+    "Tfrm_a_fykz_zhu Tfrm_a_qtkx_zhu",
+    // members and wages
+    "Tfrm_h_chong Tfrm_h_huan_zhu Tfrm_h_jifen_set Tfrm_h_huan_set Tfrm_h_brith Tfrm_h_rep Tfrm_gz_set Tfrm_gz_rep",
+    // POS
+    "Tfrm_pos_set Tfrm_pos_jk_zhu Tfrm_pos_rep",
+    // size and colour, S/N
+    "Tfrm_zl_zuco Tfrm_zl_zucm Tfrm_jxc_cc_csh_rep Tfrm_jxc_cc_cg_rep Tfrm_jxc_cc_xs_rep Tfrm_jxc_cc_rep_qt "
+    "Tfrm_jxc_cc_rep_lt Tfrm_jxc_cc_rep_scrk Tfrm_jxc_cc_kcsl_rep Tfrm_xlh_rep_csh Tfrm_xlh_rep_kc Tfrm_xlh_cg_rep "
+    "Tfrm_xlh_rep_xs Tfrm_xlh_rep_qt Tfrm_xlh_rep_lt Tfrm_xlh_rep_scrk Tfrm_xlh_licheng_rep",
+    // the remaining reports
+    "Tfrm_jxc_cg_yyrep Tfrm_jxc_xs_ssrep Tfrm_jxc_cg_zhu_rep Tfrm_jxc_xs_zhu_rep Tfrm_a_bankrep Tfrm_a_qtsrrep "
+    "Tfrm_a_fykzrep Tfrm_a_qtkxrep Tfrm_a_rijirep Tfrm_a_rijiyu Tfrm_a_lirunrep Tfrm_jxc_qtchururep Tfrm_jxc_ling_rep "
+    "Tfrm_jxc_ltui_rep Tfrm_jxc_zuchairep Tfrm_jxc_scrkrep Tfrm_kuling_rep Tfrm_jxc_yxq_rep",
+};
+
+QSet<QString> not_yet_built() {
+    QSet<QString> classes;
+    for (const char* group : kNotYetBuilt)
+        for (const QString& c : QString::fromLatin1(group).split(' ')) classes << c;
+    return classes;
+}
+
+class ProgramEntries : public ::testing::Test {
+protected:
+    void SetUp() override { register_program_windows(); }
+    void TearDown() override { tl::shell::clear_window_registry(); }
+};
+
+bool shipped(const QString& relative) { return QFile::exists(QCoreApplication::applicationDirPath() + "/" + relative); }
+
+TEST_F(ProgramEntries, EveryWindowClassOfTheMenuIsRegisteredOrYetToCome) {
+    const QSet<QString> toCome = not_yet_built();
+    QStringList missing, builtMeanwhile;
+    for (const tl::shell::MenuEntry& e : tl::shell::main_menu_entries()) {
+        const QString target = QString::fromLatin1(e.target ? e.target : "");
+        // the main window's own commands: a name of its own, or the about box it shows itself
+        if (!target.startsWith("Tfrm_") || target == "Tfrm_abort") continue;
+        const bool registered = tl::shell::window_registered(target);
+        if (!registered && !toCome.contains(target)) missing << target;
+        if (registered && toCome.contains(target)) builtMeanwhile << target;
+    }
+    EXPECT_TRUE(missing.isEmpty()) << "named by the menu, registered nowhere: " << missing.join(' ').toStdString();
+    EXPECT_TRUE(builtMeanwhile.isEmpty())
+        << "registered now, still listed as to come: " << builtMeanwhile.join(' ').toStdString();
+}
+
+TEST_F(ProgramEntries, EveryDocumentKindHasItsListLayoutTemplateAndFormulas) {
+    const QVector<const DocumentKind*> kinds = tl::docengine::registered_document_kinds();
+    ASSERT_GE(kinds.size(), 7);
+    for (const DocumentKind* kind : kinds) {
+        const std::string name = kind->key.toStdString();
+        EXPECT_TRUE(tl::shell::window_registered(kind->windowClass)) << name;
+        for (const QString& opened :
+             {kind->dialogs.list, kind->dialogs.sourcePicker, kind->dialogs.cash, kind->dialogs.cardReader})
+            EXPECT_TRUE(opened.isEmpty() || tl::shell::window_registered(opened))
+                << name << " " << opened.toStdString();
+
+        const tl::docservices::LayoutEntry* layout = tl::docservices::find_layout_entry(kind->dialogs.columnLayout);
+        ASSERT_NE(layout, nullptr) << name << ": no layout entry " << kind->dialogs.columnLayout.toStdString();
+        EXPECT_EQ(layout->ownerClass, kind->windowClass) << name;
+        EXPECT_EQ(layout->fileName, QFileInfo(kind->layoutFile()).fileName()) << name;
+        EXPECT_TRUE(shipped(kind->layoutFile())) << name << " " << kind->layoutFile().toStdString();
+
+        const tl::docservices::LayoutEntry* listLayout =
+            tl::docservices::find_layout_entry(kind->dialogs.list + "_set");
+        ASSERT_NE(listLayout, nullptr) << name << ": no layout entry for its list";
+        EXPECT_EQ(listLayout->ownerClass, kind->dialogs.list) << name;
+        EXPECT_TRUE(shipped("set/" + listLayout->fileName)) << name << " " << listLayout->fileName.toStdString();
+
+        EXPECT_TRUE(shipped(kind->printFile())) << name << " " << kind->printFile().toStdString();
+
+        if (kind->formulaTable.isEmpty()) continue;
+        const tl::docservices::FormulaEntry* formulas = tl::docservices::find_formula_entry(kind->dialogs.formulas);
+        ASSERT_NE(formulas, nullptr) << name << ": no formula entry " << kind->dialogs.formulas.toStdString();
+        EXPECT_EQ(formulas->table, kind->formulaTable) << name;
+        EXPECT_EQ(formulas->layoutFile, layout->fileName) << name;
+    }
+}
+
+}  // namespace
+}  // namespace tl::test

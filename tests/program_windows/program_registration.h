@@ -1,0 +1,19 @@
+#pragma once
+// The client's windows, dialogs and kinds registered as the program registers them.
+#include "masterdata/register_masterdata.h"
+#include "purchasing/register_purchasing.h"
+#include "reports/register_reports.h"
+#include "sales/register_sales.h"
+#include "shell/register_shell.h"
+
+namespace tl::test {
+
+inline void register_program_windows() {
+    tl::shell::register_shell();
+    tl::masterdata::register_masterdata();
+    tl::purchasing::register_purchasing();
+    tl::sales::register_sales();
+    tl::reports::register_reports();
+}
+
+}  // namespace tl::test
