@@ -35,14 +35,7 @@ Source source_of(const DocumentLines& d) {
 }
 
 // The booked lines of document ? among the lines M, and a line's booked quantity.
-QString booked(const DocumentLines& d) {
-    switch (d.portion) {
-    case LinePortion::Whole: break;
-    case LinePortion::Gains: return QStringLiteral("M.dh = ? and M.h_sl > 0");
-    case LinePortion::Losses: return QStringLiteral("M.dh = ? and M.h_sl < 0");
-    }
-    return QStringLiteral("M.dh = ?");
-}
+QString booked(const DocumentLines& d) { return "M.dh = ?" + portion_condition(d.portion); }
 
 QString quantity(const DocumentLines& d) {
     return d.portion == LinePortion::Losses ? QStringLiteral("-M.h_sl") : QStringLiteral("M.h_sl");

@@ -4,31 +4,18 @@
 
 namespace tl::server::stock {
 
-namespace {
-
-QString posted_lines(const DocumentDetails& doc) {
-    switch (doc.portion) {
-    case LinePortion::Whole: break;
-    case LinePortion::Gains: return QStringLiteral(" and M.h_sl > 0");
-    case LinePortion::Losses: return QStringLiteral(" and M.h_sl < 0");
-    }
-    return {};
-}
-
-}  // namespace
-
 void post_serials_and_cells(tl::db::Connection& c, const DocumentDetails& doc, int sign) {
     const QString lines = checked_identifier(doc.lines);
     const QString side = "M." + checked_identifier(doc.side.warehouse) + ", M." + checked_identifier(doc.side.attribute);
     c.exec("insert into jxc_kucun_xlh (xlh, hid, ckid, hkid, sl, doc_kind, dh, mxid) "
            "select X.xlh, M.hid, " +
                side + ", X.sl * ?, ?, X.dh, X.mxid from " + checked_identifier(doc.serials) + " X join " + lines +
-               " M on M.autoid = X.mxid where X.dh = ? and X.xlh <> ''" + posted_lines(doc),
+               " M on M.autoid = X.mxid where X.dh = ? and X.xlh <> ''" + portion_condition(doc.portion),
            {sign, doc.kind, doc.dh});
     c.exec("insert into jxc_kucun_cc (hid, ckid, hkid, colorid, chimaid, sl, doc_kind, dh, mxid) "
            "select M.hid, " +
                side + ", X.colorid, X.chimaid, X.sl * ?, ?, X.dh, X.mxid from " + checked_identifier(doc.cells) +
-               " X join " + lines + " M on M.autoid = X.mxid where X.dh = ? and X.sl <> 0" + posted_lines(doc),
+               " X join " + lines + " M on M.autoid = X.mxid where X.dh = ? and X.sl <> 0" + portion_condition(doc.portion),
            {sign, doc.kind, doc.dh});
 }
 

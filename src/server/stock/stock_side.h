@@ -16,4 +16,15 @@ struct StockSide {
 // with a positive h_sl (gains) or those with a negative one, by its size (losses).
 enum class LinePortion { Whole, Gains, Losses };
 
+// The condition that narrows a document's lines (alias M) to the portion, to follow a
+// where clause: "" for every line.
+inline QString portion_condition(LinePortion portion) {
+    switch (portion) {
+    case LinePortion::Whole: break;
+    case LinePortion::Gains: return QStringLiteral(" and M.h_sl > 0");
+    case LinePortion::Losses: return QStringLiteral(" and M.h_sl < 0");
+    }
+    return {};
+}
+
 }  // namespace tl::server::stock
