@@ -1,13 +1,15 @@
 // A goods-document kind declared in this test alone, with no change to the engine: no
 // partner, and every line moving goods from one warehouse and attribute (the out side) to
 // another (the in side), the header holding the pair of sides that new lines copy. The
-// window is driven offscreen as the operator drives it.
+// window is driven offscreen as the operator drives it: saved, approved (the goods move at
+// the cost of their batches and show in the stock history), reversed.
 #include "docengine/document_field_panel.h"
 #include "docengine/goods_document_window.h"
 #include "docengine/kind_parts.h"
 #include "masterdata_kit/masterdata_fixture.h"
 #include "platform/db/dataset.h"
 #include "platform/db/procedures.h"
+#include "platform/db/value_text.h"
 #include "platform/os/program_dir.h"
 #include "platform/ui/data_grid.h"
 #include "server/documents/kind_parts.h"
@@ -34,36 +36,10 @@ namespace server = tl::server::documents;
 
 const char* const kKey = "tk_yk";
 
-// The kind's tables: an order's header without the partner, an order's lines with the in side.
+// The kind's tables: the goods-document blocks, the lines with the in side.
 const char* const kTables = R"(
-create table tk_yk_zhu (
-  dh varchar(30) not null primary key, rq @DATETIME@ not null, zhaiyao varchar(200),
-  wid integer not null, uid integer not null, shid integer, shrq @DATETIME@,
-  bit_en integer not null default 0, bit_jz integer not null default 0, yw_kind varchar(30),
-  h_je numeric(18,4) not null default 0, zk_je numeric(18,4) not null default 0,
-  t_je numeric(18,4) not null default 0, ys_je numeric(18,4) not null default 0
-);
-create table tk_yk_mx (
-  autoid @AUTOID@,
-  dh varchar(30) not null, orderid bigint not null, orderid1 bigint,
-  hid integer not null, jy_hjid integer not null, hkid integer not null, ckid integer not null,
-  hkid_m integer not null, ckid_m integer not null, bmid integer not null, sellid integer not null,
-  canshua numeric(18,6) not null default 0, canshub numeric(18,6) not null default 0,
-  canshuc numeric(18,6) not null default 0, canshud numeric(18,6) not null default 0,
-  canshue numeric(18,6) not null default 0, canshuf numeric(18,6) not null default 0,
-  jy_h_bv numeric(18,6) not null default 1, jy_h_sl numeric(18,4) not null default 0,
-  jy_h_dj numeric(18,6) not null default 0,
-  h_sl numeric(18,4) not null default 0, h_dj numeric(18,6) not null default 0,
-  zk_bl numeric(18,4) not null default 100, zk_dj numeric(18,6) not null default 0,
-  zk_je numeric(18,4) not null default 0, h_je numeric(18,4) not null default 0,
-  T_lv numeric(18,4) not null default 0, t_dj numeric(18,6) not null default 0,
-  t_je numeric(18,4) not null default 0, HT_je numeric(18,4) not null default 0,
-  bit_zp integer not null default 0,
-  h_pihao varchar(50), h_scrq @DATETIME@, h_yxrq @DATETIME@, h_memo varchar(200), h_memo_cc varchar(500),
-  old_sl numeric(18,4) not null default 0, old_dh varchar(30), old_rq @DATETIME@,
-  fy_je numeric(18,4) not null default 0, h_dj_zl numeric(18,6) not null default 0,
-  picino varchar(60)
-);
+create table tk_yk_zhu (@GOODS_DOCUMENT_HEADER@);
+create table tk_yk_mx (@GOODS_DOCUMENT_LINE@, hkid_m integer not null, ckid_m integer not null);
 create table tk_yk_gs (autoid @AUTOID@, order1 integer not null, field varchar(30), gongshi varchar(500));
 create table tk_yk_xlh (autoid @AUTOID@, dh varchar(30) not null, mxid integer not null, xlh varchar(100) not null default '', sl numeric(18,4) not null default 1);
 create table tk_yk_cc (autoid @AUTOID@, dh varchar(30) not null, mxid integer not null, colorid integer not null, chimaid integer not null, sl numeric(18,4) not null default 0);
@@ -141,12 +117,14 @@ const DocumentKind& two_sided_kind() {
 }
 
 // The server's side of it: the invoiced line save without partner, invoice and source,
-// with the in side after the kind's text; it moves no stock.
+// with the in side after the kind's text; approval moves each line from its side to its
+// in side at the cost of the batches it takes.
 server::DocumentKind two_sided_server_kind() {
     server::DocumentKind k;
     k.key = kKey;
     k.prefix = "YK";
     k.caption = "移库测试";
+    k.stock = server::StockDirection::Transfer;
     static const QStringList notOurs = {"kid", "lxr", "tel", "fp_no", "fk_rq", "tid", "old_dh", "old_sl"};
     QVector<server::SaveField> fields = server::invoiced_save_fields(server::supplier_field());
     fields.removeIf([](const server::SaveField& f) { return notOurs.contains(f.name); });
@@ -180,6 +158,11 @@ protected:
         exec(
             "insert into zl_hp (h_code, h_name, h_xh, h_kindid, h_Pid, h_Jid, h_kmid, h_jia_cg_can, bit_en) "
             "values ('A1', '六角螺栓', 'M8', 1, 1, 1, 1, 2.5, 1)");
+        // 10 on hand in 一号仓库 at 2.5, as opening stock
+        tl::db::call(c, "jxc_kucun_csh_save",
+                     {"", "2024-03-01 08:00:00", id("zl_hp", "h_code", "A1"), id("zl_ck", "name", "一号仓库"),
+                      id("zl_hk", "name", "无"), scalar("select h_Jid from zl_hp where h_code='A1'"), 10, 2.5, 25,
+                      "", "", "", tl::shell::cur_wid, tl::shell::cur_uid, "", 1, 2.5, 10, ""});
         lines = std::make_unique<tl::db::Dataset>(tl::shell::DM->adoc_main);
         lines->setBatchOptimistic(true);
         printHeader = std::make_unique<tl::db::Dataset>(tl::shell::DM->adoc_main);
@@ -227,6 +210,20 @@ protected:
         editor->setText(code);
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
+    }
+
+    QVariant id(const char* table, const char* column, const char* value) {
+        return scalar(QString("select autoid from %1 where %2=?").arg(table, column), {value});
+    }
+
+    // "quantity/amount" on hand in a warehouse and attribute, from the batches.
+    QString stock(const char* warehouse, const char* attribute) {
+        const tl::db::ResultSet r = tl::shell::DM->adoc_main->select(
+            "select coalesce(sum(kc_sl), 0), coalesce(sum(kc_je), 0) from vjxc_kucun_zhu S "
+            "join zl_ck C on C.autoid=S.ckid join zl_hk K on K.autoid=S.hkid where C.name=? and K.name=?",
+            {warehouse, attribute});
+        return QString::number(tl::db::valueDouble(r.rows[0][0])) + '/' +
+               QString::number(tl::db::valueDouble(r.rows[0][1]));
     }
 
     QString line(const QString& field) const { return w->grid()->dataset()->value(0, field).toString(); }
@@ -283,11 +280,31 @@ TEST_P(TwoSidedKind, SavesEachLinesTwoSidesAndShowsThemAgain) {
     EXPECT_EQ(w->headerPanel()->text("combox_ckid_m"), "二号仓库");
     EXPECT_EQ(line("ck_name_m"), "二号仓库");
 
-    ScriptedMessages script;
-    script.answer(true);
-    trigger(w, "Action_en");
-    EXPECT_EQ(w->statusText(), "审核成功");
+    {
+        ScriptedMessages script;
+        script.answer(true);
+        trigger(w, "Action_en");
+        EXPECT_EQ(w->statusText(), "审核成功");
+    }
     EXPECT_EQ(scalar("select bit_en from tk_yk_zhu where dh=?", {dh}).toInt(), 1);
+    EXPECT_EQ(stock("一号仓库", "无"), "7/17.5");
+    EXPECT_EQ(stock("二号仓库", "次品"), "3/7.5");
+    // the stock history shows both sides under the document, with no view naming the kind
+    EXPECT_EQ(scalar("select count(*) from vjxc_kucun_his where dh=? and doc_kind='tk_yk' and yw_kind='移库测试'",
+                     {dh})
+                  .toInt(),
+              2);
+    EXPECT_EQ(scalar("select sum(sl) from vjxc_kucun_his where dh=?", {dh}).toDouble(), 0);
+
+    {
+        ScriptedMessages script;
+        script.answer(true);
+        trigger(w, "Action_shf");
+    }
+    EXPECT_EQ(scalar("select bit_en from tk_yk_zhu where dh=?", {dh}).toInt(), 0);
+    EXPECT_EQ(stock("一号仓库", "无"), "10/25");
+    EXPECT_EQ(stock("二号仓库", "次品"), "0/0");
+    EXPECT_EQ(scalar("select count(*) from vjxc_kucun_his where dh=?", {dh}).toInt(), 0);
 }
 
 // Each side must be chosen before goods are picked, in the order the header shows them,
