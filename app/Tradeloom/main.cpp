@@ -6,6 +6,7 @@
 #include "server/account_sets.h"
 #include "shell/register_shell.h"
 #include "shell/startup.h"
+#include "warehouse/register_warehouse.h"
 
 int main(int argc, char** argv) {
     tl::ui::Application app(argc, argv);
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     tl::masterdata::register_masterdata();
     tl::purchasing::register_purchasing();
     tl::sales::register_sales();
+    tl::warehouse::register_warehouse();
     tl::reports::register_reports();
     return tl::shell::run_client();
 }

@@ -1,7 +1,6 @@
 #include "reports/register_reports.h"
 
 #include "reports/batch_cost_change.h"
-#include "reports/dm_jxc_kc.h"
 #include "reports/goods_reports.h"
 #include "reports/report_definition_editor.h"
 #include "reports/stock_document_reports.h"
@@ -10,7 +9,6 @@
 namespace tl::reports {
 
 void register_reports() {
-    register_stock_data_module();
     register_purchase_reports();
     register_sales_reports();
     register_report_definition_editor();

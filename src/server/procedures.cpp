@@ -12,6 +12,7 @@ void register_all(tl::db::ProcRegistry& r) {
     stock::register_batch_cost_change(r);
     register_purchasing(r);
     register_sales(r);
+    register_warehouse(r);
     // the columns the opening stock stores its arguments in, checked before it runs
     r.storeArgumentsIn("jxc_kucun_csh_save", "jxc_kucun_csh");
 }

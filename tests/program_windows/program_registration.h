@@ -5,6 +5,7 @@
 #include "reports/register_reports.h"
 #include "sales/register_sales.h"
 #include "shell/register_shell.h"
+#include "warehouse/register_warehouse.h"
 
 namespace tl::test {
 
@@ -13,6 +14,7 @@ inline void register_program_windows() {
     tl::masterdata::register_masterdata();
     tl::purchasing::register_purchasing();
     tl::sales::register_sales();
+    tl::warehouse::register_warehouse();
     tl::reports::register_reports();
 }
 

@@ -5,7 +5,7 @@
 #include "platform/ui/data_grid.h"
 #include "platform/db/connection.h"
 #include "purchasing/dm_jxc_cg.h"
-#include "reports/dm_jxc_kc.h"
+#include "warehouse/dm_jxc_kc.h"
 #include "reports/register_reports.h"
 #include "reports/report_windows.h"
 #include "sales/dm_jxc_xs.h"
@@ -50,7 +50,7 @@ void ReportTest::SetUp() {
     // The modules that hold the report windows' queries.
     new tl::purchasing::TDM_JXC_CG(tl::shell::DM);
     new tl::sales::TDM_JXC_XS(tl::shell::DM);
-    new tl::reports::TDM_JXC_KC(tl::shell::DM);
+    new tl::warehouse::TDM_JXC_KC(tl::shell::DM);
     tl::shell::register_report_functions();
     tl::reports::register_reports();
     copy_report_files();

@@ -4,7 +4,7 @@
 #include "platform/db/procedures.h"
 #include "platform/db/value_text.h"
 #include "platform/ui/data_grid.h"
-#include "reports/dm_jxc_kc.h"
+#include "warehouse/dm_jxc_kc.h"
 #include "reports/register_reports.h"
 #include "reports/report_windows.h"
 #include "shell/contexts.h"
@@ -31,7 +31,7 @@ tl::db::Connection& conn() { return *tl::shell::DM->adoc_main; }
 void StockReportTest::SetUp() {
     ReceiptTest::SetUp();
     if (IsSkipped()) return;
-    new tl::reports::TDM_JXC_KC(tl::shell::DM);
+    new tl::warehouse::TDM_JXC_KC(tl::shell::DM);
     tl::reports::register_reports();
     copy_beside_program("pic/load.jpg");
     for (const char* folder : {"rep", "set"})

@@ -1,8 +1,8 @@
-#include "reports/dm_jxc_kc.h"
+#include "warehouse/dm_jxc_kc.h"
 
 #include "shell/data_modules.h"
 
-namespace tl::reports {
+namespace tl::warehouse {
 
 TDM_JXC_KC::TDM_JXC_KC(QObject* owner) : QObject(owner) {
     setObjectName("DM_JXC_KC");
@@ -17,4 +17,4 @@ void register_stock_data_module() {
     tl::shell::register_data_module("TDM_JXC_KC", [](QObject* owner) { return new TDM_JXC_KC(owner); });
 }
 
-}  // namespace tl::reports
+}  // namespace tl::warehouse

@@ -5,7 +5,7 @@
 // documents come.
 #include <QObject>
 
-namespace tl::reports {
+namespace tl::warehouse {
 
 class TDM_JXC_KC : public QObject {
     Q_OBJECT
@@ -16,4 +16,4 @@ public:
 // Registers the module for start-up (its place in the creation order is fixed).
 void register_stock_data_module();
 
-}  // namespace tl::reports
+}  // namespace tl::warehouse

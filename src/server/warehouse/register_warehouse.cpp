@@ -1,0 +1,11 @@
+#include "server/documents/register_document_kind.h"
+#include "server/procedures.h"
+#include "server/warehouse/warehouse_kinds.h"
+
+namespace tl::server {
+
+void register_warehouse(tl::db::ProcRegistry& r) {
+    (void)r;
+}
+
+}  // namespace tl::server
