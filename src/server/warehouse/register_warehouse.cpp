@@ -4,8 +4,6 @@
 
 namespace tl::server {
 
-void register_warehouse(tl::db::ProcRegistry& r) {
-    (void)r;
-}
+void register_warehouse(tl::db::ProcRegistry& r) { documents::register_document_kind(r, warehouse::stock_transfer()); }
 
 }  // namespace tl::server

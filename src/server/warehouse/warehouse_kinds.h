@@ -3,4 +3,11 @@
 // count, the other receipt and the other issue.
 #include "server/documents/document_kind.h"
 
-namespace tl::server::warehouse {}  // namespace tl::server::warehouse
+namespace tl::server::warehouse {
+
+// The stock transfer jxc_kc_db ("DB", 调拨): each line's goods leave its out side (ckid,
+// hkid) and enter its in side (ckid_m, hkid_m) at the cost of the batches they left;
+// numbered by its supplier, settled with nobody.
+documents::DocumentKind stock_transfer();
+
+}  // namespace tl::server::warehouse
