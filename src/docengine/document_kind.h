@@ -21,6 +21,12 @@ struct PartnerSpec {
     // The credit check's balance rows by partner caption (qc_je owed at the opening, ys_je
     // owed by documents, ss_je received, zk_je written off); empty: no credit check.
     QString balanceView;
+    // A document whose partner row is gone still shows its header and lines (the partner
+    // is read with a left join); false: such a document shows no line.
+    bool optional = false;
+    // A new line's price and discount are the last ones of the goods to this partner;
+    // false: to any partner.
+    bool lastPriceOfPartner = true;
 };
 
 // What Enter does in a line column.
@@ -160,13 +166,14 @@ enum class ParamSource {
     LineText,      // `from` is a line field; text ("" becomes `whenEmpty`)
     LineNumber,    // `from` is a line field; number (empty is 0)
     LineId,        // autoid in `lookupTable` whose `lookupColumn` is the line field's text
+    Fixed,         // always `whenEmpty`: a value the kind's lines do not carry
 };
 
 struct SaveParam {
     QString name;          // ":ckid" without the colon: "ckid"
     ParamSource source = ParamSource::LineText;
     QString from;          // header key or line field
-    QString whenEmpty;     // LineText only: sent in place of an empty text
+    QString whenEmpty;     // LineText: sent in place of an empty text; Fixed: always sent
     QString lookupTable;   // HeaderId, LineId
     QString lookupColumn;  // HeaderId, LineId
 };
@@ -284,6 +291,8 @@ struct DocumentKind {
     // identity
     QString key;            // "jxc_cg_rk"
     QString caption;        // window caption, goods-browser label and `yw_kind`, "采购入库"
+    QString browserLabel;   // the goods-browser label when not the caption, "仓库调拨"
+    QString businessKind;   // the line save's `yw_kind` when not the caption, "调拨"
     QString windowClass;    // "Tfrm_jxc_cg_rk_zhu"
     QString prefix;         // number prefix, "CR"
 
@@ -342,6 +351,9 @@ struct DocumentKind {
 
     QVector<Step> approveSteps;
     QVector<Step> reverseSteps;      // empty: no reverse approval
+    // Its button 反审核 shows to an operator with the right; false: it never shows, the
+    // reverse approval staying with whoever runs tb_bit_shf by name.
+    bool reverseButtonShown = true;
     QVector<Step> deleteSteps;
     QVector<Step> cashSteps;         // before the cash dialog opens on a document not approved
     // The header date sent as the time of approval and reverse approval (the order's
@@ -354,6 +366,8 @@ struct DocumentKind {
     SourceSpec source;
 
     QString layoutFile() const { return "set/" + key + ".ini"; }
+    QString goodsBrowserLabel() const { return browserLabel.isEmpty() ? caption : browserLabel; }
+    QString businessText() const { return businessKind.isEmpty() ? caption : businessKind; }
     QString printFile() const { return print.file.isEmpty() ? "rep/" + key.toUpper() + ".frf" : print.file; }
     const LineColumn* column(const QString& field) const;  // null when the kind has none
     const HeaderField* headerField(const QString& key) const;

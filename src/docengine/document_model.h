@@ -234,6 +234,8 @@ private:
     void loadFormulas();
     QString taxTypeFilter() const;
     QString lastPriceSql() const;
+    // The partner a new line's last price is looked up for; null: any partner's.
+    const HeaderField* pricingPartner() const;
     QString approvalTimeArgument(const QDateTime& time) const;
     QVariantList lastPriceParams(const QString& code) const;
     std::optional<QString> rateOf(const QString& taxType) const;

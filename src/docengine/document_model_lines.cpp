@@ -64,17 +64,21 @@ LineDefaults DocumentModel::lineDefaults(const QString& code) const {
     return d;
 }
 
-// The price and discount of the newest document of this kind for this partner and item,
-// whatever its unit.
+// The price and discount of the newest document of this kind for this item (and partner,
+// when the kind prices by partner), whatever its unit.
 QString DocumentModel::lastPriceSql() const {
     QString sql = "select M.jy_h_dj,M.zk_bl from " + kind_.linesTable + " M join " + kind_.headerTable +
                   " ZH on M.dh=ZH.dh join zl_hp H on M.hid=H.autoid where H.h_code=?";
-    if (const HeaderField* partner = kind_.listField(ListSource::Partners)) sql += " and ZH." + partner->key + "=?";
+    if (const HeaderField* partner = pricingPartner()) sql += " and ZH." + partner->key + "=?";
     return sql + " order by ZH.rq desc, M.autoid desc limit 1";
 }
 
+const HeaderField* DocumentModel::pricingPartner() const {
+    return kind_.partner.lastPriceOfPartner ? kind_.listField(ListSource::Partners) : nullptr;
+}
+
 QVariantList DocumentModel::lastPriceParams(const QString& code) const {
-    const HeaderField* partner = kind_.listField(ListSource::Partners);
+    const HeaderField* partner = pricingPartner();
     if (!partner) return {code};
     return {code, sql::id_of(conn_, kind_.partner.table, "caption", header_.value(partner->key))};
 }

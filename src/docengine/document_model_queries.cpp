@@ -29,7 +29,9 @@ QString select_of(const LineColumn& c, bool fromSource) {
 
 QString partner_join(const DocumentKind& kind) {
     const HeaderField* partner = kind.listField(ListSource::Partners);
-    return partner ? " join " + kind.partner.table + " K on ZH." + partner->key + "=K.autoid" : QString();
+    if (!partner) return {};
+    return (kind.partner.optional ? " left join " : " join ") + kind.partner.table + " K on ZH." + partner->key +
+           "=K.autoid";
 }
 
 // The joins of the columns that read a name beyond the line's own (the second warehouse):

@@ -161,7 +161,9 @@ QVariant DocumentStore::headerParam(const SaveParam& p, const QString& dh, const
     case ParamSource::DocumentDate:
         return date;
     case ParamSource::KindText:
-        return m_.kind_.caption;
+        return m_.kind_.businessText();
+    case ParamSource::Fixed:
+        return p.whenEmpty;
     case ParamSource::HeaderText:
         return m_.header_.value(p.from);
     case ParamSource::HeaderId:

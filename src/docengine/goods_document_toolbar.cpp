@@ -37,6 +37,8 @@ void GoodsDocumentWindow::buildActions() {
     };
     for (const Button& b : buttons)
         if (b.present) bar->addButton(b.button, b.action, b.caption, b.run);
+    if (!kind_.reverseButtonShown)
+        if (auto* a = bar->findChild<QAction*>("tb_bit_shf", Qt::FindDirectChildrenOnly)) a->setVisible(false);
 
     bar->addHidden("Action_prieve", QStringLiteral("预览"), [this] { Action_prieveExecute(); });
     bar->addHidden("Action_sheji", QStringLiteral("设计"), [this] { Action_shejiExecute(); });
