@@ -1,11 +1,15 @@
 #include "warehouse/register_warehouse.h"
 
 #include "warehouse/dm_jxc_kc.h"
+#include "warehouse/transfer_list.h"
+#include "warehouse/transfer_window.h"
 
 namespace tl::warehouse {
 
 void register_warehouse() {
     register_stock_data_module();
+    register_transfer_window();
+    register_transfer_list();
 }
 
 }  // namespace tl::warehouse
