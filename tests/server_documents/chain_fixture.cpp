@@ -20,15 +20,15 @@ const Pair kPairs[] = {{kPurchaseOrder, kReceipt},
                        {kReceipt, kPurchaseReturn},
                        {kSalesOrder, kDelivery},
                        {kDelivery, kSalesReturn}};
-const QString kReceiving[] = {kReceipt, kSalesReturn};
-const QString kIssuing[] = {kPurchaseReturn, kDelivery};
+const QString kReceiving[] = {kReceipt, kSalesReturn, kTransfer};
+const QString kIssuing[] = {kPurchaseReturn, kDelivery, kTransfer};
 
 // Where the invoiced kinds' save carries the partner and its kind text, and where the
-// sales kinds insert the line's points.
+// sales kinds insert the line's points; the line's own fields open every kind's save.
 constexpr int kPartner = 24;
 constexpr int kYwKind = 30;
 constexpr int kAfterQuantity = 38;
-constexpr int kOrderLineFields = 23;
+constexpr int kLineFields = 23;
 
 }  // namespace
 
@@ -49,9 +49,16 @@ qint64 ChainTest::put(Connection& c, const QString& kind, const QString& dh, con
     QVariantList args = save_args(dh, line);
     if (is_order(kind)) {
         const double price = line.quantity != 0 ? line.amount / line.quantity : 0;
-        args = args.mid(0, kOrderLineFields);
+        args = args.mid(0, kLineFields);
         args << "2024-03-10 09:30:00" << partner << "" << "" << "上海" << "2024-03-20 00:00:00" << "" << "订单" << 0
              << "1" << line.quantity << price << "0" << "0" << "0" << "0" << "0" << "0" << line.orderid;
+    } else if (kind == kTransfer) {
+        // into the other warehouse
+        const qint64 in = (line.ckid ? line.ckid : store) == store ? otherStore : store;
+        const double price = line.quantity != 0 ? line.amount / line.quantity : 0;
+        args = args.mid(0, kLineFields);
+        args << "2024-03-10 09:30:00" << partner << "" << in << attribute << "" << "调拨" << 0 << "1" << price
+             << line.quantity << "0" << "0" << "0" << "0" << "0" << "0" << line.orderid;
     } else if (is_sales(kind)) {
         args[kPartner] = partner;
         args[kYwKind] = QStringLiteral("销售");
@@ -69,6 +76,7 @@ QString ChainTest::saved(Connection& c, const QString& kind, const QVector<Line>
 
 void ChainTest::approveAs(Connection& c, const QString& kind, const QString& dh) {
     if (is_order(kind)) call(c, kind + "_zhu_en", {dh, 0, "2024-03-20 00:00:00"});
+    else if (kind == kTransfer) call(c, kind + "_zhu_en", {dh, 0, "2024-03-10 10:00:00"});
     else call(c, kind + "_zhu_en", {dh, 0, "2024-03-10 10:00:00", 0});
 }
 
@@ -96,7 +104,8 @@ QString ChainTest::everything() {
     QStringList sqls{"select autoid, kc_sl from zl_hp order by autoid",
                      "select picino, hid, ckid, h_sl, h_sl_c, h_dj from jxc_kucun order by picino",
                      "select picino, sl, h_dj, doc_kind, dh, orderid from jxc_kucun_xh order by autoid"};
-    for (const QString& kind : {kPurchaseOrder, kReceipt, kPurchaseReturn, kSalesOrder, kDelivery, kSalesReturn}) {
+    for (const QString& kind :
+         {kPurchaseOrder, kReceipt, kPurchaseReturn, kSalesOrder, kDelivery, kSalesReturn, kTransfer}) {
         sqls << "select dh, bit_en, ys_je from " + kind + "_zhu order by dh";
         sqls << "select dh, orderid, orderid1, hid, h_sl, old_sl, old_dh from " + kind + "_mx order by dh, orderid";
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The goods-document fixture with a customer, and every kind that takes lines from another
-// (orders, receipts, deliveries, returns) called as its window calls it, on any connection:
-// what a chain of documents needs to be driven in any order.
+// (orders, receipts, deliveries, returns) and the stock transfer called as its window calls
+// it, on any connection: what a chain of documents needs to be driven in any order.
 #include "server_documents/document_fixture.h"
 
 namespace tl::test {
@@ -13,6 +13,7 @@ inline const QString kPurchaseReturn = QStringLiteral("jxc_cg_th");
 inline const QString kSalesOrder = QStringLiteral("jxc_xs_yd");
 inline const QString kDelivery = QStringLiteral("jxc_xs_ck");
 inline const QString kSalesReturn = QStringLiteral("jxc_xs_th");
+inline const QString kTransfer = QStringLiteral("jxc_kc_db");
 }  // namespace kinds
 
 class ChainTest : public DocumentTest {
@@ -42,7 +43,7 @@ protected:
     // - each consumption costs its batch's unit cost, and a batch's consumptions add up to
     //   what it says was consumed;
     // - an approved receiving line has batches of its quantity, an approved issuing line
-    //   consumptions of its quantity, a document not approved neither;
+    //   consumptions of its quantity (a transfer's line both), a document not approved neither;
     // - a source line's old_sl is what approved documents took from it, and an approved
     //   return's source stands approved.
     QStringList brokenRules();

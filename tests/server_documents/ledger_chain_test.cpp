@@ -1,6 +1,6 @@
-// The ledger under any order of work: orders, receipts, deliveries and the documents taken
-// over from them are saved, approved, reversed and deleted in random order (a fixed seed),
-// each step allowed to be refused. After every step the ledger's rules hold, and a refused
+// The ledger under any order of work: orders, receipts, deliveries, the documents taken
+// over from them and transfers are saved, approved, reversed and deleted in random order
+// (a fixed seed), each step allowed to be refused. After every step the ledger's rules hold, and a refused
 // step changed nothing.
 #include "server_documents/chain_fixture.h"
 
@@ -33,8 +33,9 @@ protected:
     // A new document of its own lines: a quantity of 1 to 8 at a unit cost of 1 to 9, now
     // and then a negative one.
     void newDocument() {
-        static const QString kinds[] = {kPurchaseOrder, kReceipt, kReceipt, kSalesOrder, kDelivery, kPurchaseReturn};
-        const QString kind = kinds[random.bounded(6)];
+        static const QString kinds[] = {kPurchaseOrder, kReceipt,        kReceipt, kSalesOrder,
+                                        kDelivery,      kPurchaseReturn, kTransfer};
+        const QString kind = kinds[random.bounded(int(std::size(kinds)))];
         QVector<Line> lines;
         for (int i = between(1, 2); i > 0; --i) {
             const int quantity = random.bounded(12) == 0 ? -between(1, 3) : between(1, 8);
