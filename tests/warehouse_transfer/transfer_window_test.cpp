@@ -2,6 +2,8 @@
 // a line typed, saved as "DB…"; its approval refused while the out side holds too little,
 // else moving the goods at the cost of their batches; a transfer whose supplier is gone
 // still shown; the pick and save refusals of each side.
+#include "doclist/document_lists.h"
+#include "platform/db/dataset.h"
 #include "platform/db/value_text.h"
 #include "platform/ui/data_grid.h"
 #include "purchasing_receipt/receipt_fixture.h"
@@ -22,7 +24,8 @@ protected:
         if (IsSkipped()) return;
         new tl::warehouse::TDM_JXC_KC(tl::shell::DM);
         tl::warehouse::register_warehouse();
-        for (const char* file : {"rep/JXC_KC_DB.frf", "set/jxc_kc_db.ini"}) copy_beside_program(file);
+        for (const char* file : {"rep/JXC_KC_DB.frf", "set/jxc_kc_db.ini", "set/jxc_kc_db_select.ini"})
+            copy_beside_program(file);
         exec("insert into zl_ck (name, wid, bit_en) values ('二号仓库', 1, 1)");
         supplier = scalar("select caption from zl_qy_gys where K_code='G01'").toString();
         openWindow("Tfrm_jxc_kc_db_zhu");
@@ -122,6 +125,25 @@ TEST_P(TransferWindow, ShowsATransferWhoseSupplierIsGone) {
     EXPECT_EQ(text("combox_ckid"), "一号仓库");
     EXPECT_EQ(text("combox_ckid_m"), "二号仓库");
     EXPECT_TRUE(text("combox_kid").isEmpty());
+}
+
+// Its list joins the supplier outer too, and 确定 shows the chosen transfer again.
+TEST_P(TransferWindow, ItsListShowsATransferWhoseSupplierIsGone) {
+    const QString dh = savedTransferOfFive();
+    exec("delete from zl_qy_gys");
+    run("Action_add");
+    run("Action_select");
+    tl::doclist::DocumentListWindow* list = tl::doclist::document_list("Tfrm_jxc_kc_db_select");
+    ASSERT_NE(list, nullptr);
+    trigger(list, "Action_select");
+
+    tl::db::Dataset& rows = *list->grid()->dataset();
+    ASSERT_EQ(rows.recordCount(), 1);
+    EXPECT_EQ(rows.value(0, "dh").toString(), dh);
+    EXPECT_EQ(list->grid()->column(2).title, "供应商");  // the shipped layout
+    trigger(list, "Action_ok");
+    EXPECT_EQ(text("edit_dh"), dh);
+    EXPECT_EQ(w->grid()->dataset()->recordCount(), 1);
 }
 
 // Supplier and both sides must be chosen before goods are picked, in the order the header
