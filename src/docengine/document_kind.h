@@ -270,7 +270,7 @@ struct ClosedPeriodTests {
 
 // Which default settings a new line takes (purchase or sales side of the settings).
 struct LineDefaultsSpec {
-    QString unitFlag;                 // zl_hp_hj column of the default unit, "bit_cg"
+    QString unitFlag;                 // zl_hp_hj column of the default unit, "bit_cg"; empty: the base unit
     const QString* attribute = nullptr;  // name of the default attribute, &def_cg_hk_name
     const QString* warehouse = nullptr;  // name of the default warehouse, &def_cg_ck_name
     QString referencePrice;           // zl_hp column of h_dj_zl, "h_jia_cg_can"
@@ -278,7 +278,7 @@ struct LineDefaultsSpec {
 
 // Recalculates a line's units and amounts after the formulas (the stock count, which
 // works on a difference, brings its own).
-using RecalcFn = void (*)(LineFields&, const UnitRule&);
+using RecalcFn = void (*)(LineFields&, const LineGoods&);
 
 struct DocumentKind {
     // identity
@@ -286,6 +286,11 @@ struct DocumentKind {
     QString caption;        // window caption, goods-browser label and `yw_kind`, "采购入库"
     QString windowClass;    // "Tfrm_jxc_cg_rk_zhu"
     QString prefix;         // number prefix, "CR"
+    // The business kind its save sends as `yw_kind` and the label it opens the goods browser
+    // under, where they are not the caption (the count's window is "盘点单", its kind "盘点",
+    // its browser label "仓库盘点").
+    QString kindText;
+    QString browserLabel;
 
     // tables (header `<key>_zhu`, lines `<key>_mx`, S/N, size-colour, formulas)
     QString headerTable;
@@ -313,7 +318,7 @@ struct DocumentKind {
     // header lists (columns `name`)
     bool inputTaxTypes = true;       // invoice types with bit_ru=1 (purchase) or bit_ru<>1 (sales)
     LineDefaultsSpec lineDefaults;
-    RecalcFn recalc = recalc_units_and_amounts;
+    RecalcFn recalc = recalc_goods_line;
 
     // checks in order: header (then "has lines" on a whole save), lines
     QVector<NameCheck> headerChecks;
@@ -344,6 +349,9 @@ struct DocumentKind {
     QVector<Step> reverseSteps;      // empty: no reverse approval
     QVector<Step> deleteSteps;
     QVector<Step> cashSteps;         // before the cash dialog opens on a document not approved
+    // A refused approval or reverse approval shows the server's reason after the failure
+    // text: the count's refusal of a stale book names the lines to count again.
+    bool showRefusalReason = false;
     // The header date sent as the time of approval and reverse approval (the order's
     // delivery date); empty: the action time.
     QString approvalDateKey;
@@ -354,6 +362,8 @@ struct DocumentKind {
     SourceSpec source;
 
     QString layoutFile() const { return "set/" + key + ".ini"; }
+    const QString& businessKind() const { return kindText.isEmpty() ? caption : kindText; }
+    const QString& pickerLabel() const { return browserLabel.isEmpty() ? caption : browserLabel; }
     QString printFile() const { return print.file.isEmpty() ? "rep/" + key.toUpper() + ".frf" : print.file; }
     const LineColumn* column(const QString& field) const;  // null when the kind has none
     const HeaderField* headerField(const QString& key) const;

@@ -161,7 +161,7 @@ QVariant DocumentStore::headerParam(const SaveParam& p, const QString& dh, const
     case ParamSource::DocumentDate:
         return date;
     case ParamSource::KindText:
-        return m_.kind_.caption;
+        return m_.kind_.businessKind();
     case ParamSource::HeaderText:
         return m_.header_.value(p.from);
     case ParamSource::HeaderId:

@@ -378,7 +378,7 @@ void GoodsDocumentWindow::tb_xlhClick() {
     if (!number().isEmpty()) openByClass(kind_.dialogs.serials);
 }
 
-void GoodsDocumentWindow::Action_lk_hpExecute() { tl::masterdata::open_goods_browser(this, kind_.caption); }
+void GoodsDocumentWindow::Action_lk_hpExecute() { tl::masterdata::open_goods_browser(this, kind_.pickerLabel()); }
 
 void GoodsDocumentWindow::Action_lk_kcExecute() {
     tl::shell::write_log(QStringLiteral("库存报表"));

@@ -11,6 +11,10 @@ TDM_JXC_KC::TDM_JXC_KC(QObject* owner) : QObject(owner) {
     for (const char* name : {"adoq_jxc_kucunrep", "adoq_jxc_kucunjerep", "adoq_jxc_kucunhisrep", "adoq_jxc_kucunjxcrep",
                              "adoq_jxc_kucun_js", "adoq_jxc_kc_dbrep", "adoq_jxc_kc_pdrep", "adoq_pici_tiaojia"})
         tl::shell::module_query(this, name, batch, readOnly);
+    // the stock count: its lines (batch), its header for printing, its list
+    tl::shell::module_query(this, "adoq_jxc_kc_pd_mx", true);
+    tl::shell::module_query(this, "adoq_jxc_kc_pd_zhu", batch, readOnly);
+    tl::shell::module_query(this, "adoq_jxc_kc_pd_select", batch, readOnly);
 }
 
 void register_stock_data_module() {

@@ -1,11 +1,13 @@
 #include "warehouse/register_warehouse.h"
 
+#include "warehouse/count_window.h"
 #include "warehouse/dm_jxc_kc.h"
 
 namespace tl::warehouse {
 
 void register_warehouse() {
     register_stock_data_module();
+    register_stock_count();
 }
 
 }  // namespace tl::warehouse

@@ -5,7 +5,7 @@
 namespace tl::server {
 
 void register_warehouse(tl::db::ProcRegistry& r) {
-    (void)r;
+    documents::register_document_kind(r, warehouse::stock_count());
 }
 
 }  // namespace tl::server
