@@ -82,7 +82,7 @@ struct Window {
 
 // A new document as the operator leaves it before 保存: the header chosen and every line's
 // goods, unit, quantity, price and tax typed (the save recalculates them).
-void typeIn(Window& w, const DocumentKind& kind, const Masters& m, int lines) {
+void typeIn(Window& w, db::Connection& c, const DocumentKind& kind, const Masters& m, int lines) {
     w.model.newDocument();
     tl::docengine::DocumentHeader& header = w.model.header();
     header.set("kid", m.partnerCaption);
@@ -92,6 +92,7 @@ void typeIn(Window& w, const DocumentKind& kind, const Masters& m, int lines) {
     header.set("sellid", kEmployee);
     header.set("rq", kSaved);
     header.set("fk_rq", "2024-04-10 00:00:00");
+    if (kind.typeLines) return kind.typeLines(w.model, c, m, lines);
     for (int k = 0; k < lines; ++k) {
         w.lines.append();
         tl::docengine::LineFields line = tl::docengine::read_line(w.lines);
@@ -196,7 +197,7 @@ int run_document_bench(const DocumentKind& kind, const QStringList& arguments) {
         tl::shell::cur_uid = QStringLiteral("0");
         Window window(kind, c);
         const double routine =
-            medianMs(runs, [&](int) { typeIn(window, kind, m, lines); }, [&](int) { saveAndApprove(window); });
+            medianMs(runs, [&](int) { typeIn(window, c, kind, m, lines); }, [&](int) { saveAndApprove(window); });
         const auto floor = engine.openFloor(engine.database);
         prepareFloor(*floor, kind);
         FloorWork work;

@@ -8,6 +8,7 @@
 #include "floor.h"
 
 #include "docengine/document_kind.h"
+#include "docengine/document_model.h"
 #include "platform/db/connection.h"
 
 #include <QStringList>
@@ -55,6 +56,10 @@ struct DocumentKind {
     // Prepares the kind's own floor statements; adds line k's rows to a run's work.
     void (*prepareFloor)(Floor& f, const DocumentKind& kind);
     void (*floorLine)(FloorWork& work, const DocumentKind& kind, const Masters& m, const QString& dh, int k);
+    // Enters the lines of a new document whose header is chosen, as the operator does before
+    // 保存 (the count imports them); null: each line's goods, unit, quantity, price and tax typed.
+    void (*typeLines)(tl::docengine::DocumentModel& model, tl::db::Connection& c, const Masters& m,
+                      int lines) = nullptr;
 };
 
 // The floor's insert of a line into the kind's line table: the columns lineValues() gives,

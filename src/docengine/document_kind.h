@@ -277,7 +277,7 @@ struct ClosedPeriodTests {
 
 // Which default settings a new line takes (purchase or sales side of the settings).
 struct LineDefaultsSpec {
-    QString unitFlag;                 // zl_hp_hj column of the default unit, "bit_cg"
+    QString unitFlag;                 // zl_hp_hj column of the default unit, "bit_cg"; empty: the base unit
     const QString* attribute = nullptr;  // name of the default attribute, &def_cg_hk_name
     const QString* warehouse = nullptr;  // name of the default warehouse, &def_cg_ck_name
     QString referencePrice;           // zl_hp column of h_dj_zl, "h_jia_cg_can"
@@ -285,7 +285,7 @@ struct LineDefaultsSpec {
 
 // Recalculates a line's units and amounts after the formulas (the stock count, which
 // works on a difference, brings its own).
-using RecalcFn = void (*)(LineFields&, const UnitRule&);
+using RecalcFn = void (*)(LineFields&, const LineGoods&);
 
 struct DocumentKind {
     // identity
@@ -322,7 +322,7 @@ struct DocumentKind {
     // header lists (columns `name`)
     bool inputTaxTypes = true;       // invoice types with bit_ru=1 (purchase) or bit_ru<>1 (sales)
     LineDefaultsSpec lineDefaults;
-    RecalcFn recalc = recalc_units_and_amounts;
+    RecalcFn recalc = recalc_goods_line;
 
     // checks in order: header (then "has lines" on a whole save), lines
     QVector<NameCheck> headerChecks;
@@ -356,6 +356,9 @@ struct DocumentKind {
     bool reverseButtonShown = true;
     QVector<Step> deleteSteps;
     QVector<Step> cashSteps;         // before the cash dialog opens on a document not approved
+    // A refused approval or reverse approval shows the server's reason after the failure
+    // text: the count's refusal of a stale book names the lines to count again.
+    bool showRefusalReason = false;
     // The header date sent as the time of approval and reverse approval (the order's
     // delivery date); empty: the action time.
     QString approvalDateKey;

@@ -37,8 +37,12 @@ std::optional<PickPrecondition> DocumentModel::pickRefusal() const {
 LineDefaults DocumentModel::lineDefaults(const QString& code) const {
     LineDefaults d;
     d.unitPicklist = sql::texts(conn_, kItemUnits + " and HJ.bit_en=1 order by HJ.autoid", {code});
-    const tl::db::ResultSet unit = conn_.select(
-        kItemUnits + " and HJ.bit_en=1 and HJ." + kind_.lineDefaults.unitFlag + "=1 order by HJ.autoid limit 1", {code});
+    const tl::db::ResultSet unit =
+        kind_.lineDefaults.unitFlag.isEmpty()
+            ? tl::db::ResultSet{}
+            : conn_.select(kItemUnits + " and HJ.bit_en=1 and HJ." + kind_.lineDefaults.unitFlag +
+                               "=1 order by HJ.autoid limit 1",
+                           {code});
     if (!unit.rows.isEmpty() && !valueText(unit.rows.first().value(0)).isEmpty()) {
         d.unit = valueText(unit.rows.first().value(0));
         d.ratio = valueText(unit.rows.first().value(1));
@@ -131,7 +135,8 @@ UnitRule DocumentModel::unitRule(const QString& code, const QString& unit) const
 bool DocumentModel::recalculate(LineFields& line) const {
     const auto evaluate = [](const QString& expression) { return tl::script::eval_expression(expression); };
     if (!apply_formulas(line, formulas_, evaluate)) return false;
-    kind_.recalc(line, unitRule(line.text("h_code"), line.text("jy_h_jldw")));
+    const QString code = line.text("h_code");
+    kind_.recalc(line, {unitRule(code, line.text("jy_h_jldw")), goodsFlags(code).sizeColour});
     if (kind_.memberPoints) line.set("fen_kou", line.number("fen") * line.number("h_je"));
     return true;
 }

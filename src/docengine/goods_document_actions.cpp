@@ -112,7 +112,8 @@ void GoodsDocumentWindow::callApproval(bool approve) {
     if (const HeaderField* date = kind_.headerField(kDocumentDateKey)) panelOf(*date)->setDateTime(date->control, time);
     const CallResult result = approve ? model_->approve(time) : model_->reverse(time);
     showHeaderValues();  // as stored: the model read it back
-    setStatusText(result.panelText);
+    const bool withReason = !result.ok && kind_.showRefusalReason && !result.reason.isEmpty();
+    setStatusText(withReason ? result.panelText + QStringLiteral("：") + result.reason : result.panelText);
     if (!result.ok) return;
     doc_bit_en = approve ? 1 : 0;
     Action_show_qxExecute();

@@ -61,6 +61,8 @@ void recalc_units_and_amounts(LineFields& line, const UnitRule& unit) {
     compute_amounts(line);
 }
 
+void recalc_goods_line(LineFields& line, const LineGoods& goods) { recalc_units_and_amounts(line, goods.unit); }
+
 QString formula_expression(const LineFields& line, const QStringList& tokens, const QString& operands) {
     QString expression;
     for (const QString& token : tokens) {

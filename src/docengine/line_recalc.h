@@ -22,9 +22,17 @@ struct UnitRule {
     double storedRatio = 1;  // `zl_hp_hj.bv` of the line's unit; 0 or none counts as 1
 };
 
+// What a line's recalculation knows of its goods item beyond the line.
+struct LineGoods {
+    UnitRule unit;            // of the line's unit
+    bool sizeColour = false;  // kept by size and colour: its quantity is its matrix's total
+};
+
 // Unit conversion, then discount, tax and amounts, on the line's fields (names of the
 // document line: jy_h_sl, jy_h_dj, jy_h_bv, h_sl, h_dj, zk_bl, T_lv, ...). Rounds nothing.
 void recalc_units_and_amounts(LineFields& line, const UnitRule& unit);
+// The same for a line of `goods`: the recalculation of every kind but the count.
+void recalc_goods_line(LineFields& line, const LineGoods& goods);
 
 // Up to six user formulas, run in slot order; a later slot reads what an earlier one wrote.
 struct LineFormula {

@@ -15,6 +15,10 @@ TDM_JXC_KC::TDM_JXC_KC(QObject* owner) : QObject(owner) {
     tl::shell::module_query(this, "adoq_jxc_kc_db_mx", !batch);
     for (const char* name : {"adoq_jxc_kc_db_zhu", "ADOQ_jxc_kc_db_select"})
         tl::shell::module_query(this, name, batch, readOnly);
+    // the stock count: its lines (batch), its header for printing, its list
+    tl::shell::module_query(this, "adoq_jxc_kc_pd_mx", true);
+    tl::shell::module_query(this, "adoq_jxc_kc_pd_zhu", batch, readOnly);
+    tl::shell::module_query(this, "adoq_jxc_kc_pd_select", batch, readOnly);
 }
 
 void register_stock_data_module() {

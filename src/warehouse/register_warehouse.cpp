@@ -1,5 +1,6 @@
 #include "warehouse/register_warehouse.h"
 
+#include "warehouse/count_window.h"
 #include "warehouse/dm_jxc_kc.h"
 #include "warehouse/transfer_list.h"
 #include "warehouse/transfer_window.h"
@@ -10,6 +11,7 @@ void register_warehouse() {
     register_stock_data_module();
     register_transfer_window();
     register_transfer_list();
+    register_stock_count();
 }
 
 }  // namespace tl::warehouse

@@ -37,9 +37,15 @@ TEST_P(StockHistory, ShowsEveryStockMovingKindWithItsDocument) {
                                                : QVariant(""));
         args << "2024-03-11 08:00:00" << 1 << 0 << "";
         const QString dh = call(*conn, kind->procedure("_zhu_dh"), args).output("dh").toString();
-        const QStringList columns = line_columns(*kind);
+        QStringList columns = line_columns(*kind);
         QVariantList values{dh, 1, tea, unit, department, employee, 2, 10, store, attribute};
         if (kind->stock == StockDirection::Transfer) values << otherStore << attribute;
+        if (!kind->bookQuantity.isEmpty()) {  // counted against the stock as it stands
+            columns << kind->bookQuantity;
+            values << value("select coalesce(sum(kc_sl), 0) from vjxc_kucun_zhu where hid = ? and ckid = ? and "
+                            "hkid = ?",
+                            {tea, store, attribute});
+        }
         conn->exec("insert into " + kind->lines() + " (" + columns.join(", ") + ") values (" +
                        QStringList(columns.size(), "?").join(", ") + ")",
                    values);

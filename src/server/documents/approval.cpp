@@ -1,4 +1,5 @@
 #include "server/documents/arguments.h"
+#include "server/documents/book_quantity.h"
 #include "server/documents/document_procedures.h"
 #include "server/documents/document_state.h"
 #include "server/documents/payable.h"
@@ -54,6 +55,7 @@ void approve(tl::db::ProcContext& p, const DocumentKind& kind, const QString& dh
     refresh_totals(p.conn, kind, dh);
     keep_payable(p.conn, kind, dh, true);
     move_source_quantities(p.conn, kind, dh, 1);
+    refuse_stale_book(p.conn, kind, dh);
     post_stock(p.conn, kind, dh);
 }
 

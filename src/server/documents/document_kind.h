@@ -89,6 +89,11 @@ struct DocumentKind {
     // in (the order's delivery date, jh_rq); the approval time is then the server's clock.
     // Empty: the time argument is the approval time.
     QString approvalDateColumn;
+    // The line column holding the stock the line found at its side when it was written (the
+    // count's book quantity, kc_sl). Approval refuses, naming them, the lines whose side holds
+    // another quantity by then, rather than post a difference made against a stale book.
+    // Empty: the lines carry none.
+    QString bookQuantity;
     // <key>_save's parameters in order; it holds one Key field "dh" and, unless the kind's
     // lines are replaced as a whole on every save (each then gets a new key), one "orderid".
     QVector<SaveField> saveFields;

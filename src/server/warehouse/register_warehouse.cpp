@@ -4,6 +4,9 @@
 
 namespace tl::server {
 
-void register_warehouse(tl::db::ProcRegistry& r) { documents::register_document_kind(r, warehouse::stock_transfer()); }
+void register_warehouse(tl::db::ProcRegistry& r) {
+    for (documents::DocumentKind kind : {warehouse::stock_transfer(), warehouse::stock_count()})
+        documents::register_document_kind(r, std::move(kind));
+}
 
 }  // namespace tl::server

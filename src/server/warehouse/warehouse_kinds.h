@@ -10,4 +10,9 @@ namespace tl::server::warehouse {
 // numbered by its supplier, settled with nobody.
 documents::DocumentKind stock_transfer();
 
+// The stock count jxc_kc_pd ("PD", 盘点): each line's difference h_sl, counted pd_sl less
+// book kc_sl, is posted: a gain as a batch at the line's cost, a loss issued from the
+// batches; approval refuses lines whose book no longer is the stock.
+documents::DocumentKind stock_count();
+
 }  // namespace tl::server::warehouse

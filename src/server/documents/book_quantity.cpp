@@ -1,0 +1,45 @@
+#include "server/documents/book_quantity.h"
+
+#include "platform/db/value_text.h"
+#include "server/table_names.h"
+
+namespace tl::server::documents {
+
+namespace {
+
+// More lines than this are summed up as a count: the refusal must stay readable.
+constexpr int kLinesNamed = 10;
+
+QString quantity_text(const QVariant& v) { return QString::number(tl::db::valueDouble(v)); }
+
+}  // namespace
+
+void refuse_stale_book(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
+    if (kind.bookQuantity.isEmpty()) return;
+    const QString lines = checked_identifier(kind.lines());
+    if (c.engine() == tl::db::Engine::Postgres)
+        c.select("select autoid from zl_hp where autoid in (select hid from " + lines +
+                     " where dh = ?) order by autoid for update",
+                 {dh});
+    const QString book = "M." + checked_identifier(kind.bookQuantity);
+    const tl::db::ResultSet stale = c.select(
+        "select (select count(*) from " + lines + " P where P.dh = M.dh and P.autoid <= M.autoid), H.h_code, " +
+            "H.h_name, " + book + ", coalesce(S.kc_sl, 0) from " + lines +
+            " M join zl_hp H on H.autoid = M.hid left join vjxc_kucun_zhu S on S.hid = M.hid and S.ckid = M." +
+            checked_identifier(kind.side.warehouse) + " and S.hkid = M." + checked_identifier(kind.side.attribute) +
+            " where M.dh = ? and round(" + book + " - coalesce(S.kc_sl, 0), 4) <> 0 order by M.autoid",
+        {dh});
+    if (stale.rows.isEmpty()) return;
+    QString named;
+    for (int i = 0; i < stale.rows.size() && i < kLinesNamed; ++i) {
+        const QVariantList& line = stale.rows[i];
+        named += QStringLiteral("第%1行“%2%3”账面数量%4，现有库存%5；")
+                     .arg(tl::db::valueInt(line[0]))
+                     .arg(tl::db::valueText(line[1]).trimmed(), tl::db::valueText(line[2]).trimmed(),
+                          quantity_text(line[3]), quantity_text(line[4]));
+    }
+    if (stale.rows.size() > kLinesNamed) named += QStringLiteral("等%1行；").arg(stale.rows.size());
+    throw tl::db::DbError(QStringLiteral("盘点后库存已变动，请重新引入当前库存后再审核：") + named);
+}
+
+}  // namespace tl::server::documents

@@ -1,0 +1,143 @@
+#include "warehouse/count_kind.h"
+
+#include "docengine/kind_parts.h"
+
+#include <cmath>
+
+namespace tl::warehouse {
+
+using namespace tl::docengine;
+using namespace parts;
+
+namespace {
+
+// Quantities are kept to four decimals: a difference of two of them has no more.
+double to_quantity(double x) { return std::round(x * 10000) / 10000; }
+
+QVariant sum_or_empty(const LineFields& line, const char* a, const char* b, double sign) {
+    if (line.isEmpty(a) || line.isEmpty(b)) return {};
+    return to_quantity(line.number(a) + sign * line.number(b));
+}
+
+QVector<LineColumn> count_columns() {
+    using E = EnterAction;
+    QVector<LineColumn> cols = {
+        {"h_code", "H.h_code", {}, "编码", E::SearchCode, {}},
+        {"h_name", "H.h_name", {}, "名称", E::Nothing, {}},
+        {"h_xh", "H.h_xh", {}, "型号", E::Nothing, {}},
+        {"jy_h_jldw", "J.name jy_h_jldw", {}, "单位", E::SelectTarget, "hk_name"},
+        {"hk_name", "HK.name hk_name", {}, "属性", E::SelectTarget, "ck_name", ListSource::Attributes},
+        {"h_color", "H.h_color", {}, "颜色", E::Nothing, {}},
+        {"h_chima", "H.h_chima", {}, "尺码", E::Nothing, {}},
+        {"ck_name", "C.name ck_name", {}, "仓库", E::SelectTarget, "kc_sl", ListSource::Warehouses, "ckid"},
+        {"kc_sl", "M.kc_sl", {}, "账面数量", E::RecalcSelectTarget, "pd_sl"},
+        {"pd_sl", "M.pd_sl", {}, "盘点数量", E::RecalcSelectTarget, "h_sl"},
+        {"h_sl", "M.h_sl", {}, "盈亏数量", E::RecalcSelectTarget, "h_dj"},
+        {"h_dj_zl", "M.h_dj_zl", {}, "参考价", E::Nothing, {}},
+        {"h_dj", "M.h_dj", {}, "单价", E::RecalcSelectTarget, "h_pihao"},
+        {"h_je", "M.h_je", {}, "盈亏金额", E::Nothing, {}},
+        {"h_pihao", "M.h_pihao", {}, "批号", E::NextVisible, {}},
+        // a date saved empty shows empty (and is saved empty again)
+        {"h_scrq", "real_date(M.h_scrq) h_scrq", {}, "生产日期", E::NextVisible, {}},
+        {"h_yxrq", "real_date(M.h_yxrq) h_yxrq", {}, "有效日期", E::NextVisible, {}},
+        {"h_memo", "M.h_memo", {}, "备注", E::AppendLine, {}},
+        {"dh", "M.dh", {}, "单号", E::Nothing, {}},
+        {"orderid", "M.orderid", {}, "行号", E::Nothing, {}},
+    };
+    for (LineColumn& c : cols) {
+        if (c.field == QLatin1String("h_sl")) c.popup = LinePopup::Stock;
+        if (c.field == QLatin1String("h_pihao")) c.popup = LinePopup::Batch;
+    }
+    return cols;
+}
+
+SaveParam line_id(const char* name, const char* field, const char* table, const char* column) {
+    return {name, ParamSource::LineId, field, {}, table, column};
+}
+
+// jxc_kc_pd_save's 22 parameters.
+QVector<SaveParam> count_save_params() {
+    QVector<SaveParam> p = {{"dh", ParamSource::Number, {}, {}, {}, {}},
+                            line_id("ckid", "ck_name", "zl_ck", "name"),
+                            line_id("hid", "h_code", "zl_hp", "h_code"),
+                            line_id("hkid", "hk_name", "zl_hk", "name"),
+                            line_id("hjid", "jy_h_jldw", "zl_h_jldw", "name"),
+                            header_id("bmid", "zl_bumen", "name"),
+                            header_id("sellid", "zl_yg", "y_name")};
+    for (const char* n : {"kc_sl", "pd_sl", "h_sl", "h_dj_zl", "h_dj", "h_je"}) p << line_number(n);
+    p << line_text("h_memo") << line_text("h_pihao") << line_text("h_scrq", "2000-01-01")
+      << line_text("h_yxrq", "2000-01-01") << SaveParam{"rq", ParamSource::DocumentDate, {}, {}, {}, {}}
+      << header_id("kid", "zl_qy_gys", "caption") << header_text("zhaiyao")
+      << SaveParam{"yw_kind", ParamSource::KindText, {}, {}, {}, {}}
+      << SaveParam{"orderid", ParamSource::OrderId, "orderid", {}, {}, {}};
+    return p;
+}
+
+// A count declares whatever difference it found: approval checks the matrix and the S/N
+// numbers, not the stock.
+QVector<Step> count_approve_steps() {
+    return {step(StepKind::SaveWhenSetting),
+            step(StepKind::RequireNumber),
+            size_colour_check(),
+            serial_check(),
+            step(StepKind::ClosedPeriod, kClosedPeriodText),
+            save_first_check(),
+            step(StepKind::Confirm, "真的要审核吗？请确认数据是否正确", Shown::Question),
+            step(StepKind::Call)};
+}
+
+// Its gains became batches: once one was drawn on, the count stands.
+QVector<Step> count_reverse_steps() {
+    return {step(StepKind::MustBeApproved, "单据未审核，不能反审核。"),
+            step(StepKind::ClosedPeriod, kClosedPeriodText),
+            step(StepKind::Guard, "本数据已生成凭证，请删除凭证后才能操作。", Shown::InfoBox, kTipInfo,
+                 "select count(1) from cpz_zhu where yw_dh=?"),
+            step(StepKind::Guard, "本数据已经被销售，无法反审核。", Shown::InfoBox, kTipInfo,
+                 "select count(1) from jxc_kucun K where K.h_sl_c<>0 and exists "
+                 "(select 1 from jxc_kc_pd_mx M where M.picino=K.picino and M.dh=?)"),
+            step(StepKind::Confirm, "真的要反审核吗？请确认数据是否正确", Shown::Question),
+            step(StepKind::Call)};
+}
+
+DocumentKind make_count_kind() {
+    DocumentKind k = partner_kind(kPurchaseSide, "jxc_kc_pd", "盘点单", "PD");
+    k.businessKind = "盘点";
+    k.browserLabel = "仓库盘点";
+    k.header = QVector<HeaderField>{partner_fields(kPurchaseSide, "").first(), warehouse_field(), date_field()} +
+               people_fields();
+    k.header.first().onChange = OnChange::Nothing;  // it has no contact to fill
+    k.columns = count_columns();
+    k.footerSums = {"h_je"};
+    k.recalc = recalc_count_line;
+    k.lineDefaults.unitFlag.clear();  // every quantity is in the base unit
+    k.serialTable = k.key + "_xlh";
+    k.formulaTable.clear();
+    k.batchNumberSuffix = "的批号/生产批号不能为空";
+    k.expirySuffix = "有效日期不能为空";
+    k.closedPeriod = {false, false};
+    k.saveParams = count_save_params();
+    k.approveSteps = count_approve_steps();
+    k.showRefusalReason = true;
+    k.reverseSteps = count_reverse_steps();
+    k.deleteSteps = delete_steps(false, kTip);
+    k.print = {false, {}};
+    k.dialogs.serials = "Tfrm_" + k.key + "_xlh";
+    k.dialogs.formulas.clear();
+    return k;
+}
+
+}  // namespace
+
+void recalc_count_line(LineFields& line, const LineGoods& goods) {
+    if (goods.sizeColour) line.set("pd_sl", sum_or_empty(line, "kc_sl", "h_sl", 1));
+    else line.set("h_sl", sum_or_empty(line, "pd_sl", "kc_sl", -1));
+    line.set("h_je",
+             line.isEmpty("h_sl") || line.isEmpty("h_dj") ? QVariant() : line.number("h_sl") * line.number("h_dj"));
+}
+
+const DocumentKind& stock_count_kind() {
+    static const DocumentKind kind = make_count_kind();
+    return kind;
+}
+
+}  // namespace tl::warehouse
