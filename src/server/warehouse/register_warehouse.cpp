@@ -5,7 +5,8 @@
 namespace tl::server {
 
 void register_warehouse(tl::db::ProcRegistry& r) {
-    (void)r;
+    for (const auto& kind : {warehouse::other_receipt(), warehouse::other_issue()})
+        documents::register_document_kind(r, kind);
 }
 
 }  // namespace tl::server
