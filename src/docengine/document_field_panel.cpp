@@ -2,6 +2,7 @@
 
 #include "platform/ui/guarded.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGridLayout>
@@ -26,7 +27,7 @@ DocumentFieldPanel::DocumentFieldPanel(const QString& objectName, const QVector<
             w->hide();
             continue;
         }
-        auto* caption = new QLabel(f.label, this);
+        auto* caption = new QLabel(f.control == FieldControl::Check ? QString() : f.label, this);
         caption->setObjectName(f.labelName);
         grid->addWidget(caption, slot / perRow, (slot % perRow) * 2, Qt::AlignRight);
         grid->addWidget(w, slot / perRow, (slot % perRow) * 2 + 1);
@@ -70,6 +71,7 @@ QWidget* DocumentFieldPanel::makeControl(const PanelField& f) {
         w = l;
         break;
     }
+    case FieldControl::Check: w = new QCheckBox(f.label, this); break;
     case FieldControl::Edit:
     case FieldControl::Hidden:
         w = new QLineEdit(this);
@@ -96,6 +98,7 @@ QString DocumentFieldPanel::text(const QString& name) const {
     if (QLineEdit* e = edit(name)) return e->text().trimmed();
     if (QDateTimeEdit* d = date(name)) return d->dateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     if (auto* l = qobject_cast<QLabel*>(control(name))) return l->text();
+    if (auto* b = qobject_cast<QCheckBox*>(control(name))) return b->isChecked() ? "1" : "0";
     return {};
 }
 
@@ -109,6 +112,7 @@ void DocumentFieldPanel::setText(const QString& name, const QString& text) {
         e->setText(text);
     else if (auto* l = qobject_cast<QLabel*>(w))
         l->setText(text);
+    else if (auto* b = qobject_cast<QCheckBox*>(w)) b->setChecked(text == QLatin1String("1"));
 }
 
 QDateTime DocumentFieldPanel::dateTime(const QString& name) const {

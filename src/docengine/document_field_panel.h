@@ -15,8 +15,9 @@ class QLineEdit;
 
 namespace tl::docengine {
 
-// Label: a text shown, never typed (the member card read).
-enum class FieldControl { Combo, Edit, ReadOnly, Date, Hidden, Label };
+// Label: a text shown, never typed (the member card read). Check: a check box captioned
+// with the field's label, whose text is "1" ticked and "0" not.
+enum class FieldControl { Combo, Edit, ReadOnly, Date, Hidden, Label, Check };
 
 struct PanelField {
     QString name;   // objectName: "combox_kid"

@@ -50,6 +50,7 @@ enum class ListSource {
     Departments,  // every enabled department; starts with the first
     Employees,    // the outlet's enabled employees; starts with the first
     TaxTypes,     // the invoice types of the kind's side; starts with the side's default
+    InOutKinds,   // the enabled in/out kinds of the kind's way (receivingInOutKinds); starts empty
 };
 
 // A table a line column reads its name from beyond the line's own, joined by the line's
@@ -150,9 +151,10 @@ struct PickPrecondition {
 // A name typed on the header or a line that must exist in a master table.
 struct NameCheck {
     QString key;          // header key or line field whose text is looked up
-    QString table;        // "zl_ck"
+    QString table;        // "zl_ck"; empty: the text must only not be empty (a reason)
     QString nameColumn;   // "name"
     QString text;         // refusal written to Panel_err
+    QString condition;    // what the row must also satisfy, "bit_ru=1"; empty: nothing
 };
 
 // How one parameter of `<kind>_save` gets its value.
@@ -215,6 +217,14 @@ struct Step {
     Shown shown = Shown::InfoBox;
     QString title;    // message box title
     QString sql;      // Guard only
+};
+
+// A check box above the lines whose state approval sends as its last argument (1 ticked,
+// 0 not): ticked when the window opens and kept while it stays open, whatever document it
+// shows; it is no part of the document and never saved with it.
+struct ApprovalOption {
+    QString control;  // objectName, "CheckBox1"; empty: the kind has none
+    QString caption;  // "以系统成本价作为其他出库单价"
 };
 
 // Where printing takes its template from.
@@ -309,10 +319,14 @@ struct DocumentKind {
     QString lineDeleteProc; // `<key>_mx_del` (:dh,:orderid)
     QString approveProc;    // `<key>_zhu_en` (dh, uid, time[, approveExtraArgs])
     QVariantList approveExtraArgs;  // the receipt's trailing 0
+    ApprovalOption approvalOption;  // its state sent after approveExtraArgs
     QString reverseProc;    // `<key>_zhu_en_f` (dh, uid, time); empty: no reverse approval
     QString deleteProc;     // `<key>_zhu_del` (dh)
 
     PartnerSpec partner;
+    // The kind's own columns of the header query beyond the engine's (a name its header
+    // keeps by id: "(select CR.name from zl_churu CR where CR.autoid=ZH.churuid) churuname").
+    QString headerSelect;
     QVector<HeaderField> header;
     QVector<LineColumn> columns;     // in grid order
     QString footerLabelColumn;       // shows "合计"
@@ -321,6 +335,7 @@ struct DocumentKind {
 
     // header lists (columns `name`)
     bool inputTaxTypes = true;       // invoice types with bit_ru=1 (purchase) or bit_ru<>1 (sales)
+    bool receivingInOutKinds = true;  // in/out kinds with bit_ru=1 (receipts) or bit_ru=0 (issues)
     LineDefaultsSpec lineDefaults;
     RecalcFn recalc = recalc_goods_line;
 

@@ -88,6 +88,9 @@ QStringList DocumentModel::listItems(ListSource list) const {
                           {sql::outlet_key()});
     case ListSource::TaxTypes:
         return sql::texts(conn_, "select t_name from zl_tv where bit_en=1 and " + taxTypeFilter() + " order by autoid");
+    case ListSource::InOutKinds:
+        return sql::texts(conn_, "select name from zl_churu where bit_en=1 and bit_ru=? order by autoid",
+                          {kind_.receivingInOutKinds ? 1 : 0});
     case ListSource::None: break;
     }
     return {};

@@ -209,8 +209,9 @@ public:
     // The approval time: the server's clock under sys_bit_server_dt, else the header
     // date's day with the local time of day. Written into the header's date.
     QDateTime actionTime();
-    // `time` is sent as the time argument unless the kind sends a header date of its own.
-    CallResult approve(const QDateTime& time);
+    // `time` is sent as the time argument unless the kind sends a header date of its own;
+    // `options` (the state of the kind's approval option) after the kind's extra arguments.
+    CallResult approve(const QDateTime& time, const QVariantList& options = {});
     CallResult reverse(const QDateTime& time);
     // `<kind>_zhu_del`, then newDocument(); a document never saved does nothing.
     // DbError with the server's refusal.

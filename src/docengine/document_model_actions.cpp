@@ -69,9 +69,9 @@ QString DocumentModel::approvalTimeArgument(const QDateTime& time) const {
     return tl::db::parseDateText(header_.value(kind_.approvalDateKey)).toString(tl::db::kDateTimeFormat);
 }
 
-CallResult DocumentModel::approve(const QDateTime& time) {
+CallResult DocumentModel::approve(const QDateTime& time, const QVariantList& options) {
     QVariantList args = {number_, tl::shell::cur_uid.toLongLong(), approvalTimeArgument(time)};
-    args << kind_.approveExtraArgs;
+    args << kind_.approveExtraArgs << options;
     return callAndReadBack(kind_.approveProc, args, 1, QStringLiteral("审核成功"),
                            QStringLiteral("审核失败,请重新操作"));
 }

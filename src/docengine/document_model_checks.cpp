@@ -37,8 +37,11 @@ QStringList DocumentModel::stockShortages() const {
 }
 
 QString DocumentModel::checkHeader(bool wholeSave) const {
-    for (const NameCheck& c : kind_.headerChecks)
-        if (!sql::name_exists(conn_, c.table, c.nameColumn, header_.value(c.key))) return c.text;
+    for (const NameCheck& c : kind_.headerChecks) {
+        const QString value = header_.value(c.key);
+        if (c.table.isEmpty() ? value.isEmpty() : !sql::name_exists(conn_, c.table, c.nameColumn, value, c.condition))
+            return c.text;
+    }
     if (wholeSave && lines_.isEmpty()) return kind_.noLinesText;
     return {};
 }

@@ -74,6 +74,7 @@ QString header_line_columns(const DocumentKind& kind, bool fromSource) {
 QString header_query(const DocumentKind& kind, const Tables& t, bool fromSource) {
     QStringList select;
     if (!kind.partner.headerSelect.isEmpty()) select << kind.partner.headerSelect;
+    if (!kind.headerSelect.isEmpty()) select << kind.headerSelect;
     select << "W.name wd,W.code wd_code,W.faren wd_faren,W.bank wd_bank,W.taxno wd_taxno,W.tel wd_tel,"
               "W.post wd_post,W.dizhi wd_dizhi,W.memo wd_memo"
            << "BM.name bmname,Y.y_name,U.username,SH.username shname,C.name ck_name,ZH.*";

@@ -21,8 +21,10 @@ qint64 integer(tl::db::Connection& c, const QString& statement, const QVariantLi
     return tl::db::valueInt(c.scalar(statement, params));
 }
 
-bool name_exists(tl::db::Connection& c, const QString& table, const QString& column, const QString& name) {
-    return id_of(c, table, column, name) != 0;
+bool name_exists(tl::db::Connection& c, const QString& table, const QString& column, const QString& name,
+                 const QString& condition) {
+    if (condition.isEmpty()) return id_of(c, table, column, name) != 0;
+    return integer(c, "select count(1) from " + table + " where " + column + "=? and " + condition, {name}) > 0;
 }
 
 qint64 id_of(tl::db::Connection& c, const QString& table, const QString& column, const QString& name) {

@@ -13,8 +13,10 @@ QString text(tl::db::Connection& c, const QString& statement, const QVariantList
 QStringList texts(tl::db::Connection& c, const QString& statement, const QVariantList& params = {});
 // A count or key of the first row (0 when there is none).
 qint64 integer(tl::db::Connection& c, const QString& statement, const QVariantList& params = {});
-// True when `table` has a row whose `column` is `name` (names from the descriptor only).
-bool name_exists(tl::db::Connection& c, const QString& table, const QString& column, const QString& name);
+// True when `table` has a row whose `column` is `name` and that satisfies `condition` (empty:
+// any row; names and condition from the descriptor only).
+bool name_exists(tl::db::Connection& c, const QString& table, const QString& column, const QString& name,
+                 const QString& condition = {});
 // The autoid of that row, 0 when none.
 qint64 id_of(tl::db::Connection& c, const QString& table, const QString& column, const QString& name);
 // The server's clock.

@@ -110,7 +110,9 @@ void GoodsDocumentWindow::callApproval(bool approve) {
     pushHeader();
     const QDateTime time = model_->actionTime();
     if (const HeaderField* date = kind_.headerField(kDocumentDateKey)) panelOf(*date)->setDateTime(date->control, time);
-    const CallResult result = approve ? model_->approve(time) : model_->reverse(time);
+    QVariantList options;
+    if (!kind_.approvalOption.control.isEmpty()) options << header_->text(kind_.approvalOption.control).toInt();
+    const CallResult result = approve ? model_->approve(time, options) : model_->reverse(time);
     showHeaderValues();  // as stored: the model read it back
     const bool withReason = !result.ok && kind_.showRefusalReason && !result.reason.isEmpty();
     setStatusText(withReason ? result.panelText + QStringLiteral("：") + result.reason : result.panelText);

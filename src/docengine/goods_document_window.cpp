@@ -65,6 +65,8 @@ QVector<PanelField> header_fields(const DocumentKind& kind) {
     }
     if (!kind.dialogs.cardReader.isEmpty())
         fields << PanelField{kMemberCard, "会员卡号：", FieldControl::Label, false, "lb_h_code1"};
+    if (!kind.approvalOption.control.isEmpty())
+        fields << PanelField{kind.approvalOption.control, kind.approvalOption.caption, FieldControl::Check, false};
     return fields;
 }
 
@@ -110,6 +112,8 @@ void GoodsDocumentWindow::buildBody() {
     header_ = new DocumentFieldPanel("Panel1", header_fields(kind_), 3, this);
     header_->setStyleSheet(QStringLiteral("#Panel1 { background: white; }"));
     header_->setAttribute(Qt::WA_StyledBackground);
+    if (!kind_.approvalOption.control.isEmpty())  // ticked when the window opens
+        header_->setText(kind_.approvalOption.control, QStringLiteral("1"));
     grid_ = new tl::ui::DataGrid(this);
     grid_->setObjectName(QStringLiteral("DBGridEh1"));
     grid_->setDataset(&model_->lines());

@@ -2,6 +2,9 @@
 
 #include "warehouse/count_window.h"
 #include "warehouse/dm_jxc_kc.h"
+#include "warehouse/dm_jxc_qtchuru.h"
+#include "warehouse/other_inout_lists.h"
+#include "warehouse/other_inout_windows.h"
 #include "warehouse/transfer_list.h"
 #include "warehouse/transfer_window.h"
 
@@ -12,6 +15,9 @@ void register_warehouse() {
     register_transfer_window();
     register_transfer_list();
     register_stock_count();
+    register_in_out_data_module();
+    register_other_inout_windows();
+    register_other_inout_lists();
 }
 
 }  // namespace tl::warehouse

@@ -24,7 +24,7 @@ using tl::docengine::DocumentKind;
 // the list when its window is registered.
 const char* const kNotYetBuilt[] = {
     // warehouse documents
-    "Tfrm_jxc_qtru_zhu Tfrm_jxc_qtchu_zhu Tfrm_jxc_ling_zhu Tfrm_jxc_ltui_zhu",
+    "Tfrm_jxc_ling_zhu Tfrm_jxc_ltui_zhu",
     // production and assembly
     "Tfrm_zl_bom_zhu Tfrm_jxc_scrw_zhu Tfrm_jxc_scrk_zhu Tfrm_jxc_zuchai_mb_zhu Tfrm_jxc_zuchai_zhu",
     // money

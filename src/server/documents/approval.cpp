@@ -35,6 +35,24 @@ QString approval_sets(const DocumentKind& kind) {
     return "bit_en = 1, shid = ?, shrq = getdate(), " + kind.approvalDateColumn + " = ?";
 }
 
+// Each issued line at what its issue consumed: its amount the cost of the batches it took,
+// its prices that amount over its quantities; the header's totals follow.
+void price_at_issue_cost(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
+    const QString lines = kind.lines();
+    const QString cost = QStringLiteral(
+                             "(select coalesce(sum(X.sl * X.h_dj), 0) from jxc_kucun_xh X where "
+                             "X.doc_kind = ? and X.dh = %1.dh and X.orderid = %1.orderid)")
+                             .arg(lines);
+    c.exec("update " + lines + " set h_je = round(" + cost + ", 4), HT_je = round(" + cost + ", 4), " +
+               "h_dj = case when h_sl <> 0 then " + cost + " * 1.0 / h_sl else h_dj end, " +
+               "zk_dj = case when h_sl <> 0 then " + cost + " * 1.0 / h_sl else zk_dj end, " +
+               "jy_h_dj = case when jy_h_sl <> 0 then " + cost + " * 1.0 / jy_h_sl else jy_h_dj end where dh = ?",
+           {kind.key, kind.key, kind.key, kind.key, kind.key, dh});
+    refresh_totals(c, kind, dh);
+}
+
+const SaveField kApprovalFlag{"flag", FieldType::Flag};
+
 QString reverse_sets(const DocumentKind& kind) {
     const QString sets = QStringLiteral("bit_en = 0, shid = null, shrq = null");
     return kind.approvalDateColumn.isEmpty() ? sets : sets + ", " + kind.approvalDateColumn + " = ?";
@@ -45,6 +63,8 @@ QString reverse_sets(const DocumentKind& kind) {
 void approve_document(tl::db::ProcContext& p, const DocumentKind& kind) {
     const Approval a = read_approval(p);
     approve(p, kind, a.dh, a.uid, a.time);
+    if (kind.flagPricesAtIssueCost && field_value(p, 3, kApprovalFlag).toInt() == 1)
+        price_at_issue_cost(p.conn, kind, a.dh);
 }
 
 void approve(tl::db::ProcContext& p, const DocumentKind& kind, const QString& dh, qint64 uid, const QString& time) {

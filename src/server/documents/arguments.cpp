@@ -48,8 +48,10 @@ QVariant date_time_value(const tl::db::ProcContext& p, int i, const SaveField& f
 
 QVariant field_value(const tl::db::ProcContext& p, int i, const SaveField& field) {
     switch (field.type) {
-    case FieldType::Key:
-    case FieldType::Text: return p.text(i);
+    case FieldType::Key: return p.text(i);
+    case FieldType::Text:
+        if (field.required && p.text(i).isEmpty()) p.fail(field.label + QStringLiteral("不能为空。"));
+        return p.text(i);
     case FieldType::Number: return number_value(p, i, field);
     case FieldType::Id: return id_value(p, i, field);
     case FieldType::DateTime: return date_time_value(p, i, field);

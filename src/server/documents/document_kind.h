@@ -29,10 +29,12 @@ enum class FieldType { Key, Text, Number, Id, DateTime, Flag };
 enum class ReceiptCost { LineAmount, IssuedCost };
 
 // Where a parameter's value is stored: on the line, on the document's header (the line
-// save carries the header's values with every line), or nowhere: a line column the server
-// keeps itself, which a save neither writes nor lets the client overwrite (old_sl, what
-// approved later documents took from the line; a new line starts at none).
-enum class FieldTarget { Line, Header, ServerKept };
+// save carries the header's values with every line), on both (a kind that keeps its
+// department and employee on the header, whose lines and the stock rows they post name
+// them too), or nowhere: a line column the server keeps itself, which a save neither
+// writes nor lets the client overwrite (old_sl, what approved later documents took from
+// the line; a new line starts at none).
+enum class FieldTarget { Line, Header, HeaderAndLine, ServerKept };
 
 struct SaveField {
     QString name;  // the parameter's name; also its column unless `column` says otherwise
@@ -42,6 +44,8 @@ struct SaveField {
     QString refTable;  // Id: the table whose autoid it names
     QString label;     // Id: what a refusal calls it ("仓库")
     double whenEmpty = 0;  // Number: the value of an empty parameter
+    // Text: an empty value is refused with "<label>不能为空。" (the other receipt's reason).
+    bool required = false;
 
     const QString& columnName() const { return column.isEmpty() ? name : column; }
 };
@@ -85,6 +89,10 @@ struct DocumentKind {
     QVector<SaveField> numberKeys;
     // <key>_zhu_en takes a fourth argument after the time (the receipt passes 0).
     bool approvalTakesFlag = false;
+    // That argument at 1 prices the issued lines at what their issue consumed: each line's
+    // h_je becomes the cost of the batches it took, its prices follow (the other issue's
+    // "system cost price"). At 0, or without this, the lines keep the prices typed.
+    bool flagPricesAtIssueCost = false;
     // The header column that the time argument of approval and reverse approval is stored
     // in (the order's delivery date, jh_rq); the approval time is then the server's clock.
     // Empty: the time argument is the approval time.

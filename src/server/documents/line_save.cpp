@@ -81,10 +81,8 @@ LineSave::LineSave(std::shared_ptr<const DocumentKind> kind) : kind_(std::move(k
         if (f.target == FieldTarget::ServerKept) continue;
         if (f.type == FieldType::Id)
             guards << "(select count(*) from " + checked_identifier(f.refTable) + " where autoid = ?)";
-        if (f.target == FieldTarget::Header) {
-            headerSets << f.columnName() + " = ?";
-            continue;
-        }
+        if (f.target != FieldTarget::Line) headerSets << f.columnName() + " = ?";
+        if (f.target == FieldTarget::Header) continue;
         lineSets << f.columnName() + " = ?";
         lineColumns << f.columnName();
     }
@@ -110,7 +108,8 @@ LineSave::Values LineSave::read(const tl::db::ProcContext& p) const {
         if (f.type == FieldType::Key || f.target == FieldTarget::ServerKept) continue;
         const QVariant value = field_value(p, i, f);
         if (f.type == FieldType::Id) v.ids.append(IdValue{&f, value.toLongLong()});
-        (f.target == FieldTarget::Line ? v.line : v.header) << value;
+        if (f.target != FieldTarget::Header) v.line << value;
+        if (f.target != FieldTarget::Line) v.header << value;
     }
     return v;
 }

@@ -5,7 +5,8 @@
 namespace tl::server {
 
 void register_warehouse(tl::db::ProcRegistry& r) {
-    for (documents::DocumentKind kind : {warehouse::stock_transfer(), warehouse::stock_count()})
+    for (documents::DocumentKind kind : {warehouse::stock_transfer(), warehouse::stock_count(),
+                                         warehouse::other_receipt(), warehouse::other_issue()})
         documents::register_document_kind(r, std::move(kind));
 }
 

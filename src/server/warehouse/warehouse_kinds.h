@@ -15,4 +15,14 @@ documents::DocumentKind stock_transfer();
 // batches; approval refuses lines whose book no longer is the stock.
 documents::DocumentKind stock_count();
 
+// The other receipt jxc_qtru ("QR", 其他入库): receives stock outside purchasing, a new
+// batch per line at its price; names an in/out kind (churuid), a reason that must not be
+// empty, a department and a handling employee on its header.
+documents::DocumentKind other_receipt();
+
+// The other issue jxc_qtchu ("QC", 其他出库): issues stock outside sales, naming its kind,
+// reason and people as the receipt does; its approval's flag 1 prices the lines at the
+// cost of the batches they took ("以系统成本价作为其他出库单价"), 0 keeps the typed prices.
+documents::DocumentKind other_issue();
+
 }  // namespace tl::server::warehouse
