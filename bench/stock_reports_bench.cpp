@@ -37,28 +37,43 @@ QString series(db::Engine engine, int count) {
         .arg(count);
 }
 
-// Goods, two warehouses, the batches and their consumptions; every batch but the two
-// newest of its item used up, those two holding 7 of their 10 each.
+// Day `i` % 365 of 2024 as a date-time.
+QString dayOfYear(db::Engine engine) {
+    if (engine == db::Engine::Postgres) return QStringLiteral("timestamp '2024-01-01' + (i % 365) * interval '1 day'");
+    return QStringLiteral("datetime('2024-01-01', '+' || (i % 365) || ' days')");
+}
+
+// Goods, two warehouses, the batches and their consumptions, each row recording what the
+// ledger records of its document (date, business kind, summary, outlet, maker, department,
+// employee, memo; a consumption also its line's batch number and expiry date); every batch
+// but the two newest of its item used up, those two holding 7 of their 10 each.
 void fill(db::Connection& c, int goods, int batches) {
     db::Transaction t(c);
     c.exec("insert into zl_ck (name) values ('主仓'), ('二仓')");
+    c.exec("insert into zl_yg (Y_code, y_wid, y_bid, Y_name) values ('Y01', 1, 1, '张三')");
     c.exec("insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid) select 'HP' || cast(i as varchar(10)), "
            "'货品' || cast(i as varchar(10)), 1, 1, 1, 1 from " +
            series(c.engine(), goods));
     const QString firstGoods = c.scalar("select min(autoid) from zl_hp").toString();
     const QString firstStore = c.scalar("select min(autoid) from zl_ck").toString();
     const QString attribute = c.scalar("select min(autoid) from zl_hk").toString();
+    const QString department = c.scalar("select min(autoid) from zl_bumen").toString();
+    const QString employee = c.scalar("select min(autoid) from zl_yg").toString();
     const QString perItem = QString::number(batches / goods);
     const QString item = QStringLiteral("((i - 1) % %1)").arg(goods);
     const QString batchOfItem = QStringLiteral("((i - 1) / %1)").arg(goods);
     const QString used = QStringLiteral("case when %1 < %2 - 2 then 10 else 3 end").arg(batchOfItem, perItem);
-    c.exec(QStringLiteral("insert into jxc_kucun (picino, hid, ckid, hkid, h_sl, h_sl_c, h_dj, doc_kind, dh, orderid) "
-                          "select 'B' || cast(i as varchar(10)), %1 + %2, %3 + %2 % 2, %4, 10, %5, 1 + i % 7, "
-                          "'bench', 'BD' || cast(i as varchar(10)), i from %6")
-               .arg(firstGoods, item, firstStore, attribute, used, series(c.engine(), batches)));
-    c.exec("insert into jxc_kucun_xh (picino, hid, ckid, hkid, sl, h_dj, doc_kind, dh, orderid) "
-           "select picino, hid, ckid, hkid, h_sl_c, h_dj, 'bench', 'XD' || cast(orderid as varchar(10)), orderid "
-           "from jxc_kucun");
+    c.exec(QStringLiteral("insert into jxc_kucun (picino, hid, ckid, hkid, h_sl, h_sl_c, h_dj, h_pihao, h_scrq, "
+                          "h_yxrq, doc_kind, dh, orderid, doc_rq, yw_kind, zhaiyao, wid, uid, bmid, sellid, h_memo) "
+                          "select 'B' || cast(i as varchar(10)), %1 + %2, %3 + %2 % 2, %4, 10, %5, 1 + i % 7, '', "
+                          "'2000-01-01 00:00:00', '2000-01-01 00:00:00', 'jxc_cg_rk', 'BD' || cast(i as varchar(10)), "
+                          "i, %6, '采购入库', '', 1, 1, %7, %8, '' from %9")
+               .arg(firstGoods, item, firstStore, attribute, used, dayOfYear(c.engine()), department, employee,
+                    series(c.engine(), batches)));
+    c.exec("insert into jxc_kucun_xh (picino, hid, ckid, hkid, sl, h_dj, doc_kind, dh, orderid, doc_rq, yw_kind, "
+           "zhaiyao, wid, uid, bmid, sellid, h_memo, h_pihao, h_yxrq) "
+           "select picino, hid, ckid, hkid, h_sl_c, h_dj, 'jxc_xs_ck', 'XD' || cast(orderid as varchar(10)), orderid, "
+           "doc_rq, '销售出库', '', wid, uid, bmid, sellid, '', h_pihao, h_yxrq from jxc_kucun");
     t.commit();
     if (c.engine() == db::Engine::Postgres) c.exec("vacuum analyze");
     else c.exec("analyze");

@@ -22,6 +22,8 @@ class Dataset;
 
 namespace tl::docengine {
 
+class LineLookups;
+
 // new: nothing saved is shown; loaded: a saved number; taken over: a source document's
 // header and lines shown as a new, unsaved document (saved into the number shown, if any).
 enum class DocumentState { New, Loaded, TakenOver };
@@ -170,6 +172,7 @@ public:
     // member points fen_kou := fen × h_je. False when a formula failed: units, amounts and
     // points were then left as they were.
     bool recalculate(LineFields& line) const;
+    bool recalculate(LineFields& line, LineLookups& lookups) const;
     // The same on the lines dataset's current row, written back into it.
     bool recalculateCurrentLine();
     // Deletes the current line, a stored one on the server too (`<kind>_mx_del`); DbError
@@ -192,6 +195,8 @@ public:
     QString creditProblem() const;
     QString checkHeader(bool wholeSave) const;
     QString checkLine(const LineFields& line) const;
+    // The same, with the answers of `lookups` (a save reads them for all its lines at once).
+    QString checkLine(const LineFields& line, LineLookups& lookups) const;
     // The :rq of the number and line saves: the stored date of a saved document; for a
     // new one the server's clock under sys_bit_server_dt, else the header's date with
     // the local time of day.

@@ -2,6 +2,7 @@
 #include "docengine/document_model.h"
 
 #include "docengine/document_model_sql.h"
+#include "docengine/line_lookups.h"
 #include "platform/db/dataset.h"
 #include "platform/db/value_text.h"
 #include "shell/contexts.h"
@@ -47,10 +48,15 @@ QString DocumentModel::checkHeader(bool wholeSave) const {
 }
 
 QString DocumentModel::checkLine(const LineFields& line) const {
+    LineLookups lookups(kind_, conn_);
+    return checkLine(line, lookups);
+}
+
+QString DocumentModel::checkLine(const LineFields& line, LineLookups& lookups) const {
     for (const NameCheck& c : kind_.lineChecks)
-        if (!sql::name_exists(conn_, c.table, c.nameColumn, line.text(c.key))) return c.text;
+        if (!lookups.exists(c, line.text(c.key))) return c.text;
     const QString code = line.text("h_code");
-    if (goodsFlags(code).batch) {
+    if (lookups.goodsFlags(code).batch) {
         if (line.isEmpty("h_pihao") && !kind_.batchNumberSuffix.isEmpty()) return code + kind_.batchNumberSuffix;
         if (line.isEmpty("h_yxrq") && !kind_.expirySuffix.isEmpty()) return code + kind_.expirySuffix;
     }

@@ -3,6 +3,7 @@
 
 #include "docengine/document_model_sql.h"
 #include "docengine/line_dataset.h"
+#include "docengine/line_lookups.h"
 #include "platform/db/dataset.h"
 #include "platform/db/procedures.h"
 #include "platform/db/value_text.h"
@@ -22,11 +23,7 @@ QString or_default(const QString& text, const QString& fallback) { return text.i
 
 }  // namespace
 
-GoodsFlags DocumentModel::goodsFlags(const QString& code) const {
-    const tl::db::ResultSet rs = conn_.select("select bit_cc,bit_ph from zl_hp where h_code=? limit 1", {code});
-    if (rs.rows.isEmpty()) return {};
-    return {tl::db::valueBool(rs.rows.first().value(0)), tl::db::valueBool(rs.rows.first().value(1))};
-}
+GoodsFlags DocumentModel::goodsFlags(const QString& code) const { return LineLookups(kind_, conn_).goodsFlags(code); }
 
 std::optional<PickPrecondition> DocumentModel::pickRefusal() const {
     for (const PickPrecondition& p : kind_.pickPreconditions)
@@ -126,17 +123,19 @@ QString DocumentModel::unitRatio(const QString& code, const QString& unit) const
 }
 
 UnitRule DocumentModel::unitRule(const QString& code, const QString& unit) const {
-    const tl::db::ResultSet rs = conn_.select(kItemUnits + " and J.name=? order by HJ.autoid limit 1", {code, unit});
-    if (rs.rows.isEmpty()) return {UnitRelation::Fixed, 1};
-    const QVariantList& r = rs.rows.first();
-    return {unit_relation_from_text(valueText(r.value(2))), tl::db::valueDouble(r.value(1))};
+    return LineLookups(kind_, conn_).unitRule(code, unit);
 }
 
 bool DocumentModel::recalculate(LineFields& line) const {
+    LineLookups lookups(kind_, conn_);
+    return recalculate(line, lookups);
+}
+
+bool DocumentModel::recalculate(LineFields& line, LineLookups& lookups) const {
     const auto evaluate = [](const QString& expression) { return tl::script::eval_expression(expression); };
     if (!apply_formulas(line, formulas_, evaluate)) return false;
     const QString code = line.text("h_code");
-    kind_.recalc(line, {unitRule(code, line.text("jy_h_jldw")), goodsFlags(code).sizeColour});
+    kind_.recalc(line, {lookups.unitRule(code, line.text("jy_h_jldw")), lookups.goodsFlags(code).sizeColour});
     if (kind_.memberPoints) line.set("fen_kou", line.number("fen") * line.number("h_je"));
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "docengine/document_store.h"
 #include "docengine/line_dataset.h"
+#include "docengine/line_lookups.h"
 #include "platform/db/dataset.h"
 #include "platform/db/error.h"
 
@@ -19,12 +20,14 @@ SaveResult DocumentModel::save() {
     if (kind_.closedPeriod.onSave && inClosedPeriod()) return refused(SaveResult::ClosedPeriod, kClosedPeriodText);
     if (const QString text = checkHeader(true); !text.isEmpty()) return refused(SaveResult::Refused, text);
     SaveResult result;
+    LineLookups lookups(kind_, conn_);
+    lookups.readAhead(lines_);
     for (int row = 0; row < lines_.recordCount(); ++row) {
         lines_.moveTo(row);
         // checked as recalculated, so a quantity typed but not yet recalculated counts
         LineFields line = read_line(lines_);
-        if (!recalculate(line)) result.formulaFailed = true;
-        if (const QString text = checkLine(line); !text.isEmpty()) return refused(SaveResult::Refused, text);
+        if (!recalculate(line, lookups)) result.formulaFailed = true;
+        if (const QString text = checkLine(line, lookups); !text.isEmpty()) return refused(SaveResult::Refused, text);
         write_line(lines_, line);
         lines_.post();
     }

@@ -21,6 +21,18 @@ qint64 integer(tl::db::Connection& c, const QString& statement, const QVariantLi
     return tl::db::valueInt(c.scalar(statement, params));
 }
 
+QVector<QVariantList> rows_for_names(tl::db::Connection& c, const QString& select, const QStringList& names,
+                                     const QString& tail) {
+    constexpr qsizetype kNamesPerStatement = 500;
+    QVector<QVariantList> rows;
+    for (qsizetype at = 0; at < names.size(); at += kNamesPerStatement) {
+        const QStringList some = names.mid(at, kNamesPerStatement);
+        const QString markers = QStringList(some.size(), QStringLiteral("?")).join(u',');
+        rows += c.select(select + " in (" + markers + ")" + tail, QVariantList(some.cbegin(), some.cend())).rows;
+    }
+    return rows;
+}
+
 bool name_exists(tl::db::Connection& c, const QString& table, const QString& column, const QString& name,
                  const QString& condition) {
     if (condition.isEmpty()) return id_of(c, table, column, name) != 0;

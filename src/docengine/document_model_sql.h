@@ -13,6 +13,11 @@ QString text(tl::db::Connection& c, const QString& statement, const QVariantList
 QStringList texts(tl::db::Connection& c, const QString& statement, const QVariantList& params = {});
 // A count or key of the first row (0 when there is none).
 qint64 integer(tl::db::Connection& c, const QString& statement, const QVariantList& params = {});
+// The rows of `select` + " in (?, ...)" + `tail` for every name of `names`, a few hundred
+// names to a statement: `select` ends with the column the names are compared to, `tail`
+// (an "order by") applies within each statement.
+QVector<QVariantList> rows_for_names(tl::db::Connection& c, const QString& select, const QStringList& names,
+                                     const QString& tail = {});
 // True when `table` has a row whose `column` is `name` and that satisfies `condition` (empty:
 // any row; names and condition from the descriptor only).
 bool name_exists(tl::db::Connection& c, const QString& table, const QString& column, const QString& name,

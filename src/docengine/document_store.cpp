@@ -20,9 +20,6 @@ bool line_source(ParamSource s) {
            s == ParamSource::OrderId;
 }
 
-// Names read per statement when the lines' ids are looked up.
-constexpr qsizetype kNamesPerLookup = 500;
-
 }  // namespace
 
 QStringList number_parameter_names(const DocumentKind& kind) {
@@ -123,18 +120,12 @@ void DocumentStore::lookUpLineIds(int first, int last) {
         if (p.source != ParamSource::LineId) continue;
         QSet<QString> names;
         for (int row = first; row < last; ++row) names << valueText(m_.lines_.value(row, p.from));
-        const QStringList all(names.cbegin(), names.cend());
         QHash<QString, qint64>& ids = lineIds_[p.name];
-        for (qsizetype at = 0; at < all.size(); at += kNamesPerLookup) {
-            const QStringList some = all.mid(at, kNamesPerLookup);
-            const QString markers = QStringList(some.size(), QStringLiteral("?")).join(u',');
-            // the first row of a name, as a lookup of one name takes it
-            const tl::db::ResultSet rows =
-                m_.conn_.select("select " + p.lookupColumn + ", autoid from " + p.lookupTable + " where " +
-                                    p.lookupColumn + " in (" + markers + ") order by autoid desc",
-                                QVariantList(some.cbegin(), some.cend()));
-            for (const QVariantList& row : rows.rows) ids.insert(valueText(row[0]), row[1].toLongLong());
-        }
+        // the first row of a name, as a lookup of one name takes it
+        const QVector<QVariantList> rows = sql::rows_for_names(
+            m_.conn_, "select " + p.lookupColumn + ", autoid from " + p.lookupTable + " where " + p.lookupColumn,
+            QStringList(names.cbegin(), names.cend()), " order by autoid desc");
+        for (const QVariantList& row : rows) ids.insert(valueText(row[0]), row[1].toLongLong());
     }
 }
 

@@ -2,8 +2,7 @@
 
 namespace tl::docengine {
 
-QString LineFields::text(const QString& name) const {
-    const QVariant v = value(name);
+QString line_text(const QVariant& v) {
     if (v.isNull()) return {};
     if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
     return v.toString().trimmed();

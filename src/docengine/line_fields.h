@@ -5,6 +5,9 @@
 
 namespace tl::docengine {
 
+// A line field's value as text: empty when null, numbers without a trailing ".0", trimmed.
+QString line_text(const QVariant& v);
+
 // One document line's fields as the engine computes on them, by lower-case field name. A field
 // that is missing or null is empty; numbers are read from whatever the line holds.
 class LineFields {
@@ -12,7 +15,7 @@ public:
     bool has(const QString& name) const { return values_.contains(name.toLower()); }
     QVariant value(const QString& name) const { return values_.value(name.toLower()); }
     bool isEmpty(const QString& name) const { return text(name).isEmpty(); }
-    QString text(const QString& name) const;
+    QString text(const QString& name) const { return line_text(value(name)); }
     double number(const QString& name) const;  // 0 when empty or not a number
     void set(const QString& name, const QVariant& v) { values_.insert(name.toLower(), v); }
     const QHash<QString, QVariant>& all() const { return values_; }

@@ -56,6 +56,41 @@ TEST_P(DocumentChecks, EachCheckRefusesWithItsTextAndSendsNothing) {
     EXPECT_EQ(scalar("select count(1) from jxc_cg_rk_zhu").toInt(), 0);
 }
 
+// The whole save reads the lines' names for all lines at once; the refusal is still that of
+// the first failing line, by the checks' order, and leaves that line current, the lines
+// before it recalculated.
+TEST_P(DocumentChecks, TheFirstFailingLineRefusesAndStaysCurrent) {
+    fillHeader();
+    addLine("A01", 1, 10);
+    addLine("B01", 1, 10);
+    addLine("A01", 1, 10);
+    addLine("B01", 1, 10);
+    const auto set = [this](int row, const char* field, const QVariant& value) {
+        lines->moveTo(row);
+        lines->edit();
+        lines->setValue(field, value);
+        lines->post();
+    };
+    set(0, "jy_h_sl", 3);  // typed, not yet recalculated: 3 boxes of 12
+    set(2, "h_code", "ZZ");
+    set(2, "jy_h_jldw", "桶");  // both unknown: the code is checked first
+    set(3, "hk_name", "x");
+    lines->moveTo(3);
+
+    const SaveResult r = model->save();
+    EXPECT_EQ(r.panelText, "货品编码为空或不正确,请重新选择");
+    EXPECT_EQ(lines->recNo(), 2);
+    EXPECT_EQ(lineText(0, "h_sl"), "36");
+    EXPECT_TRUE(model->number().isEmpty());
+
+    set(2, "h_code", "A01");  // mended: the unit of that line is the next refusal
+    EXPECT_EQ(model->save().panelText, "计量单位为空或不正确,请重新选择");
+    EXPECT_EQ(lines->recNo(), 2);
+    set(2, "jy_h_jldw", "箱");
+    EXPECT_EQ(model->save().panelText, "属性为空或不正确,请重新选择");
+    EXPECT_EQ(lines->recNo(), 3);
+}
+
 TEST_P(DocumentChecks, BatchItemNeedsExpiryButNotProductionDate) {
     exec("update zl_hp set bit_ph=1 where h_code='A01'");
     LineFields line;

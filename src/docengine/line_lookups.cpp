@@ -1,0 +1,80 @@
+#include "docengine/line_lookups.h"
+
+#include "docengine/document_model_sql.h"
+#include "docengine/line_fields.h"
+#include "platform/db/dataset.h"
+#include "platform/db/value_text.h"
+
+#include <QSet>
+
+namespace tl::docengine {
+
+namespace {
+
+const QString kCode = QStringLiteral("h_code");
+const QString kUnit = QStringLiteral("jy_h_jldw");
+
+QString names_key(const NameCheck& check) { return check.table + '.' + check.nameColumn + ' ' + check.condition; }
+
+// The distinct texts of `field` on every row, none when the lines have no such field.
+QStringList distinct_texts(const tl::db::Dataset& lines, const QString& field) {
+    if (lines.fieldIndex(field) < 0) return {};
+    QSet<QString> texts;
+    for (int row = 0; row < lines.recordCount(); ++row) texts << line_text(lines.value(row, field));
+    return {texts.cbegin(), texts.cend()};
+}
+
+}  // namespace
+
+void LineLookups::readAhead(const tl::db::Dataset& lines) {
+    for (const NameCheck& check : kind_.lineChecks)
+        if (!check.table.isEmpty()) readNames(check, distinct_texts(lines, check.key));
+    readGoods(distinct_texts(lines, kCode));
+}
+
+bool LineLookups::exists(const NameCheck& check, const QString& name) {
+    if (check.table.isEmpty()) return !name.isEmpty();
+    const QHash<QString, bool>& known = names_[names_key(check)];
+    if (!known.contains(name)) readNames(check, {name});
+    return names_[names_key(check)].value(name);
+}
+
+GoodsFlags LineLookups::goodsFlags(const QString& code) {
+    if (!flags_.contains(code)) readGoods({code});
+    return flags_.value(code);
+}
+
+UnitRule LineLookups::unitRule(const QString& code, const QString& unit) {
+    if (!units_.contains(code)) readGoods({code});
+    return units_.value(code).value(unit, UnitRule{UnitRelation::Fixed, 1});
+}
+
+void LineLookups::readNames(const NameCheck& check, const QStringList& names) {
+    QHash<QString, bool>& known = names_[names_key(check)];
+    for (const QString& name : names) known.insert(name, false);
+    const QString select = "select " + check.nameColumn + " from " + check.table + " where " + check.nameColumn;
+    const QString condition = check.condition.isEmpty() ? QString() : " and " + check.condition;
+    for (const QVariantList& row : sql::rows_for_names(conn_, select, names, condition))
+        known.insert(tl::db::valueText(row[0]), true);
+}
+
+// The flags and every unit of the goods items of `codes`.
+void LineLookups::readGoods(const QStringList& codes) {
+    for (const QString& code : codes) {
+        flags_.insert(code, {});
+        units_.insert(code, {});
+    }
+    const auto rows = [this, &codes](const QString& select, const QString& tail = {}) {
+        return sql::rows_for_names(conn_, select, codes, tail);
+    };
+    for (const QVariantList& r : rows("select h_code, bit_cc, bit_ph from zl_hp where h_code"))
+        flags_.insert(tl::db::valueText(r[0]), {tl::db::valueBool(r[1]), tl::db::valueBool(r[2])});
+    // a unit's first row wins, as a look-up of one unit takes it
+    for (const QVariantList& r : rows("select H.h_code, J.name, HJ.bv, HJ.kind from zl_hp_hj HJ join zl_hp H on "
+                                      "HJ.hid=H.autoid join zl_h_jldw J on HJ.hjid=J.autoid where H.h_code",
+                                      " order by HJ.autoid desc"))
+        units_[tl::db::valueText(r[0])].insert(
+            tl::db::valueText(r[1]), {unit_relation_from_text(tl::db::valueText(r[3])), tl::db::valueDouble(r[2])});
+}
+
+}  // namespace tl::docengine
