@@ -13,7 +13,7 @@ using PeriodCloseKinds = DocumentTest;
 
 TEST_P(PeriodCloseKinds, ClosesTheLedgerKindsAndLeavesOrdersAndQuotationsOpen) {
     const QMap<QString, int> closed{{"jxc_cg_yd", 0}, {"jxc_cg_rk", 1}, {"jxc_cg_th", 1}, {"jxc_xs_bj", 0},
-                                    {"jxc_xs_yd", 0}, {"jxc_xs_ck", 1}, {"jxc_xs_th", 1}};
+                                    {"jxc_xs_yd", 0}, {"jxc_xs_ck", 1}, {"jxc_xs_th", 1}, {"jxc_kc_db", 1}};
     conn->exec("insert into zl_qy_kehu (K_code, K_name, qyid) values ('K01', '茶客', 1)");
     QMap<QString, QString> documents;
     for (const DocumentKind* kind : tl::server::documents::registered_document_kinds()) {
