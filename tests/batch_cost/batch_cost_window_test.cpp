@@ -60,7 +60,9 @@ protected:
 
 TEST_P(BatchCostWindowTest, KindClosedFlagAndTextFiltersNarrowTheList) {
     ScriptedMessages script;
+    // closed as the period close leaves a document: its header and its batches
     exec("update jxc_cg_rk_zhu set bit_jz=1 where dh=?", {secondReceipt});
+    exec("update jxc_kucun set bit_jz=1 where dh=?", {secondReceipt});
     const QStringList all{firstReceipt, opening, secondReceipt, otherReceipt};
     const struct {
         const char* control;

@@ -1,7 +1,7 @@
 #include "server/documents/issued_cost.h"
 
 #include "platform/db/value_text.h"
-#include "server/stock/ledger.h"
+#include "server/documents/stock_posting.h"
 
 #include <QHash>
 #include <algorithm>
@@ -87,7 +87,7 @@ void receive_at_issued_cost(tl::db::Connection& c, const DocumentKind& kind, con
     const tl::db::ResultSet rows = c.select("select orderid, hid, h_sl, old_dh, orderid1 from " + kind.lines() +
                                                 " where dh = ? order by hid, orderid",
                                             {dh});
-    const stock::DocumentLines doc{kind.key, kind.lines(), dh, kind.header(), {}, kind.side};
+    const stock::DocumentLines doc = document_lines(kind, dh);
     for (const QVariantList& row : rows.rows) {
         const ReturnedLine line{tl::db::valueInt(row[0]), tl::db::valueInt(row[1]), tl::db::valueDouble(row[2]),
                                 kind.sourceKind.isEmpty() ? QString() : tl::db::valueText(row[3]).trimmed(),

@@ -12,8 +12,14 @@ namespace {
 
 using stock::LinePortion;
 
-stock::DocumentLines lines_of(const DocumentKind& kind, const QString& dh, LinePortion portion = LinePortion::Whole) {
-    return {kind.key, kind.lines(), dh, kind.header(), {}, kind.side, portion};
+// The batch cost change shows the partner of a batch's document from the table its kid names.
+QString partner_side(const DocumentKind& kind) {
+    for (const SaveField& f : kind.saveFields) {
+        if (f.name != QLatin1String("kid")) continue;
+        if (f.refTable == QLatin1String("zl_qy_gys")) return QStringLiteral("G");
+        if (f.refTable == QLatin1String("zl_qy_kehu")) return QStringLiteral("K");
+    }
+    return {};
 }
 
 stock::DocumentDetails details(const DocumentKind& kind, const QString& dh, const StockSide& side,
@@ -23,19 +29,19 @@ stock::DocumentDetails details(const DocumentKind& kind, const QString& dh, cons
 
 void receive(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
     if (kind.receiptCost == ReceiptCost::IssuedCost) receive_at_issued_cost(c, kind, dh);
-    else stock::receive(c, lines_of(kind, dh));
+    else stock::receive(c, document_lines(kind, dh));
     stock::post_serials_and_cells(c, details(kind, dh, kind.side), 1);
 }
 
 void issue(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
-    stock::issue(c, lines_of(kind, dh));
+    stock::issue(c, document_lines(kind, dh));
     stock::post_serials_and_cells(c, details(kind, dh, kind.side), -1);
     stock::refuse_serials_not_in_stock(c, kind.key, dh);
 }
 
 // The goods leave one side and enter the other, S/N numbers and cells with them.
 void transfer(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
-    stock::transfer(c, lines_of(kind, dh), kind.inSide);
+    stock::transfer(c, document_lines(kind, dh), kind.inSide);
     stock::post_serials_and_cells(c, details(kind, dh, kind.side), -1);
     stock::post_serials_and_cells(c, details(kind, dh, kind.inSide), 1);
     stock::refuse_serials_not_in_stock(c, kind.key, dh);
@@ -44,8 +50,8 @@ void transfer(tl::db::Connection& c, const DocumentKind& kind, const QString& dh
 // The losses are issued before the gains are received, so that no loss draws on a gain of
 // the same count, which its reverse approval could then not take back.
 void book_difference(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
-    stock::issue(c, lines_of(kind, dh, LinePortion::Losses));
-    stock::receive(c, lines_of(kind, dh, LinePortion::Gains));
+    stock::issue(c, document_lines(kind, dh, LinePortion::Losses));
+    stock::receive(c, document_lines(kind, dh, LinePortion::Gains));
     stock::post_serials_and_cells(c, details(kind, dh, kind.side, LinePortion::Losses), -1);
     stock::post_serials_and_cells(c, details(kind, dh, kind.side, LinePortion::Gains), 1);
     stock::refuse_serials_not_in_stock(c, kind.key, dh);
@@ -68,6 +74,10 @@ void refuse_negative_quantities(tl::db::Connection& c, const DocumentKind& kind,
 
 }  // namespace
 
+stock::DocumentLines document_lines(const DocumentKind& kind, const QString& dh, LinePortion portion) {
+    return {kind.key, kind.lines(), dh, kind.header(), {}, kind.side, portion, partner_side(kind)};
+}
+
 void post_stock(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
     switch (kind.stock) {
     case StockDirection::None: return;
@@ -82,7 +92,7 @@ void post_stock(tl::db::Connection& c, const DocumentKind& kind, const QString& 
 // comes before anything was given back.
 void unpost_stock(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
     if (kind.stock == StockDirection::None) return;
-    if (kind.stock != StockDirection::Issue) stock::undo_receive(c, lines_of(kind, dh), kBatchConsumed);
+    if (kind.stock != StockDirection::Issue) stock::undo_receive(c, document_lines(kind, dh), kBatchConsumed);
     if (kind.stock != StockDirection::Receive) stock::undo_issue(c, kind.key, dh);
     stock::undo_serials_and_cells(c, kind.key, dh);
 }

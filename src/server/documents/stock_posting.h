@@ -3,8 +3,13 @@
 // approval takes it back.
 #include "platform/db/connection.h"
 #include "server/documents/document_kind.h"
+#include "server/stock/ledger.h"
 
 namespace tl::server::documents {
+
+// The document's lines as the ledger books them: the kind's tables, side and partner.
+stock::DocumentLines document_lines(const DocumentKind& kind, const QString& dh,
+                                    stock::LinePortion portion = stock::LinePortion::Whole);
 
 // Receiving kinds: a batch per line, at the line's cost or, by the kind's receiptCost, at
 // the cost its goods left with (a batch per cost then). Issuing kinds: each line's quantity

@@ -4,6 +4,8 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/value_text.h"
+#include "server/shell/period_close.h"
+#include "server/table_names.h"
 
 #include <cmath>
 
@@ -11,27 +13,22 @@ namespace tl::server::stock {
 
 namespace {
 
-// The tables whose lines bring stock in, each with the ledger kind of its batches. A
-// table name from the client is only ever looked up here, never put into a statement.
-struct IncomingLines {
-    QString table;
-    QString kind;
-};
-
-const QVector<IncomingLines>& incoming_lines() {
-    static const QVector<IncomingLines> tables{
-        {QStringLiteral("jxc_cg_rk_mx"), QStringLiteral("jxc_cg_rk")},
-        {QStringLiteral("jxc_xs_th_mx"), QStringLiteral("jxc_xs_th")},
-        {QStringLiteral("jxc_kucun_csh"), QStringLiteral("jxc_kucun_csh")},
-    };
-    return tables;
+// The tables whose lines brought stock in are those the ledger's batches name as their
+// lines' (a batch a transfer made names the line that moved it, but came from another). A
+// table name from the client is only ever looked up among them, never put into a
+// statement.
+QString known_table(const tl::db::ProcContext& p, const QString& name) {
+    const QVariant table = p.conn.scalar(
+        QStringLiteral("select line_table from jxc_kucun where line_table = ? and from_picino is null limit 1"), {name});
+    if (table.isNull()) p.fail(QStringLiteral("“%1”不是可以调价的明细表。").arg(name));
+    return checked_identifier(table.toString());
 }
 
-const IncomingLines& known_table(const tl::db::ProcContext& p, const QString& name) {
-    for (const IncomingLines& lines : incoming_lines())
-        if (lines.table.compare(name, Qt::CaseInsensitive) == 0) return lines;
-    p.fail(QStringLiteral("“%1”不是可以调价的明细表。").arg(name));
-}
+// The batches of line (line_table ?, mxid ?) and every batch a transfer made of a part of
+// one of them, however often moved on: they all hold goods at that line's cost.
+const QString kLineBatches = QStringLiteral(
+    "with recursive T(picino) as (select picino from jxc_kucun where line_table = ? and mxid = ? and from_picino is "
+    "null union all select B.picino from jxc_kucun B join T on B.from_picino = T.picino) ");
 
 // The typed price, held to what a batch's cost column can store (finite, in range, rounded
 // to its places); anything that is not a number gets the window's own words.
@@ -43,34 +40,34 @@ double new_price(const tl::db::ProcContext& p, int i) {
     return cost ? tl::db::fitToColumn(price, *cost, QStringLiteral("h_pici_dj")).toDouble() : price;
 }
 
-// pici_tiaojia_pro(dh, mxid, price, table1): every batch of the line and every issue
-// already drawn from those batches take the new unit cost, so that what is left in stock,
-// what went out and the history of the stock are all valued at it. The goods item's row
-// is locked first, as every posting does: a price change and an issue of the same item
-// take turns, and no issue records the old cost of a batch after its change.
+// pici_tiaojia_pro(dh, mxid, price, table1): every batch of the line, every batch a
+// transfer made of them, and every issue already drawn from any of those take the new unit
+// cost, so that what is left in stock, what went out and the history of the stock are all
+// valued at it. The goods item's row is locked first, as every posting does: a price
+// change and an issue of the same item take turns, and no issue records the old cost of a
+// batch after its change.
 void pici_tiaojia_pro(tl::db::ProcContext& p) {
     const QString dh = p.text(0);
     const qint64 mxid = p.integer(1);
     const double price = new_price(p, 2);
-    const IncomingLines& lines = known_table(p, p.text(3));
-    const tl::db::ResultSet line =
-        p.conn.select("select dh, orderid, hid from " + lines.table + " where autoid = ?", {mxid});
+    const QString table = known_table(p, p.text(3));
+    const tl::db::ResultSet line = p.conn.select("select dh, hid from " + table + " where autoid = ?", {mxid});
     if (line.rows.isEmpty()) p.fail(QStringLiteral("找不到要调价的明细（%1）。").arg(mxid));
     if (tl::db::valueText(line.rows[0][0]).trimmed() != dh)
         p.fail(QStringLiteral("明细（%1）不属于单据“%2”。").arg(mxid).arg(dh));
-    const QVariantList batches{lines.kind, dh, line.rows[0][1]};
-    p.conn.exec(QStringLiteral("update zl_hp set kc_sl = kc_sl where autoid = ?"), {line.rows[0][2]});
-    if (p.conn.execCount(QStringLiteral("update jxc_kucun set h_dj = ? where doc_kind = ? and dh = ? and orderid = ?"),
-                         QVariantList{price} + batches) == 0)
+    p.conn.exec(QStringLiteral("update zl_hp set kc_sl = kc_sl where autoid = ?"), {line.rows[0][1]});
+    const QVariantList batches{table, mxid, price};
+    if (p.conn.execCount(kLineBatches + "update jxc_kucun set h_dj = ? where picino in (select picino from T)",
+                         batches) == 0)
         p.fail(QStringLiteral("单据“%1”未审核，明细没有入库批次。").arg(dh));
-    p.conn.exec(QStringLiteral("update jxc_kucun_xh set h_dj = ? where picino in (select picino from jxc_kucun "
-                               "where doc_kind = ? and dh = ? and orderid = ?)"),
-                QVariantList{price} + batches);
+    p.conn.exec(kLineBatches + "update jxc_kucun_xh set h_dj = ? where picino in (select picino from T)", batches);
 }
 
 }  // namespace
 
 void register_batch_cost_change(tl::db::ProcRegistry& r) {
+    // the batch cost change lists batches by their documents' period-close flag
+    register_closable_table(QStringLiteral("jxc_kucun"), QStringLiteral("doc_rq"));
     r.add({"pici_tiaojia_pro", {{"dh"}, {"mxid"}, {"h_pici_dj"}, {"table1"}}, pici_tiaojia_pro});
 }
 

@@ -17,21 +17,39 @@ constexpr double kNothing = 1e-9;
 const QString kRecord = QStringLiteral("doc_rq, yw_kind, zhaiyao, wid, uid, bmid, sellid, h_memo");
 constexpr int kRecordSize = 8;
 
-// The document's lines (M), joined to their header (ZH), and the values of kRecord over
-// them, with what those bind (before any parameter of the statement's condition).
+// What a batch records besides of the line that brought it in, for the batch cost change:
+// the line's table and autoid, price, amount, tax rate and price with tax, its document's
+// invoice number, partner side and partner, and its period-close flag.
+const QString kBatchRecord =
+    QStringLiteral("line_table, mxid, line_dj, line_je, t_lv, t_dj, fp_no, k_side, kid, bit_jz");
+
+// The document's lines (M), joined to their header (ZH), and the values of kRecord and
+// kBatchRecord over them, with what each binds (before any parameter of the statement's
+// condition).
 struct Source {
     QString from;
     QString record;
     QVariantList params;
+    QString batchRecord;
+    QVariantList batchParams;
 };
 
-Source source_of(const DocumentLines& d) {
+// The header's column, or null for a kind whose header has none.
+QString header_column(tl::db::Connection& c, const DocumentLines& d, const QString& name) {
+    return c.columnType(d.header, name) ? "ZH." + name : QStringLiteral("null");
+}
+
+Source source_of(tl::db::Connection& c, const DocumentLines& d) {
     const QString lines = checked_identifier(d.table) + QStringLiteral(" M");
     if (d.header.isEmpty())
-        return {lines, QStringLiteral("M.rq, ?, null, M.wid, M.uid, 0, M.sellid, null"), {d.caption}};
+        return {lines, QStringLiteral("M.rq, ?, null, M.wid, M.uid, 0, M.sellid, null"), {d.caption},
+                QStringLiteral("?, M.autoid, M.h_dj, M.h_je, 0, 0, null, null, null, M.bit_jz"), {d.table}};
     return {lines + " join " + checked_identifier(d.header) + " ZH on ZH.dh = M.dh",
             QStringLiteral("ZH.rq, ZH.yw_kind, ZH.zhaiyao, ZH.wid, ZH.uid, M.bmid, M.sellid, M.h_memo"),
-            {}};
+            {},
+            "?, M.autoid, M.h_dj, M.h_je, M.T_lv, M.t_dj, " + header_column(c, d, QStringLiteral("fp_no")) + ", ?, " +
+                header_column(c, d, QStringLiteral("kid")) + ", ZH.bit_jz",
+            {d.table, d.partnerSide.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(d.partnerSide)}};
 }
 
 // The booked lines of document ? among the lines M, and a line's booked quantity.
@@ -103,16 +121,16 @@ void receive(tl::db::Connection& c, const DocumentLines& doc) {
     c.exec("update " + lines + " set picino = dh || '-' || cast(orderid as varchar(20)) where autoid in " +
                "(select M.autoid from " + lines + " M where " + booked(doc) + ")",
            {doc.dh});
-    const Source s = source_of(doc);
+    const Source s = source_of(c, doc);
     c.exec(
         "insert into jxc_kucun (picino, hid, ckid, hkid, h_sl, h_dj, h_pihao, h_scrq, h_yxrq, doc_kind, dh, "
         "orderid, " +
-            kRecord + ") select M.picino, M.hid, " + column(doc.side.warehouse) + ", " + column(doc.side.attribute) +
-            ", " + quantity(doc) +
+            kRecord + ", " + kBatchRecord + ") select M.picino, M.hid, " + column(doc.side.warehouse) + ", " +
+            column(doc.side.attribute) + ", " + quantity(doc) +
             ", case when M.h_sl <> 0 then M.h_je * 1.0 / M.h_sl else 0 end, M.h_pihao, M.h_scrq, M.h_yxrq, ?, "
             "M.dh, M.orderid, " +
-            s.record + " from " + s.from + " where " + booked(doc),
-        QVariantList{doc.kind} + s.params + QVariantList{doc.dh});
+            s.record + ", " + s.batchRecord + " from " + s.from + " where " + booked(doc),
+        QVariantList{doc.kind} + s.params + s.batchParams + QVariantList{doc.dh});
 }
 
 void receive_line(tl::db::Connection& c, const DocumentLines& doc, qint64 orderid, const QVector<CostPart>& parts) {
@@ -126,18 +144,20 @@ void receive_line(tl::db::Connection& c, const DocumentLines& doc, qint64 orderi
            QVariantList{received} + line);
     const QString picino = doc.dh + '-' + QString::number(orderid);
     c.exec("update " + lines + " set picino = ? where dh = ? and orderid = ?", QVariantList{picino} + line);
-    const Source s = source_of(doc);
+    const Source s = source_of(c, doc);
     const QString insert =
         "insert into jxc_kucun (picino, hid, ckid, hkid, h_sl, h_dj, h_pihao, h_scrq, h_yxrq, doc_kind, dh, orderid, " +
-        kRecord + ") select ?, M.hid, " + column(doc.side.warehouse) + ", " + column(doc.side.attribute) +
+        kRecord + ", " + kBatchRecord + ", from_picino) select ?, M.hid, " + column(doc.side.warehouse) + ", " +
+        column(doc.side.attribute) +
         ", ?, ?, case when B.picino is null then M.h_pihao else B.h_pihao end, case when B.picino is null then "
         "M.h_scrq else B.h_scrq end, case when B.picino is null then M.h_yxrq else B.h_yxrq end, ?, M.dh, "
         "M.orderid, " +
-        s.record + " from " + s.from + " left join jxc_kucun B on B.picino = ? where M.dh = ? and M.orderid = ?";
+        s.record + ", " + s.batchRecord + ", B.picino from " + s.from +
+        " left join jxc_kucun B on B.picino = ? where M.dh = ? and M.orderid = ?";
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const QString batch = i == 0 ? picino : picino + '-' + QString::number(i + 1);
         c.exec(insert, QVariantList{batch, parts[i].quantity, parts[i].unitCost, doc.kind} + s.params +
-                           QVariantList{parts[i].batch} + line);
+                           s.batchParams + QVariantList{parts[i].batch} + line);
     }
 }
 
@@ -159,7 +179,7 @@ void undo_receive(tl::db::Connection& c, const DocumentLines& doc, const QString
 // here, recorded many to a statement, and the batches raised by them in one statement.
 QVector<Consumption> issue(tl::db::Connection& c, const DocumentLines& doc) {
     move_goods_stock(c, doc, -1);
-    const Source s = source_of(doc);
+    const Source s = source_of(c, doc);
     const tl::db::ResultSet rows = c.select(
         "select M.orderid, M.hid, " + column(doc.side.warehouse) + ", " + column(doc.side.attribute) + ", " +
             quantity(doc) + ", B.picino, B.h_sl - B.h_sl_c, B.h_dj, " + s.record + ", M.h_pihao, M.h_yxrq from " +

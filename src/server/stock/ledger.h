@@ -7,7 +7,9 @@
 //
 // Every row of the ledger records what the stock reports show of the document that booked
 // it (its date, business kind, summary, outlet and maker; the line's department, employee
-// and memo), so that the stock history reads the ledger alone, whatever kind booked it.
+// and memo), so that the stock history reads the ledger alone, whatever kind booked it; a
+// batch also what the batch cost change lists of its line (its table and autoid, price,
+// amount and tax, the document's invoice number, partner and period-close flag).
 #include "platform/db/connection.h"
 #include "server/stock/stock_side.h"
 
@@ -27,6 +29,9 @@ struct DocumentLines {
     QString caption;
     StockSide side;
     LinePortion portion = LinePortion::Whole;
+    // The side of the partner its header's kid names ("G" supplier, "K" customer), which
+    // the batches record; empty for a kind without partner.
+    QString partnerSide;
 };
 
 // A new batch per line of the document: its quantity at the unit cost h_je / h_sl (the
