@@ -23,13 +23,6 @@ const Pair kPairs[] = {{kPurchaseOrder, kReceipt},
 const QString kReceiving[] = {kReceipt, kSalesReturn};
 const QString kIssuing[] = {kPurchaseReturn, kDelivery};
 
-// Where the invoiced kinds' save carries the partner and its kind text, and where the
-// sales kinds insert the line's points.
-constexpr int kPartner = 24;
-constexpr int kYwKind = 30;
-constexpr int kAfterQuantity = 38;
-constexpr int kOrderLineFields = 23;
-
 }  // namespace
 
 void ChainTest::SetUp() {
@@ -46,19 +39,10 @@ QString ChainTest::open(Connection& c, const QString& kind) {
 
 qint64 ChainTest::put(Connection& c, const QString& kind, const QString& dh, const Line& line) {
     const qint64 partner = is_sales(kind) ? customer : supplier;
-    QVariantList args = save_args(dh, line);
-    if (is_order(kind)) {
-        const double price = line.quantity != 0 ? line.amount / line.quantity : 0;
-        args = args.mid(0, kOrderLineFields);
-        args << "2024-03-10 09:30:00" << partner << "" << "" << "上海" << "2024-03-20 00:00:00" << "" << "订单" << 0
-             << "1" << line.quantity << price << "0" << "0" << "0" << "0" << "0" << "0" << line.orderid;
-    } else if (is_sales(kind)) {
-        args[kPartner] = partner;
-        args[kYwKind] = QStringLiteral("销售");
-        args.insert(kAfterQuantity, 0);
-        args.insert(kAfterQuantity, 0);
-    }
-    return call(c, kind + "_save", args).results.value(0).rows.value(0).value(0).toLongLong();
+    NamedValues args = save_args(dh, line);
+    if (is_order(kind)) args = order_args(args, partner, QStringLiteral("订单"));
+    else if (is_sales(kind)) args = sales_args(args, partner, QStringLiteral("销售"));
+    return args.call(c, kind + "_save").results.value(0).rows.value(0).value(0).toLongLong();
 }
 
 QString ChainTest::saved(Connection& c, const QString& kind, const QVector<Line>& lines) {
