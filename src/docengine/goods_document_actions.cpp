@@ -105,11 +105,15 @@ bool GoodsDocumentWindow::stockSufficient(const Step& step) {
     return false;
 }
 
+void GoodsDocumentWindow::showDocumentDate(const QDateTime& time) {
+    if (const HeaderField* date = kind_.headerField(kDocumentDateKey)) panelOf(*date)->setDateTime(date->control, time);
+}
+
 // Approval or reverse approval at the action time, which the date picker then shows.
 void GoodsDocumentWindow::callApproval(bool approve) {
     pushHeader();
     const QDateTime time = model_->actionTime();
-    if (const HeaderField* date = kind_.headerField(kDocumentDateKey)) panelOf(*date)->setDateTime(date->control, time);
+    showDocumentDate(time);
     const CallResult result = approve ? model_->approve(time) : model_->reverse(time);
     showHeaderValues();  // as stored: the model read it back
     setStatusText(result.panelText);
