@@ -1,9 +1,8 @@
 #include "doccash/cash_dialog.h"
 
 #include "doccash/amount_text.h"
-#include "docengine/document_field_panel.h"
 #include "docengine/goods_document_window.h"
-#include "platform/db/procedures.h"
+#include "platform/db/named_call.h"
 #include "platform/db/value_text.h"
 #include "platform/ui/first_show.h"
 #include "platform/ui/guarded.h"
@@ -96,8 +95,8 @@ QLineEdit* CashDialog::addAmount(const QString& label, const QString& name) {
 void CashDialog::Action_showExecute() {
     tl::shell::fill_combo(*account_, QStringLiteral("select name as name from zl_zhanghu where bit_en=1"));
     tl::shell::fill_combo(*method_, QStringLiteral("select name as name from zl_fangshi where bit_en=1"));
-    partner_->setText(opener_.headerPanel()->text("combox_kid"));
-    number_->setText(opener_.headerPanel()->text("edit_dh"));
+    partner_->setText(opener_.headerText(tl::docengine::ListSource::Partners));
+    number_->setText(opener_.number());
     readDocument();
     readSettlement();
     if (account_->currentText().isEmpty())
@@ -233,16 +232,27 @@ void CashDialog::Action_okExecute() {
     if (kind_.stockCheck && !opener_.showStockShortages(stockStep)) return;
 
     const QDateTime time = opener_.model().actionTime();
-    opener_.headerPanel()->setDateTime("dtp_rq", time);
+    opener_.showDocumentDate(time);
     const QString account = idOf(QStringLiteral("zl_zhanghu"), account_);
     if (account.isEmpty()) refuse(QStringLiteral("账户信息不正确！请重新选择"));
     const QString method = idOf(QStringLiteral("zl_fangshi"), method_);
     if (method.isEmpty()) refuse(QStringLiteral("方式信息不正确！请重新选择"));
     try {
         tl::db::call(account_set(), kind_.procedure,
-                     {number_->text(), time.toString(tl::db::kDateTimeFormat), time.toString(QStringLiteral("yyyyMM")),
-                      tl::shell::cur_wid, tl::shell::cur_uid, kid_, bmid_, sellid_, account, method, amount(writeOff_),
-                      amount(paid_), amount(handedOver_), amount(change_)});
+                     tl::db::NamedArgs{{"yw_dh", number_->text()},
+                                       {"rq", time.toString(tl::db::kDateTimeFormat)},
+                                       {"rq_ym", time.toString(QStringLiteral("yyyyMM"))},
+                                       {"wid", tl::shell::cur_wid},
+                                       {"uid", tl::shell::cur_uid},
+                                       {"kid", kid_},
+                                       {"bmid", bmid_},
+                                       {"sellid", sellid_},
+                                       {"zhid", account},
+                                       {"fsid", method},
+                                       {"zk_je", amount(writeOff_)},
+                                       {"fk_je", amount(paid_)},
+                                       {"shifukuan", amount(handedOver_)},
+                                       {"zhaoling", amount(change_)}});
     } catch (const tl::db::DbError& e) {
         statusLabel()->setText(e.text());
         statusLabel()->show();

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 
 namespace tl::docengine {
 
@@ -317,9 +318,9 @@ struct DocumentKind {
     QString numberProc;     // `<key>_zhu_dh`: (:kid,:rq,:wid,:uid,:my_head,:dh output)
     QString saveProc;       // `<key>_save` with `saveParams`; returns the row `orderid`
     QString lineDeleteProc; // `<key>_mx_del` (:dh,:orderid)
-    QString approveProc;    // `<key>_zhu_en` (dh, uid, time[, approveExtraArgs])
-    QVariantList approveExtraArgs;  // the receipt's trailing 0
-    ApprovalOption approvalOption;  // its state sent after approveExtraArgs
+    QString approveProc;    // `<key>_zhu_en` (dh, uid, time[, flag])
+    std::optional<int> approvalFlag;  // the receipt's flag 0 after the time
+    ApprovalOption approvalOption;    // a check box whose state is sent as the flag
     QString reverseProc;    // `<key>_zhu_en_f` (dh, uid, time); empty: no reverse approval
     QString deleteProc;     // `<key>_zhu_del` (dh)
 

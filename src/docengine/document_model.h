@@ -246,8 +246,8 @@ private:
     QVariantList lastPriceParams(const QString& code) const;
     std::optional<QString> rateOf(const QString& taxType) const;
     SaveResult store(const std::function<void()>& write, SaveResult result);
-    CallResult callAndReadBack(const QString& proc, const QVariantList& args, int wanted, const QString& done,
-                               const QString& failed);
+    CallResult callAndReadBack(const QString& proc, const QStringList& names, const QVariantList& args, int wanted,
+                               const QString& done, const QString& failed);
 
     const DocumentKind& kind_;
     tl::db::Connection& conn_;

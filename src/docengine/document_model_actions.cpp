@@ -3,8 +3,9 @@
 
 #include "docengine/document_model_queries.h"
 #include "docengine/document_model_sql.h"
+#include "docengine/document_store.h"
 #include "platform/db/dataset.h"
-#include "platform/db/procedures.h"
+#include "platform/db/named_call.h"
 #include "platform/db/value_text.h"
 #include "shell/contexts.h"
 #include "shell/document_checks.h"
@@ -71,23 +72,25 @@ QString DocumentModel::approvalTimeArgument(const QDateTime& time) const {
 
 CallResult DocumentModel::approve(const QDateTime& time, const QVariantList& options) {
     QVariantList args = {number_, tl::shell::cur_uid.toLongLong(), approvalTimeArgument(time)};
-    args << kind_.approveExtraArgs << options;
-    return callAndReadBack(kind_.approveProc, args, 1, QStringLiteral("审核成功"),
+    if (kind_.approvalFlag) args << *kind_.approvalFlag;
+    args << options;
+    return callAndReadBack(kind_.approveProc, approval_parameter_names(kind_), args, 1, QStringLiteral("审核成功"),
                            QStringLiteral("审核失败,请重新操作"));
 }
 
 CallResult DocumentModel::reverse(const QDateTime& time) {
     const QVariantList args = {number_, tl::shell::cur_uid.toLongLong(), approvalTimeArgument(time)};
-    return callAndReadBack(kind_.reverseProc, args, 0, QStringLiteral("反审核成功"),
+    return callAndReadBack(kind_.reverseProc, reverse_parameter_names(), args, 0, QStringLiteral("反审核成功"),
                            QStringLiteral("反审核失败,请重新操作"));
 }
 
-// Calls the procedure, then believes the stored header (its bit_en) rather than the call's return.
-CallResult DocumentModel::callAndReadBack(const QString& proc, const QVariantList& args, int wanted,
-                                          const QString& done, const QString& failed) {
+// Calls the procedure by its parameter names, then believes the stored header (its bit_en)
+// rather than the call's return.
+CallResult DocumentModel::callAndReadBack(const QString& proc, const QStringList& names, const QVariantList& args,
+                                          int wanted, const QString& done, const QString& failed) {
     CallResult r;
     try {
-        tl::db::call(conn_, proc, args);
+        tl::db::NamedCall(proc, names)(conn_, args);
     } catch (const tl::db::DbError& e) {
         r.reason = e.text();
     }
@@ -99,7 +102,7 @@ CallResult DocumentModel::callAndReadBack(const QString& proc, const QVariantLis
 
 void DocumentModel::remove() {
     if (number_.isEmpty()) return;
-    tl::db::call(conn_, kind_.deleteProc, {number_});
+    tl::db::NamedCall(kind_.deleteProc, delete_parameter_names())(conn_, {number_});
     newDocument();
 }
 

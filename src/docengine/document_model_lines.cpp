@@ -5,7 +5,7 @@
 #include "docengine/line_dataset.h"
 #include "docengine/line_lookups.h"
 #include "platform/db/dataset.h"
-#include "platform/db/procedures.h"
+#include "platform/db/named_call.h"
 #include "platform/db/value_text.h"
 #include "platform/script/eval_expression.h"
 #include "shell/class_pub.h"
@@ -160,7 +160,7 @@ void DocumentModel::deleteCurrentLine() {
                                      "select count(1) from " + kind_.linesTable +
                                          " where dh=? and orderid=? and coalesce(old_dh,'')=coalesce(?,'')",
                                      {number_, orderid.toLongLong(), lines_.field("old_dh").asString()}) > 0;
-    if (stored) tl::db::call(conn_, kind_.lineDeleteProc, {number_, orderid});
+    if (stored) tl::db::call(conn_, kind_.lineDeleteProc, tl::db::NamedArgs{{"dh", number_}, {"orderid", orderid}});
     lines_.remove();
 }
 

@@ -34,6 +34,16 @@ QStringList save_parameter_names(const DocumentKind& kind) {
     return names;
 }
 
+QStringList approval_parameter_names(const DocumentKind& kind) {
+    QStringList names = reverse_parameter_names();
+    if (kind.approvalFlag || !kind.approvalOption.control.isEmpty()) names << "flag";
+    return names;
+}
+
+QStringList reverse_parameter_names() { return {"dh", "uid", "time"}; }
+
+QStringList delete_parameter_names() { return {"dh"}; }
+
 void DocumentStore::saveAll() {
     QString given;
     const tl::db::NamedCall save = saveCall();

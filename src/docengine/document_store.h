@@ -11,10 +11,14 @@
 
 namespace tl::docengine {
 
-// The parameter names the store sends to the kind's number and save procedures, in the
-// order of their values; the procedure must declare each, and take no other input.
+// The parameter names the engine sends to the kind's procedures (number, line save,
+// approval, reverse approval, delete), in the order of their values; the procedure must
+// declare each, and take no other input.
 QStringList number_parameter_names(const DocumentKind& kind);
 QStringList save_parameter_names(const DocumentKind& kind);
+QStringList approval_parameter_names(const DocumentKind& kind);
+QStringList reverse_parameter_names();
+QStringList delete_parameter_names();
 
 class DocumentStore {
 public:

@@ -105,11 +105,15 @@ bool GoodsDocumentWindow::stockSufficient(const Step& step) {
     return false;
 }
 
+void GoodsDocumentWindow::showDocumentDate(const QDateTime& time) {
+    if (const HeaderField* date = kind_.headerField(kDocumentDateKey)) panelOf(*date)->setDateTime(date->control, time);
+}
+
 // Approval or reverse approval at the action time, which the date picker then shows.
 void GoodsDocumentWindow::callApproval(bool approve) {
     pushHeader();
     const QDateTime time = model_->actionTime();
-    if (const HeaderField* date = kind_.headerField(kDocumentDateKey)) panelOf(*date)->setDateTime(date->control, time);
+    showDocumentDate(time);
     QVariantList options;
     if (!kind_.approvalOption.control.isEmpty()) options << header_->text(kind_.approvalOption.control).toInt();
     const CallResult result = approve ? model_->approve(time, options) : model_->reverse(time);

@@ -47,6 +47,13 @@ public:
     // The text of Panel_err.
     QString statusText() const;
     void setStatusText(const QString& text);
+    // The number shown (edit_dh), and the text of the header field over `list` (the
+    // partner; empty when the kind has none).
+    QString number() const;
+    QString headerText(ListSource list) const;
+    // The document date's field shows `time`: the action time of an approval, a reverse
+    // approval or a cash settlement.
+    void showDocumentDate(const QDateTime& time);
 
     // --- window fields other windows read and write
     int doc_bit_en = 0;              // 1 while the document shown is approved
@@ -148,15 +155,13 @@ private:
     void watchLineChanges();
     void showModelState();
     void showHeaderValues();  // the model's header into the controls
-    // The panel showing `f`, and the text of the header field over `list` (empty: none).
+    // The panel showing `f`.
     DocumentFieldPanel* panelOf(const HeaderField& f) const;
-    QString headerText(ListSource list) const;
     // The operator changed `changed`: its change rule runs.
     void headerChanged(const HeaderField& changed);
     void partnerChanged(const QString& partner);
     void departmentChanged(const QString& department);
     bool discardEditsAsked();
-    QString number() const;
     QString sourceNumber() const;
     void openByClass(const QString& windowClass);
     // goods_document_toolbar.cpp

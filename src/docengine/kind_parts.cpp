@@ -419,7 +419,7 @@ DocumentKind invoiced_kind(const Side& side, const char* key, const char* captio
     using T = OnTakeOver;
     DocumentKind k = partner_kind(side, key, caption, prefix);
     k.serialTable = k.key + "_xlh";
-    k.approveExtraArgs = {0};
+    k.approvalFlag = 0;
     k.header =
         partner_fields(side, "电话：") +
         QVector<HeaderField>{

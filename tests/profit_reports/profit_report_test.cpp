@@ -68,9 +68,9 @@ protected:
             tl::db::call(conn, "jxc_xs_th_zhu_dh", {customer, rq, tl::shell::cur_wid, tl::shell::cur_uid, "XT"})
                 .output("dh")
                 .toString();
-        QVariantList line = lineArgs(dh, "A1", "一号仓库", 1, 8, rq, customer, "销项无税", "销售退货");
-        line << 0 << 0 << "0" << "0" << "0" << "0" << "0" << "0" << "";
-        tl::db::call(conn, "jxc_xs_th_save", line);
+        lineArgs(dh, "A1", "一号仓库", 1, 8, rq, customer, "销项无税", "销售退货")
+            .set({{"fen", 0}, {"fen_kou", 0}})
+            .call(conn, "jxc_xs_th_save");
         tl::db::call(conn, "jxc_xs_th_zhu_en", {dh, tl::shell::cur_uid, rq, 0});
     }
 

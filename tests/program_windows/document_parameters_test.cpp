@@ -1,6 +1,7 @@
-// Every goods-document window sends its number and line saves by parameter name: a name
-// the server's procedure does not declare, or a declared one the window does not send,
-// would store wrong values or none, so each registered kind is matched to its procedures.
+// Every goods-document window calls its procedures by parameter name (number, line save,
+// approval, reverse approval, delete): a name the server's procedure does not declare, or a
+// declared one the window does not send, would store wrong values or none, so each
+// registered kind is matched to its procedures.
 #include "docengine/document_store.h"
 #include "docengine/registered_document_kinds.h"
 #include "platform/db/named_call.h"
@@ -21,8 +22,12 @@ TEST(DocumentParameters, EveryKindSendsExactlyWhatItsProceduresDeclare) {
             const QString& procedure;
             QStringList names;
         } calls[] = {{kind->numberProc, tl::docengine::number_parameter_names(*kind)},
-                     {kind->saveProc, tl::docengine::save_parameter_names(*kind)}};
+                     {kind->saveProc, tl::docengine::save_parameter_names(*kind)},
+                     {kind->approveProc, tl::docengine::approval_parameter_names(*kind)},
+                     {kind->reverseProc, tl::docengine::reverse_parameter_names()},
+                     {kind->deleteProc, tl::docengine::delete_parameter_names()}};
         for (const auto& c : calls) {
+            if (c.procedure.isEmpty()) continue;  // a kind without reverse approval
             try {
                 tl::db::NamedCall(c.procedure, c.names);
             } catch (const tl::db::DbError& e) {

@@ -26,7 +26,7 @@ TEST_P(DeliveryConcurrency, ClientsDeliveringOneItemAtOnceNeverTakeMoreThanTheSt
             QString dh;
             tl::db::in_transaction(c, [&] {
                 dh = call(c, kDeliveryKind + "_zhu_dh", numberArgs()).output("dh").toString();
-                call(c, kDeliveryKind + "_save", deliveryArgs(dh, {tea, 2, 20}));
+                deliveryArgs(dh, {tea, 2, 20}).call(c, kDeliveryKind + "_save");
             });
             const QString refused = refusal([&] { call(c, kDeliveryKind + "_zhu_en", {dh, 0, "2024-03-10 10:00:00", 0}); });
             if (refused == QStringLiteral("T01红茶库存不够。")) continue;

@@ -1,7 +1,7 @@
 #pragma once
 // The goods-document fixture with a customer, and the sales delivery's and sales order's
 // procedures called as their windows call them: a delivery line is the purchase line with
-// the member points (fen, fen_kou) after jy_h_sl and the customer in place of the supplier.
+// the member points (fen, fen_kou) and the customer in place of the supplier.
 #include "server_documents/document_fixture.h"
 
 namespace tl::test {
@@ -21,8 +21,8 @@ protected:
     // <kind>_zhu_dh's arguments for the customer, and a new document of a sales kind.
     QVariantList numberArgs() const;
     QString salesNumber(const QString& kind = kDeliveryKind);
-    // jxc_xs_ck_save's 47 arguments for `line` of `dh`.
-    QVariantList deliveryArgs(const QString& dh, const Line& line, const Points& points = {}) const;
+    // jxc_xs_ck_save's arguments for `line` of `dh`, by name.
+    NamedValues deliveryArgs(const QString& dh, const Line& line, const Points& points = {}) const;
     // Saves a delivery line; returns the orderid the server stored it under.
     qint64 deliver(const QString& dh, const Line& line, const Points& points = {});
     // A saved and approved delivery of these lines.

@@ -30,15 +30,11 @@ protected:
         return call(*conn, kind + "_zhu_dh", {customer, "2024-03-11 09:30:00", 1, 0, ""}).output("dh").toString();
     }
 
-    // The 47 arguments of a sales kind's save: the invoiced 45 for the customer, with the
-    // line's points after jy_h_sl.
+    // A sales kind's line save: the invoiced line for the customer, with the line's points.
     qint64 saveSales(const QString& kind, const QString& dh, const Line& line, double fen = 0) {
-        QVariantList args = save_args(dh, line);
-        args[24] = customer;
-        args[30] = QString(kind == kReturn ? "销售退货" : "销售出库");
-        args.insert(38, fen);
-        args.insert(39, fen * line.amount);
-        return call(*conn, kind + "_save", args).results.value(0).rows.value(0).value(0).toLongLong();
+        const NamedValues args = sales_args(save_args(dh, line), customer, kind == kReturn ? "销售退货" : "销售出库",
+                                            fen, fen * line.amount);
+        return args.call(*conn, kind + "_save").results.value(0).rows.value(0).value(0).toLongLong();
     }
 
     QString postedSales(const QString& kind, const QVector<Line>& lines, double fen = 0) {

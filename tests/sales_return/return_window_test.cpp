@@ -11,7 +11,7 @@
 #include "shell/contexts.h"
 #include "shell/sign_in_context.h"
 #include "support/message_script_guard.h"
-
+#include "support/named_values.h"
 
 namespace tl::test {
 
@@ -54,13 +54,33 @@ protected:
         const QString dh = tl::db::call(c, "jxc_xs_ck_zhu_dh", {customer, rq, tl::shell::cur_wid, tl::shell::cur_uid, "XC"})
                                .output("dh")
                                .toString();
-        const QVariantList line{dh, id("zl_ck", "name", "一号仓库"), id("zl_hp", "h_code", "A2"), id("zl_hk", "name", "无"),
-                                scalar("select h_Jid from zl_hp where h_code='A2'"), scalar("select min(autoid) from zl_bumen"),
-                                id("zl_yg", "Y_code", "Y01"), 0, 8, 4, 32, 100, 8, 0, 0, 8, 0, 32, "", "", "2000-01-01",
-                                "2000-01-01", "0", rq, customer, "王五", "020-6666", "FP-66", "2024-04-10 00:00:00", "",
-                                "销售出库", 0, id("zl_tv", "t_name", "销项无税"), "", 0, "1", 8, 4, 0.1, 3.2,
-                                "0", "0", "0", "0", "0", "0", ""};
-        tl::db::call(c, "jxc_xs_ck_save", line);
+        const NamedValues line = plain_line("jxc_xs_ck")
+                                     .set({{"dh", dh},
+                                           {"ckid", id("zl_ck", "name", "一号仓库")},
+                                           {"hid", id("zl_hp", "h_code", "A2")},
+                                           {"hkid", id("zl_hk", "name", "无")},
+                                           {"jy_hjid", scalar("select h_Jid from zl_hp where h_code='A2'")},
+                                           {"bmid", scalar("select min(autoid) from zl_bumen")},
+                                           {"sellid", id("zl_yg", "Y_code", "Y01")},
+                                           {"h_dj", 8},
+                                           {"h_sl", 4},
+                                           {"h_je", 32},
+                                           {"zk_dj", 8},
+                                           {"t_dj", 8},
+                                           {"ht_je", 32},
+                                           {"rq", rq},
+                                           {"kid", customer},
+                                           {"lxr", "王五"},
+                                           {"tel", "020-6666"},
+                                           {"fp_no", "FP-66"},
+                                           {"fk_rq", "2024-04-10 00:00:00"},
+                                           {"yw_kind", "销售出库"},
+                                           {"tid", id("zl_tv", "t_name", "销项无税")},
+                                           {"jy_h_dj", 8},
+                                           {"jy_h_sl", 4},
+                                           {"fen", 0.1},
+                                           {"fen_kou", 3.2}});
+        line.call(c, "jxc_xs_ck_save");
         tl::db::call(c, "jxc_xs_ck_zhu_en", {dh, tl::shell::cur_uid, "2024-03-10 10:00:00", 0});
         return dh;
     }

@@ -23,13 +23,6 @@ const Pair kPairs[] = {{kPurchaseOrder, kReceipt},
 const QString kReceiving[] = {kReceipt, kSalesReturn, kTransfer};
 const QString kIssuing[] = {kPurchaseReturn, kDelivery, kTransfer};
 
-// Where the invoiced kinds' save carries the partner and its kind text, and where the
-// sales kinds insert the line's points; the line's own fields open every kind's save.
-constexpr int kPartner = 24;
-constexpr int kYwKind = 30;
-constexpr int kAfterQuantity = 38;
-constexpr int kLineFields = 23;
-
 }  // namespace
 
 void ChainTest::SetUp() {
@@ -46,26 +39,17 @@ QString ChainTest::open(Connection& c, const QString& kind) {
 
 qint64 ChainTest::put(Connection& c, const QString& kind, const QString& dh, const Line& line) {
     const qint64 partner = is_sales(kind) ? customer : supplier;
-    QVariantList args = save_args(dh, line);
-    if (is_order(kind)) {
-        const double price = line.quantity != 0 ? line.amount / line.quantity : 0;
-        args = args.mid(0, kLineFields);
-        args << "2024-03-10 09:30:00" << partner << "" << "" << "上海" << "2024-03-20 00:00:00" << "" << "订单" << 0
-             << "1" << line.quantity << price << "0" << "0" << "0" << "0" << "0" << "0" << line.orderid;
-    } else if (kind == kTransfer) {
+    NamedValues args = save_args(dh, line);
+    if (is_order(kind)) args = order_args(args, partner, QStringLiteral("订单"));
+    else if (is_sales(kind)) args = sales_args(args, partner, QStringLiteral("销售"));
+    else if (kind == kTransfer) {
         // into the other warehouse
         const qint64 in = (line.ckid ? line.ckid : store) == store ? otherStore : store;
-        const double price = line.quantity != 0 ? line.amount / line.quantity : 0;
-        args = args.mid(0, kLineFields);
-        args << "2024-03-10 09:30:00" << partner << "" << in << attribute << "" << "调拨" << 0 << "1" << price
-             << line.quantity << "0" << "0" << "0" << "0" << "0" << "0" << line.orderid;
-    } else if (is_sales(kind)) {
-        args[kPartner] = partner;
-        args[kYwKind] = QStringLiteral("销售");
-        args.insert(kAfterQuantity, 0);
-        args.insert(kAfterQuantity, 0);
+        args.set("hjid", args.value("jy_hjid"))
+            .remove({"jy_hjid", "tel", "fp_no", "fk_rq", "tid", "old_dh", "old_sl"})
+            .set({{"ckid_m", in}, {"hkid_m", attribute}, {"yw_kind", QStringLiteral("调拨")}, {"fy_je", "0"}});
     }
-    return call(c, kind + "_save", args).results.value(0).rows.value(0).value(0).toLongLong();
+    return args.call(c, kind + "_save").results.value(0).rows.value(0).value(0).toLongLong();
 }
 
 QString ChainTest::saved(Connection& c, const QString& kind, const QVector<Line>& lines) {

@@ -28,7 +28,7 @@ TEST_P(Concurrency, ClientsReceivingAndReturningOneItemAtOnceNeverTakeMoreThanTh
         QString dh;
         tl::db::in_transaction(c, [&] {
             dh = call(c, kind + "_zhu_dh", {supplier, "2024-03-10 09:30:00", 1, 0, ""}).output("dh").toString();
-            for (const Line& l : lines) call(c, kind + "_save", save_args(dh, l));
+            for (const Line& l : lines) save_args(dh, l).call(c, kind + "_save");
         });
         QMutexLocker hold(&lock);
         numbers << dh;
@@ -78,7 +78,7 @@ TEST_P(Concurrency, ClientsSavingLongDocumentsAtOnceGetKeysOfTheirOwnAndRightTot
             tl::db::in_transaction(c, [&] {
                 const QString dh =
                     call(c, "jxc_cg_rk_zhu_dh", {supplier, "2024-03-10 09:30:00", 1, 0, ""}).output("dh").toString();
-                for (int k = 0; k < lines; ++k) call(c, "jxc_cg_rk_save", save_args(dh, {tea, 1, double(client + 1)}));
+                for (int k = 0; k < lines; ++k) save_args(dh, {tea, 1, double(client + 1)}).call(c, "jxc_cg_rk_save");
             });
         }
     });

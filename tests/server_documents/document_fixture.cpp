@@ -36,20 +36,82 @@ QString DocumentTest::number(const QString& kind, const QString& rq) {
         .toString();
 }
 
-QVariantList DocumentTest::save_args(const QString& dh, const Line& l) const {
+NamedValues DocumentTest::save_args(const QString& dh, const Line& l) const {
     const double price = l.quantity != 0 ? l.amount / l.quantity : 0;
     const double tax = l.amount * 0.13;
-    const QVariantList args{dh, l.ckid ? l.ckid : store, l.hid, attribute, unit, department, employee,
-                            0, price, l.quantity, l.amount, 100, price, 0, 0.13, price * 1.13, tax, l.amount + tax,
-                            "", l.pihao, "2000-01-01", "2000-01-01", "0",
-                            "2024-03-10 09:30:00", supplier, "李四", "0571-1234", "FP1", "2024-04-10 00:00:00", "",
-                            "采购入库", 0, taxType, l.oldDh, 0, "1", price, l.quantity,
-                            "0", "0", "0", "0", "0", "0", l.orderid};
-    return args;
+    return plain_line("jxc_cg_rk")
+        .set({{"dh", dh},
+              {"ckid", l.ckid ? l.ckid : store},
+              {"hid", l.hid},
+              {"hkid", attribute},
+              {"jy_hjid", unit},
+              {"bmid", department},
+              {"sellid", employee},
+              {"h_dj", price},
+              {"h_sl", l.quantity},
+              {"h_je", l.amount},
+              {"zk_dj", price},
+              {"t_lv", 0.13},
+              {"t_dj", price * 1.13},
+              {"t_je", tax},
+              {"ht_je", l.amount + tax},
+              {"h_pihao", l.pihao},
+              {"rq", "2024-03-10 09:30:00"},
+              {"kid", supplier},
+              {"lxr", "李四"},
+              {"tel", "0571-1234"},
+              {"fp_no", "FP1"},
+              {"fk_rq", "2024-04-10 00:00:00"},
+              {"yw_kind", "采购入库"},
+              {"tid", taxType},
+              {"old_dh", l.oldDh},
+              {"jy_h_dj", price},
+              {"jy_h_sl", l.quantity},
+              {"orderid", l.orderid}});
+}
+
+NamedValues DocumentTest::sales_args(NamedValues line, qint64 customer, const QString& ywKind, double fen,
+                                     double fenKou) {
+    return line.set({{"kid", customer}, {"yw_kind", ywKind}, {"fen", fen}, {"fen_kou", fenKou}});
+}
+
+NamedValues DocumentTest::order_args(NamedValues line, qint64 partner, const QString& ywKind) {
+    return line.remove({"fp_no", "fk_rq", "tid", "old_dh", "old_sl"})
+        .set({{"kid", partner}, {"yw_kind", ywKind}, {"jh_dz", "上海"}, {"jh_rq", "2024-03-20 00:00:00"}});
+}
+
+namespace {
+
+using tl::server::documents::DocumentKind;
+using tl::server::documents::FieldType;
+using tl::server::documents::SaveField;
+
+const QString kDocumentDate = QStringLiteral("2024-03-10 09:30:00");
+
+}  // namespace
+
+QString DocumentTest::numberOf(const DocumentKind& kind, const QString& rq) {
+    NamedValues args;
+    for (const SaveField& key : kind.numberKeys)
+        args.set(key.name, conn->scalar("select min(autoid) from " + key.refTable));
+    args.set({{"rq", rq}, {"wid", 1}, {"uid", 0}, {"my_head", ""}});
+    return args.call(*conn, kind.procedure("_zhu_dh")).output("dh").toString();
+}
+
+NamedValues DocumentTest::kindLine(const DocumentKind& kind, const QString& dh, const QVariantHash& given) {
+    NamedValues line = plain_line(kind.key).set({{"dh", dh}, {"rq", kDocumentDate}});
+    for (const SaveField& f : kind.saveFields) {
+        if (given.contains(f.name)) line.set(f.name, given.value(f.name));
+        else if (f.type == FieldType::Id)
+            line.set(f.name, f.refTable == QLatin1String("zl_hp")
+                                 ? QVariant(tea)
+                                 : conn->scalar("select min(autoid) from " + f.refTable));
+    }
+    return line;
 }
 
 qint64 DocumentTest::save(const QString& dh, const Line& line, const QString& kind) {
-    const tl::db::ProcResult r = call(*conn, kind + "_save", save_args(dh, line));
+    const tl::db::ProcResult r = save_args(dh, line).call(*conn, kind + "_save");
     return r.results.value(0).rows.value(0).value(0).toLongLong();
 }
 

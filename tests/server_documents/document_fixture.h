@@ -6,6 +6,7 @@
 #include "platform/db/value_text.h"
 #include "server/documents/document_kind.h"
 #include "support/engines.h"
+#include "support/named_values.h"
 
 namespace tl::test {
 
@@ -30,10 +31,24 @@ protected:
 
     // A new document of `kind` from <kind>_zhu_dh, dated `rq`.
     QString number(const QString& kind = "jxc_cg_rk", const QString& rq = "2024-03-10 09:30:00");
-    // <kind>_save's 45 arguments for `line` of `dh`.
-    QVariantList save_args(const QString& dh, const Line& line) const;
+    // The receipt's line save for `line` of `dh`, by parameter name.
+    NamedValues save_args(const QString& dh, const Line& line) const;
+    // `line` as a sales kind sends it: for `customer`, with its kind text and member points.
+    static NamedValues sales_args(NamedValues line, qint64 customer, const QString& ywKind, double fen = 0,
+                                  double fenKou = 0);
+    // `line` as an order sends it, of `partner`: the delivery address and date in place of the
+    // invoice number, payment date, invoice type and source.
+    static NamedValues order_args(NamedValues line, qint64 partner, const QString& ywKind);
     // Saves the line; returns the orderid the server stored it under.
     qint64 save(const QString& dh, const Line& line, const QString& kind = "jxc_cg_rk");
+    // Any kind by its descriptor: a new document, its number keys the first row of their
+    // tables; and its line save with `given` by parameter name and every other parameter a
+    // plain value of its type (the first row of an id's table, `tea` for the goods, a
+    // number's empty value, "", the document date, 0).
+    QString numberOf(const tl::server::documents::DocumentKind& kind, const QString& rq = "2024-03-10 09:30:00");
+    NamedValues kindLine(const tl::server::documents::DocumentKind& kind, const QString& dh,
+                         const QVariantHash& given = {});
+
     // The receipt's and the return's approval (the time, then the flag 0).
     void approve(const QString& dh, const QString& kind = "jxc_cg_rk");
     void reverse(const QString& dh, const QString& kind = "jxc_cg_rk");

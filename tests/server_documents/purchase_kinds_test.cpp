@@ -18,12 +18,14 @@ TEST_P(PurchaseKinds, OrderApprovalAndReverseChangeOnlyTheOrdersState) {
     posted({{tea, 2, 10}});
     const QString dh = number("jxc_cg_yd");
     EXPECT_TRUE(dh.startsWith("CD20240310")) << dh.toStdString();
-    const QVariantList line{dh, store, tea, attribute, unit, department, employee, 0, 5, 3, 15, 100, 5, 0, 0, 5, 0, 15,
-                            "", "", "2000-01-01", "2000-01-01", "0", "2024-03-10 09:30:00", supplier, "李四",
-                            "0571-1234", "江边路1号", "2024-03-15 00:00:00", "", "采购订单", 0, "1", 3, 5,
-                            "0", "0", "0", "0", "0", "0", ""};
-    ASSERT_EQ(line.size(), 42);
-    call(*conn, "jxc_cg_yd_save", line);
+    order_args(save_args(dh, {tea, 3, 15}), supplier, "采购订单")
+        .set({{"t_lv", 0},
+              {"t_dj", 5},
+              {"t_je", 0},
+              {"ht_je", 15},
+              {"jh_dz", "江边路1号"},
+              {"jh_rq", "2024-03-15 00:00:00"}})
+        .call(*conn, "jxc_cg_yd_save");
     EXPECT_EQ(conn->scalar("select jh_dz from jxc_cg_yd_zhu where dh = ?", {dh}).toString(), "江边路1号");
     EXPECT_EQ(value("select ys_je from jxc_cg_yd_zhu where dh = ?", {dh}), 15);
     const QString stock = state();

@@ -37,14 +37,9 @@ TEST_P(Refusals, EachRefusalNamesItsReasonAndChangesNothing) {
     conn->exec("insert into jxc_cg_th_xlh (dh, mxid, xlh, sl) select dh, autoid, 'SNX', 1 from jxc_cg_th_mx where dh = ?",
                {serialNotInStock});
 
-    QVariantList badQuantity = save_args(open, {tea, 1, 5});
-    badQuantity[9] = "x";
-    QVariantList badDate = save_args(open, {tea, 1, 5});
-    badDate[23] = "2024-13-45";
-    const auto saveWith = [&](int at, const QVariant& v) {
-        QVariantList args = save_args(open, {tea, 1, 5});
-        args[at] = v;
-        return [this, args] { call(*conn, "jxc_cg_rk_save", args); };
+    const auto saveWith = [&](const QString& name, const QVariant& v) {
+        const NamedValues args = save_args(open, {tea, 1, 5}).set(name, v);
+        return [this, args] { args.call(*conn, "jxc_cg_rk_save"); };
     };
     const QString approvedText = "已审核单据,无法删除,请反审核后再删除！";
     const QString closedText = "本数据已经结帐，如要操作请进行反结帐。";
@@ -63,29 +58,54 @@ TEST_P(Refusals, EachRefusalNamesItsReasonAndChangesNothing) {
          "S/N库存数量不足或s/n不对:【" + serialNotInStock + "->T01】"},
         {"reverse what is not approved", [&] { reverse(open); }, "单据未审核，不能反审核。"},
         {"reverse: closed before voucher", [&] { reverse(closedVoucher); }, closedText},
-        {"reverse: voucher before settlement", [&] { reverse(voucherSettled); }, "本数据已生成凭证，请删除凭证后才能操作。"},
+        {"reverse: voucher before settlement", [&] { reverse(voucherSettled); },
+         "本数据已生成凭证，请删除凭证后才能操作。"},
         {"reverse: settlement before consumed batch", [&] { reverse(settledConsumed); },
          "本数据存在应付冲款中使用，请删除应付后才能操作。"},
-        {"save on an approved document", [&] { save(approved, {tea, 1, 5}); }, approvedText},
-        {"save in a closed period", [&] { save(closedOpen, {tea, 1, 5}); }, closedText},
-        {"save on an unknown number", [&] { save("CR0", {tea, 1, 5}); }, "单据不存在。"},
-        {"save unknown goods", [&] { save(open, {999, 1, 5}); }, "找不到货品（编号“999”）"},
-        {"save a quantity that is no number", [&] { call(*conn, "jxc_cg_rk_save", badQuantity); },
-         "“h_sl”的值“x”不是数字。"},
-        {"save a date that is none", [&] { call(*conn, "jxc_cg_rk_save", badDate); }, "“rq”的值“2024-13-45”不是日期时间。"},
-        {"save a quantity nan", saveWith(9, "nan"), "“h_sl”的值“nan”不是数字。"},
-        {"save an amount inf", saveWith(10, "inf"), "“h_je”的值“inf”不是数字。"},
-        {"save a price 1e308", saveWith(8, 1e308), "“h_dj”的值“1e+308”超出了可保存的范围（绝对值须小于1000000000000）。"},
-        {"save a memo of 4000 characters", saveWith(18, QString(4000, u'备')),
+        {"save on an approved document",
+         [&] {
+             save(approved, {tea, 1, 5});
+         },
+         approvedText},
+        {"save in a closed period",
+         [&] {
+             save(closedOpen, {tea, 1, 5});
+         },
+         closedText},
+        {"save on an unknown number",
+         [&] {
+             save("CR0", {tea, 1, 5});
+         },
+         "单据不存在。"},
+        {"save unknown goods",
+         [&] {
+             save(open, {999, 1, 5});
+         },
+         "找不到货品（编号“999”）"},
+        {"save a quantity that is no number", saveWith("h_sl", "x"), "“h_sl”的值“x”不是数字。"},
+        {"save a date that is none", saveWith("rq", "2024-13-45"), "“rq”的值“2024-13-45”不是日期时间。"},
+        {"save a quantity nan", saveWith("h_sl", "nan"), "“h_sl”的值“nan”不是数字。"},
+        {"save an amount inf", saveWith("h_je", "inf"), "“h_je”的值“inf”不是数字。"},
+        {"save a price 1e308", saveWith("h_dj", 1e308),
+         "“h_dj”的值“1e+308”超出了可保存的范围（绝对值须小于1000000000000）。"},
+        {"save a memo of 4000 characters", saveWith("h_memo", QString(4000, u'备')),
          "“h_memo”的内容有4000个字符，最多只能有200个字符。"},
         {"delete a line of an approved document",
-         [&] { call(*conn, "jxc_cg_rk_mx_del", {approved, QString::number(approvedLine)}); }, approvedText},
+         [&] {
+             call(*conn, "jxc_cg_rk_mx_del", {approved, QString::number(approvedLine)});
+         },
+         approvedText},
         {"delete an approved document", [&] { call(*conn, "jxc_cg_rk_zhu_del", {approved}); }, approvedText},
         {"delete in a closed period", [&] { call(*conn, "jxc_cg_rk_zhu_del", {closedOpen}); }, closedText},
         {"number for an unknown supplier",
-         [&] { call(*conn, "jxc_cg_rk_zhu_dh", {999, "2024-03-10 09:30:00", 1, 0, "CR"}); }, "找不到供应商（编号“999”）"},
+         [&] {
+             call(*conn, "jxc_cg_rk_zhu_dh", {999, "2024-03-10 09:30:00", 1, 0, "CR"});
+         },
+         "找不到供应商（编号“999”）"},
         {"number with another kind's prefix",
-         [&] { call(*conn, "jxc_cg_rk_zhu_dh", {supplier, "2024-03-10 09:30:00", 1, 0, "XS"}); },
+         [&] {
+             call(*conn, "jxc_cg_rk_zhu_dh", {supplier, "2024-03-10 09:30:00", 1, 0, "XS"});
+         },
          "单号前缀“XS”不是采购入库的前缀“CR”。"},
     };
     const QString before = state();

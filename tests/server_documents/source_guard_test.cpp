@@ -95,6 +95,28 @@ TEST_P(SourceGuards, SourceStandsWhileAnApprovedDocumentHoldsItsLines) {
     EXPECT_TRUE(brokenRules().isEmpty()) << brokenRules().join('\n').toStdString();
 }
 
+// An order line that an approved document took 3 from may be saved again with the 3 or more,
+// not with other goods or less: the taker's line would lose what it counts on. Once the
+// taker is reversed, nothing holds the line.
+TEST_P(SourceGuards, ATakenLineKeepsItsGoodsAndWhatWasTaken) {
+    approved(kReceipt, {{tea, 40, 200}});
+    for (const auto& [source, taker] : {std::pair{kPurchaseOrder, kReceipt}, {kSalesOrder, kDelivery}}) {
+        SCOPED_TRACE(taker.toStdString());
+        const QString order = saved(*conn, source, {{tea, 4, 40}});
+        const QString line = QString::number(firstLine(source, order));
+        const QString took = approved(taker, {{tea, 3, 30, line, {}, order}});
+        const QString before = everything();
+        for (const Line& changed : {Line{service, 4, 40, line}, Line{tea, 2, 20, line}})
+            EXPECT_EQ(refusal([&] { put(*conn, source, order, changed); }), taken_by(took));
+        EXPECT_EQ(everything(), before);
+        for (const double kept : {3.0, 6.0})
+            EXPECT_EQ(refusal([&] { put(*conn, source, order, {tea, kept, kept * 10, line}); }), "") << kept;
+        reverseAs(*conn, taker, took);
+        EXPECT_EQ(refusal([&] { put(*conn, source, order, {service, 1, 10, line}); }), "");
+    }
+    EXPECT_TRUE(brokenRules().isEmpty()) << brokenRules().join('\n').toStdString();
+}
+
 // A line of -3 would move stock the other way with no batch or issue behind it: approval
 // of every receiving and issuing kind refuses it, naming the line, and changes nothing, so
 // approving again and again never moves the stock.

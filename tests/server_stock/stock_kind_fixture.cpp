@@ -31,16 +31,7 @@ DocumentKind test_kind(const QString& key, const char* prefix, const char* capti
     k.prefix = QString::fromLatin1(prefix);
     k.caption = QString::fromUtf8(caption);
     k.stock = stock;
-    k.saveFields = QVector<SaveField>{key_field("dh"),
-                                      id_field("ckid", "zl_ck", "仓库"),
-                                      id_field("hid", "zl_hp", "货品"),
-                                      id_field("hkid", "zl_hk", "属性"),
-                                      id_field("jy_hjid", "zl_h_jldw", "计量单位"),
-                                      id_field("bmid", "zl_bumen", "部门"),
-                                      id_field("sellid", "zl_yg", "经办人员"),
-                                      number_field("h_sl"),
-                                      number_field("h_je")} +
-                   side +
+    k.saveFields = line_fields() + side +
                    QVector<SaveField>{date_time_field("rq", header), text_field("zhaiyao", header),
                                       text_field("yw_kind", header), key_field("orderid")};
     return k;
@@ -73,16 +64,33 @@ QString StockKindTest::saved(const QString& kind, const QVector<MoveLine>& lines
 }
 
 QString StockKindTest::saved_on(tl::db::Connection& c, const QString& kind, const QVector<MoveLine>& lines) {
+    const DocumentKind* descriptor = nullptr;
+    for (const DocumentKind* k : registered_document_kinds())
+        if (k->key == kind) descriptor = k;
+    const QString rq = QStringLiteral("2024-03-12 09:30:00");
     QString dh;
     tl::db::in_transaction(c, [&] {
-        dh = call(c, kind + "_zhu_dh", {"2024-03-12 09:30:00", 1, 0, ""}).output("dh").toString();
+        dh = NamedValues{{"rq", rq}, {"wid", 1}, {"uid", 0}, {"my_head", ""}}
+                 .call(c, kind + "_zhu_dh")
+                 .output("dh")
+                 .toString();
         for (const MoveLine& l : lines) {
-            QVariantList args{
-                dh, l.ckid ? l.ckid : store, l.hid, attribute, unit, department, employee, l.quantity, l.amount};
-            if (kind == kTransferKind) args << (l.ckidIn ? l.ckidIn : otherStore) << attribute;
-            args << "2024-03-12 09:30:00"
-                 << "月末" << (kind == kTransferKind ? "测试调拨" : "测试盘点") << "";
-            call(c, kind + "_save", args);
+            QVariantHash given{{"ckid", l.ckid ? l.ckid : store},
+                               {"hid", l.hid},
+                               {"hkid", attribute},
+                               {"jy_hjid", unit},
+                               {"bmid", department},
+                               {"sellid", employee},
+                               {"h_sl", l.quantity},
+                               {"h_je", l.amount},
+                               {"rq", rq},
+                               {"zhaiyao", "月末"},
+                               {"yw_kind", kind == kTransferKind ? "测试调拨" : "测试盘点"}};
+            if (kind == kTransferKind) {
+                given.insert("ckid_m", l.ckidIn ? l.ckidIn : otherStore);
+                given.insert("hkid_m", attribute);
+            }
+            kindLine(*descriptor, dh, given).call(c, kind + "_save");
         }
     });
     return dh;

@@ -58,17 +58,36 @@ qint64 StockReportTest::id(const char* table, const char* column, const QString&
     return scalar(QString("select autoid from %1 where %2=?").arg(table, column), {value}).toLongLong();
 }
 
-// A line as the document window sends it to <kind>_save, up to and including jy_h_sl.
-QVariantList StockReportTest::lineArgs(const QString& dh, const QString& goods, const QString& store, double quantity,
-                                       double price, const QString& rq, qint64 partner, const QString& taxType,
-                                       const QString& ywKind, const QString& memo, const QString& pihao,
-                                       const QString& expiry) {
+NamedValues StockReportTest::lineArgs(const QString& dh, const QString& goods, const QString& store, double quantity,
+                                      double price, const QString& rq, qint64 partner, const QString& taxType,
+                                      const QString& ywKind, const QString& memo, const QString& pihao,
+                                      const QString& expiry) {
     const double amount = quantity * price;
-    return {dh, id("zl_ck", "name", store), id("zl_hp", "h_code", goods), id("zl_hk", "name", "无"),
-            scalar("select h_Jid from zl_hp where h_code=?", {goods}), scalar("select min(autoid) from zl_bumen"),
-            id("zl_yg", "Y_code", "Y01"), price, price, quantity, amount, 100, price, 0, 0, price, 0, amount, memo, pihao,
-            "2000-01-01", expiry.isEmpty() ? "2000-01-01" : expiry, "0", rq, partner, "", "", "", rq, "", ywKind, 0, id("zl_tv", "t_name", taxType), "",
-            0, "1", price, quantity};
+    return plain_line("jxc_cg_rk")
+        .set({{"dh", dh},
+              {"ckid", id("zl_ck", "name", store)},
+              {"hid", id("zl_hp", "h_code", goods)},
+              {"hkid", id("zl_hk", "name", "无")},
+              {"jy_hjid", scalar("select h_Jid from zl_hp where h_code=?", {goods})},
+              {"bmid", scalar("select min(autoid) from zl_bumen")},
+              {"sellid", id("zl_yg", "Y_code", "Y01")},
+              {"h_dj_zl", price},
+              {"h_dj", price},
+              {"h_sl", quantity},
+              {"h_je", amount},
+              {"zk_dj", price},
+              {"t_dj", price},
+              {"ht_je", amount},
+              {"h_memo", memo},
+              {"h_pihao", pihao},
+              {"h_yxrq", expiry.isEmpty() ? "2000-01-01" : expiry},
+              {"rq", rq},
+              {"kid", partner},
+              {"fk_rq", rq},
+              {"yw_kind", ywKind},
+              {"tid", id("zl_tv", "t_name", taxType)},
+              {"jy_h_dj", price},
+              {"jy_h_sl", quantity}});
 }
 
 QString StockReportTest::receipt(const QString& rq, const QString& goods, const QString& store, double quantity,
@@ -77,9 +96,8 @@ QString StockReportTest::receipt(const QString& rq, const QString& goods, const 
     const QString dh = tl::db::call(conn(), "jxc_cg_rk_zhu_dh", {supplier, rq, tl::shell::cur_wid, tl::shell::cur_uid, ""})
                            .output("dh")
                            .toString();
-    QVariantList line = lineArgs(dh, goods, store, quantity, price, rq, supplier, "无税", "采购入库", memo, pihao, expiry);
-    line << "0" << "0" << "0" << "0" << "0" << "0" << "";
-    tl::db::call(conn(), "jxc_cg_rk_save", line);
+    lineArgs(dh, goods, store, quantity, price, rq, supplier, "无税", "采购入库", memo, pihao, expiry)
+        .call(conn(), "jxc_cg_rk_save");
     tl::db::call(conn(), "jxc_cg_rk_zhu_en", {dh, tl::shell::cur_uid, rq, 0});
     return dh;
 }
@@ -90,9 +108,9 @@ QString StockReportTest::salesDelivery(const QString& rq, const QString& goods, 
         tl::db::call(conn(), "jxc_xs_ck_zhu_dh", {customer, rq, tl::shell::cur_wid, tl::shell::cur_uid, "XC"})
             .output("dh")
             .toString();
-    QVariantList line = lineArgs(dh, goods, store, quantity, 8, rq, customer, "销项无税", "销售出库");
-    line << 0 << 0 << "0" << "0" << "0" << "0" << "0" << "0" << "";
-    tl::db::call(conn(), "jxc_xs_ck_save", line);
+    lineArgs(dh, goods, store, quantity, 8, rq, customer, "销项无税", "销售出库")
+        .set({{"fen", 0}, {"fen_kou", 0}})
+        .call(conn(), "jxc_xs_ck_save");
     tl::db::call(conn(), "jxc_xs_ck_zhu_en", {dh, tl::shell::cur_uid, rq, 0});
     return dh;
 }
@@ -104,13 +122,13 @@ QString StockReportTest::salesReturn(const QString& rq, const QString& goods, co
         tl::db::call(conn(), "jxc_xs_th_zhu_dh", {customer, rq, tl::shell::cur_wid, tl::shell::cur_uid, "XT"})
             .output("dh")
             .toString();
-    QVariantList line = lineArgs(dh, goods, store, quantity, 8, rq, customer, "销项无税", "销售退货");
-    line << 0 << 0 << "0" << "0" << "0" << "0" << "0" << "0" << "";
-    if (!delivery.isEmpty()) {
-        line[33] = delivery;  // old_dh; the line brings its source line's key
-        line.last() = scalar("select orderid from jxc_xs_ck_mx where dh=?", {delivery});
-    }
-    tl::db::call(conn(), "jxc_xs_th_save", line);
+    NamedValues line = lineArgs(dh, goods, store, quantity, 8, rq, customer, "销项无税", "销售退货");
+    line.set({{"fen", 0}, {"fen_kou", 0}});
+    // the line brings its source line's key
+    if (!delivery.isEmpty())
+        line.set(
+            {{"old_dh", delivery}, {"orderid", scalar("select orderid from jxc_xs_ck_mx where dh=?", {delivery})}});
+    line.call(conn(), "jxc_xs_th_save");
     tl::db::call(conn(), "jxc_xs_th_zhu_en", {dh, tl::shell::cur_uid, rq, 0});
     return dh;
 }

@@ -11,6 +11,7 @@
 #include "purchasing_receipt/receipt_fixture.h"
 #include "reports/report_window.h"
 #include "support/filter_controls.h"
+#include "support/named_values.h"
 
 #include <QDate>
 #include <QPointer>
@@ -37,10 +38,11 @@ protected:
     QString firstReceipt, secondReceipt, delivery, otherReceipt;
 
     qint64 id(const char* table, const char* column, const QString& value);
-    // A line as the document window sends it to <kind>_save, up to and including jy_h_sl.
-    QVariantList lineArgs(const QString& dh, const QString& goods, const QString& store, double quantity, double price,
-                          const QString& rq, qint64 partner, const QString& taxType, const QString& ywKind,
-                          const QString& memo = {}, const QString& pihao = {}, const QString& expiry = {});
+    // A line as the document window sends it to the receipt's <kind>_save, by parameter name
+    // (a sales kind adds its member points).
+    NamedValues lineArgs(const QString& dh, const QString& goods, const QString& store, double quantity, double price,
+                         const QString& rq, qint64 partner, const QString& taxType, const QString& ywKind,
+                         const QString& memo = {}, const QString& pihao = {}, const QString& expiry = {});
 
     // Approved documents of one line, through the procedures the document windows call.
     QString receipt(const QString& rq, const QString& goods, const QString& store, double quantity, double price,

@@ -90,9 +90,8 @@ void reverse_approval(tl::db::ProcContext& p, const DocumentKind& kind) {
         p.fail(kind.settlementRefusal);
     QVariantList params;
     if (!kind.approvalDateColumn.isEmpty()) params << a.time;
-    if (p.conn.execCount("update " + kind.header() + " set " + reverse_sets(kind) + " where dh = ? and bit_en = 1",
-                         params << a.dh) == 0)
-        p.fail(kNotApproved);
+    change_open_header(p, kind, "update " + kind.header() + " set " + reverse_sets(kind), params, a.dh, kNotApproved,
+                       {}, Needs::Approved);
     refuse_while_taken(p, kind, a.dh);
     keep_payable(p.conn, kind, a.dh, false);
     move_source_quantities(p.conn, kind, a.dh, -1);

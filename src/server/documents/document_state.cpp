@@ -15,21 +15,22 @@ void refuse_closed(const tl::db::ProcContext& p, const DocumentKind& kind, const
     if (kind.closable && state.closed) p.fail(kClosedPeriod);
 }
 
-QString open_header_condition(const DocumentKind& kind) {
-    return kind.closable ? QStringLiteral("bit_en = 0 and bit_jz = 0") : QStringLiteral("bit_en = 0");
+QString changeable_condition(const DocumentKind& kind, Needs needs) {
+    const QString approval = needs == Needs::Approved ? QStringLiteral("bit_en = 1") : QStringLiteral("bit_en = 0");
+    return kind.closable ? approval + QStringLiteral(" and bit_jz = 0") : approval;
 }
 
-void refuse_closed_document(const tl::db::ProcContext& p, const DocumentKind& kind, const QString& dh,
-                            const QString& approvedRefusal) {
+void refuse_unchangeable(const tl::db::ProcContext& p, const DocumentKind& kind, const QString& dh,
+                         const QString& stateRefusal) {
     const HeaderState state = read_header(p, kind, dh);
     refuse_closed(p, kind, state);
-    p.fail(approvedRefusal);
+    p.fail(stateRefusal);
 }
 
 void change_open_header(const tl::db::ProcContext& p, const DocumentKind& kind, const QString& change,
-                        QVariantList params, const QString& dh, const QString& approvedRefusal,
-                        const QVector<IdValue>& named) {
-    QString open = " where dh = ? and " + open_header_condition(kind);
+                        QVariantList params, const QString& dh, const QString& stateRefusal,
+                        const QVector<IdValue>& named, Needs needs) {
+    QString open = " where dh = ? and " + changeable_condition(kind, needs);
     params << dh;
     if (!named.isEmpty()) {
         open += " and " + rows_exist_condition(named);
@@ -37,7 +38,7 @@ void change_open_header(const tl::db::ProcContext& p, const DocumentKind& kind, 
     }
     if (p.conn.execCount(change + open, params) > 0) return;
     refuse_missing_rows(p, named);
-    refuse_closed_document(p, kind, dh, approvedRefusal);
+    refuse_unchangeable(p, kind, dh, stateRefusal);
 }
 
 int line_count(const tl::db::ProcContext& p, const DocumentKind& kind, const QString& dh) {

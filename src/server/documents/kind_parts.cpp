@@ -42,8 +42,14 @@ namespace {
 
 SaveField kept_by_server(const char* name) { return {name, FieldType::Number, FieldTarget::ServerKept}; }
 
-// The line's own parameters, which open every kind's save: dh, the line's ids, prices,
-// quantities, discount, tax, memo, batch and gift flag.
+// The six formula parameters and the line key, which close every save.
+QVector<SaveField> formula_fields_and_key() {
+    return {number_field("canshua"), number_field("canshub"), number_field("canshuc"), number_field("canshud"),
+            number_field("canshue"), number_field("canshuf"), key_field("orderid")};
+}
+
+}  // namespace
+
 QVector<SaveField> line_fields() {
     return {key_field("dh"),
             id_field("ckid", "zl_ck", "仓库"),
@@ -69,14 +75,6 @@ QVector<SaveField> line_fields() {
             date_time_field("h_yxrq", FieldTarget::Line),
             {"bit_zp", FieldType::Flag}};
 }
-
-// The six formula parameters and the line key, which close every save.
-QVector<SaveField> formula_fields_and_key() {
-    return {number_field("canshua"), number_field("canshub"), number_field("canshuc"), number_field("canshud"),
-            number_field("canshue"), number_field("canshuf"), key_field("orderid")};
-}
-
-}  // namespace
 
 QVector<SaveField> invoiced_save_fields(const SaveField& partner) {
     const FieldTarget header = FieldTarget::Header;

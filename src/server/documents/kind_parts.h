@@ -1,7 +1,6 @@
 #pragma once
 // What the goods-document kinds share: a kind over its partner, and the line-save parameters
-// of each shape, declared here once. The windows send them by name; the order stays as it
-// was for callers that pass them by position.
+// of each shape, declared here once. Every caller sends them by name, in any order.
 #include "server/documents/document_kind.h"
 
 namespace tl::server::documents {
@@ -23,6 +22,10 @@ DocumentKind partner_kind(const char* key, const char* prefix, const char* capti
 // in cash too; the settlement lines guard the reverse approval of every document they name.
 void settled_in_payables(DocumentKind& k);
 void settled_in_receivables(DocumentKind& k);
+
+// The line's own parameters, which open every kind's save: dh, the line's ids, prices,
+// quantities, discount, tax, memo, batch and gift flag.
+QVector<SaveField> line_fields();
 
 // The 45 parameters of an invoiced kind (receipt, return, delivery): the line, the header
 // with invoice number, payment date and type, the source line, the unit, then the six

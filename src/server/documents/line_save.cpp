@@ -6,11 +6,13 @@
 #include "server/documents/arguments.h"
 #include "server/documents/document_state.h"
 #include "server/documents/refusals.h"
+#include "server/documents/source_lines.h"
 #include "server/documents/totals.h"
 #include "server/table_names.h"
 
 #include <QHash>
 #include <QMutex>
+#include <cmath>
 #include <optional>
 
 namespace tl::server::documents {
@@ -59,6 +61,8 @@ struct LineSave::Values {
     QString dh;
     QString orderid;
     QString oldDh;
+    qint64 hid = 0;
+    double quantity = 0;
     QVariantList line;
     QVariantList header;
     QVector<IdValue> ids;
@@ -69,7 +73,7 @@ LineSave::LineSave(std::shared_ptr<const DocumentKind> kind) : kind_(std::move(k
     QStringList lineColumns;
     QStringList headerSets;
     QStringList guards{"(select count(*) from " + kind_->header() + " where dh = ? and " +
-                       open_header_condition(*kind_) + ")"};
+                       changeable_condition(*kind_) + ")"};
     for (int i = 0; i < kind_->saveFields.size(); ++i) {
         const SaveField& f = kind_->saveFields[i];
         if (f.type == FieldType::Key) {
@@ -89,7 +93,7 @@ LineSave::LineSave(std::shared_ptr<const DocumentKind> kind) : kind_(std::move(k
     guard_ = "select " + guards.join(", ");
     if (headerSets.isEmpty()) headerSets << QStringLiteral("bit_en = bit_en");  // the guard and the lock only
     headerUpdate_ = "update " + kind_->header() + " set " + headerSets.join(", ");
-    lineRead_ = "select autoid, old_dh from " + kind_->lines() + " where dh = ? and orderid = ?";
+    lineRead_ = "select autoid, old_dh, hid, old_sl from " + kind_->lines() + " where dh = ? and orderid = ?";
     lineUpdate_ = "update " + kind_->lines() + " set " + lineSets.join(", ") + " where autoid = ?";
     lineColumns.prepend("orderid1");
     lineColumns.prepend("orderid");
@@ -108,6 +112,8 @@ LineSave::Values LineSave::read(const tl::db::ProcContext& p) const {
         if (f.type == FieldType::Key || f.target == FieldTarget::ServerKept) continue;
         const QVariant value = field_value(p, i, f);
         if (f.type == FieldType::Id) v.ids.append(IdValue{&f, value.toLongLong()});
+        if (f.name == QLatin1String("hid")) v.hid = value.toLongLong();
+        if (f.name == QLatin1String("h_sl")) v.quantity = value.toDouble();
         if (f.target != FieldTarget::Header) v.line << value;
         if (f.target != FieldTarget::Line) v.header << value;
     }
@@ -130,7 +136,7 @@ void LineSave::refuseUnlessOpen(const tl::db::ProcContext& p, const Values& v) c
     for (int k = 0; k < v.ids.size(); ++k)
         if (found.value(1 + k).toInt() == 0)
             p.fail(QStringLiteral("找不到%1（编号“%2”）").arg(v.ids[k].field->label).arg(v.ids[k].id));
-    if (found.value(0).toInt() == 0) refuse_closed_document(p, *kind_, v.dh, kApprovedDocument);
+    if (found.value(0).toInt() == 0) refuse_unchangeable(p, *kind_, v.dh, kApprovedDocument);
 }
 
 // The header's values, written once per transaction unless a line brings others (the
@@ -153,11 +159,23 @@ qint64 LineSave::store(tl::db::ProcContext& p, const Values& v) const {
     if (!isNumber) p.fail(QStringLiteral("“orderid”的值“%1”不是数字。").arg(v.orderid));
     const tl::db::ResultSet stored = p.conn.select(lineRead_, {v.dh, given});
     if (!stored.rows.isEmpty() && (v.oldDh.isEmpty() || v.oldDh == tl::db::valueText(stored.rows[0][1]).trimmed())) {
+        refuseShrinkingTaken(p, v, stored.rows[0], given);
         p.conn.exec(lineUpdate_, QVariantList(v.line) << stored.rows[0][0]);
         return given;
     }
     if (v.oldDh.isEmpty()) return insert(p, v, given, {});
     return insert(p, v, next_key(p.conn, kind_->lines()), given);
+}
+
+// A line that approved later documents took from (old_sl) keeps its goods and at least what
+// they took: other goods or less would leave their lines without the source they count on.
+// The header's lock, taken before, makes an approval that takes from it wait or be seen.
+void LineSave::refuseShrinkingTaken(const tl::db::ProcContext& p, const Values& v, const QVariantList& stored,
+                                    qint64 orderid) const {
+    const qint64 taken = std::llround(tl::db::valueDouble(stored[3]) * 10000);
+    if (taken == 0) return;
+    if (v.hid == tl::db::valueInt(stored[2]) && std::llround(v.quantity * 10000) >= taken) return;
+    refuse_while_taken(p, *kind_, v.dh, orderid);
 }
 
 qint64 LineSave::insert(tl::db::ProcContext& p, const Values& v, qint64 orderid, const QVariant& sourceLine) const {

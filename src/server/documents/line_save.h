@@ -12,7 +12,8 @@ namespace tl::server::documents {
 // line of a kind whose save takes no orderid (its lines are replaced as a whole). A line that names a
 // source (old_dh) and is not yet stored under that orderid from that source is taken over
 // from it: the orderid it brings is the source line's, kept in orderid1, and the line
-// gets a new orderid. Returns one row with the column orderid: the key the line is stored under.
+// gets a new orderid. A stored line that approved later documents took from refuses other
+// goods or a quantity below what they took. Returns one row with the column orderid: the key the line is stored under.
 //
 // A document's lines are saved one call each within one client transaction, so what they
 // share is done once per document and transaction: the header's values are written (which
@@ -31,6 +32,8 @@ private:
     void refuseUnlessOpen(const tl::db::ProcContext& p, const Values& v) const;
     void writeHeader(tl::db::ProcContext& p, const Values& v) const;
     qint64 store(tl::db::ProcContext& p, const Values& v) const;
+    void refuseShrinkingTaken(const tl::db::ProcContext& p, const Values& v, const QVariantList& stored,
+                              qint64 orderid) const;
     qint64 insert(tl::db::ProcContext& p, const Values& v, qint64 orderid, const QVariant& sourceLine) const;
 
     std::shared_ptr<const DocumentKind> kind_;
