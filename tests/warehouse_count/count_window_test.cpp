@@ -3,15 +3,21 @@
 // saved, approved (the stock becomes what was counted) and reversed; the import adds lines
 // beside those entered; a count whose stock moved after it was taken is refused, naming the
 // lines.
+#include "doclist/document_lists.h"
 #include "platform/db/dataset.h"
 #include "platform/db/procedures.h"
 #include "platform/ui/data_grid.h"
 #include "purchasing_receipt/receipt_fixture.h"
 #include "shell/dm.h"
 #include "shell/sign_in_context.h"
+#include "shell/window_openers.h"
 #include "support/shipped_files.h"
 #include "warehouse/dm_jxc_kc.h"
 #include "warehouse/register_warehouse.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
 
 namespace tl::test {
 namespace {
@@ -129,6 +135,42 @@ TEST_P(CountWindow, RefusesACountWhoseStockMovedAfterItWasTaken) {
               "第1行“A1六角螺栓”账面数量10，现有库存12；");
     EXPECT_EQ(scalar("select bit_en from jxc_kc_pd_zhu where dh=?", {text("edit_dh")}).toInt(), 0);
     EXPECT_EQ(stock("A1"), 12);
+}
+
+// The list finds the count by its supplier, the supplier's contact (the count keeps none of
+// its own), its goods and its warehouse, and shows its amount.
+TEST_P(CountWindow, ItsListFindsItByItsFilters) {
+    chooseHeader("一号仓库");
+    run("N9");
+    setLine("pd_sl", 7);
+    enterIn("pd_sl");
+    setLine("h_dj", 5);
+    enterIn("h_dj");
+    ASSERT_EQ(save(), "保存成功");
+    const QString dh = text("edit_dh");
+    const struct {
+        const char* control;
+        const char* text;
+        bool found;
+    } cases[] = {{"Edit_dh", "", true},          {"combox_kid", "G01-华东五金", true},
+                 {"Edit_lx_info", "张三", true}, {"Edit_lx_info", "王五", false},
+                 {"Edit_hp_info", "六角", true}, {"Edit_ry_info", "一号仓库", true},
+                 {"Edit_hp_info", "扳手", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.control) + " " + c.text);
+        tl::shell::open_registered_window("Tfrm_jxc_kc_pd_select", nullptr);
+        tl::doclist::DocumentListWindow* list = tl::doclist::document_list("Tfrm_jxc_kc_pd_select");
+        ASSERT_NE(list, nullptr);
+        trigger(list, "Action_chong");
+        if (auto* box = list->findChild<QComboBox*>(c.control)) box->setEditText(c.text);
+        else list->findChild<QLineEdit*>(c.control)->setText(c.text);
+        trigger(list, "Action_select");
+        const tl::db::Dataset& rows = *list->grid()->dataset();
+        ASSERT_EQ(rows.recordCount(), c.found ? 1 : 0);
+        if (!c.found) continue;
+        EXPECT_EQ(rows.value(0, "dh").toString(), dh);
+        EXPECT_EQ(rows.value(0, "h_je").toDouble(), -15);
+    }
 }
 
 TL_ENGINES(CountWindow);
