@@ -29,6 +29,8 @@ protected:
         approver = scalar("select autoid from csys_user where usercode='approver'").toLongLong();
         for (const char* table : {"zl_qy_gys", "zl_qy_kehu"})
             exec(QString("insert into %1 (K_code, K_name, qyid) values ('P01', '伙伴', 1)").arg(table));
+        // the handling employee of the kinds that number by department and employee
+        exec("insert into zl_yg (Y_code, y_wid, y_bid, Y_name) select 'Y01', 1, autoid, '张三' from zl_bumen");
     }
 
     // A new document of the kind, made in the outlet by the maker and approved by the approver.
