@@ -11,10 +11,10 @@ using namespace tl::docengine::parts;
 namespace {
 
 // No discount and no tax: the amount is the base quantity at the base price.
-void recalc_without_discount(LineFields& line, const UnitRule& unit) {
+void recalc_without_discount(LineFields& line, const LineGoods& goods) {
     line.set("zk_bl", 100);
     line.set("t_lv", 0);
-    recalc_units_and_amounts(line, unit);
+    recalc_units_and_amounts(line, goods.unit);
 }
 
 LineColumn column(const char* field, const QString& select, const char* title, EnterAction enter = EnterAction::Nothing,

@@ -93,7 +93,8 @@ const QString kDocumentDate = QStringLiteral("2024-03-10 09:30:00");
 QString DocumentTest::numberOf(const DocumentKind& kind, const QString& rq) {
     NamedValues args;
     for (const SaveField& key : kind.numberKeys)
-        args.set(key.name, conn->scalar("select min(autoid) from " + key.refTable));
+        args.set(key.name, key.type == FieldType::Id ? conn->scalar("select min(autoid) from " + key.refTable)
+                                                     : QVariant(QStringLiteral("盘存")));
     args.set({{"rq", rq}, {"wid", 1}, {"uid", 0}, {"my_head", ""}});
     return args.call(*conn, kind.procedure("_zhu_dh")).output("dh").toString();
 }
@@ -102,11 +103,16 @@ NamedValues DocumentTest::kindLine(const DocumentKind& kind, const QString& dh, 
     NamedValues line = plain_line(kind.key).set({{"dh", dh}, {"rq", kDocumentDate}});
     for (const SaveField& f : kind.saveFields) {
         if (given.contains(f.name)) line.set(f.name, given.value(f.name));
+        else if (f.required) line.set(f.name, QStringLiteral("盘存"));
         else if (f.type == FieldType::Id)
             line.set(f.name, f.refTable == QLatin1String("zl_hp")
                                  ? QVariant(tea)
                                  : conn->scalar("select min(autoid) from " + f.refTable));
     }
+    if (!kind.bookQuantity.isEmpty() && !given.contains(kind.bookQuantity))  // counted against the stock as it stands
+        line.set(kind.bookQuantity, conn->scalar("select coalesce(sum(kc_sl), 0) from vjxc_kucun_zhu where hid = ? and "
+                                                 "ckid = ? and hkid = ?",
+                                                 {line.value("hid"), line.value("ckid"), line.value("hkid")}));
     return line;
 }
 
