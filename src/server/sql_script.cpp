@@ -3,6 +3,7 @@
 #include "platform/db/sql_text.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 
 // The scripts are resources of this static library: they are registered only when named.
@@ -107,9 +108,15 @@ void run_sql_script(tl::db::Connection& c, const QString& resource) {
         c.exec(statement);
 }
 
+// Scripts run in the order of their leading number, so 100_x follows 99_y (a plain name sort
+// would put it before 20_z).
 QStringList script_names(const QString& folder) {
     register_server_scripts();
-    return QDir(folder).entryList({"*.sql"}, QDir::Files, QDir::Name);
+    QStringList names = QDir(folder).entryList({"*.sql"}, QDir::Files, QDir::Name);
+    const auto number = [](const QString& name) { return name.section('_', 0, 0).toInt(); };
+    std::stable_sort(names.begin(), names.end(),
+                     [&](const QString& a, const QString& b) { return number(a) < number(b); });
+    return names;
 }
 
 }  // namespace tl::server

@@ -1,5 +1,6 @@
 #include "server/sql_script.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using tl::db::Engine;
@@ -44,4 +45,14 @@ TEST(ScriptStatements, SplitWhereTheEngineWould) {
         EXPECT_EQ(script_statements(c.text, Engine::Sqlite), c.sqlite) << c.what;
         EXPECT_EQ(script_statements(c.text, Engine::Postgres), c.postgres) << c.what;
     }
+}
+
+TEST(ScriptNames, RunInTheOrderOfTheirLeadingNumber) {
+    QTemporaryDir dir;
+    for (const char* name : {"100_late.sql", "20_early.sql", "9_first.sql", "99_before_late.sql", "notes.txt"}) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(tl::server::script_names(dir.path()),
+              (QStringList{"9_first.sql", "20_early.sql", "99_before_late.sql", "100_late.sql"}));
 }
