@@ -138,7 +138,10 @@ void GoodsDocumentWindow::buildBody() {
             connect(box, &QComboBox::currentTextChanged, this,
                     [this, &f] { tl::ui::run_guarded([this, &f] { headerChanged(f); }); });
     }
+    // Enter past the last header field starts the lines: on a document without lines that
+    // is a first, empty line, so the operator can type a code at once.
     header_->onChainEnd = [this] {
+        if (model_->lines().isEmpty() && doc_bit_en != 1) return Action_rowaddExecute();
         grid_->setFocus();
         selectColumn(kind_.columns.value(0).field);
     };

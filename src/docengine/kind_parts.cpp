@@ -104,14 +104,16 @@ QVector<HeaderField> partner_fields(const Side& side, const char* telephoneLabel
     };
 }
 
-HeaderField warehouse_field() {
-    return {.key = "ckid",
-            .control = "combox_ckid",
-            .label = "仓库名称：",
-            .loadColumn = "ck_name",
+HeaderField combo_field(const char* key, const QString& label, const char* loadColumn, ListSource list) {
+    return {.key = key,
+            .control = QStringLiteral("combox_") + key,
+            .label = label,
+            .loadColumn = loadColumn,
             .controlKind = ControlKind::Combo,
-            .list = ListSource::Warehouses};
+            .list = list};
 }
+
+HeaderField warehouse_field() { return combo_field("ckid", "仓库名称：", "ck_name", ListSource::Warehouses); }
 
 // The number follows it; Enter passes it by: the chain runs through what the operator fills in.
 HeaderField date_field() {
@@ -271,16 +273,11 @@ QVector<Step> settled_reverse_steps(const Side& side, const QVector<Step>& moreG
     return QVector<Step>{
                step(StepKind::MustBeApproved, "单据未审核，不能反审核。"),
                step(StepKind::ClosedPeriod, kClosedPeriodText),
-               step(StepKind::Guard, "本数据已生成凭证，请删除凭证后才能操作。", Shown::InfoBox, kTipInfo,
-                    "select count(1) from cpz_zhu where yw_dh=?"),
+               voucher_guard(),
                step(StepKind::Guard, side.settlementRefusal, Shown::InfoBox, kTipInfo,
                     QString("select count(1) from %1 where yw_dh=?").arg(side.settlementLines)),
            } +
-           moreGuards +
-           QVector<Step>{
-               step(StepKind::Confirm, "真的要反审核吗？请确认数据是否正确", Shown::Question),
-               step(StepKind::Call),
-           };
+           moreGuards + QVector<Step>{reverse_confirm(), step(StepKind::Call)};
 }
 
 Step taken_by_return_guard(const QString& takerKey) {
@@ -300,7 +297,7 @@ QVector<Step> delete_steps(bool closedPeriod, const QString& approvedTitle) {
 QVector<Step> unposted_approve_steps(const QVector<Step>& beforeConfirm, const QVector<Step>& afterConfirm) {
     return QVector<Step>{step(StepKind::SaveWhenSetting), step(StepKind::RequireNumber),
                          step(StepKind::SaveWhenModified, "数据已修改，请先保存后再审核! ", Shown::InfoBox, kTip)} +
-           beforeConfirm + QVector<Step>{step(StepKind::Confirm, "真的要审核吗？请确认数据是否正确", Shown::Question)} +
+           beforeConfirm + QVector<Step>{approve_confirm()} +
            afterConfirm + QVector<Step>{step(StepKind::Call)};
 }
 
@@ -312,6 +309,22 @@ Step serial_stock_check() { return step(StepKind::SerialStockCheck, {}, Shown::E
 
 Step save_first_check() {
     return step(StepKind::SaveWhenModified, "数据已修改，请先保存后再审核! ", Shown::InfoBox, kTip);
+}
+
+Step approve_confirm() { return step(StepKind::Confirm, "真的要审核吗？请确认数据是否正确", Shown::Question); }
+
+Step reverse_confirm() { return step(StepKind::Confirm, "真的要反审核吗？请确认数据是否正确", Shown::Question); }
+
+Step voucher_guard() {
+    return step(StepKind::Guard, "本数据已生成凭证，请删除凭证后才能操作。", Shown::InfoBox, kTipInfo,
+                "select count(1) from cpz_zhu where yw_dh=?");
+}
+
+Step batches_drawn_guard(const QString& linesTable) {
+    return step(StepKind::Guard, "本数据已经被销售，无法反审核。", Shown::InfoBox, kTipInfo,
+                QString("select count(1) from jxc_kucun K where K.h_sl_c<>0 and exists "
+                        "(select 1 from %1 M where M.picino=K.picino and M.dh=?)")
+                    .arg(linesTable));
 }
 
 QVector<Step> unguarded_reverse_steps(const QString& question) {
@@ -465,7 +478,7 @@ DocumentKind issuing_kind(const Side& side, const char* key, const char* caption
                       size_colour_check(),
                       step(StepKind::ClosedPeriod, kClosedPeriodText),
                       save_first_check(),
-                      step(StepKind::Confirm, "真的要审核吗？请确认数据是否正确", Shown::Question)} +
+                      approve_confirm()} +
         limits +
         QVector<Step>{step(StepKind::StockCheck, "存在库存不够的商品，请重新录入后再审核。", Shown::ErrorBox, kTip),
                       step(StepKind::Call)};

@@ -38,6 +38,8 @@ QVector<LineColumn> line_columns(const SourceTitles& source);
 // The header's partner (its change fills contact and telephone), contact, telephone
 // (labelled `telephoneLabel`) and warehouse.
 QVector<HeaderField> partner_fields(const Side& side, const char* telephoneLabel);
+// A header combo `combox_<key>` over `list`, shown from the header query's `loadColumn`.
+HeaderField combo_field(const char* key, const QString& label, const char* loadColumn, ListSource list);
 // The header warehouse (combox_ckid over the warehouses), which new lines take.
 HeaderField warehouse_field();
 // The document date, followed by the number and passed by Enter.
@@ -88,6 +90,13 @@ Step serial_check();
 Step serial_stock_check();
 // A modified document is saved before it goes on.
 Step save_first_check();
+// The operator's confirmation of an approval, and of a reverse approval.
+Step approve_confirm();
+Step reverse_confirm();
+// A document with a voucher keeps its approval until the voucher is deleted.
+Step voucher_guard();
+// The batches the lines of `linesTable` made: once goods left one, the document stands.
+Step batches_drawn_guard(const QString& linesTable);
 // Reverse approval without a guard of the window's own: the question, the call.
 QVector<Step> unguarded_reverse_steps(const QString& question);
 

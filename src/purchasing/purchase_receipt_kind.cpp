@@ -16,7 +16,7 @@ QVector<Step> receipt_approve_steps() {
         serial_check(),
         step(StepKind::ClosedPeriod, kClosedPeriodText),
         save_first_check(),
-        step(StepKind::Confirm, "真的要审核吗？请确认数据是否正确", Shown::Question),
+        approve_confirm(),
         size_colour_check(),
         step(StepKind::Call),
     };
@@ -27,9 +27,7 @@ QVector<Step> receipt_approve_steps() {
 QVector<Step> receipt_reverse_steps() {
     return settled_reverse_steps(kPurchaseSide,
                                  {taken_by_return_guard("jxc_cg_th"),
-                                  step(StepKind::Guard, "本数据已经被销售，无法反审核。", Shown::InfoBox, kTipInfo,
-                                       "select count(1) from jxc_kucun K where K.h_sl_c<>0 and exists "
-                                       "(select 1 from jxc_cg_rk_mx M where M.picino=K.picino and M.dh=?)")});
+                                  batches_drawn_guard("jxc_cg_rk_mx")});
 }
 
 DocumentKind make_receipt_kind() {

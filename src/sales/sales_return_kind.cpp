@@ -30,7 +30,7 @@ QVector<Step> return_approve_steps() {
         size_colour_check(),
         step(StepKind::ClosedPeriod, kClosedPeriodText),
         save_first_check(),
-        step(StepKind::Confirm, "真的要审核吗？请确认数据是否正确", Shown::Question),
+        approve_confirm(),
         step(StepKind::Call),
     };
 }

@@ -82,7 +82,7 @@ QVector<Step> count_approve_steps() {
             serial_check(),
             step(StepKind::ClosedPeriod, kClosedPeriodText),
             save_first_check(),
-            step(StepKind::Confirm, "真的要审核吗？请确认数据是否正确", Shown::Question),
+            approve_confirm(),
             step(StepKind::Call)};
 }
 
@@ -90,12 +90,9 @@ QVector<Step> count_approve_steps() {
 QVector<Step> count_reverse_steps() {
     return {step(StepKind::MustBeApproved, "单据未审核，不能反审核。"),
             step(StepKind::ClosedPeriod, kClosedPeriodText),
-            step(StepKind::Guard, "本数据已生成凭证，请删除凭证后才能操作。", Shown::InfoBox, kTipInfo,
-                 "select count(1) from cpz_zhu where yw_dh=?"),
-            step(StepKind::Guard, "本数据已经被销售，无法反审核。", Shown::InfoBox, kTipInfo,
-                 "select count(1) from jxc_kucun K where K.h_sl_c<>0 and exists "
-                 "(select 1 from jxc_kc_pd_mx M where M.picino=K.picino and M.dh=?)"),
-            step(StepKind::Confirm, "真的要反审核吗？请确认数据是否正确", Shown::Question),
+            voucher_guard(),
+            batches_drawn_guard("jxc_kc_pd_mx"),
+            reverse_confirm(),
             step(StepKind::Call)};
 }
 

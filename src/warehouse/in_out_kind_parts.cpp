@@ -62,25 +62,20 @@ QVector<LineColumn> in_out_columns(bool sourceColumns) {
     return cols;
 }
 
-HeaderField combo_field(const char* key, const QString& label, const char* loadColumn, ListSource list,
-                        Placement placement = Placement::Top) {
-    return {.key = key,
-            .control = QString("combox_") + key,
-            .label = label,
-            .loadColumn = loadColumn,
-            .controlKind = ControlKind::Combo,
-            .list = list,
-            .placement = placement};
+// The department and employee below the lines, out of the header's Enter chain.
+HeaderField bottom_combo(const char* key, const char* label, const char* loadColumn, ListSource list) {
+    HeaderField f = combo_field(key, label, loadColumn, list);
+    f.placement = Placement::Bottom;
+    f.enterChain = false;
+    return f;
 }
 
 // Above the lines: the reason, the date and number, the warehouse and the in/out kind, in
 // the Enter chain's order; below them the outlet, department, employee, maker and approver.
 QVector<HeaderField> in_out_header(const QString& way) {
-    HeaderField department = combo_field("bmid", "部门：", "bmname", ListSource::Departments, Placement::Bottom);
+    HeaderField department = bottom_combo("bmid", "部门：", "bmname", ListSource::Departments);
     department.onChange = OnChange::NarrowEmployees;
-    department.enterChain = false;
-    HeaderField employee = combo_field("sellid", "经办人：", "y_name", ListSource::Employees, Placement::Bottom);
-    employee.enterChain = false;
+    const HeaderField employee = bottom_combo("sellid", "经办人：", "y_name", ListSource::Employees);
     QVector<HeaderField> fields = {
         {.key = "zhaiyao", .control = "Edit_zhaiyao", .label = "原因/摘要：", .loadColumn = "zhaiyao"},
         date_field(),

@@ -21,12 +21,11 @@ DocumentKind make_other_issue_kind() {
                       size_colour_check(),
                       step(StepKind::ClosedPeriod, kClosedPeriodText),
                       save_first_check(),
-                      step(StepKind::Confirm, "真的要审核吗？请确认数据是否正确", Shown::Question),
+                      approve_confirm(),
                       step(StepKind::Call)};
     k.reverseSteps = {step(StepKind::ClosedPeriod, kClosedPeriodText),
-                      step(StepKind::Guard, "本数据已生成凭证，请删除凭证后才能操作。", Shown::InfoBox, kTipInfo,
-                           "select count(1) from cpz_zhu where yw_dh=?"),
-                      step(StepKind::Confirm, "真的要反审核吗？请确认数据是否正确", Shown::Question),
+                      voucher_guard(),
+                      reverse_confirm(),
                       step(StepKind::Call)};
     return k;
 }

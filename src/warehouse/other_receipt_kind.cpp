@@ -19,15 +19,12 @@ DocumentKind make_other_receipt_kind() {
                       save_first_check(),
                       serial_check(),
                       size_colour_check(),
-                      step(StepKind::Confirm, "真的要审核吗？请确认数据是否正确", Shown::Question),
+                      approve_confirm(),
                       step(StepKind::Call)};
     k.reverseSteps = {step(StepKind::ClosedPeriod, kClosedPeriodText),
-                      step(StepKind::Guard, "本数据已生成凭证，请删除凭证后才能操作。", Shown::InfoBox, kTipInfo,
-                           "select count(1) from cpz_zhu where yw_dh=?"),
-                      step(StepKind::Guard, "本数据已经被销售，无法反审核。", Shown::InfoBox, kTipInfo,
-                           "select count(1) from jxc_kucun K where K.h_sl_c<>0 and exists "
-                           "(select 1 from jxc_qtru_mx M where M.picino=K.picino and M.dh=?)"),
-                      step(StepKind::Confirm, "真的要反审核吗？请确认数据是否正确", Shown::Question),
+                      voucher_guard(),
+                      batches_drawn_guard("jxc_qtru_mx"),
+                      reverse_confirm(),
                       step(StepKind::Call)};
     return k;
 }

@@ -12,25 +12,16 @@ using namespace parts;
 namespace {
 
 // One side's warehouse or attribute in the header, a combo whose text new lines copy.
-HeaderField side_field(const char* key, const char* label, const char* loadColumn, ListSource list) {
-    return {.key = key,
-            .control = QStringLiteral("combox_") + key,
-            .label = label,
-            .loadColumn = loadColumn,
-            .controlKind = ControlKind::Combo,
-            .list = list};
-}
-
 // Out side, supplier, in side and contact above the lines, in the order Enter walks them.
 QVector<HeaderField> transfer_header() {
     const QVector<HeaderField> partner = partner_fields(kPurchaseSide, "");
     HeaderField supplier = partner[0];
     supplier.label = "供应商名：";
-    return QVector<HeaderField>{side_field("ckid", "调出仓库：", "ck_name", ListSource::Warehouses),
-                                side_field("hkid", "调出属性：", "hk_name", ListSource::Attributes),
+    return QVector<HeaderField>{combo_field("ckid", "调出仓库：", "ck_name", ListSource::Warehouses),
+                                combo_field("hkid", "调出属性：", "hk_name", ListSource::Attributes),
                                 supplier,
-                                side_field("ckid_m", "调入仓库：", "ck_name_m", ListSource::Warehouses),
-                                side_field("hkid_m", "调入属性：", "hk_name_m", ListSource::Attributes),
+                                combo_field("ckid_m", "调入仓库：", "ck_name_m", ListSource::Warehouses),
+                                combo_field("hkid_m", "调入属性：", "hk_name_m", ListSource::Attributes),
                                 partner[1],
                                 date_field()} +
            people_fields();
@@ -77,7 +68,7 @@ QVector<Step> transfer_approve_steps() {
             serial_stock_check(),
             step(StepKind::ClosedPeriod, kClosedPeriodText),
             save_first_check(),
-            step(StepKind::Confirm, "真的要审核吗？请确认数据是否正确", Shown::Question),
+            approve_confirm(),
             step(StepKind::StockCheck, "存在库存不够的商品，请重新录入后再审核。", Shown::ErrorBox, kTip),
             step(StepKind::Call)};
 }
@@ -142,7 +133,7 @@ DocumentKind make_transfer_kind() {
     k.approveSteps = transfer_approve_steps();
     // The window offers no way back; the procedure stays for whoever runs it by name.
     k.reverseSteps = {step(StepKind::ClosedPeriod, kClosedPeriodText),
-                      step(StepKind::Confirm, "真的要反审核吗？请确认数据是否正确", Shown::Question),
+                      reverse_confirm(),
                       step(StepKind::Call)};
     k.reverseButtonShown = false;
     k.deleteSteps = delete_steps(true, kTip);

@@ -45,16 +45,6 @@ create table tk_yk_xlh (autoid @AUTOID@, dh varchar(30) not null, mxid integer n
 create table tk_yk_cc (autoid @AUTOID@, dh varchar(30) not null, mxid integer not null, colorid integer not null, chimaid integer not null, sl numeric(18,4) not null default 0);
 )";
 
-// One side's warehouse or attribute in the header: a combo that new lines copy.
-HeaderField side_field(const char* key, const char* label, const char* loadColumn, ListSource list) {
-    return {.key = key,
-            .control = QStringLiteral("combox_") + key,
-            .label = label,
-            .loadColumn = loadColumn,
-            .controlKind = ControlKind::Combo,
-            .list = list};
-}
-
 // The in side's column of the line: its name read through its own join, its pick list, and
 // the header key a new line copies.
 LineColumn in_side_column(const char* field, const char* title, ListSource list, const char* headerKey,
@@ -64,10 +54,10 @@ LineColumn in_side_column(const char* field, const char* title, ListSource list,
 
 DocumentKind make_two_sided_kind() {
     DocumentKind k = parts::partnerless_kind(kKey, "移库测试", "YK", {"bit_xs", nullptr, nullptr, "h_jia_cg_can"});
-    k.header = QVector<HeaderField>{side_field("ckid", "调出仓库：", "ck_name", ListSource::Warehouses),
-                                    side_field("hkid", "调出属性：", "hk_name", ListSource::Attributes),
-                                    side_field("ckid_m", "调入仓库：", "ck_name_m", ListSource::Warehouses),
-                                    side_field("hkid_m", "调入属性：", "hk_name_m", ListSource::Attributes)} +
+    k.header = QVector<HeaderField>{parts::combo_field("ckid", "调出仓库：", "ck_name", ListSource::Warehouses),
+                                    parts::combo_field("hkid", "调出属性：", "hk_name", ListSource::Attributes),
+                                    parts::combo_field("ckid_m", "调入仓库：", "ck_name_m", ListSource::Warehouses),
+                                    parts::combo_field("hkid_m", "调入属性：", "hk_name_m", ListSource::Attributes)} +
                k.header;
     k.columns = parts::line_columns({"", "", ""});
     for (LineColumn& c : k.columns)

@@ -1,6 +1,7 @@
 // The purchase receipt driven as the operator drives it: header, lines by typed code and
 // the goods browser, save, approval, reverse approval, delete; Enter through the line
 // grid, the header's checks, the invoice type and the printed receipt.
+#include "docengine/document_field_panel.h"
 #include "masterdata/browser/goods_picker.h"
 #include "masterdata/dm_zl.h"
 #include "platform/db/dataset.h"
@@ -183,7 +184,12 @@ TEST_P(ReceiptWindow, ARefusalGoesWithItsDocument) {
 TEST_P(ReceiptWindow, EnterMovesToTheNextColumnOfItsTable) {
     openReceipt();
     fillHeader();
-    run("Action_rowadd");
+    // Enter past the last header field starts the first line; again, it adds no second one.
+    for (int press = 0; press < 2; ++press) {
+        w->headerPanel()->onChainEnd();
+        EXPECT_EQ(w->grid()->dataset()->recordCount(), 1);
+        EXPECT_EQ(currentField(), "h_code");
+    }
     typeAndEnter("h_code", "A2");
     EXPECT_EQ(currentField(), "jy_h_jldw");
     const struct {
