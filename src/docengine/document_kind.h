@@ -135,6 +135,7 @@ struct HeaderField {
     PartnerValue fromPartner = PartnerValue::None;
     Placement placement = Placement::Top;
     bool enterChain = true;  // Enter here moves on to the next field of its panel
+    bool startsEmpty = false;  // a new document leaves it empty, though its list has a first entry
     OnTakeOver onTakeOver = OnTakeOver::Load;
     // The source header's column it is loaded from when taken over; empty: `loadColumn`.
     QString sourceColumn;

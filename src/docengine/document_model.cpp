@@ -122,7 +122,7 @@ void DocumentModel::setHeaderDefaults() {
     const QString now = time_text(dateLocked() ? sql::server_now(conn_) : QDateTime::currentDateTime());
     const bool fromSource = state() == DocumentState::TakenOver;
     for (const HeaderField& f : kind_.header) {
-        if (f.list != ListSource::None) header_.set(f.key, startingValue(f.list));
+        if (f.list != ListSource::None) header_.set(f.key, f.startsEmpty ? QString() : startingValue(f.list));
         if (f.isDate() && !(fromSource && f.onTakeOver == OnTakeOver::Keep)) header_.set(f.key, now);
     }
     header_.set("wid", tl::shell::cur_wd);

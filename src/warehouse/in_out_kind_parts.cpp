@@ -62,11 +62,13 @@ QVector<LineColumn> in_out_columns(bool sourceColumns) {
     return cols;
 }
 
-// The department and employee below the lines, out of the header's Enter chain.
+// The department and employee below the lines, out of the header's Enter chain; a new
+// document names neither until the operator picks them.
 HeaderField bottom_combo(const char* key, const char* label, const char* loadColumn, ListSource list) {
     HeaderField f = combo_field(key, label, loadColumn, list);
     f.placement = Placement::Bottom;
     f.enterChain = false;
+    f.startsEmpty = true;
     return f;
 }
 

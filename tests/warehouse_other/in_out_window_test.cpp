@@ -99,6 +99,16 @@ TEST_P(InOutWindows, RefusesAMissingReasonOrInOutKind) {
         scalar("select count(*) from jxc_qtru_zhu").toInt() + scalar("select count(*) from jxc_qtchu_zhu").toInt(), 0);
 }
 
+// A new other receipt or issue names no department or employee until the operator picks them.
+TEST_P(InOutWindows, ANewDocumentPresetsNoDepartmentOrEmployee) {
+    for (const char* window : {"Tfrm_jxc_qtru_zhu", "Tfrm_jxc_qtchu_zhu"}) {
+        openWindow(window);
+        EXPECT_EQ(text("combox_bmid"), "") << window;
+        EXPECT_EQ(text("combox_sellid"), "") << window;
+        closeWindow();
+    }
+}
+
 // A kind of the other way typed by hand is refused as well: the list offers only the kinds
 // of its way, and a receipt under an issue kind would count its goods the wrong way round.
 TEST_P(InOutWindows, RefusesAnInOutKindOfTheOtherWay) {
