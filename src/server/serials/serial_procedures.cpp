@@ -60,7 +60,8 @@ void prepare_rows(tl::db::ProcContext& p, const SerialTables& t) {
         tl::db::valueInt(p.conn.scalar("select count(*) from " + serials + " where dh = ? and mxid = ?", {dh, mxid}));
     const int wanted = static_cast<int>(std::ceil(std::abs(quantity) - 0.00005));
     for (int i = present; i < wanted; ++i)
-        p.conn.exec("insert into " + serials + " (dh, mxid, xlh, sl) values (?, ?, ?, 1)", {dh, mxid, p.text(2)});
+        p.conn.exec("insert into " + serials + " (dh, mxid, xlh, sl) values (?, ?, coalesce(?, ''), 1)",
+                    {dh, mxid, p.text(2)});
 }
 
 // The opening row's S/N numbers are checked: as many filled as its quantity, none twice,
