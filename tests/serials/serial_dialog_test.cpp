@@ -91,6 +91,27 @@ TEST_P(SerialDialogs, ADeliveryLineTakesOneSerialPerUnit) {
     EXPECT_EQ(stock("A1"), 10);
 }
 
+// 删除 trims only rows beyond the line's quantity (left from a larger quantity), and 保存
+// writes the removal.
+TEST_P(SerialDialogs, DeleteTrimsOnlyRowsBeyondTheQuantity) {
+    stockIn("A1", 10, 5);
+    openDelivery();
+    addLine("A1", 2, 20);
+    save();
+    for (const char* left : {"OLD1", "OLD2", "OLD3"})
+        exec("insert into jxc_xs_ck_xlh (dh, mxid, xlh, sl) select dh, autoid, ?, 1 from jxc_xs_ck_mx where dh = ?",
+             {left, text("edit_dh")});
+    inDialog([](SerialDialog& d) {
+        chooseFirstLine(d);
+        EXPECT_EQ(serials(d), QStringList({"OLD1", "OLD2", "OLD3"}));
+        for (int press = 0; press < 2; ++press) d.findChild<QPushButton*>("Button_del")->click();
+        EXPECT_EQ(serials(d), QStringList({"OLD2", "OLD3"}));
+        EXPECT_EQ(typeAndSave(d, {"N1", "N2"}), QStringList({"保存成功"}));
+    });
+    EXPECT_EQ(scalar("select count(*) from jxc_xs_ck_xlh where xlh in ('N1', 'N2')").toInt(), 2);
+    EXPECT_EQ(storedRows("jxc_xs_ck_xlh"), 2);
+}
+
 // A receipt's S/N numbers received; an approved document's dialog writes nothing and its
 // closing leaves every row; a second receipt of one of them is refused by the server.
 TEST_P(SerialDialogs, AReceiptReceivesItsSerialsOnce) {
