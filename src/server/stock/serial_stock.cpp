@@ -30,22 +30,19 @@ void post_serials_and_cells(tl::db::Connection& c, const DocumentDetails& doc, i
     post_serials(c, doc, sign);
     const QString lines = checked_identifier(doc.lines);
     const QString side = side_columns(doc);
-    c.exec(
-        "insert into jxc_kucun_cc (hid, ckid, hkid, colorid, chimaid, sl, doc_kind, dh, mxid) "
-        "select M.hid, " +
-            side + ", X.colorid, X.chimaid, X.sl * ?, ?, X.dh, X.mxid from " + checked_identifier(doc.cells) +
-            " X join " + lines + " M on M.autoid = X.mxid where X.dh = ? and X.sl <> 0" +
-            portion_condition(doc.portion),
-        {sign, doc.kind, doc.dh});
+    c.exec("insert into jxc_kucun_cc (hid, ckid, hkid, colorid, chimaid, sl, doc_kind, dh, mxid) "
+           "select M.hid, " +
+               side + ", X.colorid, X.chimaid, X.sl * ?, ?, X.dh, X.mxid from " + checked_identifier(doc.cells) +
+               " X join " + lines + " M on M.autoid = X.mxid where X.dh = ? and X.sl <> 0" + portion_condition(doc.portion),
+           {sign, doc.kind, doc.dh});
 }
 
 void refuse_serials_not_in_stock(tl::db::Connection& c, const QString& kind, const QString& dh) {
-    const tl::db::ResultSet missing =
-        c.select(QStringLiteral(
-                     "select distinct H.h_code from jxc_kucun_xlh D join zl_hp H on H.autoid = D.hid "
-                     "where D.doc_kind = ? and D.dh = ? and (select sum(S.sl) from jxc_kucun_xlh S where "
-                     "S.xlh = D.xlh and S.hid = D.hid and S.ckid = D.ckid and S.hkid = D.hkid) < 0 order by H.h_code"),
-                 {kind, dh});
+    const tl::db::ResultSet missing = c.select(
+        QStringLiteral("select distinct H.h_code from jxc_kucun_xlh D join zl_hp H on H.autoid = D.hid "
+                       "where D.doc_kind = ? and D.dh = ? and (select sum(S.sl) from jxc_kucun_xlh S where "
+                       "S.xlh = D.xlh and S.hid = D.hid and S.ckid = D.ckid and S.hkid = D.hkid) < 0 order by H.h_code"),
+        {kind, dh});
     if (missing.rows.isEmpty()) return;
     QString entries;
     for (const QVariantList& row : missing.rows) entries += "【" + dh + "->" + row[0].toString() + "】";
