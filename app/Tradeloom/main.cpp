@@ -3,6 +3,7 @@
 #include "purchasing/register_purchasing.h"
 #include "reports/register_reports.h"
 #include "sales/register_sales.h"
+#include "serials/register_serials.h"
 #include "server/account_sets.h"
 #include "shell/register_shell.h"
 #include "shell/startup.h"
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
     tl::sales::register_sales();
     tl::warehouse::register_warehouse();
     tl::reports::register_reports();
+    tl::serials::register_serials();
     return tl::shell::run_client();
 }

@@ -1,5 +1,6 @@
 #include "server/procedures.h"
 
+#include "server/serials/serial_procedures.h"
 #include "server/stock/batch_cost_change.h"
 #include "server/stock/opening_stock.h"
 
@@ -13,6 +14,7 @@ void register_all(tl::db::ProcRegistry& r) {
     register_purchasing(r);
     register_sales(r);
     register_warehouse(r);
+    serials::register_serials(r);
     // the columns the opening stock stores its arguments in, checked before it runs
     r.storeArgumentsIn("jxc_kucun_csh_save", "jxc_kucun_csh");
 }

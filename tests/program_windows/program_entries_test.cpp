@@ -5,7 +5,9 @@
 #include "docengine/registered_document_kinds.h"
 #include "docservices/column_layout_registry.h"
 #include "docservices/formula_editor_registry.h"
+#include "platform/db/procedures.h"
 #include "program_windows/program_registration.h"
+#include "server/account_sets.h"
 #include "shell/menu_tree.h"
 #include "shell/window_openers.h"
 
@@ -53,7 +55,10 @@ QSet<QString> not_yet_built() {
 
 class ProgramEntries : public ::testing::Test {
 protected:
-    void SetUp() override { register_program_windows(); }
+    void SetUp() override {
+        register_program_windows();
+        tl::server::register_procedures();
+    }
     void TearDown() override { tl::shell::clear_window_registry(); }
 };
 
@@ -81,8 +86,8 @@ TEST_F(ProgramEntries, EveryDocumentKindHasItsListLayoutTemplateAndFormulas) {
     for (const DocumentKind* kind : kinds) {
         const std::string name = kind->key.toStdString();
         EXPECT_TRUE(tl::shell::window_registered(kind->windowClass)) << name;
-        for (const QString& opened :
-             {kind->dialogs.list, kind->dialogs.sourcePicker, kind->dialogs.cash, kind->dialogs.cardReader})
+        for (const QString& opened : {kind->dialogs.list, kind->dialogs.sourcePicker, kind->dialogs.cash,
+                                      kind->dialogs.cardReader, kind->dialogs.serials})
             EXPECT_TRUE(opened.isEmpty() || tl::shell::window_registered(opened))
                 << name << " " << opened.toStdString();
 
@@ -99,6 +104,10 @@ TEST_F(ProgramEntries, EveryDocumentKindHasItsListLayoutTemplateAndFormulas) {
         EXPECT_TRUE(shipped("set/" + listLayout->fileName)) << name << " " << listLayout->fileName.toStdString();
 
         EXPECT_TRUE(shipped(kind->printFile())) << name << " " << kind->printFile().toStdString();
+        // the S/N dialog's rows are prepared by the kind's procedure
+        EXPECT_TRUE(kind->serialTable.isEmpty() ||
+                    tl::db::ProcRegistry::instance().find(kind->serialTable + "_save") != nullptr)
+            << name;
 
         if (kind->formulaTable.isEmpty()) continue;
         const tl::docservices::FormulaEntry* formulas = tl::docservices::find_formula_entry(kind->dialogs.formulas);

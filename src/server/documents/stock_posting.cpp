@@ -31,6 +31,7 @@ void receive(tl::db::Connection& c, const DocumentKind& kind, const QString& dh)
     if (kind.receiptCost == ReceiptCost::IssuedCost) receive_at_issued_cost(c, kind, dh);
     else stock::receive(c, document_lines(kind, dh));
     stock::post_serials_and_cells(c, details(kind, dh, kind.side), 1);
+    stock::refuse_serials_in_stock_twice(c, kind.key, dh);
 }
 
 void issue(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
@@ -45,6 +46,7 @@ void transfer(tl::db::Connection& c, const DocumentKind& kind, const QString& dh
     stock::post_serials_and_cells(c, details(kind, dh, kind.side), -1);
     stock::post_serials_and_cells(c, details(kind, dh, kind.inSide), 1);
     stock::refuse_serials_not_in_stock(c, kind.key, dh);
+    stock::refuse_serials_in_stock_twice(c, kind.key, dh);
 }
 
 // The losses are issued before the gains are received, so that no loss draws on a gain of
@@ -55,6 +57,7 @@ void book_difference(tl::db::Connection& c, const DocumentKind& kind, const QStr
     stock::post_serials_and_cells(c, details(kind, dh, kind.side, LinePortion::Losses), -1);
     stock::post_serials_and_cells(c, details(kind, dh, kind.side, LinePortion::Gains), 1);
     stock::refuse_serials_not_in_stock(c, kind.key, dh);
+    stock::refuse_serials_in_stock_twice(c, kind.key, dh);
 }
 
 // A negative quantity would move stock the other way with no batch or issue behind it;

@@ -147,6 +147,7 @@ void take_out_of_stock(tl::db::ProcContext& p, const QString& dh) {
 void put_into_stock(tl::db::ProcContext& p, const QString& dh) {
     receive(p.conn, {kTable, kTable, dh, {}, QStringLiteral("库存初始化")});
     post_serials_and_cells(p.conn, {kTable, kTable, kTable + "_xlh", kTable + "_cc", dh}, 1);
+    refuse_serials_in_stock_twice(p.conn, kTable, dh);
 }
 
 // Changes the row `dh` in place: its stock leaves the ledger and comes back as it now is.

@@ -4,14 +4,32 @@
 
 namespace tl::server::stock {
 
-void post_serials_and_cells(tl::db::Connection& c, const DocumentDetails& doc, int sign) {
+namespace {
+
+QString side_columns(const DocumentDetails& doc) {
+    return "M." + checked_identifier(doc.side.warehouse) + ", M." + checked_identifier(doc.side.attribute);
+}
+
+}  // namespace
+
+void post_serials(tl::db::Connection& c, const DocumentDetails& doc, int sign) {
     const QString lines = checked_identifier(doc.lines);
-    const QString side = "M." + checked_identifier(doc.side.warehouse) + ", M." + checked_identifier(doc.side.attribute);
-    c.exec("insert into jxc_kucun_xlh (xlh, hid, ckid, hkid, sl, doc_kind, dh, mxid) "
-           "select X.xlh, M.hid, " +
-               side + ", X.sl * ?, ?, X.dh, X.mxid from " + checked_identifier(doc.serials) + " X join " + lines +
-               " M on M.autoid = X.mxid where X.dh = ? and X.xlh <> ''" + portion_condition(doc.portion),
-           {sign, doc.kind, doc.dh});
+    const QString serials = checked_identifier(doc.serials);
+    c.exec("update zl_hp set bit_xlh = bit_xlh where autoid in (select M.hid from " + serials + " X join " + lines +
+               " M on M.autoid = X.mxid where X.dh = ? and X.xlh <> '')",
+           {doc.dh});
+    c.exec(
+        "insert into jxc_kucun_xlh (xlh, hid, ckid, hkid, sl, doc_kind, dh, mxid) "
+        "select X.xlh, M.hid, " +
+            side_columns(doc) + ", X.sl * ?, ?, X.dh, X.mxid from " + serials + " X join " + lines +
+            " M on M.autoid = X.mxid where X.dh = ? and X.xlh <> ''" + portion_condition(doc.portion),
+        {sign, doc.kind, doc.dh});
+}
+
+void post_serials_and_cells(tl::db::Connection& c, const DocumentDetails& doc, int sign) {
+    post_serials(c, doc, sign);
+    const QString lines = checked_identifier(doc.lines);
+    const QString side = side_columns(doc);
     c.exec("insert into jxc_kucun_cc (hid, ckid, hkid, colorid, chimaid, sl, doc_kind, dh, mxid) "
            "select M.hid, " +
                side + ", X.colorid, X.chimaid, X.sl * ?, ?, X.dh, X.mxid from " + checked_identifier(doc.cells) +
@@ -29,6 +47,19 @@ void refuse_serials_not_in_stock(tl::db::Connection& c, const QString& kind, con
     QString entries;
     for (const QVariantList& row : missing.rows) entries += "【" + dh + "->" + row[0].toString() + "】";
     throw tl::db::DbError(QStringLiteral("S/N库存数量不足或s/n不对:") + entries);
+}
+
+void refuse_serials_in_stock_twice(tl::db::Connection& c, const QString& kind, const QString& dh) {
+    const tl::db::ResultSet twice = c.select(
+        QStringLiteral("select distinct H.h_code, D.xlh from jxc_kucun_xlh D join zl_hp H on H.autoid = D.hid "
+                       "where D.doc_kind = ? and D.dh = ? and D.sl > 0 and (select sum(S.sl) from jxc_kucun_xlh S "
+                       "where S.xlh = D.xlh and S.hid = D.hid) > 1 order by H.h_code, D.xlh"),
+        {kind, dh});
+    if (twice.rows.isEmpty()) return;
+    QString entries;
+    for (const QVariantList& row : twice.rows)
+        entries += "【" + dh + "->" + row[0].toString() + ":" + row[1].toString() + "】";
+    throw tl::db::DbError(QStringLiteral("S/N已在库存中，不能重复入库:") + entries);
 }
 
 void undo_serials_and_cells(tl::db::Connection& c, const QString& kind, const QString& dh) {

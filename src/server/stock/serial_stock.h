@@ -19,6 +19,11 @@ struct DocumentDetails {
     LinePortion portion = LinePortion::Whole;
 };
 
+// Posts every S/N row with a serial number of the document's posted lines at their goods
+// item and side. The document's S/N goods items are locked first, so that two clients
+// posting one S/N take turns and the second sees what the first booked.
+void post_serials(tl::db::Connection& c, const DocumentDetails& doc, int sign);
+
 // Posts every S/N row with a serial number and every non-zero cell of the document's
 // posted lines at their goods item and side: `sign` 1 where stock comes in, -1 where it
 // goes out.
@@ -28,6 +33,11 @@ void post_serials_and_cells(tl::db::Connection& c, const DocumentDetails& doc, i
 // at its goods item, warehouse and attribute (not in stock, or issued twice):
 // "S/N库存数量不足或s/n不对:" and "【<dh>-><goods code>】" for each such goods item.
 void refuse_serials_not_in_stock(tl::db::Connection& c, const QString& kind, const QString& dh);
+
+// Refuses a document whose S/N rows brought a serial number into stock that was there
+// already for its goods item, at any warehouse (received twice):
+// "S/N已在库存中，不能重复入库:" and "【<dh>-><goods code>:<S/N>】" for each.
+void refuse_serials_in_stock_twice(tl::db::Connection& c, const QString& kind, const QString& dh);
 
 // Removes what post_serials_and_cells posted for the document.
 void undo_serials_and_cells(tl::db::Connection& c, const QString& kind, const QString& dh);

@@ -1,0 +1,76 @@
+// How fast the S/N dialog saves a line of 1,000 S/N numbers: the rows the server prepared,
+// overtyped, then 保存 as the dialog runs it (one transaction writing every changed row by
+// its key, document and line, then the duplicates and the count read back), on each
+// engine, next to the floor: the same rows updated by the engine's own client library
+// with one prepared statement in one transaction. Prints the median and the ratio.
+//   serials_bench [--serials N] [--runs N] [--max-ms MS]
+// Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
+// when a median save took longer than --max-ms (500 unless given; 0: none).
+#include "bench_account_sets.h"
+#include "bench_timing.h"
+
+#include "platform/db/dataset.h"
+#include "platform/ui/data_grid.h"
+#include "platform/ui/messages.h"
+#include "serials/serial_rows.h"
+#include "server/procedures.h"
+#include "shell/dm.h"
+
+#include <QApplication>
+
+using namespace bench;
+
+namespace {
+
+const QString kDh = QStringLiteral("XC-BENCH");
+constexpr qint64 kLine = 1;
+
+// The S/N of row `k` in run `run`: every run types new numbers, so every row is written.
+QString serial(int run, int k) { return QStringLiteral("SN-%1-%2").arg(run).arg(k, 6, 10, QChar('0')); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const Options args(app.arguments());
+    const int count = args.count("--serials", 1000);
+    const int runs = args.count("--runs", 5);
+    const double maxMs = args.limit("--max-ms", 500);
+    tl::server::register_procedures();
+    return run_on_account_sets(
+        "serials_bench", "an S/N save", maxMs, [&](const BenchEngine& engine, tl::db::Connection& c) {
+            // the rows as <kind>_xlh_save prepares them
+            for (int k = 0; k < count; ++k)
+                c.exec("insert into jxc_xs_ck_xlh (dh, mxid, xlh, sl) values (?, ?, '', 1)", {kDh, kLine});
+            tl::shell::TDM dm;
+            tl::shell::DM = &dm;
+            dm.adoc_main->open(engine.database);
+            tl::ui::MessageScript messages;
+            QWidget dialog;
+            tl::serials::SerialRows rows(&dialog, {"jxc_xs_ck_xlh", "jxc_xs_ck_zhu", false});
+            const double routine = medianMs(
+                runs,
+                [&](int run) {
+                    rows.show(kDh, kLine);
+                    QAbstractItemModel* model = rows.grid()->model();
+                    for (int k = 0; k < count; ++k) model->setData(model->index(k, 0), serial(run, k));
+                },
+                [&](int) { rows.save(count); });
+            const tl::db::ResultSet keys =
+                c.select("select autoid from jxc_xs_ck_xlh where dh = ? and mxid = ? order by autoid", {kDh, kLine});
+            const auto floor = engine.openFloor(engine.database);
+            floor->prepare(0, "update jxc_xs_ck_xlh set xlh = ? where autoid = ? and dh = ? and mxid = ?");
+            const double bare = medianMs(runs, [&](int run) {
+                floor->exec("begin");
+                for (int k = 0; k < count; ++k)
+                    floor->run(0, {text(serial(run + runs + 1, k)), integer(keys.rows[k][0].toLongLong()), text(kDh),
+                                   integer(kLine)});
+                floor->exec("commit");
+            });
+            tl::shell::DM = nullptr;
+            std::printf("%s: %d S/N numbers saved in %.1f ms; floor %.1f ms; ratio %.2f\n", engine.label.c_str(), count,
+                        routine, bare, routine / bare);
+            return routine;
+        });
+}

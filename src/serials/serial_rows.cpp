@@ -1,0 +1,116 @@
+#include "serials/serial_rows.h"
+
+#include "platform/db/dataset.h"
+#include "platform/db/procedures.h"
+#include "platform/db/value_text.h"
+#include "platform/ui/data_grid.h"
+#include "platform/ui/grid_delegate.h"
+#include "platform/ui/messages.h"
+#include "shell/dm.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <cmath>
+
+namespace tl::serials {
+
+namespace {
+
+tl::db::Connection& account_set() { return *tl::shell::DM->adoc_main; }
+
+}  // namespace
+
+// Draws the S/N numbers found twice black on yellow; an empty S/N is never marked.
+class DuplicateMarks : public tl::ui::GridDelegate {
+public:
+    using GridDelegate::GridDelegate;
+    QStringList marked;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QString text = index.data().toString();
+        if (text.isEmpty() || !marked.contains(text)) return GridDelegate::paint(painter, option, index);
+        painter->fillRect(option.rect, Qt::yellow);
+        painter->setPen(Qt::black);
+        painter->drawText(option.rect.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+    }
+};
+
+SerialRows::SerialRows(QWidget* parent, const SerialTables& tables)
+    : QObject(parent), tables_(tables), parent_(parent) {
+    rows_ = new tl::db::Dataset(&account_set(), this);
+    rows_->setBatchOptimistic(true);
+    // a row is written only where it still belongs to the line shown
+    rows_->setUpdateTable(tables.serials, {"autoid", "dh", "mxid"});
+    grid_ = new tl::ui::DataGrid(parent);
+    grid_->setObjectName(QStringLiteral("DBGridEh_xlh"));
+    grid_->setDataset(rows_);
+    grid_->setColumns({{"xlh", QStringLiteral("S/N"), 200}});
+    // Enter moves to the next row's S/N; past the last row nothing is added
+    grid_->setEnterAppendsRow(false);
+    marks_ = new DuplicateMarks(grid_);
+    grid_->setItemDelegateForColumn(0, marks_);
+    errors_ = new QLabel(parent);
+    errors_->setObjectName(QStringLiteral("lb_err"));
+    errors_->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
+}
+
+void SerialRows::show(const QString& dh, qint64 mxid) {
+    dh_ = dh;
+    mxid_ = mxid;
+    rows_->close();
+    rows_->open(
+        "select autoid, dh, mxid, xlh, sl from " + tables_.serials + " where dh = ? and mxid = ? order by autoid",
+        {dh, mxid});
+    grid_->setFocus();
+}
+
+void SerialRows::close() { rows_->close(); }
+
+bool SerialRows::isOpen() const { return rows_->isOpen(); }
+
+bool SerialRows::save(double quantity) {
+    errors_->clear();
+    if (rows_->state() == tl::db::Dataset::State::Edit) rows_->post();
+    try {
+        tl::db::in_transaction(account_set(), [this] {
+            if (!tables_.header.isEmpty() && tl::db::valueInt(account_set().scalar(
+                                                 "select bit_en from " + tables_.header + " where dh = ?", {dh_})) == 1)
+                throw tl::db::DbError(QStringLiteral("单据已审核，S/N不能修改。"));
+            rows_->applyUpdates();
+        });
+        tl::ui::show_message(QStringLiteral("保存成功"), tl::ui::kTitleTip, tl::ui::Icon::Information, parent_);
+    } catch (const tl::db::DbError&) {
+        rows_->cancelUpdates();
+        tl::ui::show_message(QStringLiteral("保存失败"), tl::ui::kTitleTip, tl::ui::Icon::Information, parent_);
+    }
+    markDuplicates();
+    if (std::abs(filled() - quantity) < 0.00005) return true;
+    tl::ui::show_message(QStringLiteral("S/N号数量不一致"), tl::ui::kTitleTip, tl::ui::Icon::Information, parent_);
+    return false;
+}
+
+void SerialRows::markDuplicates() {
+    marks_->marked.clear();
+    for (const QVariantList& row :
+         account_set()
+             .select("select xlh from " + tables_.serials +
+                         " where dh = ? and mxid = ? and xlh <> '' group by xlh having count(*) > 1 order by xlh",
+                     {dh_, mxid_})
+             .rows)
+        marks_->marked << row[0].toString();
+    errors_->setText(marks_->marked.isEmpty() ? QString() : marks_->marked.join(QString()) + QStringLiteral("  重复"));
+    grid_->viewport()->update();
+}
+
+// The filled rows as stored: their number, or their quantities' sum (none filled: 0).
+double SerialRows::filled() {
+    const QString measure = tables_.sumsQuantity ? QStringLiteral("coalesce(sum(sl), 0)") : QStringLiteral("count(*)");
+    return tl::db::valueDouble(account_set().scalar(
+        "select " + measure + " from " + tables_.serials + " where xlh <> '' and dh = ? and mxid = ?", {dh_, mxid_}));
+}
+
+void SerialRows::trim(double quantity) {
+    if (rows_->isOpen() && !rows_->isEmpty() && rows_->recordCount() > quantity) rows_->remove();
+}
+
+}  // namespace tl::serials

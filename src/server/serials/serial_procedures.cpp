@@ -1,0 +1,109 @@
+#include "server/serials/serial_procedures.h"
+
+#include "platform/db/value_text.h"
+#include "server/stock/serial_stock.h"
+#include "server/table_names.h"
+
+#include <cmath>
+
+namespace tl::server::serials {
+
+namespace {
+
+// Where one kind keeps a line and its S/N rows; `header` is empty where a line is not
+// approved on its own document (the opening stock's rows are in stock once saved).
+struct SerialTables {
+    QString key;
+    QString lines;
+    QString serials;
+    QString header;
+};
+
+SerialTables document_tables(const QString& key) { return {key, key + "_mx", key + "_xlh", key + "_zhu"}; }
+
+const SerialTables kOpening{
+    QStringLiteral("jxc_kucun_csh"), QStringLiteral("jxc_kucun_csh"), QStringLiteral("jxc_kucun_csh_xlh"), {}};
+
+// The document kinds whose windows offer S/N码.
+const QStringList kDocumentKinds{"jxc_cg_rk", "jxc_cg_th", "jxc_xs_ck", "jxc_xs_th",
+                                 "jxc_kc_db", "jxc_kc_pd", "jxc_qtru",  "jxc_qtchu"};
+
+const QString kNoLine = QStringLiteral("单据“%1”中没有这一行货品，请刷新后再录入S/N。");
+
+// The line `mxid` of document `dh`, locked so that two clients preparing it take turns;
+// refused when the line is not (or no longer) on that document.
+double locked_line_quantity(tl::db::ProcContext& p, const SerialTables& t, const QString& dh, qint64 mxid) {
+    const QString lines = checked_identifier(t.lines);
+    if (p.conn.execCount("update " + lines + " set hid = hid where dh = ? and autoid = ?", {dh, mxid}) == 0)
+        p.fail(kNoLine.arg(dh));
+    return tl::db::valueDouble(p.conn.scalar("select h_sl from " + lines + " where autoid = ?", {mxid}));
+}
+
+bool approved(tl::db::ProcContext& p, const SerialTables& t, const QString& dh) {
+    if (t.header.isEmpty()) return false;
+    return tl::db::valueInt(
+               p.conn.scalar("select bit_en from " + checked_identifier(t.header) + " where dh = ?", {dh})) == 1;
+}
+
+// Gives the line as many rows as its quantity (rows already there stay, filled or not);
+// an approved document's rows are left as they are. The quantity the dialog shows must
+// still be the stored one, so that no rows are made for a quantity since changed.
+void prepare_rows(tl::db::ProcContext& p, const SerialTables& t) {
+    const QString dh = p.text(0);
+    const qint64 mxid = p.integer(1);
+    const double quantity = locked_line_quantity(p, t, dh, mxid);
+    if (std::abs(quantity - p.number(3)) > 0.00005)
+        p.fail(QStringLiteral("这一行货品的数量已改为%1，请刷新后再录入S/N。").arg(tl::db::valueText(quantity)));
+    if (approved(p, t, dh)) return;
+    const QString serials = checked_identifier(t.serials);
+    const int present =
+        tl::db::valueInt(p.conn.scalar("select count(*) from " + serials + " where dh = ? and mxid = ?", {dh, mxid}));
+    const int wanted = static_cast<int>(std::ceil(std::abs(quantity) - 0.00005));
+    for (int i = present; i < wanted; ++i)
+        p.conn.exec("insert into " + serials + " (dh, mxid, xlh, sl) values (?, ?, coalesce(?, ''), 1)",
+                    {dh, mxid, p.text(2)});
+}
+
+// The opening row's S/N numbers are checked: as many filled as its quantity, none twice,
+// none in stock from elsewhere. Then they replace what the row had booked in stock, and
+// jiaoyan is 1; a row that fails the check keeps its stock and gets 0.
+void validate_opening_serials(tl::db::ProcContext& p) {
+    const QString dh = p.text(0);
+    const qint64 mxid = p.integer(1);
+    const double quantity = locked_line_quantity(p, kOpening, dh, mxid);
+    const tl::db::ResultSet counts = p.conn.select(
+        "select count(*), count(distinct xlh), "
+        "(select count(*) from jxc_kucun_xlh S join jxc_kucun_csh R on R.hid = S.hid "
+        "  where R.autoid = X.mxid and S.xlh = X.xlh and not (S.doc_kind = ? and S.dh = ?)) "
+        "from jxc_kucun_csh_xlh X where X.dh = ? and X.mxid = ? and X.xlh <> '' group by X.mxid, X.xlh",
+        {kOpening.key, dh, dh, mxid});
+    int filled = 0;
+    bool sound = true;
+    for (const QVariantList& row : counts.rows) {
+        filled += tl::db::valueInt(row[0]);
+        sound = sound && tl::db::valueInt(row[0]) == 1 && tl::db::valueInt(row[2]) == 0;
+    }
+    sound = sound && std::abs(filled - quantity) < 0.00005;
+    if (sound) {
+        const stock::DocumentDetails row{kOpening.key, kOpening.lines, kOpening.serials, kOpening.key + "_cc", dh};
+        p.conn.exec("delete from jxc_kucun_xlh where doc_kind = ? and dh = ?", {kOpening.key, dh});
+        stock::post_serials(p.conn, row, 1);
+        stock::refuse_serials_in_stock_twice(p.conn, kOpening.key, dh);
+    }
+    p.setOutput(2, sound ? 1 : 0);
+}
+
+const QVector<tl::db::ProcParam> kPrepareParams{{"dh"}, {"mxid"}, {"xlh"}, {"h_sl"}};
+
+}  // namespace
+
+void register_serials(tl::db::ProcRegistry& r) {
+    QVector<SerialTables> members;
+    for (const QString& key : kDocumentKinds) members << document_tables(key);
+    members << kOpening;
+    for (const SerialTables& t : members)
+        r.add({t.serials + "_save", kPrepareParams, [t](tl::db::ProcContext& p) { prepare_rows(p, t); }});
+    r.add({"jxc_kucun_csh_xlh_en", {{"dh"}, {"mxid"}, {"jiaoyan", true}}, validate_opening_serials});
+}
+
+}  // namespace tl::server::serials

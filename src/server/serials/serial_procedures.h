@@ -1,0 +1,13 @@
+#pragma once
+// The S/N rows of document lines (<kind>_xlh): the procedure that prepares a line's rows
+// for the S/N dialog, one implementation for every kind that keeps S/N numbers, and the
+// opening stock's validation, which also books the row's S/N numbers into stock.
+#include "platform/db/procedures.h"
+
+namespace tl::server::serials {
+
+// <kind>_xlh_save(dh, mxid, xlh, h_sl) for each S/N kind, jxc_kucun_csh_xlh_save and
+// jxc_kucun_csh_xlh_en(dh, mxid, jiaoyan output).
+void register_serials(tl::db::ProcRegistry& r);
+
+}  // namespace tl::server::serials

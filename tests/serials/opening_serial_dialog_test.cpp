@@ -1,0 +1,58 @@
+#include "serials/opening_serial_dialog.h"
+#include "masterdata/openings/opening_stock_list.h"
+#include "masterdata_openstock/opening_stock_fixture.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/action_bar.h"
+#include "platform/ui/data_grid.h"
+#include "serials/register_serials.h"
+#include "support/message_script_guard.h"
+#include "support/modal_dialog.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tl::test {
+
+using tl::serials::Tfrm_csh_kucun_xlh;
+
+class OpeningSerialDialog : public OpeningStockWindows {
+protected:
+    void SetUp() override {
+        OpeningStockWindows::SetUp();
+        if (IsSkipped()) return;
+        tl::serials::register_serials();
+    }
+};
+
+// S/N码 on a row of two teapots: two rows to fill; one typed warns that the count differs
+// and books nothing; both typed are validated and booked into stock.
+TEST_P(OpeningSerialDialog, TheRowsSerialsAreBookedOnceComplete) {
+    saveRow(pot, mainStore, 2, 50);
+    auto* list = openList();
+    ASSERT_TRUE(list->query().locate("h_code", "P01"));
+    const auto typed = [&](const QStringList& serials) {
+        QStringList shown;
+        with_modal<Tfrm_csh_kucun_xlh>([&] { list->actions()->action("Action_xlh")->trigger(); },
+                                       [&](Tfrm_csh_kucun_xlh& d) {
+                                           EXPECT_TRUE(d.findChild<QLabel*>("lb_h_sl")->text().startsWith("数量：2"));
+                                           QAbstractItemModel* rows =
+                                               d.findChild<tl::ui::DataGrid*>("DBGrid1")->model();
+                                           EXPECT_EQ(rows->rowCount(), 2);
+                                           for (int r = 0; r < serials.size(); ++r)
+                                               rows->setData(rows->index(r, 0), serials[r]);
+                                           ScriptedMessages script;
+                                           d.findChild<QPushButton*>("Button1")->click();
+                                           shown = script.texts();
+                                       });
+        return shown;
+    };
+    EXPECT_EQ(typed({"P-1"}), QStringList({"保存成功", "S/N号数量不一致"}));
+    EXPECT_EQ(scalar("select count(*) from jxc_kucun_xlh").toInt(), 0);
+    EXPECT_EQ(typed({"P-1", "P-2"}), QStringList({"保存成功"}));
+    EXPECT_EQ(scalar("select count(*) from jxc_kucun_xlh where sl = 1 and xlh in ('P-1', 'P-2')").toInt(), 2);
+}
+
+TL_ENGINES(OpeningSerialDialog);
+
+}  // namespace tl::test

@@ -1,0 +1,153 @@
+#include "serials/serial_dialog.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/data_grid.h"
+#include "sales_delivery/delivery_window_fixture.h"
+#include "serials/register_serials.h"
+#include "support/message_script_guard.h"
+#include "support/modal_dialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace tl::test {
+
+using tl::serials::SerialDialog;
+
+// A1 and A2 are kept by S/N (A2 is received in its base unit); the S/N dialogs are registered beside the document
+// windows.
+class SerialDialogs : public DeliveryWindowTest {
+protected:
+    void SetUp() override {
+        DeliveryWindowTest::SetUp();
+        if (IsSkipped()) return;
+        tl::serials::register_serials();
+        exec("update zl_hp set bit_xlh = 1 where h_code in ('A1', 'A2')");
+    }
+
+    // Opens the S/N dialog of the window's document and runs `steps` in it.
+    void inDialog(const std::function<void(SerialDialog&)>& steps) {
+        with_modal<SerialDialog>([this] { run("tb_xlh"); }, steps);
+    }
+    static tl::ui::DataGrid* grid(SerialDialog& d, const char* name) { return d.findChild<tl::ui::DataGrid*>(name); }
+    // A click on the first line, as the operator chooses it.
+    static void chooseFirstLine(SerialDialog& d) {
+        auto* lines = grid(d, "DBGridEh_xlh_hp");
+        emit lines->clicked(lines->model()->index(0, 0));
+    }
+    static QStringList serials(SerialDialog& d) {
+        QStringList out;
+        tl::db::Dataset& rows = *grid(d, "DBGridEh_xlh")->dataset();
+        for (int r = 0; r < rows.recordCount(); ++r) out << rows.value(r, "xlh").toString();
+        return out;
+    }
+    // Types the S/N numbers into the rows from the first, then 保存; the messages shown.
+    static QStringList typeAndSave(SerialDialog& d, const QStringList& typed) {
+        QAbstractItemModel* rows = grid(d, "DBGridEh_xlh")->model();
+        for (int r = 0; r < typed.size(); ++r) rows->setData(rows->index(r, 0), typed[r]);
+        ScriptedMessages script;
+        d.findChild<QPushButton*>("Button_save")->click();
+        return script.texts();
+    }
+    // 审核 refused before its question: the messages shown.
+    QStringList refusedApproval() {
+        ScriptedMessages script;
+        run("Action_en");
+        return script.texts();
+    }
+    int storedRows(const QString& table) {
+        return scalar("select count(*) from " + table + " where dh = ?", {text("edit_dh")}).toInt();
+    }
+};
+
+// A delivery line of 3: three empty rows; two saved warn that the count differs, the empty
+// third goes on closing and the approval is refused; the same S/N twice is named, marked
+// and refused at approval too.
+TEST_P(SerialDialogs, ADeliveryLineTakesOneSerialPerUnit) {
+    stockIn("A1", 10, 5);
+    openDelivery();
+    addLine("A1", 3, 20);
+    save();
+    inDialog([](SerialDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "销售出库S/N");
+        EXPECT_EQ(d.findChild<QLabel*>("lb_k_name")->text(), kCustomer);
+        chooseFirstLine(d);
+        EXPECT_EQ(d.findChild<QLabel*>("lb_h_sl")->text(), "3");
+        EXPECT_EQ(serials(d), QStringList({"", "", ""}));
+        EXPECT_EQ(typeAndSave(d, {"SN1", "SN2"}), QStringList({"保存成功", "S/N号数量不一致"}));
+    });
+    EXPECT_EQ(storedRows("jxc_xs_ck_xlh"), 2) << "the empty row goes on closing";
+    EXPECT_EQ(w->doc_bit_en, 0);
+    EXPECT_FALSE(refusedApproval().isEmpty());
+    EXPECT_EQ(w->doc_bit_en, 0) << "the S/N check refuses a line short of S/N numbers";
+
+    inDialog([](SerialDialog& d) {
+        chooseFirstLine(d);
+        EXPECT_EQ(serials(d), QStringList({"SN1", "SN2", ""}));
+        EXPECT_EQ(typeAndSave(d, {"SN1", "SN2", "SN1"}), QStringList({"保存成功"}));
+        EXPECT_EQ(d.findChild<QLabel*>("lb_err")->text(), "SN1  重复");
+    });
+    EXPECT_FALSE(refusedApproval().isEmpty());
+    EXPECT_EQ(w->doc_bit_en, 0) << "the S/N check refuses an S/N twice";
+    EXPECT_EQ(stock("A1"), 10);
+}
+
+// 删除 trims only rows beyond the line's quantity (left from a larger quantity), and 保存
+// writes the removal.
+TEST_P(SerialDialogs, DeleteTrimsOnlyRowsBeyondTheQuantity) {
+    stockIn("A1", 10, 5);
+    openDelivery();
+    addLine("A1", 2, 20);
+    save();
+    for (const char* left : {"OLD1", "OLD2", "OLD3"})
+        exec("insert into jxc_xs_ck_xlh (dh, mxid, xlh, sl) select dh, autoid, ?, 1 from jxc_xs_ck_mx where dh = ?",
+             {left, text("edit_dh")});
+    inDialog([](SerialDialog& d) {
+        chooseFirstLine(d);
+        EXPECT_EQ(serials(d), QStringList({"OLD1", "OLD2", "OLD3"}));
+        for (int press = 0; press < 2; ++press) d.findChild<QPushButton*>("Button_del")->click();
+        EXPECT_EQ(serials(d), QStringList({"OLD2", "OLD3"}));
+        EXPECT_EQ(typeAndSave(d, {"N1", "N2"}), QStringList({"保存成功"}));
+    });
+    EXPECT_EQ(scalar("select count(*) from jxc_xs_ck_xlh where xlh in ('N1', 'N2')").toInt(), 2);
+    EXPECT_EQ(storedRows("jxc_xs_ck_xlh"), 2);
+}
+
+// A receipt's S/N numbers received; an approved document's dialog writes nothing and its
+// closing leaves every row; a second receipt of one of them is refused by the server.
+TEST_P(SerialDialogs, AReceiptReceivesItsSerialsOnce) {
+    openReceipt();
+    const auto received = [this](const QStringList& serialNumbers) {
+        fillHeader();
+        addLine("A2", serialNumbers.size(), 10);
+        save();
+        inDialog([&](SerialDialog& d) {
+            ScriptedMessages script;
+            d.findChild<QPushButton*>("Button_save")->click();
+            EXPECT_EQ(script.texts(), QStringList{"请录入S/N码"}) << "no line chosen yet";
+            chooseFirstLine(d);
+            EXPECT_EQ(typeAndSave(d, serialNumbers), QStringList({"保存成功"}));
+        });
+        return approve();
+    };
+    received({"R1", "R2"});
+    ASSERT_EQ(w->doc_bit_en, 1);
+    exec("insert into jxc_cg_rk_xlh (dh, mxid, xlh, sl) select dh, autoid, '', 1 from jxc_cg_rk_mx where dh = ?",
+         {text("edit_dh")});
+    inDialog([](SerialDialog& d) {
+        EXPECT_FALSE(d.findChild<QPushButton*>("Button_save")->isEnabled());
+        EXPECT_FALSE(d.findChild<QPushButton*>("Button_del")->isEnabled());
+        chooseFirstLine(d);
+        EXPECT_EQ(serials(d), QStringList({"R1", "R2", ""}));
+    });
+    EXPECT_EQ(storedRows("jxc_cg_rk_xlh"), 3) << "closing an approved document's dialog changes nothing";
+
+    run("Action_add");
+    received({"R2"});
+    EXPECT_EQ(w->doc_bit_en, 0);
+    EXPECT_EQ(w->statusText(), "审核失败,请重新操作");
+    EXPECT_EQ(scalar("select sum(sl) from jxc_kucun_xlh where xlh = 'R2'").toInt(), 1);
+}
+
+TL_ENGINES(SerialDialogs);
+
+}  // namespace tl::test

@@ -1,0 +1,66 @@
+#include "server_openstock/opening_stock_fixture.h"
+
+using tl::db::call;
+
+namespace tl::test {
+
+// An opening row of tea, kept by S/N, of quantity 2 with its two rows prepared.
+class OpeningSerials : public OpeningStockTest {
+protected:
+    void SetUp() override {
+        OpeningStockTest::SetUp();
+        if (IsSkipped()) return;
+        conn->exec("update zl_hp set bit_xlh = 1 where autoid = ?", {tea});
+        row = save_opening({tea, 2, 5});
+        call(*conn, "jxc_kucun_csh_xlh_save", {row.dh, QString::number(row.mxid), "", "2"});
+    }
+    // Fills the row's S/N rows in order and validates them; jiaoyan.
+    int validated(const QStringList& serials) {
+        const tl::db::ResultSet rows =
+            conn->select("select autoid from jxc_kucun_csh_xlh where mxid = ? order by autoid", {row.mxid});
+        for (int i = 0; i < rows.rows.size(); ++i)
+            conn->exec("update jxc_kucun_csh_xlh set xlh = ? where autoid = ?", {serials.value(i), rows.rows[i][0]});
+        return call(*conn, "jxc_kucun_csh_xlh_en", {row.dh, QString::number(row.mxid)}).output("jiaoyan").toInt();
+    }
+    QString inStock() {
+        QStringList out;
+        for (const QVariantList& r :
+             conn->select("select xlh, sum(sl) from jxc_kucun_xlh group by xlh having sum(sl) <> 0 order by xlh").rows)
+            out << r[0].toString() + "=" + r[1].toString();
+        return out.join(',');
+    }
+    OpeningKeys row;
+};
+
+// The row's S/N numbers are booked into stock once they are as many as its quantity, none
+// twice and none in stock already; validating again books them anew, not twice; a failed
+// validation leaves what was booked.
+TEST_P(OpeningSerials, ValidatedSerialsAreBookedIntoStockOnce) {
+    posted({{tea, 1, 10}});
+    const qint64 received = value("select autoid from jxc_cg_rk_mx");
+    conn->exec("insert into jxc_cg_rk_xlh (dh, mxid, xlh, sl) select dh, autoid, 'P1', 1 from jxc_cg_rk_mx");
+    conn->exec(
+        "insert into jxc_kucun_xlh (xlh, hid, ckid, hkid, sl, doc_kind, dh, mxid) "
+        "select 'P1', hid, ckid, hkid, 1, 'jxc_cg_rk', dh, autoid from jxc_cg_rk_mx where autoid = ?",
+        {received});
+    const struct {
+        QStringList serials;
+        int jiaoyan;
+        const char* stock;
+    } steps[] = {
+        {{"O1", ""}, 0, "P1=1"},
+        {{"O1", "O1"}, 0, "P1=1"},
+        {{"O1", "P1"}, 0, "P1=1"},
+        {{"O1", "O2"}, 1, "O1=1,O2=1,P1=1"},
+        {{"O1", "O3"}, 1, "O1=1,O3=1,P1=1"},
+        {{"O1", "O1"}, 0, "O1=1,O3=1,P1=1"},
+    };
+    for (const auto& s : steps) {
+        EXPECT_EQ(validated(s.serials), s.jiaoyan) << s.serials.join(',').toStdString();
+        EXPECT_EQ(inStock(), s.stock) << s.serials.join(',').toStdString();
+    }
+}
+
+TL_ENGINES(OpeningSerials);
+
+}  // namespace tl::test
