@@ -82,8 +82,8 @@ std::pair<double, double> tool_times(const BenchEngine& e, const QString& folder
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const Options options(app.arguments());
-    const int rows = options.count("rows", 1000000);
-    const double maxRatio = options.limit("max-ratio", 0);
+    const int rows = options.count("--rows", 1000000);
+    const double maxRatio = options.limit("--max-ratio", 0);
     tl::server::register_procedures();
     QTemporaryDir dir;
     qputenv("TL_CATALOG_DB", ("bench_catalog_" + QString::number(QCoreApplication::applicationPid())).toUtf8());

@@ -22,12 +22,37 @@ QStringList schema_scripts(QStringList scripts) {
     return scripts;
 }
 
-QString insert_statement(const BackupTable& table) {
+// Rows go in many to a statement: one round trip to the server for each batch.
+constexpr int kValuesPerStatement = 900;
+
+QString insert_statement(const BackupTable& table, int rows) {
     QStringList columns;
     for (const QString& column : table.columns) columns << tl::server::checked_identifier(column);
-    return QStringLiteral("insert into %1 (%2) values (%3)")
-        .arg(tl::server::checked_identifier(table.name), columns.join(", "),
-             QStringList(columns.size(), QStringLiteral("?")).join(", "));
+    const QString row = u'(' + QStringList(columns.size(), QStringLiteral("?")).join(", ") + u')';
+    return QStringLiteral("insert into %1 (%2) values %3")
+        .arg(tl::server::checked_identifier(table.name), columns.join(", "), QStringList(rows, row).join(", "));
+}
+
+void insert_rows(Connection& c, const BackupTable& table, BackupReader& backup) {
+    const int batch = std::max(1, kValuesPerStatement / std::max(1, int(table.columns.size())));
+    auto full = c.prepare(insert_statement(table, batch));
+    // A row of another width would put its values into the wrong columns.
+    const auto add_row = [&](QVariantList& values) {
+        const QVariantList row = backup.nextRow();
+        if (row.size() != table.columns.size()) throw DbError(QStringLiteral("这不是有效的备份文件，或文件已损坏。"));
+        values += row;
+    };
+    QVariantList values;
+    quint64 left = table.rows;
+    for (; left >= quint64(batch); left -= batch) {
+        values.clear();
+        for (int i = 0; i < batch; ++i) add_row(values);
+        full.exec(values);
+    }
+    if (left == 0) return;
+    values.clear();
+    for (quint64 i = 0; i < left; ++i) add_row(values);
+    c.exec(insert_statement(table, int(left)), values);
 }
 
 // Identity columns go on from the highest key the backup brought.
@@ -58,8 +83,7 @@ void load_backup(Connection& c, BackupReader& backup) {
     while (backup.nextTable(table)) {
         if (!tables.contains(table.name)) throw DbError(QStringLiteral("备份文件中的表 %1 在帐套中不存在。").arg(table.name));
         expected[table.name] = table.rows;
-        auto insert = c.prepare(insert_statement(table));
-        for (quint64 i = 0; i < table.rows; ++i) insert.exec(backup.nextRow());
+        insert_rows(c, table, backup);
     }
     for (const QString& name : tables) {
         const quint64 count = c.scalar("select count(*) from " + tl::server::checked_identifier(name)).toULongLong();
