@@ -26,10 +26,11 @@ namespace {
 
 void fill(tl::db::Connection& c, int rows) {
     tl::server::apply_account_set_schema(c);
-    c.exec("insert into jxc_kucun_xh (picino, hid, ckid, hkid, sl, h_dj, doc_kind, dh, orderid) "
-           "with recursive n(i) as (select 1 union all select i + 1 from n where i < cast(? as integer)) "
-           "select 'P' || i, i % 1000, 1 + i % 3, 1, i % 7 + 0.5, 1.25, 'jxc_kc_pd', 'PD' || (i / 10), i from n",
-           {rows});
+    c.exec(
+        "insert into jxc_kucun_xh (picino, hid, ckid, hkid, sl, h_dj, doc_kind, dh, orderid) "
+        "with recursive n(i) as (select 1 union all select i + 1 from n where i < cast(? as integer)) "
+        "select 'P' || i, i % 1000, 1 + i % 3, 1, i % 7 + 0.5, 1.25, 'jxc_kc_pd', 'PD' || (i / 10), i from n",
+        {rows});
 }
 
 double timed(const std::function<void()>& work) {
@@ -67,11 +68,13 @@ std::pair<double, double> tool_times(const BenchEngine& e, const QString& folder
         return {backup, restore};
     }
     const double backup = timed([&] {
-        run_tool("pg_dump", pg_login(e.server) + QStringList{"-Fc", "-f", file, tl::db::postgresDatabaseName(db)}, e.server);
+        run_tool("pg_dump", pg_login(e.server) + QStringList{"-Fc", "-f", file, tl::db::postgresDatabaseName(db)},
+                 e.server);
     });
     admin::createDatabase(e.server, copy);
     const double restore = timed([&] {
-        run_tool("pg_restore", pg_login(e.server) + QStringList{"-d", tl::db::postgresDatabaseName(copy), file}, e.server);
+        run_tool("pg_restore", pg_login(e.server) + QStringList{"-d", tl::db::postgresDatabaseName(copy), file},
+                 e.server);
     });
     admin::dropDatabase(e.server, copy);
     return {backup, restore};
@@ -110,10 +113,11 @@ int main(int argc, char** argv) {
             });
             const auto [toolBackup, toolRestore] = tool_times(*engine, dir.path());
             admin::dropDatabase(engine->server, tl::server::catalog_db_name());
-            std::printf("%s, %d movement rows: backup %.0f ms (the engine's tool %.0f ms, ratio %.2f), "
-                        "restore %.0f ms (the engine's tool %.0f ms, ratio %.2f)\n",
-                        engine->label.c_str(), rows, backup, toolBackup, backup / toolBackup, restore, toolRestore,
-                        restore / toolRestore);
+            std::printf(
+                "%s, %d movement rows: backup %.0f ms (the engine's tool %.0f ms, ratio %.2f), "
+                "restore %.0f ms (the engine's tool %.0f ms, ratio %.2f)\n",
+                engine->label.c_str(), rows, backup, toolBackup, backup / toolBackup, restore, toolRestore,
+                restore / toolRestore);
             worst = std::max({worst, backup / toolBackup, restore / toolRestore});
         }
     } catch (const std::exception& e) {

@@ -26,7 +26,8 @@ QVector<AccountSetRow> AccountSetCatalog::list() {
     Connection c;
     c.open(onDatabase(tl::server::catalog_db_name()));
     QVector<AccountSetRow> out;
-    const auto rows = c.select("select id, zt_name, db_name, db_server, db_createdate, db_current from work_db_sys order by id");
+    const auto rows =
+        c.select("select id, zt_name, db_name, db_server, db_createdate, db_current from work_db_sys order by id");
     for (const QVariantList& r : rows.rows)
         out.append(AccountSetRow{r[0].toInt(), r[1].toString(), r[2].toString(), r[3].toString(), r[4].toDateTime(),
                                  r[5].toInt() == 1});

@@ -121,7 +121,8 @@ void TFrm_Data_BeiFen::Button_beifenClick() {
         TFrmprogress progress(this, "系统正在备份数据，请稍候....", 100);
         tl::ui::BusyCursor busy;
         progress.step(99);
-        done = backup_current_account_set(*DM->catalog, path, replace_->isChecked() ? BackupMode::Replace : BackupMode::Append);
+        done = backup_current_account_set(*DM->catalog, path,
+                                          replace_->isChecked() ? BackupMode::Replace : BackupMode::Append);
         progress.step();
     }
     if (!done) return say("没有选中有效的帐套。", this);

@@ -16,7 +16,7 @@ class TFrm_Data_BeiFen : public QDialog {
     Q_OBJECT
 public:
     explicit TFrm_Data_BeiFen(QWidget* owner = nullptr);
-    void SpeedButton1Click();  // "…": the save dialog
+    void SpeedButton1Click();   // "…": the save dialog
     void Button_beifenClick();  // 开始备份
     void Button1Click();        // 参数设定: shows or hides the two modes
 

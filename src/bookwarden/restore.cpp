@@ -64,8 +64,9 @@ void continue_identities(Connection& c) {
     for (const QVariantList& r : identities.rows) {
         const QString table = tl::server::checked_identifier(r[0].toString());
         const QString column = tl::server::checked_identifier(r[1].toString());
-        c.scalar(QStringLiteral("select setval(pg_get_serial_sequence('%1', '%2'), coalesce(max(%2), 0) + 1, false) from %1")
-                     .arg(table, column));
+        c.scalar(
+            QStringLiteral("select setval(pg_get_serial_sequence('%1', '%2'), coalesce(max(%2), 0) + 1, false) from %1")
+                .arg(table, column));
     }
 }
 
@@ -81,7 +82,8 @@ void load_backup(Connection& c, BackupReader& backup) {
     for (const QString& table : tables) c.exec("delete from " + tl::server::checked_identifier(table));
     BackupTable table;
     while (backup.nextTable(table)) {
-        if (!tables.contains(table.name)) throw DbError(QStringLiteral("备份文件中的表 %1 在帐套中不存在。").arg(table.name));
+        if (!tables.contains(table.name))
+            throw DbError(QStringLiteral("备份文件中的表 %1 在帐套中不存在。").arg(table.name));
         expected[table.name] = table.rows;
         insert_rows(c, table, backup);
     }
@@ -129,7 +131,8 @@ RestoreOutcome restore_current_account_set(AccountSetCatalog& catalog, const QSt
     const QString db = catalog.currentDatabase();
     if (db.isEmpty()) return RestoreOutcome::NoCurrentSet;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw DbError(QStringLiteral("不能读取备份文件 %1：%2").arg(path, file.errorString()));
+    if (!file.open(QIODevice::ReadOnly))
+        throw DbError(QStringLiteral("不能读取备份文件 %1：%2").arg(path, file.errorString()));
     BackupReader backup(file);
     return replace_account_set(catalog, db, [&](const QString& staging) {
         admin::createDatabase(catalog.server(), staging);

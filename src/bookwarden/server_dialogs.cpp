@@ -84,8 +84,7 @@ bool ServerDialog::boxes_filled() {
     return false;
 }
 
-TFrm_system_denglu_server::TFrm_system_denglu_server(QWidget* owner)
-    : ServerDialog(owner, "Frm_system_denglu_server") {
+TFrm_system_denglu_server::TFrm_system_denglu_server(QWidget* owner) : ServerDialog(owner, "Frm_system_denglu_server") {
     connect(add_button("BitBtn1", "确定"), &QPushButton::clicked, this, tl::ui::guarded([this] { BitBtn1Click(); }));
     connect(add_button("BitBtn2", "关闭"), &QPushButton::clicked, this, &QDialog::reject);
 }

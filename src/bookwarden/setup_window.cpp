@@ -117,7 +117,8 @@ void TFrm_setup_data::Button_newClick() {
 void TFrm_setup_data::Button_delClick() {
     const AccountSetRow row = selected();
     if (row.ztName.isEmpty()) return;
-    if (!tl::ui::ask_yes_no("此操作会删除帐套数据，无法恢复!\n\n您真要删除帐套“" + row.ztName + "”吗?", kTitle, this)) return;
+    if (!tl::ui::ask_yes_no("此操作会删除帐套数据，无法恢复!\n\n您真要删除帐套“" + row.ztName + "”吗?", kTitle, this))
+        return;
     try {
         tl::ui::BusyCursor busy;
         DM->catalog->remove(row.dbName.trimmed());
@@ -142,9 +143,10 @@ void TFrm_setup_data::BitBtn_yesClick() {
 void TFrm_setup_data::Button1Click() {
     const AccountSetRow row = selected();
     if (row.ztName.isEmpty()) return;
-    if (!tl::ui::ask_yes_no("此操作将使本帐套的数据恢复成演示数据，\n\n原有的数据将全部丢失，且不可恢复!\n\n您确认要将帐套“" +
-                                row.ztName + "”恢复为演示数据吗?",
-                            kTitle, this))
+    if (!tl::ui::ask_yes_no(
+            "此操作将使本帐套的数据恢复成演示数据，\n\n原有的数据将全部丢失，且不可恢复!\n\n您确认要将帐套“" +
+                row.ztName + "”恢复为演示数据吗?",
+            kTitle, this))
         return;
     RestoreOutcome outcome;
     {

@@ -2,6 +2,8 @@
 #include "bookwarden_fixture.h"
 
 #include "server/account_sets.h"
+#include "shell/config_file.h"
+#include "support/account_set.h"
 
 #include <QDir>
 
@@ -26,15 +28,15 @@ protected:
             c.exec("create trigger no_rows before insert on work_db_sys begin select raise(abort, 'no rows'); end");
             return;
         }
-        c.exec("create function no_rows() returns trigger language plpgsql as $$ begin raise exception 'no rows'; end $$");
+        c.exec(
+            "create function no_rows() returns trigger language plpgsql as $$ begin raise exception 'no rows'; end $$");
         c.exec("create trigger no_rows before insert on work_db_sys for each row execute function no_rows()");
     }
 };
 
 TEST_P(AccountSetCatalogTest, RefusesNamesWithTheOperatorsWords) {
     const QString existingDb = new_set("已有帐套");
-    const QString invalid =
-        "数据库名称只能由英文字母、数字和下划线组成，以字母或下划线开头，最多20个字符。";
+    const QString invalid = "数据库名称只能由英文字母、数字和下划线组成，以字母或下划线开头，最多20个字符。";
     const struct {
         QString zt, db, refusal;
     } cases[] = {
@@ -49,7 +51,8 @@ TEST_P(AccountSetCatalogTest, RefusesNamesWithTheOperatorsWords) {
         {"新帐套", "  ", "数据库名称不能为空。"},
         {"  新帐套 ", " abcdefghij0123456789 ", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(catalog->refusal(c.zt, c.db), c.refusal) << c.zt.toStdString() << " / " << c.db.toStdString();
+    for (const auto& c : cases)
+        EXPECT_EQ(catalog->refusal(c.zt, c.db), c.refusal) << c.zt.toStdString() << " / " << c.db.toStdString();
 }
 
 TEST_P(AccountSetCatalogTest, ACreatedSetIsListedWithItsSchemaAndSeedRows) {
@@ -61,9 +64,11 @@ TEST_P(AccountSetCatalogTest, ACreatedSetIsListedWithItsSchemaAndSeedRows) {
     EXPECT_EQ(rows[0].ztName, "新帐套");
     EXPECT_EQ(rows[0].dbName, db);
     EXPECT_FALSE(rows[0].current);
-    tl::db::Connection set;
-    set.open(on(db));
-    EXPECT_EQ(set.scalar("select count(*) from csys_user where usercode = 'admin'").toInt(), 1);
+    // The client lists it at its sign-in and opens it.
+    const QString serverText = GetParam() == Engine::Sqlite ? "sqlite:" + server.sqliteFolder
+                                                            : server.host + ":" + QString::number(server.port);
+    tl::shell::write_config({serverText, server.user, server.password});
+    expect_client_opens(db);
     EXPECT_THROW(catalog->create("另一个", "9x"), tl::db::DbError);
 }
 

@@ -216,7 +216,8 @@ TEST_P(BookwardenWindows, BackupAndRestoreThroughTheDialogs) {
         client.open(on(db));
         script.answer(true);
         click(restore, "Button_beifen");
-        EXPECT_EQ(script.texts(), QStringList({"确认将当前选中的帐套进行数据恢复吗？", "数据恢复没有成功，请关闭已经连接的用户！"}));
+        EXPECT_EQ(script.texts(),
+                  QStringList({"确认将当前选中的帐套进行数据恢复吗？", "数据恢复没有成功，请关闭已经连接的用户！"}));
         EXPECT_TRUE(restore.findChild<QPushButton*>("Button_beifen")->isEnabled());
     }
     script.clear();

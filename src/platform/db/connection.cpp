@@ -97,7 +97,7 @@ struct Connection::Caches {
     detail::LruCache<QString, std::shared_ptr<const sqltext::Script>> scripts{kCachedScripts};
     detail::LruCache<QString, StatementPtr> statements{kCachedStatements};
     QHash<QString, QHash<QString, ColumnType>> columnTypes;  // by lower-case table name
-    SqliteUsersLock users;  // held while open on the embedded engine
+    SqliteUsersLock users;                                   // held while open on the embedded engine
 };
 
 Connection::Connection(QObject* parent)
@@ -115,7 +115,8 @@ void Connection::open(const ConnectionSettings& settings) {
             // numeric columns arrive as doubles, not as the text of the number
             db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
             sqlite ? configureSqlite(db, settings) : configurePostgres(db, settings);
-            if (sqlite) caches_->users.acquire(db.databaseName(), SqliteUsersLock::Mode::Shared, settings.lockTimeoutMs);
+            if (sqlite)
+                caches_->users.acquire(db.databaseName(), SqliteUsersLock::Mode::Shared, settings.lockTimeoutMs);
         }
         open_ = true;
         startSession();

@@ -109,7 +109,8 @@ bool replacePostgres(const ConnectionSettings& s, const QString& target, const Q
     Maintenance m(s);
     const QString old = target + QStringLiteral("_replaced");
     if (m->scalar(QStringLiteral("select count(*) from pg_database where datname = ?"),
-                  {postgresDatabaseName(checkedName(old))}).toInt() > 0)
+                  {postgresDatabaseName(checkedName(old))})
+            .toInt() > 0)
         m->exec(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(quotedPostgresName(old)));
     const auto rename = [&m](const QString& from, const QString& to) {
         m->exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quotedPostgresName(from), quotedPostgresName(to)));
@@ -118,7 +119,8 @@ bool replacePostgres(const ConnectionSettings& s, const QString& target, const Q
         rename(target, old);
     } catch (const DbError&) {
         if (m->scalar(QStringLiteral("select count(*) from pg_stat_activity where datname = ?"),
-                      {postgresDatabaseName(target)}).toInt() > 0)
+                      {postgresDatabaseName(target)})
+                .toInt() > 0)
             return false;
         throw;
     }
@@ -194,11 +196,14 @@ bool replaceDatabase(const ConnectionSettings& settings, const QString& target, 
 bool anyClientConnected(const ConnectionSettings& settings, const QString& name) {
     if (settings.engine == Engine::Sqlite) {
         SqliteUsersLock users;
-        return !users.acquire(sqliteDatabasePath(settings.sqliteFolder, checkedName(name)), SqliteUsersLock::Mode::Exclusive);
+        return !users.acquire(sqliteDatabasePath(settings.sqliteFolder, checkedName(name)),
+                              SqliteUsersLock::Mode::Exclusive);
     }
     Maintenance m(settings);
-    return m->scalar(QStringLiteral("select count(*) from pg_stat_activity where datname = ? and pid <> pg_backend_pid()"),
-                     {postgresDatabaseName(checkedName(name))}).toInt() > 0;
+    return m->scalar(
+                QStringLiteral("select count(*) from pg_stat_activity where datname = ? and pid <> pg_backend_pid()"),
+                {postgresDatabaseName(checkedName(name))})
+               .toInt() > 0;
 }
 
 void dropDatabase(const ConnectionSettings& settings, const QString& name) {
