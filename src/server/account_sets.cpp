@@ -60,11 +60,20 @@ void create_catalog(const ConnectionSettings& server) {
     apply_catalog_schema(c);
 }
 
-void create_account_set(const ConnectionSettings& server, const QString& db_name, const QString& zt_name) {
-    create_catalog(server);
+void create_unlisted_account_set(const ConnectionSettings& server, const QString& db_name, SampleRows sample) {
     admin::createDatabase(server, db_name);
     try {
-        apply_schema(server, db_name);
+        apply_schema(server, db_name, sample);
+    } catch (...) {
+        admin::dropDatabase(server, db_name);
+        throw;
+    }
+}
+
+void create_account_set(const ConnectionSettings& server, const QString& db_name, const QString& zt_name) {
+    create_catalog(server);
+    create_unlisted_account_set(server, db_name, SampleRows::No);
+    try {
         list_account_set(server, db_name, zt_name);
     } catch (...) {
         // A half-made account set is worse than none: the catalog never lists it.

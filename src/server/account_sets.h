@@ -23,6 +23,11 @@ void list_account_set(const tl::db::ConnectionSettings& server, const QString& d
 // partners, an employee and goods to try the documents with.
 enum class SampleRows { No, Yes };
 
+// Creates the database `db_name` with every table, view and seed row (and the `sample`
+// rows), without listing it: a set to put in another's place. Either the database is
+// whole afterwards or it does not exist.
+void create_unlisted_account_set(const tl::db::ConnectionSettings& server, const QString& db_name, SampleRows sample);
+
 // Makes the account set `db_name` whole, whatever state it is in: creates the catalog
 // and the database when missing, completes a creation that was cut short, brings an
 // older schema up to date, and lists it in the catalog as `zt_name` unless the catalog

@@ -6,6 +6,7 @@
 #include "platform/db/sql_functions.h"
 #include "platform/db/sql_log.h"
 #include "platform/db/sql_text.h"
+#include "platform/db/sqlite_users.h"
 #include "platform/db/transaction_work.h"
 #include "platform/db/value_text.h"
 
@@ -96,6 +97,7 @@ struct Connection::Caches {
     detail::LruCache<QString, std::shared_ptr<const sqltext::Script>> scripts{kCachedScripts};
     detail::LruCache<QString, StatementPtr> statements{kCachedStatements};
     QHash<QString, QHash<QString, ColumnType>> columnTypes;  // by lower-case table name
+    SqliteUsersLock users;                                   // held while open on the embedded engine
 };
 
 Connection::Connection(QObject* parent)
@@ -113,6 +115,8 @@ void Connection::open(const ConnectionSettings& settings) {
             // numeric columns arrive as doubles, not as the text of the number
             db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
             sqlite ? configureSqlite(db, settings) : configurePostgres(db, settings);
+            if (sqlite)
+                caches_->users.acquire(db.databaseName(), SqliteUsersLock::Mode::Shared, settings.lockTimeoutMs);
         }
         open_ = true;
         startSession();
@@ -158,9 +162,12 @@ void Connection::close() {
     caches_->statements.clear();
     caches_->scripts.clear();
     caches_->columnTypes.clear();
-    if (!QSqlDatabase::contains(name_)) return;
-    QSqlDatabase::database(name_, false).close();
-    QSqlDatabase::removeDatabase(name_);
+    if (QSqlDatabase::contains(name_)) {
+        QSqlDatabase::database(name_, false).close();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    // only once the session is gone may a restore replace the file
+    caches_->users.release();
 }
 
 bool Connection::isOpen() const { return open_; }

@@ -1,9 +1,12 @@
 #include "platform/db/connection.h"
 #include "platform/db/database_names.h"
+#include "platform/db/database_replace.h"
+#include "platform/db/sqlite_users.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlError>
+#include <filesystem>
 
 // Databases are created and dropped by name. The name may come from an operator, so it
 // is accepted only as a plain identifier and then quoted; it never reaches SQL raw.
@@ -79,6 +82,56 @@ void dropSqlite(const ConnectionSettings& s, const QString& name) {
     if (!QFile::remove(path)) throw DbError(QStringLiteral("Cannot remove %1").arg(path));
     QFile::remove(path + QStringLiteral("-wal"));
     QFile::remove(path + QStringLiteral("-shm"));
+    QFile::remove(SqliteUsersLock::lockPath(path));
+}
+
+// rename(2) puts the new file in place in one step: a client that opens the database
+// later sees the old file or the new one, never a part.
+bool replaceSqlite(const ConnectionSettings& s, const QString& target, const QString& replacement) {
+    const QString to = sqliteDatabasePath(s.sqliteFolder, checkedName(target));
+    const QString from = sqliteDatabasePath(s.sqliteFolder, checkedName(replacement));
+    if (!QFile::exists(to)) throw DbError(QStringLiteral("database \"%1\" does not exist").arg(target));
+    SqliteUsersLock users;
+    if (!users.acquire(to, SqliteUsersLock::Mode::Exclusive)) return false;
+    std::error_code error;
+    std::filesystem::rename(from.toStdString(), to.toStdString(), error);
+    if (error) throw DbError(QStringLiteral("Cannot replace %1: %2").arg(to, QString::fromStdString(error.message())));
+    // the old file's journal must not be replayed into the new one
+    QFile::remove(to + QStringLiteral("-wal"));
+    QFile::remove(to + QStringLiteral("-shm"));
+    QFile::remove(SqliteUsersLock::lockPath(from));
+    return true;
+}
+
+// Renaming a database fails while anyone is connected to it, so the first rename is
+// also the check that no client uses the set; a failure later puts the old one back.
+bool replacePostgres(const ConnectionSettings& s, const QString& target, const QString& replacement) {
+    Maintenance m(s);
+    const QString old = target + QStringLiteral("_replaced");
+    if (m->scalar(QStringLiteral("select count(*) from pg_database where datname = ?"),
+                  {postgresDatabaseName(checkedName(old))})
+            .toInt() > 0)
+        m->exec(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(quotedPostgresName(old)));
+    const auto rename = [&m](const QString& from, const QString& to) {
+        m->exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quotedPostgresName(from), quotedPostgresName(to)));
+    };
+    try {
+        rename(target, old);
+    } catch (const DbError&) {
+        if (m->scalar(QStringLiteral("select count(*) from pg_stat_activity where datname = ?"),
+                      {postgresDatabaseName(target)})
+                .toInt() > 0)
+            return false;
+        throw;
+    }
+    try {
+        rename(replacement, target);
+    } catch (...) {
+        rename(old, target);
+        throw;
+    }
+    m->exec(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(quotedPostgresName(old)));
+    return true;
 }
 
 // Writes the whole of the file `source` to the open `out`; false when that fails.
@@ -133,6 +186,24 @@ void copyDatabase(const ConnectionSettings& from, const ConnectionSettings& to) 
     Maintenance m(to);
     m->exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2")
                 .arg(quotedPostgresName(to.database), quotedPostgresName(from.database)));
+}
+
+bool replaceDatabase(const ConnectionSettings& settings, const QString& target, const QString& replacement) {
+    if (settings.engine == Engine::Sqlite) return replaceSqlite(settings, target, replacement);
+    return replacePostgres(settings, target, replacement);
+}
+
+bool anyClientConnected(const ConnectionSettings& settings, const QString& name) {
+    if (settings.engine == Engine::Sqlite) {
+        SqliteUsersLock users;
+        return !users.acquire(sqliteDatabasePath(settings.sqliteFolder, checkedName(name)),
+                              SqliteUsersLock::Mode::Exclusive);
+    }
+    Maintenance m(settings);
+    return m->scalar(
+                QStringLiteral("select count(*) from pg_stat_activity where datname = ? and pid <> pg_backend_pid()"),
+                {postgresDatabaseName(checkedName(name))})
+               .toInt() > 0;
 }
 
 void dropDatabase(const ConnectionSettings& settings, const QString& name) {

@@ -31,4 +31,9 @@ QString choose_save_file(const QString& title, const QString& suggested, const Q
     return QFileDialog::getSaveFileName(parent ? parent : QApplication::activeWindow(), title, suggested, filter);
 }
 
+QString choose_open_file(const QString& title, const QString& filter, QWidget* parent) {
+    if (FileDialogScript* script = FileDialogScript::active()) return script->take({title, {}, filter});
+    return QFileDialog::getOpenFileName(parent ? parent : QApplication::activeWindow(), title, {}, filter);
+}
+
 }  // namespace tl::ui

@@ -20,6 +20,9 @@ struct FileQuestion {
 QString choose_save_file(const QString& title, const QString& suggested, const QString& filter,
                          QWidget* parent = nullptr);
 
+// The open dialog: an existing file the operator chose, empty when cancelled.
+QString choose_open_file(const QString& title, const QString& filter, QWidget* parent = nullptr);
+
 // Test script: while installed no dialog is shown; each question is recorded and takes
 // the next scripted answer (an empty text cancels). A question with no answer left
 // raises. Scripts nest; the newest one takes the questions.

@@ -1,0 +1,57 @@
+#include "bookwarden/new_set_dialog.h"
+
+#include "bookwarden/bookwarden_dm.h"
+#include "bookwarden/server_connection.h"
+#include "platform/ui/enter_focus.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/messages.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tl::bookwarden {
+
+TFrm_newzt::TFrm_newzt(QWidget* owner) : QDialog(owner) {
+    setObjectName("Frm_newzt");
+    setWindowTitle("新建帐套");
+    zt_ = new QLineEdit(this);
+    zt_->setObjectName("DBEdit1");
+    zt_->setMaxLength(20);
+    db_ = new QLineEdit(this);
+    db_->setObjectName("DBEdit2");
+    server_ = new QLineEdit(DM ? DM->server_name : QString(), this);
+    server_->setObjectName("DBEdit3");
+    server_->setReadOnly(true);  // a set lives on the server this program is connected to
+    auto* form = new QFormLayout;
+    form->addRow("&A.帐套名称：", zt_);
+    form->addRow("&B.数据库名称：", db_);
+    form->addRow("&C.服务器名称：", server_);
+    auto* ok = new QPushButton("确定(&O)", this);
+    ok->setObjectName("BitBtn_ok");
+    auto* cancel = new QPushButton("取消(&C)", this);
+    cancel->setObjectName("BitBtn_cancel");
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {ok, cancel}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, tl::ui::guarded([this] { BitBtn_okClick(); }));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    tl::ui::EnterMovesFocus::install(this);
+}
+
+QString TFrm_newzt::ztName() const { return zt_->text().trimmed(); }
+QString TFrm_newzt::dbName() const { return db_->text().trimmed(); }
+
+void TFrm_newzt::BitBtn_okClick() {
+    const QString refusal = DM->catalog->refusal(ztName(), dbName());
+    if (refusal.isEmpty()) return accept();
+    tl::ui::show_message(refusal, kTitle, tl::ui::Icon::Information, this);
+}
+
+}  // namespace tl::bookwarden

@@ -1,0 +1,137 @@
+// Backing up and restoring the current account set on both engines.
+#include "bookwarden/restore.h"
+#include "bookwarden_fixture.h"
+
+#include <QFile>
+
+using namespace tl::bookwarden;
+namespace admin = tl::db::server_admin;
+
+namespace tl::test {
+namespace {
+
+class BackupRestoreTest : public BookwardenTest {
+protected:
+    void SetUp() override {
+        BookwardenTest::SetUp();
+        if (IsSkipped()) return;
+        db = new_set("当前帐套");
+        path = programDir.filePath("备份.DAT");
+    }
+    tl::db::Connection& set() {
+        if (!set_.isOpen()) set_.open(on(db));
+        return set_;
+    }
+    void leave_set() { set_.close(); }
+    void add_customer(const QString& code) {
+        set().exec("insert into zl_qy_kehu (K_code, K_name, caption, qyid, wid, bit_en) values (?, ?, ?, 0, 1, 1)",
+                   {code, code, code + "-新客户"});
+    }
+    int customers(const QString& code) {
+        return set().scalar("select count(*) from zl_qy_kehu where K_code = ?", {code}).toInt();
+    }
+    // Every table's row count, the picture of the set that a restore must bring back.
+    QMap<QString, qlonglong> counts() {
+        QMap<QString, qlonglong> out;
+        for (const QString& t : table_names(set())) out[t] = set().scalar("select count(*) from " + t).toLongLong();
+        return out;
+    }
+    void backup(BackupMode mode = BackupMode::Replace) {
+        leave_set();
+        ASSERT_TRUE(backup_current_account_set(*catalog, path, mode));
+    }
+    RestoreOutcome restore() {
+        leave_set();
+        return restore_current_account_set(*catalog, path);
+    }
+
+    QString db;
+    QString path;
+
+private:
+    tl::db::Connection set_;
+};
+
+TEST_P(BackupRestoreTest, ACustomerAddedAfterTheBackupIsGoneAfterTheRestore) {
+    add_customer("K-BEFORE");
+    const auto before = counts();
+    backup();
+    add_customer("K-AFTER");
+    EXPECT_EQ(restore(), RestoreOutcome::Done);
+    EXPECT_EQ(customers("K-AFTER"), 0);
+    EXPECT_EQ(customers("K-BEFORE"), 1);
+    EXPECT_EQ(counts(), before);
+    // Keys go on after the restored rows.
+    add_customer("K-NEXT");
+    EXPECT_EQ(customers("K-NEXT"), 1);
+    EXPECT_FALSE(admin::databaseExists(server, db + "_restoring"));
+}
+
+TEST_P(BackupRestoreTest, ARestoreIsRefusedWhileAClientIsConnected) {
+    backup();
+    add_customer("K-AFTER");
+    tl::db::Connection client;
+    client.open(on(db));
+    EXPECT_EQ(restore(), RestoreOutcome::ClientsConnected);
+    EXPECT_EQ(customers("K-AFTER"), 1);
+    leave_set();
+    client.close();
+    EXPECT_EQ(restore(), RestoreOutcome::Done);
+    EXPECT_EQ(customers("K-AFTER"), 0);
+}
+
+TEST_P(BackupRestoreTest, ABrokenFileChangesNothing) {
+    add_customer("K-KEPT");
+    backup();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.resize(file.size() / 2);  // cut short
+    file.close();
+    add_customer("K-AFTER");
+    EXPECT_THROW(restore(), tl::db::DbError);
+    QFile other(programDir.filePath("other.DAT"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("not a backup");
+    other.close();
+    EXPECT_THROW(restore_current_account_set(*catalog, other.fileName()), tl::db::DbError);
+    EXPECT_EQ(customers("K-KEPT"), 1);
+    EXPECT_EQ(customers("K-AFTER"), 1);
+    EXPECT_FALSE(admin::databaseExists(server, db + "_restoring"));
+}
+
+TEST_P(BackupRestoreTest, AnAppendedBackupFollowsTheFirstWhichTheRestoreTakes) {
+    add_customer("K-FIRST");
+    backup(BackupMode::Append);
+    const qint64 firstSize = QFileInfo(path).size();
+    add_customer("K-SECOND");
+    backup(BackupMode::Append);
+    EXPECT_GT(QFileInfo(path).size(), firstSize);
+    EXPECT_EQ(restore(), RestoreOutcome::Done);
+    EXPECT_EQ(customers("K-FIRST"), 1);
+    EXPECT_EQ(customers("K-SECOND"), 0);
+    backup(BackupMode::Replace);  // overwrites: one backup again
+    EXPECT_EQ(QFileInfo(path).size(), firstSize);
+}
+
+TEST_P(BackupRestoreTest, WithoutACurrentSetNothingIsBackedUpOrRestored) {
+    backup();
+    tl::db::Connection c;
+    c.open(on(catalogName));
+    c.exec("update work_db_sys set db_current = 0");
+    EXPECT_FALSE(backup_current_account_set(*catalog, programDir.filePath("none.DAT"), BackupMode::Replace));
+    EXPECT_FALSE(QFile::exists(programDir.filePath("none.DAT")));
+    EXPECT_EQ(restore(), RestoreOutcome::NoCurrentSet);
+}
+
+TEST_P(BackupRestoreTest, DemoDataReplacesTheSetsRows) {
+    add_customer("K-MINE");
+    leave_set();
+    EXPECT_EQ(replace_with_demo_data(*catalog, db), RestoreOutcome::Done);
+    EXPECT_EQ(customers("K-MINE"), 0);
+    EXPECT_EQ(set().scalar("select count(*) from zl_qy_kehu where K_name = '城西便利店'").toInt(), 1);
+}
+
+TL_ENGINES(BackupRestoreTest);
+
+}  // namespace
+}  // namespace tl::test

@@ -1,0 +1,41 @@
+#include "bookwarden_fixture.h"
+
+#include "server/account_sets.h"
+#include "support/account_set_template.h"
+
+#include <QDir>
+
+namespace tl::test {
+
+void BookwardenTest::SetUp() {
+    qputenv("TL_PROGRAM_DIR", programDir.path().toUtf8());
+    QDir(programDir.path()).mkpath("data");
+    server = engine_settings(GetParam(), programDir.path() + "/data");
+    if (GetParam() == Engine::Postgres && server.host.isEmpty()) GTEST_SKIP() << "no PostgreSQL server";
+    catalogName = fresh_db_name();
+    qputenv("TL_CATALOG_DB", catalogName.toUtf8());
+    tl::server::register_procedures();
+    copy_catalog_template(server, catalogName);
+    catalog = std::make_unique<tl::bookwarden::AccountSetCatalog>(server);
+}
+
+void BookwardenTest::TearDown() {
+    if (!catalog) return;
+    made_ << catalogName;
+    for (const QString& db : made_)
+        for (const QString& name : {db, db + "_restoring"})
+            if (tl::db::server_admin::databaseExists(server, name)) tl::db::server_admin::dropDatabase(server, name);
+}
+
+QString BookwardenTest::fresh_db_name() { return unique_db_name("bw"); }
+
+QString BookwardenTest::new_set(const QString& zt_name, bool current) {
+    const QString db = fresh_db_name();
+    made_ << db;
+    copy_account_set_template(server, db);
+    tl::server::list_account_set(server, db, zt_name);
+    if (current) catalog->markCurrent(zt_name);
+    return db;
+}
+
+}  // namespace tl::test

@@ -1,0 +1,30 @@
+#pragma once
+// A server with a catalog of the test's own and a program folder of its own, on the
+// test's engine; every database a test makes with `new_set` is dropped at the end.
+#include "bookwarden/account_set_catalog.h"
+#include "support/engines.h"
+
+namespace tl::test {
+
+class BookwardenTest : public ::testing::TestWithParam<Engine> {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // A fresh account set listed as `zt_name` (a copy of the test template), made current.
+    QString new_set(const QString& zt_name, bool current = true);
+    // A database name no other test uses, at most 20 characters.
+    QString fresh_db_name();
+    // Drops the database at the end of the test, if it exists then.
+    void drop_later(const QString& db) { made_ << db; }
+    tl::db::ConnectionSettings on(const QString& db) const { return catalog->onDatabase(db); }
+
+    QTemporaryDir programDir;
+    tl::db::ConnectionSettings server;
+    QString catalogName;
+    std::unique_ptr<tl::bookwarden::AccountSetCatalog> catalog;
+
+private:
+    QStringList made_;
+};
+
+}  // namespace tl::test

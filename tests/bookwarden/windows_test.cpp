@@ -1,0 +1,268 @@
+// The administration program's windows, driven offscreen by their controls' names.
+#include "bookwarden/about_box.h"
+#include "bookwarden/backup_dialogs.h"
+#include "bookwarden/bookwarden_dm.h"
+#include "bookwarden/main_window.h"
+#include "bookwarden/new_set_dialog.h"
+#include "bookwarden/restore.h"
+#include "bookwarden/server_dialogs.h"
+#include "bookwarden/setup_window.h"
+#include "bookwarden/sign_in_dialog.h"
+#include "bookwarden_fixture.h"
+#include "platform/ui/file_dialogs.h"
+#include "platform/ui/ini_file.h"
+#include "shell/readme_viewer.h"
+#include "support/message_script_guard.h"
+#include "support/modal_dialog.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTableWidget>
+
+using namespace tl::bookwarden;
+using tl::shell::config_path;
+
+namespace tl::test {
+namespace {
+
+void type(QWidget& form, const QString& box, const QString& text) {
+    if (auto* combo = form.findChild<QComboBox*>(box)) return combo->setCurrentText(text);
+    auto* edit = form.findChild<QLineEdit*>(box);
+    ASSERT_TRUE(edit) << box.toStdString();
+    edit->setText(text);
+}
+
+void click(QWidget& form, const QString& button) {
+    auto* b = form.findChild<QPushButton*>(button);
+    ASSERT_TRUE(b) << button.toStdString();
+    b->click();
+}
+
+class BookwardenWindows : public BookwardenTest {
+protected:
+    void SetUp() override {
+        BookwardenTest::SetUp();
+        if (IsSkipped()) return;
+        dm.catalog = std::make_unique<AccountSetCatalog>(server);
+        dm.server_name = server_text();
+        DM = &dm;
+    }
+    void TearDown() override {
+        DM = nullptr;
+        BookwardenTest::TearDown();
+    }
+    QString server_text() const {
+        return server.engine == Engine::Sqlite ? "sqlite:" + server.sqliteFolder
+                                               : server.host + ":" + QString::number(server.port);
+    }
+    TDM dm;
+};
+
+TEST_P(BookwardenWindows, TheFirstRunDialogWritesConfigOnlyForSettingsThatConnect) {
+    ScriptedMessages script;
+    TFrm_system_denglu_server dialog;
+    type(dialog, "ComboBox_server", "");
+    click(dialog, "BitBtn1");
+    type(dialog, "ComboBox_server", "127.0.0.1:1");  // nothing listens there
+    type(dialog, "edit_user", "");
+    click(dialog, "BitBtn1");
+    type(dialog, "edit_user", "sa");
+    click(dialog, "BitBtn1");
+    EXPECT_FALSE(QFile::exists(config_path()));
+    type(dialog, "edit_user", server.user);  // the embedded engine has no login
+    type(dialog, "ComboBox_server", server_text());
+    type(dialog, "edit_pass", server.password);
+    click(dialog, "BitBtn1");
+    EXPECT_EQ(script.texts(), QStringList({"服务器名不能为空", "数据库用户不能为空", "数据库密码或用户不正确。",
+                                           "设置成功。", "配置文件已创建。"}));
+    EXPECT_EQ(script.shown().last().title, "系统配置");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const auto written = tl::shell::read_config();
+    EXPECT_EQ(written.server, server_text());
+    EXPECT_EQ(written.password, server.password);
+}
+
+TEST_P(BookwardenWindows, TheSettingsDialogShowsTheFileAndKeepsItWhenTheTestFails) {
+    ScriptedMessages script;
+    {
+        Tfrm_server_set dialog;
+        type(dialog, "ComboBox_server", "host_without_login");
+        click(dialog, "Button1");  // 仅保存服务器项: as typed, without a test
+    }
+    const tl::ui::IniFile ini(config_path());
+    EXPECT_EQ(ini.sections(), QStringList{"server"});
+    EXPECT_EQ(ini.readString("server", "server"), "host_without_login");
+    tl::shell::write_config({server_text(), server.user, "密码 pw"});
+    Tfrm_server_set dialog;
+    dialog.show();
+    EXPECT_EQ(dialog.findChild<QComboBox*>("ComboBox_server")->currentText(), server_text());
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("edit_pass")->text(), "密码 pw");
+    type(dialog, "ComboBox_server", "127.0.0.1:1");
+    type(dialog, "edit_user", "sa");
+    click(dialog, "BitBtn1");
+    EXPECT_EQ(tl::shell::read_config().server, server_text());
+    EXPECT_EQ(script.texts(), QStringList({"保存成功", "服务器，数据库名或密码等不对，请重新设置。"}));
+}
+
+TEST_P(BookwardenWindows, SignInComparesLoginAndPasswordExactly) {
+    tl::shell::write_config({server_text(), "sa", "pw"});
+    const struct {
+        QString user, pass, message;
+    } cases[] = {
+        {"", "pw", "操作员不能为空！"},
+        {"Sa", "pw", "用户或密码错误"},
+        {"sa ", "pw", "用户或密码错误"},
+        {"sa", "PW", "用户或密码错误"},
+        {"sa", "pw", ""},
+    };
+    for (const auto& c : cases) {
+        ScriptedMessages script;
+        TFrm_system_Denglu dialog;
+        type(dialog, "edit_user", c.user);
+        type(dialog, "edit_pass", c.pass);
+        click(dialog, "BitBtn1");
+        EXPECT_EQ(script.texts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message}) << c.user.toStdString();
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.message.isEmpty());
+    }
+}
+
+TEST_P(BookwardenWindows, NoSessionAfterAClosedFirstRunOrARefusedServer) {
+    ScriptedMessages script;
+    TDM session;
+    with_modal<TFrm_system_denglu_server>([&] { EXPECT_FALSE(session.create()); },
+                                          [](TFrm_system_denglu_server& d) { click(d, "BitBtn2"); });
+    tl::shell::write_config({"127.0.0.1:1", "sa", "pw"});
+    EXPECT_FALSE(session.create());
+    EXPECT_FALSE(QFile::exists(config_path()));  // the next start asks for the server again
+    ASSERT_EQ(script.texts().size(), 2);
+    EXPECT_EQ(script.texts()[0], "联接失败!请重新设置服务器。");
+}
+
+TEST_P(BookwardenWindows, TheSetupWindowCreatesMarksAndDeletesSets) {
+    ScriptedMessages script;
+    const QString db = fresh_db_name();
+    drop_later(db);
+    {
+        TFrm_setup_data window;
+        with_modal<TFrm_newzt>([&] { click(window, "Button_new"); },
+                               [&](TFrm_newzt& d) {
+                                   type(d, "DBEdit1", "新帐套");
+                                   type(d, "DBEdit2", "1abc");
+                                   click(d, "BitBtn_ok");
+                                   EXPECT_TRUE(d.isVisible());
+                                   type(d, "DBEdit2", db);
+                                   click(d, "BitBtn_ok");
+                               });
+        EXPECT_EQ(script.texts(), QStringList({"数据库名称不能以数字开头。", "新帐套创建成功，配置帐套自动关闭。!"}));
+    }
+    script.clear();
+    TFrm_setup_data window;
+    auto* grid = window.findChild<QTableWidget*>("DBGrid_zhtao");
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 0)->text(), "新帐套");
+    EXPECT_EQ(grid->item(0, 4)->text(), "否");
+    click(window, "BitBtn_yes");
+    EXPECT_EQ(grid->item(0, 4)->text(), "是");
+    EXPECT_TRUE(grid->item(0, 0)->font().bold());
+    EXPECT_EQ(dm.catalog->currentDatabase(), db);
+    script.answer(false);
+    click(window, "Button_del");
+    EXPECT_EQ(grid->rowCount(), 1);
+    script.answer(true);
+    click(window, "Button_del");
+    EXPECT_TRUE(dm.catalog->list().isEmpty());
+    EXPECT_FALSE(tl::db::server_admin::databaseExists(server, db));
+    EXPECT_EQ(script.texts().last(), "删除套创建成功，配置帐套自动关闭。!");
+}
+
+TEST_P(BookwardenWindows, BackupAndRestoreThroughTheDialogs) {
+    ScriptedMessages script;
+    const QString db = new_set("当前帐套");
+    tl::ui::FileDialogScript files;
+    TFrm_Data_BeiFen backup;
+    auto* path = backup.findChild<QLineEdit*>("Edit1");
+    files.answer("");  // cancelled: the preset name, without a folder
+    click(backup, "SpeedButton1");
+    EXPECT_EQ(path->text(), "备份" + start_date.toString("yyyy-MM-dd"));
+    files.answer(programDir.filePath("bk"));  // the filter's extension is added
+    click(backup, "SpeedButton1");
+    EXPECT_EQ(path->text(), programDir.filePath("bk.DAT"));
+    EXPECT_EQ(files.asked()[0].filter, "穗禾数据备份文件(*.DAT)");
+    auto* append = backup.findChild<QRadioButton*>("RadioButton2");
+    EXPECT_TRUE(append->isHidden());
+    click(backup, "Button1");
+    EXPECT_FALSE(append->isHidden());
+    click(backup, "Button_beifen");
+    EXPECT_EQ(script.texts(), QStringList{"备份成功,请保存好您的备份文件."});
+    EXPECT_EQ(backup.result(), QDialog::Accepted);
+
+    auto add_customer = [&](const QString& code) {
+        tl::db::Connection c;
+        c.open(on(db));
+        c.exec("insert into zl_qy_kehu (K_code, K_name, caption, qyid, wid, bit_en) values (?, ?, ?, 0, 1, 1)",
+               {code, code, code});
+    };
+    add_customer("K-AFTER");
+    script.clear();
+    TFrm_Data_HuiFu restore;
+    files.answer(programDir.filePath("bk.DAT"));
+    click(restore, "SpeedButton1");
+    {
+        tl::db::Connection client;  // a client signed in to the set
+        client.open(on(db));
+        script.answer(true);
+        click(restore, "Button_beifen");
+        EXPECT_EQ(script.texts(),
+                  QStringList({"确认将当前选中的帐套进行数据恢复吗？", "数据恢复没有成功，请关闭已经连接的用户！"}));
+        EXPECT_TRUE(restore.findChild<QPushButton*>("Button_beifen")->isEnabled());
+    }
+    script.clear();
+    script.answer(true);
+    click(restore, "Button_beifen");
+    EXPECT_EQ(script.texts(), QStringList({"确认将当前选中的帐套进行数据恢复吗？", "数据恢复成功！"}));
+    tl::db::Connection c;
+    c.open(on(db));
+    EXPECT_EQ(c.scalar("select count(*) from zl_qy_kehu where K_code = 'K-AFTER'").toInt(), 0);
+}
+
+TEST_P(BookwardenWindows, BackupWithoutACurrentSetSaysSo) {
+    ScriptedMessages script;
+    new_set("不是当前", false);
+    TFrm_Data_BeiFen backup;
+    tl::ui::FileDialogScript files;
+    files.answer(programDir.filePath("x.DAT"));
+    click(backup, "SpeedButton1");
+    click(backup, "Button_beifen");
+    EXPECT_EQ(script.texts(), QStringList{"没有选中有效的帐套。"});
+    EXPECT_TRUE(backup.findChild<QPushButton*>("bitbtn_close")->isEnabled());
+}
+
+TEST_P(BookwardenWindows, MainWindowMenusAboutBoxAndLicence) {
+    QFile readme(programDir.filePath("readme.txt"));
+    ASSERT_TRUE(readme.open(QIODevice::WriteOnly));
+    readme.write("许可协议");
+    readme.close();
+    TFrm_bookwarden window;
+    window.resize(600, 400);
+    window.show();
+    ASSERT_EQ(window.statusBar()->width(), 600);
+    EXPECT_EQ(window.findChild<QWidget*>("StatusBar_Main_0")->width(), 150);
+    for (const char* item : {"X2", "Action_setup", "N22", "N11", "HelpContents1", "N21", "A1"})
+        EXPECT_TRUE(window.findChild<QAction*>(item)) << item;
+    with_modal<TFrm_system_About>([&] { window.findChild<QAction*>("A1")->trigger(); },
+                                  [](TFrm_system_About& about) {
+                                      with_modal<tl::shell::Tfrm_readme>(
+                                          [&] { click(about, "SpeedButton2"); },
+                                          [](tl::shell::Tfrm_readme& r) { EXPECT_EQ(r.text(), "许可协议"); });
+                                      click(about, "SpeedButton1");
+                                  });
+}
+
+TL_ENGINES(BookwardenWindows);
+
+}  // namespace
+}  // namespace tl::test
