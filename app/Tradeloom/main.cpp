@@ -1,4 +1,5 @@
 #include "masterdata/register_masterdata.h"
+#include "money/register_money.h"
 #include "platform/ui/application.h"
 #include "purchasing/register_purchasing.h"
 #include "reports/register_reports.h"
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
     tl::sales::register_sales();
     tl::warehouse::register_warehouse();
     tl::reports::register_reports();
+    tl::money::register_money();
     return tl::shell::run_client();
 }
