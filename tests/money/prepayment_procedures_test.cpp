@@ -1,7 +1,10 @@
 // The prepayment and advance procedures: what they refuse leaves the document as it was,
 // and an approval taken back stays within the open period.
 #include "money/money_fixture.h"
+#include "platform/db/connection.h"
 #include "platform/db/error.h"
+#include "platform/db/procedures.h"
+#include "shell/dm.h"
 
 #include <gtest/gtest.h>
 
