@@ -3,6 +3,7 @@
 // prepayment lists keep their rows in the purchasing and sales modules), a supplier, a
 // customer and a bank account beside the seeded cash account.
 #include "masterdata_kit/masterdata_fixture.h"
+#include "shell/sign_in_context.h"
 
 namespace tl::test {
 

@@ -135,7 +135,7 @@ TEST_P(PrepaymentWindows, TheClassFilterTakesTheClassesBelowIt) {
             callNamed("jxc_cg_yf_zhu_dh", {{"kid", kid},
                                            {"rq", QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss")},
                                            {"wid", 1},
-                                           {"uid", 1},
+                                           {"uid", tl::shell::cur_uid},
                                            {"my_head", "CY"}})
                 .toString();
         exec("update jxc_cg_yf_zhu set zhid=?, fsid=?, je=1 where dh=?", {bank, method, dh});

@@ -35,7 +35,7 @@ protected:
     QString settlement(tl::db::Connection& c, const QString& source, double paid, int type = 0) {
         const QString dh =
             tl::db::call(c, "jxc_xs_ss_zhu_dh",
-                         tl::db::NamedArgs{{"kid", customer}, {"rq", kTime}, {"wid", 1}, {"uid", 1}, {"my_head", "SS"}})
+                         tl::db::NamedArgs{{"kid", customer}, {"rq", kTime}, {"wid", 1}, {"uid", tl::shell::cur_uid}, {"my_head", "SS"}})
                 .output("dh")
                 .toString();
         saveLine(c, dh, source, paid, type);
@@ -65,7 +65,7 @@ protected:
         return settlement(*tl::shell::DM->adoc_main, source, paid, type);
     }
     static void approve(tl::db::Connection& c, const QString& dh) {
-        tl::db::call(c, "jxc_xs_ss_zhu_en", tl::db::NamedArgs{{"dh", dh}, {"uid", 1}, {"rq", kTime}, {"flag", 0}});
+        tl::db::call(c, "jxc_xs_ss_zhu_en", tl::db::NamedArgs{{"dh", dh}, {"uid", tl::shell::cur_uid}, {"rq", kTime}, {"flag", 0}});
     }
     static QString refusal(const std::function<void()>& work) {
         try {
@@ -98,7 +98,7 @@ TEST_P(SettlementProcedures, ASourceIsNeverSettledBeyondWhatItOwes) {
     EXPECT_EQ(scalar("select bit_en from jxc_xs_ss_zhu where dh=?", {second}).toInt(), 0);
     EXPECT_EQ(outstanding("XC001"), 400);
 
-    tl::db::call(c, "jxc_xs_ss_zhu_en_f", tl::db::NamedArgs{{"dh", first}, {"uid", 1}, {"rq", kTime}});
+    tl::db::call(c, "jxc_xs_ss_zhu_en_f", tl::db::NamedArgs{{"dh", first}, {"uid", tl::shell::cur_uid}, {"rq", kTime}});
     EXPECT_EQ(outstanding("XC001"), 1000);
     approve(c, second);
     EXPECT_EQ(outstanding("XC001"), 500);
@@ -138,7 +138,7 @@ TEST_P(SettlementProcedures, AdvancesAreDrawnOnNoFurtherThanTheyGo) {
     tl::db::Connection& c = *tl::shell::DM->adoc_main;
     const QString advance =
         tl::db::call(c, "jxc_xs_ys_zhu_dh",
-                     tl::db::NamedArgs{{"kid", customer}, {"rq", kTime}, {"wid", 1}, {"uid", 1}, {"my_head", "XS"}})
+                     tl::db::NamedArgs{{"kid", customer}, {"rq", kTime}, {"wid", 1}, {"uid", tl::shell::cur_uid}, {"my_head", "XS"}})
             .output("dh")
             .toString();
     tl::db::call(c, "jxc_xs_ys_save",
@@ -150,7 +150,7 @@ TEST_P(SettlementProcedures, AdvancesAreDrawnOnNoFurtherThanTheyGo) {
                                    {"je", 300},
                                    {"zhid", bank},
                                    {"fsid", method}});
-    tl::db::call(c, "jxc_xs_ys_zhu_en", tl::db::NamedArgs{{"dh", advance}, {"uid", 1}, {"rq", kTime}});
+    tl::db::call(c, "jxc_xs_ys_zhu_en", tl::db::NamedArgs{{"dh", advance}, {"uid", tl::shell::cur_uid}, {"rq", kTime}});
     delivery("XC001", customer, 1000);
     approve(c, settlement("XC001", 200, 1));
     const QString more = settlement("XC001", 200, 1);

@@ -3,7 +3,6 @@
 alter table jxc_cg_yy_zhu add column yw_kind varchar(30);
 alter table jxc_xs_ss_zhu add column yw_kind varchar(30);
 create index jxc_cg_yy_zhu_kid on jxc_cg_yy_zhu (kid);
-create index jxc_xs_ss_zhu_kid on jxc_xs_ss_zhu (kid);
 
 -- The documents a settlement may settle, one row each: purchase receipts and returns of a
 -- supplier, sales deliveries and returns of a customer, with what is due (ys_je), settled
