@@ -35,7 +35,7 @@ const MoneyDocumentKind& bank_transfer() {
 
 Tfrm_a_bank_zhu::Tfrm_a_bank_zhu(QWidget* owner) : MoneyDocumentWindow(owner, bank_transfer(), {760, 360}) {
     build();
-    saveOnEnter_ = employee_;
+    saveOnEnter(employee_);
 }
 
 void Tfrm_a_bank_zhu::buildFields(FormGrid& form) {

@@ -110,6 +110,11 @@ bool MoneyDocumentWindow::eventFilter(QObject* watched, QEvent* event) {
     return ToolWindow::eventFilter(watched, event);
 }
 
+void MoneyDocumentWindow::saveOnEnter(QWidget* field) {
+    saveOnEnter_ = field;
+    field->setProperty("keepEnter", true);
+}
+
 QString MoneyDocumentWindow::number() const { return number_->text(); }
 
 void MoneyDocumentWindow::Action_showExecute() {

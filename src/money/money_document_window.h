@@ -104,8 +104,8 @@ protected:
     QLineEdit* summary_ = nullptr;
     QComboBox* department_ = nullptr;
     QComboBox* employee_ = nullptr;
-    // Enter in this field saves, while 保存 is enabled.
-    QWidget* saveOnEnter_ = nullptr;
+    // Enter in `field` saves, while 保存 is enabled.
+    void saveOnEnter(QWidget* field);
 
 private:
     void buildActions();
@@ -120,6 +120,7 @@ private:
     QLineEdit* approvedAt_ = nullptr;
     QLabel* status_ = nullptr;
     tl::report::Report* report_ = nullptr;
+    QWidget* saveOnEnter_ = nullptr;
     bool approved_ = false;  // doc_bit_en
 };
 

@@ -55,7 +55,7 @@ OtherMoneyWindow::OtherMoneyWindow(QWidget* owner, const OtherMoneyKind& kind)
       other_(kind),
       lines_(tl::shell::module_dataset(kind.module, kind.linesQuery())) {
     build(buildLines());
-    saveOnEnter_ = summary_;
+    saveOnEnter(summary_);
 }
 
 void OtherMoneyWindow::addActions() {

@@ -62,7 +62,7 @@ SettlementWindow::SettlementWindow(QWidget* owner, const SettlementKind& kind)
       settlement_(kind),
       lines_(tl::shell::module_dataset(kind.module, kind.linesQuery())) {
     build(buildLines());
-    saveOnEnter_ = summary_;
+    saveOnEnter(summary_);
 }
 
 void SettlementWindow::addActions() {
@@ -245,6 +245,7 @@ void SettlementWindow::Action_dh_fillExecute() {
     lines_.setValue(QStringLiteral("zk_je"), 0);
     lines_.setValue(QStringLiteral("fk_je"), found.field("ws_je").value());
     lines_.post();
+    shownPartner_ = partner_->currentText();
     grid_->setFocus();
     grid_->setCurrentColumn(kWriteOffColumn);
 }

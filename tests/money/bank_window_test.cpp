@@ -76,7 +76,8 @@ TEST_P(BankWindow, TheServerRefusesATransferIntoTheSameAccount) {
     tl::db::Connection& c = *tl::shell::DM->adoc_main;
     const QString dh =
         tl::db::call(c, "a_bank_zhu_dh",
-                     tl::db::NamedArgs{{"rq", "2026-03-10 23:59:59"}, {"wid", 1}, {"uid", tl::shell::cur_uid}, {"my_head", "BK"}})
+                     tl::db::NamedArgs{
+                         {"rq", "2026-03-10 23:59:59"}, {"wid", 1}, {"uid", tl::shell::cur_uid}, {"my_head", "BK"}})
             .output("dh")
             .toString();
     const qint64 department = scalar("select min(autoid) from zl_bumen").toLongLong();

@@ -55,7 +55,10 @@ TEST_P(OtherMoneyWindowTest, AnExpenseOfALineThatMovesTheAccountAndOneThatDoesNo
     line(w, "1002", 100);
     EXPECT_EQ(w->grid()->dataset()->field("kind_name").asString(), "费用开支");
     line(w, "费用", 50);
-    setCell(w, 4, 0);         // 影响账户 unticked
+    tl::db::Dataset& lines = *w->grid()->dataset();  // 影响账户 unticked
+    lines.edit();
+    lines.setValue("bit_zh", 0);
+    lines.post();
     line(w, "其他收入", 10);  // an income kind is no expense
     EXPECT_EQ(script.texts(), QStringList{"费用类别不存在，请重新录入！"});
     trigger(w, "Action_rowdel");

@@ -18,7 +18,8 @@ protected:
     // A saved, unapproved prepayment of 500 to the supplier through the bank.
     QString savedPrepayment() {
         const QString dh =
-            callNamed("jxc_cg_yf_zhu_dh", {{"kid", supplier}, {"rq", kTime}, {"wid", 1}, {"uid", tl::shell::cur_uid}, {"my_head", "CY"}})
+            callNamed("jxc_cg_yf_zhu_dh",
+                      {{"kid", supplier}, {"rq", kTime}, {"wid", 1}, {"uid", tl::shell::cur_uid}, {"my_head", "CY"}})
                 .toString();
         save(dh, {});
         return dh;
@@ -85,11 +86,13 @@ TEST_P(PrepaymentProcedures, AnApprovedDocumentIsNeitherSavedNorDeletedUntilReve
     callNamed("jxc_cg_yf_zhu_en", {{"dh", dh}, {"uid", tl::shell::cur_uid}, {"rq", kTime}});
     EXPECT_THROW(save(dh, {{"je", 1}}), tl::db::DbError);
     EXPECT_THROW(callNamed("jxc_cg_yf_zhu_del", {{"dh", dh}}), tl::db::DbError);
-    EXPECT_THROW(callNamed("jxc_cg_yf_zhu_en", {{"dh", dh}, {"uid", tl::shell::cur_uid}, {"rq", kTime}}), tl::db::DbError);
+    EXPECT_THROW(callNamed("jxc_cg_yf_zhu_en", {{"dh", dh}, {"uid", tl::shell::cur_uid}, {"rq", kTime}}),
+                 tl::db::DbError);
     EXPECT_EQ(scalar("select je from jxc_cg_yf_zhu where dh=?", {dh}).toDouble(), 500);
 
     callNamed("jxc_cg_yf_zhu_en_f", {{"dh", dh}, {"uid", tl::shell::cur_uid}, {"rq", kTime}});
-    EXPECT_THROW(callNamed("jxc_cg_yf_zhu_en_f", {{"dh", dh}, {"uid", tl::shell::cur_uid}, {"rq", kTime}}), tl::db::DbError);
+    EXPECT_THROW(callNamed("jxc_cg_yf_zhu_en_f", {{"dh", dh}, {"uid", tl::shell::cur_uid}, {"rq", kTime}}),
+                 tl::db::DbError);
     callNamed("jxc_cg_yf_zhu_del", {{"dh", dh}});
     EXPECT_EQ(scalar("select count(*) from jxc_cg_yf_zhu").toInt(), 0);
 }
@@ -98,7 +101,8 @@ TEST_P(PrepaymentProcedures, AnApprovedDocumentIsNeitherSavedNorDeletedUntilReve
 TEST_P(PrepaymentProcedures, TheApprovalOfAClosedPeriodIsNotTakenBack) {
     const QString dh = savedPrepayment();
     const QString advance =
-        callNamed("jxc_xs_ys_zhu_dh", {{"kid", customer}, {"rq", kTime}, {"wid", 1}, {"uid", tl::shell::cur_uid}, {"my_head", "XS"}})
+        callNamed("jxc_xs_ys_zhu_dh",
+                  {{"kid", customer}, {"rq", kTime}, {"wid", 1}, {"uid", tl::shell::cur_uid}, {"my_head", "XS"}})
             .toString();
     callNamed("jxc_xs_ys_save", {{"dh", advance},
                                  {"rq", kTime},
@@ -109,7 +113,8 @@ TEST_P(PrepaymentProcedures, TheApprovalOfAClosedPeriodIsNotTakenBack) {
                                  {"zhid", cash},
                                  {"fsid", method}});
     for (const QString& procedure : {QString("jxc_cg_yf_zhu_en"), QString("jxc_xs_ys_zhu_en")})
-        callNamed(procedure, {{"dh", procedure.startsWith("jxc_cg") ? dh : advance}, {"uid", tl::shell::cur_uid}, {"rq", kTime}});
+        callNamed(procedure,
+                  {{"dh", procedure.startsWith("jxc_cg") ? dh : advance}, {"uid", tl::shell::cur_uid}, {"rq", kTime}});
     tl::db::call(*tl::shell::DM->adoc_main, "jxc_jiezhang", {"2026-03-31 23:59:59"});
 
     for (const auto& [procedure, number] :

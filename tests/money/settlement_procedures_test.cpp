@@ -34,8 +34,10 @@ protected:
     // A saved receivable settlement of one line paying `paid` on `source` into the bank.
     QString settlement(tl::db::Connection& c, const QString& source, double paid, int type = 0) {
         const QString dh =
-            tl::db::call(c, "jxc_xs_ss_zhu_dh",
-                         tl::db::NamedArgs{{"kid", customer}, {"rq", kTime}, {"wid", 1}, {"uid", tl::shell::cur_uid}, {"my_head", "SS"}})
+            tl::db::call(
+                c, "jxc_xs_ss_zhu_dh",
+                tl::db::NamedArgs{
+                    {"kid", customer}, {"rq", kTime}, {"wid", 1}, {"uid", tl::shell::cur_uid}, {"my_head", "SS"}})
                 .output("dh")
                 .toString();
         saveLine(c, dh, source, paid, type);
@@ -65,7 +67,8 @@ protected:
         return settlement(*tl::shell::DM->adoc_main, source, paid, type);
     }
     static void approve(tl::db::Connection& c, const QString& dh) {
-        tl::db::call(c, "jxc_xs_ss_zhu_en", tl::db::NamedArgs{{"dh", dh}, {"uid", tl::shell::cur_uid}, {"rq", kTime}, {"flag", 0}});
+        tl::db::call(c, "jxc_xs_ss_zhu_en",
+                     tl::db::NamedArgs{{"dh", dh}, {"uid", tl::shell::cur_uid}, {"rq", kTime}, {"flag", 0}});
     }
     static QString refusal(const std::function<void()>& work) {
         try {
@@ -138,7 +141,8 @@ TEST_P(SettlementProcedures, AdvancesAreDrawnOnNoFurtherThanTheyGo) {
     tl::db::Connection& c = *tl::shell::DM->adoc_main;
     const QString advance =
         tl::db::call(c, "jxc_xs_ys_zhu_dh",
-                     tl::db::NamedArgs{{"kid", customer}, {"rq", kTime}, {"wid", 1}, {"uid", tl::shell::cur_uid}, {"my_head", "XS"}})
+                     tl::db::NamedArgs{
+                         {"kid", customer}, {"rq", kTime}, {"wid", 1}, {"uid", tl::shell::cur_uid}, {"my_head", "XS"}})
             .output("dh")
             .toString();
     tl::db::call(c, "jxc_xs_ys_save",
