@@ -1,4 +1,5 @@
 #include "masterdata/register_masterdata.h"
+#include "money/register_money.h"
 #include "platform/ui/application.h"
 #include "purchasing/register_purchasing.h"
 #include "reports/register_reports.h"
@@ -21,5 +22,6 @@ int main(int argc, char** argv) {
     tl::warehouse::register_warehouse();
     tl::reports::register_reports();
     tl::serials::register_serials();
+    tl::money::register_money();
     return tl::shell::run_client();
 }

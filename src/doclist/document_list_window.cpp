@@ -1,7 +1,5 @@
 #include "doclist/document_list_window.h"
 
-#include "docengine/document_field_panel.h"
-#include "docengine/goods_document_window.h"
 #include "doclist/list_query.h"
 #include "docservices/column_layout_dialog.h"
 #include "platform/db/connection.h"
@@ -162,14 +160,18 @@ void DocumentListWindow::Action_okExecute() {
     const tl::db::Dataset* rows = grid()->dataset();
     if (!rows || !rows->isOpen() || rows->isEmpty() || !tl::shell::window_registered(kind_.documentWindow)) return;
     const QString dh = rows->field("dh").asString();
-    auto* document = qobject_cast<tl::docengine::GoodsDocumentWindow*>(
-        tl::shell::open_registered_window(kind_.documentWindow, this));
-    if (!document) return;
-    document->headerPanel()->setText(QStringLiteral("edit_dh"), dh);
+    // Every document window has its number box edit_dh and shows the number written there.
+    QWidget* document = tl::shell::open_registered_window(kind_.documentWindow, this);
+    auto* number = document ? document->findChild<QLineEdit*>(QStringLiteral("edit_dh")) : nullptr;
+    if (!number) return;
+    {
+        const QSignalBlocker quiet(number);
+        number->setText(dh);
+    }
     if (subWindow()) subWindow()->showMinimized();
     else showMinimized();
     tl::ui::bring_to_front(document);
-    document->Action_showExecute();
+    QMetaObject::invokeMethod(document, "Action_showExecute", Qt::DirectConnection);
 }
 
 void DocumentListWindow::Action_printExecute() {

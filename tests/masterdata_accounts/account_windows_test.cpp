@@ -131,7 +131,6 @@ TEST_P(AccountWindows, TheBalanceCannotBeTypedOverInTheList) {
 // The system account, an account any document names (the paying side of a bank transfer
 // too) and a tax rate on a purchase receipt are kept.
 TEST_P(AccountWindows, DeletesRefuseTheSystemRowAndRowsInUse) {
-    exec("create table a_bank_zhu (dh varchar(20), zhid_c integer, zhid_r integer)");
     exec("insert into zl_zhanghu (name, wid) values ('工行', 1)");
     exec("insert into zl_zhanghu (name, wid) values ('农行', 1)");
     const qint64 icbc = accountNamed("工行");

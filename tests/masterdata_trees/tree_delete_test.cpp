@@ -19,20 +19,14 @@ struct Use {
 const Use kGoods{"zl_hp", "insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid) values ('H1', '衬衫', ?, 1, 1, 1)"};
 const Use kSuppliers{"zl_qy_gys", "insert into zl_qy_gys (K_code, K_name, qyid) values ('G1', '甲厂', ?)"};
 const Use kCustomers{"zl_qy_kehu", "insert into zl_qy_kehu (K_code, K_name, qyid) values ('K1', '乙店', ?)"};
-const Use kIncomeLines{"a_qtsr_mx", "insert into a_qtsr_mx (kindid) values (?)"};
-const Use kExpenseLines{"a_fykz_mx", "insert into a_fykz_mx (kindid) values (?)"};
-const Use kOtherFundLines{"a_qtkx_mx", "insert into a_qtkx_mx (kindid) values (?)"};
+const Use kIncomeLines{"a_qtsr_mx", "insert into a_qtsr_mx (dh, kindid) values ('QT1', ?)"};
+const Use kExpenseLines{"a_fykz_mx", "insert into a_fykz_mx (dh, kindid) values ('FY1', ?)"};
+const Use kOtherFundLines{"a_qtkx_mx", "insert into a_qtkx_mx (dh, kindid) values ('QK1', ?)"};
 
 }  // namespace
 
 class TreeDelete : public MasterTreeTest {
 protected:
-    void SetUp() override {
-        MasterTreeTest::SetUp();
-        if (IsSkipped()) return;
-        for (const char* lines : {"a_qtsr_mx", "a_fykz_mx", "a_qtkx_mx"})
-            exec(QStringLiteral("create table if not exists %1 (kindid integer)").arg(QLatin1String(lines)));
-    }
     // Deletes the node `code` answering the question with `yes`; the messages said.
     QStringList deleteNode(TreeListWindow& w, const QString& code, bool yes = false) {
         tl::ui::MessageScript script;

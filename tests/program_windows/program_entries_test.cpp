@@ -29,9 +29,6 @@ const char* const kNotYetBuilt[] = {
     "Tfrm_jxc_ling_zhu Tfrm_jxc_ltui_zhu",
     // production and assembly
     "Tfrm_zl_bom_zhu Tfrm_jxc_scrw_zhu Tfrm_jxc_scrk_zhu Tfrm_jxc_zuchai_mb_zhu Tfrm_jxc_zuchai_zhu",
-    // money
-    "Tfrm_jxc_cg_yf_zhu Tfrm_jxc_cg_yy_zhu Tfrm_jxc_xs_ys_zhu Tfrm_jxc_xs_ss_zhu Tfrm_a_bank_zhu Tfrm_a_qtsr_zhu "
-    "Tfrm_a_fykz_zhu Tfrm_a_qtkx_zhu",
     // members and wages
     "Tfrm_h_chong Tfrm_h_huan_zhu Tfrm_h_jifen_set Tfrm_h_huan_set Tfrm_h_brith Tfrm_h_rep Tfrm_gz_set Tfrm_gz_rep",
     // POS

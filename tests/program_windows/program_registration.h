@@ -1,6 +1,7 @@
 #pragma once
 // The client's windows, dialogs and kinds registered as the program registers them.
 #include "masterdata/register_masterdata.h"
+#include "money/register_money.h"
 #include "purchasing/register_purchasing.h"
 #include "reports/register_reports.h"
 #include "sales/register_sales.h"
@@ -18,6 +19,7 @@ inline void register_program_windows() {
     tl::warehouse::register_warehouse();
     tl::reports::register_reports();
     tl::serials::register_serials();
+    tl::money::register_money();
 }
 
 }  // namespace tl::test

@@ -1,0 +1,180 @@
+#include "server/money/other_money.h"
+
+#include "platform/db/value_text.h"
+#include "server/documents/arguments.h"
+#include "server/documents/document_procedures.h"
+#include "server/documents/document_state.h"
+#include "server/documents/refusals.h"
+#include "server/shell/period_close.h"
+
+namespace tl::server::money {
+
+namespace {
+
+using documents::FieldTarget;
+using documents::FieldType;
+using documents::IdValue;
+using documents::SaveField;
+
+SaveField id(const char* name, const char* table, const char* label) {
+    return {name, FieldType::Id, FieldTarget::Header, {}, table, QString::fromUtf8(label)};
+}
+const SaveField kDepartment = id("bmid", "zl_bumen", "部门");
+const SaveField kEmployee = id("sellid", "zl_yg", "经办人员");
+const SaveField kAccount = id("zhid", "zl_zhanghu", "账户");
+const SaveField kMethod = id("fsid", "zl_fangshi", "结算方式");
+const SaveField kCustomer = id("kid", "zl_qy_kehu", "客户");
+
+documents::DocumentKind as_document(const OtherMoneyKind& kind) {
+    documents::DocumentKind d;
+    d.key = kind.key;
+    d.prefix = kind.prefix;
+    d.caption = kind.caption;
+    d.keepsSerials = false;
+    d.voucherGuard = false;
+    if (kind.customer) d.numberKeys = {kCustomer};
+    return d;
+}
+
+// The save's parameters in order: the line, the customer where the kind has one, the
+// header, the flags.
+QStringList save_parameters(const OtherMoneyKind& kind) {
+    QStringList names = {"dh", "kindid", "je", "bmid", "sellid", "memo"};
+    if (kind.customer) names << "kid";
+    names << "fp_no"
+          << "zhaiyao"
+          << "zhid"
+          << "fsid"
+          << "yw_kind";
+    return names + kind.flags;
+}
+
+void delete_lines(tl::db::ProcContext& p, const OtherMoneyKind& kind) {
+    const documents::DocumentKind d = as_document(kind);
+    const QString dh = p.text(0);
+    documents::change_open_header(p, d, "update " + d.header() + " set bit_en = 0", {}, dh,
+                                  documents::kAlreadyApproved);
+    p.conn.exec("delete from " + d.lines() + " where dh = ?", {dh});
+    p.conn.exec("update " + d.header() + " set je = 0 where dh = ?", {dh});
+}
+
+// One line and the header's fields; the header's je is the total of its lines after it.
+void save_line(tl::db::ProcContext& p, const OtherMoneyKind& kind) {
+    const documents::DocumentKind d = as_document(kind);
+    const QStringList names = save_parameters(kind);
+    const auto at = [&](const char* name) { return int(names.indexOf(QLatin1String(name))); };
+    const QString dh = p.text(0);
+    const qint64 kindid = p.integer(at("kindid"));
+    const QVariant bmid = documents::field_value(p, at("bmid"), kDepartment);
+    const QVariant sellid = documents::field_value(p, at("sellid"), kEmployee);
+    const QVariant zhid = documents::field_value(p, at("zhid"), kAccount);
+    const QVariant fsid = documents::field_value(p, at("fsid"), kMethod);
+    QVector<IdValue> named = {{&kDepartment, bmid.toLongLong()},
+                              {&kEmployee, sellid.toLongLong()},
+                              {&kAccount, zhid.toLongLong()},
+                              {&kMethod, fsid.toLongLong()}};
+    QString sets = QStringLiteral("fp_no = ?, zhaiyao = ?, zhid = ?, fsid = ?");
+    QVariantList values = {p.text(at("fp_no")), p.text(at("zhaiyao")), zhid, fsid};
+    if (kind.customer) {
+        const QVariant kid = documents::field_value(p, at("kid"), kCustomer);
+        named.append({&kCustomer, kid.toLongLong()});
+        sets += QStringLiteral(", kid = ?");
+        values << kid;
+    }
+    documents::change_open_header(p, d, "update " + d.header() + " set " + sets, values, dh,
+                                  documents::kAlreadyApproved, named);
+    if (p.conn
+            .scalar("select count(*) from " + kind.kindTable + " where autoid = ? and " + kind.kindCondition, {kindid})
+            .toInt() == 0)
+        p.fail(QStringLiteral("找不到%1（编号“%2”）。").arg(kind.kindLabel).arg(kindid));
+    QStringList columns = {"dh", "kindid", "je", "memo", "bmid", "sellid"};
+    QVariantList line = {dh, kindid, p.arg(at("je")), p.text(at("memo")), bmid, sellid};
+    // A flag comes as "True"/"False" (the grid's check box as text) or as 1/0.
+    for (const QString& flag : kind.flags) {
+        const QString text = p.text(int(names.indexOf(flag)));
+        columns << flag;
+        line << ((text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || text == QLatin1String("1")) ? 1 : 0);
+    }
+    p.conn.exec("insert into " + d.lines() + " (" + columns.join(", ") + ") values (" +
+                    QStringList(columns.size(), QStringLiteral("?")).join(", ") + ")",
+                line);
+    p.conn.exec("update " + d.header() + " set je = (select coalesce(sum(je), 0) from " + d.lines() +
+                    " where dh = ?) where dh = ?",
+                {dh, dh});
+}
+
+void approve(tl::db::ProcContext& p, const OtherMoneyKind& kind) {
+    const documents::DocumentKind d = as_document(kind);
+    const QString dh = p.text(0);
+    const QVariant uid = documents::field_value(p, 1, documents::kOperatorField);
+    const QString rq = documents::date_time_argument(p, 2, QStringLiteral("rq"));
+    documents::change_open_header(p, d, "update " + d.header() + " set bit_en = 1, shid = ?, shrq = ?", {uid, rq}, dh,
+                                  documents::kAlreadyApproved, {{&documents::kOperatorField, uid.toLongLong()}});
+    if (documents::line_count(p, d, dh) == 0) p.fail(QStringLiteral("单据没有明细，不能审核。"));
+}
+
+void reverse(tl::db::ProcContext& p, const OtherMoneyKind& kind) {
+    const documents::DocumentKind d = as_document(kind);
+    documents::field_value(p, 1, documents::kOperatorField);
+    documents::date_time_argument(p, 2, QStringLiteral("rq"));
+    documents::change_open_header(p, d, "update " + d.header() + " set bit_en = 0, shid = null, shrq = null", {},
+                                  p.text(0), documents::kNotApproved, {}, documents::Needs::Approved);
+}
+
+void remove(tl::db::ProcContext& p, const OtherMoneyKind& kind) {
+    const documents::DocumentKind d = as_document(kind);
+    const QString dh = p.text(0);
+    documents::change_open_header(p, d, "delete from " + d.header(), {}, dh, documents::kApprovedDocument);
+    p.conn.exec("delete from " + d.lines() + " where dh = ?", {dh});
+}
+
+}  // namespace
+
+const QVector<OtherMoneyKind>& other_money_kinds() {
+    static const QVector<OtherMoneyKind> kinds = {
+        {"a_qtsr", "QT", QStringLiteral("其他收入"), "zl_shzhi", "bit_sh = 1", QStringLiteral("收入类别"), false, {}},
+        {"a_fykz",
+         "FY",
+         QStringLiteral("费用开支"),
+         "zl_shzhi",
+         "bit_sh = 0",
+         QStringLiteral("费用类别"),
+         true,
+         {"bit_zh", "bit_lr"}},
+        {"a_qtkx",
+         "QK",
+         QStringLiteral("其他款项"),
+         "zl_qtkx",
+         "1 = 1",
+         QStringLiteral("其他款项类别"),
+         false,
+         {"bit_zh"}},
+    };
+    return kinds;
+}
+
+void register_other_money(tl::db::ProcRegistry& r) {
+    for (const OtherMoneyKind& kind : other_money_kinds()) {
+        const documents::DocumentKind d = as_document(kind);
+        QVector<tl::db::ProcParam> params;
+        for (const QString& name : save_parameters(kind)) {
+            const bool stored = name == u"je" || name == u"memo";
+            const bool onHeader = name == u"fp_no" || name == u"zhaiyao";
+            params.append({name, false,
+                           stored     ? d.lines() + u'.' + name
+                           : onHeader ? d.header() + u'.' + name
+                                      : QString()});
+        }
+        r.add({d.procedure("_zhu_dh"), documents::number_parameters(d),
+               [d](tl::db::ProcContext& p) { documents::number_document(p, d); }});
+        r.add({d.procedure("_mx_del"), {{"dh"}}, [kind](tl::db::ProcContext& p) { delete_lines(p, kind); }});
+        r.add({d.procedure("_save"), params, [kind](tl::db::ProcContext& p) { save_line(p, kind); }});
+        const QVector<tl::db::ProcParam> approval = {{"dh"}, {"uid"}, {"rq"}};
+        r.add({d.procedure("_zhu_en"), approval, [kind](tl::db::ProcContext& p) { approve(p, kind); }});
+        r.add({d.procedure("_zhu_en_f"), approval, [kind](tl::db::ProcContext& p) { reverse(p, kind); }});
+        r.add({d.procedure("_zhu_del"), {{"dh"}}, [kind](tl::db::ProcContext& p) { remove(p, kind); }});
+        register_closable_table(d.header(), QStringLiteral("rq"));
+    }
+}
+
+}  // namespace tl::server::money

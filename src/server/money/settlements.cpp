@@ -1,0 +1,265 @@
+#include "server/money/settlements.h"
+
+#include "platform/db/value_text.h"
+#include "server/documents/arguments.h"
+#include "server/documents/document_procedures.h"
+#include "server/documents/document_state.h"
+#include "server/documents/payable.h"
+#include "server/documents/refusals.h"
+#include "server/purchasing/purchase_kinds.h"
+#include "server/sales/sales_kinds.h"
+#include "server/shell/period_close.h"
+
+#include <QDate>
+
+namespace tl::server::money {
+
+namespace {
+
+using documents::FieldTarget;
+using documents::FieldType;
+using documents::SaveField;
+
+// Amounts are kept to four places: what is owed and what settles it compare at that scale.
+constexpr double kCent = 0.00005;
+
+SaveField id(const char* name, const QString& table, const QString& label) {
+    return {name, FieldType::Id, FieldTarget::Header, {}, table, label};
+}
+const SaveField kDepartment = id("bmid", "zl_bumen", QStringLiteral("部门"));
+const SaveField kEmployee = id("sellid", "zl_yg", QStringLiteral("经办人员"));
+const SaveField kAccount = id("zhid", "zl_zhanghu", QStringLiteral("账户"));
+const SaveField kMethod = id("fsid", "zl_fangshi", QStringLiteral("结算方式"));
+
+documents::DocumentKind as_document(const SettlementKind& kind) {
+    documents::DocumentKind d;
+    d.key = kind.key;
+    d.prefix = kind.prefix;
+    d.caption = kind.caption;
+    d.keepsSerials = false;
+    d.voucherGuard = false;
+    d.numberKeys = {id("kid", kind.partnerTable, kind.partnerLabel)};
+    return d;
+}
+
+struct Header {
+    qint64 kid = 0;
+    int type = 0;  // bit_yf
+};
+
+Header read_settlement_header(const tl::db::ProcContext& p, const documents::DocumentKind& d, const QString& dh) {
+    const tl::db::ResultSet row = p.conn.select("select kid, bit_yf from " + d.header() + " where dh = ?", {dh});
+    if (row.rows.isEmpty()) p.fail(documents::kNoDocument);
+    return {tl::db::valueInt(row.rows[0][0]), int(tl::db::valueInt(row.rows[0][1]))};
+}
+
+// The source as the settlement may take it: a document of the source view, approved,
+// of the settlement's own partner (by id, never by a part of its caption).
+void refuse_foreign_source(const tl::db::ProcContext& p, const SettlementKind& kind, const QString& source,
+                           qint64 kid) {
+    const tl::db::ResultSet row =
+        p.conn.select("select kid, bit_en from " + kind.sourceView + " where dh = ?", {source});
+    if (row.rows.isEmpty()) p.fail(QStringLiteral("引用单号“%1”不存在。").arg(source));
+    if (tl::db::valueInt(row.rows[0][0]) != kid)
+        p.fail(QStringLiteral("引用单号“%1”不是本单%2的单据。").arg(source, kind.partnerLabel));
+    if (tl::db::valueInt(row.rows[0][1]) != 1) p.fail(QStringLiteral("引用单号“%1”未审核。").arg(source));
+}
+
+// dh: the document's lines go, while it is open, before a save writes them again.
+void delete_lines(tl::db::ProcContext& p, const SettlementKind& kind) {
+    const documents::DocumentKind d = as_document(kind);
+    const QString dh = p.text(0);
+    documents::change_open_header(p, d, "update " + d.header() + " set bit_en = 0", {}, dh,
+                                  documents::kAlreadyApproved);
+    p.conn.exec("delete from " + d.lines() + " where dh = ?", {dh});
+}
+
+// dh, yw_dh, zk_je, fk_je, bmid, sellid, memo, rq, rq_ym, kid, fp_no, zhaiyao, zhid, fsid,
+// bit_yf, yw_kind: one line, and the header's fields.
+void save_line(tl::db::ProcContext& p, const SettlementKind& kind) {
+    const documents::DocumentKind d = as_document(kind);
+    const QString dh = p.text(0);
+    const QString source = p.text(1);
+    const double writeOff = p.number(2);
+    const double paid = p.number(3);
+    if (writeOff < 0 || paid < 0) p.fail(QStringLiteral("折扣金额和冲款金额不能为负数。"));
+    const QVariant bmid = documents::field_value(p, 4, kDepartment);
+    const QVariant sellid = documents::field_value(p, 5, kEmployee);
+    const QString rq = documents::date_time_argument(p, 7, QStringLiteral("rq"));
+    const QString month = p.text(8).left(6);
+    if (!QDate::fromString(month + QStringLiteral("01"), QStringLiteral("yyyyMMdd")).isValid())
+        p.fail(QStringLiteral("终止帐月格式为yyyymm格式！"));
+    const SaveField& partner = d.numberKeys.first();
+    const QVariant kid = documents::field_value(p, 9, partner);
+    const QVariant zhid = documents::field_value(p, 12, kAccount);
+    const QVariant fsid = documents::field_value(p, 13, kMethod);
+    const qint64 type = p.integer(14);
+    if (type != 0 && type != 1) p.fail(QStringLiteral("结算类型“%1”不正确。").arg(type));
+    QVector<documents::IdValue> named = {
+        {&partner, kid.toLongLong()}, {&kDepartment, bmid.toLongLong()}, {&kEmployee, sellid.toLongLong()}};
+    // Money moves only with type 0: its account and method must exist; type 1 may name none.
+    if (type == 0 || zhid.toLongLong() != 0) named.append({&kAccount, zhid.toLongLong()});
+    if (type == 0 || fsid.toLongLong() != 0) named.append({&kMethod, fsid.toLongLong()});
+    documents::change_open_header(p, d,
+                                  "update " + d.header() +
+                                      " set rq = ?, rq_ym = ?, kid = ?, fp_no = ?, zhaiyao = ?, zhid = ?, fsid = ?,"
+                                      " bit_yf = ?",
+                                  {rq, month, kid, p.text(10), p.text(11), zhid, fsid, type}, dh,
+                                  documents::kAlreadyApproved, named);
+    refuse_foreign_source(p, kind, source, kid.toLongLong());
+    p.conn.exec(
+        "insert into " + d.lines() + " (dh, yw_dh, bmid, sellid, zk_je, fk_je, memo) values (?, ?, ?, ?, ?, ?, ?)",
+        {dh, source, bmid, sellid, writeOff, paid, p.text(6)});
+}
+
+// The sources of `dh`, in one order for every client so that their locks never cross.
+QStringList sources_of(const tl::db::ProcContext& p, const documents::DocumentKind& d, const QString& dh) {
+    QStringList sources;
+    for (const QVariantList& row :
+         p.conn.select("select distinct yw_dh from " + d.lines() + " where dh = ? order by yw_dh", {dh}).rows)
+        sources << tl::db::valueText(row[0]);
+    return sources;
+}
+
+// Locks the source's header row: approvals of settlements of one source then run one
+// after the other, each seeing what the one before settled. Returns its kind.
+const documents::DocumentKind* lock_source(const tl::db::ProcContext& p, const SettlementKind& kind,
+                                           const QString& source) {
+    for (const documents::DocumentKind& s : kind.sources)
+        if (p.conn.execCount("update " + s.header() + " set ss_je = ss_je where dh = ? and bit_en = 1", {source}) > 0)
+            return &s;
+    p.fail(QStringLiteral("引用单号“%1”不存在或未审核。").arg(source));
+}
+
+// What the approved settlements take from `source`, beyond what it owes.
+double excess(const tl::db::ProcContext& p, const documents::DocumentKind& source, const QString& dh) {
+    const QString settled = QStringLiteral(
+                                "(select coalesce(sum(M.fk_je + M.zk_je), 0) from %1 M join %2 S on S.dh = M.dh"
+                                " where S.bit_en = 1 and M.yw_dh = ZH.dh)")
+                                .arg(source.settlementLines, source.settlementHeader);
+    return tl::db::valueDouble(
+        p.conn.scalar("select " + settled + " - ZH.ys_je from " + source.header() + " ZH where ZH.dh = ?", {dh}));
+}
+
+// What the partner's approved prepayments leave after every approved settlement of type
+// 1 drew on them. The partner's row is locked first: two such approvals wait for each other.
+double prepayment_left(const tl::db::ProcContext& p, const SettlementKind& kind, const documents::DocumentKind& d,
+                       qint64 kid) {
+    p.conn.exec("update " + kind.partnerTable + " set qyid = qyid where autoid = ?", {kid});
+    const QVariant paid =
+        p.conn.scalar("select coalesce(sum(je), 0) from " + kind.prepayments + " where kid = ? and bit_en = 1", {kid});
+    const QVariant drawn =
+        p.conn.scalar("select coalesce(sum(M.fk_je), 0) from " + d.lines() + " M join " + d.header() +
+                          " S on S.dh = M.dh where S.kid = ? and S.bit_en = 1 and"
+                          " S.bit_yf = 1",
+                      {kid});
+    return tl::db::valueDouble(paid) - tl::db::valueDouble(drawn);
+}
+
+// dh, uid, rq, flag: approval, which then sets each source's settled and outstanding amounts.
+void approve(tl::db::ProcContext& p, const SettlementKind& kind) {
+    const documents::DocumentKind d = as_document(kind);
+    const QString dh = p.text(0);
+    const QVariant uid = documents::field_value(p, 1, documents::kOperatorField);
+    const QString rq = documents::date_time_argument(p, 2, QStringLiteral("rq"));
+    documents::change_open_header(p, d, "update " + d.header() + " set bit_en = 1, shid = ?, shrq = ?", {uid, rq}, dh,
+                                  documents::kAlreadyApproved, {{&documents::kOperatorField, uid.toLongLong()}});
+    const Header h = read_settlement_header(p, d, dh);
+    const QStringList sources = sources_of(p, d, dh);
+    if (sources.isEmpty()) p.fail(QStringLiteral("单据没有引用单据，不能审核。"));
+    for (const QString& source : sources) {
+        const documents::DocumentKind* s = lock_source(p, kind, source);
+        refuse_foreign_source(p, kind, source, h.kid);
+        const double over = excess(p, *s, source);
+        if (over > kCent)
+            p.fail(QStringLiteral("引用单号“%1”的冲款金额超过未结金额%2。").arg(source, QString::number(over, 'f', 2)));
+        documents::keep_payable(p.conn, *s, source, true);
+    }
+    if (h.type == 1) {
+        const double left = prepayment_left(p, kind, d, h.kid);
+        if (left < -kCent)
+            p.fail(QStringLiteral("%1的预付款不足，还差%2。").arg(kind.partnerLabel, QString::number(-left, 'f', 2)));
+    }
+}
+
+// dh, uid, rq: the approval taken back, outside a closed period; the sources owe again.
+void reverse(tl::db::ProcContext& p, const SettlementKind& kind) {
+    const documents::DocumentKind d = as_document(kind);
+    const QString dh = p.text(0);
+    documents::field_value(p, 1, documents::kOperatorField);
+    documents::date_time_argument(p, 2, QStringLiteral("rq"));
+    documents::change_open_header(p, d, "update " + d.header() + " set bit_en = 0, shid = null, shrq = null", {}, dh,
+                                  documents::kNotApproved, {}, documents::Needs::Approved);
+    for (const QString& source : sources_of(p, d, dh))
+        for (const documents::DocumentKind& s : kind.sources) documents::keep_payable(p.conn, s, source, true);
+}
+
+void remove(tl::db::ProcContext& p, const SettlementKind& kind) {
+    const documents::DocumentKind d = as_document(kind);
+    const QString dh = p.text(0);
+    documents::change_open_header(p, d, "delete from " + d.header(), {}, dh, documents::kApprovedDocument);
+    p.conn.exec("delete from " + d.lines() + " where dh = ?", {dh});
+}
+
+}  // namespace
+
+const QVector<SettlementKind>& settlement_kinds() {
+    static const QVector<SettlementKind> kinds = {
+        {"jxc_cg_yy",
+         "YY",
+         QStringLiteral("应付冲款单"),
+         "zl_qy_gys",
+         QStringLiteral("供应商"),
+         "vjxc_cg_rkth_zhu",
+         {purchasing::purchase_receipt(), purchasing::purchase_return()},
+         "jxc_cg_yf_zhu"},
+        {"jxc_xs_ss",
+         "SS",
+         QStringLiteral("应收冲款单"),
+         "zl_qy_kehu",
+         QStringLiteral("客户"),
+         "vjxc_xs_ckth_zhu",
+         {sales::sales_delivery(), sales::sales_return()},
+         "jxc_xs_ys_zhu"},
+    };
+    return kinds;
+}
+
+void register_settlements(tl::db::ProcRegistry& r) {
+    for (const SettlementKind& kind : settlement_kinds()) {
+        const documents::DocumentKind d = as_document(kind);
+        const QString line = d.lines() + u'.';
+        const QString header = d.header() + u'.';
+        r.add({d.procedure("_zhu_dh"), documents::number_parameters(d),
+               [d](tl::db::ProcContext& p) { documents::number_document(p, d); }});
+        r.add({d.procedure("_mx_del"), {{"dh"}}, [kind](tl::db::ProcContext& p) { delete_lines(p, kind); }});
+        r.add({d.procedure("_save"),
+               {{"dh"},
+                {"yw_dh"},
+                {"zk_je", false, line + "zk_je"},
+                {"fk_je", false, line + "fk_je"},
+                {"bmid"},
+                {"sellid"},
+                {"memo", false, line + "memo"},
+                {"rq"},
+                {"rq_ym"},
+                {"kid"},
+                {"fp_no", false, header + "fp_no"},
+                {"zhaiyao", false, header + "zhaiyao"},
+                {"zhid"},
+                {"fsid"},
+                {"bit_yf"},
+                {"yw_kind"}},
+               [kind](tl::db::ProcContext& p) { save_line(p, kind); }});
+        r.add({d.procedure("_zhu_en"), {{"dh"}, {"uid"}, {"rq"}, {"flag"}}, [kind](tl::db::ProcContext& p) {
+                   approve(p, kind);
+               }});
+        r.add({d.procedure("_zhu_en_f"), {{"dh"}, {"uid"}, {"rq"}}, [kind](tl::db::ProcContext& p) {
+                   reverse(p, kind);
+               }});
+        r.add({d.procedure("_zhu_del"), {{"dh"}}, [kind](tl::db::ProcContext& p) { remove(p, kind); }});
+        register_closable_table(d.header(), QStringLiteral("rq"));
+    }
+}
+
+}  // namespace tl::server::money

@@ -1,0 +1,98 @@
+// The expense window driven offscreen: kinds picked by code, amounts that move the
+// account and amounts that do not, and the total the document keeps.
+#include "money/other_money_window.h"
+#include "money/money_fixture.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/data_grid.h"
+#include "shell/window_openers.h"
+#include "support/message_script_guard.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace tl::test {
+namespace {
+
+using tl::money::OtherMoneyWindow;
+
+class OtherMoneyWindowTest : public MoneyTest {
+protected:
+    void SetUp() override {
+        MoneyTest::SetUp();
+        if (IsSkipped()) return;
+        const qint64 department = scalar("select min(autoid) from zl_bumen").toLongLong();
+        exec("insert into zl_yg (y_code, y_name, y_wid, y_bid, bit_en) values ('Y01', '王明', 1, ?, 1)", {department});
+    }
+    template <class T = QLineEdit>
+    static T* control(QWidget* w, const char* name) {
+        T* c = w->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    static void setCell(OtherMoneyWindow* w, int column, const QVariant& value) {
+        QAbstractItemModel* m = w->grid()->model();
+        ASSERT_TRUE(m->setData(m->index(w->grid()->dataset()->recNo(), column), value));
+    }
+    // A new line of the kind typed in its code cell, taken by Enter.
+    static void line(OtherMoneyWindow* w, const QString& code, double amount) {
+        trigger(w, "Action_rowadd");
+        setCell(w, 0, code);
+        w->grid()->setCurrentIndex(w->grid()->model()->index(w->grid()->dataset()->recNo(), 0));
+        QTest::keyClick(w->grid(), Qt::Key_Return);
+        setCell(w, 2, amount);
+    }
+};
+
+TEST_P(OtherMoneyWindowTest, AnExpenseOfALineThatMovesTheAccountAndOneThatDoesNot) {
+    ScriptedMessages script;
+    auto* w = qobject_cast<OtherMoneyWindow*>(tl::shell::open_registered_window("Tfrm_a_fykz_zhu", nullptr));
+    ASSERT_NE(w, nullptr);
+    control<QComboBox>(w, "combox_kid")->setCurrentText("K01-华南商行");
+    control<QComboBox>(w, "combox_zhid")->setCurrentText("银行");
+    control<QComboBox>(w, "combox_fsid")->setCurrentText("转账");
+    line(w, "1002", 100);
+    EXPECT_EQ(w->grid()->dataset()->field("kind_name").asString(), "费用开支");
+    line(w, "费用", 50);
+    tl::db::Dataset& lines = *w->grid()->dataset();  // 影响账户 unticked
+    lines.edit();
+    lines.setValue("bit_zh", 0);
+    lines.post();
+    line(w, "其他收入", 10);  // an income kind is no expense
+    EXPECT_EQ(script.texts(), QStringList{"费用类别不存在，请重新录入！"});
+    trigger(w, "Action_rowdel");
+
+    trigger(w, "Action_save");
+    EXPECT_EQ(control<QLabel>(w, "Panel_err")->text(), "保存成功");
+    const QString dh = control(w, "edit_dh")->text();
+    EXPECT_TRUE(dh.startsWith("FY"));
+    EXPECT_EQ(scalar("select je from a_fykz_zhu where dh=?", {dh}).toDouble(), 150);
+    EXPECT_EQ(scalar("select sum(je) from a_fykz_mx where dh=? and bit_zh=1", {dh}).toDouble(), 100);
+    EXPECT_EQ(scalar("select kid from a_fykz_zhu where dh=?", {dh}).toLongLong(), customer);
+
+    // Saving again replaces the lines, in one go.
+    trigger(w, "Action_save");
+    EXPECT_EQ(scalar("select count(*) from a_fykz_mx where dh=?", {dh}).toInt(), 2);
+    EXPECT_EQ(scalar("select je from a_fykz_zhu where dh=?", {dh}).toDouble(), 150);
+}
+
+// An unknown customer is refused, never saved as none.
+TEST_P(OtherMoneyWindowTest, AnUnknownCustomerIsRefused) {
+    ScriptedMessages script;
+    auto* w = qobject_cast<OtherMoneyWindow*>(tl::shell::open_registered_window("Tfrm_a_fykz_zhu", nullptr));
+    ASSERT_NE(w, nullptr);
+    control<QComboBox>(w, "combox_kid")->setCurrentText("K01-华南商行");
+    control<QComboBox>(w, "combox_zhid")->setCurrentText("银行");
+    control<QComboBox>(w, "combox_fsid")->setCurrentText("转账");
+    line(w, "1002", 100);
+    control<QComboBox>(w, "combox_kid")->setCurrentText("华南");
+    trigger(w, "Action_save");
+    EXPECT_EQ(control<QLabel>(w, "Panel_err")->text(), "客户为空或不正确,请重新选择");
+    EXPECT_EQ(scalar("select count(*) from a_fykz_zhu").toInt(), 0);
+}
+
+TL_ENGINES(OtherMoneyWindowTest);
+
+}  // namespace
+}  // namespace tl::test

@@ -1,0 +1,190 @@
+// The settlement procedures: a settlement takes only approved documents of its own
+// partner, never more than is outstanding on them, however many clients approve at once,
+// and its reverse approval gives the amount back.
+#include "money/money_fixture.h"
+#include "platform/db/connection.h"
+#include "platform/db/error.h"
+#include "platform/db/named_call.h"
+#include "shell/dm.h"
+#include "support/concurrent_clients.h"
+
+#include <QMutex>
+#include <gtest/gtest.h>
+
+namespace tl::test {
+namespace {
+
+const QString kTime = QStringLiteral("2026-03-10 09:30:00");
+
+class SettlementProcedures : public MoneyTest {
+protected:
+    void SetUp() override {
+        MoneyTest::SetUp();
+        if (IsSkipped()) return;
+        department = scalar("select min(autoid) from zl_bumen").toLongLong();
+        exec("insert into zl_yg (y_code, y_name, y_wid, y_bid, bit_en) values ('Y01', '王明', 1, ?, 1)", {department});
+        employee = scalar("select autoid from zl_yg where y_code='Y01'").toLongLong();
+    }
+    // An approved delivery to `kid` owing `amount`, as its approval leaves it.
+    QString delivery(const QString& dh, qint64 kid, double amount, int approved = 1) {
+        exec("insert into jxc_xs_ck_zhu (dh, rq, kid, wid, uid, bit_en, ys_je, ws_je) values (?, ?, ?, 1, 1, ?, ?, ?)",
+             {dh, kTime, kid, approved, amount, approved ? amount : 0});
+        return dh;
+    }
+    // A saved receivable settlement of one line paying `paid` on `source` into the bank.
+    QString settlement(tl::db::Connection& c, const QString& source, double paid, int type = 0) {
+        const QString dh =
+            tl::db::call(
+                c, "jxc_xs_ss_zhu_dh",
+                tl::db::NamedArgs{
+                    {"kid", customer}, {"rq", kTime}, {"wid", 1}, {"uid", tl::shell::cur_uid}, {"my_head", "SS"}})
+                .output("dh")
+                .toString();
+        saveLine(c, dh, source, paid, type);
+        return dh;
+    }
+    void saveLine(tl::db::Connection& c, const QString& dh, const QString& source, double paid, int type = 0,
+                  qint64 account = -1) {
+        tl::db::call(c, "jxc_xs_ss_save",
+                     tl::db::NamedArgs{{"dh", dh},
+                                       {"yw_dh", source},
+                                       {"zk_je", 0},
+                                       {"fk_je", paid},
+                                       {"bmid", department},
+                                       {"sellid", employee},
+                                       {"memo", ""},
+                                       {"rq", kTime},
+                                       {"rq_ym", "202603"},
+                                       {"kid", customer},
+                                       {"fp_no", ""},
+                                       {"zhaiyao", ""},
+                                       {"zhid", account < 0 ? bank : account},
+                                       {"fsid", type == 0 ? method : 0},
+                                       {"bit_yf", type},
+                                       {"yw_kind", type == 0 ? "应收冲款" : "预收冲应收"}});
+    }
+    QString settlement(const QString& source, double paid, int type = 0) {
+        return settlement(*tl::shell::DM->adoc_main, source, paid, type);
+    }
+    static void approve(tl::db::Connection& c, const QString& dh) {
+        tl::db::call(c, "jxc_xs_ss_zhu_en",
+                     tl::db::NamedArgs{{"dh", dh}, {"uid", tl::shell::cur_uid}, {"rq", kTime}, {"flag", 0}});
+    }
+    static QString refusal(const std::function<void()>& work) {
+        try {
+            work();
+        } catch (const tl::db::DbError& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return {};
+    }
+    double outstanding(const QString& dh) {
+        return scalar("select ws_je from vjxc_xs_ckth_zhu where dh=?", {dh}).toDouble();
+    }
+    qint64 department = 0;
+    qint64 employee = 0;
+};
+
+// A delivery of 1,000: a settlement of 600 leaves 400, a further 500 is refused, and
+// reversing the 600 restores 1,000.
+TEST_P(SettlementProcedures, ASourceIsNeverSettledBeyondWhatItOwes) {
+    tl::db::Connection& c = *tl::shell::DM->adoc_main;
+    delivery("XC001", customer, 1000);
+    const QString first = settlement("XC001", 600);
+    approve(c, first);
+    EXPECT_EQ(outstanding("XC001"), 400);
+    EXPECT_EQ(scalar("select ss_je from vjxc_xs_ckth_zhu where dh='XC001'").toDouble(), 600);
+
+    const QString second = settlement("XC001", 500);
+    EXPECT_TRUE(refusal([&] { approve(c, second); }).contains("超过未结金额100.00"))
+        << refusal([&] { approve(c, second); }).toStdString();
+    EXPECT_EQ(scalar("select bit_en from jxc_xs_ss_zhu where dh=?", {second}).toInt(), 0);
+    EXPECT_EQ(outstanding("XC001"), 400);
+
+    tl::db::call(c, "jxc_xs_ss_zhu_en_f", tl::db::NamedArgs{{"dh", first}, {"uid", tl::shell::cur_uid}, {"rq", kTime}});
+    EXPECT_EQ(outstanding("XC001"), 1000);
+    approve(c, second);
+    EXPECT_EQ(outstanding("XC001"), 500);
+}
+
+// A line is refused, and stored nowhere, unless its source is an approved document of
+// the settlement's own customer and its amounts are not negative.
+TEST_P(SettlementProcedures, ALineTakesOnlyApprovedDocumentsOfItsOwnPartner) {
+    exec("insert into zl_qy_kehu (K_code, K_name, qyid) values ('K011', '华南商行分店', 2)");
+    const qint64 other = scalar("select autoid from zl_qy_kehu where K_code='K011'").toLongLong();
+    delivery("XC001", customer, 1000);
+    delivery("XC002", other, 1000);
+    delivery("XC003", customer, 1000, 0);
+    tl::db::Connection& c = *tl::shell::DM->adoc_main;
+    const QString dh = settlement("XC001", 100);
+    const struct {
+        const char* what;
+        QString source;
+        double paid;
+        qint64 account;
+        QString reason;
+    } cases[] = {
+        {"another customer's delivery", "XC002", 10, bank, "不是本单客户的单据"},
+        {"an unapproved delivery", "XC003", 10, bank, "未审核"},
+        {"no such document", "XC999", 10, bank, "不存在"},
+        {"a negative payment", "XC001", -10, bank, "不能为负数"},
+        {"money without an account", "XC001", 10, 0, "账户"},
+    };
+    for (const auto& k : cases) {
+        EXPECT_TRUE(refusal([&] { saveLine(c, dh, k.source, k.paid, 0, k.account); }).contains(k.reason)) << k.what;
+        EXPECT_EQ(scalar("select count(*) from jxc_xs_ss_mx where dh=?", {dh}).toInt(), 1) << k.what;
+    }
+}
+
+// Against advances a settlement draws on what the customer paid ahead, and no further.
+TEST_P(SettlementProcedures, AdvancesAreDrawnOnNoFurtherThanTheyGo) {
+    tl::db::Connection& c = *tl::shell::DM->adoc_main;
+    const QString advance =
+        tl::db::call(c, "jxc_xs_ys_zhu_dh",
+                     tl::db::NamedArgs{
+                         {"kid", customer}, {"rq", kTime}, {"wid", 1}, {"uid", tl::shell::cur_uid}, {"my_head", "XS"}})
+            .output("dh")
+            .toString();
+    tl::db::call(c, "jxc_xs_ys_save",
+                 tl::db::NamedArgs{{"dh", advance},
+                                   {"rq", kTime},
+                                   {"rq_ym", "202603"},
+                                   {"kid", customer},
+                                   {"zhaiyao", ""},
+                                   {"je", 300},
+                                   {"zhid", bank},
+                                   {"fsid", method}});
+    tl::db::call(c, "jxc_xs_ys_zhu_en", tl::db::NamedArgs{{"dh", advance}, {"uid", tl::shell::cur_uid}, {"rq", kTime}});
+    delivery("XC001", customer, 1000);
+    approve(c, settlement("XC001", 200, 1));
+    const QString more = settlement("XC001", 200, 1);
+    EXPECT_TRUE(refusal([&] { approve(c, more); }).contains("预付款不足，还差100.00"));
+    EXPECT_EQ(outstanding("XC001"), 800);
+}
+
+// Twenty clients approving settlements of 150 against one delivery of 1,000 at once:
+// six go through, the rest are refused, and the outstanding amount ends exact.
+TEST_P(SettlementProcedures, ConcurrentApprovalsNeverSettleMoreThanTheSource) {
+    const int clients = GetParam() == Engine::Postgres ? 20 : 4;
+    delivery("XC001", customer, 1000);
+    QStringList settlements;
+    for (int i = 0; i < clients; ++i) settlements << settlement("XC001", 150);
+    QMutex lock;
+    int approved = 0;
+    const QStringList errors = run_concurrent_clients(settings(), clients, [&](tl::db::Connection& c, int client) {
+        const QString refused = refusal([&] { approve(c, settlements[client]); });
+        if (refused.contains("超过未结金额")) return;
+        if (!refused.isEmpty()) throw tl::db::DbError(refused);
+        QMutexLocker hold(&lock);
+        ++approved;
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(approved, std::min(clients, 6));
+    EXPECT_EQ(scalar("select count(*) from jxc_xs_ss_zhu where bit_en=1").toInt(), approved);
+    EXPECT_EQ(outstanding("XC001"), 1000 - 150 * approved);
+}
+
+TL_ENGINES(SettlementProcedures);
+
+}  // namespace
+}  // namespace tl::test

@@ -1,0 +1,159 @@
+// The settlement window driven offscreen by objectName: receiving from a customer against
+// a delivery, the refusal of settling more than it owes, and a partner change.
+#include "money/money_fixture.h"
+#include "money/settlement_windows.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/data_grid.h"
+#include "shell/window_openers.h"
+#include "support/message_script_guard.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace tl::test {
+namespace {
+
+using tl::money::SettlementWindow;
+
+class SettlementWindowTest : public MoneyTest {
+protected:
+    void SetUp() override {
+        MoneyTest::SetUp();
+        if (IsSkipped()) return;
+        const qint64 department = scalar("select min(autoid) from zl_bumen").toLongLong();
+        exec("insert into zl_yg (y_code, y_name, y_wid, y_bid, bit_en) values ('Y01', '王明', 1, ?, 1)", {department});
+        exec(
+            "insert into jxc_xs_ck_zhu (dh, rq, kid, wid, uid, bit_en, ys_je, ws_je)"
+            " values ('XC001', '2026-03-10 09:00:00', ?, 1, 1, 1, 1000, 1000)",
+            {customer});
+    }
+    SettlementWindow* open() {
+        auto* w = qobject_cast<SettlementWindow*>(tl::shell::open_registered_window("Tfrm_jxc_xs_ss_zhu", nullptr));
+        EXPECT_NE(w, nullptr);
+        return w;
+    }
+    template <class T = QLineEdit>
+    static T* control(QWidget* w, const char* name) {
+        T* c = w->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    static QString status(QWidget* w) { return control<QLabel>(w, "Panel_err")->text(); }
+    static void setCell(SettlementWindow* w, int column, const QVariant& value) {
+        QAbstractItemModel* m = w->grid()->model();
+        ASSERT_TRUE(m->setData(m->index(w->grid()->dataset()->recNo(), column), value));
+    }
+    // A receipt into the bank: the customer, the type, a line for XC001 taken by Enter in
+    // its first cell, and the amount received.
+    static void receive(SettlementWindow* w, double amount) {
+        control<QComboBox>(w, "combox_kid")->setCurrentText("K01-华南商行");
+        control<QComboBox>(w, "combox_bit_yf")->setCurrentText("应收冲款");
+        control<QComboBox>(w, "combox_zhid")->setCurrentText("银行");
+        control<QComboBox>(w, "combox_fsid")->setCurrentText("转账");
+        trigger(w, "Action_rowadd");
+        setCell(w, 0, "XC001");
+        w->grid()->setCurrentIndex(w->grid()->model()->index(w->grid()->dataset()->recNo(), 0));
+        QTest::keyClick(w->grid(), Qt::Key_Return);
+        EXPECT_EQ(w->grid()->dataset()->field("fk_je").asDouble(), 1000) << "the whole outstanding amount is proposed";
+        setCell(w, 8, amount);
+    }
+    double outstanding() { return scalar("select ws_je from jxc_xs_ck_zhu where dh='XC001'").toDouble(); }
+};
+
+TEST_P(SettlementWindowTest, ReceiveFromACustomerNoMoreThanTheDeliveryOwes) {
+    ScriptedMessages script;
+    SettlementWindow* w = open();
+    receive(w, 600);
+    trigger(w, "Action_save");
+    EXPECT_EQ(status(w), "保存成功");
+    const QString first = control(w, "edit_dh")->text();
+    EXPECT_TRUE(first.startsWith("SS"));
+    script.answer(true);
+    trigger(w, "Action_en");
+    EXPECT_EQ(status(w), "审核成功");
+    EXPECT_EQ(outstanding(), 400);
+    EXPECT_FALSE(w->actions()->action("Action_save")->isEnabled());
+
+    trigger(w, "Action_add");
+    receive(w, 500);
+    trigger(w, "Action_save");
+    EXPECT_EQ(status(w), "保存成功");
+    script.answer(true);
+    trigger(w, "Action_en");
+    EXPECT_EQ(status(w), "审核失败,请重新操作");
+    EXPECT_EQ(outstanding(), 400);
+
+    control(w, "edit_dh")->setText(first);
+    w->Action_showExecute();
+    script.answer(true);
+    trigger(w, "tb_bit_shf");
+    EXPECT_EQ(status(w), "反审核成功");
+    EXPECT_EQ(outstanding(), 1000);
+    EXPECT_EQ(script.texts(), (QStringList{"真的要审核吗？请确认数据是否正确", "真的要审核吗？请确认数据是否正确",
+                                           "真的要反审核吗？请确认数据是否正确"}));
+}
+
+// A new customer after lines were picked clears them once the operator agrees; saving
+// a line that another customer's document would need is refused before anything is written.
+TEST_P(SettlementWindowTest, AnotherCustomerClearsThePickedLinesAfterAsking) {
+    exec("insert into zl_qy_kehu (K_code, K_name, qyid) values ('K02', '北方商行', 2)");
+    ScriptedMessages script;
+    SettlementWindow* w = open();
+    receive(w, 100);
+    auto* partner = control<QComboBox>(w, "combox_kid");
+    script.answer(false);
+    partner->setCurrentText("K02-北方商行");
+    emit partner->lineEdit()->editingFinished();
+    EXPECT_EQ(partner->currentText(), "K01-华南商行");
+    EXPECT_EQ(w->grid()->dataset()->recordCount(), 1);
+
+    script.answer(true);
+    partner->setCurrentText("K02-北方商行");
+    emit partner->lineEdit()->editingFinished();
+    EXPECT_EQ(w->grid()->dataset()->recordCount(), 0);
+    EXPECT_EQ(script.texts(), QStringList(2, "更换客户将清空已录入的引用单据，是否继续？"));
+
+    script.clear();
+    trigger(w, "Action_rowadd");
+    setCell(w, 0, "XC001");
+    trigger(w, "Action_save");
+    EXPECT_EQ(status(w), "引用单号为空或不正确,请重新选择");
+    EXPECT_EQ(scalar("select count(*) from jxc_xs_ss_zhu").toInt(), 0);
+}
+
+// The list shows a settlement of two lines once, with what its lines pay, and opens it.
+TEST_P(SettlementWindowTest, TheListShowsASettlementOnceAndOpensIt) {
+    exec(
+        "insert into jxc_xs_ck_zhu (dh, rq, kid, wid, uid, bit_en, ys_je, ws_je)"
+        " values ('XC002', '2026-03-10 09:00:00', ?, 1, 1, 1, 500, 500)",
+        {customer});
+    ScriptedMessages script;
+    SettlementWindow* w = open();
+    receive(w, 600);
+    trigger(w, "Action_rowadd");
+    setCell(w, 0, "XC002");
+    w->grid()->setCurrentIndex(w->grid()->model()->index(w->grid()->dataset()->recNo(), 0));
+    QTest::keyClick(w->grid(), Qt::Key_Return);
+    trigger(w, "Action_save");
+    const QString dh = control(w, "edit_dh")->text();
+    trigger(w, "Action_add");
+
+    QWidget* list = tl::shell::open_registered_window("Tfrm_jxc_xs_ss_select", nullptr);
+    ASSERT_NE(list, nullptr);
+    trigger(list, "Action_select");
+    auto* rows = list->findChild<tl::ui::DataGrid*>("DBGridEh1")->dataset();
+    ASSERT_EQ(rows->recordCount(), 1);
+    EXPECT_EQ(rows->field("je").asDouble(), 1100);
+    trigger(list, "Action_ok");
+    EXPECT_EQ(control(w, "edit_dh")->text(), dh);
+    EXPECT_EQ(w->grid()->dataset()->recordCount(), 2);
+    EXPECT_EQ(control<QComboBox>(w, "combox_kid")->currentText(), "K01-华南商行");
+}
+
+TL_ENGINES(SettlementWindowTest);
+
+}  // namespace
+}  // namespace tl::test
