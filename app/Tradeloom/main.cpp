@@ -6,6 +6,7 @@
 #include "server/account_sets.h"
 #include "shell/register_shell.h"
 #include "shell/startup.h"
+#include "sizecolour/register_sizecolour.h"
 #include "warehouse/register_warehouse.h"
 
 int main(int argc, char** argv) {
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
     tl::sales::register_sales();
     tl::warehouse::register_warehouse();
     tl::reports::register_reports();
+    tl::sizecolour::register_sizecolour();
     return tl::shell::run_client();
 }
