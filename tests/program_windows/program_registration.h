@@ -4,6 +4,7 @@
 #include "purchasing/register_purchasing.h"
 #include "reports/register_reports.h"
 #include "sales/register_sales.h"
+#include "sizecolour/register_sizecolour.h"
 #include "shell/register_shell.h"
 #include "warehouse/register_warehouse.h"
 
@@ -16,6 +17,7 @@ inline void register_program_windows() {
     tl::sales::register_sales();
     tl::warehouse::register_warehouse();
     tl::reports::register_reports();
+    tl::sizecolour::register_sizecolour();
 }
 
 }  // namespace tl::test
