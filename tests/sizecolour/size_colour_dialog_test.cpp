@@ -131,6 +131,7 @@ TEST_P(SizeColourDialogs, ANewDocumentIsNumberedWithItsCells) {
 // Approved: the matrix shows, cannot be confirmed, and closing it changes nothing.
 TEST_P(SizeColourDialogs, AnApprovedDocumentShowsItsMatrixReadOnly) {
     receivedByMatrix({{"红", "M", "2"}});
+    openWindow("Tfrm_jxc_qtru_zhu");
     showDocument(scalar("select dh from jxc_qtru_zhu").toString());
     withMatrix([&](SizeColourDialog& d) {
         EXPECT_FALSE(d.findChild<QPushButton*>("BitBtn1")->isEnabled());
