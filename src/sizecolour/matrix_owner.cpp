@@ -4,6 +4,7 @@
 #include "docengine/goods_document_window.h"
 #include "docengine/line_dataset.h"
 #include "masterdata/openings/opening_stock_entry.h"
+#include "platform/db/value_text.h"
 #include "shell/dm.h"
 #include "sizecolour/size_colour_kind.h"
 
@@ -57,7 +58,15 @@ class OpeningStockOwner : public MatrixOwner {
 public:
     explicit OpeningStockOwner(Tfrm_csh_kucun_mx& editor) : editor_(editor) {}
 
-    QString number() const override { return text<QLabel>("lb_dh"); }
+    // A new row's number stays off the entry after its save: its key finds it (unique there).
+    QString number() const override {
+        if (editor_.current_orderid.isEmpty()) return text<QLabel>("lb_dh");
+        return tl::db::valueText(connection()
+                                     .select(QStringLiteral("select dh from jxc_kucun_csh where orderid = ?"),
+                                             {editor_.current_orderid.toLongLong()})
+                                     .rows.value(0)
+                                     .value(0));
+    }
     QString orderid() const override { return editor_.current_orderid; }
     bool approved() const override { return false; }
     QString lineText(const QString& field) const override {
