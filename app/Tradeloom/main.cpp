@@ -8,6 +8,7 @@
 #include "server/account_sets.h"
 #include "shell/register_shell.h"
 #include "shell/startup.h"
+#include "sizecolour/register_sizecolour.h"
 #include "warehouse/register_warehouse.h"
 
 int main(int argc, char** argv) {
@@ -23,5 +24,6 @@ int main(int argc, char** argv) {
     tl::reports::register_reports();
     tl::serials::register_serials();
     tl::money::register_money();
+    tl::sizecolour::register_sizecolour();
     return tl::shell::run_client();
 }

@@ -68,6 +68,10 @@ void DocumentStore::saveLine(int row) {
         given = numberOrNew();
         lookUpLineIds(row, row + 1);
         sendLine(save, headerValues(given), row);
+        // a caller's transaction around the save (the size-colour cells) may still roll it back
+        m_.conn_.whenSettled([&m = m_, before = m_.number_](bool committed) {
+            if (!committed) m.number_ = before;
+        });
     });
     m_.number_ = given;
 }

@@ -41,6 +41,7 @@ void GoodsDocumentWindow::Action_save_mxExecute() {
     pushHeader();
     current_orderid = lineText("orderid");
     line_saved = reportSave(model_->saveCurrentLine());
+    current_orderid = lineText("orderid");  // a new line has its key now
 }
 
 // Walks the steps in order; false when one of them stopped the walk. `call` runs the

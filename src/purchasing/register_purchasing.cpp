@@ -7,6 +7,7 @@
 #include "purchasing/purchase_order_window.h"
 #include "purchasing/purchase_receipt_window.h"
 #include "purchasing/purchase_return_window.h"
+#include "purchasing/purchase_size_colour.h"
 #include "shell/data_modules.h"
 
 namespace tl::purchasing {
@@ -19,6 +20,7 @@ void register_purchasing() {
     register_purchase_pickers();
     register_purchase_cash_dialogs();
     register_purchase_lists();
+    register_purchase_size_colour_dialogs();
 }
 
 }  // namespace tl::purchasing

@@ -12,6 +12,9 @@ using tl::reportengine::CustomColumn;
 const CustomColumn kStockQuantity{QStringLiteral("库存数量"), QStringLiteral("K.kc_sl"), ColumnKind::Number};
 const CustomColumn kStockAmount{QStringLiteral("库存金额"), QStringLiteral("K.kc_je"), ColumnKind::Number};
 const CustomColumn kBatchNumber{QStringLiteral("自动批号"), QStringLiteral("K.picino")};
+// A double click on a row shows the size-colour stock of its goods item (while goods are
+// kept by size and colour).
+const QString kOneItemSizeColourStock = QStringLiteral("Tfrm_jxc_cc_kcsl_one");
 
 QVector<ReportFilter> goods_filters() {
     return {goods_filter(GoodsFilter::Code), goods_filter(GoodsFilter::Name), goods_filter(GoodsFilter::Other),
@@ -66,6 +69,7 @@ const ReportWindowKind& current_stock_query() {
     static const ReportWindowKind k = [] {
         ReportWindowKind k = on_hand_report("Tfrm_jxc_kucunrep", "当前库存数量", "当前库存数量", "adoq_jxc_kucunrep");
         use_own_columns(k, {kStockQuantity, kBatchNumber});
+        k.rowDialog = kOneItemSizeColourStock;
         return k;
     }();
     return k;
@@ -78,6 +82,7 @@ const ReportWindowKind& stock_amount_report() {
             on_hand_report("Tfrm_jxc_kucunjerep", "当前库存金额", "当前库存金额", "adoq_jxc_kucunjerep");
         use_own_columns(k, {kStockQuantity, kStockAmount, kBatchNumber});
         k.asyncFetch = true;
+        k.rowDialog = kOneItemSizeColourStock;
         return k;
     }();
     return k;

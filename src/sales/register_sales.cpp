@@ -8,6 +8,7 @@
 #include "sales/sales_pickers.h"
 #include "sales/sales_quotation_window.h"
 #include "sales/sales_return_window.h"
+#include "sales/sales_size_colour.h"
 #include "shell/data_modules.h"
 
 namespace tl::sales {
@@ -21,6 +22,7 @@ void register_sales() {
     register_sales_pickers();
     register_sales_cash_dialogs();
     register_sales_lists();
+    register_sales_size_colour_dialogs();
 }
 
 }  // namespace tl::sales

@@ -19,6 +19,9 @@ TDM_JXC_KC::TDM_JXC_KC(QObject* owner) : QObject(owner) {
     tl::shell::module_query(this, "adoq_jxc_kc_pd_mx", true);
     tl::shell::module_query(this, "adoq_jxc_kc_pd_zhu", batch, readOnly);
     tl::shell::module_query(this, "adoq_jxc_kc_pd_select", batch, readOnly);
+    // the size-colour cells of one line of the transfer, the count and the opening stock (batch)
+    for (const char* name : {"adoq_jxc_kc_db_cc", "adoq_jxc_kc_pd_cc", "adoq_jxc_kucun_csh_cc"})
+        tl::shell::module_query(this, name, true);
 }
 
 void register_stock_data_module() {

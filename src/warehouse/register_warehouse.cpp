@@ -7,6 +7,7 @@
 #include "warehouse/other_inout_windows.h"
 #include "warehouse/transfer_list.h"
 #include "warehouse/transfer_window.h"
+#include "warehouse/warehouse_size_colour.h"
 
 namespace tl::warehouse {
 
@@ -18,6 +19,7 @@ void register_warehouse() {
     register_in_out_data_module();
     register_other_inout_windows();
     register_other_inout_lists();
+    register_warehouse_size_colour_dialogs();
 }
 
 }  // namespace tl::warehouse

@@ -6,6 +6,7 @@
 #include "reports/register_reports.h"
 #include "sales/register_sales.h"
 #include "serials/register_serials.h"
+#include "sizecolour/register_sizecolour.h"
 #include "shell/register_shell.h"
 #include "warehouse/register_warehouse.h"
 
@@ -20,6 +21,7 @@ inline void register_program_windows() {
     tl::reports::register_reports();
     tl::serials::register_serials();
     tl::money::register_money();
+    tl::sizecolour::register_sizecolour();
 }
 
 }  // namespace tl::test

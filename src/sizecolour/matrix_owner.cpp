@@ -1,0 +1,112 @@
+#include "sizecolour/matrix_owner.h"
+
+#include "docengine/document_field_panel.h"
+#include "docengine/goods_document_window.h"
+#include "docengine/line_dataset.h"
+#include "masterdata/openings/opening_stock_entry.h"
+#include "platform/db/value_text.h"
+#include "shell/dm.h"
+#include "sizecolour/size_colour_kind.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tl::sizecolour {
+
+namespace {
+
+using tl::docengine::GoodsDocumentWindow;
+using tl::masterdata::Tfrm_csh_kucun_mx;
+
+// A goods document window: its current line is the matrix's line.
+class DocumentOwner : public MatrixOwner {
+public:
+    DocumentOwner(GoodsDocumentWindow& window, QString quantityField)
+        : window_(window), quantityField_(std::move(quantityField)) {}
+
+    QString number() const override { return window_.number(); }
+    QString orderid() const override { return lineText(QStringLiteral("orderid")); }
+    bool approved() const override { return window_.doc_bit_en == 1; }
+    QString lineText(const QString& field) const override {
+        return tl::docengine::read_line(window_.model().lines()).text(field);
+    }
+    QString quantity() const override { return lineText(quantityField_); }
+    void showQuantity(const QString& quantity) override {
+        tl::db::Dataset& lines = window_.model().lines();
+        if (lines.state() == tl::db::Dataset::State::Browse) lines.edit();
+        lines.setValue(quantityField_, quantity);
+    }
+    bool saveLineWith(const QString& quantity) override {
+        showQuantity(quantity);
+        window_.Action_mouse_clickExecute();
+        window_.Action_save_mxExecute();
+        return window_.line_saved;
+    }
+    void forgetRolledBackSave() override {
+        window_.headerPanel()->setText(QStringLiteral("edit_dh"), window_.model().number());
+        window_.current_orderid = orderid();
+    }
+    tl::db::Connection& connection() const override { return *window_.model().lines().connection(); }
+
+private:
+    GoodsDocumentWindow& window_;
+    QString quantityField_;
+};
+
+// The opening-stock entry: each of its rows is a line numbered on its own, never approved.
+class OpeningStockOwner : public MatrixOwner {
+public:
+    explicit OpeningStockOwner(Tfrm_csh_kucun_mx& editor) : editor_(editor) {}
+
+    // A new row's number stays off the entry after its save: its key finds it (unique there).
+    QString number() const override {
+        if (editor_.current_orderid.isEmpty()) return text<QLabel>("lb_dh");
+        return tl::db::valueText(connection()
+                                     .select(QStringLiteral("select dh from jxc_kucun_csh where orderid = ?"),
+                                             {editor_.current_orderid.toLongLong()})
+                                     .rows.value(0)
+                                     .value(0));
+    }
+    QString orderid() const override { return editor_.current_orderid; }
+    bool approved() const override { return false; }
+    QString lineText(const QString& field) const override {
+        static const QHash<QString, QString> controls{
+            {"h_code", "lb_h_code"}, {"h_name", "Edit_h_codename"}, {"h_xh", "Edit_h_xh"}, {"h_dj_zl", "Edit_h_dj"}};
+        const QString control = controls.value(field);
+        if (control.isEmpty()) return {};
+        return field == QLatin1String("h_code") ? text<QLabel>(control) : text<QLineEdit>(control);
+    }
+    QString quantity() const override { return text<QLineEdit>("Edit_jy_h_sl"); }
+    void showQuantity(const QString& quantity) override {
+        editor_.findChild<QLineEdit*>(QStringLiteral("Edit_jy_h_sl"))->setText(quantity);
+    }
+    bool saveLineWith(const QString& quantity) override {
+        showQuantity(quantity);
+        editor_.Action_jisuanExecute();
+        editor_.Action_okExecute();
+        return editor_.line_saved;
+    }
+    tl::db::Connection& connection() const override { return *tl::shell::DM->adoc_main; }
+
+private:
+    template <class Control>
+    QString text(const QString& name) const {
+        const Control* c = editor_.findChild<Control*>(name);
+        return c ? c->text().trimmed() : QString();
+    }
+
+    Tfrm_csh_kucun_mx& editor_;
+};
+
+}  // namespace
+
+std::unique_ptr<MatrixOwner> matrix_owner(const SizeColourKind& kind, QWidget* opener) {
+    if (kind.owner == Owner::OpeningStock) {
+        auto* editor = qobject_cast<Tfrm_csh_kucun_mx*>(opener);
+        return editor ? std::make_unique<OpeningStockOwner>(*editor) : nullptr;
+    }
+    auto* window = qobject_cast<GoodsDocumentWindow*>(opener);
+    return window ? std::make_unique<DocumentOwner>(*window, kind.quantityField) : nullptr;
+}
+
+}  // namespace tl::sizecolour

@@ -1,0 +1,42 @@
+#pragma once
+// The window whose line the size-colour matrix belongs to, as the dialog sees it: the
+// document's number and the line's key, the line's goods and side, whether the document
+// is approved, and the line's quantity, which the owner recalculates and saves.
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+namespace tl::db {
+class Connection;
+}
+
+namespace tl::sizecolour {
+
+struct SizeColourKind;
+
+class MatrixOwner {
+public:
+    virtual ~MatrixOwner() = default;
+
+    virtual QString number() const = 0;   // the document number; empty before the first save
+    virtual QString orderid() const = 0;  // the line's key; empty before its first save
+    virtual bool approved() const = 0;    // the matrix is shown read-only
+    // A field of the line: h_code, h_name, h_xh, h_dj_zl, ck_name, hk_name.
+    virtual QString lineText(const QString& field) const = 0;
+    virtual QString quantity() const = 0;
+    // Writes the quantity into the line without saving it.
+    virtual void showQuantity(const QString& quantity) = 0;
+    // Writes the quantity, recalculates the line and saves it (numbering a new document);
+    // false when the owner refused or failed, having said why.
+    virtual bool saveLineWith(const QString& quantity) = 0;
+    // After a save that was rolled back: shows the number and line key as stored.
+    virtual void forgetRolledBackSave() {}
+    virtual tl::db::Connection& connection() const = 0;
+};
+
+// The owner of the dialog opened from `opener`; null when the opener is not the kind's.
+std::unique_ptr<MatrixOwner> matrix_owner(const SizeColourKind& kind, QWidget* opener);
+
+}  // namespace tl::sizecolour

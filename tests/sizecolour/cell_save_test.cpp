@@ -1,0 +1,66 @@
+// The cell save on the server: a line is named by its document and its id together, an
+// approved document keeps its cells, and clients saving one cell at once leave one row.
+#include "platform/db/procedures.h"
+#include "shell/dm.h"
+#include "sizecolour/size_colour_fixture.h"
+#include "support/concurrent_clients.h"
+
+#include <gtest/gtest.h>
+
+namespace tl::test {
+namespace {
+
+class CellSave : public SizeColourTest {
+protected:
+    // A saved other receipt of A2 with one line: its number and the line's id.
+    std::pair<QString, QString> savedLine() {
+        openFilled("Tfrm_jxc_qtru_zhu", "其他入库");
+        addLine("A2", 1, 5);
+        EXPECT_EQ(save(), "保存成功");
+        const QString dh = text("edit_dh");
+        return {dh, scalar("select autoid from jxc_qtru_mx where dh = ?", {dh}).toString()};
+    }
+    QVariant id(const QString& table, const QString& name) {
+        return scalar("select autoid from " + table + " where name = ?", {name});
+    }
+    QString refusal(const QVariantList& args) {
+        try {
+            tl::db::call(*tl::shell::DM->adoc_main, "jxc_qtru_cc_save", args);
+        } catch (const tl::db::DbError& e) {
+            return e.text();
+        }
+        return {};
+    }
+};
+
+TEST_P(CellSave, RefusesALineOfAnotherDocumentAnApprovedOneAndNoNumber) {
+    const auto [dh, mxid] = savedLine();
+    const QVariant red = id("zl_color", "红"), m = id("zl_chima", "M");
+    EXPECT_EQ(refusal({"QR0", mxid, red, m, "1"}), "找不到单据“QR0”的这一行货品，请刷新后再操作。");
+    EXPECT_EQ(refusal({dh, mxid, red, m, "一"}), "颜色尺码数量“一”不是数字，请重新录入。");
+    EXPECT_EQ(refusal({dh, mxid, red, m, "2"}), "");
+    EXPECT_EQ(refusal({dh, mxid, red, m, "5"}), "") << "a cell saved again is replaced";
+    EXPECT_EQ(cells("jxc_qtru_cc", dh), "红M5");
+    exec("update jxc_qtru_zhu set bit_en = 1 where dh = ?", {dh});
+    EXPECT_EQ(refusal({dh, mxid, red, m, "0"}), "单据已审核。");
+    EXPECT_EQ(cells("jxc_qtru_cc", dh), "红M5");
+}
+
+TEST_P(CellSave, ClientsSavingOneCellAtOnceLeaveOneRow) {
+    const auto [dh, mxid] = savedLine();
+    const QVariant red = id("zl_color", "红"), m = id("zl_chima", "M");
+    const int clients = GetParam() == Engine::Postgres ? 12 : 3;
+    tl::db::ConnectionSettings database = server;
+    database.database = dbName;
+    const QStringList errors = run_concurrent_clients(database, clients, [&](tl::db::Connection& c, int client) {
+        for (int round = 0; round < 5; ++round)
+            tl::db::call(c, "jxc_qtru_cc_save", {dh, mxid, red, m, QString::number(client + 1)});
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(scalar("select count(*) from jxc_qtru_cc where dh = ?", {dh}).toInt(), 1);
+}
+
+TL_ENGINES(CellSave);
+
+}  // namespace
+}  // namespace tl::test

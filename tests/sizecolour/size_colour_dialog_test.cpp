@@ -1,0 +1,148 @@
+// The size-colour entry dialog on a receiving kind (the other receipt) and an issuing one
+// (the other issue): the line's quantity is the sum of its stored cells, an issue asks no
+// more of a cell than the stock holds beside the document's other lines, and whatever is
+// refused leaves line and cells as they were.
+#include "platform/db/procedures.h"
+#include "platform/db/value_text.h"
+#include "shell/dm.h"
+#include "sizecolour/size_colour_fixture.h"
+
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace tl::test {
+namespace {
+
+using tl::sizecolour::SizeColourDialog;
+
+class SizeColourDialogs : public SizeColourTest {
+protected:
+    // An issue of A2 with one line, saved, over the stock 红M2, 蓝L3, 红XL3.
+    void issueOverStock() {
+        receivedByMatrix({{"红", "M", "2"}, {"蓝", "L", "3"}, {"红", "XL", "3"}});
+        openFilled("Tfrm_jxc_qtchu_zhu", "其他出库");
+        addLine("A2", 1, 5);
+        ASSERT_EQ(save(), "保存成功");
+    }
+    QString dh() const { return text("edit_dh"); }
+    double storedQuantity(const QString& orderid) {
+        return scalar("select jy_h_sl from jxc_qtchu_mx where dh = ? and orderid = ?", {dh(), orderid}).toDouble();
+    }
+};
+
+// Received by matrix: the line takes the total, the approval posts the cells as stock, and
+// the one-item stock shows them by colour and size.
+TEST_P(SizeColourDialogs, AReceiptByMatrixBringsItsCellsIntoStock) {
+    receivedByMatrix({{"红", "M", "2"}, {"蓝", "L", "3"}, {"红", "XL", "3"}});
+    const QString dh = scalar("select dh from jxc_qtru_zhu").toString();
+    EXPECT_EQ(cells("jxc_qtru_cc", dh), "红M2,红XL3,蓝L3");
+    EXPECT_EQ(scalar("select h_sl from jxc_qtru_mx where dh = ?", {dh}).toDouble(), 8);
+    EXPECT_EQ(scalar("select sum(kc_sl) from vjcc_jxc_kucun_mx where chima = 'XL'").toDouble(), 3);
+    const tl::db::ProcResult oneItem = tl::db::call(*tl::shell::DM->adoc_main, "jxc_cc_kcsl_one", {"A2", "", ""});
+    const tl::db::ResultSet& rows = oneItem.results.value(0);
+    EXPECT_EQ(rows.columns.mid(6), QStringList({"M", "L", "XL"}));
+    ASSERT_EQ(rows.rows.size(), 2) << "one row per warehouse, attribute and colour";
+    EXPECT_EQ(rows.rows[0][4].toString(), "红");
+    EXPECT_EQ(tl::db::valueDouble(rows.rows[0][6]) + tl::db::valueDouble(rows.rows[0][8]), 5);
+    EXPECT_TRUE(rows.rows[0][7].isNull()) << "no 红 L in stock";
+}
+
+TEST_P(SizeColourDialogs, AnIssueLineIsTheSumOfItsCellsAndRefusesWhatTheStockLacks) {
+    issueOverStock();
+    const QString orderid = line(0, "orderid");
+    withMatrix([&](SizeColourDialog& d) {
+        type(d, "红", "M", "2");
+        type(d, "蓝", "L", "3");
+        confirm(d);
+        EXPECT_FALSE(d.isVisible()) << error(d).toStdString();
+    });
+    EXPECT_EQ(cells("jxc_qtchu_cc", dh()), "红M2,蓝L3");
+    EXPECT_EQ(storedQuantity(orderid), 5);
+    EXPECT_EQ(line(0, "jy_h_sl").toDouble(), 5);
+
+    withMatrix([&](SizeColourDialog& d) {
+        EXPECT_EQ(cell(d, "红", "M"), "2") << "the stored cells show again";
+        type(d, "红", "XL", "4");
+        confirm(d);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(error(d), "//红XL库存:3");
+    });
+    EXPECT_EQ(cells("jxc_qtchu_cc", dh()), "红M2,蓝L3") << "no cell stored";
+    EXPECT_EQ(storedQuantity(orderid), 5) << "the line keeps its quantity";
+    EXPECT_EQ(line(0, "jy_h_sl").toDouble(), 5);
+
+    // a cell cleared to 0 leaves the cells, and so the line
+    withMatrix([&](SizeColourDialog& d) {
+        type(d, "蓝", "L", "0");
+        confirm(d);
+    });
+    EXPECT_EQ(cells("jxc_qtchu_cc", dh()), "红M2");
+    EXPECT_EQ(storedQuantity(orderid), 2);
+    approve();
+    EXPECT_EQ(w->statusText(), "审核成功") << "cells and line agree";
+}
+
+// Another line of the same item at the same warehouse takes its share of the stock first.
+TEST_P(SizeColourDialogs, TheStockCheckCountsTheDocumentsOtherLines) {
+    issueOverStock();
+    withMatrix([&](SizeColourDialog& d) {
+        type(d, "红", "XL", "2");
+        confirm(d);
+    });
+    addLine("A2", 1, 5);
+    ASSERT_EQ(save(), "保存成功");
+    withMatrix([&](SizeColourDialog& d) {
+        type(d, "红", "XL", "2");
+        type(d, "蓝", "M", "1");
+        confirm(d);
+        EXPECT_EQ(error(d), "//红XL库存:1//蓝M库存:0");
+    });
+    EXPECT_EQ(cells("jxc_qtchu_cc", dh()), "红XL2");
+}
+
+TEST_P(SizeColourDialogs, ACellThatIsNoNumberIsRefusedAndChangesNothing) {
+    issueOverStock();
+    withMatrix([&](SizeColourDialog& d) {
+        type(d, "红", "M", "1");
+        type(d, "蓝", "L", "三");
+        confirm(d);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(error(d), "蓝 L 的数量“三”不是数字，请重新录入。");
+    });
+    EXPECT_EQ(cells("jxc_qtchu_cc", dh()), "");
+    EXPECT_EQ(line(0, "jy_h_sl").toDouble(), 1);
+}
+
+// A new document and line: confirming numbers the document and stores the cells under it.
+TEST_P(SizeColourDialogs, ANewDocumentIsNumberedWithItsCells) {
+    openFilled("Tfrm_jxc_qtru_zhu", "其他入库");
+    addLine("A2", 1, 5);
+    ASSERT_TRUE(dh().isEmpty());
+    withMatrix([&](SizeColourDialog& d) {
+        EXPECT_EQ(d.matrix().fieldCount(), 7) << "color, colorid and three sizes after two free columns";
+        type(d, "蓝", "XL", "4");
+        confirm(d);
+    });
+    ASSERT_FALSE(dh().isEmpty());
+    EXPECT_EQ(cells("jxc_qtru_cc", dh()), "蓝XL4");
+    EXPECT_EQ(line(0, "jy_h_sl").toDouble(), 4);
+}
+
+// Approved: the matrix shows, cannot be confirmed, and closing it changes nothing.
+TEST_P(SizeColourDialogs, AnApprovedDocumentShowsItsMatrixReadOnly) {
+    receivedByMatrix({{"红", "M", "2"}});
+    openWindow("Tfrm_jxc_qtru_zhu");
+    showDocument(scalar("select dh from jxc_qtru_zhu").toString());
+    withMatrix([&](SizeColourDialog& d) {
+        EXPECT_FALSE(d.findChild<QPushButton*>("BitBtn1")->isEnabled());
+        EXPECT_EQ(cell(d, "红", "M"), "2");
+        d.findChild<QPushButton*>("BitBtn2")->click();
+    });
+    EXPECT_EQ(cells("jxc_qtru_cc", scalar("select dh from jxc_qtru_zhu").toString()), "红M2");
+    EXPECT_EQ(line(0, "jy_h_sl").toDouble(), 2);
+}
+
+TL_ENGINES(SizeColourDialogs);
+
+}  // namespace
+}  // namespace tl::test
