@@ -1,5 +1,6 @@
 #include "masterdata/register_masterdata.h"
 #include "platform/ui/application.h"
+#include "production/register_production.h"
 #include "purchasing/register_purchasing.h"
 #include "reports/register_reports.h"
 #include "sales/register_sales.h"
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
     tl::sales::register_sales();
     tl::warehouse::register_warehouse();
     tl::reports::register_reports();
+    tl::production::register_production();
     return tl::shell::run_client();
 }

@@ -271,6 +271,9 @@ struct SourceSpec {
     QString missingPartnerMessage;  // "请选择供应商后再选择订单。"
     bool hasTaxType = false;        // its header has an invoice type (`tid`)
     QString pickCaption;            // the grid menu's item that opens the picker, "选择订单"
+    // The header lists that must be chosen before the picker opens; one left empty shows
+    // `missingPartnerMessage`.
+    QVector<ListSource> requiredLists = {ListSource::Partners};
 };
 
 // A goods item the single-line save requires something of: `sql` (one '?' = the line's

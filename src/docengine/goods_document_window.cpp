@@ -390,7 +390,8 @@ void GoodsDocumentWindow::Action_lk_kcExecute() {
 }
 
 void GoodsDocumentWindow::Action_lk_dhExecute() {
-    if (kind_.listField(ListSource::Partners) && headerText(ListSource::Partners).isEmpty()) {
+    for (const ListSource list : kind_.source.requiredLists) {
+        if (!kind_.listField(list) || !headerText(list).isEmpty()) continue;
         tl::ui::show_message(kind_.source.missingPartnerMessage, tl::ui::kTitleTipInfo, tl::ui::Icon::Information,
                              this);
         return;

@@ -13,6 +13,7 @@ void register_all(tl::db::ProcRegistry& r) {
     register_purchasing(r);
     register_sales(r);
     register_warehouse(r);
+    register_production(r);
     // the columns the opening stock stores its arguments in, checked before it runs
     r.storeArgumentsIn("jxc_kucun_csh_save", "jxc_kucun_csh");
 }

@@ -9,6 +9,7 @@ void register_masterdata(tl::db::ProcRegistry& r);
 void register_purchasing(tl::db::ProcRegistry& r);
 void register_sales(tl::db::ProcRegistry& r);
 void register_warehouse(tl::db::ProcRegistry& r);
+void register_production(tl::db::ProcRegistry& r);
 void register_all(tl::db::ProcRegistry& r);
 
 }  // namespace tl::server

@@ -23,10 +23,8 @@ using tl::docengine::DocumentKind;
 // Window classes the menu names whose windows later issues build, by issue; each leaves
 // the list when its window is registered.
 const char* const kNotYetBuilt[] = {
-    // warehouse documents
-    "Tfrm_jxc_ling_zhu Tfrm_jxc_ltui_zhu",
     // production and assembly
-    "Tfrm_zl_bom_zhu Tfrm_jxc_scrw_zhu Tfrm_jxc_scrk_zhu Tfrm_jxc_zuchai_mb_zhu Tfrm_jxc_zuchai_zhu",
+    "Tfrm_zl_bom_zhu Tfrm_jxc_scrw_zhu Tfrm_jxc_zuchai_mb_zhu Tfrm_jxc_zuchai_zhu",
     // money
     "Tfrm_jxc_cg_yf_zhu Tfrm_jxc_cg_yy_zhu Tfrm_jxc_xs_ys_zhu Tfrm_jxc_xs_ss_zhu Tfrm_a_bank_zhu Tfrm_a_qtsr_zhu "
     "Tfrm_a_fykz_zhu Tfrm_a_qtkx_zhu",

@@ -1,6 +1,7 @@
 #pragma once
 // The client's windows, dialogs and kinds registered as the program registers them.
 #include "masterdata/register_masterdata.h"
+#include "production/register_production.h"
 #include "purchasing/register_purchasing.h"
 #include "reports/register_reports.h"
 #include "sales/register_sales.h"
@@ -16,6 +17,7 @@ inline void register_program_windows() {
     tl::sales::register_sales();
     tl::warehouse::register_warehouse();
     tl::reports::register_reports();
+    tl::production::register_production();
 }
 
 }  // namespace tl::test
