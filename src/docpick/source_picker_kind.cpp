@@ -10,16 +10,16 @@ namespace {
 
 // The list's filter on `control`, or null when it has none.
 const tl::doclist::ListFilter* filter_of(const tl::doclist::DocumentListKind& list, const QString& control) {
-    const auto f = std::find_if(list.filters.begin(), list.filters.end(),
-                                [&](const tl::doclist::ListFilter& f) { return f.control == control; });
-    return f == list.filters.end() ? nullptr : &*f;
+    const auto found = std::find_if(list.filters.begin(), list.filters.end(),
+                                    [&](const tl::doclist::ListFilter& f) { return f.control == control; });
+    return found == list.filters.end() ? nullptr : &*found;
 }
 
 // The partner's table joined as K; empty for a kind without a partner.
 QString partner_table(const tl::doclist::DocumentListKind& list) {
-    const auto j = std::find_if(list.headerJoins.begin(), list.headerJoins.end(),
-                                [](const tl::doclist::ListJoin& j) { return j.alias == QLatin1String("K"); });
-    return j == list.headerJoins.end() ? QString() : j->table;
+    const auto partner = std::find_if(list.headerJoins.begin(), list.headerJoins.end(),
+                                      [](const tl::doclist::ListJoin& j) { return j.alias == QLatin1String("K"); });
+    return partner == list.headerJoins.end() ? QString() : partner->table;
 }
 
 }  // namespace

@@ -19,10 +19,10 @@ TDM_SHENGCHAN::TDM_SHENGCHAN(QObject* owner) : QObject(owner) {
     for (const char* name : {"adoq_jxc_scrk_xlh_hp", "adoq_jxc_scrkrep", "adoq_zl_bom_zhu", "adoq_zl_bom_mx",
                              "adoq_zl_bom_print", "adoq_jxc_scrw_dddhzhu", "adoq_jxc_scrw_dddhmx"})
         module_query(this, name, !batch, readOnly);
-    for (const char* name : {"adoq_jxc_scrk_xlh", "adoq_jxc_scrk_cc", "adoq_zl_bom_zhu_edit", "adoq_zl_bom_mx_edit",
-                             "adoq_jxc_scrw_zhu", "adoq_jxc_scrw_mx", "adoq_jxc_scrw_print", "adoq_jxc_scrw_zhu_edit",
-                             "adoq_jxc_scrw_mx_edit", "adoq_jxc_scrw_tishi_zhu", "adoq_jxc_scrw_tishi_mx",
-                             "adoq_jxc_scrw_tishi_ok"})
+    for (const char* name :
+         {"adoq_jxc_scrk_xlh", "adoq_jxc_scrk_cc", "adoq_zl_bom_zhu_edit", "adoq_zl_bom_mx_edit", "adoq_jxc_scrw_zhu",
+          "adoq_jxc_scrw_mx", "adoq_jxc_scrw_print", "adoq_jxc_scrw_zhu_edit", "adoq_jxc_scrw_mx_edit",
+          "adoq_jxc_scrw_tishi_zhu", "adoq_jxc_scrw_tishi_mx", "adoq_jxc_scrw_tishi_ok"})
         module_query(this, name, batch);
 }
 

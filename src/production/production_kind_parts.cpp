@@ -116,8 +116,7 @@ QVector<Step> receiving_reverse_steps(const char* key) {
                  "select count(1) from cpz_zhu where yw_dh=?"),
             step(StepKind::Guard, "本数据已经被销售，无法反审核。", Shown::InfoBox, kTipInfo,
                  QString("select count(1) from jxc_kucun where h_sl_c<>0 and doc_kind='%1' and dh=?").arg(key)),
-            step(StepKind::Confirm, "真的要反审核吗？请确认数据是否正确", Shown::Question),
-            step(StepKind::Call)};
+            step(StepKind::Confirm, "真的要反审核吗？请确认数据是否正确", Shown::Question), step(StepKind::Call)};
 }
 
 }  // namespace tl::production::parts

@@ -14,7 +14,7 @@ const tl::docengine::DocumentKind& material_issue_kind();
 // not be taken back once something was issued from them.
 const tl::docengine::DocumentKind& material_return_kind();
 
-// The production receipt (产品入仓, jxc_scrk, "SR"): finished products received as batches,
+// The production receipt (产品入仓单, jxc_scrk, "SR"): finished products received as batches,
 // each line priced from its four cost parts.
 const tl::docengine::DocumentKind& production_receipt_kind();
 

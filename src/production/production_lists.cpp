@@ -18,8 +18,9 @@ DocumentListKind production_list(const QString& key, const QString& personLabel,
     k.key = key;
     k.documentWindow = "Tfrm_" + key + "_zhu";
     k.dataset = dataset;
-    k.columns = {"ZH.dh",    "ZH.rq",      "BM.name bm_name",    "Y.y_name sell_name", "ZH.ys_je",
-                 "W.name wd", "U.username", "SH.username shname", "ZH.shrq",            "ZH.zhaiyao"};
+    k.columns = {"ZH.dh",    "ZH.rq",     "BM.name bm_name", "Y.y_name sell_name",
+                 "ZH.ys_je", "W.name wd", "U.username",      "SH.username shname",
+                 "ZH.shrq",  "ZH.zhaiyao"};
     k.headerJoins = header_joins({}, false) + QVector<ListJoin>{{"BM", "zl_bumen", "BM.autoid=ZH.bmid", true},
                                                                 {"Y", "zl_yg", "Y.autoid=ZH.sellid", true}};
     k.lineJoins = {{"H", "zl_hp", "H.autoid=M.hid", true}, {"C", "zl_ck", "C.autoid=M.ckid", true}};

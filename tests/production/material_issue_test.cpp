@@ -22,8 +22,8 @@ TEST_P(MaterialIssue, TakesTheStockAndGivesItBackOnReverse) {
     approve();
     ASSERT_EQ(w->statusText(), "审核成功");
     EXPECT_EQ(stock("A2"), 6);
-    EXPECT_EQ(scalar("select sellid from jxc_ling_mx where dh=?", {dh}),
-              scalar("select autoid from zl_yg where y_name='李四'"))
+    EXPECT_EQ(scalar("select sellid from jxc_ling_mx where dh=?", {dh}).toLongLong(),
+              scalar("select autoid from zl_yg where y_name='李四'").toLongLong())
         << "the line names the header's person for the stock rows";
     reverse();
     ASSERT_EQ(w->statusText(), "反审核成功");

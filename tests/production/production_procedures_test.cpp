@@ -27,7 +27,7 @@ protected:
     // A line of `quantity` tea at price 1, taken from the issue line `source` when given.
     NamedValues line(const tl::server::documents::DocumentKind& kind, const QString& dh, double quantity,
                      const QString& sourceDh = {}, qint64 sourceOrderid = 0) {
-        QVariantHash given{{"h_sl", quantity}, {"jy_h_sl", quantity}, {"h_dj", 1},       {"jy_h_dj", 1},
+        QVariantHash given{{"h_sl", quantity}, {"jy_h_sl", quantity}, {"h_dj", 1},          {"jy_h_dj", 1},
                            {"h_je", quantity}, {"ht_je", quantity},   {"bmid", department}, {"sellid", employee}};
         if (!sourceDh.isEmpty()) {
             given.insert("old_dh", sourceDh);

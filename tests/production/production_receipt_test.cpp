@@ -1,7 +1,11 @@
 // The production receipt: each line priced from its four cost parts, the products received
 // as batches at that price, and the reverse refused once a batch was issued.
+#include "platform/db/dataset.h"
 #include "production/cost_price.h"
 #include "production/production_fixture.h"
+#include "shell/dm.h"
+
+#include <QCheckBox>
 
 #include <gtest/gtest.h>
 
@@ -14,7 +18,7 @@ using ProductionReceipt = ProductionTest;
 TEST(CostPrice, RoundsToFourPlacesHalfToEven) {
     const struct {
         double parts, quantity, price;
-    } cases[] = {{100, 4, 25}, {100, 3, 33.3333}, {200, 3, 66.6667}, {0.0001, 2, 0},
+    } cases[] = {{100, 4, 25},        {100, 3, 33.3333},   {200, 3, 66.6667}, {0.0001, 2, 0},
                  {0.0003, 2, 0.0002}, {-100, 3, -33.3333}, {100, -4, -25}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(tl::production::cost_price(c.parts, c.quantity), c.price) << c.parts << "/" << c.quantity;
@@ -24,7 +28,8 @@ TEST(CostPrice, RoundsToFourPlacesHalfToEven) {
 // 33.3333; the approved receipt holds a batch at that price.
 TEST_P(ProductionReceipt, PricesTheLineFromItsCostParts) {
     openFilled("Tfrm_jxc_scrk_zhu");
-    EXPECT_EQ(w->windowTitle(), "产品入仓");
+    EXPECT_EQ(w->windowTitle(), "产品入仓单");
+    w->findChild<QCheckBox*>("CheckBox2")->setChecked(false);  // the goods, not a task
     addLine("A2", 4, 99);
     const std::pair<const char*, int> parts[] = {{"cailiao", 60}, {"rengong", 30}, {"zhizao", 10}, {"fuzhu", 0}};
     for (const auto& [part, amount] : parts) setLine(part, amount);
@@ -51,6 +56,40 @@ TEST_P(ProductionReceipt, PricesTheLineFromItsCostParts) {
     showDocument(dh);
     EXPECT_EQ(reverse(), QStringList{"本数据已经被销售，无法反审核。"});
     EXPECT_EQ(stock("A2"), 3);
+}
+
+// Ticked, the look-up lists the open tasks of the goods typed, the earliest start first,
+// and the line picked names its task; cleared, it lists the goods and names none.
+TEST_P(ProductionReceipt, LooksUpTheOpenTasksWhenTicked) {
+    const struct {
+        const char* dh;
+        const char* start;
+        int closed;
+    } tasks[] = {{"RW1", "2024-03-05", 0}, {"RW2", "2024-03-01", 0}, {"RW3", "2024-02-01", 1}};
+    for (const auto& t : tasks)
+        exec(
+            "insert into jxc_scrw_zhu (dh, hid, beg_rq, jhend_rq, dd_dh, bit_end) select ?, autoid, ?, ?, '', ? "
+            "from zl_hp where h_code='A2'",
+            {t.dh, t.start, "2024-04-01", t.closed});
+    openFilled("Tfrm_jxc_scrk_zhu");
+    auto* byTask = w->findChild<QCheckBox*>("CheckBox2");
+    ASSERT_NE(byTask, nullptr);
+    EXPECT_EQ(byTask->text(), "选择生产任务单");
+    EXPECT_TRUE(byTask->isChecked()) << "ticked when the window opens";
+    run("Action_rowadd");
+    typeAndEnter("h_code", "A2");
+    tl::db::Dataset& found = *tl::shell::DM->adoq_zl_hp_tishi;
+    QStringList offered;
+    for (int row = 0; row < found.recordCount(); ++row) offered << found.value(row, "scrw_dh").toString();
+    EXPECT_EQ(offered, (QStringList{"RW2", "RW1"}));
+    w->Action_zl_hp_fillExecute();
+    EXPECT_EQ(line(0, "h_code"), "A2");
+    EXPECT_EQ(line(0, "scrw_dh"), "RW2");
+    byTask->setChecked(false);
+    run("Action_rowadd");
+    typeAndEnter("h_code", "A2");
+    EXPECT_EQ(line(1, "h_code"), "A2");
+    EXPECT_TRUE(line(1, "scrw_dh").isEmpty());
 }
 
 TL_ENGINES(ProductionReceipt);

@@ -70,8 +70,8 @@ DocumentKind material_return() {
     k.sourceKind = QStringLiteral("jxc_ling");
     k.sourceMustStandApproved = true;
     k.sourceCapsQuantity = true;
-    k.saveFields = production_save_fields(
-        {text_field("old_dh"), {"old_sl", FieldType::Number, FieldTarget::ServerKept}});
+    k.saveFields =
+        production_save_fields({text_field("old_dh"), {"old_sl", FieldType::Number, FieldTarget::ServerKept}});
     return k;
 }
 

@@ -14,8 +14,8 @@ documents::DocumentKind material_issue();
 // takes back at most what the approved issue line gave less earlier returns.
 documents::DocumentKind material_return();
 
-// The production receipt jxc_scrk ("SR", 产品入仓): receives products as new batches at
-// the line's price, which the window derives from the line's four cost parts.
+// The production receipt jxc_scrk ("SR", 产品入仓): receives products as new batches at the
+// line's price, which the window derives from the line's four cost parts.
 documents::DocumentKind production_receipt();
 
 }  // namespace tl::server::production
