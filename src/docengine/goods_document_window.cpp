@@ -182,6 +182,8 @@ void GoodsDocumentWindow::setPicklist(const QString& field, const QStringList& i
 
 void GoodsDocumentWindow::Action_showExecute() {
     stock_short = false;
+    // A source is taken over into a new document, never into the saved one shown.
+    if (!sourceNumber().isEmpty()) header_->setText(kNumber, {});
     model_->setNumber(number());
     model_->setSourceNumber(sourceNumber());
     model_->show();

@@ -50,7 +50,8 @@ TEST_P(MaterialReturn, TakesOverAnApprovedIssueAndGuardsItsBatches) {
     EXPECT_EQ(scalar("select bit_en from jxc_ltui_zhu where dh=?", {dh}).toInt(), 1);
 }
 
-// Taken over again after a first return, an issue offers only what is left of each line.
+// Taken over again after a first return, an issue offers only what is left of each line,
+// into a new return rather than the approved one shown.
 TEST_P(MaterialReturn, OffersWhatEarlierReturnsLeft) {
     purchased("A2", 10, 3);
     const QString issue = issued({{"A2", 5}});
@@ -61,8 +62,8 @@ TEST_P(MaterialReturn, OffersWhatEarlierReturnsLeft) {
     ASSERT_EQ(save(), "保存成功");
     approve();
     ASSERT_EQ(w->statusText(), "审核成功");
-    openFilled("Tfrm_jxc_ltui_zhu");
     takeOverFrom(issue);
+    EXPECT_TRUE(text("edit_dh").isEmpty());
     EXPECT_EQ(line(0, "h_sl").toDouble(), 3);
 }
 
