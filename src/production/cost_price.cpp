@@ -13,20 +13,23 @@ qint64 four_places(double value) { return std::llround(value * 10000); }
 }  // namespace
 
 double cost_price(double costParts, double quantity) {
-    __int128 dividend = static_cast<__int128>(four_places(costParts)) * 10000;
-    __int128 divisor = four_places(quantity);
+    qint64 dividend = four_places(costParts);
+    qint64 divisor = four_places(quantity);
     if (divisor < 0) {
         dividend = -dividend;
         divisor = -divisor;
     }
-    __int128 quotient = dividend / divisor;
-    __int128 rest = dividend % divisor;
-    if (rest < 0) {  // the quotient rounded down, the rest within [0, divisor)
+    // Divided down first, so that the dividend scaled to four more places stays in range.
+    qint64 whole = dividend / divisor;
+    qint64 rest = dividend % divisor;
+    if (rest < 0) {  // rounded down, the rest within [0, divisor)
         rest += divisor;
-        quotient -= 1;
+        whole -= 1;
     }
-    if (2 * rest > divisor || (2 * rest == divisor && quotient % 2 != 0)) quotient += 1;
-    return static_cast<double>(static_cast<qint64>(quotient)) / 10000;
+    qint64 quotient = whole * 10000 + rest * 10000 / divisor;
+    const qint64 remainder = rest * 10000 % divisor;
+    if (2 * remainder > divisor || (2 * remainder == divisor && quotient % 2 != 0)) ++quotient;
+    return static_cast<double>(quotient) / 10000;
 }
 
 void recalc_from_cost_parts(tl::docengine::LineFields& line, const tl::docengine::LineGoods& goods) {
