@@ -1,5 +1,6 @@
 // Goods and batches onto document lines: the typed code, the goods pop-up, the goods
 // browser's single and multiple pick, and the batch pop-up.
+#include "docengine/document_field_panel.h"
 #include "docengine/goods_document_window.h"
 #include "docengine/goods_popups.h"
 #include "docengine/line_dataset.h"
