@@ -38,8 +38,11 @@ TEST_P(MaterialIssue, ListsEveryLineShortOfStock) {
     addLine("A2", 3, 1);
     addLine("A2", 4, 1);
     ASSERT_EQ(save(), "保存成功");
-    const QStringList shown = approve();
-    EXPECT_EQ(shown, QStringList{"存在库存不够的商品，请重新录入后再审核。"});
+    {
+        ScriptedMessages script;  // refused before the question
+        run("Action_en");
+        EXPECT_EQ(script.texts(), QStringList{"存在库存不够的商品，请重新录入后再审核。"});
+    }
     EXPECT_EQ(w->statusText().count("库存不够。"), 2) << w->statusText().toStdString();
     EXPECT_EQ(scalar("select bit_en from jxc_ling_zhu where dh=?", {text("edit_dh")}).toInt(), 0);
     EXPECT_EQ(stock("A2"), 5);

@@ -46,7 +46,11 @@ TEST_P(MaterialReturn, TakesOverAnApprovedIssueAndGuardsItsBatches) {
     issued({{"B1", 9}});  // the 7 left of the purchase and 2 of the returned batch
     openWindow("Tfrm_jxc_ltui_zhu");
     showDocument(dh);
-    EXPECT_EQ(reverse(), QStringList{"本数据已经被销售，无法反审核。"});
+    {
+        ScriptedMessages script;  // refused before the question
+        run("tb_bit_shf");
+        EXPECT_EQ(script.texts(), QStringList{"本数据已经被销售，无法反审核。"});
+    }
     EXPECT_EQ(scalar("select bit_en from jxc_ltui_zhu where dh=?", {dh}).toInt(), 1);
 }
 

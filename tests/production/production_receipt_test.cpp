@@ -4,6 +4,7 @@
 #include "production/cost_price.h"
 #include "production/production_fixture.h"
 #include "shell/dm.h"
+#include "support/message_script_guard.h"
 
 #include <QCheckBox>
 
@@ -54,7 +55,11 @@ TEST_P(ProductionReceipt, PricesTheLineFromItsCostParts) {
     issued({{"A2", 1}});
     openWindow("Tfrm_jxc_scrk_zhu");
     showDocument(dh);
-    EXPECT_EQ(reverse(), QStringList{"本数据已经被销售，无法反审核。"});
+    {
+        ScriptedMessages script;  // refused before the question
+        run("tb_bit_shf");
+        EXPECT_EQ(script.texts(), QStringList{"本数据已经被销售，无法反审核。"});
+    }
     EXPECT_EQ(stock("A2"), 3);
 }
 
