@@ -71,11 +71,11 @@ TEST_P(ProductionReceipt, LooksUpTheOpenTasksWhenTicked) {
         const char* start;
         int closed;
     } tasks[] = {{"RW1", "2024-03-05", 0}, {"RW2", "2024-03-01", 0}, {"RW3", "2024-02-01", 1}};
-    for (const auto& t : tasks)
-        exec(
-            "insert into jxc_scrw_zhu (dh, hid, beg_rq, jhend_rq, dd_dh, bit_end) select ?, autoid, ?, ?, '', ? "
-            "from zl_hp where h_code='A2'",
-            {t.dh, t.start, "2024-04-01", t.closed});
+    for (const auto& t : tasks)  // dates as the scripts write them, the same on both engines
+        exec(QString("insert into jxc_scrw_zhu (dh, hid, beg_rq, jhend_rq, dd_dh, bit_end) select ?, autoid, "
+                     "'%1 00:00:00', '2024-04-01 00:00:00', '', ? from zl_hp where h_code='A2'")
+                 .arg(t.start),
+             {t.dh, t.closed});
     openFilled("Tfrm_jxc_scrk_zhu");
     auto* byTask = w->findChild<QCheckBox*>("CheckBox2");
     ASSERT_NE(byTask, nullptr);
