@@ -1,6 +1,7 @@
 #include "masterdata/register_masterdata.h"
 #include "money/register_money.h"
 #include "platform/ui/application.h"
+#include "production/register_production.h"
 #include "purchasing/register_purchasing.h"
 #include "reports/register_reports.h"
 #include "sales/register_sales.h"
@@ -25,5 +26,6 @@ int main(int argc, char** argv) {
     tl::serials::register_serials();
     tl::money::register_money();
     tl::sizecolour::register_sizecolour();
+    tl::production::register_production();
     return tl::shell::run_client();
 }

@@ -229,6 +229,27 @@ struct ApprovalOption {
     QString caption;  // "以系统成本价作为其他出库单价"
 };
 
+// A column the goods pop-up shows beyond the goods' own.
+struct PopupColumn {
+    QString field;  // "scrw_dh"
+    QString title;  // "任务单号"
+    int width = 90;
+};
+
+// A check box above the lines that turns the goods look-up into one over rows the goods
+// items stand in (the production receipt's open production tasks). Ticked, a typed code
+// lists the rows of `sql`, whose "%1" takes the ids of the goods the goods search finds;
+// a row picked fills the line as a goods row does and writes those of its `columns` the
+// line has into the line (a pick of plain goods writes them empty). The goods pop-up shows
+// `columns` whether ticked or not. Ticked when the window opens and kept while it stays
+// open, whatever document it shows; never saved.
+struct LookupOption {
+    QString control;  // objectName, "CheckBox2"; empty: the kind has none
+    QString caption;  // "选择生产任务单"
+    QString sql;      // the goods columns of the goods pop-up, then `columns`, over the goods H
+    QVector<PopupColumn> columns;
+};
+
 // Where printing takes its template from.
 struct PrintSpec {
     // the kind's default row of sys_print_frf first, and the print menu's 模板 item that
@@ -272,6 +293,9 @@ struct SourceSpec {
     QString missingPartnerMessage;  // "请选择供应商后再选择订单。"
     bool hasTaxType = false;        // its header has an invoice type (`tid`)
     QString pickCaption;            // the grid menu's item that opens the picker, "选择订单"
+    // The header lists that must be chosen before the picker opens; one left empty shows
+    // `missingPartnerMessage`.
+    QVector<ListSource> requiredLists = {ListSource::Partners};
 };
 
 // A goods item the single-line save requires something of: `sql` (one '?' = the line's
@@ -322,6 +346,7 @@ struct DocumentKind {
     QString approveProc;    // `<key>_zhu_en` (dh, uid, time[, flag])
     std::optional<int> approvalFlag;  // the receipt's flag 0 after the time
     ApprovalOption approvalOption;    // a check box whose state is sent as the flag
+    LookupOption lookupOption;        // a check box that looks up other rows than goods
     QString reverseProc;    // `<key>_zhu_en_f` (dh, uid, time); empty: no reverse approval
     QString deleteProc;     // `<key>_zhu_del` (dh)
 

@@ -31,7 +31,9 @@ const QString kFormulaError = QStringLiteral("定义公式错误，请重新定�
 }  // namespace
 
 void GoodsDocumentWindow::buildPopups() {
-    goodsPopup_ = new GoodsPopup(goods_popup_look(kind_.goodsPopupBrand), *DM->adoq_zl_hp_tishi, this);
+    PopupLook goodsLook = goods_popup_look(kind_.goodsPopupBrand);
+    for (const PopupColumn& c : kind_.lookupOption.columns) goodsLook.columns.append({c.field, c.title, c.width});
+    goodsPopup_ = new GoodsPopup(goodsLook, *DM->adoq_zl_hp_tishi, this);
     stockPopup_ = new GoodsPopup(stock_popup_look(), *DM->adoq_sl_tishi, this);
     pricePopup_ = new GoodsPopup(price_popup_look(), *DM->adoq_dj_tishi, this);
     batchPopup_ = new GoodsPopup(batch_popup_look(), *DM->adoq_zl_ph_tishi, this);

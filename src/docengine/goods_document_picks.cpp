@@ -1,5 +1,6 @@
 // Goods and batches onto document lines: the typed code, the goods pop-up, the goods
 // browser's single and multiple pick, and the batch pop-up.
+#include "docengine/document_field_panel.h"
 #include "docengine/goods_document_window.h"
 #include "docengine/goods_popups.h"
 #include "docengine/line_dataset.h"
@@ -41,12 +42,27 @@ void GoodsDocumentWindow::typedCodeSearch(const QString& typed) {
     }
 }
 
-// The goods pop-up's rows: the enabled goods the one goods search finds for the text.
+bool GoodsDocumentWindow::lookupOptionTicked() const {
+    return !kind_.lookupOption.control.isEmpty() && header_->text(kind_.lookupOption.control) == QLatin1String("1");
+}
+
+// The goods pop-up's rows: the enabled goods the one goods search finds for the text, or
+// with the look-up option ticked the option's rows of those goods.
 void GoodsDocumentWindow::openGoodsSearch(const QString& text) {
-    const tl::masterdata::GoodsSearchStatement s = tl::masterdata::goods_popup_statement(
-        *DM->adoc_main, text,
-        "H.h_code,H.h_name,H.h_xh,J.name h_jldw,H." + kind_.lineDefaults.referencePrice +
-            " h_danjia,H.kc_sl,K.caption K_caption,P.name h_pp");
+    if (lookupOptionTicked()) {
+        QStringList marks;
+        QVariantList ids;
+        for (qint64 id : tl::masterdata::search_goods(*DM->adoc_main, text)) {
+            marks << QStringLiteral("?");
+            ids << id;
+        }
+        DM->adoq_zl_hp_tishi->open(kind_.lookupOption.sql.arg(marks.isEmpty() ? "null" : marks.join(',')), ids);
+        return;
+    }
+    QString columns = "H.h_code,H.h_name,H.h_xh,J.name h_jldw,H." + kind_.lineDefaults.referencePrice +
+                      " h_danjia,H.kc_sl,K.caption K_caption,P.name h_pp";
+    for (const PopupColumn& c : kind_.lookupOption.columns) columns += ",null " + c.field;
+    const tl::masterdata::GoodsSearchStatement s = tl::masterdata::goods_popup_statement(*DM->adoc_main, text, columns);
     DM->adoq_zl_hp_tishi->open(s.sql, s.params);
 }
 
@@ -94,6 +110,12 @@ void GoodsDocumentWindow::Action_zl_hp_fillExecute() {
         return;
     }
     pickOntoLine(goodsOfRow(found, "h_danjia"));
+    if (!kind_.lookupOption.columns.isEmpty()) {
+        LineFields line = read_line(model_->lines());
+        for (const PopupColumn& c : kind_.lookupOption.columns)
+            if (line.has(c.field)) line.set(c.field, found.field(c.field).value());
+        write_line(model_->lines(), line);
+    }
     grid_->setFocus();
     selectColumn("jy_h_jldw");
     goodsPopup_->hide();

@@ -65,8 +65,9 @@ QVector<PanelField> header_fields(const DocumentKind& kind) {
     }
     if (!kind.dialogs.cardReader.isEmpty())
         fields << PanelField{kMemberCard, "会员卡号：", FieldControl::Label, false, "lb_h_code1"};
-    if (!kind.approvalOption.control.isEmpty())
-        fields << PanelField{kind.approvalOption.control, kind.approvalOption.caption, FieldControl::Check, false};
+    for (const auto& [control, caption] : {std::pair{kind.approvalOption.control, kind.approvalOption.caption},
+                                           std::pair{kind.lookupOption.control, kind.lookupOption.caption}})
+        if (!control.isEmpty()) fields << PanelField{control, caption, FieldControl::Check, false};
     return fields;
 }
 
@@ -112,8 +113,8 @@ void GoodsDocumentWindow::buildBody() {
     header_ = new DocumentFieldPanel("Panel1", header_fields(kind_), 3, this);
     header_->setStyleSheet(QStringLiteral("#Panel1 { background: white; }"));
     header_->setAttribute(Qt::WA_StyledBackground);
-    if (!kind_.approvalOption.control.isEmpty())  // ticked when the window opens
-        header_->setText(kind_.approvalOption.control, QStringLiteral("1"));
+    for (const QString& option : {kind_.approvalOption.control, kind_.lookupOption.control})
+        if (!option.isEmpty()) header_->setText(option, QStringLiteral("1"));  // ticked when the window opens
     grid_ = new tl::ui::DataGrid(this);
     grid_->setObjectName(QStringLiteral("DBGridEh1"));
     grid_->setDataset(&model_->lines());
@@ -184,6 +185,8 @@ void GoodsDocumentWindow::setPicklist(const QString& field, const QStringList& i
 
 void GoodsDocumentWindow::Action_showExecute() {
     stock_short = false;
+    // A source is taken over into a new document, never into the saved one shown.
+    if (!sourceNumber().isEmpty()) header_->setText(kNumber, {});
     model_->setNumber(number());
     model_->setSourceNumber(sourceNumber());
     model_->show();
@@ -393,7 +396,8 @@ void GoodsDocumentWindow::Action_lk_kcExecute() {
 }
 
 void GoodsDocumentWindow::Action_lk_dhExecute() {
-    if (kind_.listField(ListSource::Partners) && headerText(ListSource::Partners).isEmpty()) {
+    for (const ListSource list : kind_.source.requiredLists) {
+        if (!kind_.listField(list) || !headerText(list).isEmpty()) continue;
         tl::ui::show_message(kind_.source.missingPartnerMessage, tl::ui::kTitleTipInfo, tl::ui::Icon::Information,
                              this);
         return;

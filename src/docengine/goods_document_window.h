@@ -193,6 +193,7 @@ private:
     // goods_document_picks.cpp
     void typedCodeSearch(const QString& typed);
     void openGoodsSearch(const QString& text);
+    bool lookupOptionTicked() const;
     void pickOntoLine(const PickedGoods& goods);
     PickedGoods goodsOfRow(const tl::db::Dataset& rows, const QString& priceField) const;
     // goods_document_actions.cpp

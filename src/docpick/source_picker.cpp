@@ -15,6 +15,8 @@
 #include "platform/ui/messages.h"
 #include "platform/xlsx/grid_export.h"
 #include "shell/class_pub.h"
+#include "shell/dm.h"
+#include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
 
 #include <QCheckBox>
@@ -87,12 +89,24 @@ SourcePicker::SourcePicker(const SourcePickerKind& kind, tl::db::Dataset& docume
 void SourcePicker::buildFilters() {
     auto* filters = new tl::ui::FilterPanel(QStringLiteral("过滤条件"), this, 5);
     number_ = filters->add(QStringLiteral("单据编号："), new QLineEdit, "Edit_dh");
-    contact_ = filters->add(QStringLiteral(" 联系信息："),
-                            hinted_edit(QStringLiteral("联系人、电话、交货地址   此处录入 ")), "Edit_lx_info");
+    if (kind_.partnerTable.isEmpty()) {
+        person_ = filters->add(kind_.personLabel, new QComboBox, "combox_sellid");
+    } else {
+        contact_ = filters->add(QStringLiteral(" 联系信息："),
+                                hinted_edit(QStringLiteral("联系人、电话、交货地址   此处录入 ")), "Edit_lx_info");
+    }
     from_ = filters->add(QStringLiteral("起始日期："), new QDateEdit, "dtp_begrq");
     to_ = filters->add(QStringLiteral("终止日期："), new QDateEdit, "dtp_endrq");
-    partner_ = filters->add(kind_.partnerLabel, new QComboBox, "combox_kid");
-    partner_->setEditable(true);
+    if (kind_.partnerTable.isEmpty()) {
+        department_ = filters->add(QStringLiteral("部门名称："), new QComboBox, "combox_bmid");
+        connect(department_, &QComboBox::currentTextChanged, this, [this](const QString& name) {
+            if (!name.trimmed().isEmpty()) fill_people(name.trimmed());
+        });
+    } else {
+        partner_ = filters->add(kind_.partnerLabel, new QComboBox, "combox_kid");
+    }
+    for (QComboBox* box : {partner_, department_, person_})
+        if (box) box->setEditable(true);
     goods_ = filters->add(QStringLiteral("货品信息："), hinted_edit(QStringLiteral("货品编码、名称、型号等  在此录入")),
                           "Edit_hp_info");
     people_ =
@@ -130,9 +144,28 @@ void SourcePicker::buildGrids() {
     layout()->addWidget(linesGrid_);
 }
 
+// The outlet's people, of the department named when one is.
+void SourcePicker::fill_people(const QString& department) {
+    QString sql = QStringLiteral("select y_name as name from zl_yg where bit_en=1 and y_wid=?");
+    QVariantList params{tl::shell::cur_wid};
+    if (!department.isEmpty()) {
+        sql += QStringLiteral(" and Y_bid=(select autoid from zl_bumen where name=?)");
+        params << department;
+    }
+    person_->clear();
+    for (const QVariantList& row : tl::shell::DM->adoc_main->select(sql, params).rows)
+        person_->addItem(row.value(0).toString());
+    person_->setCurrentIndex(-1);
+}
+
 void SourcePicker::Action_showExecute() {
-    tl::shell::fill_combo(*partner_, "select caption as name from " + kind_.partnerTable + " where bit_en=1");
-    partner_->setEditText(opener_.headerPanel()->text("combox_kid"));
+    if (partner_) {
+        tl::shell::fill_combo(*partner_, "select caption as name from " + kind_.partnerTable + " where bit_en=1");
+        partner_->setEditText(opener_.headerPanel()->text("combox_kid"));
+    } else {
+        tl::shell::fill_combo(*department_, QStringLiteral("select name as name from zl_bumen where bit_en=1"));
+        fill_people({});
+    }
     from_->setDate(QDate::currentDate());
     to_->setDate(QDate::currentDate());
     from_->setFocus();
@@ -144,8 +177,15 @@ PickerFilter SourcePicker::filter() const {
     f.from = from_->date();
     f.to = to_->date();
     f.number = number_->text().trimmed();
-    f.partner = partner_->currentText().trimmed();
-    f.contact = contact_->text().trimmed();
+    const auto text = [](QWidget* box) {
+        if (auto* combo = qobject_cast<QComboBox*>(box)) return combo->currentText().trimmed();
+        if (auto* edit = qobject_cast<QLineEdit*>(box)) return edit->text().trimmed();
+        return QString();
+    };
+    f.partner = text(partner_);
+    f.department = text(department_);
+    f.person = text(person_);
+    f.contact = text(contact_);
     f.goods = goods_->text().trimmed();
     f.people = people_->text().trimmed();
     f.memo = memo_->text().trimmed();
@@ -170,8 +210,10 @@ void SourcePicker::Action_mx_selectExecute() {
 void SourcePicker::Action_chongExecute() {
     from_->setDate(QDate::currentDate());
     to_->setDate(QDate::currentDate());
-    for (QLineEdit* edit : {number_, contact_, goods_, people_, memo_}) edit->clear();
-    partner_->setEditText({});
+    for (QLineEdit* edit : {number_, contact_, goods_, people_, memo_})
+        if (edit) edit->clear();
+    for (QComboBox* box : {partner_, department_, person_})
+        if (box) box->setEditText({});
 }
 
 // The document under the cursor, whether or not its lines are shown, becomes the opener's

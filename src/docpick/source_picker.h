@@ -50,6 +50,7 @@ public:
 private:
     void buildFilters();
     void buildGrids();
+    void fill_people(const QString& department);
     PickerFilter filter() const;
 
     const SourcePickerKind& kind_;
@@ -61,7 +62,9 @@ private:
     QLineEdit* contact_ = nullptr;
     QDateEdit* from_ = nullptr;
     QDateEdit* to_ = nullptr;
-    QComboBox* partner_ = nullptr;
+    QComboBox* partner_ = nullptr;  // a source without a partner has department_ and person_ instead
+    QComboBox* department_ = nullptr;
+    QComboBox* person_ = nullptr;
     QLineEdit* goods_ = nullptr;
     QLineEdit* people_ = nullptr;
     QLineEdit* memo_ = nullptr;

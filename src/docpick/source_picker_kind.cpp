@@ -8,15 +8,18 @@ namespace tl::docpick {
 
 namespace {
 
-const tl::doclist::ListFilter& filter_of(const tl::doclist::DocumentListKind& list, const QString& control) {
-    return *std::find_if(list.filters.begin(), list.filters.end(),
-                         [&](const tl::doclist::ListFilter& f) { return f.control == control; });
+// The list's filter on `control`, or null when it has none.
+const tl::doclist::ListFilter* filter_of(const tl::doclist::DocumentListKind& list, const QString& control) {
+    const auto found = std::find_if(list.filters.begin(), list.filters.end(),
+                                    [&](const tl::doclist::ListFilter& f) { return f.control == control; });
+    return found == list.filters.end() ? nullptr : &*found;
 }
 
+// The partner's table joined as K; empty for a kind without a partner.
 QString partner_table(const tl::doclist::DocumentListKind& list) {
-    return std::find_if(list.headerJoins.begin(), list.headerJoins.end(),
-                        [](const tl::doclist::ListJoin& j) { return j.alias == QLatin1String("K"); })
-        ->table;
+    const auto partner = std::find_if(list.headerJoins.begin(), list.headerJoins.end(),
+                                      [](const tl::doclist::ListJoin& j) { return j.alias == QLatin1String("K"); });
+    return partner == list.headerJoins.end() ? QString() : partner->table;
 }
 
 }  // namespace
@@ -25,10 +28,14 @@ SourcePickerKind picker_of(const tl::doclist::DocumentListKind& sourceList) {
     SourcePickerKind k;
     k.sourceKey = sourceList.key;
     k.partnerTable = partner_table(sourceList);
-    k.partnerLabel = filter_of(sourceList, QStringLiteral("combox_kid")).label;
+    if (const tl::doclist::ListFilter* partner = filter_of(sourceList, QStringLiteral("combox_kid")))
+        k.partnerLabel = partner->label;
+    if (const tl::doclist::ListFilter* person = filter_of(sourceList, QStringLiteral("combox_sellid")))
+        k.personLabel = person->label;
     k.headerColumns = sourceList.columns.join(u',');
     // after the contact person and the telephone
-    k.contactColumn = filter_of(sourceList, QStringLiteral("Edit_lx_info")).columns.value(2);
+    if (const tl::doclist::ListFilter* contact = filter_of(sourceList, QStringLiteral("Edit_lx_info")))
+        k.contactColumn = contact->columns.value(2);
     k.headerLayoutFile = sourceList.layoutFile();
     k.linesLayoutFile = sourceList.key + ".ini";
     return k;

@@ -12,11 +12,14 @@ struct DocumentListKind;
 namespace tl::docpick {
 
 struct SourcePickerKind {
-    QString windowClass;       // "Tfrm_jxc_cg_rk_yddh"; the dialog's objectName drops the "T"
-    QString caption;           // "选择采购订单"
-    QString sourceKey;         // "jxc_cg_yd": the source's tables <key>_zhu and <key>_mx
-    QString partnerTable;      // "zl_qy_gys": rows by `caption`, enabled ones listed
-    QString partnerLabel;      // "供应商名："
+    QString windowClass;   // "Tfrm_jxc_cg_rk_yddh"; the dialog's objectName drops the "T"
+    QString caption;       // "选择采购订单"
+    QString sourceKey;     // "jxc_cg_yd": the source's tables <key>_zhu and <key>_mx
+    QString partnerTable;  // "zl_qy_gys": rows by `caption`, enabled ones listed
+    QString partnerLabel;  // "供应商名："
+    // A source without a partner (empty `partnerTable`) is found by its department and
+    // person instead, chosen in drop-downs, the person's labelled so: "领用人员：".
+    QString personLabel;
     // The header grid's select list, the source kind's list window's: it begins with
     // ZH.dh and holds h_je, t_je, zk_je and ys_je, which the footer sums.
     QString headerColumns;
@@ -29,8 +32,9 @@ struct SourcePickerKind {
 };
 
 // A picker of the documents `sourceList` lists: the source kind's tables, its list's
-// partner, contact column and select list, its list's layout file for the documents and
-// its document window's for the lines. The member adds its class, captions and lines tail.
+// partner and contact column (or, without a partner, its person's label) and select
+// list, its list's layout file for the documents and its document window's for the
+// lines. The member adds its class, captions and lines tail.
 SourcePickerKind picker_of(const tl::doclist::DocumentListKind& sourceList);
 
 }  // namespace tl::docpick

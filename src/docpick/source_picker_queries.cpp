@@ -17,13 +17,17 @@ void add_contains(Statement& s, const QString& text, const QStringList& columns)
     s.sql += " and (" + alternatives.join(" or ") + ")";
 }
 
+QString partner_join(const SourcePickerKind& kind) {
+    return kind.partnerTable.isEmpty() ? QString() : " join " + kind.partnerTable + " K on ZH.kid=K.autoid";
+}
+
 }  // namespace
 
 Statement source_documents(const SourcePickerKind& kind, const PickerFilter& f) {
     Statement s;
     s.sql = "select distinct " + kind.headerColumns + " from " + kind.sourceKey + "_zhu ZH" +
             " left join " + kind.sourceKey + "_mx M on ZH.dh=M.dh left join zl_hp H on M.hid=H.autoid" +
-            " join " + kind.partnerTable + " K on ZH.kid=K.autoid join csys_wd W on ZH.wid=W.autoid" +
+            partner_join(kind) + " join csys_wd W on ZH.wid=W.autoid" +
             " left join zl_bumen BM on M.bmid=BM.autoid left join zl_yg Y on M.sellid=Y.autoid" +
             " left join zl_ck C on M.ckid=C.autoid join csys_user U on ZH.uid=U.autoid" +
             " left join csys_user SH on ZH.shid=SH.autoid where ZH.rq>=? and ZH.rq<=?";
@@ -33,6 +37,8 @@ Statement source_documents(const SourcePickerKind& kind, const PickerFilter& f) 
         s.sql += " and K.caption=?";
         s.params << f.partner;
     }
+    add_contains(s, f.department, {"BM.name"});
+    add_contains(s, f.person, {"Y.y_name"});
     add_contains(s, f.contact, {"ZH.lxr", "ZH.tel", kind.contactColumn});
     add_contains(s, f.goods, {"H.h_code", "H.h_name", "H.h_xh", "H.h_tm", "H.h_pym", "H.h_color"});
     add_contains(s, f.people, {"BM.name", "U.username", "SH.username", "Y.y_name", "C.name"});

@@ -10,13 +10,15 @@ namespace tl::docpick {
 
 // What the operator asks for in the filter group.
 struct PickerFilter {
-    QDate from, to;        // the document dates, whole days
-    QString number;        // part of the number
-    QString partner;       // the partner's caption, exactly
-    QString contact;       // part of the contact, telephone or the member's contact column
-    QString goods;         // part of a line's goods code, name, model, bar code, pinyin or colour
-    QString people;        // part of a department, maker, approver, employee or warehouse
-    QString memo;          // part of the memo or a line note
+    QDate from, to;             // the document dates, whole days
+    QString number;             // part of the number
+    QString partner;            // the partner's caption, exactly
+    QString department;         // without a partner: part of the department's name
+    QString person;             // without a partner: part of the person's name
+    QString contact;            // part of the contact, telephone or the member's contact column
+    QString goods;              // part of a line's goods code, name, model, bar code, pinyin or colour
+    QString people;             // part of a department, maker, approver, employee or warehouse
+    QString memo;               // part of the memo or a line note
     bool openLinesOnly = true;  // only documents with a line not wholly taken over
 };
 

@@ -10,13 +10,6 @@ using namespace tl::docengine::parts;
 
 namespace {
 
-// No discount and no tax: the amount is the base quantity at the base price.
-void recalc_without_discount(LineFields& line, const LineGoods& goods) {
-    line.set("zk_bl", 100);
-    line.set("t_lv", 0);
-    recalc_units_and_amounts(line, goods.unit);
-}
-
 LineColumn column(const char* field, const QString& select, const char* title, EnterAction enter = EnterAction::Nothing,
                   const char* target = "") {
     return {field, select, {}, title, enter, target};
@@ -27,8 +20,14 @@ LineColumn plain(const char* field, const char* title, EnterAction enter = Enter
     return column(field, QString("M.") + field, title, enter, target);
 }
 
-// Positions 0 to 24, the source columns after them where the kind keeps them, and last the
-// amount with tax the header's total adds up (the amount: there is no tax).
+}  // namespace
+
+void recalc_without_discount(LineFields& line, const LineGoods& goods) {
+    line.set("zk_bl", 100);
+    line.set("t_lv", 0);
+    recalc_units_and_amounts(line, goods.unit);
+}
+
 QVector<LineColumn> in_out_columns(bool sourceColumns) {
     using E = EnterAction;
     QVector<LineColumn> cols = {column("h_code", "H.h_code", "编码", E::SearchCode),
@@ -61,6 +60,8 @@ QVector<LineColumn> in_out_columns(bool sourceColumns) {
     }
     return cols;
 }
+
+namespace {
 
 // The department and employee below the lines, out of the header's Enter chain; a new
 // document names neither until the operator picks them.

@@ -14,6 +14,15 @@ struct InOutWay {
     bool sourceColumns;  // its lines keep the source columns old_dh, old_rq, old_sl
 };
 
+// No discount and no tax: the amount is the base quantity at the base price.
+void recalc_without_discount(tl::docengine::LineFields& line, const tl::docengine::LineGoods& goods);
+
+// The line of a kind without discount or tax: positions 0 to 24 (the goods, unit, formula
+// numbers, quantities and prices, attribute, warehouse, batch, dates, memo and keys), the
+// source columns after them where the kind keeps them, and last the amount with tax the
+// header's total adds up (the amount: there is no tax). The production documents share it.
+QVector<tl::docengine::LineColumn> in_out_columns(bool sourceColumns);
+
 tl::docengine::DocumentKind in_out_kind(const char* key, const char* caption, const char* prefix, const InOutWay& way);
 
 }  // namespace tl::warehouse::parts

@@ -25,10 +25,8 @@ using tl::docengine::DocumentKind;
 // Window classes the menu names whose windows later issues build, by issue; each leaves
 // the list when its window is registered.
 const char* const kNotYetBuilt[] = {
-    // warehouse documents
-    "Tfrm_jxc_ling_zhu Tfrm_jxc_ltui_zhu",
     // production and assembly
-    "Tfrm_zl_bom_zhu Tfrm_jxc_scrw_zhu Tfrm_jxc_scrk_zhu Tfrm_jxc_zuchai_mb_zhu Tfrm_jxc_zuchai_zhu",
+    "Tfrm_zl_bom_zhu Tfrm_jxc_scrw_zhu Tfrm_jxc_zuchai_mb_zhu Tfrm_jxc_zuchai_zhu",
     // members and wages
     "Tfrm_h_chong Tfrm_h_huan_zhu Tfrm_h_jifen_set Tfrm_h_huan_set Tfrm_h_brith Tfrm_h_rep Tfrm_gz_set Tfrm_gz_rep",
     // POS

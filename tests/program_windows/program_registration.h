@@ -2,6 +2,7 @@
 // The client's windows, dialogs and kinds registered as the program registers them.
 #include "masterdata/register_masterdata.h"
 #include "money/register_money.h"
+#include "production/register_production.h"
 #include "purchasing/register_purchasing.h"
 #include "reports/register_reports.h"
 #include "sales/register_sales.h"
@@ -22,6 +23,7 @@ inline void register_program_windows() {
     tl::serials::register_serials();
     tl::money::register_money();
     tl::sizecolour::register_sizecolour();
+    tl::production::register_production();
 }
 
 }  // namespace tl::test

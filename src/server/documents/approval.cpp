@@ -75,6 +75,7 @@ void approve(tl::db::ProcContext& p, const DocumentKind& kind, const QString& dh
     refresh_totals(p.conn, kind, dh);
     keep_payable(p.conn, kind, dh, true);
     move_source_quantities(p.conn, kind, dh, 1);
+    refuse_beyond_source(p, kind, dh);
     refuse_stale_book(p.conn, kind, dh);
     post_stock(p.conn, kind, dh);
 }

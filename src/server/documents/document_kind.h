@@ -67,6 +67,9 @@ struct DocumentKind {
     // that go back where they came from): the source must stand approved while this
     // document is approved, or the same goods would be counted twice.
     bool sourceMustStandApproved = false;
+    // A line takes at most what its source line holds: approval refuses a document whose
+    // lines, with those approved before, would take more from a source line than it gave.
+    bool sourceCapsQuantity = false;
     // Settlement lines whose yw_dh names a document of this kind, and the refusal of a
     // reverse approval while one exists. Empty: the kind is not settled.
     QString settlementLines;

@@ -36,6 +36,19 @@ void move_source_quantities(tl::db::Connection& c, const DocumentKind& kind, con
            {sign, dh});
 }
 
+void refuse_beyond_source(const tl::db::ProcContext& p, const DocumentKind& kind, const QString& dh) {
+    if (!kind.sourceCapsQuantity) return;
+    const QString source = kind.sourceKind + QStringLiteral("_mx");
+    const tl::db::ResultSet over = p.conn.select(
+        "select H.h_code, H.h_name from " + source + " S join zl_hp H on H.autoid = S.hid where S.old_sl > S.h_sl and " +
+            "exists (select 1 from " + kind.lines() + " M where M.dh = ? and M.old_dh = S.dh and " +
+            "M.orderid1 = S.orderid) order by S.autoid limit 1",
+        {dh});
+    if (!over.rows.isEmpty())
+        p.fail(tl::db::valueText(over.rows[0][0]).trimmed() + tl::db::valueText(over.rows[0][1]).trimmed() +
+               QStringLiteral("的数量超过来源单据尚未退回的数量。"));
+}
+
 void register_taker(const DocumentKind& taker) {
     if (taker.sourceKind.isEmpty()) return;
     QStringList& kinds = takers()[taker.sourceKind];

@@ -14,6 +14,11 @@ namespace tl::server::documents {
 // without a source.
 void move_source_quantities(tl::db::Connection& c, const DocumentKind& kind, const QString& dh, int sign);
 
+// At approval of `dh`, after its quantities were moved to its source lines: refuses, naming
+// the goods, when a source line now counts more taken than it holds. Nothing for a kind
+// whose source does not cap it.
+void refuse_beyond_source(const tl::db::ProcContext& p, const DocumentKind& kind, const QString& dh);
+
 // Records that documents of `taker` take lines from its source kind, so that the source's
 // reverse approval and deletion know where to look. Nothing for a kind without a source.
 void register_taker(const DocumentKind& taker);

@@ -1,0 +1,31 @@
+#include "docengine/kind_parts.h"
+#include "production/production_kind_parts.h"
+#include "production/production_kinds.h"
+
+namespace tl::production {
+
+using namespace tl::docengine;
+using namespace tl::docengine::parts;
+
+namespace {
+
+DocumentKind make_material_return_kind() {
+    DocumentKind k = parts::production_kind("jxc_ltui", "退还管理", "LT",
+                                            {"经办人：", true, {line_text("old_dh"), line_text("old_sl", "0")}});
+    k.approveSteps = parts::receiving_approve_steps();
+    k.reverseSteps = parts::receiving_reverse_steps("jxc_ltui");
+    k.source = {"jxc_ling_zhu", "jxc_ling_mx", "请选择部门和人员后再选择领用单。",
+                false,          "选择领用单",  {ListSource::Departments, ListSource::Employees}};
+    k.dialogs.sourcePicker = "Tfrm_jxc_ltui_lingdh";
+    k.print = {false, "rep/JXC_ltui.frf"};
+    return k;
+}
+
+}  // namespace
+
+const DocumentKind& material_return_kind() {
+    static const DocumentKind kind = make_material_return_kind();
+    return kind;
+}
+
+}  // namespace tl::production

@@ -1,0 +1,63 @@
+#include "docengine/kind_parts.h"
+#include "production/cost_price.h"
+#include "production/production_kind_parts.h"
+#include "production/production_kinds.h"
+
+#include <algorithm>
+
+namespace tl::production {
+
+using namespace tl::docengine;
+using namespace tl::docengine::parts;
+
+namespace {
+
+// Ticked, the look-up lists the open production tasks of the goods found, every outlet's,
+// the earliest start first; the line picked names its task.
+LookupOption open_tasks() {
+    return {"CheckBox2",
+            "选择生产任务单",
+            "select H.h_code,H.h_name,H.h_xh,J.name h_jldw,H.h_jia_cg_can h_danjia,H.kc_sl,K.caption K_caption,"
+            "P.name h_pp,ZH.dh scrw_dh,ZH.beg_rq,ZH.jhend_rq,ZH.dd_dh from jxc_scrw_zhu ZH"
+            " join zl_hp H on H.autoid=ZH.hid left outer join zl_qy_gys K on K.autoid=H.h_gid"
+            " inner join zl_h_jldw J on H.h_jid=J.autoid left outer join zl_h_pinpai P on P.autoid=H.h_pid"
+            " where H.bit_en=1 and ZH.bit_end=0 and H.autoid in (%1) order by ZH.beg_rq,H.h_code",
+            {{"scrw_dh", "任务单号", 110},
+             {"beg_rq", "开工日期", 90},
+             {"jhend_rq", "计划完工日期", 90},
+             {"dd_dh", "销售订单", 110}}};
+}
+
+// The four cost parts follow the formula numbers, each recalculating the line when left
+// with Enter; the footer adds them up beside the quantities and the amount.
+DocumentKind make_production_receipt_kind() {
+    QVector<SaveParam> costParams;
+    for (const char* part : kCostParts) costParams << line_text(part, "0");
+    DocumentKind k = parts::production_kind("jxc_scrk", "产品入仓单", "SR", {"经办人：", false, costParams});
+    k.businessKind = "产品入仓";
+    k.browserLabel = "产品入仓";
+    const QStringList titles = {"材料", "人工", "制造费用", "辅助"};
+    const auto canshuf = std::find_if(k.columns.begin(), k.columns.end(),
+                                      [](const LineColumn& c) { return c.field == QLatin1String("canshuf"); });
+    const int after = static_cast<int>(canshuf - k.columns.begin()) + 1;
+    for (int i = 0; i < 4; ++i)
+        k.columns.insert(
+            after + i,
+            {kCostParts[i], QString("M.") + kCostParts[i], {}, titles[i], EnterAction::RecalcNextVisible, {}});
+    k.footerSums = QStringList{kCostParts[0], kCostParts[1], kCostParts[2], kCostParts[3]} + k.footerSums;
+    k.recalc = recalc_from_cost_parts;
+    k.lookupOption = open_tasks();
+    k.approveSteps = parts::receiving_approve_steps();
+    k.reverseSteps = parts::receiving_reverse_steps("jxc_scrk");
+    k.print = {false, "rep/jxc_scrk.frf"};
+    return k;
+}
+
+}  // namespace
+
+const DocumentKind& production_receipt_kind() {
+    static const DocumentKind kind = make_production_receipt_kind();
+    return kind;
+}
+
+}  // namespace tl::production

@@ -1,0 +1,19 @@
+#include "production/register_production.h"
+
+#include "production/dm_jxc_ly.h"
+#include "production/dm_shengchan.h"
+#include "production/production_lists.h"
+#include "production/production_pickers.h"
+#include "production/production_windows.h"
+
+namespace tl::production {
+
+void register_production() {
+    register_issue_data_module();
+    register_production_data_module();
+    register_production_windows();
+    register_production_lists();
+    register_production_pickers();
+}
+
+}  // namespace tl::production

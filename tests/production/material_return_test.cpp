@@ -1,0 +1,108 @@
+// The material return: an approved issue taken over line by line, its goods back in stock
+// as batches at the cost they left with, and the reverse refused once a batch was issued
+// again; the picker of issues and its precondition.
+#include "docpick/source_picker.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/data_grid.h"
+#include "production/production_fixture.h"
+#include "shell/window_openers.h"
+#include "support/message_script_guard.h"
+#include "support/modal_dialog.h"
+
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+namespace tl::test {
+namespace {
+
+using MaterialReturn = ProductionTest;
+
+TEST_P(MaterialReturn, TakesOverAnApprovedIssueAndGuardsItsBatches) {
+    purchased("A2", 10, 3);
+    purchased("B1", 10, 8);
+    const QString issue = issued({{"A2", 2}, {"B1", 3}, {"A2", 1}});
+    openFilled("Tfrm_jxc_ltui_zhu");
+    EXPECT_EQ(w->windowTitle(), "退还管理 ");
+    takeOverFrom(issue);
+    const QStringList expected[] = {{"A2", "2"}, {"B1", "3"}, {"A2", "1"}};
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(line(row, "old_dh"), issue) << row;
+        EXPECT_EQ((QStringList{line(row, "h_code"), QString::number(line(row, "h_sl").toDouble())}), expected[row])
+            << row;
+    }
+    EXPECT_TRUE(text("edit_dh").isEmpty()) << "a new return until it is saved";
+    ASSERT_EQ(save(), "保存成功");
+    const QString dh = text("edit_dh");
+    EXPECT_TRUE(dh.startsWith("LT")) << dh.toStdString();
+    approve();
+    ASSERT_EQ(w->statusText(), "审核成功");
+    EXPECT_EQ(stock("A2"), 10);
+    EXPECT_EQ(stock("B1"), 10);
+    EXPECT_EQ(scalar("select sum(h_sl * h_dj) from jxc_kucun where doc_kind='jxc_ltui' and dh=?", {dh}).toDouble(),
+              3 * 3 + 3 * 8)
+        << "at the cost the issue took them out with";
+    closeWindow();
+
+    issued({{"B1", 9}});  // the 7 left of the purchase and 2 of the returned batch
+    openWindow("Tfrm_jxc_ltui_zhu");
+    showDocument(dh);
+    {
+        ScriptedMessages script;  // refused before the question
+        run("tb_bit_shf");
+        EXPECT_EQ(script.texts(), QStringList{"本数据已经被销售，无法反审核。"});
+    }
+    EXPECT_EQ(scalar("select bit_en from jxc_ltui_zhu where dh=?", {dh}).toInt(), 1);
+}
+
+// Taken over again after a first return, an issue offers only what is left of each line,
+// into a new return rather than the approved one shown.
+TEST_P(MaterialReturn, OffersWhatEarlierReturnsLeft) {
+    purchased("A2", 10, 3);
+    const QString issue = issued({{"A2", 5}});
+    openFilled("Tfrm_jxc_ltui_zhu");
+    takeOverFrom(issue);
+    setLine("jy_h_sl", 2);
+    enterIn("jy_h_sl");
+    ASSERT_EQ(save(), "保存成功");
+    approve();
+    ASSERT_EQ(w->statusText(), "审核成功");
+    takeOverFrom(issue);
+    EXPECT_TRUE(text("edit_dh").isEmpty());
+    EXPECT_EQ(line(0, "h_sl").toDouble(), 3);
+}
+
+// 选择领用单 needs the department and the person; the picker then lists the issues, which
+// it finds by part of the person's name.
+TEST_P(MaterialReturn, ThePickerListsTheIssuesOfThePersonNamed) {
+    purchased("A2", 10, 3);
+    const QString issue = issued({{"A2", 5}});
+    openWindow("Tfrm_jxc_ltui_zhu");
+    choose("combox_sellid", {});
+    {
+        ScriptedMessages script;
+        run("Action_lk_dh");
+        EXPECT_EQ(script.texts(), QStringList{"请选择部门和人员后再选择领用单。"});
+    }
+    openFilled("Tfrm_jxc_ltui_zhu");
+    const auto found = [this](const QString& person) {
+        QStringList numbers;
+        with_modal<tl::docpick::SourcePicker>([this] { run("Action_lk_dh"); },
+                                              [&](tl::docpick::SourcePicker& picker) {
+                                                  EXPECT_EQ(picker.windowTitle(), "选择领用单");
+                                                  picker.findChild<QComboBox*>("combox_sellid")->setEditText(person);
+                                                  picker.Action_selectExecute();
+                                                  tl::db::Dataset* documents =
+                                                      picker.findChild<tl::ui::DataGrid*>("DBGridEh_zhu")->dataset();
+                                                  for (int row = 0; row < documents->recordCount(); ++row)
+                                                      numbers << documents->value(row, "dh").toString();
+                                              });
+        return numbers;
+    };
+    EXPECT_EQ(found("李"), QStringList{issue});
+    EXPECT_TRUE(found("王").isEmpty());
+}
+
+TL_ENGINES(MaterialReturn);
+
+}  // namespace
+}  // namespace tl::test

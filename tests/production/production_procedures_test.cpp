@@ -1,0 +1,115 @@
+// The production documents' procedures, whatever the window checked: many clients issuing
+// one item at once never take more than the stock; a return takes back at most what an
+// approved issue gave, less earlier returns.
+#include "server/production/production_kinds.h"
+#include "server_documents/document_fixture.h"
+#include "support/concurrent_clients.h"
+
+#include <QMutex>
+
+using tl::db::call;
+using tl::db::Connection;
+
+namespace tl::test {
+namespace {
+
+class ProductionProcedures : public DocumentTest {
+protected:
+    // A new document of `kind` for the fixture's department and employee.
+    QString numberFor(Connection& c, const QString& kind) const {
+        return NamedValues{{"bmid", department}, {"sellid", employee}, {"rq", "2024-03-10 09:30:00"},
+                           {"wid", 1},           {"uid", 0},           {"my_head", ""}}
+            .call(c, kind + "_zhu_dh")
+            .output("dh")
+            .toString();
+    }
+
+    // A line of `quantity` tea at price 1, taken from the issue line `source` when given.
+    NamedValues line(const tl::server::documents::DocumentKind& kind, const QString& dh, double quantity,
+                     const QString& sourceDh = {}, qint64 sourceOrderid = 0) {
+        QVariantHash given{{"h_sl", quantity}, {"jy_h_sl", quantity}, {"h_dj", 1},          {"jy_h_dj", 1},
+                           {"h_je", quantity}, {"ht_je", quantity},   {"bmid", department}, {"sellid", employee}};
+        if (!sourceDh.isEmpty()) {
+            given.insert("old_dh", sourceDh);
+            given.insert("orderid", sourceOrderid);
+        }
+        return kindLine(kind, dh, given);
+    }
+
+    // An issue of `quantity` tea, approved unless told not to; its number and line key.
+    std::pair<QString, qint64> issue(double quantity, bool approved = true) {
+        const QString dh = numberFor(*conn, "jxc_ling");
+        const qint64 orderid = line(tl::server::production::material_issue(), dh, quantity)
+                                   .call(*conn, "jxc_ling_save")
+                                   .results.value(0)
+                                   .rows.value(0)
+                                   .value(0)
+                                   .toLongLong();
+        if (approved) call(*conn, "jxc_ling_zhu_en", {dh, 0, "2024-03-10 10:00:00", 1});
+        return {dh, orderid};
+    }
+
+    // A return of `quantity` taken from the issue line; the refusal of its approval.
+    QString returned(const std::pair<QString, qint64>& source, double quantity) {
+        const QString dh = numberFor(*conn, "jxc_ltui");
+        line(tl::server::production::material_return(), dh, quantity, source.first, source.second)
+            .call(*conn, "jxc_ltui_save");
+        return refusal([&] { call(*conn, "jxc_ltui_zhu_en", {dh, 0, "2024-03-10 11:00:00"}); });
+    }
+};
+
+// Of 5 issued, 3 come back, then 2 more; a third return of 1 finds nothing left, and an
+// issue not approved gives nothing back. A refused return leaves the stock as it was.
+TEST_P(ProductionProcedures, AReturnTakesBackAtMostWhatTheApprovedIssueGave) {
+    posted({{tea, 10, 30}});
+    const auto source = issue(5);
+    EXPECT_EQ(returned(source, 3), "");
+    EXPECT_EQ(returned(source, 2), "");
+    EXPECT_EQ(value("select kc_sl from zl_hp where autoid = ?", {tea}), 10);
+    EXPECT_EQ(returned(source, 1), "T01红茶的数量超过来源单据尚未退回的数量。");
+    EXPECT_EQ(value("select kc_sl from zl_hp where autoid = ?", {tea}), 10);
+    EXPECT_EQ(value("select old_sl from jxc_ling_mx where dh = ?", {source.first}), 5);
+    const auto unapproved = issue(2, false);
+    EXPECT_EQ(returned(unapproved, 1), QStringLiteral("来源单据“%1”未审核，不能审核。").arg(unapproved.first));
+}
+
+// 50 in stock in batches of 20 at 5 and 30 at 6; every client issues 2 at a time at the
+// system cost, all at once, asking for more than there is: nothing more than the stock
+// goes, and stock, batches and the lines' costs come out exact.
+TEST_P(ProductionProcedures, ClientsIssuingOneItemAtOnceNeverTakeMoreThanTheStock) {
+    const int clients = GetParam() == Engine::Postgres ? 20 : 4;
+    const int rounds = 50 / (2 * clients) + 2;
+    posted({{tea, 20, 100}});
+    posted({{tea, 30, 180}});
+    const NamedValues plain = line(tl::server::production::material_issue(), {}, 2);
+    QMutex lock;
+    int issued = 0;
+    const QStringList errors = run_concurrent_clients(settings(), clients, [&](Connection& c, int) {
+        for (int round = 0; round < rounds; ++round) {
+            QString dh;
+            tl::db::in_transaction(c, [&] {
+                dh = numberFor(c, "jxc_ling");
+                NamedValues(plain).set("dh", dh).call(c, "jxc_ling_save");
+            });
+            const QString refused = refusal([&] { call(c, "jxc_ling_zhu_en", {dh, 0, "2024-03-10 10:00:00", 1}); });
+            if (refused == QStringLiteral("T01红茶库存不够。")) continue;
+            if (!refused.isEmpty()) throw tl::db::DbError(refused);
+            QMutexLocker hold(&lock);
+            issued += 2;
+        }
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(issued, 50) << "the demand exceeds the stock, so all of it goes";
+    EXPECT_EQ(value("select kc_sl from zl_hp where autoid = ?", {tea}), 0);
+    EXPECT_EQ(value("select coalesce(sum(kc_sl), 0) from vjxc_kucun_zhu where hid = ?", {tea}), 0);
+    EXPECT_EQ(value("select count(*) from jxc_kucun where h_sl_c > h_sl"), 0);
+    EXPECT_EQ(value("select count(*) from jxc_ling_zhu where bit_en = 1"), 25);
+    EXPECT_EQ(value("select sum(M.h_je) from jxc_ling_mx M join jxc_ling_zhu Z on Z.dh = M.dh where Z.bit_en = 1"),
+              100 + 180)
+        << "each approved line priced at what it took";
+}
+
+TL_ENGINES(ProductionProcedures);
+
+}  // namespace
+}  // namespace tl::test

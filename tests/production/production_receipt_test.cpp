@@ -1,0 +1,103 @@
+// The production receipt: each line priced from its four cost parts, the products received
+// as batches at that price, and the reverse refused once a batch was issued.
+#include "platform/db/dataset.h"
+#include "production/cost_price.h"
+#include "production/production_fixture.h"
+#include "shell/dm.h"
+#include "support/message_script_guard.h"
+
+#include <QCheckBox>
+
+#include <gtest/gtest.h>
+
+namespace tl::test {
+namespace {
+
+using ProductionReceipt = ProductionTest;
+
+// Four places, a half going to the even neighbour.
+TEST(CostPrice, RoundsToFourPlacesHalfToEven) {
+    const struct {
+        double parts, quantity, price;
+    } cases[] = {{100, 4, 25},        {100, 3, 33.3333},   {200, 3, 66.6667}, {0.0001, 2, 0},
+                 {0.0003, 2, 0.0002}, {-100, 3, -33.3333}, {100, -4, -25}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(tl::production::cost_price(c.parts, c.quantity), c.price) << c.parts << "/" << c.quantity;
+}
+
+// Parts 60, 30, 10 and 0 over 4 units give 25 whatever price was typed, over 3 units
+// 33.3333; the approved receipt holds a batch at that price.
+TEST_P(ProductionReceipt, PricesTheLineFromItsCostParts) {
+    openFilled("Tfrm_jxc_scrk_zhu");
+    EXPECT_EQ(w->windowTitle(), "产品入仓单");
+    w->findChild<QCheckBox*>("CheckBox2")->setChecked(false);  // the goods, not a task
+    addLine("A2", 4, 99);
+    const std::pair<const char*, int> parts[] = {{"cailiao", 60}, {"rengong", 30}, {"zhizao", 10}, {"fuzhu", 0}};
+    for (const auto& [part, amount] : parts) setLine(part, amount);
+    enterIn("jy_h_sl");
+    EXPECT_EQ(line(0, "jy_h_dj").toDouble(), 25);
+    EXPECT_EQ(line(0, "h_je").toDouble(), 100);
+    setLine("jy_h_sl", 3);
+    enterIn("jy_h_sl");
+    EXPECT_EQ(line(0, "jy_h_dj").toDouble(), 33.3333);
+    setLine("jy_h_sl", 4);
+    enterIn("jy_h_sl");
+    ASSERT_EQ(save(), "保存成功");
+    const QString dh = text("edit_dh");
+    EXPECT_TRUE(dh.startsWith("SR")) << dh.toStdString();
+    EXPECT_EQ(scalar("select cailiao + rengong + zhizao + fuzhu from jxc_scrk_mx where dh=?", {dh}).toDouble(), 100);
+    approve();
+    ASSERT_EQ(w->statusText(), "审核成功");
+    EXPECT_EQ(stock("A2"), 4);
+    EXPECT_EQ(scalar("select h_dj from jxc_kucun where doc_kind='jxc_scrk' and dh=?", {dh}).toDouble(), 25);
+    closeWindow();
+
+    issued({{"A2", 1}});
+    openWindow("Tfrm_jxc_scrk_zhu");
+    showDocument(dh);
+    {
+        ScriptedMessages script;  // refused before the question
+        run("tb_bit_shf");
+        EXPECT_EQ(script.texts(), QStringList{"本数据已经被销售，无法反审核。"});
+    }
+    EXPECT_EQ(stock("A2"), 3);
+}
+
+// Ticked, the look-up lists the open tasks of the goods typed, the earliest start first,
+// and the line picked names its task; cleared, it lists the goods and names none.
+TEST_P(ProductionReceipt, LooksUpTheOpenTasksWhenTicked) {
+    const struct {
+        const char* dh;
+        const char* start;
+        int closed;
+    } tasks[] = {{"RW1", "2024-03-05", 0}, {"RW2", "2024-03-01", 0}, {"RW3", "2024-02-01", 1}};
+    for (const auto& t : tasks)  // dates as the scripts write them, the same on both engines
+        exec(QString("insert into jxc_scrw_zhu (dh, hid, beg_rq, jhend_rq, dd_dh, bit_end) select ?, autoid, "
+                     "'%1 00:00:00', '2024-04-01 00:00:00', '', ? from zl_hp where h_code='A2'")
+                 .arg(t.start),
+             {t.dh, t.closed});
+    openFilled("Tfrm_jxc_scrk_zhu");
+    auto* byTask = w->findChild<QCheckBox*>("CheckBox2");
+    ASSERT_NE(byTask, nullptr);
+    EXPECT_EQ(byTask->text(), "选择生产任务单");
+    EXPECT_TRUE(byTask->isChecked()) << "ticked when the window opens";
+    run("Action_rowadd");
+    typeAndEnter("h_code", "A2");
+    tl::db::Dataset& found = *tl::shell::DM->adoq_zl_hp_tishi;
+    QStringList offered;
+    for (int row = 0; row < found.recordCount(); ++row) offered << found.value(row, "scrw_dh").toString();
+    EXPECT_EQ(offered, (QStringList{"RW2", "RW1"}));
+    w->Action_zl_hp_fillExecute();
+    EXPECT_EQ(line(0, "h_code"), "A2");
+    EXPECT_EQ(line(0, "scrw_dh"), "RW2");
+    byTask->setChecked(false);
+    run("Action_rowadd");
+    typeAndEnter("h_code", "A2");
+    EXPECT_EQ(line(1, "h_code"), "A2");
+    EXPECT_TRUE(line(1, "scrw_dh").isEmpty());
+}
+
+TL_ENGINES(ProductionReceipt);
+
+}  // namespace
+}  // namespace tl::test
