@@ -150,7 +150,8 @@ TEST_P(SizeColourWindows, AnItemInUseIsKeptAndAnUnusedOneDeleted) {
         EXPECT_EQ(count(s.items, "autoid=?", {unused}), 0) << s.itemsWindow;
         EXPECT_EQ(w->query().recordCount(), 3);
         w->close();
-        exec("delete from jxc_xs_ck_cc");
+        exec("delete from jxc_xs_ck_cc");  // their other column names item 1 of the other side
+        exec("delete from jxc_kucun_cc");
     }
 }
 
