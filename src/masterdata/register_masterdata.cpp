@@ -18,6 +18,7 @@ void register_masterdata() {
     register_goods_windows();
     register_goods_browser();
     register_partner_windows();
+    register_colour_size_lists();
     register_opening_balance_windows();
     register_opening_stock_windows();
 }

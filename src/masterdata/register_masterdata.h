@@ -14,5 +14,6 @@ void register_master_trees();        // goods categories, partner classes, incom
 void register_goods_windows();       // goods list, goods editor, labels
 void register_goods_browser();       // goods browser and its quick editor
 void register_partner_windows();     // suppliers and customers
+void register_colour_size_lists();   // sizes, colours and their groups
 
 }  // namespace tl::masterdata

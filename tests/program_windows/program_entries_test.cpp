@@ -32,7 +32,7 @@ const char* const kNotYetBuilt[] = {
     // POS
     "Tfrm_pos_set Tfrm_pos_jk_zhu Tfrm_pos_rep",
     // size and colour, S/N
-    "Tfrm_zl_zuco Tfrm_zl_zucm Tfrm_jxc_cc_csh_rep Tfrm_jxc_cc_cg_rep Tfrm_jxc_cc_xs_rep Tfrm_jxc_cc_rep_qt "
+    "Tfrm_jxc_cc_csh_rep Tfrm_jxc_cc_cg_rep Tfrm_jxc_cc_xs_rep Tfrm_jxc_cc_rep_qt "
     "Tfrm_jxc_cc_rep_lt Tfrm_jxc_cc_rep_scrk Tfrm_jxc_cc_kcsl_rep Tfrm_xlh_rep_csh Tfrm_xlh_rep_kc Tfrm_xlh_cg_rep "
     "Tfrm_xlh_rep_xs Tfrm_xlh_rep_qt Tfrm_xlh_rep_lt Tfrm_xlh_rep_scrk Tfrm_xlh_licheng_rep",
     // the remaining reports

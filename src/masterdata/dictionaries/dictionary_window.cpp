@@ -73,7 +73,7 @@ void DictionaryWindow::saveCheckBoxRow() {
 void DictionaryWindow::Action_delExecute() {
     const qint64 id = currentAutoid();
     if (kind_.checkBoxGrid) askBeforeDelete(id);
-    else delete_master_row(kind_.table, id);
+    else delete_master_row(kind_.table, id, kind_.systemRowText, kind_.ownedRows);
     Action_activeExecute();
 }
 

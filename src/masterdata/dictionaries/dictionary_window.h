@@ -5,6 +5,7 @@
 // enables or disables it, 删除 deletes it unless it is the system row or another table
 // still names it. What differs per dictionary is its DictionaryKind; a dictionary is a
 // descriptor and a small subclass that gives the window its class.
+#include "masterdata/kit/master_rows.h"
 #include "platform/ui/list_window.h"
 
 #include <functional>
@@ -34,6 +35,9 @@ struct DictionaryKind {
     QString sql;
     QVector<tl::ui::GridColumn> columns;
     QVector<DictionaryAction> extraActions;
+    // 删除: the row that may never go (empty: none), and the rows that go with a row.
+    QString systemRowText = kSystemRowText;
+    QVector<OwnedRows> ownedRows;
     // The in/out kinds are built otherwise: their flags are check-box columns, so there
     // is no 状态; rows stripe in the other phase; 增加 says nothing of duplicates; a
     // failed save says the data repeats; a delete asks once more before the question.

@@ -6,6 +6,7 @@
 // A refusal or a failed delete ends the calling action (AbortAction); declining the
 // question returns normally, so the caller refreshes its list either way.
 #include <QString>
+#include <QVector>
 
 namespace tl::masterdata {
 
@@ -13,8 +14,17 @@ inline const QString kSystemRowText = QStringLiteral("本数据是系统数据�
 inline const QString kSystemDefaultRowText = QStringLiteral("本数据是系统默认数据，不能删除！");
 inline const QString kRowInUseText = QStringLiteral("本数据已经使用，不能删除！");
 
-// `systemRowText` empty: the table has no protected system row.
-void delete_master_row(const QString& table, qint64 autoid, const QString& systemRowText = kSystemRowText);
+// Rows of another table that belong to a master row and go with it (a group's members):
+// `column` of `table` holds the master row's autoid.
+struct OwnedRows {
+    QString table;
+    QString column;
+};
+
+// `systemRowText` empty: the table has no protected system row. The row and the rows
+// `owned` by it are deleted in one transaction.
+void delete_master_row(const QString& table, qint64 autoid, const QString& systemRowText = kSystemRowText,
+                       const QVector<OwnedRows>& owned = {});
 
 // Says `text` in a box titled "提示" and ends the action.
 [[noreturn]] void refuse_with(const QString& text);
