@@ -18,6 +18,10 @@ DocumentKind make_material_return_kind() {
                 false,          "选择领用单",  {ListSource::Departments, ListSource::Employees}};
     k.dialogs.sourcePicker = "Tfrm_jxc_ltui_lingdh";
     k.print = {false, "rep/JXC_ltui.frf"};
+    // The window's caption ends in a blank; the goods browser and the ledger name the kind without it.
+    k.browserLabel = k.goodsBrowserLabel();
+    k.businessKind = k.businessText();
+    k.caption = QStringLiteral("退还管理 ");
     return k;
 }
 

@@ -46,6 +46,9 @@ QVector<SerialDialogKind> members() {
         sums_quantity(member("jxc_kc_pd", "库存盘点S/N", "供方名：")),
         member("jxc_qtru", "其他入库S/N", "部门名：", ListSource::Departments),
         member("jxc_qtchu", "其他出库S/N码", "部门名：", ListSource::Departments),
+        member("jxc_ling", "领用管理-S/N码", "部门名：", ListSource::Departments),
+        member("jxc_ltui", "退还管理-S/N码", "部门名：", ListSource::Departments),
+        member("jxc_scrk", "生产入仓S/N", "部门名：", ListSource::Departments),
     };
 }
 

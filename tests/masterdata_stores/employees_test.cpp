@@ -206,12 +206,12 @@ TEST_P(Employees, ARoleWithoutTheAddRightSeesNoAdd) {
 }
 
 TEST_P(Employees, AnEmployeeOnStockOrADocumentIsKeptAndKeepsTheirDepartment) {
-    ensure_table("jxc_ling_zhu", "sellid integer");
     addEmployee("0001", "张三");
     addEmployee("0002", "李四");
     addEmployee("0003", "王五", {}, {}, scalar("select autoid from zl_bumen where name='销售部'").toInt());
     addStock("jxc_kucun", {{"sellid", idOf("0001")}});
-    exec("insert into jxc_ling_zhu (autoid, sellid) values (1, ?)", {idOf("0002")});
+    exec("insert into jxc_ling_zhu (dh, rq, wid, uid, bmid, sellid) values ('LY1', '2026-01-01 00:00:00', 1, 1, 1, ?)",
+         {idOf("0002")});
     auto* list = open(frm_zl_yg);
     tl::ui::MessageScript script;
     for (const char* code : {"0001", "0002"}) {

@@ -4,16 +4,20 @@
 #include "money/register_money.h"
 #include "platform/db/connection.h"
 #include "platform/db/named_call.h"
+#include "platform/os/program_dir.h"
 #include "purchasing/dm_jxc_cg.h"
 #include "sales/dm_jxc_xs.h"
 #include "shell/dm.h"
 #include "shell/window_openers.h"
+
+#include <QDir>
 
 namespace tl::test {
 
 void MoneyTest::SetUp() {
     MasterDataTest::SetUp();
     if (IsSkipped()) return;
+    QDir(tl::os::program_dir()).mkpath("set");  // part of the installation: the lists' layout files
     new tl::purchasing::TDM_JXC_CG(tl::shell::DM);
     new tl::sales::TDM_JXC_XS(tl::shell::DM);
     new tl::money::TDM_A(tl::shell::DM);

@@ -47,8 +47,8 @@ protected:
         ASSERT_TRUE(m->setData(m->index(w->grid()->dataset()->recNo(), column), value));
     }
     // A receipt into the bank: the customer, the type, a line for XC001 taken by Enter in
-    // its first cell, and the amount received.
-    static void receive(SettlementWindow* w, double amount) {
+    // its first cell (which proposes what XC001 still owes, `owed`), and the amount received.
+    static void receive(SettlementWindow* w, double amount, double owed = 1000) {
         control<QComboBox>(w, "combox_kid")->setCurrentText("K01-华南商行");
         control<QComboBox>(w, "combox_bit_yf")->setCurrentText("应收冲款");
         control<QComboBox>(w, "combox_zhid")->setCurrentText("银行");
@@ -57,7 +57,7 @@ protected:
         setCell(w, 0, "XC001");
         w->grid()->setCurrentIndex(w->grid()->model()->index(w->grid()->dataset()->recNo(), 0));
         QTest::keyClick(w->grid(), Qt::Key_Return);
-        EXPECT_EQ(w->grid()->dataset()->field("fk_je").asDouble(), 1000) << "the whole outstanding amount is proposed";
+        EXPECT_EQ(w->grid()->dataset()->field("fk_je").asDouble(), owed) << "the outstanding amount is proposed";
         setCell(w, 8, amount);
     }
     double outstanding() { return scalar("select ws_je from jxc_xs_ck_zhu where dh='XC001'").toDouble(); }
@@ -78,7 +78,7 @@ TEST_P(SettlementWindowTest, ReceiveFromACustomerNoMoreThanTheDeliveryOwes) {
     EXPECT_FALSE(w->actions()->action("Action_save")->isEnabled());
 
     trigger(w, "Action_add");
-    receive(w, 500);
+    receive(w, 500, 400);
     trigger(w, "Action_save");
     EXPECT_EQ(status(w), "保存成功");
     script.answer(true);

@@ -42,6 +42,6 @@ create index jxc_scrk_cc_dh on jxc_scrk_cc (dh, mxid);
 -- product (hid), start and planned end dates, the sales order it serves, and bit_end 1
 -- once the task is closed. The task window adds what it keeps besides.
 create table jxc_scrw_zhu (dh varchar(30) not null primary key, rq @DATETIME@, hid integer not null,
-  beg_rq @DATETIME@, jhend_rq @DATETIME@, dd_dh varchar(30), wid integer, uid integer,
+  beg_rq @DATETIME@, jhend_rq @DATETIME@, dd_dh varchar(30), wid integer, uid integer, bmid integer, sellid integer,
   bit_end integer not null default 0);
 create index jxc_scrw_zhu_open on jxc_scrw_zhu (bit_end, hid);

@@ -25,8 +25,8 @@ const SerialTables kOpening{
     QStringLiteral("jxc_kucun_csh"), QStringLiteral("jxc_kucun_csh"), QStringLiteral("jxc_kucun_csh_xlh"), {}};
 
 // The document kinds whose windows offer S/N码.
-const QStringList kDocumentKinds{"jxc_cg_rk", "jxc_cg_th", "jxc_xs_ck", "jxc_xs_th",
-                                 "jxc_kc_db", "jxc_kc_pd", "jxc_qtru",  "jxc_qtchu"};
+const QStringList kDocumentKinds{"jxc_cg_rk", "jxc_cg_th", "jxc_xs_ck", "jxc_xs_th", "jxc_kc_db", "jxc_kc_pd",
+                                 "jxc_qtru",  "jxc_qtchu", "jxc_ling",  "jxc_ltui",  "jxc_scrk"};
 
 const QString kNoLine = QStringLiteral("单据“%1”中没有这一行货品，请刷新后再录入S/N。");
 
