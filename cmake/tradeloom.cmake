@@ -1,7 +1,9 @@
 # One library per source folder: every .cpp of the folder (and its sub-folders),
-# linked to the libraries it names.
+# linked to the libraries it names. A folder marked CLIENT_PART is part of the Tradeloom
+# client: its register_<folder>() (in <folder>/register_<folder>.h, namespace tl::<folder>)
+# is called at start-up by the generated tl_client library, in the order the folders are added.
 function(tl_add_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "CLIENT_PART" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
@@ -9,6 +11,11 @@ function(tl_add_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   tl_use_pch(${name})
+  if(ARG_CLIENT_PART)
+    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    set_property(GLOBAL APPEND PROPERTY TL_CLIENT_PARTS ${folder})
+    set_property(GLOBAL APPEND PROPERTY TL_CLIENT_LIBRARIES ${name})
+  endif()
 endfunction()
 
 function(tl_warnings target)

@@ -14,7 +14,7 @@ void register_all(tl::db::ProcRegistry& r) {
     register_purchasing(r);
     register_sales(r);
     register_warehouse(r);
-    serials::register_serials(r);
+    serials::register_opening_serials(r);
     register_money(r);
     register_sizecolour(r);
     register_production(r);

@@ -1,8 +1,8 @@
 // Alt and a letter runs one command of a window: two captions of one window with the same
 // letter make the key do nothing ("Ambiguous shortcut"). Every registered window is
 // opened offscreen, as the program registers and opens it, and its letters are read.
+#include "client/register_client.h"
 #include "platform/ui/messages.h"
-#include "program_windows/program_registration.h"
 #include "shell/data_modules.h"
 #include "shell/window_openers.h"
 #include "support/signed_in.h"
@@ -72,7 +72,7 @@ protected:
         SignedInTest::SetUp();
         if (IsSkipped()) return;
         copy_shipped_files();
-        tl::test::register_program_windows();
+        tl::client::register_client();
         tl::shell::create_data_modules(tl::shell::DM);
     }
     void TearDown() override {

@@ -2,11 +2,11 @@
 // names is registered (or is one of the few whose issue has not come yet), and every
 // registered goods-document kind has its list, its column layout, its template and its
 // formula editor, under the names the kind gives them.
+#include "client/register_client.h"
 #include "docengine/registered_document_kinds.h"
 #include "docservices/column_layout_registry.h"
 #include "docservices/formula_editor_registry.h"
 #include "platform/db/procedures.h"
-#include "program_windows/program_registration.h"
 #include "server/account_sets.h"
 #include "shell/menu_tree.h"
 #include "shell/window_openers.h"
@@ -51,7 +51,7 @@ QSet<QString> not_yet_built() {
 class ProgramEntries : public ::testing::Test {
 protected:
     void SetUp() override {
-        register_program_windows();
+        tl::client::register_client();
         tl::server::register_procedures();
     }
     void TearDown() override { tl::shell::clear_window_registry(); }

@@ -8,13 +8,13 @@ namespace tl::masterdata {
 
 namespace {
 
-// The goods lines of the production, assembly and member documents, and the bills of
-// materials, beside the stock and trade tables the goods delete registers
-// (goods_rows.h): a goods item any of them names stays.
+// The goods lines of the settlements, tasks, assembly and member documents, and the bills
+// of materials, beside the stock tables the goods delete registers (goods_rows.h) and the
+// goods documents, whose kinds register the masters they name: a goods item any of them
+// names stays.
 void register_more_goods_references() {
-    for (const char* table : {"jxc_cg_yy_mx", "jxc_xs_ss_mx", "jxc_ling_mx", "jxc_ltui_mx", "jxc_scrk_mx",
-                              "jxc_scrw_mx", "jxc_zuchai_zeng_mx", "jxc_zuchai_jian_mx", "jxc_zuchai_mb_zeng_mx",
-                              "jxc_zuchai_mb_jian_mx", "zl_bom_zhu", "zl_bom_mx", "h_huan_mx"})
+    for (const char* table : {"jxc_cg_yy_mx", "jxc_xs_ss_mx", "jxc_scrw_mx", "jxc_zuchai_zeng_mx", "jxc_zuchai_jian_mx",
+                              "jxc_zuchai_mb_zeng_mx", "jxc_zuchai_mb_jian_mx", "zl_bom_zhu", "zl_bom_mx", "h_huan_mx"})
         tl::shell::register_reference(QStringLiteral("zl_hp"), QLatin1String(table), QStringLiteral("hid"));
 }
 

@@ -21,10 +21,7 @@ void delete_goods_item(qint64 autoid) {
 }
 
 void register_goods_references() {
-    for (const char* table :
-         {"jxc_kucun", "jxc_kucun_xlh", "jxc_kucun_cc", "jxc_kucun_csh", "jxc_cg_yd_mx", "jxc_cg_rk_mx",
-          "jxc_cg_th_mx", "jxc_xs_bj_mx", "jxc_xs_yd_mx", "jxc_xs_ck_mx", "jxc_xs_th_mx", "jxc_kc_db_mx",
-          "jxc_kc_pd_mx", "jxc_qtru_mx", "jxc_qtchu_mx", "pos_mx"})
+    for (const char* table : {"jxc_kucun", "jxc_kucun_xlh", "jxc_kucun_cc", "jxc_kucun_csh", "pos_mx"})
         tl::shell::register_reference("zl_hp", table, "hid");
 }
 

@@ -41,8 +41,8 @@ struct SaveField {
     FieldType type = FieldType::Number;
     FieldTarget target = FieldTarget::Line;
     QString column;
-    QString refTable;  // Id: the table whose autoid it names
-    QString label;     // Id: what a refusal calls it ("仓库")
+    QString refTable;      // Id: the table whose autoid it names
+    QString label;         // Id: what a refusal calls it ("仓库")
     double whenEmpty = 0;  // Number: the value of an empty parameter
     // Text: an empty value is refused with "<label>不能为空。" (the other receipt's reason).
     bool required = false;
@@ -85,7 +85,7 @@ struct DocumentKind {
     bool closable = true;
     // Reverse approval refuses a document that a voucher was made from.
     bool voucherGuard = true;
-    // The kind keeps S/N rows of its lines (<key>_xlh).
+    // The kind keeps S/N rows of its lines (<key>_xlh), prepared by <key>_xlh_save.
     bool keepsSerials = true;
     // The header keys the number procedure takes before :rq: the partner for most kinds,
     // none for a kind without one.

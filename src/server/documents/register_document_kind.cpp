@@ -4,6 +4,7 @@
 #include "server/documents/line_save.h"
 #include "server/documents/source_lines.h"
 #include "server/references.h"
+#include "server/serials/serial_procedures.h"
 #include "server/shell/period_close.h"
 
 namespace tl::server::documents {
@@ -42,6 +43,19 @@ QVector<tl::db::ProcParam> save_parameters(const DocumentKind& kind) {
     return params;
 }
 
+// Every master row a document's header or lines name (its partner, warehouse, goods,
+// unit, department, employee, account...) stays while the document does.
+void register_master_references(const DocumentKind& kind) {
+    for (const QVector<SaveField>* fields : {&kind.numberKeys, &kind.saveFields}) {
+        for (const SaveField& f : *fields) {
+            if (f.type != FieldType::Id) continue;
+            if (f.target != FieldTarget::Line) register_reference(f.refTable, kind.header(), f.columnName());
+            if (f.target == FieldTarget::Line || f.target == FieldTarget::HeaderAndLine)
+                register_reference(f.refTable, kind.lines(), f.columnName());
+        }
+    }
+}
+
 }  // namespace
 
 void register_document_kind(tl::db::ProcRegistry& r, DocumentKind descriptor) {
@@ -55,6 +69,7 @@ void register_document_kind(tl::db::ProcRegistry& r, DocumentKind descriptor) {
     r.add({kind->procedure("_zhu_en"), approval, bound(approve_document, kind)});
     r.add({kind->procedure("_zhu_en_f"), reverse, bound(reverse_approval, kind)});
     r.add({kind->procedure("_zhu_del"), {{"dh"}}, bound(delete_document, kind)});
+    if (kind->keepsSerials) serials::register_line_serials(r, kind->key);
     if (!kind->settlementHeader.isEmpty())
         r.add({kind->procedure("_zhu_xk"), cash_settlement_parameters(*kind), bound(settle_in_cash, kind)});
     register_taker(*kind);
@@ -62,6 +77,7 @@ void register_document_kind(tl::db::ProcRegistry& r, DocumentKind descriptor) {
     // The lists and reports join a document's outlet and operators: while a document
     // names them, they stay.
     register_outlet_and_operators(kind->header(), Approver::Yes);
+    register_master_references(*kind);
     if (!kind->settlementHeader.isEmpty()) register_outlet_and_operators(kind->settlementHeader, Approver::Yes);
     remember(kind);
 }

@@ -24,10 +24,6 @@ SerialTables document_tables(const QString& key) { return {key, key + "_mx", key
 const SerialTables kOpening{
     QStringLiteral("jxc_kucun_csh"), QStringLiteral("jxc_kucun_csh"), QStringLiteral("jxc_kucun_csh_xlh"), {}};
 
-// The document kinds whose windows offer S/N码.
-const QStringList kDocumentKinds{"jxc_cg_rk", "jxc_cg_th", "jxc_xs_ck", "jxc_xs_th", "jxc_kc_db", "jxc_kc_pd",
-                                 "jxc_qtru",  "jxc_qtchu", "jxc_ling",  "jxc_ltui",  "jxc_scrk"};
-
 const QString kNoLine = QStringLiteral("单据“%1”中没有这一行货品，请刷新后再录入S/N。");
 
 // The line `mxid` of document `dh`, locked so that two clients preparing it take turns;
@@ -95,14 +91,18 @@ void validate_opening_serials(tl::db::ProcContext& p) {
 
 const QVector<tl::db::ProcParam> kPrepareParams{{"dh"}, {"mxid"}, {"xlh"}, {"h_sl"}};
 
+void add_prepare_rows(tl::db::ProcRegistry& r, const SerialTables& t) {
+    r.add({t.serials + "_save", kPrepareParams, [t](tl::db::ProcContext& p) { prepare_rows(p, t); }});
+}
+
 }  // namespace
 
-void register_serials(tl::db::ProcRegistry& r) {
-    QVector<SerialTables> members;
-    for (const QString& key : kDocumentKinds) members << document_tables(key);
-    members << kOpening;
-    for (const SerialTables& t : members)
-        r.add({t.serials + "_save", kPrepareParams, [t](tl::db::ProcContext& p) { prepare_rows(p, t); }});
+void register_line_serials(tl::db::ProcRegistry& r, const QString& kindKey) {
+    add_prepare_rows(r, document_tables(kindKey));
+}
+
+void register_opening_serials(tl::db::ProcRegistry& r) {
+    add_prepare_rows(r, kOpening);
     r.add({"jxc_kucun_csh_xlh_en", {{"dh"}, {"mxid"}, {"jiaoyan", true}}, validate_opening_serials});
 }
 

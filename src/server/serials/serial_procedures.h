@@ -6,8 +6,11 @@
 
 namespace tl::server::serials {
 
-// <kind>_xlh_save(dh, mxid, xlh, h_sl) for each S/N kind, jxc_kucun_csh_xlh_save and
-// jxc_kucun_csh_xlh_en(dh, mxid, jiaoyan output).
-void register_serials(tl::db::ProcRegistry& r);
+// <kind>_xlh_save(dh, mxid, xlh, h_sl) of a document kind that keeps S/N rows; every
+// such kind gets it when it is registered (DocumentKind::keepsSerials).
+void register_line_serials(tl::db::ProcRegistry& r, const QString& kindKey);
+
+// jxc_kucun_csh_xlh_save and jxc_kucun_csh_xlh_en(dh, mxid, jiaoyan output).
+void register_opening_serials(tl::db::ProcRegistry& r);
 
 }  // namespace tl::server::serials
