@@ -11,18 +11,21 @@ QString end_of(const QDate& day) { return day.toString(kDay) + QStringLiteral(" 
 
 }  // namespace
 
+// The movements are summed by account key first and named after: the one pass over every
+// movement groups integers, not names.
 JournalQuery account_balances(const BalanceFilter& filter) {
-    JournalQuery q{QStringLiteral("select zhname, sum(je_r - je_c) je_yu from va_rijirep where rq <= ?"),
+    JournalQuery q{QStringLiteral("select zhid, sum(je_r - je_c) je_yu from va_rijirep where rq <= ?"),
                    {end_of(filter.end)}};
-    if (!filter.account.isEmpty()) {
-        q.sql += QStringLiteral(" and zhname like ?");
-        q.params << QStringLiteral("%") + filter.account + QStringLiteral("%");
-    }
     if (!filter.outletCode.isEmpty()) {
         q.sql += QStringLiteral(" and wcode like ?");
         q.params << filter.outletCode + QStringLiteral("%");
     }
-    q.sql += QStringLiteral(" group by zhname order by zhname");
+    q.sql = "select Z.name zhname, S.je_yu from (" + q.sql + " group by zhid) S join zl_zhanghu Z on Z.autoid = S.zhid";
+    if (!filter.account.isEmpty()) {
+        q.sql += QStringLiteral(" where Z.name like ?");
+        q.params << QStringLiteral("%") + filter.account + QStringLiteral("%");
+    }
+    q.sql += QStringLiteral(" order by Z.name");
     return q;
 }
 
