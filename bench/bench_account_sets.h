@@ -12,6 +12,15 @@
 
 namespace bench {
 
+// The rows 1..count as `i`: generate_series on PostgreSQL, a recursive CTE on SQLite.
+inline QString series(tl::db::Engine engine, int count) {
+    if (engine == tl::db::Engine::Postgres) return QStringLiteral("generate_series(1, %1) S(i)").arg(count);
+    return QStringLiteral(
+               "(with recursive S(i) as (select 1 union all select i + 1 from S where i < %1) "
+               "select i from S) S")
+        .arg(count);
+}
+
 // Runs `measure` on each engine with a fresh account set open on the connection it gets;
 // `measure` prints its figures and returns the time held against `maxMs` (0: none).
 // Returns 1, after a line on standard error naming `program`, when an error stopped it or

@@ -23,14 +23,6 @@ using namespace bench;
 
 namespace {
 
-QString series(db::Engine engine, int count) {
-    if (engine == db::Engine::Postgres) return QStringLiteral("generate_series(1, %1) S(i)").arg(count);
-    return QStringLiteral(
-               "(with recursive S(i) as (select 1 union all select i + 1 from S where i < %1) "
-               "select i from S) S")
-        .arg(count);
-}
-
 // Goods kept by size and colour, their groups, two warehouses and the movements: row i is
 // item i % goods, then warehouse, colour and size in turn, 5 received or 3 issued.
 void fill(db::Connection& c, int goods, int movements) {

@@ -29,14 +29,6 @@ using namespace bench;
 
 namespace {
 
-// The rows 1..count as `i`: generate_series on PostgreSQL, a recursive CTE on SQLite.
-QString series(db::Engine engine, int count) {
-    if (engine == db::Engine::Postgres) return QStringLiteral("generate_series(1, %1) S(i)").arg(count);
-    return QStringLiteral("(with recursive S(i) as (select 1 union all select i + 1 from S where i < %1) "
-                          "select i from S) S")
-        .arg(count);
-}
-
 // Day `i` % 365 of 2024 as a date-time.
 QString dayOfYear(db::Engine engine) {
     if (engine == db::Engine::Postgres) return QStringLiteral("timestamp '2024-01-01' + (i % 365) * interval '1 day'");
@@ -51,9 +43,10 @@ void fill(db::Connection& c, int goods, int batches) {
     db::Transaction t(c);
     c.exec("insert into zl_ck (name) values ('主仓'), ('二仓')");
     c.exec("insert into zl_yg (Y_code, y_wid, y_bid, Y_name) values ('Y01', 1, 1, '张三')");
-    c.exec("insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid) select 'HP' || cast(i as varchar(10)), "
-           "'货品' || cast(i as varchar(10)), 1, 1, 1, 1 from " +
-           series(c.engine(), goods));
+    c.exec(
+        "insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid) select 'HP' || cast(i as varchar(10)), "
+        "'货品' || cast(i as varchar(10)), 1, 1, 1, 1 from " +
+        series(c.engine(), goods));
     const QString firstGoods = c.scalar("select min(autoid) from zl_hp").toString();
     const QString firstStore = c.scalar("select min(autoid) from zl_ck").toString();
     const QString attribute = c.scalar("select min(autoid) from zl_hk").toString();
@@ -70,10 +63,11 @@ void fill(db::Connection& c, int goods, int batches) {
                           "i, %6, '采购入库', '', 1, 1, %7, %8, '' from %9")
                .arg(firstGoods, item, firstStore, attribute, used, dayOfYear(c.engine()), department, employee,
                     series(c.engine(), batches)));
-    c.exec("insert into jxc_kucun_xh (picino, hid, ckid, hkid, sl, h_dj, doc_kind, dh, orderid, doc_rq, yw_kind, "
-           "zhaiyao, wid, uid, bmid, sellid, h_memo, h_pihao, h_yxrq) "
-           "select picino, hid, ckid, hkid, h_sl_c, h_dj, 'jxc_xs_ck', 'XD' || cast(orderid as varchar(10)), orderid, "
-           "doc_rq, '销售出库', '', wid, uid, bmid, sellid, '', h_pihao, h_yxrq from jxc_kucun");
+    c.exec(
+        "insert into jxc_kucun_xh (picino, hid, ckid, hkid, sl, h_dj, doc_kind, dh, orderid, doc_rq, yw_kind, "
+        "zhaiyao, wid, uid, bmid, sellid, h_memo, h_pihao, h_yxrq) "
+        "select picino, hid, ckid, hkid, h_sl_c, h_dj, 'jxc_xs_ck', 'XD' || cast(orderid as varchar(10)), orderid, "
+        "doc_rq, '销售出库', '', wid, uid, bmid, sellid, '', h_pihao, h_yxrq from jxc_kucun");
     t.commit();
     if (c.engine() == db::Engine::Postgres) c.exec("vacuum analyze");
     else c.exec("analyze");
@@ -134,8 +128,9 @@ int main(int argc, char** argv) {
     return run_on_account_sets(
         "stock_reports_bench", "a stock report", maxMs, [&](const BenchEngine& engine, db::Connection& c) {
             fill(c, goods, batches);
-            const int movements = c.scalar("select (select count(*) from jxc_kucun) + "
-                                           "(select count(*) from jxc_kucun_xh)")
+            const int movements = c.scalar(
+                                       "select (select count(*) from jxc_kucun) + "
+                                       "(select count(*) from jxc_kucun_xh)")
                                       .toInt();
             std::printf("%s: %d movement rows\n", engine.label.c_str(), movements);
             const QString stockWindow = QStringLiteral("Tfrm_jxc_kucunrep");
@@ -149,9 +144,8 @@ int main(int argc, char** argv) {
             });
             report(engine, "current stock", rows, stock, floorMs(*floor, 0, statement(c, stockWindow), runs));
             tl::reports::BackgroundFetch fetch;
-            const double amount = medianMs(runs, [&](int) {
-                rows = fetchedRows(fetch, engine.database, statement(c, amountWindow));
-            });
+            const double amount =
+                medianMs(runs, [&](int) { rows = fetchedRows(fetch, engine.database, statement(c, amountWindow)); });
             report(engine, "stock amount", rows, amount, floorMs(*floor, 1, statement(c, amountWindow), runs));
             return std::max(stock, amount);
         });

@@ -1,28 +1,17 @@
 #include "money/other_money_window.h"
 
-#include "docengine/goods_popups.h"
-#include "docservices/column_layout_dialog.h"
 #include "docservices/column_layout_registry.h"
 #include "money/money_form.h"
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
 #include "platform/db/named_call.h"
 #include "platform/ui/data_grid.h"
-#include "platform/ui/grid_layout.h"
-#include "platform/ui/guarded.h"
-#include "platform/ui/messages.h"
-#include "platform/xlsx/grid_export.h"
 #include "shell/class_pub.h"
-#include "shell/contexts.h"
 #include "shell/data_modules.h"
 #include "shell/dm.h"
-#include "shell/rights.h"
 #include "shell/window_openers.h"
 
-#include <QAbstractItemDelegate>
-#include <QAction>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace tl::money {
@@ -35,38 +24,43 @@ namespace {
 
 using tl::shell::DM;
 
-constexpr int kCodeColumn = 0;
 constexpr int kNameColumn = 1;
 constexpr int kAmountColumn = 2;
 
-bool is_enter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+LinesLook lines_look(const OtherMoneyKind& kind) {
+    return {QStringLiteral("kind_code"),
+            kNameColumn,
+            kind.noSuchKind,
+            kind.layoutFile(),
+            kind.layoutDialog,
+            {QStringLiteral("Panel_tishi"),
+             QStringLiteral("DBGridEh_tishi"),
+             {{"kind_code", QStringLiteral("编码"), 109}, {"kind_name", QStringLiteral("名称"), 263}},
+             {510, 200}}};
+}
 
-tl::docengine::PopupLook kind_look() {
-    return {QStringLiteral("Panel_tishi"),
-            QStringLiteral("DBGridEh_tishi"),
-            {{"kind_code", QStringLiteral("编码"), 109}, {"kind_name", QStringLiteral("名称"), 263}},
-            {510, 200}};
+// The lines' columns: kind, amount, memo and the kind's flags as check boxes.
+QVector<tl::ui::GridColumn> line_columns(const OtherMoneyKind& kind) {
+    QVector<tl::ui::GridColumn> columns = {{"kind_code", QStringLiteral("编码"), 100},
+                                           {"kind_name", QStringLiteral("名称"), 180},
+                                           {"je", QStringLiteral("金额"), 100},
+                                           {"memo", QStringLiteral("备注"), 200}};
+    columns[kNameColumn].readOnly = true;
+    for (const QString& flag : kind.flags) {
+        tl::ui::GridColumn c{flag, flag == u"bit_zh" ? QStringLiteral("影响账户") : QStringLiteral("影响利润"), 70};
+        c.checkBox = true;
+        columns << c;
+    }
+    return columns;
 }
 
 }  // namespace
 
 OtherMoneyWindow::OtherMoneyWindow(QWidget* owner, const OtherMoneyKind& kind)
-    : MoneyDocumentWindow(owner, kind, {900, 560}),
-      other_(kind),
-      lines_(tl::shell::module_dataset(kind.module, kind.linesQuery())) {
-    build(buildLines());
-    saveOnEnter(summary_);
-}
-
-void OtherMoneyWindow::addActions() {
-    tl::ui::ActionBar* bar = actions();
-    bar->addButton("tb_excel", "Action_excel", QStringLiteral("导出[&E]"),
-                   [this] { tl::xlsx::export_grids_eh_to_excel({grid_}); });
-    bar->addButton("tb_addrow", "Action_rowadd", QStringLiteral("增加行"), [this] { Action_rowaddExecute(); });
-    bar->addButton("tb_delrow", "Action_rowdel", QStringLiteral("删除行"), [this] { Action_rowdelExecute(); });
-    if (!other_.layoutDialog.isEmpty())
-        bar->addButton("tb_set", "Action_col_set", QStringLiteral("列设置"),
-                       [this] { tl::docservices::open_column_layout_dialog(other_.layoutDialog, this); });
+    : MoneyLinesWindow(owner, kind, {900, 560}, lines_look(kind),
+                       tl::shell::module_dataset(kind.module, kind.linesQuery()), *DM->adoq_zl_kind_tishi),
+      other_(kind) {
+    buildLines(line_columns(kind), {kAmountColumn});
 }
 
 void OtherMoneyWindow::buildFields(FormGrid& form) {
@@ -76,38 +70,8 @@ void OtherMoneyWindow::buildFields(FormGrid& form) {
     invoice_ = form.add(QStringLiteral("发票号码："), new QLineEdit, "edit_fp_no");
 }
 
-QWidget* OtherMoneyWindow::buildLines() {
-    grid_ = new tl::ui::DataGrid;
-    grid_->setObjectName(QStringLiteral("DBGridEh1"));
-    QVector<tl::ui::GridColumn> columns = {{"kind_code", QStringLiteral("编码"), 100},
-                                           {"kind_name", QStringLiteral("名称"), 180},
-                                           {"je", QStringLiteral("金额"), 100},
-                                           {"memo", QStringLiteral("备注"), 200}};
-    columns[kNameColumn].readOnly = true;
-    for (const QString& flag : other_.flags) {
-        tl::ui::GridColumn c{flag, flag == u"bit_zh" ? QStringLiteral("影响账户") : QStringLiteral("影响利润"), 70};
-        c.checkBox = true;
-        columns << c;
-    }
-    grid_->setColumns(columns);
-    grid_->setTotals({kAmountColumn});
-    grid_->setStriping(tl::shell::sys_bit_2 ? tl::ui::Striping::CellColour : tl::ui::Striping::None);
-    grid_->setEnterMovesColumn(true);
-    grid_->setDataset(&lines_);
-    connect(grid_, &QAbstractItemView::doubleClicked, this,
-            [this] { tl::ui::run_guarded([this] { Action_zl_kind_tishiExecute(); }); });
-    kinds_ = new tl::docengine::GoodsPopup(kind_look(), *DM->adoq_zl_kind_tishi, this);
-    kinds_->onPick = [this] { Action_zl_kind_fillExecute(); };
-    kinds_->onEscape = [this] {
-        grid_->setFocus();
-        grid_->setCurrentColumn(kNameColumn);
-    };
-    return grid_;
-}
-
 void OtherMoneyWindow::showFields() {
     using tl::shell::fill_combo;
-    kinds_->hide();
     showLines();
     if (customer_) fill_combo(*customer_, QStringLiteral("select caption as name from zl_qy_kehu where bit_en=1"));
     fill_combo(*account_, QStringLiteral("select name as name from zl_zhanghu where bit_en=1"));
@@ -119,26 +83,25 @@ void OtherMoneyWindow::showFields() {
 // The stored lines; a line whose kind was deleted since keeps its kindid and is shown
 // without code and name.
 void OtherMoneyWindow::showLines() {
+    openLines("select M.kindid, KD.code kind_code, KD.name kind_name, M.je, M.memo" + flagColumns() + " from " +
+              other_.lines() + " M left join " + other_.kindTable +
+              " KD on KD.autoid = M.kindid where M.dh = ? order by M.autoid");
+}
+
+QString OtherMoneyWindow::flagColumns() const {
     QString flags;
     for (const QString& flag : other_.flags) flags += ", M." + flag;
-    lines_.open("select M.kindid, KD.code kind_code, KD.name kind_name, M.je, M.memo" + flags + " from " +
-                    other_.lines() + " M left join " + other_.kindTable +
-                    " KD on KD.autoid = M.kindid where M.dh = ? order by M.autoid",
-                {number()});
-    tl::ui::apply_grid_layout(*grid_, tl::ui::layout_path(other_.layoutFile()));
+    return flags;
 }
 
 QString OtherMoneyWindow::storedColumns() const {
     return QStringLiteral("K.caption k_name, Z.name zh_name, F.name fs_name, ZH.fp_no, BM.name bmname, Y.y_name");
 }
 
-// The department and employee are those of the first line.
 QString OtherMoneyWindow::storedJoins() const {
-    const QString lines = other_.lines();
-    return " left join " + lines + " M on M.dh = ZH.dh and M.autoid = (select min(autoid) from " + lines +
-           " where dh = ZH.dh) left join zl_qy_kehu K on K.autoid = ZH.kid left join zl_zhanghu Z on Z.autoid ="
-           " ZH.zhid left join zl_fangshi F on F.autoid = ZH.fsid left join zl_bumen BM on BM.autoid = M.bmid"
-           " left join zl_yg Y on Y.autoid = M.sellid";
+    return firstLineJoins() +
+           " left join zl_qy_kehu K on K.autoid = ZH.kid left join zl_zhanghu Z on Z.autoid = ZH.zhid left join"
+           " zl_fangshi F on F.autoid = ZH.fsid";
 }
 
 void OtherMoneyWindow::showStored(const tl::db::Dataset& row) {
@@ -150,103 +113,31 @@ void OtherMoneyWindow::showStored(const tl::db::Dataset& row) {
     if (!row.field("y_name").isNull()) employee_->setCurrentText(row.field("y_name").asString());
 }
 
-void OtherMoneyWindow::applyKindRights() {
-    for (const char* name : {"Action_rowadd", "Action_rowdel"}) actions()->action(name)->setEnabled(!approved());
-    actions()->action("Action_excel")->setEnabled(tl::shell::granted(tl::shell::Right::Excel));
-}
-
 qint64 OtherMoneyWindow::customerId() const {
     return customer_ ? id_named(QStringLiteral("zl_qy_kehu"), QStringLiteral("caption"), customer_->currentText()) : 0;
 }
 
 // The enabled kinds of the member whose code, name or caption contains the text.
-void OtherMoneyWindow::findKinds(const QString& typed) {
+void OtherMoneyWindow::findPicks(const QString& typed) {
     const QString pattern = "%" + QString(typed).remove(u'\'').trimmed() + "%";
-    DM->adoq_zl_kind_tishi->open("select autoid kindid, code kind_code, name kind_name from " + other_.kindTable +
-                                     " where bit_en=1 and " + other_.kindCondition +
-                                     " and (code like ? or name like ? or caption like ?) order by code",
-                                 {pattern, pattern, pattern});
-}
-
-void OtherMoneyWindow::Action_zl_kind_tishiExecute() {
-    if (grid_->currentColumn() != kCodeColumn) {
-        kinds_->hide();
-        return;
-    }
-    if (lines_.isEmpty()) Action_rowaddExecute();
-    findKinds(lines_.field("kind_code").asString());
-    const QRect cell = grid_->visualRect(grid_->currentIndex());
-    kinds_->popUp(grid_->mapTo(this, cell.bottomLeft() + QPoint(10, 0)), true);
+    picks_.open("select autoid kindid, code kind_code, name kind_name from " + other_.kindTable +
+                    " where bit_en=1 and " + other_.kindCondition +
+                    " and (code like ? or name like ? or caption like ?) order by code",
+                {pattern, pattern, pattern});
 }
 
 void OtherMoneyWindow::Action_zl_kind_fillExecute() {
-    const auto missing = [this](const QString& what) {
-        say(what);
-        tl::ui::show_message(what + QStringLiteral("！"));
-    };
-    if (customer_ && customer_->currentText().trimmed().isEmpty()) return missing(QStringLiteral("客户不能为空"));
-    if (account_->currentText().trimmed().isEmpty()) return missing(QStringLiteral("账户不能为空"));
-    if (method_->currentText().trimmed().isEmpty()) return missing(QStringLiteral("结算方式不能为空"));
-    tl::db::Dataset& found = *DM->adoq_zl_kind_tishi;
-    kinds_->hide();
-    if (!found.isOpen() || found.isEmpty()) {
-        tl::ui::show_message(other_.noSuchKind);
-        grid_->setCurrentColumn(kCodeColumn);
-        return;
-    }
-    if (lines_.isEmpty()) lines_.append();
-    else lines_.edit();
-    for (const char* field : {"kindid", "kind_code", "kind_name"})
-        lines_.setValue(QString::fromLatin1(field), found.field(QString::fromLatin1(field)).value());
-    lines_.setValue(QStringLiteral("je"), 0);
-    for (const QString& flag : other_.flags) lines_.setValue(flag, 1);
-    lines_.post();
-    grid_->setFocus();
-    grid_->setCurrentColumn(kAmountColumn);
-}
-
-bool OtherMoneyWindow::eventFilter(QObject* watched, QEvent* event) {
-    const bool inGrid = watched == grid_ ||
-                        (watched->isWidgetType() && grid_->viewport()->isAncestorOf(static_cast<QWidget*>(watched)));
-    if (inGrid && event->type() == QEvent::KeyPress && is_enter(static_cast<QKeyEvent*>(event)->key()) &&
-        grid_->currentColumn() == kCodeColumn) {
-        tl::ui::run_guarded([this] { enterInCodeCell(); });
-        return true;
-    }
-    return MoneyDocumentWindow::eventFilter(watched, event);
-}
-
-// Enter in the code column: one kind matching the typed text is taken at once, several
-// are offered, none is refused.
-void OtherMoneyWindow::enterInCodeCell() {
-    QString typed = lines_.isOpen() && !lines_.isEmpty() ? lines_.field("kind_code").asString() : QString();
-    for (QLineEdit* editor : grid_->viewport()->findChildren<QLineEdit*>()) {
-        if (!editor->isVisible()) continue;
-        typed = editor->text();
-        emit grid_->itemDelegate()->closeEditor(editor);
-    }
-    findKinds(typed);
-    const int found = DM->adoq_zl_kind_tishi->recordCount();
-    if (found == 1) {
-        Action_zl_kind_fillExecute();
-    } else if (found == 0) {
-        kinds_->hide();
-        tl::ui::show_message(other_.noSuchKind);
-    } else {
-        const QRect cell = grid_->visualRect(grid_->currentIndex());
-        kinds_->popUp(grid_->mapTo(this, cell.bottomLeft() + QPoint(10, 0)), true);
-    }
-}
-
-void OtherMoneyWindow::Action_rowaddExecute() {
-    lines_.append();
-    lines_.post();
-    grid_->setFocus();
-    grid_->setCurrentColumn(kCodeColumn);
-}
-
-void OtherMoneyWindow::Action_rowdelExecute() {
-    if (lines_.isOpen() && !lines_.isEmpty()) lines_.remove();
+    if (customer_ && customer_->currentText().trimmed().isEmpty()) return sayMissing(QStringLiteral("客户不能为空"));
+    if (account_->currentText().trimmed().isEmpty()) return sayMissing(QStringLiteral("账户不能为空"));
+    if (method_->currentText().trimmed().isEmpty()) return sayMissing(QStringLiteral("结算方式不能为空"));
+    takePick(
+        [this] {
+            for (const char* field : {"kindid", "kind_code", "kind_name"})
+                lines_.setValue(QString::fromLatin1(field), picks_.field(QString::fromLatin1(field)).value());
+            lines_.setValue(QStringLiteral("je"), 0);
+            for (const QString& flag : other_.flags) lines_.setValue(flag, 1);
+        },
+        kAmountColumn);
 }
 
 void OtherMoneyWindow::checkBeforeSave() {
@@ -295,14 +186,10 @@ void OtherMoneyWindow::write(const QString& dh, const QString&) {
     }
 }
 
-bool OtherMoneyWindow::unsaved() const { return lines_.hasPendingChanges(); }
-
 QString OtherMoneyWindow::printSql() const {
-    QString flags;
-    for (const QString& flag : other_.flags) flags += ", M." + flag;
     return "select ZH.dh, ZH.rq, ZH.fp_no, ZH.zhaiyao, ZH.je zh_je, K.caption k_name, Z.name zh_name, F.name fs_name,"
            " KD.code kind_code, KD.name kind_name, M.je, M.memo" +
-           flags + " from " + other_.header() + " ZH join " + other_.lines() +
+           flagColumns() + " from " + other_.header() + " ZH join " + other_.lines() +
            " M on M.dh = ZH.dh left join zl_qy_kehu K on K.autoid = ZH.kid left join zl_zhanghu Z on Z.autoid ="
            " ZH.zhid left join zl_fangshi F on F.autoid = ZH.fsid left join " +
            other_.kindTable + " KD on KD.autoid = M.kindid where ZH.dh = ? order by M.autoid";

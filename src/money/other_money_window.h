@@ -2,38 +2,25 @@
 // The windows of other income ("其他收入"), expenses ("费用开支") and other funds ("其他款项"):
 // the account and method (and for expenses the customer) above, one line per kind and
 // amount, picked by typing part of a kind's code or name.
-#include "money/money_document_window.h"
+#include "money/money_lines_window.h"
 #include "money/other_money_kind.h"
 
 #include <QPointer>
 
-namespace tl::ui {
-class DataGrid;
-}
-namespace tl::docengine {
-class GoodsPopup;
-}
-
 namespace tl::money {
 
-class OtherMoneyWindow : public MoneyDocumentWindow {
+class OtherMoneyWindow : public MoneyLinesWindow {
     Q_OBJECT
 public:
-    tl::ui::DataGrid* grid() const { return grid_; }
-
-    void Action_rowaddExecute();
-    void Action_rowdelExecute();
     // The kinds matching the text typed in the line's code cell.
-    void Action_zl_kind_tishiExecute();
+    void Action_zl_kind_tishiExecute() { openPicker(); }
     // Takes the picked kind into the current line.
     void Action_zl_kind_fillExecute();
 
 protected:
     OtherMoneyWindow(QWidget* owner, const OtherMoneyKind& kind);
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void buildFields(FormGrid& form) override;
-    void addActions() override;
     void showFields() override;
     QString storedColumns() const override;
     QString storedJoins() const override;
@@ -42,21 +29,17 @@ protected:
     QList<std::pair<QString, QVariant>> numberKeys() const override;
     void write(const QString& dh, const QString& rq) override;
     void afterSave() override { showLines(); }
-    bool unsaved() const override;
-    void applyKindRights() override;
     QString printSql() const override;
+    void findPicks(const QString& typed) override;
+    void pick() override { Action_zl_kind_fillExecute(); }
 
 private:
-    QWidget* buildLines();
     void showLines();
     qint64 customerId() const;
-    void findKinds(const QString& typed);
-    void enterInCodeCell();
+    // ", M.bit_zh, M.bit_lr": the kind's line flags as columns of the lines M.
+    QString flagColumns() const;
 
     const OtherMoneyKind& other_;
-    tl::db::Dataset& lines_;
-    tl::ui::DataGrid* grid_ = nullptr;
-    tl::docengine::GoodsPopup* kinds_ = nullptr;
     QComboBox* customer_ = nullptr;
     QComboBox* account_ = nullptr;
     QComboBox* method_ = nullptr;

@@ -1,5 +1,6 @@
 #include "money/register_money.h"
 
+#include "money/account_balances_window.h"
 #include "money/bank_window.h"
 #include "money/dm_a.h"
 #include "money/money_lists.h"
@@ -17,6 +18,7 @@ void register_money() {
     register_settlement_windows();
     register_bank_window();
     register_other_money_windows();
+    register_account_balances_window();
 }
 
 }  // namespace tl::money

@@ -19,6 +19,12 @@ SettlementKind settlement(const char* key, const char* prefix, const char* capti
 
 }  // namespace
 
+QString candidate_sql(const SettlementKind& kind, bool hideSettled) {
+    return "select dh yw_dh, K_name k_name, rq, fp_no, ys_je, ss_je, ws_je from " + kind.sourceView +
+           " where bit_en=1 and kid=? and dh like ?" + (hideSettled ? QStringLiteral(" and ws_je<>0") : QString()) +
+           " order by dh";
+}
+
 const SettlementKind& payable_settlement() {
     static const SettlementKind kind = [] {
         SettlementKind k = settlement("jxc_cg_yy", "YY", "应付冲款单", "DM_JXC_CG");

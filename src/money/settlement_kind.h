@@ -27,6 +27,11 @@ struct SettlementKind : MoneyDocumentKind {
     QString partnerWrong() const { return partnerLabel + QStringLiteral("为空或不正确,请重新选择"); }
 };
 
+// The picker's candidates: the approved documents of one partner (by id, never by a part of
+// its caption) whose number contains a text, ordered by number; with `hideSettled` only
+// those still owing. Parameters: the partner's id, the pattern "%text%".
+QString candidate_sql(const SettlementKind& kind, bool hideSettled);
+
 const SettlementKind& payable_settlement();
 const SettlementKind& receivable_settlement();
 

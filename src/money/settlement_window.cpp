@@ -1,7 +1,5 @@
 #include "money/settlement_window.h"
 
-#include "docengine/goods_popups.h"
-#include "docservices/column_layout_dialog.h"
 #include "money/money_form.h"
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
@@ -10,18 +8,13 @@
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
-#include "platform/xlsx/grid_export.h"
 #include "shell/class_pub.h"
 #include "shell/contexts.h"
 #include "shell/data_modules.h"
 #include "shell/dm.h"
-#include "shell/rights.h"
 
-#include <QAbstractItemDelegate>
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace tl::money {
@@ -31,22 +24,24 @@ namespace {
 using tl::shell::DM;
 
 const QString kNoSource = QStringLiteral("引用单号不存在，请重新录入！");
-constexpr int kSourceColumn = 0;
 constexpr int kPartnerColumn = 3;
 constexpr int kWriteOffColumn = 7;
 
-bool is_enter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
-tl::docengine::PopupLook candidate_look(const SettlementKind& kind) {
-    return {QStringLiteral("Panel_tishi"),
-            QStringLiteral("DBGridEh_tishi"),
-            {{"yw_dh", QStringLiteral("业务单号"), 112},
-             {"k_name", kind.partnerLabel, 124},
-             {"rq", QStringLiteral("业务日期"), 80},
-             {"ys_je", kind.amountTitles.value(0), 53},
-             {"ss_je", kind.amountTitles.value(1), 54},
-             {"ws_je", kind.amountTitles.value(2), 53}},
-            {510, 200}};
+LinesLook lines_look(const SettlementKind& kind) {
+    return {QStringLiteral("yw_dh"),
+            kPartnerColumn,
+            kNoSource,
+            kind.layoutFile(),
+            kind.layoutDialog(),
+            {QStringLiteral("Panel_tishi"),
+             QStringLiteral("DBGridEh_tishi"),
+             {{"yw_dh", QStringLiteral("业务单号"), 112},
+              {"k_name", kind.partnerLabel, 124},
+              {"rq", QStringLiteral("业务日期"), 80},
+              {"ys_je", kind.amountTitles.value(0), 53},
+              {"ss_je", kind.amountTitles.value(1), 54},
+              {"ws_je", kind.amountTitles.value(2), 53}},
+             {510, 200}}};
 }
 
 tl::ui::GridColumn shown(const char* field, const QString& title, int width) {
@@ -58,23 +53,26 @@ tl::ui::GridColumn shown(const char* field, const QString& title, int width) {
 }  // namespace
 
 SettlementWindow::SettlementWindow(QWidget* owner, const SettlementKind& kind)
-    : MoneyDocumentWindow(owner, kind, {960, 600}),
-      settlement_(kind),
-      lines_(tl::shell::module_dataset(kind.module, kind.linesQuery())) {
-    build(buildLines());
-    saveOnEnter(summary_);
+    : MoneyLinesWindow(owner, kind, {960, 600}, lines_look(kind),
+                       tl::shell::module_dataset(kind.module, kind.linesQuery()), *DM->adoq_dh_tishi),
+      settlement_(kind) {
+    buildLines({{"yw_dh", QStringLiteral("业务单号"), 120},
+                shown("rq", QStringLiteral("业务日期"), 130),
+                shown("fp_no", QStringLiteral("发票号码"), 90),
+                shown("K_name", kind.partnerLabel, 130),
+                shown("ys_je", kind.amountTitles.value(0), 80),
+                shown("ss_je", kind.amountTitles.value(1), 80),
+                shown("ws_je", kind.amountTitles.value(2), 80),
+                {"zk_je", QStringLiteral("折扣金额"), 80},
+                {"fk_je", kind.paidTitle, 80},
+                {"memo", QStringLiteral("备注"), 150}},
+               {kWriteOffColumn, kWriteOffColumn + 1});
 }
 
 void SettlementWindow::addActions() {
-    tl::ui::ActionBar* bar = actions();
-    bar->addButton("tb_excel", "Action_excel", QStringLiteral("导出[&E]"),
-                   [this] { tl::xlsx::export_grids_eh_to_excel({grid_}); });
-    bar->addButton("tb_addrow", "Action_rowadd", QStringLiteral("增加行"), [this] { Action_rowaddExecute(); });
-    bar->addButton("tb_delrow", "Action_rowdel", QStringLiteral("删除行"), [this] { Action_rowdelExecute(); });
-    bar->addButton("tb_set", "Action_col_set", QStringLiteral("列设置"),
-                   [this] { tl::docservices::open_column_layout_dialog(settlement_.layoutDialog(), this); });
-    bar->addHidden("N4", QStringLiteral("保存列宽"),
-                   [this] { tl::ui::save_grid_widths(*grid_, tl::ui::layout_path(settlement_.layoutFile())); });
+    MoneyLinesWindow::addActions();
+    actions()->addHidden("N4", QStringLiteral("保存列宽"),
+                         [this] { tl::ui::save_grid_widths(*grid(), tl::ui::layout_path(settlement_.layoutFile())); });
 }
 
 void SettlementWindow::buildFields(FormGrid& form) {
@@ -95,37 +93,8 @@ void SettlementWindow::buildFields(FormGrid& form) {
             [this] { tl::ui::run_guarded([this] { partnerChosen(); }); });
 }
 
-QWidget* SettlementWindow::buildLines() {
-    grid_ = new tl::ui::DataGrid;
-    grid_->setObjectName(QStringLiteral("DBGridEh1"));
-    grid_->setColumns({{"yw_dh", QStringLiteral("业务单号"), 120},
-                       shown("rq", QStringLiteral("业务日期"), 130),
-                       shown("fp_no", QStringLiteral("发票号码"), 90),
-                       shown("K_name", settlement_.partnerLabel, 130),
-                       shown("ys_je", settlement_.amountTitles.value(0), 80),
-                       shown("ss_je", settlement_.amountTitles.value(1), 80),
-                       shown("ws_je", settlement_.amountTitles.value(2), 80),
-                       {"zk_je", QStringLiteral("折扣金额"), 80},
-                       {"fk_je", settlement_.paidTitle, 80},
-                       {"memo", QStringLiteral("备注"), 150}});
-    grid_->setTotals({kWriteOffColumn, kWriteOffColumn + 1});
-    grid_->setStriping(tl::shell::sys_bit_2 ? tl::ui::Striping::CellColour : tl::ui::Striping::None);
-    grid_->setEnterMovesColumn(true);
-    grid_->setDataset(&lines_);
-    connect(grid_, &QAbstractItemView::doubleClicked, this,
-            [this] { tl::ui::run_guarded([this] { Action_dh_tishiExecute(); }); });
-    candidates_ = new tl::docengine::GoodsPopup(candidate_look(settlement_), *DM->adoq_dh_tishi, this);
-    candidates_->onPick = [this] { Action_dh_fillExecute(); };
-    candidates_->onEscape = [this] {
-        grid_->setFocus();
-        grid_->setCurrentColumn(kPartnerColumn);
-    };
-    return grid_;
-}
-
 void SettlementWindow::showFields() {
     using tl::shell::fill_combo;
-    candidates_->hide();
     showLines();
     fill_combo(*partner_, "select caption as name from " + settlement_.partnerTable + " where bit_en=1");
     fill_combo(*account_, QStringLiteral("select name as name from zl_zhanghu where bit_en=1"));
@@ -137,13 +106,10 @@ void SettlementWindow::showFields() {
 // The stored lines with their sources' current figures; a line whose source left the
 // view is shown all the same, and kept by the next save.
 void SettlementWindow::showLines() {
-    lines_.open(
-        "select M.yw_dh, YW.rq, YW.fp_no, YW.K_name, YW.ys_je, YW.ss_je, YW.ws_je, M.zk_je, M.fk_je, M.memo"
-        " from " +
-            settlement_.lines() + " M left join " + settlement_.sourceView +
-            " YW on YW.dh = M.yw_dh where M.dh = ? order by M.autoid",
-        {number()});
-    tl::ui::apply_grid_layout(*grid_, tl::ui::layout_path(settlement_.layoutFile()));
+    openLines(
+        "select M.yw_dh, YW.rq, YW.fp_no, YW.K_name, YW.ys_je, YW.ss_je, YW.ws_je, M.zk_je, M.fk_je, M.memo from " +
+        settlement_.lines() + " M left join " + settlement_.sourceView +
+        " YW on YW.dh = M.yw_dh where M.dh = ? order by M.autoid");
 }
 
 QString SettlementWindow::storedColumns() const {
@@ -152,13 +118,10 @@ QString SettlementWindow::storedColumns() const {
         " ZH.fp_no");
 }
 
-// The department and employee are those of the first line.
 QString SettlementWindow::storedJoins() const {
-    const QString lines = settlement_.lines();
-    return " left join " + lines + " M on M.dh = ZH.dh and M.autoid = (select min(autoid) from " + lines +
-           " where dh = ZH.dh) left join " + settlement_.partnerTable +
+    return firstLineJoins() + " left join " + settlement_.partnerTable +
            " K on K.autoid = ZH.kid left join zl_zhanghu Z on Z.autoid = ZH.zhid left join zl_fangshi F on F.autoid ="
-           " ZH.fsid left join zl_bumen BM on BM.autoid = M.bmid left join zl_yg Y on Y.autoid = M.sellid";
+           " ZH.fsid";
 }
 
 void SettlementWindow::showStored(const tl::db::Dataset& row) {
@@ -171,11 +134,6 @@ void SettlementWindow::showStored(const tl::db::Dataset& row) {
     invoice_->setText(row.field("fp_no").asString());
     if (!row.field("bmname").isNull()) department_->setCurrentText(row.field("bmname").asString());
     if (!row.field("y_name").isNull()) employee_->setCurrentText(row.field("y_name").asString());
-}
-
-void SettlementWindow::applyKindRights() {
-    for (const char* name : {"Action_rowadd", "Action_rowdel"}) actions()->action(name)->setEnabled(!approved());
-    actions()->action("Action_excel")->setEnabled(tl::shell::granted(tl::shell::Right::Excel));
 }
 
 qint64 SettlementWindow::partnerId() const {
@@ -198,105 +156,36 @@ void SettlementWindow::partnerChosen() {
     while (picked && !lines_.isEmpty()) lines_.remove();
 }
 
-// The approved documents of the partner (by its id, never by a part of its caption)
-// whose number contains the text.
-void SettlementWindow::openCandidates(const QString& typed) {
-    QString sql = "select dh yw_dh, K_name k_name, rq, fp_no, ys_je, ss_je, ws_je from " + settlement_.sourceView +
-                  " where bit_en=1 and kid=? and dh like ?";
-    if (hideSettled_->isChecked()) sql += QStringLiteral(" and ws_je<>0");
-    DM->adoq_dh_tishi->open(sql + " order by dh", {partnerId(), "%" + QString(typed).remove(u'\'') + "%"});
-}
-
-void SettlementWindow::popUpCandidates() {
-    const QRect cell = grid_->visualRect(grid_->currentIndex());
-    candidates_->popUp(grid_->mapTo(this, cell.bottomLeft() + QPoint(10, 0)), true);
-}
-
-void SettlementWindow::Action_dh_tishiExecute() {
-    if (grid_->currentColumn() != kSourceColumn) {
-        candidates_->hide();
-        return;
-    }
-    if (lines_.isEmpty()) Action_rowaddExecute();
-    openCandidates(lines_.field("yw_dh").asString());
-    popUpCandidates();
+void SettlementWindow::findPicks(const QString& typed) {
+    picks_.open(candidate_sql(settlement_, hideSettled_->isChecked()),
+                {partnerId(), "%" + QString(typed).remove(u'\'') + "%"});
 }
 
 void SettlementWindow::Action_dh_fillExecute() {
-    const auto missing = [this](const QString& what) {
-        say(what);
-        tl::ui::show_message(what + QStringLiteral("！"));
-    };
-    if (partner_->currentText().trimmed().isEmpty()) return missing(settlement_.partnerEmpty());
-    if (type() == 0 && account_->currentText().trimmed().isEmpty()) return missing(QStringLiteral("账户不能为空"));
-    if (type() == 0 && method_->currentText().trimmed().isEmpty()) return missing(QStringLiteral("结算方式不能为空"));
-    tl::db::Dataset& found = *DM->adoq_dh_tishi;
-    candidates_->hide();
-    if (!found.isOpen() || found.isEmpty()) {
-        tl::ui::show_message(kNoSource);
-        grid_->setCurrentColumn(kSourceColumn);
-        return;
-    }
-    if (lines_.isEmpty()) lines_.append();
-    else lines_.edit();
-    for (const char* field : {"yw_dh", "rq", "fp_no", "ys_je", "ss_je", "ws_je"})
-        lines_.setValue(QString::fromLatin1(field), found.field(QString::fromLatin1(field)).value());
-    lines_.setValue(QStringLiteral("K_name"), found.field("k_name").value());
-    lines_.setValue(QStringLiteral("zk_je"), 0);
-    lines_.setValue(QStringLiteral("fk_je"), found.field("ws_je").value());
-    lines_.post();
-    shownPartner_ = partner_->currentText();
-    grid_->setFocus();
-    grid_->setCurrentColumn(kWriteOffColumn);
+    if (partner_->currentText().trimmed().isEmpty()) return sayMissing(settlement_.partnerEmpty());
+    if (type() == 0 && account_->currentText().trimmed().isEmpty()) return sayMissing(QStringLiteral("账户不能为空"));
+    if (type() == 0 && method_->currentText().trimmed().isEmpty())
+        return sayMissing(QStringLiteral("结算方式不能为空"));
+    takePick(
+        [this] {
+            for (const char* field : {"yw_dh", "rq", "fp_no", "ys_je", "ss_je", "ws_je"})
+                lines_.setValue(QString::fromLatin1(field), picks_.field(QString::fromLatin1(field)).value());
+            lines_.setValue(QStringLiteral("K_name"), picks_.field("k_name").value());
+            lines_.setValue(QStringLiteral("zk_je"), 0);
+            lines_.setValue(QStringLiteral("fk_je"), picks_.field("ws_je").value());
+            shownPartner_ = partner_->currentText();
+        },
+        kWriteOffColumn);
 }
 
-bool SettlementWindow::eventFilter(QObject* watched, QEvent* event) {
-    const bool inGrid = watched == grid_ ||
-                        (watched->isWidgetType() && grid_->viewport()->isAncestorOf(static_cast<QWidget*>(watched)));
-    if (inGrid && event->type() == QEvent::KeyPress && is_enter(static_cast<QKeyEvent*>(event)->key()) &&
-        grid_->currentColumn() == kSourceColumn) {
-        tl::ui::run_guarded([this] { enterInSourceCell(); });
-        return true;
-    }
-    return MoneyDocumentWindow::eventFilter(watched, event);
+// A document is looked up only for a partner.
+bool SettlementWindow::readyToPick() {
+    if (!partner_->currentText().trimmed().isEmpty()) return true;
+    tl::ui::show_message(settlement_.partnerFirst());
+    return false;
 }
 
-// Enter in the source column: one approved document of the partner matching the typed
-// text is taken at once, several are offered, none is refused.
-void SettlementWindow::enterInSourceCell() {
-    QString typed = lines_.isOpen() && !lines_.isEmpty() ? lines_.field("yw_dh").asString() : QString();
-    for (QLineEdit* editor : grid_->viewport()->findChildren<QLineEdit*>()) {
-        if (!editor->isVisible()) continue;
-        typed = editor->text();
-        emit grid_->itemDelegate()->closeEditor(editor);
-    }
-    if (partner_->currentText().trimmed().isEmpty()) {
-        tl::ui::show_message(settlement_.partnerFirst());
-        return;
-    }
-    openCandidates(typed.trimmed());
-    const int found = DM->adoq_dh_tishi->recordCount();
-    if (found == 1) {
-        Action_dh_fillExecute();
-    } else if (found == 0) {
-        candidates_->hide();
-        tl::ui::show_message(kNoSource);
-    } else {
-        popUpCandidates();
-    }
-}
-
-void SettlementWindow::Action_rowaddExecute() {
-    lines_.append();
-    lines_.setValue(QStringLiteral("yw_dh"), settlement_.newLineSource);
-    lines_.post();
-    grid_->setFocus();
-    grid_->setCurrentColumn(kSourceColumn);
-}
-
-void SettlementWindow::Action_rowdelExecute() {
-    if (lines_.isOpen() && !lines_.isEmpty()) lines_.remove();
-}
+void SettlementWindow::startLine() { lines_.setValue(QStringLiteral("yw_dh"), settlement_.newLineSource); }
 
 void SettlementWindow::checkBeforeSave() {
     const qint64 kid = partnerId();
@@ -353,8 +242,6 @@ void SettlementWindow::afterSave() {
     shownPartner_ = partner_->currentText();
     showLines();
 }
-
-bool SettlementWindow::unsaved() const { return lines_.hasPendingChanges(); }
 
 QString SettlementWindow::printSql() const {
     return "select ZH.dh, ZH.rq, ZH.rq_ym, ZH.fp_no, ZH.zhaiyao, K.caption, Z.name zh_name, F.name fs_name, M.yw_dh,"

@@ -3,35 +3,23 @@
 // money through an account and method, or against the partner's prepayments), and one
 // line per goods document of the partner it settles, picked from what they still owe.
 // The server refuses settling more than a document owes, at approval.
-#include "money/money_document_window.h"
+#include "money/money_lines_window.h"
 #include "money/settlement_kind.h"
 
 class QCheckBox;
 
-namespace tl::ui {
-class DataGrid;
-}
-namespace tl::docengine {
-class GoodsPopup;
-}
-
 namespace tl::money {
 
-class SettlementWindow : public MoneyDocumentWindow {
+class SettlementWindow : public MoneyLinesWindow {
     Q_OBJECT
 public:
-    tl::ui::DataGrid* grid() const { return grid_; }
-
-    void Action_rowaddExecute();
-    void Action_rowdelExecute();
     // The candidates of the partner for the text typed in the line's first cell.
-    void Action_dh_tishiExecute();
+    void Action_dh_tishiExecute() { openPicker(); }
     // Takes the current candidate into the current line.
     void Action_dh_fillExecute();
 
 protected:
     SettlementWindow(QWidget* owner, const SettlementKind& kind);
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void buildFields(FormGrid& form) override;
     void addActions() override;
@@ -43,26 +31,21 @@ protected:
     QList<std::pair<QString, QVariant>> numberKeys() const override;
     void write(const QString& dh, const QString& rq) override;
     void afterSave() override;
-    bool unsaved() const override;
     void afterApprovalChange() override { showLines(); }
-    void applyKindRights() override;
     QString printSql() const override;
+    void findPicks(const QString& typed) override;
+    void pick() override { Action_dh_fillExecute(); }
+    bool readyToPick() override;
+    void startLine() override;
 
 private:
-    QWidget* buildLines();
     void showLines();
     qint64 partnerId() const;
     int type() const;  // bit_yf of the chosen type; -1 when none
-    void openCandidates(const QString& typed);
-    void popUpCandidates();
-    void enterInSourceCell();
     // A new partner clears the lines picked for the one before, after asking.
     void partnerChosen();
 
     const SettlementKind& settlement_;
-    tl::db::Dataset& lines_;
-    tl::ui::DataGrid* grid_ = nullptr;
-    tl::docengine::GoodsPopup* candidates_ = nullptr;
     QComboBox* partner_ = nullptr;
     QComboBox* type_ = nullptr;
     QComboBox* account_ = nullptr;

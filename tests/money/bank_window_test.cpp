@@ -22,19 +22,6 @@ using tl::money::Tfrm_a_bank_zhu;
 
 class BankWindow : public MoneyTest {
 protected:
-    void SetUp() override {
-        MoneyTest::SetUp();
-        if (IsSkipped()) return;
-        const qint64 department = scalar("select min(autoid) from zl_bumen").toLongLong();
-        exec("insert into zl_yg (y_code, y_name, y_wid, y_bid, bit_en) values ('Y01', '王明', 1, ?, 1)", {department});
-    }
-    template <class T = QLineEdit>
-    static T* control(QWidget* w, const char* name) {
-        T* c = w->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    static QString status(QWidget* w) { return control<QLabel>(w, "Panel_err")->text(); }
     static void transfer(QWidget* w, const QString& from, const QString& to, const QString& amount) {
         control<QComboBox>(w, "combox_zhid_c")->setCurrentText(from);
         control<QComboBox>(w, "combox_zhid_r")->setCurrentText(to);
@@ -80,8 +67,6 @@ TEST_P(BankWindow, TheServerRefusesATransferIntoTheSameAccount) {
                          {"rq", "2026-03-10 23:59:59"}, {"wid", 1}, {"uid", tl::shell::cur_uid}, {"my_head", "BK"}})
             .output("dh")
             .toString();
-    const qint64 department = scalar("select min(autoid) from zl_bumen").toLongLong();
-    const qint64 employee = scalar("select autoid from zl_yg where y_code='Y01'").toLongLong();
     const auto save = [&](qint64 into) {
         tl::db::call(c, "a_bank_save",
                      tl::db::NamedArgs{{"dh", dh},

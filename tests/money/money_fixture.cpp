@@ -1,6 +1,7 @@
 #include "money/money_fixture.h"
 
 #include "money/dm_a.h"
+#include "money/journal_queries.h"
 #include "money/register_money.h"
 #include "platform/db/connection.h"
 #include "platform/db/named_call.h"
@@ -9,6 +10,7 @@
 #include "sales/dm_jxc_xs.h"
 #include "shell/dm.h"
 #include "shell/window_openers.h"
+#include "support/shipped_files.h"
 
 #include <QDir>
 
@@ -18,6 +20,7 @@ void MoneyTest::SetUp() {
     MasterDataTest::SetUp();
     if (IsSkipped()) return;
     QDir(tl::os::program_dir()).mkpath("set");  // part of the installation: the lists' layout files
+    copy_beside_program("pic/load.jpg");         // the busy picture the balances show
     new tl::purchasing::TDM_JXC_CG(tl::shell::DM);
     new tl::sales::TDM_JXC_XS(tl::shell::DM);
     new tl::money::TDM_A(tl::shell::DM);
@@ -30,6 +33,9 @@ void MoneyTest::SetUp() {
     cash = scalar("select autoid from zl_zhanghu where name='现金'").toLongLong();
     bank = scalar("select autoid from zl_zhanghu where name='银行'").toLongLong();
     method = scalar("select autoid from zl_fangshi where name='转账'").toLongLong();
+    department = scalar("select min(autoid) from zl_bumen").toLongLong();
+    exec("insert into zl_yg (y_code, y_name, y_wid, y_bid, bit_en) values ('Y01', '王明', 1, ?, 1)", {department});
+    employee = scalar("select autoid from zl_yg where y_code='Y01'").toLongLong();
 }
 
 void MoneyTest::TearDown() {
@@ -41,6 +47,13 @@ tl::db::ConnectionSettings MoneyTest::settings() const {
     tl::db::ConnectionSettings s = server;
     s.database = dbName;
     return s;
+}
+
+double MoneyTest::balance(const QString& account, const QDate& day) {
+    const tl::money::JournalQuery q = tl::money::account_balances({day, account, {}});
+    for (const QVariantList& row : tl::shell::DM->adoc_main->select(q.sql, q.params).rows)
+        if (row.value(0).toString() == account) return row.value(1).toDouble();
+    return 0;
 }
 
 QVariant MoneyTest::callNamed(const QString& procedure, std::initializer_list<std::pair<QString, QVariant>> args) {

@@ -19,18 +19,6 @@ using tl::money::OtherMoneyWindow;
 
 class OtherMoneyWindowTest : public MoneyTest {
 protected:
-    void SetUp() override {
-        MoneyTest::SetUp();
-        if (IsSkipped()) return;
-        const qint64 department = scalar("select min(autoid) from zl_bumen").toLongLong();
-        exec("insert into zl_yg (y_code, y_name, y_wid, y_bid, bit_en) values ('Y01', '王明', 1, ?, 1)", {department});
-    }
-    template <class T = QLineEdit>
-    static T* control(QWidget* w, const char* name) {
-        T* c = w->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
     static void setCell(OtherMoneyWindow* w, int column, const QVariant& value) {
         QAbstractItemModel* m = w->grid()->model();
         ASSERT_TRUE(m->setData(m->index(w->grid()->dataset()->recNo(), column), value));
@@ -64,7 +52,7 @@ TEST_P(OtherMoneyWindowTest, AnExpenseOfALineThatMovesTheAccountAndOneThatDoesNo
     trigger(w, "Action_rowdel");
 
     trigger(w, "Action_save");
-    EXPECT_EQ(control<QLabel>(w, "Panel_err")->text(), "保存成功");
+    EXPECT_EQ(status(w), "保存成功");
     const QString dh = control(w, "edit_dh")->text();
     EXPECT_TRUE(dh.startsWith("FY"));
     EXPECT_EQ(scalar("select je from a_fykz_zhu where dh=?", {dh}).toDouble(), 150);
@@ -75,6 +63,11 @@ TEST_P(OtherMoneyWindowTest, AnExpenseOfALineThatMovesTheAccountAndOneThatDoesNo
     trigger(w, "Action_save");
     EXPECT_EQ(scalar("select count(*) from a_fykz_mx where dh=?", {dh}).toInt(), 2);
     EXPECT_EQ(scalar("select je from a_fykz_zhu where dh=?", {dh}).toDouble(), 150);
+
+    script.answer(true);
+    trigger(w, "Action_en");
+    EXPECT_EQ(status(w), "审核成功");
+    EXPECT_EQ(balance("银行"), -100) << "the line that does not move the account leaves it";
 }
 
 // An unknown customer is refused, never saved as none.
@@ -88,7 +81,7 @@ TEST_P(OtherMoneyWindowTest, AnUnknownCustomerIsRefused) {
     line(w, "1002", 100);
     control<QComboBox>(w, "combox_kid")->setCurrentText("华南");
     trigger(w, "Action_save");
-    EXPECT_EQ(control<QLabel>(w, "Panel_err")->text(), "客户为空或不正确,请重新选择");
+    EXPECT_EQ(status(w), "客户为空或不正确,请重新选择");
     EXPECT_EQ(scalar("select count(*) from a_fykz_zhu").toInt(), 0);
 }
 

@@ -27,13 +27,6 @@ protected:
         EXPECT_NE(w, nullptr) << windowClass.toStdString();
         return w;
     }
-    template <class T = QLineEdit>
-    static T* control(QWidget* w, const char* name) {
-        T* c = w->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    static QString status(PrepaymentEditor& e) { return control<QLabel>(&e, "Panel_err")->text(); }
     // Fills the editor as an operator types: partner, account, method, amount.
     static void fill(PrepaymentEditor& e, const QString& partner, const QString& amount) {
         control<QComboBox>(&e, "combox_kid")->setCurrentText(partner);
@@ -54,11 +47,11 @@ TEST_P(PrepaymentWindows, PayASupplierInAdvance) {
                                  [&](PrepaymentEditor& e) {
                                      fill(e, "G01-东方纸业", "800");
                                      click(&e, "btn_save");
-                                     EXPECT_EQ(status(e), "保存成功");
+                                     EXPECT_EQ(status(&e), "保存成功");
                                      EXPECT_TRUE(control(&e, "Edit_dh")->text().startsWith("CY"));
                                      script.answer(true);
                                      click(&e, "btn_en");
-                                     EXPECT_EQ(status(e), "审核成功");
+                                     EXPECT_EQ(status(&e), "审核成功");
                                      EXPECT_FALSE(control<QPushButton>(&e, "btn_save")->isEnabled());
                                  });
     EXPECT_EQ(script.texts(), QStringList{"真的要审核吗？请确认数据是否正确"});
@@ -86,11 +79,11 @@ TEST_P(PrepaymentWindows, AnUnknownCustomerIsRefused) {
                                  [&](PrepaymentEditor& e) {
                                      fill(e, "华南", "300");
                                      click(&e, "btn_save");
-                                     EXPECT_EQ(status(e), "客户为空或不正确,请重新选择");
+                                     EXPECT_EQ(status(&e), "客户为空或不正确,请重新选择");
                                      EXPECT_TRUE(control(&e, "Edit_dh")->text().isEmpty());
                                      fill(e, "K01-华南商行", "三百");
                                      click(&e, "btn_save");
-                                     EXPECT_EQ(status(e), "金额为空或不正确,请重新选择");
+                                     EXPECT_EQ(status(&e), "金额为空或不正确,请重新选择");
                                  });
     EXPECT_EQ(scalar("select count(*) from jxc_xs_ys_zhu").toInt(), 0);
 }
@@ -103,7 +96,7 @@ TEST_P(PrepaymentWindows, EnterSavesAnAdvanceOnlyWhileItMayBeSaved) {
                                  [&](PrepaymentEditor& e) {
                                      fill(e, "K01-华南商行", "300");
                                      QTest::keyClick(control(&e, "Edit_je"), Qt::Key_Return);
-                                     EXPECT_EQ(status(e), "保存成功");
+                                     EXPECT_EQ(status(&e), "保存成功");
                                  });
     const QString dh = scalar("select dh from jxc_xs_ys_zhu").toString();
     exec("update jxc_xs_ys_zhu set bit_en=1 where dh=?", {dh});
@@ -112,7 +105,7 @@ TEST_P(PrepaymentWindows, EnterSavesAnAdvanceOnlyWhileItMayBeSaved) {
                                      EXPECT_EQ(control(&e, "Edit_dh")->text(), dh);
                                      control(&e, "Edit_je")->setText("999");
                                      QTest::keyClick(control(&e, "Edit_je"), Qt::Key_Return);
-                                     EXPECT_NE(status(e), "保存成功");
+                                     EXPECT_NE(status(&e), "保存成功");
                                  });
     EXPECT_EQ(scalar("select je from jxc_xs_ys_zhu where dh=?", {dh}).toDouble(), 300);
 }

@@ -18,13 +18,6 @@ const QString kTime = QStringLiteral("2026-03-10 09:30:00");
 
 class SettlementProcedures : public MoneyTest {
 protected:
-    void SetUp() override {
-        MoneyTest::SetUp();
-        if (IsSkipped()) return;
-        department = scalar("select min(autoid) from zl_bumen").toLongLong();
-        exec("insert into zl_yg (y_code, y_name, y_wid, y_bid, bit_en) values ('Y01', '王明', 1, ?, 1)", {department});
-        employee = scalar("select autoid from zl_yg where y_code='Y01'").toLongLong();
-    }
     // An approved delivery to `kid` owing `amount`, as its approval leaves it.
     QString delivery(const QString& dh, qint64 kid, double amount, int approved = 1) {
         exec("insert into jxc_xs_ck_zhu (dh, rq, kid, wid, uid, bit_en, ys_je, ws_je) values (?, ?, ?, 1, 1, ?, ?, ?)",
@@ -78,11 +71,28 @@ protected:
         }
         return {};
     }
+    // An approved advance of `amount` from the customer into the bank.
+    QString approvedAdvance(double amount) {
+        tl::db::Connection& c = *tl::shell::DM->adoc_main;
+        const QString dh =
+            callNamed("jxc_xs_ys_zhu_dh",
+                      {{"kid", customer}, {"rq", kTime}, {"wid", 1}, {"uid", tl::shell::cur_uid}, {"my_head", "XS"}})
+                .toString();
+        tl::db::call(c, "jxc_xs_ys_save",
+                     tl::db::NamedArgs{{"dh", dh},
+                                       {"rq", kTime},
+                                       {"rq_ym", "202603"},
+                                       {"kid", customer},
+                                       {"zhaiyao", ""},
+                                       {"je", amount},
+                                       {"zhid", bank},
+                                       {"fsid", method}});
+        tl::db::call(c, "jxc_xs_ys_zhu_en", tl::db::NamedArgs{{"dh", dh}, {"uid", tl::shell::cur_uid}, {"rq", kTime}});
+        return dh;
+    }
     double outstanding(const QString& dh) {
         return scalar("select ws_je from vjxc_xs_ckth_zhu where dh=?", {dh}).toDouble();
     }
-    qint64 department = 0;
-    qint64 employee = 0;
 };
 
 // A delivery of 1,000: a settlement of 600 leaves 400, a further 500 is refused, and
@@ -139,27 +149,52 @@ TEST_P(SettlementProcedures, ALineTakesOnlyApprovedDocumentsOfItsOwnPartner) {
 // Against advances a settlement draws on what the customer paid ahead, and no further.
 TEST_P(SettlementProcedures, AdvancesAreDrawnOnNoFurtherThanTheyGo) {
     tl::db::Connection& c = *tl::shell::DM->adoc_main;
-    const QString advance =
-        tl::db::call(c, "jxc_xs_ys_zhu_dh",
-                     tl::db::NamedArgs{
-                         {"kid", customer}, {"rq", kTime}, {"wid", 1}, {"uid", tl::shell::cur_uid}, {"my_head", "XS"}})
-            .output("dh")
-            .toString();
-    tl::db::call(c, "jxc_xs_ys_save",
-                 tl::db::NamedArgs{{"dh", advance},
-                                   {"rq", kTime},
-                                   {"rq_ym", "202603"},
-                                   {"kid", customer},
-                                   {"zhaiyao", ""},
-                                   {"je", 300},
-                                   {"zhid", bank},
-                                   {"fsid", method}});
-    tl::db::call(c, "jxc_xs_ys_zhu_en", tl::db::NamedArgs{{"dh", advance}, {"uid", tl::shell::cur_uid}, {"rq", kTime}});
+    approvedAdvance(300);
     delivery("XC001", customer, 1000);
     approve(c, settlement("XC001", 200, 1));
     const QString more = settlement("XC001", 200, 1);
     EXPECT_TRUE(refusal([&] { approve(c, more); }).contains("预付款不足，还差100.00"));
     EXPECT_EQ(outstanding("XC001"), 800);
+}
+
+// An approved advance a settlement drew on stays approved and stored while the customer's
+// other advances do not cover the draw; once they do, or the settlement is reversed, it
+// may go. Nothing a refusal touched changes.
+TEST_P(SettlementProcedures, AnAdvanceASettlementDrewOnIsNeitherReversedNorDeleted) {
+    tl::db::Connection& c = *tl::shell::DM->adoc_main;
+    const auto reverse = [&](const QString& dh) {
+        return refusal([&] {
+            tl::db::call(c, "jxc_xs_ys_zhu_en_f",
+                         tl::db::NamedArgs{{"dh", dh}, {"uid", tl::shell::cur_uid}, {"rq", kTime}});
+        });
+    };
+    const auto remove = [&](const QString& dh) {
+        return refusal([&] { tl::db::call(c, "jxc_xs_ys_zhu_del", tl::db::NamedArgs{{"dh", dh}}); });
+    };
+    const auto approved = [&](const QString& dh) {
+        return scalar("select bit_en from jxc_xs_ys_zhu where dh=?", {dh}).toInt() == 1;
+    };
+    const QString first = approvedAdvance(300);
+    delivery("XC001", customer, 1000);
+    const QString drawing = settlement("XC001", 200, 1);
+    approve(c, drawing);
+
+    EXPECT_TRUE(reverse(first).contains("本单已被已审核的应收冲款单冲抵，请先反审核该应收冲款单后再操作。"))
+        << reverse(first).toStdString();
+    EXPECT_TRUE(approved(first));
+    EXPECT_FALSE(remove(first).isEmpty());
+    EXPECT_EQ(balance("银行"), 300);
+
+    const QString second = approvedAdvance(300);
+    EXPECT_EQ(reverse(first), "");
+    EXPECT_EQ(remove(first), "");
+    EXPECT_FALSE(reverse(second).isEmpty());
+    EXPECT_TRUE(approved(second));
+
+    tl::db::call(c, "jxc_xs_ss_zhu_en_f",
+                 tl::db::NamedArgs{{"dh", drawing}, {"uid", tl::shell::cur_uid}, {"rq", kTime}});
+    EXPECT_EQ(reverse(second), "");
+    EXPECT_EQ(balance("银行"), 0);
 }
 
 // Twenty clients approving settlements of 150 against one delivery of 1,000 at once:
@@ -182,6 +217,7 @@ TEST_P(SettlementProcedures, ConcurrentApprovalsNeverSettleMoreThanTheSource) {
     EXPECT_EQ(approved, std::min(clients, 6));
     EXPECT_EQ(scalar("select count(*) from jxc_xs_ss_zhu where bit_en=1").toInt(), approved);
     EXPECT_EQ(outstanding("XC001"), 1000 - 150 * approved);
+    EXPECT_EQ(balance("银行"), 150 * approved);
 }
 
 TL_ENGINES(SettlementProcedures);

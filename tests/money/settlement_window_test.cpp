@@ -23,8 +23,6 @@ protected:
     void SetUp() override {
         MoneyTest::SetUp();
         if (IsSkipped()) return;
-        const qint64 department = scalar("select min(autoid) from zl_bumen").toLongLong();
-        exec("insert into zl_yg (y_code, y_name, y_wid, y_bid, bit_en) values ('Y01', '王明', 1, ?, 1)", {department});
         exec(
             "insert into jxc_xs_ck_zhu (dh, rq, kid, wid, uid, bit_en, ys_je, ws_je)"
             " values ('XC001', '2026-03-10 09:00:00', ?, 1, 1, 1, 1000, 1000)",
@@ -35,13 +33,6 @@ protected:
         EXPECT_NE(w, nullptr);
         return w;
     }
-    template <class T = QLineEdit>
-    static T* control(QWidget* w, const char* name) {
-        T* c = w->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    static QString status(QWidget* w) { return control<QLabel>(w, "Panel_err")->text(); }
     static void setCell(SettlementWindow* w, int column, const QVariant& value) {
         QAbstractItemModel* m = w->grid()->model();
         ASSERT_TRUE(m->setData(m->index(w->grid()->dataset()->recNo(), column), value));
@@ -75,6 +66,7 @@ TEST_P(SettlementWindowTest, ReceiveFromACustomerNoMoreThanTheDeliveryOwes) {
     trigger(w, "Action_en");
     EXPECT_EQ(status(w), "审核成功");
     EXPECT_EQ(outstanding(), 400);
+    EXPECT_EQ(balance("银行"), 600);
     EXPECT_FALSE(w->actions()->action("Action_save")->isEnabled());
 
     trigger(w, "Action_add");
@@ -92,6 +84,7 @@ TEST_P(SettlementWindowTest, ReceiveFromACustomerNoMoreThanTheDeliveryOwes) {
     trigger(w, "tb_bit_shf");
     EXPECT_EQ(status(w), "反审核成功");
     EXPECT_EQ(outstanding(), 1000);
+    EXPECT_EQ(balance("银行"), 0);
     EXPECT_EQ(script.texts(), (QStringList{"真的要审核吗？请确认数据是否正确", "真的要审核吗？请确认数据是否正确",
                                            "真的要反审核吗？请确认数据是否正确"}));
 }

@@ -2,38 +2,21 @@
 
 #include "platform/db/value_text.h"
 #include "server/documents/arguments.h"
-#include "server/documents/document_procedures.h"
 #include "server/documents/document_state.h"
 #include "server/documents/refusals.h"
-#include "server/shell/period_close.h"
+#include "server/money/money_document.h"
 
 namespace tl::server::money {
 
 namespace {
 
-using documents::FieldTarget;
-using documents::FieldType;
 using documents::IdValue;
-using documents::SaveField;
 
-SaveField id(const char* name, const char* table, const char* label) {
-    return {name, FieldType::Id, FieldTarget::Header, {}, table, QString::fromUtf8(label)};
-}
-const SaveField kDepartment = id("bmid", "zl_bumen", "部门");
-const SaveField kEmployee = id("sellid", "zl_yg", "经办人员");
-const SaveField kAccount = id("zhid", "zl_zhanghu", "账户");
-const SaveField kMethod = id("fsid", "zl_fangshi", "结算方式");
-const SaveField kCustomer = id("kid", "zl_qy_kehu", "客户");
+const documents::SaveField kCustomer = id_field("kid", "zl_qy_kehu", QStringLiteral("客户"));
 
 documents::DocumentKind as_document(const OtherMoneyKind& kind) {
-    documents::DocumentKind d;
-    d.key = kind.key;
-    d.prefix = kind.prefix;
-    d.caption = kind.caption;
-    d.keepsSerials = false;
-    d.voucherGuard = false;
-    if (kind.customer) d.numberKeys = {kCustomer};
-    return d;
+    return money_document(kind.key, kind.prefix, kind.caption,
+                          kind.customer ? QVector<documents::SaveField>{kCustomer} : QVector<documents::SaveField>{});
 }
 
 // The save's parameters in order: the line, the customer where the kind has one, the
@@ -47,15 +30,6 @@ QStringList save_parameters(const OtherMoneyKind& kind) {
           << "fsid"
           << "yw_kind";
     return names + kind.flags;
-}
-
-void delete_lines(tl::db::ProcContext& p, const OtherMoneyKind& kind) {
-    const documents::DocumentKind d = as_document(kind);
-    const QString dh = p.text(0);
-    documents::change_open_header(p, d, "update " + d.header() + " set bit_en = 0", {}, dh,
-                                  documents::kAlreadyApproved);
-    p.conn.exec("delete from " + d.lines() + " where dh = ?", {dh});
-    p.conn.exec("update " + d.header() + " set je = 0 where dh = ?", {dh});
 }
 
 // One line and the header's fields; the header's je is the total of its lines after it.
@@ -103,29 +77,10 @@ void save_line(tl::db::ProcContext& p, const OtherMoneyKind& kind) {
                 {dh, dh});
 }
 
-void approve(tl::db::ProcContext& p, const OtherMoneyKind& kind) {
-    const documents::DocumentKind d = as_document(kind);
-    const QString dh = p.text(0);
-    const QVariant uid = documents::field_value(p, 1, documents::kOperatorField);
-    const QString rq = documents::date_time_argument(p, 2, QStringLiteral("rq"));
-    documents::change_open_header(p, d, "update " + d.header() + " set bit_en = 1, shid = ?, shrq = ?", {uid, rq}, dh,
-                                  documents::kAlreadyApproved, {{&documents::kOperatorField, uid.toLongLong()}});
-    if (documents::line_count(p, d, dh) == 0) p.fail(QStringLiteral("单据没有明细，不能审核。"));
-}
-
-void reverse(tl::db::ProcContext& p, const OtherMoneyKind& kind) {
-    const documents::DocumentKind d = as_document(kind);
-    documents::field_value(p, 1, documents::kOperatorField);
-    documents::date_time_argument(p, 2, QStringLiteral("rq"));
-    documents::change_open_header(p, d, "update " + d.header() + " set bit_en = 0, shid = null, shrq = null", {},
-                                  p.text(0), documents::kNotApproved, {}, documents::Needs::Approved);
-}
-
-void remove(tl::db::ProcContext& p, const OtherMoneyKind& kind) {
-    const documents::DocumentKind d = as_document(kind);
-    const QString dh = p.text(0);
-    documents::change_open_header(p, d, "delete from " + d.header(), {}, dh, documents::kApprovedDocument);
-    p.conn.exec("delete from " + d.lines() + " where dh = ?", {dh});
+// dh, uid, rq: approval of a document that has lines.
+void approve(tl::db::ProcContext& p, const documents::DocumentKind& d) {
+    approve_header(p, d);
+    if (documents::line_count(p, d, p.text(0)) == 0) p.fail(QStringLiteral("单据没有明细，不能审核。"));
 }
 
 }  // namespace
@@ -165,15 +120,14 @@ void register_other_money(tl::db::ProcRegistry& r) {
                            : onHeader ? d.header() + u'.' + name
                                       : QString()});
         }
-        r.add({d.procedure("_zhu_dh"), documents::number_parameters(d),
-               [d](tl::db::ProcContext& p) { documents::number_document(p, d); }});
-        r.add({d.procedure("_mx_del"), {{"dh"}}, [kind](tl::db::ProcContext& p) { delete_lines(p, kind); }});
+        r.add({d.procedure("_mx_del"), {{"dh"}}, [d](tl::db::ProcContext& p) {
+                   delete_lines(p, d);
+                   p.conn.exec("update " + d.header() + " set je = 0 where dh = ?", {p.text(0)});
+               }});
         r.add({d.procedure("_save"), params, [kind](tl::db::ProcContext& p) { save_line(p, kind); }});
-        const QVector<tl::db::ProcParam> approval = {{"dh"}, {"uid"}, {"rq"}};
-        r.add({d.procedure("_zhu_en"), approval, [kind](tl::db::ProcContext& p) { approve(p, kind); }});
-        r.add({d.procedure("_zhu_en_f"), approval, [kind](tl::db::ProcContext& p) { reverse(p, kind); }});
-        r.add({d.procedure("_zhu_del"), {{"dh"}}, [kind](tl::db::ProcContext& p) { remove(p, kind); }});
-        register_closable_table(d.header(), QStringLiteral("rq"));
+        MoneySteps steps{[d](tl::db::ProcContext& p) { approve(p, d); }};
+        steps.hasLines = true;
+        register_money_document(r, d, steps);
     }
 }
 

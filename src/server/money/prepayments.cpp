@@ -1,52 +1,27 @@
 #include "server/money/prepayments.h"
 
 #include "platform/db/value_text.h"
-#include "server/documents/arguments.h"
-#include "server/documents/document_procedures.h"
 #include "server/documents/document_state.h"
 #include "server/documents/refusals.h"
-#include "server/shell/period_close.h"
-
-#include <QDate>
+#include "server/money/money_document.h"
+#include "server/money/settlements.h"
 
 namespace tl::server::money {
 
 namespace {
 
-using documents::FieldTarget;
-using documents::FieldType;
-using documents::IdValue;
 using documents::SaveField;
 
-// The goods-document guards (no such document, approval state, closed period) and
-// numbering read only the tables, prefix and caption of a kind.
+// Amounts are kept to four places.
+constexpr double kCent = 0.00005;
+
 documents::DocumentKind as_document(const PrepaymentKind& kind) {
-    documents::DocumentKind d;
-    d.key = kind.key;
-    d.prefix = kind.prefix;
-    d.caption = kind.caption;
-    d.keepsSerials = false;
-    d.voucherGuard = false;
-    d.numberKeys = {SaveField{"kid", FieldType::Id, FieldTarget::Header, {}, kind.partnerTable, kind.partnerLabel}};
-    return d;
-}
-
-const SaveField kAccount{"zhid", FieldType::Id, FieldTarget::Header, {}, "zl_zhanghu", QStringLiteral("账户")};
-const SaveField kMethod{"fsid", FieldType::Id, FieldTarget::Header, {}, "zl_fangshi", QStringLiteral("方式")};
-
-// "yyyymm": the first six characters name a year and a month.
-QString accounting_month(const tl::db::ProcContext& p, int i) {
-    const QString month = p.text(i).left(6);
-    if (!QDate::fromString(month + QStringLiteral("01"), QStringLiteral("yyyyMMdd")).isValid())
-        p.fail(QStringLiteral("终止帐月格式为yyyymm格式！"));
-    return month;
+    return money_document(kind.key, kind.prefix, kind.caption, {id_field("kid", kind.partnerTable, kind.partnerLabel)});
 }
 
 // dh, rq, rq_ym, kid, zhaiyao, je, zhid, fsid: the document's fields, written while it is
 // open (not approved, not in a closed period).
-void save(tl::db::ProcContext& p, const PrepaymentKind& kind) {
-    const documents::DocumentKind d = as_document(kind);
-    const QString dh = p.text(0);
+void save(tl::db::ProcContext& p, const documents::DocumentKind& d) {
     const QString rq = documents::date_time_argument(p, 1, QStringLiteral("rq"));
     const QString month = accounting_month(p, 2);
     const SaveField& partner = d.numberKeys.first();
@@ -55,39 +30,34 @@ void save(tl::db::ProcContext& p, const PrepaymentKind& kind) {
     const QVariant fsid = documents::field_value(p, 7, kMethod);
     documents::change_open_header(
         p, d, "update " + d.header() + " set rq = ?, rq_ym = ?, kid = ?, zhaiyao = ?, je = ?, zhid = ?, fsid = ?",
-        {rq, month, kid, p.text(4), p.arg(5), zhid, fsid}, dh, documents::kAlreadyApproved,
+        {rq, month, kid, p.text(4), p.arg(5), zhid, fsid}, p.text(0), documents::kAlreadyApproved,
         {{&partner, kid.toLongLong()}, {&kAccount, zhid.toLongLong()}, {&kMethod, fsid.toLongLong()}});
 }
 
 // dh, uid, rq: approval, of a document whose partner, account and method still exist.
-void approve(tl::db::ProcContext& p, const PrepaymentKind& kind) {
-    const documents::DocumentKind d = as_document(kind);
-    const QString dh = p.text(0);
-    const QVariant uid = documents::field_value(p, 1, documents::kOperatorField);
-    const QString rq = documents::date_time_argument(p, 2, QStringLiteral("rq"));
-    const tl::db::ResultSet row = p.conn.select("select kid, zhid, fsid from " + d.header() + " where dh = ?", {dh});
+void approve(tl::db::ProcContext& p, const documents::DocumentKind& d) {
+    const tl::db::ResultSet row =
+        p.conn.select("select kid, zhid, fsid from " + d.header() + " where dh = ?", {p.text(0)});
     if (row.rows.isEmpty()) p.fail(documents::kNoDocument);
     const auto id = [&](int column) { return tl::db::valueInt(row.rows[0][column]); };
-    documents::change_open_header(p, d, "update " + d.header() + " set bit_en = 1, shid = ?, shrq = ?", {uid, rq}, dh,
-                                  documents::kAlreadyApproved,
-                                  {{&d.numberKeys.first(), id(0)},
-                                   {&kAccount, id(1)},
-                                   {&kMethod, id(2)},
-                                   {&documents::kOperatorField, uid.toLongLong()}});
+    approve_header(p, d, {{&d.numberKeys.first(), id(0)}, {&kAccount, id(1)}, {&kMethod, id(2)}});
 }
 
-// dh, uid, rq: the approval taken back, outside a closed period.
-void reverse(tl::db::ProcContext& p, const PrepaymentKind& kind) {
-    const documents::DocumentKind d = as_document(kind);
-    documents::field_value(p, 1, documents::kOperatorField);
-    documents::date_time_argument(p, 2, QStringLiteral("rq"));
-    documents::change_open_header(p, d, "update " + d.header() + " set bit_en = 0, shid = null, shrq = null", {},
-                                  p.text(0), documents::kNotApproved, {}, documents::Needs::Approved);
+// The settlements against prepayments that draw on the kind's table.
+const SettlementKind& drawn_on_by(const PrepaymentKind& kind) {
+    for (const SettlementKind& s : settlement_kinds())
+        if (s.prepayments == kind.key + QStringLiteral("_zhu")) return s;
+    throw std::logic_error("no settlement draws on " + kind.key.toStdString());
 }
 
-void remove(tl::db::ProcContext& p, const PrepaymentKind& kind) {
-    const documents::DocumentKind d = as_document(kind);
-    documents::change_open_header(p, d, "delete from " + d.header(), {}, p.text(0), documents::kApprovedDocument);
+// dh, uid, rq: the approval taken back, outside a closed period, unless approved
+// settlements drew on what the partner's prepayments would leave without it.
+void reverse(tl::db::ProcContext& p, const PrepaymentKind& kind, const documents::DocumentKind& d) {
+    reverse_header(p, d);
+    const SettlementKind& settlements = drawn_on_by(kind);
+    const qint64 kid = tl::db::valueInt(p.conn.scalar("select kid from " + d.header() + " where dh = ?", {p.text(0)}));
+    if (prepayment_left(p, settlements, kid) < -kCent)
+        p.fail(QStringLiteral("本单已被已审核的%1冲抵，请先反审核该%1后再操作。").arg(settlements.caption));
 }
 
 }  // namespace
@@ -104,8 +74,6 @@ void register_prepayments(tl::db::ProcRegistry& r) {
     for (const PrepaymentKind& kind : prepayment_kinds()) {
         const documents::DocumentKind d = as_document(kind);
         const QString table = d.header();
-        r.add({d.procedure("_zhu_dh"), documents::number_parameters(d),
-               [d](tl::db::ProcContext& p) { documents::number_document(p, d); }});
         r.add({d.procedure("_save"),
                {{"dh"},
                 {"rq"},
@@ -115,12 +83,10 @@ void register_prepayments(tl::db::ProcRegistry& r) {
                 {"je", false, table + ".je"},
                 {"zhid"},
                 {"fsid"}},
-               [kind](tl::db::ProcContext& p) { save(p, kind); }});
-        const QVector<tl::db::ProcParam> approval = {{"dh"}, {"uid"}, {"rq"}};
-        r.add({d.procedure("_zhu_en"), approval, [kind](tl::db::ProcContext& p) { approve(p, kind); }});
-        r.add({d.procedure("_zhu_en_f"), approval, [kind](tl::db::ProcContext& p) { reverse(p, kind); }});
-        r.add({d.procedure("_zhu_del"), {{"dh"}}, [kind](tl::db::ProcContext& p) { remove(p, kind); }});
-        register_closable_table(table, QStringLiteral("rq"));
+               [d](tl::db::ProcContext& p) { save(p, d); }});
+        register_money_document(r, d,
+                                {[d](tl::db::ProcContext& p) { approve(p, d); },
+                                 [kind, d](tl::db::ProcContext& p) { reverse(p, kind, d); }});
     }
 }
 

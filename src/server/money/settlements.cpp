@@ -2,44 +2,24 @@
 
 #include "platform/db/value_text.h"
 #include "server/documents/arguments.h"
-#include "server/documents/document_procedures.h"
 #include "server/documents/document_state.h"
 #include "server/documents/payable.h"
 #include "server/documents/refusals.h"
+#include "server/money/money_document.h"
 #include "server/purchasing/purchase_kinds.h"
 #include "server/sales/sales_kinds.h"
-#include "server/shell/period_close.h"
-
-#include <QDate>
 
 namespace tl::server::money {
 
 namespace {
 
-using documents::FieldTarget;
-using documents::FieldType;
 using documents::SaveField;
 
 // Amounts are kept to four places: what is owed and what settles it compare at that scale.
 constexpr double kCent = 0.00005;
 
-SaveField id(const char* name, const QString& table, const QString& label) {
-    return {name, FieldType::Id, FieldTarget::Header, {}, table, label};
-}
-const SaveField kDepartment = id("bmid", "zl_bumen", QStringLiteral("部门"));
-const SaveField kEmployee = id("sellid", "zl_yg", QStringLiteral("经办人员"));
-const SaveField kAccount = id("zhid", "zl_zhanghu", QStringLiteral("账户"));
-const SaveField kMethod = id("fsid", "zl_fangshi", QStringLiteral("结算方式"));
-
 documents::DocumentKind as_document(const SettlementKind& kind) {
-    documents::DocumentKind d;
-    d.key = kind.key;
-    d.prefix = kind.prefix;
-    d.caption = kind.caption;
-    d.keepsSerials = false;
-    d.voucherGuard = false;
-    d.numberKeys = {id("kid", kind.partnerTable, kind.partnerLabel)};
-    return d;
+    return money_document(kind.key, kind.prefix, kind.caption, {id_field("kid", kind.partnerTable, kind.partnerLabel)});
 }
 
 struct Header {
@@ -65,15 +45,6 @@ void refuse_foreign_source(const tl::db::ProcContext& p, const SettlementKind& k
     if (tl::db::valueInt(row.rows[0][1]) != 1) p.fail(QStringLiteral("引用单号“%1”未审核。").arg(source));
 }
 
-// dh: the document's lines go, while it is open, before a save writes them again.
-void delete_lines(tl::db::ProcContext& p, const SettlementKind& kind) {
-    const documents::DocumentKind d = as_document(kind);
-    const QString dh = p.text(0);
-    documents::change_open_header(p, d, "update " + d.header() + " set bit_en = 0", {}, dh,
-                                  documents::kAlreadyApproved);
-    p.conn.exec("delete from " + d.lines() + " where dh = ?", {dh});
-}
-
 // dh, yw_dh, zk_je, fk_je, bmid, sellid, memo, rq, rq_ym, kid, fp_no, zhaiyao, zhid, fsid,
 // bit_yf, yw_kind: one line, and the header's fields.
 void save_line(tl::db::ProcContext& p, const SettlementKind& kind) {
@@ -86,9 +57,7 @@ void save_line(tl::db::ProcContext& p, const SettlementKind& kind) {
     const QVariant bmid = documents::field_value(p, 4, kDepartment);
     const QVariant sellid = documents::field_value(p, 5, kEmployee);
     const QString rq = documents::date_time_argument(p, 7, QStringLiteral("rq"));
-    const QString month = p.text(8).left(6);
-    if (!QDate::fromString(month + QStringLiteral("01"), QStringLiteral("yyyyMMdd")).isValid())
-        p.fail(QStringLiteral("终止帐月格式为yyyymm格式！"));
+    const QString month = accounting_month(p, 8);
     const SaveField& partner = d.numberKeys.first();
     const QVariant kid = documents::field_value(p, 9, partner);
     const QVariant zhid = documents::field_value(p, 12, kAccount);
@@ -141,29 +110,11 @@ double excess(const tl::db::ProcContext& p, const documents::DocumentKind& sourc
         p.conn.scalar("select " + settled + " - ZH.ys_je from " + source.header() + " ZH where ZH.dh = ?", {dh}));
 }
 
-// What the partner's approved prepayments leave after every approved settlement of type
-// 1 drew on them. The partner's row is locked first: two such approvals wait for each other.
-double prepayment_left(const tl::db::ProcContext& p, const SettlementKind& kind, const documents::DocumentKind& d,
-                       qint64 kid) {
-    p.conn.exec("update " + kind.partnerTable + " set qyid = qyid where autoid = ?", {kid});
-    const QVariant paid =
-        p.conn.scalar("select coalesce(sum(je), 0) from " + kind.prepayments + " where kid = ? and bit_en = 1", {kid});
-    const QVariant drawn =
-        p.conn.scalar("select coalesce(sum(M.fk_je), 0) from " + d.lines() + " M join " + d.header() +
-                          " S on S.dh = M.dh where S.kid = ? and S.bit_en = 1 and"
-                          " S.bit_yf = 1",
-                      {kid});
-    return tl::db::valueDouble(paid) - tl::db::valueDouble(drawn);
-}
-
 // dh, uid, rq, flag: approval, which then sets each source's settled and outstanding amounts.
 void approve(tl::db::ProcContext& p, const SettlementKind& kind) {
     const documents::DocumentKind d = as_document(kind);
     const QString dh = p.text(0);
-    const QVariant uid = documents::field_value(p, 1, documents::kOperatorField);
-    const QString rq = documents::date_time_argument(p, 2, QStringLiteral("rq"));
-    documents::change_open_header(p, d, "update " + d.header() + " set bit_en = 1, shid = ?, shrq = ?", {uid, rq}, dh,
-                                  documents::kAlreadyApproved, {{&documents::kOperatorField, uid.toLongLong()}});
+    approve_header(p, d);
     const Header h = read_settlement_header(p, d, dh);
     const QStringList sources = sources_of(p, d, dh);
     if (sources.isEmpty()) p.fail(QStringLiteral("单据没有引用单据，不能审核。"));
@@ -176,7 +127,7 @@ void approve(tl::db::ProcContext& p, const SettlementKind& kind) {
         documents::keep_payable(p.conn, *s, source, true);
     }
     if (h.type == 1) {
-        const double left = prepayment_left(p, kind, d, h.kid);
+        const double left = prepayment_left(p, kind, h.kid);
         if (left < -kCent)
             p.fail(QStringLiteral("%1的预付款不足，还差%2。").arg(kind.partnerLabel, QString::number(-left, 'f', 2)));
     }
@@ -186,22 +137,27 @@ void approve(tl::db::ProcContext& p, const SettlementKind& kind) {
 void reverse(tl::db::ProcContext& p, const SettlementKind& kind) {
     const documents::DocumentKind d = as_document(kind);
     const QString dh = p.text(0);
-    documents::field_value(p, 1, documents::kOperatorField);
-    documents::date_time_argument(p, 2, QStringLiteral("rq"));
-    documents::change_open_header(p, d, "update " + d.header() + " set bit_en = 0, shid = null, shrq = null", {}, dh,
-                                  documents::kNotApproved, {}, documents::Needs::Approved);
+    reverse_header(p, d);
     for (const QString& source : sources_of(p, d, dh))
         for (const documents::DocumentKind& s : kind.sources) documents::keep_payable(p.conn, s, source, true);
 }
 
-void remove(tl::db::ProcContext& p, const SettlementKind& kind) {
-    const documents::DocumentKind d = as_document(kind);
-    const QString dh = p.text(0);
-    documents::change_open_header(p, d, "delete from " + d.header(), {}, dh, documents::kApprovedDocument);
-    p.conn.exec("delete from " + d.lines() + " where dh = ?", {dh});
-}
-
 }  // namespace
+
+// The partner's row is locked first: approvals drawing on its prepayments and reverse
+// approvals of them wait for each other.
+double prepayment_left(const tl::db::ProcContext& p, const SettlementKind& kind, qint64 kid) {
+    const documents::DocumentKind d = as_document(kind);
+    p.conn.exec("update " + kind.partnerTable + " set qyid = qyid where autoid = ?", {kid});
+    const QVariant paid =
+        p.conn.scalar("select coalesce(sum(je), 0) from " + kind.prepayments + " where kid = ? and bit_en = 1", {kid});
+    const QVariant drawn =
+        p.conn.scalar("select coalesce(sum(M.fk_je), 0) from " + d.lines() + " M join " + d.header() +
+                          " S on S.dh = M.dh where S.kid = ? and S.bit_en = 1 and"
+                          " S.bit_yf = 1",
+                      {kid});
+    return tl::db::valueDouble(paid) - tl::db::valueDouble(drawn);
+}
 
 const QVector<SettlementKind>& settlement_kinds() {
     static const QVector<SettlementKind> kinds = {
@@ -230,9 +186,7 @@ void register_settlements(tl::db::ProcRegistry& r) {
         const documents::DocumentKind d = as_document(kind);
         const QString line = d.lines() + u'.';
         const QString header = d.header() + u'.';
-        r.add({d.procedure("_zhu_dh"), documents::number_parameters(d),
-               [d](tl::db::ProcContext& p) { documents::number_document(p, d); }});
-        r.add({d.procedure("_mx_del"), {{"dh"}}, [kind](tl::db::ProcContext& p) { delete_lines(p, kind); }});
+        r.add({d.procedure("_mx_del"), {{"dh"}}, [d](tl::db::ProcContext& p) { delete_lines(p, d); }});
         r.add({d.procedure("_save"),
                {{"dh"},
                 {"yw_dh"},
@@ -251,14 +205,11 @@ void register_settlements(tl::db::ProcRegistry& r) {
                 {"bit_yf"},
                 {"yw_kind"}},
                [kind](tl::db::ProcContext& p) { save_line(p, kind); }});
-        r.add({d.procedure("_zhu_en"), {{"dh"}, {"uid"}, {"rq"}, {"flag"}}, [kind](tl::db::ProcContext& p) {
-                   approve(p, kind);
-               }});
-        r.add({d.procedure("_zhu_en_f"), {{"dh"}, {"uid"}, {"rq"}}, [kind](tl::db::ProcContext& p) {
-                   reverse(p, kind);
-               }});
-        r.add({d.procedure("_zhu_del"), {{"dh"}}, [kind](tl::db::ProcContext& p) { remove(p, kind); }});
-        register_closable_table(d.header(), QStringLiteral("rq"));
+        MoneySteps steps{[kind](tl::db::ProcContext& p) { approve(p, kind); },
+                         [kind](tl::db::ProcContext& p) { reverse(p, kind); }};
+        steps.hasLines = true;
+        steps.approvalFlag = true;
+        register_money_document(r, d, steps);
     }
 }
 

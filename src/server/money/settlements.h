@@ -27,6 +27,10 @@ struct SettlementKind {
 
 const QVector<SettlementKind>& settlement_kinds();
 
+// What the partner's approved prepayments (advances) leave after every approved
+// settlement against them drew on them; negative when they drew more.
+double prepayment_left(const tl::db::ProcContext& p, const SettlementKind& kind, qint64 kid);
+
 void register_settlements(tl::db::ProcRegistry& r);
 
 }  // namespace tl::server::money

@@ -1,0 +1,164 @@
+// How fast the money windows answer over a long-kept journal: 1,000,000 movements of
+// money in a fresh account set on each engine (bank transfers, other income, expenses,
+// receivable settlements, prepayments and advances over ten accounts and three years),
+// then, as the windows read them through the layer:
+// - the account balances at the last day (every movement summed by account);
+// - the journal of one day with each movement's running balance (what came before the
+//   day summed by account, the day's movements summed in order);
+// - the settlement picker of a supplier with 10,000 outstanding purchase receipts among
+//   100,000.
+// Next to each, the floor: the same statement, prepared once and run by the engine's own
+// client library (sqlite3, libpq), every row held. Prints the medians and the ratios.
+//   money_bench [--movements N] [--receipts N] [--runs N] [--max-ms MS] [--picker-max-ms MS]
+// Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1 when
+// the balances or the journal took longer than --max-ms (1000 unless given) or the picker
+// longer than --picker-max-ms (500); 0: none.
+#include "bench_account_sets.h"
+#include "bench_timing.h"
+
+#include "money/journal_queries.h"
+#include "money/settlement_kind.h"
+#include "platform/db/dataset.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+namespace db = tl::db;
+using namespace bench;
+
+namespace {
+
+constexpr int kAccounts = 10;
+constexpr int kDays = 1000;
+const QDate kFirstDay(2024, 1, 1);
+
+// Day i % 1000 from 2024-01-01, at second i % 86400 of it.
+QString moment(db::Engine engine) {
+    if (engine == db::Engine::Postgres)
+        return QStringLiteral(
+            "timestamp '2024-01-01' + (i % 1000) * interval '1 day' + (i % 86400) * interval '1 second'");
+    return QStringLiteral("datetime('2024-01-01', '+' || (i % 1000) || ' days', '+' || (i % 86400) || ' seconds')");
+}
+
+// Approved headers of `table`, `count` of them numbered <prefix>i, with the columns and
+// the values (over i) given after the common ones.
+void headers(db::Connection& c, const char* table, const char* prefix, int count, const QString& columns,
+             const QString& values) {
+    c.exec(QStringLiteral("insert into %1 (dh, rq, wid, uid, bit_en, %2) select '%3' || cast(i as varchar(10)), %4, 1, "
+                          "1, 1, %5 from %6")
+               .arg(QLatin1String(table), columns, QLatin1String(prefix), moment(c.engine()), values,
+                    series(c.engine(), count)));
+}
+
+// Two lines of each header <prefix>i.
+void lines(db::Connection& c, const char* table, const char* prefix, int count, const QString& columns,
+           const QString& values) {
+    c.exec(QStringLiteral("insert into %1 (dh, %2) select '%3' || cast((i + 1) / 2 as varchar(10)), %4 from %5")
+               .arg(QLatin1String(table), columns, QLatin1String(prefix), values, series(c.engine(), count * 2)));
+}
+
+// The movements, in shares of the whole: 40 % bank transfers (two each), 20 % other income
+// and 20 % expense lines, 10 % receivable settlement lines, 5 % prepayments, 5 % advances.
+void fill_journal(db::Connection& c, int movements) {
+    db::Transaction t(c);
+    c.exec("insert into zl_zhanghu (name, wid, kind) select '账户' || cast(i as varchar(10)), 1, '银行存款类' from " +
+           series(c.engine(), kAccounts - 1));
+    c.exec("insert into zl_qy_kehu (K_code, K_name, qyid) values ('K01', '华南商行', 2)");
+    const QString account = QStringLiteral("(select min(autoid) from zl_zhanghu) + i % %1").arg(kAccounts);
+    const QString other = QStringLiteral("(select min(autoid) from zl_zhanghu) + (i + 1) % %1").arg(kAccounts);
+    const QString kid = QStringLiteral("(select min(autoid) from zl_qy_kehu)");
+    const int share = movements / 20;
+    headers(c, "a_bank_zhu", "BK", share * 4, "je, zhid_c, zhid_r", "1 + i % 97, " + account + ", " + other);
+    headers(c, "a_qtsr_zhu", "QT", share * 2, "zhid, fsid", account + ", 1");
+    lines(c, "a_qtsr_mx", "QT", share * 2, "kindid, je", "1, 1 + i % 89");
+    headers(c, "a_fykz_zhu", "FY", share * 2, "zhid, fsid", account + ", 1");
+    lines(c, "a_fykz_mx", "FY", share * 2, "kindid, je", "2, 1 + i % 83");
+    headers(c, "jxc_xs_ss_zhu", "SS", share, "kid, zhid, fsid", kid + ", " + account + ", 1");
+    lines(c, "jxc_xs_ss_mx", "SS", share, "yw_dh, fk_je", "'XC' || cast(i as varchar(10)), 1 + i % 79");
+    headers(c, "jxc_cg_yf_zhu", "CY", share, "kid, je, zhid, fsid", "1, 1 + i % 71, " + account + ", 1");
+    headers(c, "jxc_xs_ys_zhu", "XS", share, "kid, je, zhid, fsid", kid + ", 1 + i % 67, " + account + ", 1");
+    t.commit();
+}
+
+// Purchase receipts of ten suppliers, `count` in all; only the first supplier's still owe.
+void fill_receipts(db::Connection& c, int count) {
+    db::Transaction t(c);
+    c.exec(
+        "insert into zl_qy_gys (K_code, K_name, qyid) select 'G' || cast(i as varchar(10)), '供应商' || "
+        "cast(i as varchar(10)), 1 from " +
+        series(c.engine(), 10));
+    c.exec(QStringLiteral("insert into jxc_cg_rk_zhu (dh, rq, kid, wid, uid, bit_en, ys_je, ws_je) "
+                          "select 'RK' || cast(i as varchar(10)), %1, (select min(autoid) from zl_qy_gys) + i % 10, "
+                          "1, 1, 1, 100, case when i % 10 = 0 then 100 else 0 end from %2")
+               .arg(moment(c.engine()), series(c.engine(), count)));
+    t.commit();
+}
+
+struct Measured {
+    int rows = 0;
+    double ms = 0;
+    double floorMs = 0;
+};
+
+// The layer reading the statement into a dataset, as a window does, and the floor.
+Measured measure(db::Connection& c, Floor& floor, int id, const QString& sql, const QVariantList& params, int runs) {
+    Measured m;
+    db::Dataset rows(&c);
+    m.ms = medianMs(runs, [&](int) {
+        rows.open(sql, params);
+        m.rows = rows.recordCount();
+    });
+    FloorRow values;
+    for (const QVariant& v : params)
+        values.push_back(v.typeId() == QMetaType::QString ? text(v.toString()) : integer(v.toLongLong()));
+    floor.prepare(id, sql.toUtf8());
+    m.floorMs = medianMs(runs, [&](int) { floor.run(id, values); });
+    return m;
+}
+
+void report(const BenchEngine& engine, const char* what, const Measured& m) {
+    std::printf("%s: %s, %d rows in %.1f ms (median); floor %.1f ms; ratio %.2f\n", engine.label.c_str(), what, m.rows,
+                m.ms, m.floorMs, m.ms / m.floorMs);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const Options args(app.arguments());
+    const int movements = args.count("--movements", 1000000);
+    const int receipts = args.count("--receipts", 100000);
+    const int runs = args.count("--runs", 5);
+    const double maxMs = args.limit("--max-ms", 1000);
+    const double pickerMaxMs = args.limit("--picker-max-ms", 500);
+    double slowestPicker = 0;
+    const int status = run_on_account_sets(
+        "money_bench", "the balances or the journal", maxMs, [&](const BenchEngine& engine, db::Connection& c) {
+            fill_journal(c, movements);
+            fill_receipts(c, receipts);
+            c.exec(c.engine() == db::Engine::Postgres ? "vacuum analyze" : "analyze");
+            std::printf("%s: %d movements\n", engine.label.c_str(),
+                        c.scalar("select count(*) from va_rijirep").toInt());
+            const auto floor = engine.openFloor(engine.database);
+            const QDate last = kFirstDay.addDays(kDays - 1);
+            const tl::money::JournalQuery balances = tl::money::account_balances({last, {}, {}});
+            const Measured b = measure(c, *floor, 0, balances.sql, balances.params, runs);
+            report(engine, "account balances", b);
+            const QDate day = kFirstDay.addDays(kDays / 2);
+            const tl::money::JournalQuery journal = tl::money::journal_with_balances(day, day);
+            const Measured j = measure(c, *floor, 1, journal.sql, journal.params, runs);
+            report(engine, "journal of a day with running balances", j);
+            const qint64 supplier = c.scalar("select min(autoid) from zl_qy_gys").toLongLong();
+            const Measured p = measure(c, *floor, 2, tl::money::candidate_sql(tl::money::payable_settlement(), true),
+                                       {supplier, QStringLiteral("%%")}, runs);
+            report(engine, "settlement picker", p);
+            slowestPicker = std::max(slowestPicker, p.ms);
+            return std::max(b.ms, j.ms);
+        });
+    if (status == 0 && pickerMaxMs > 0 && slowestPicker > pickerMaxMs) {
+        std::fprintf(stderr, "money_bench: the settlement picker took %.3f ms, more than %.3f ms\n", slowestPicker,
+                     pickerMaxMs);
+        return 1;
+    }
+    return status;
+}

@@ -1,0 +1,47 @@
+#include "money/journal_queries.h"
+
+namespace tl::money {
+
+namespace {
+
+const QString kDay = QStringLiteral("yyyy-MM-dd");
+
+// A movement at 23:59:59 of the day counts for it: the journal keeps times to the second.
+QString end_of(const QDate& day) { return day.toString(kDay) + QStringLiteral(" 23:59:59"); }
+
+}  // namespace
+
+// The movements are summed by account key first and named after: the one pass over every
+// movement groups integers, not names.
+JournalQuery account_balances(const BalanceFilter& filter) {
+    JournalQuery q{QStringLiteral("select zhid, sum(je_r - je_c) je_yu from va_rijirep where rq <= ?"),
+                   {end_of(filter.end)}};
+    if (!filter.outletCode.isEmpty()) {
+        q.sql += QStringLiteral(" and wcode like ?");
+        q.params << filter.outletCode + QStringLiteral("%");
+    }
+    q.sql = "select Z.name zhname, S.je_yu from (" + q.sql + " group by zhid) S join zl_zhanghu Z on Z.autoid = S.zhid";
+    if (!filter.account.isEmpty()) {
+        q.sql += QStringLiteral(" where Z.name like ?");
+        q.params << QStringLiteral("%") + filter.account + QStringLiteral("%");
+    }
+    q.sql += QStringLiteral(" order by Z.name");
+    return q;
+}
+
+// The balance brought forward to the range, summed once per account, and the running sum
+// within the range: each movement is read twice at most, never once per movement listed.
+JournalQuery journal_with_balances(const QDate& first, const QDate& last) {
+    const QString start = first.toString(kDay) + QStringLiteral(" 00:00:00");
+    return {
+        QStringLiteral("with D as (select zhname, rq, dh, yw_kind, zhaiyao, je_r, je_c, wname, wcode, fsname,"
+                       " sum(je_r - je_c) over (partition by zhname order by rq) run from va_rijirep"
+                       " where rq >= ? and rq <= ?),"
+                       " B as (select zhname, sum(je_r - je_c) brought from va_rijirep where rq < ? group by zhname)"
+                       " select D.zhname, D.rq, D.dh, D.yw_kind, D.zhaiyao, D.je_r, D.je_c, '借' fangxiang,"
+                       " coalesce(B.brought, 0) + D.run je_yu, D.wname, D.fsname"
+                       " from D left join B on B.zhname = D.zhname order by D.zhname, D.rq"),
+        {start, end_of(last), start}};
+}
+
+}  // namespace tl::money
