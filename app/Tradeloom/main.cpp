@@ -2,6 +2,7 @@
 #include "money/register_money.h"
 #include "platform/ui/application.h"
 #include "production/register_production.h"
+#include "planning/register_planning.h"
 #include "purchasing/register_purchasing.h"
 #include "reports/register_reports.h"
 #include "sales/register_sales.h"
@@ -27,5 +28,6 @@ int main(int argc, char** argv) {
     tl::money::register_money();
     tl::sizecolour::register_sizecolour();
     tl::production::register_production();
+    tl::planning::register_planning();
     return tl::shell::run_client();
 }

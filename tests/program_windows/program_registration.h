@@ -3,6 +3,7 @@
 #include "masterdata/register_masterdata.h"
 #include "money/register_money.h"
 #include "production/register_production.h"
+#include "planning/register_planning.h"
 #include "purchasing/register_purchasing.h"
 #include "reports/register_reports.h"
 #include "sales/register_sales.h"
@@ -24,6 +25,7 @@ inline void register_program_windows() {
     tl::money::register_money();
     tl::sizecolour::register_sizecolour();
     tl::production::register_production();
+    tl::planning::register_planning();
 }
 
 }  // namespace tl::test
