@@ -151,7 +151,7 @@ void Tfrm_zl_bom_zhu::Action_delExecute() {
 // last showed). The window closes either way.
 void Tfrm_zl_bom_zhu::Action_okExecute() {
     tl::db::Dataset& bom = *grid()->dataset();
-    if (caller_label == QLatin1String("生产任务单") && frm_jxc_scrw_mx && bom.recNo() >= 0) {
+    if (caller_label == QStringLiteral("生产任务单") && frm_jxc_scrw_mx && bom.recNo() >= 0) {
         const QString dh = bom.field("dh").asString();
         frm_jxc_scrw_mx->takeProduct(bom.field("h_code").asString(), bom_quantity(dh), bom_materials(dh), {});
     }

@@ -52,6 +52,7 @@ Tfrm_jxc_scrw_dddh::Tfrm_jxc_scrw_dddh(QWidget* owner)
     bar->addButton("tb_ok", "Action_ok", QStringLiteral("确定[&O]"), [this] { Action_okExecute(); });
     bar->addButton("tb_excel", "Action_excel", QStringLiteral("导出[&E]"),
                    [this] { tl::xlsx::export_grids_eh_to_excel({grid()}); });
+    bar->addHidden("Action_mx_select", QStringLiteral("订单明细"), [this] { Action_mx_selectExecute(); });
     bar->addButton("tb_close", "Action_close", QStringLiteral("退出[&X]"), [this] { close(); });
 
     auto* filters = new tl::ui::FilterPanel(QStringLiteral("过滤条件"));

@@ -20,9 +20,9 @@ QComboBox* items(const QStringList& texts) {
 
 // The date column each date kind filters by; an empty kind is the entry date.
 QString date_column(const QString& kind) {
-    if (kind == QLatin1String("开始生产日期")) return QStringLiteral("ZH.beg_rq");
-    if (kind == QLatin1String("计划完成日期")) return QStringLiteral("ZH.jhend_rq");
-    if (kind == QLatin1String("实际完成日期")) return QStringLiteral("ZH.sjend_rq");
+    if (kind == QStringLiteral("开始生产日期")) return QStringLiteral("ZH.beg_rq");
+    if (kind == QStringLiteral("计划完成日期")) return QStringLiteral("ZH.jhend_rq");
+    if (kind == QStringLiteral("实际完成日期")) return QStringLiteral("ZH.sjend_rq");
     return QStringLiteral("ZH.rq");
 }
 
@@ -62,8 +62,8 @@ QString TaskFilters::condition(QVariantList& params) const {
             sql += QLatin1String(text);
             params << QLatin1Char('%') + box->text() + QLatin1Char('%');
         }
-    if (finished_->currentText() == QLatin1String("是")) sql += QStringLiteral(" and ZH.bit_end=1");
-    if (finished_->currentText() == QLatin1String("否")) sql += QStringLiteral(" and ZH.bit_end=0");
+    if (finished_->currentText() == QStringLiteral("是")) sql += QStringLiteral(" and ZH.bit_end=1");
+    if (finished_->currentText() == QStringLiteral("否")) sql += QStringLiteral(" and ZH.bit_end=0");
     if (differs_->isChecked()) sql += QStringLiteral(" and ZH.jh_sl<>ZH.sj_sl");
     const double ratio = ratio_->text().trimmed().toDouble();
     if (ratio != 0) {

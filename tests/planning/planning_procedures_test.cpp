@@ -15,8 +15,9 @@ namespace {
 
 class PlanningProcedures : public DocumentTest {
 protected:
-    QString numberOf(Connection& c, const QString& key) const {
-        return NamedValues{{"rq", "2024-03-10 09:30:00"}, {"wid", 1}, {"uid", operatorId()}, {"my_head", ""}}
+    QString numberOf(Connection& c, const QString& key) const { return numberOf(c, key, operatorId()); }
+    static QString numberOf(Connection& c, const QString& key, qint64 uid) {
+        return NamedValues{{"rq", "2024-03-10 09:30:00"}, {"wid", 1}, {"uid", uid}, {"my_head", ""}}
             .call(c, key + "_zhu_dh")
             .output("dh")
             .toString();
@@ -105,8 +106,9 @@ TEST_P(PlanningProcedures, ConcurrentClientsNeverShareANumber) {
     const int clients = GetParam() == Engine::Postgres ? 20 : 4;
     QMutex lock;
     QStringList numbers;
+    const qint64 uid = operatorId();
     const QStringList errors = run_concurrent_clients(settings(), clients, [&](Connection& c, int client) {
-        const QString dh = numberOf(c, client % 2 ? "zl_bom" : "jxc_scrw");
+        const QString dh = numberOf(c, client % 2 ? "zl_bom" : "jxc_scrw", uid);
         QMutexLocker hold(&lock);
         numbers << dh;
     });

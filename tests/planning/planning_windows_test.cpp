@@ -2,10 +2,12 @@
 // task filled from it and from a sales order, the deletes that ask once, the saves that
 // number only what passes its checks, and the finished task an operator cannot change.
 #include "docengine/document_model.h"
+#include "planning/bom_editor.h"
 #include "planning/bom_window.h"
 #include "planning/register_planning.h"
 #include "planning/task_editor.h"
 #include "planning/task_line_picker.h"
+#include "planning/task_window.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
 #include "production/production_fixture.h"
@@ -17,7 +19,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace tl::test {
@@ -131,8 +132,7 @@ TEST_P(PlanningWindows, SalesOrderPlansTheLatestBomTimesTheOrderedQuantity) {
     ASSERT_EQ(orders->dataset()->recordCount(), 1);
     trigger(import, "Action_ok");  // no order opened yet: nothing happens
     EXPECT_TRUE(control(task, "Edit_h_code")->text().isEmpty());
-    QTest::mouseDClick(orders->viewport(), Qt::LeftButton, {},
-                       orders->visualRect(orders->model()->index(0, 0)).center());
+    trigger(import, "Action_mx_select");  // a double click on the order
     trigger(import, "Action_ok");
     EXPECT_EQ(control(task, "Edit_dd_dh")->text(), order);
     EXPECT_EQ(control(task, "Edit_jh_sl")->text(), "5");

@@ -18,7 +18,8 @@ void number(tl::db::ProcContext& p, const PlanDocument& doc) {
     if (!head.isEmpty() && head != doc.prefix)
         p.fail(QStringLiteral("单号前缀“%1”不是%2的前缀“%3”。").arg(head, doc.caption, doc.prefix));
     const QString dh = document_number(doc.prefix, rq, next_number(p.conn, doc.key + QStringLiteral("_zhu_dh")));
-    p.conn.exec("insert into " + doc.header() + " (dh, rq, wid, uid) values (?, ?, ?, ?)", {dh, rq, wid, uid});
+    // the product comes with the first line saved, in the same transaction
+    p.conn.exec("insert into " + doc.header() + " (dh, rq, wid, uid, hid) values (?, ?, ?, ?, 0)", {dh, rq, wid, uid});
     p.setOutput(4, dh);
 }
 
