@@ -39,10 +39,10 @@ Tfrm_zl_bom_zhu::Tfrm_zl_bom_zhu(QWidget* owner)
     bar->addButton("tb_scrw", "Action_ok", QStringLiteral("生成任务单"), [this] { Action_okExecute(); });
     bar->addButton("tb_add", "Action_add", QStringLiteral("增加[&A]"), [this] { openEditor({}); });
     bar->addButton("tb_del", "Action_del", QStringLiteral("删除[&D]"), [this] { Action_delExecute(); });
-    bar->addButton("tb_edit", "Action_edit", QStringLiteral("修改[&S]"), [this] {
+    bar->addButton("tb_edit", "Action_edit", QStringLiteral("修改[&M]"), [this] {
         if (grid()->dataset()->recNo() >= 0) openEditor(grid()->dataset()->field("dh").asString());
     });
-    bar->addButton("tb_excel", "Action_excel", QStringLiteral("导出[&Q]"),
+    bar->addButton("tb_excel", "Action_excel", QStringLiteral("导出[&E]"),
                    [this] { tl::xlsx::export_grids_eh_to_excel({grid()}); });
     bar->addButton("tb_select", "Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
     bar->addButton("ToolButton12", "Action_chonglu", QStringLiteral("重录[&Q]"), [this] {
@@ -101,15 +101,9 @@ void Tfrm_zl_bom_zhu::Action_selectExecute() {
                   "ZH.h_sl,ZH.dh,ZH.hid from zl_bom_zhu ZH INNER JOIN zl_hp H ON H.autoid=ZH.hid" + kGoodsJoins +
                   " where 1=1";
     QVariantList params;
-    const QList<std::pair<QLineEdit*, const char*>> filters = {{code_, " and H.h_code like ?"},
-                                                               {name_, " and H.h_name like ?"},
-                                                               {model_, " and H.h_xh like ?"},
-                                                               {memo_, " and H.memo like ?"}};
-    for (const auto& [box, condition] : filters)
-        if (!box->text().isEmpty()) {
-            sql += QLatin1String(condition);
-            params << QLatin1Char('%') + box->text() + QLatin1Char('%');
-        }
+    const std::pair<QLineEdit*, const char*> filters[] = {
+        {code_, "H.h_code"}, {name_, "H.h_name"}, {model_, "H.h_xh"}, {memo_, "H.memo"}};
+    for (const auto& [box, column] : filters) add_like(sql, params, box->text(), {QString::fromLatin1(column)});
     showRows(shengchan("adoq_zl_bom_zhu"), sql + " order by ZH.dh", params);
     clicked_grid = 0;
     shengchan("adoq_zl_bom_mx").open(bom_components_sql(QStringLiteral("M.dh=?")), {QString()});

@@ -26,17 +26,6 @@ QLineEdit* hinted(const char* hint) {
     return box;
 }
 
-// A condition matching `text` in any of `columns`, or nothing for an empty text.
-void add_like(QString& sql, QVariantList& params, const QString& text, const QStringList& columns) {
-    if (text.isEmpty()) return;
-    QStringList any;
-    for (const QString& column : columns) {
-        any << column + QStringLiteral(" like ?");
-        params << QLatin1Char('%') + text + QLatin1Char('%');
-    }
-    sql += " and (" + any.join(QStringLiteral(" or ")) + ")";
-}
-
 }  // namespace
 
 Tfrm_jxc_scrw_dddh::Tfrm_jxc_scrw_dddh(QWidget* owner)

@@ -18,4 +18,14 @@ tl::db::Dataset& shengchan(const char* name) {
     return tl::shell::module_dataset(QStringLiteral("DM_SHENGCHAN"), QString::fromLatin1(name));
 }
 
+void add_like(QString& sql, QVariantList& params, const QString& text, const QStringList& columns) {
+    if (text.isEmpty()) return;
+    QStringList any;
+    for (const QString& column : columns) {
+        any << column + QStringLiteral(" like ?");
+        params << QLatin1Char('%') + text + QLatin1Char('%');
+    }
+    sql += " and (" + any.join(QStringLiteral(" or ")) + ")";
+}
+
 }  // namespace tl::planning

@@ -52,16 +52,9 @@ QString TaskFilters::condition(QVariantList& params) const {
     QString sql = column + " >= ? and " + column + " <= ?";
     params << from_->date().toString(QStringLiteral("yyyy-MM-dd 00:00:00"))
            << to_->date().toString(QStringLiteral("yyyy-MM-dd 23:59:59"));
-    const QList<std::pair<QLineEdit*, const char*>> likes = {{summary_, " and ZH.zhaiyao like ?"},
-                                                             {code_, " and H.h_code like ?"},
-                                                             {name_, " and H.h_name like ?"},
-                                                             {model_, " and H.h_xh like ?"},
-                                                             {number_, " and ZH.dh like ?"}};
-    for (const auto& [box, text] : likes)
-        if (!box->text().isEmpty()) {
-            sql += QLatin1String(text);
-            params << QLatin1Char('%') + box->text() + QLatin1Char('%');
-        }
+    const std::pair<QLineEdit*, const char*> filters[] = {
+        {summary_, "ZH.zhaiyao"}, {code_, "H.h_code"}, {name_, "H.h_name"}, {model_, "H.h_xh"}, {number_, "ZH.dh"}};
+    for (const auto& [box, column] : filters) add_like(sql, params, box->text(), {QString::fromLatin1(column)});
     if (finished_->currentText() == QStringLiteral("是")) sql += QStringLiteral(" and ZH.bit_end=1");
     if (finished_->currentText() == QStringLiteral("否")) sql += QStringLiteral(" and ZH.bit_end=0");
     if (differs_->isChecked()) sql += QStringLiteral(" and ZH.jh_sl<>ZH.sj_sl");

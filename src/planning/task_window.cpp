@@ -25,10 +25,10 @@ Tfrm_jxc_scrw_zhu::Tfrm_jxc_scrw_zhu(QWidget* owner)
       filters_(new TaskFilters) {
     tl::ui::ActionBar* bar = actions();
     bar->addButton("tb_add", "Action_add", QStringLiteral("增加[&A]"), [this] { openEditor({}); });
-    bar->addButton("tb_edit", "Action_edit", QStringLiteral("修改[&S]"), [this] {
+    bar->addButton("tb_edit", "Action_edit", QStringLiteral("修改[&M]"), [this] {
         if (grid()->dataset()->recNo() >= 0) openEditor(grid()->dataset()->field("dh").asString());
     });
-    bar->addButton("tb_excel", "Action_excel", QStringLiteral("导出[&Q]"),
+    bar->addButton("tb_excel", "Action_excel", QStringLiteral("导出[&E]"),
                    [this] { tl::xlsx::export_grids_eh_to_excel({grid()}); });
     bar->addButton("tb_select", "Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
     bar->addButton("ToolButton12", "Action_chonglu", QStringLiteral("重录[&Q]"), [this] { filters_->reset(); });
