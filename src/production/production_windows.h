@@ -2,18 +2,19 @@
 // "领用管理", "退还管理 " and "产品入仓": the goods document window on the material issue's,
 // the material return's and the production receipt's descriptors.
 #include "docengine/goods_document_window.h"
+#include "production/task_line_taker.h"
 
 #include <QPointer>
 
 namespace tl::production {
 
-class Tfrm_jxc_ling_zhu : public tl::docengine::GoodsDocumentWindow {
+class Tfrm_jxc_ling_zhu : public TaskLineTakerWindow {
     Q_OBJECT
 public:
     explicit Tfrm_jxc_ling_zhu(QWidget* owner);
 };
 
-class Tfrm_jxc_ltui_zhu : public tl::docengine::GoodsDocumentWindow {
+class Tfrm_jxc_ltui_zhu : public TaskLineTakerWindow {
     Q_OBJECT
 public:
     explicit Tfrm_jxc_ltui_zhu(QWidget* owner);

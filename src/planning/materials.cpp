@@ -1,0 +1,30 @@
+#include "planning/materials.h"
+
+#include "platform/db/dataset.h"
+#include "shell/class_pub.h"
+#include "shell/dm.h"
+
+namespace tl::planning {
+
+QVector<Material> bom_materials(const QString& dh, double factor) {
+    tl::db::Dataset q(tl::shell::DM->adoc_main);
+    q.open(QStringLiteral("select H.h_code,M.h_sl from zl_bom_mx M join zl_hp H on H.autoid=M.hid where M.dh=?"
+                          " order by M.autoid"),
+           {dh});
+    QVector<Material> materials;
+    q.forEachRow([&] { materials.append({q.field("h_code").asString(), q.field("h_sl").asDouble() * factor}); });
+    return materials;
+}
+
+double bom_quantity(const QString& dh) {
+    return tl::shell::query_value(QStringLiteral("select h_sl as zhi from zl_bom_zhu where dh=?"), {dh}).toDouble();
+}
+
+QString latest_bom(const QString& productCode) {
+    return tl::shell::query_value(
+        QStringLiteral("select ZH.dh as zhi from zl_bom_zhu ZH join zl_hp H on H.autoid=ZH.hid where H.h_code=?"
+                       " order by ZH.rq desc, ZH.dh desc"),
+        {productCode});
+}
+
+}  // namespace tl::planning

@@ -1,0 +1,20 @@
+#pragma once
+// The material lines a task takes over from a bill of materials.
+#include <QString>
+#include <QVector>
+
+namespace tl::planning {
+
+struct Material {
+    QString code;
+    double quantity = 0;
+};
+
+// The components of BOM `dh`, each at its BOM quantity times `factor`.
+QVector<Material> bom_materials(const QString& dh, double factor = 1);
+// The product quantity BOM `dh` is stated for.
+double bom_quantity(const QString& dh);
+// The product's latest BOM (the one numbered last), "" when it has none.
+QString latest_bom(const QString& productCode);
+
+}  // namespace tl::planning

@@ -1,0 +1,269 @@
+#include "planning/plan_editor.h"
+
+#include "planning/plan_sql.h"
+#include "platform/db/connection.h"
+#include "platform/db/dataset.h"
+#include "platform/db/error.h"
+#include "platform/db/named_call.h"
+#include "platform/ui/data_grid.h"
+#include "platform/ui/filter_panel.h"
+#include "platform/ui/grid_layout.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/messages.h"
+#include "shell/class_pub.h"
+#include "shell/data_modules.h"
+#include "shell/dm.h"
+#include "shell/sign_in_context.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tl::planning {
+
+namespace {
+
+using tl::shell::DM;
+
+QLineEdit* read_only_box() {
+    auto* box = new QLineEdit;
+    box->setReadOnly(true);
+    box->setEnabled(false);
+    return box;
+}
+
+// The goods item a typed text names: the exact code, else the one enabled item whose
+// code, pinyin, name, model or barcode contains it; 0 when none or several.
+qint64 find_goods(const QString& typed) {
+    if (const qint64 exact = goods_by_code(typed)) return exact;
+    const QString like = QLatin1Char('%') + typed + QLatin1Char('%');
+    tl::db::Dataset q(DM->adoc_main);
+    q.open(
+        "select autoid from zl_hp where bit_en=1 and (h_code like ? or h_pym like ? or h_name like ?"
+        " or h_xh like ? or h_tm like ?)",
+        {like, like, like, like, like});
+    return q.recordCount() == 1 ? q.field("autoid").asLargeInt() : 0;
+}
+
+QVector<tl::ui::GridColumn> line_columns(const PlanEditorLook& look) {
+    QVector<tl::ui::GridColumn> columns;
+    const QList<std::pair<const char*, const char*>> goods = {
+        {"h_code", "编码"}, {"h_tm", "条码"},     {"h_pym", "拼音码"}, {"h_name", "名称"}, {"h_xh", "型号"},
+        {"h_kind", "类别"}, {"h_pinpai", "品牌"}, {"h_jldw", "单位"},  {"h_gys", "供应商"}};
+    for (const auto& [field, title] : goods) {
+        tl::ui::GridColumn c{QString::fromLatin1(field), QString::fromUtf8(title)};
+        c.readOnly = columns.size() > 0;
+        columns << c;
+    }
+    for (const QString& field : look.quantities) columns << tl::ui::GridColumn{field, field};
+    columns << tl::ui::GridColumn{"dh", "dh", 80, false} << tl::ui::GridColumn{"hid", "hid", 60, false};
+    for (const QString& field : look.lineTexts) columns << tl::ui::GridColumn{field, field, 150};
+    return columns;
+}
+
+}  // namespace
+
+qint64 goods_by_code(const QString& code) {
+    return tl::shell::query_value("select autoid as zhi from zl_hp where h_code=?", {code}).toLongLong();
+}
+
+PlanEditor::PlanEditor(QWidget* owner, const PlanEditorLook& look)
+    : ToolWindow(owner, look.instanceName, look.caption, {900, 560}),
+      look_(look),
+      lines_(tl::shell::module_dataset(QStringLiteral("DM_SHENGCHAN"), look.linesQuery)) {
+    tl::ui::ActionBar* bar = actions();
+    bar->addButton("tb_add", "Action_add", QStringLiteral("增加[&A]"), [this] { showDocument({}); });
+    bar->addButton("tb_del", "Action_del", QStringLiteral("删除[&D]"), [this] { Action_delExecute(); });
+    bar->addButton("tb_save", "Action_save", QStringLiteral("保存[&S]"), [this] { Action_saveExecute(); });
+    bar->addButton("tb_addrow", "Action_rowadd", QStringLiteral("增加行"), [this] { Action_rowaddExecute(); });
+    bar->addButton("tb_delrow", "Action_rowdel", QStringLiteral("删除行"), [this] { Action_rowdelExecute(); });
+    bar->addButton("tb_close", "Action_close", QStringLiteral("退出[&C]"), [this] { close(); });
+
+    const QString boxes = look.codeControl.chopped(6);  // "DBEdit_" or "Edit_"
+    header_ = new tl::ui::FilterPanel(QString(), this, 4);
+    code_ = header_->add(QStringLiteral("产品编码："), new QLineEdit, look.codeControl);
+    name_ = header_->add(QStringLiteral("产品名称："), read_only_box(), boxes + "h_name");
+    model_ = header_->add(QStringLiteral("产品型号："), read_only_box(), boxes + "h_xh");
+    unit_ = header_->add(look.unitLabel, read_only_box(), boxes + "h_jldw");
+    number_ = header_->add(QStringLiteral("单号："), read_only_box(), boxes + "dh");
+    addToBody(header_);
+    connect(code_, &QLineEdit::returnPressed, this, [this] {
+        tl::ui::run_guarded([this] {
+            const qint64 hid = find_goods(code_->text().remove(u'\''));
+            if (hid == 0) {
+                tl::ui::show_message(QStringLiteral("货品编码不存在，请重新录入！"));
+                return;
+            }
+            setProduct(tl::shell::query_value("select h_code as zhi from zl_hp where autoid=?", {hid}));
+        });
+    });
+
+    grid_ = new tl::ui::DataGrid;
+    grid_->setObjectName(QStringLiteral("DBGridEh1"));
+    grid_->setColumns(line_columns(look));
+    grid_->setTotals({9});
+    grid_->setStriping(tl::ui::Striping::CellColour);
+    grid_->setEnterMovesColumn(true);
+    grid_->setDataset(&lines_);
+    addToBody(grid_, 1);
+    status_ = new QLabel;
+    status_->setObjectName(QStringLiteral("panel_err"));
+    status_->setStyleSheet(QStringLiteral("QLabel { color: red; background: white; font-weight: bold; }"));
+    addToBody(status_);
+    connect(&lines_, &tl::db::Dataset::posted, this, [this] { tl::ui::run_guarded([this] { resolveTypedLine(); }); });
+}
+
+QString PlanEditor::number() const { return number_->text(); }
+QString PlanEditor::statusText() const { return status_->text(); }
+void PlanEditor::say(const QString& text) { status_->setText(text); }
+
+void PlanEditor::refuse(const QString& text) {
+    say(text);
+    throw tl::ui::AbortAction{};
+}
+
+qint64 PlanEditor::productId() const { return goods_by_code(code_->text()); }
+
+QString PlanEditor::lineText(int row, const QString& field) const {
+    const QString text = lines_.value(row, field).toString().trimmed();
+    return text.isEmpty() ? QStringLiteral("0") : text;
+}
+
+void PlanEditor::showDocument(const QString& dh) {
+    say({});
+    number_->setText(dh);
+    lines_.open(look_.linesSql, {dh});
+    tl::ui::apply_grid_layout(*grid_, tl::ui::layout_path(look_.layoutFile));
+    const QString product = tl::shell::query_value(
+        "select H.h_code as zhi from " + look_.key + "_zhu ZH join zl_hp H on H.autoid=ZH.hid where ZH.dh=?", {dh});
+    if (!setProduct(product))
+        for (QLineEdit* box : {code_, name_, model_, unit_}) box->clear();
+    code_->setEnabled(true);
+    showHeader(dh);
+}
+
+bool PlanEditor::setProduct(const QString& code) {
+    tl::db::Dataset q(DM->adoc_main);
+    q.open(
+        "select H.h_code,H.h_name,H.h_xh,J.name h_jldw from zl_hp H left outer join zl_h_jldw J"
+        " on J.autoid=H.h_jid where H.h_code=?",
+        {code});
+    if (q.isEmpty()) return false;
+    code_->setText(q.field("h_code").asString());
+    name_->setText(q.field("h_name").asString());
+    model_->setText(q.field("h_xh").asString());
+    unit_->setText(q.field("h_jldw").asString());
+    return true;
+}
+
+void PlanEditor::addLine(const QString& code, const QVariantMap& quantities) {
+    const qint64 hid = goods_by_code(code);
+    if (hid == 0) return;
+    lines_.append();
+    for (auto it = quantities.begin(); it != quantities.end(); ++it) lines_.setValue(it.key(), it.value());
+    fillLine(hid);
+}
+
+// A code typed into a line takes the goods item it names with its columns.
+void PlanEditor::resolveTypedLine() {
+    if (lines_.recNo() < 0) return;
+    const QString typed = lines_.field("h_code").asString().remove(u'\'').trimmed();
+    if (typed.isEmpty()) return;
+    if (goods_by_code(typed) == lines_.field("hid").asLargeInt()) return;
+    const qint64 hid = find_goods(typed);
+    if (hid == 0) {
+        tl::ui::show_message(QStringLiteral("货品编码不存在，请重新录入！"));
+        return;
+    }
+    lines_.edit();
+    fillLine(hid);
+}
+
+// Writes the goods columns of `hid` into the line being edited and posts it.
+void PlanEditor::fillLine(qint64 hid) {
+    tl::db::Dataset q(DM->adoc_main);
+    q.open("select " + kGoodsColumns + "H.autoid hid from zl_hp H" + kGoodsJoins + " where H.autoid=?", {hid});
+    if (q.isEmpty()) q.open("select h_code,h_name,h_xh,autoid hid from zl_hp where autoid=?", {hid});
+    for (int i = 0; i < q.fieldCount(); ++i) lines_.setValue(q.fieldName(i), q.field(i).value());
+    lines_.post();
+}
+
+void PlanEditor::Action_rowaddExecute() {
+    lines_.append();
+    for (const QString& field : look_.quantities) lines_.setValue(field, 0);
+    lines_.post();
+    grid_->setFocus();
+    grid_->setCurrentColumn(0);
+}
+
+// A stored line leaves the server at once; a line never saved only leaves the grid.
+void PlanEditor::Action_rowdelExecute() {
+    if (lines_.isEmpty() || lines_.recNo() < 0) return;
+    const qint64 hid = lines_.field("hid").asLargeInt();
+    const QString dh = number();
+    const bool stored =
+        !dh.isEmpty() && hid != 0 &&
+        tl::shell::query_value("select count(1) as zhi from " + look_.key + "_mx where dh=? and hid=?", {dh, hid})
+                .toInt() > 0;
+    if (stored) {
+        if (look_.askBeforeLineDelete && !tl::ui::ask_yes_no(QStringLiteral("真的要删除吗？删除数据将不能恢复")))
+            return;
+        deleteLine(dh, hid);
+    }
+    lines_.remove();
+}
+
+void PlanEditor::Action_saveExecute() {
+    const qint64 product = productId();
+    if (product == 0) {
+        tl::ui::show_message(QStringLiteral("产品编码不存在，请重新录入。"), tl::ui::kTitleTipInfo);
+        return;
+    }
+    checkHeader();
+    if (lines_.isEmpty()) refuse(QStringLiteral("明细中录入货品信息后再保存"));
+    for (int row = 0; row < lines_.recordCount(); ++row)
+        if (goods_by_code(lines_.value(row, "h_code").toString()) == 0)
+            refuse(QStringLiteral("货品编码为空或不正确,请重新选择"));
+    tl::db::Connection& c = *DM->adoc_main;
+    QString dh = number();
+    try {
+        tl::db::in_transaction(c, [&] {
+            if (dh.isEmpty()) {
+                const QString rq = tl::shell::server_date_minus(nullptr, QStringLiteral("0"))
+                                       .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+                dh = tl::db::call(c, look_.key + QStringLiteral("_zhu_dh"),
+                                  {{"rq", rq},
+                                   {"wid", tl::shell::cur_wid},
+                                   {"uid", tl::shell::cur_uid},
+                                   {"my_head", look_.prefix}})
+                         .output("dh")
+                         .toString();
+            }
+            for (int row = 0; row < lines_.recordCount(); ++row) saveLine(c, dh, product, row);
+        });
+    } catch (const tl::db::DbError& e) {
+        say(QStringLiteral("保存失败"));
+        tl::ui::show_message(e.text(), tl::ui::kTitleTipInfo);
+        return;
+    }
+    showDocument(dh);
+    say(QStringLiteral("保存成功"));
+}
+
+// Asked once; 否 keeps the editor as it is, edits and all.
+void PlanEditor::Action_delExecute() {
+    const QString dh = number();
+    if (dh.isEmpty()) return;
+    if (!tl::ui::ask_yes_no(QStringLiteral("真的要删除吗？删除数据将不能恢复"))) return;
+    const qint64 product =
+        tl::shell::query_value("select hid as zhi from " + look_.key + "_zhu where dh=?", {dh}).toLongLong();
+    try {
+        deleteDocument(dh, product);
+    } catch (const tl::db::DbError& e) {
+        tl::ui::show_message(QStringLiteral("执行失败！") + e.text(), tl::ui::kTitleTipInfo);
+        return;
+    }
+    showDocument({});
+    documentDeleted();
+}
+
+}  // namespace tl::planning

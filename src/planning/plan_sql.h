@@ -1,0 +1,44 @@
+#pragma once
+// The SQL the BOM and task windows share: every grid of theirs starts with the goods
+// columns of its product or material, read over the goods H with its category, brand,
+// unit (all required) and supplier.
+#include <QString>
+
+namespace tl::planning {
+
+inline const QString kGoodsColumns = QStringLiteral(
+    "H.h_code,H.h_tm,H.h_pym,H.h_name,H.h_xh,L.name h_kind,P.name h_pinpai,J.name h_jldw,G.k_name h_gys,");
+inline const QString kGoodsJoins = QStringLiteral(
+    " INNER JOIN zl_h_kind L ON H.h_kindid=L.autoid INNER JOIN zl_h_pinpai P ON H.h_pid=P.autoid"
+    " INNER JOIN zl_h_jldw J ON H.h_jid=J.autoid LEFT OUTER JOIN zl_qy_gys G ON H.h_gid=G.autoid ");
+
+// The components of BOM `dh` (bound), or with `byProduct` those of every BOM of the
+// product `hid` (bound).
+inline QString bom_components_sql(const QString& condition) {
+    return "select " + kGoodsColumns +
+           "M.h_sl,M.dh,M.hid from zl_bom_mx M INNER JOIN zl_bom_zhu ZH ON ZH.dh=M.dh"
+           " INNER JOIN zl_hp H ON H.autoid=M.hid" +
+           kGoodsJoins + " where " + condition + " order by M.autoid";
+}
+
+// The task list's columns from jxc_scrw_zhu ZH, followed by the condition.
+inline QString task_sql(const QString& condition) {
+    return "select ZH.dh,ZH.rq,ZH.beg_rq,ZH.jhend_rq,ZH.sjend_rq,BM.name bm_name,Y.y_name sell_name,W.name wd,"
+           "ZH.dd_dh,ZH.zhaiyao," +
+           kGoodsColumns +
+           "ZH.jh_sl,ZH.sj_sl,ZH.hid,ZH.bit_end,U.usercode,U.username from jxc_scrw_zhu ZH"
+           " INNER JOIN zl_hp H ON H.autoid=ZH.hid" +
+           kGoodsJoins +
+           " LEFT OUTER JOIN zl_bumen BM ON ZH.bmid=BM.autoid LEFT OUTER JOIN zl_yg Y ON ZH.sellid=Y.autoid"
+           " LEFT OUTER JOIN csys_wd W ON ZH.wid=W.autoid LEFT OUTER JOIN csys_user U ON ZH.uid=U.autoid where " +
+           condition;
+}
+
+// The material lines of task `dh` (bound), after `leading` columns ("0 bit_check,").
+inline QString task_lines_sql(const QString& leading = {}) {
+    return "select " + leading + kGoodsColumns +
+           "M.jh_sl,M.sj_sl,M.dh,M.hid,M.memo from jxc_scrw_mx M INNER JOIN zl_hp H ON H.autoid=M.hid" + kGoodsJoins +
+           " where M.dh=? order by M.autoid";
+}
+
+}  // namespace tl::planning

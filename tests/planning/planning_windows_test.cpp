@@ -1,0 +1,245 @@
+// The BOM and task windows driven offscreen by objectName: a BOM made in its editor, a
+// task filled from it and from a sales order, the deletes that ask once, the saves that
+// number only what passes its checks, and the finished task an operator cannot change.
+#include "docengine/document_model.h"
+#include "planning/bom_editor.h"
+#include "planning/bom_window.h"
+#include "planning/register_planning.h"
+#include "planning/task_editor.h"
+#include "planning/task_line_picker.h"
+#include "planning/task_window.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/data_grid.h"
+#include "production/production_fixture.h"
+#include "shell/sign_in_context.h"
+#include "shell/window_openers.h"
+#include "support/message_script_guard.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace tl::test {
+namespace {
+
+using tl::planning::PlanEditor;
+
+class PlanningWindows : public ProductionTest {
+protected:
+    void SetUp() override {
+        ProductionTest::SetUp();
+        if (IsSkipped()) return;
+        tl::planning::register_planning();
+        for (const char* file :
+             {"set/zl_bom.ini", "set/jxc_scrw_zhu.ini", "set/jxc_scrw_mx.ini", "set/jxc_scrw_tishi.ini"})
+            copy_beside_program(file);
+    }
+    void TearDown() override {
+        for (QWidget* window : {static_cast<QWidget*>(tl::planning::frm_jxc_scrw_mx.data()),
+                                static_cast<QWidget*>(tl::planning::frm_zl_bom_mx.data()),
+                                static_cast<QWidget*>(tl::planning::frm_zl_bom_zhu.data()),
+                                static_cast<QWidget*>(tl::planning::frm_jxc_scrw_zhu.data()),
+                                static_cast<QWidget*>(tl::planning::frm_jxc_scrw_tishi.data())})
+            delete window;
+        ProductionTest::TearDown();
+    }
+
+    template <class T = QLineEdit>
+    static T* control(QWidget* window, const char* name) {
+        T* found = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    static void type(QWidget* window, const char* name, const QString& text) { control(window, name)->setText(text); }
+    static QStringList lines(PlanEditor* editor, const char* quantity) {
+        QStringList shown;
+        auto* grid = control<tl::ui::DataGrid>(editor, "DBGridEh1");
+        for (int row = 0; row < grid->dataset()->recordCount(); ++row)
+            shown << grid->dataset()->value(row, "h_code").toString() + " " +
+                         QString::number(grid->dataset()->value(row, quantity).toDouble());
+        return shown;
+    }
+
+    // A BOM for B1 stated for one, of A1 and A2 in these quantities, saved in its editor.
+    QString bom(double a1, double a2) {
+        tl::shell::open_registered_window("Tfrm_zl_bom_zhu", nullptr);
+        trigger(tl::planning::frm_zl_bom_zhu, "Action_add");
+        PlanEditor* editor = tl::planning::frm_zl_bom_mx;
+        type(editor, "DBEdit_h_code", "B1");
+        editor->setProduct("B1");
+        type(editor, "DBEdit_h_sl", "1");
+        editor->addLine("A1", {{"h_sl", a1}});
+        if (a2 != 0) editor->addLine("A2", {{"h_sl", a2}});
+        trigger(editor, "Action_save");
+        EXPECT_EQ(editor->statusText(), "保存成功");
+        return editor->number();
+    }
+    tl::planning::Tfrm_jxc_scrw_mx* newTask() {
+        tl::shell::open_registered_window("Tfrm_jxc_scrw_zhu", nullptr);
+        trigger(tl::planning::frm_jxc_scrw_zhu, "Action_add");
+        return tl::planning::frm_jxc_scrw_mx;
+    }
+    void chooseCharge(QWidget* editor) {
+        control<QComboBox>(editor, "Combox_bmid")->setCurrentText("综合部");
+        control<QComboBox>(editor, "Combox_sellid")->setCurrentText("李四");
+    }
+    // A sales order of `quantity` B1 dated today; its number.
+    QString salesOrder(double quantity) {
+        exec("insert into zl_qy_kehu (K_code, K_name, caption, qyid) values ('K01', '华南商行', '华南商行', 1)");
+        exec("insert into jxc_xs_yd_zhu (dh, rq, kid, wid, uid) select 'XD0001', ?, autoid, 1, ? from zl_qy_kehu",
+             {QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss"), tl::shell::cur_uid});
+        exec(
+            "insert into jxc_xs_yd_mx (dh, orderid, hid, jy_hjid, hkid, ckid, bmid, sellid, jy_h_sl, h_sl)"
+            " select 'XD0001', 1, H.autoid, H.h_jid, (select min(autoid) from zl_hk), (select min(autoid) from zl_ck),"
+            " Y.y_bid, Y.autoid, ?, ? from zl_hp H, zl_yg Y where H.h_code='B1' and Y.y_name='李四'",
+            {quantity, quantity});
+        return "XD0001";
+    }
+};
+
+// A BOM for B1 of A1 2 and A2 3: a task taken from it plans one B1 with A1 2 and A2 3,
+// and is saved with a number of its own.
+TEST_P(PlanningWindows, TaskTakesTheBomShown) {
+    bom(2, 3);
+    auto* task = newTask();
+    trigger(task, "Action_tishi_bom");
+    ASSERT_NE(tl::planning::frm_zl_bom_zhu, nullptr);
+    EXPECT_EQ(tl::planning::frm_zl_bom_zhu->caller_label, "生产任务单");
+    trigger(tl::planning::frm_zl_bom_zhu, "Action_ok");
+    EXPECT_EQ(control(task, "Edit_h_code")->text(), "B1");
+    EXPECT_EQ(control(task, "Edit_jh_sl")->text(), "1");
+    EXPECT_EQ(lines(task, "jh_sl"), (QStringList{"A1 2", "A2 3"}));
+    chooseCharge(task);
+    trigger(task, "Action_save");
+    ASSERT_EQ(task->statusText(), "保存成功");
+    EXPECT_TRUE(task->number().startsWith("SC"));
+    EXPECT_EQ(scalar("select count(*) from jxc_scrw_mx where dh=?", {task->number()}).toInt(), 2);
+}
+
+// Two BOMs for B1, the later of A1 2 and A2 3: an order of 5 B1 plans A1 10 and A2 15
+// from the later one only, and the task names the order.
+TEST_P(PlanningWindows, SalesOrderPlansTheLatestBomTimesTheOrderedQuantity) {
+    bom(7, 0);
+    bom(2, 3);
+    const QString order = salesOrder(5);
+    auto* task = newTask();
+    trigger(task, "N1");
+    QWidget* import = tl::shell::open_registered_window("Tfrm_jxc_scrw_dddh", nullptr);
+    ASSERT_NE(import, nullptr);
+    auto* orders = control<tl::ui::DataGrid>(import, "DBGridEh1");
+    ASSERT_EQ(orders->dataset()->recordCount(), 1);
+    trigger(import, "Action_ok");  // no order opened yet: nothing happens
+    EXPECT_TRUE(control(task, "Edit_h_code")->text().isEmpty());
+    trigger(import, "Action_mx_select");  // a double click on the order
+    trigger(import, "Action_ok");
+    EXPECT_EQ(control(task, "Edit_dd_dh")->text(), order);
+    EXPECT_EQ(control(task, "Edit_jh_sl")->text(), "5");
+    EXPECT_EQ(lines(task, "jh_sl"), (QStringList{"A1 10", "A2 15"}));
+}
+
+// A save that fails its checks takes no number; a delete asks once, and 否 keeps the
+// editor with what was typed.
+TEST_P(PlanningWindows, NumbersOnlyWhatPassesAndDeleteAsksOnce) {
+    auto* task = newTask();
+    type(task, "Edit_h_code", "B1");
+    type(task, "Edit_jh_sl", "1");
+    type(task, "Edit_sj_sl", "0");
+    task->addLine("A1", {{"jh_sl", 4}, {"sj_sl", 0}});
+    trigger(task, "Action_save");
+    EXPECT_EQ(task->statusText(), "部门为空或不正确,请重新选择");
+    EXPECT_TRUE(task->number().isEmpty());
+    EXPECT_EQ(scalar("select count(*) from jxc_scrw_zhu").toInt(), 0);
+
+    chooseCharge(task);
+    trigger(task, "Action_save");
+    ASSERT_EQ(task->statusText(), "保存成功");
+    const QString dh = task->number();
+    type(task, "Edit_zhaiyao", "改过的摘要");
+    {
+        ScriptedMessages script;
+        script.answer(false);
+        trigger(task, "Action_del");
+        EXPECT_EQ(script.texts(), QStringList{"真的要删除吗？删除数据将不能恢复"});
+    }
+    EXPECT_EQ(task->number(), dh);
+    EXPECT_EQ(control(task, "Edit_zhaiyao")->text(), "改过的摘要");
+    {
+        ScriptedMessages script;
+        script.answer(true);
+        trigger(task, "Action_del");
+        EXPECT_EQ(script.texts().size(), 1);
+    }
+    EXPECT_EQ(scalar("select count(*) from jxc_scrw_zhu").toInt(), 0);
+    EXPECT_EQ(scalar("select count(*) from jxc_scrw_mx").toInt(), 0);
+}
+
+// Saved finished, the task opens for an operator without the reverse-approval right
+// with no 保存 or 删除 and its product fixed; 增加 gives them back for a new task.
+TEST_P(PlanningWindows, FinishedTaskIsClosedToAnOperatorWithoutTheRight) {
+    auto* task = newTask();
+    type(task, "Edit_h_code", "B1");
+    type(task, "Edit_jh_sl", "1");
+    type(task, "Edit_sj_sl", "1");
+    chooseCharge(task);
+    task->addLine("A1", {{"jh_sl", 1}, {"sj_sl", 1}});
+    control<QCheckBox>(task, "CheckBox1")->setChecked(true);
+    trigger(task, "Action_save");
+    ASSERT_EQ(task->statusText(), "保存成功");
+    const bool had = tl::shell::cur_bit_shf;
+    tl::shell::cur_bit_shf = false;
+    task->showDocument(task->number());
+    EXPECT_FALSE(task->actions()->action("Action_save")->isVisible());
+    EXPECT_FALSE(task->actions()->action("Action_del")->isVisible());
+    EXPECT_FALSE(control(task, "Edit_h_code")->isEnabled());
+    trigger(task, "Action_add");
+    EXPECT_TRUE(task->actions()->action("Action_save")->isVisible());
+    tl::shell::cur_bit_shf = had;
+}
+
+// Lines of a task ticked in the picker the issue opened reach the issue with quantity 0
+// and the task's number.
+TEST_P(PlanningWindows, TickedTaskLinesReachTheIssue) {
+    bom(2, 3);
+    auto* task = newTask();
+    trigger(task, "Action_tishi_bom");
+    trigger(tl::planning::frm_zl_bom_zhu, "Action_ok");
+    chooseCharge(task);
+    trigger(task, "Action_save");
+    ASSERT_EQ(task->statusText(), "保存成功");
+    const QString dh = task->number();
+
+    openFilled("Tfrm_jxc_ling_zhu");
+    trigger(w, "N_scrw");
+    auto* picker = tl::planning::frm_jxc_scrw_tishi.data();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->caller_label, "领用管理");
+    auto* tasks = control<tl::ui::DataGrid>(picker, "DBGridEh_zhu");
+    ASSERT_EQ(tasks->dataset()->recordCount(), 1);
+    tl::db::Dataset& lines = *control<tl::ui::DataGrid>(picker, "DBGridEh_mx")->dataset();
+    ASSERT_EQ(lines.recordCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        lines.moveTo(row);
+        lines.edit();
+        lines.setValue("bit_check", 1);
+        lines.post();
+    }
+    trigger(picker, "Action_xuan");
+    trigger(picker, "Action_tishi_ok");
+    EXPECT_TRUE(!tl::planning::frm_jxc_scrw_tishi || !tl::planning::frm_jxc_scrw_tishi->isVisible())
+        << "the picker closes once it handed the lines";
+    tl::db::Dataset& issued = w->model().lines();
+    ASSERT_EQ(issued.recordCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(issued.value(row, "scrw_dh").toString(), dh);
+        EXPECT_EQ(issued.value(row, "h_sl").toDouble(), 0);
+    }
+    EXPECT_EQ(issued.value(0, "h_code").toString(), "A1");
+    EXPECT_EQ(issued.value(1, "h_code").toString(), "A2");
+}
+
+TL_ENGINES(PlanningWindows);
+
+}  // namespace
+}  // namespace tl::test
