@@ -18,8 +18,17 @@ using namespace bench;
 
 namespace {
 
-const DocumentKind kDelivery{"sales_delivery_bench", "delivery", "jxc_xs_ck", "销售出库", "zl_qy_kehu", "K01", "茶馆",
-                             /*issuesStock=*/true, /*points=*/true, tl::sales::sales_delivery_kind, prepareIssueFloor,
+const DocumentKind kDelivery{"sales_delivery_bench",
+                             "delivery",
+                             "jxc_xs_ck",
+                             "销售出库",
+                             "zl_qy_kehu",
+                             "K01",
+                             "茶馆",
+                             /*issuesStock=*/true,
+                             /*points=*/true,
+                             tl::sales::sales_delivery_kind,
+                             prepareIssueFloor,
                              issueFloorLine};
 
 }  // namespace

@@ -37,8 +37,7 @@ protected:
     }
     // The matrix of the entry's row, opened by a double click on its quantity.
     void inMatrix(Tfrm_csh_kucun_mx* entry, const std::function<void(SizeColourDialog&)>& steps) {
-        with_modal<SizeColourDialog>([&] { QTest::mouseDClick(edit(entry, "Edit_jy_h_sl"), Qt::LeftButton); },
-                                     steps);
+        with_modal<SizeColourDialog>([&] { QTest::mouseDClick(edit(entry, "Edit_jy_h_sl"), Qt::LeftButton); }, steps);
     }
     QString rowNumber() { return scalar("select dh from jxc_kucun_csh").toString(); }
 

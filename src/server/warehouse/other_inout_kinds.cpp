@@ -10,7 +10,8 @@ namespace {
 // The header keys of the number procedure: the reason, the in/out kind, the department and
 // the handling employee, which the header keeps.
 QVector<SaveField> in_out_number_keys(const char* inOutLabel) {
-    return {text_field("zhaiyao", FieldTarget::Header), id_field("churuid", "zl_churu", inOutLabel, FieldTarget::Header),
+    return {text_field("zhaiyao", FieldTarget::Header),
+            id_field("churuid", "zl_churu", inOutLabel, FieldTarget::Header),
             id_field("bmid", "zl_bumen", "部门", FieldTarget::Header),
             id_field("sellid", "zl_yg", "经办人", FieldTarget::Header)};
 }
