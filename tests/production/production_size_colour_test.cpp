@@ -44,7 +44,7 @@ TEST_P(ProductionSizeColour, ReceivedIssuedAndReturnedByMatrix) {
     withMatrix("产品入仓-颜色尺码", [](SizeColourDialog& d) {
         type(d, "红", "M", "2");
         type(d, "蓝", "L", "3");
-        confirm(d);
+        confirmCells(d);
         EXPECT_FALSE(d.isVisible()) << error(d).toStdString();
     });
     ASSERT_EQ(save(), "保存成功");
@@ -57,11 +57,11 @@ TEST_P(ProductionSizeColour, ReceivedIssuedAndReturnedByMatrix) {
     const QString issue = text("edit_dh");
     withMatrix("领用颜色尺码", [](SizeColourDialog& d) {
         type(d, "红", "M", "3");
-        confirm(d);
+        confirmCells(d);
         EXPECT_EQ(error(d), "//红M库存:2");
         type(d, "红", "M", "2");
         type(d, "蓝", "L", "1");
-        confirm(d);
+        confirmCells(d);
         EXPECT_FALSE(d.isVisible()) << error(d).toStdString();
     });
     EXPECT_EQ(cells("jxc_ling_cc", issue), "红M2,蓝L1");
@@ -75,7 +75,7 @@ TEST_P(ProductionSizeColour, ReceivedIssuedAndReturnedByMatrix) {
     withMatrix("退还管理-颜色尺码", [](SizeColourDialog& d) {
         type(d, "红", "M", "1");
         type(d, "蓝", "L", "1");
-        confirm(d);
+        confirmCells(d);
         EXPECT_FALSE(d.isVisible()) << error(d).toStdString();
     });
     EXPECT_EQ(line(0, "jy_h_sl").toDouble(), 2);

@@ -54,7 +54,7 @@ TEST_P(OpeningSizeColour, ARowsCellsAreInStockAsSoonAsConfirmed) {
             EXPECT_EQ(d.windowTitle(), "颜色尺码");
             type(d, "红", "M", "2");
             type(d, "蓝", "L", "3");
-            confirm(d);
+            confirmCells(d);
             EXPECT_FALSE(d.isVisible()) << error(d).toStdString();
         });
         EXPECT_EQ(edit(entry, "Edit_jy_h_sl")->text(), "5");
@@ -62,7 +62,7 @@ TEST_P(OpeningSizeColour, ARowsCellsAreInStockAsSoonAsConfirmed) {
         inMatrix(entry, [&](SizeColourDialog& d) {
             EXPECT_EQ(cell(d, "蓝", "L"), "3");
             type(d, "蓝", "L", "0");
-            confirm(d);
+            confirmCells(d);
         });
         EXPECT_EQ(edit(entry, "Edit_jy_h_sl")->text(), "2");
     });

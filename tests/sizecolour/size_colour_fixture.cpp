@@ -27,7 +27,7 @@ void SizeColourTest::receivedByMatrix(const QVector<std::tuple<QString, QString,
     addLine("A2", 1, 5);
     withMatrix([&](SizeColourDialog& d) {
         for (const auto& [colour, size, quantity] : entered) type(d, colour, size, quantity);
-        confirm(d);
+        confirmCells(d);
         EXPECT_FALSE(d.isVisible()) << error(d).toStdString();
     });
     ASSERT_EQ(save(), "保存成功");

@@ -72,7 +72,7 @@ QString cell(SizeColourDialog& d, const QString& colour, const QString& size) {
     return tl::db::valueText(d.matrix().value(row_of(d.matrix(), colour), size));
 }
 
-void confirm(SizeColourDialog& d) { d.findChild<QPushButton*>("BitBtn1")->click(); }
+void confirmCells(SizeColourDialog& d) { d.findChild<QPushButton*>("BitBtn1")->click(); }
 
 QString error(SizeColourDialog& d) { return d.findChild<QLabel*>("lb_err")->text(); }
 

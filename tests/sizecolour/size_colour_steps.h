@@ -22,7 +22,7 @@ void withMatrix(QWidget* owner, const QString& dialogClass,
 // Types `text` into the cell of `colour` and `size`.
 void type(tl::sizecolour::SizeColourDialog& d, const QString& colour, const QString& size, const QString& text);
 QString cell(tl::sizecolour::SizeColourDialog& d, const QString& colour, const QString& size);
-void confirm(tl::sizecolour::SizeColourDialog& d);
+void confirmCells(tl::sizecolour::SizeColourDialog& d);
 QString error(tl::sizecolour::SizeColourDialog& d);
 // The cells stored for the document `dh` in `table`: "红M2,蓝L3" in colour and size order.
 QString cells(const QString& table, const QString& dh);
