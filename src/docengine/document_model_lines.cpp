@@ -156,7 +156,8 @@ bool DocumentModel::currentLineStored() const {
                         "select count(1) from " + kind_.linesTable +
                             " where dh=? and orderid=? and coalesce(old_dh,'')=coalesce(?,'')",
                         {number_, lines_.field("orderid").asString().toLongLong(),
-                         lines_.field("old_dh").asString()}) > 0;
+                         // a kind that takes no lines over shows no source number
+                         lines_.fieldIndex("old_dh") < 0 ? QString() : lines_.field("old_dh").asString()}) > 0;
 }
 
 void DocumentModel::deleteCurrentLine() {
