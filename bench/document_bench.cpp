@@ -118,7 +118,10 @@ void typeIn(Window& w, db::Connection& c, const DocumentKind& kind, const Master
 void saveAndApprove(Window& w) {
     const tl::docengine::SaveResult saved = w.model.save();
     if (!saved.ok()) throw std::runtime_error(saved.panelText.toStdString());
-    const tl::docengine::CallResult approved = w.model.approve(db::parseDateText(kApproved));
+    // a kind whose approval takes its check box's state prices at the system cost, ticked
+    const bool ticked = !w.model.kind().approvalOption.control.isEmpty();
+    const tl::docengine::CallResult approved =
+        w.model.approve(db::parseDateText(kApproved), ticked ? QVariantList{1} : QVariantList{});
     if (!approved.ok) throw std::runtime_error(approved.reason.toStdString());
 }
 
