@@ -39,8 +39,9 @@ Masters fill(db::Connection& c, const DocumentKind& kind, int lines) {
     const QString partners = QString::fromUtf8(kind.partnerTable);
     db::Transaction t(c);
     c.exec("insert into zl_ck (name) values (?)", {kStore});
-    c.exec("insert into " + partners + " (K_code, K_name, qyid) values (?, ?, 1)",
-           {QString::fromUtf8(kind.partnerCode), QString::fromUtf8(kind.partnerName)});
+    if (kind.partnerTable)
+        c.exec("insert into " + partners + " (K_code, K_name, qyid) values (?, ?, 1)",
+               {QString::fromUtf8(kind.partnerCode), QString::fromUtf8(kind.partnerName)});
     c.exec("insert into zl_yg (Y_code, y_wid, y_bid, Y_name) values ('Y01', 1, 1, ?)", {kEmployee});
     c.exec("insert into csys_counter (name) values (?)", {kFloorCounter});
     db::PreparedStatement goods = c.prepare(
@@ -50,7 +51,7 @@ Masters fill(db::Connection& c, const DocumentKind& kind, int lines) {
         goods.exec({goodsCode(i - 1), QStringLiteral("货品%1").arg(i), stock});
     const auto id = [&c](const QString& query, const char* name) { return c.scalar(query, {name}).toLongLong(); };
     Masters m{id("select autoid from zl_ck where name = ?", kStore),
-              id("select autoid from " + partners + " where K_name = ?", kind.partnerName),
+              kind.partnerTable ? id("select autoid from " + partners + " where K_name = ?", kind.partnerName) : 0,
               id("select autoid from zl_yg where Y_name = ?", kEmployee),
               id("select autoid from zl_h_jldw where name = ?", kUnit),
               id("select autoid from zl_hk where name = ?", kAttribute),
@@ -58,7 +59,8 @@ Masters fill(db::Connection& c, const DocumentKind& kind, int lines) {
               id("select autoid from zl_tv where t_name = ?", kTaxType),
               {}};
     for (const QVariantList& row : c.select("select autoid from zl_hp order by autoid").rows) m.goods << row[0].toLongLong();
-    m.partnerCaption = c.scalar("select caption from " + partners + " where autoid = ?", {m.partner}).toString();
+    if (kind.partnerTable)
+        m.partnerCaption = c.scalar("select caption from " + partners + " where autoid = ?", {m.partner}).toString();
     if (kind.issuesStock) {
         db::PreparedStatement batch = c.prepare(
             "insert into jxc_kucun (picino, hid, ckid, hkid, sellid, h_sl, h_dj, h_pihao, h_scrq, h_yxrq, doc_kind, "
@@ -116,15 +118,20 @@ void typeIn(Window& w, db::Connection& c, const DocumentKind& kind, const Master
 void saveAndApprove(Window& w) {
     const tl::docengine::SaveResult saved = w.model.save();
     if (!saved.ok()) throw std::runtime_error(saved.panelText.toStdString());
-    const tl::docengine::CallResult approved = w.model.approve(db::parseDateText(kApproved));
+    // a kind whose approval takes its check box's state prices at the system cost, ticked
+    const bool ticked = !w.model.kind().approvalOption.control.isEmpty();
+    const tl::docengine::CallResult approved =
+        w.model.approve(db::parseDateText(kApproved), ticked ? QVariantList{1} : QVariantList{});
     if (!approved.ok) throw std::runtime_error(approved.reason.toStdString());
 }
 
 void prepareFloor(Floor& f, const DocumentKind& kind) {
     const QByteArray headers = QByteArray(kind.stem) + "_zhu";
     f.prepare(CounterStatement, "update csys_counter set last_no = last_no + 1 where name = ? returning last_no");
-    f.prepare(HeaderStatement, "insert into " + headers + " (kid, dh, rq, wid, uid, yw_kind) values (?, ?, ?, 1, 0, '" +
-                                   kind.businessKind + "')");
+    const QByteArray people = kind.partnerTable ? "kid" : "bmid, sellid";
+    const QByteArray markers = kind.partnerTable ? "?" : "?, ?";
+    f.prepare(HeaderStatement, "insert into " + headers + " (" + people + ", dh, rq, wid, uid, yw_kind) values (" +
+                                   markers + ", ?, ?, 1, 0, '" + kind.businessKind + "')");
     f.prepare(ApprovalStatement, "update " + headers +
                                      " set bit_en = 1, shid = 0, shrq = ?, h_je = ?, ys_je = ?, ws_je = ? where dh = ?");
     kind.prepareFloor(f, kind);
@@ -133,8 +140,10 @@ void prepareFloor(Floor& f, const DocumentKind& kind) {
 // The same rows as saveAndApprove, as values for the floor's statements.
 FloorWork floorWork(const DocumentKind& kind, const Masters& m, int lines, int run) {
     const QString dh = QStringLiteral("FL%1").arg(run);
-    FloorWork work{{CounterStatement, {text(kFloorCounter)}},
-                   {HeaderStatement, {integer(m.partner), text(dh), text(kSaved)}}};
+    FloorRow header = kind.partnerTable ? FloorRow{integer(m.partner)}
+                                        : FloorRow{integer(m.department), integer(m.employee)};
+    header.insert(header.end(), {text(dh), text(kSaved)});
+    FloorWork work{{CounterStatement, {text(kFloorCounter)}}, {HeaderStatement, header}};
     double total = 0;
     for (int k = 0; k < lines; ++k) {
         total += quantity(k) * kPrice;
@@ -182,6 +191,31 @@ FloorRow lineValues(const DocumentKind& kind, const Masters& m, const QString& d
     if (kind.points) values.insert(values.end(), {real(0.1), real(je * 0.1)});
     values.insert(values.end(), 6, real(0));
     return values;
+}
+
+namespace {
+
+enum IssueStatement { IssueLine = KindStatements, IssueBatch, IssueConsumed, IssueStock };
+
+}  // namespace
+
+void prepareIssueFloor(Floor& f, const DocumentKind& kind) {
+    f.prepare(IssueLine, lineInsert(kind, {}));
+    f.prepare(IssueBatch, "update jxc_kucun set h_sl_c = h_sl_c + ? where picino = ?");
+    f.prepare(IssueConsumed, "insert into jxc_kucun_xh (picino, hid, ckid, hkid, sl, h_dj, doc_kind, dh, orderid) "
+                             "values (?, ?, ?, ?, ?, ?, '" +
+                                 QByteArray(kind.stem) + "', ?, ?)");
+    f.prepare(IssueStock, "update zl_hp set kc_sl = kc_sl - ? where autoid = ?");
+}
+
+void issueFloorLine(FloorWork& work, const DocumentKind& kind, const Masters& m, const QString& dh, int k) {
+    const double sl = quantity(k);
+    const FloorValue batch = text(openingBatch(k));
+    work.push_back({IssueLine, lineValues(kind, m, dh, k)});
+    work.push_back({IssueBatch, {real(sl), batch}});
+    work.push_back({IssueConsumed, {batch, integer(m.goods[k]), integer(m.store), integer(m.attribute), real(sl),
+                                    real(kOpeningUnitCost), text(dh), integer(k + 1)}});
+    work.push_back({IssueStock, {real(sl), integer(m.goods[k])}});
 }
 
 int run_document_bench(const DocumentKind& kind, const QStringList& arguments) {

@@ -17,7 +17,8 @@
 namespace bench {
 
 // The masters a document names: the seed's unit, attribute, department and tax type, and a
-// warehouse, a partner (supplier or customer), an employee and one goods item per line.
+// warehouse, a partner (supplier or customer; none for a kind without one), an employee and
+// one goods item per line.
 struct Masters {
     qint64 store, partner, employee, unit, attribute, department, taxType;
     QVector<qint64> goods;
@@ -46,7 +47,9 @@ struct DocumentKind {
     const char* noun;          // "receipt": "a 500-line receipt saved and approved in ..."
     const char* stem;          // its tables' and procedures' common start, e.g. "jxc_cg_rk"
     const char* businessKind;  // its yw_kind, e.g. "采购入库"
-    const char* partnerTable;  // the partner's table and the partner's code and name in it
+    // The partner's table and the partner's code and name in it; null for a kind whose
+    // header names a department and an employee instead.
+    const char* partnerTable;
     const char* partnerCode;
     const char* partnerName;
     bool issuesStock;  // the goods start with an opening batch each, which every run issues from
@@ -67,6 +70,11 @@ struct DocumentKind {
 QByteArray lineInsert(const DocumentKind& kind, const QByteArray& moreColumns);
 // Line k's values for lineInsert()'s columns before `moreColumns`, as the save writes them.
 FloorRow lineValues(const DocumentKind& kind, const Masters& m, const QString& dh, int k);
+
+// The floor of a kind that issues each line from its item's opening batch: the line, the
+// quantity taken from the batch, the cost consumed and the goods' stock.
+void prepareIssueFloor(Floor& f, const DocumentKind& kind);
+void issueFloorLine(FloorWork& work, const DocumentKind& kind, const Masters& m, const QString& dh, int k);
 
 // The benchmark's program: reads --lines (500), --runs (5) and --max-ms (500; 0: none),
 // times the save and approval against the floor on each engine, prints a line for each, and

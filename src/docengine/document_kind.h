@@ -373,6 +373,9 @@ struct DocumentKind {
     QString batchNumberSuffix;       // after the code: "的批号/生产批号不能为空"
     QString expirySuffix;            // after the code: "有效日期不能为空"
     QString zeroQuantityText;        // "存在数量为0的货品，请重新录入"
+    // After the code, refusing a line whose unit is neither its item's base unit nor one of
+    // its units with a known relation; empty: such a unit counts as a fixed ratio of 1.
+    QString unknownUnitSuffix;
     QString quantityField = "h_sl";  // the field that must not be 0
     QVector<GoodsCheck> lineSaveChecks;  // the single-line save's own, before the header checks
     ClosedPeriodTests closedPeriod;
@@ -382,6 +385,8 @@ struct DocumentKind {
     // the lines carry no key of their own, a deleted row leaves only the grid, and there
     // is no single-line save.
     bool replaceLinesOnSave = false;
+    // Asked before 删除行 deletes a line stored on the server; empty: deleted without asking.
+    QString lineDeleteQuestion;
     bool outletWarehouses = true;     // the warehouse lists: the outlet's (else every enabled one)
     bool goodsPopupBrand = true;      // the goods pop-up shows the brand column
     // Lines carry member points: fen (the points rate when the goods were picked) and

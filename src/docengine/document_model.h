@@ -177,6 +177,9 @@ public:
     bool recalculateCurrentLine();
     // Deletes the current line, a stored one on the server too (`<kind>_mx_del`); DbError
     // on refusal, the line then stays.
+    // True when the current line is stored under this document, so deleting it deletes it
+    // on the server too.
+    bool currentLineStored() const;
     void deleteCurrentLine();
 
     // --- checks (texts for Panel_err; empty when passed)

@@ -56,6 +56,8 @@ QString DocumentModel::checkLine(const LineFields& line, LineLookups& lookups) c
     for (const NameCheck& c : kind_.lineChecks)
         if (!lookups.exists(c, line.text(c.key))) return c.text;
     const QString code = line.text("h_code");
+    if (!kind_.unknownUnitSuffix.isEmpty() && !lookups.unitKnown(code, line.text("jy_h_jldw")))
+        return code + kind_.unknownUnitSuffix;
     if (lookups.goodsFlags(code).batch) {
         if (line.isEmpty("h_pihao") && !kind_.batchNumberSuffix.isEmpty()) return code + kind_.batchNumberSuffix;
         if (line.isEmpty("h_yxrq") && !kind_.expirySuffix.isEmpty()) return code + kind_.expirySuffix;

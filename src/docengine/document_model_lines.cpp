@@ -147,20 +147,24 @@ bool DocumentModel::recalculateCurrentLine() {
     return ok;
 }
 
+// A line never saved is only in the grid; a line taken over carries its source line's key,
+// which names no line of this document unless it came from that same source. The lines of
+// a kind that replaces them on save leave the server only at the next save.
+bool DocumentModel::currentLineStored() const {
+    if (lines_.isEmpty() || kind_.replaceLinesOnSave) return false;
+    return sql::integer(conn_,
+                        "select count(1) from " + kind_.linesTable +
+                            " where dh=? and orderid=? and coalesce(old_dh,'')=coalesce(?,'')",
+                        {number_, lines_.field("orderid").asString().toLongLong(),
+                         // a kind that takes no lines over shows no source number
+                         lines_.fieldIndex("old_dh") < 0 ? QString() : lines_.field("old_dh").asString()}) > 0;
+}
+
 void DocumentModel::deleteCurrentLine() {
     if (lines_.isEmpty()) return;
-    if (kind_.replaceLinesOnSave) {  // the next save stores the grid's lines only
-        lines_.remove();
-        return;
-    }
-    const QString orderid = lines_.field("orderid").asString();
-    // A line never saved is only in the grid; a line taken over carries its source line's
-    // key, which names no line of this document unless it came from that same source.
-    const bool stored = sql::integer(conn_,
-                                     "select count(1) from " + kind_.linesTable +
-                                         " where dh=? and orderid=? and coalesce(old_dh,'')=coalesce(?,'')",
-                                     {number_, orderid.toLongLong(), lines_.field("old_dh").asString()}) > 0;
-    if (stored) tl::db::call(conn_, kind_.lineDeleteProc, tl::db::NamedArgs{{"dh", number_}, {"orderid", orderid}});
+    if (currentLineStored())
+        tl::db::call(conn_, kind_.lineDeleteProc,
+                     tl::db::NamedArgs{{"dh", number_}, {"orderid", lines_.field("orderid").asString()}});
     lines_.remove();
 }
 

@@ -49,6 +49,13 @@ UnitRule LineLookups::unitRule(const QString& code, const QString& unit) {
     return units_.value(code).value(unit, UnitRule{UnitRelation::Fixed, 1});
 }
 
+bool LineLookups::unitKnown(const QString& code, const QString& unit) {
+    if (!units_.contains(code)) readGoods({code});
+    const QHash<QString, UnitRule>& units = units_.value(code);
+    if (units.contains(unit)) return units.value(unit).relation != UnitRelation::Other;
+    return !unit.isEmpty() && unit == baseUnits_.value(code);
+}
+
 void LineLookups::readNames(const NameCheck& check, const QStringList& names) {
     QHash<QString, bool>& known = names_[names_key(check)];
     for (const QString& name : names) known.insert(name, false);
@@ -67,8 +74,12 @@ void LineLookups::readGoods(const QStringList& codes) {
     const auto rows = [this, &codes](const QString& select, const QString& tail = {}) {
         return sql::rows_for_names(conn_, select, codes, tail);
     };
-    for (const QVariantList& r : rows("select h_code, bit_cc, bit_ph from zl_hp where h_code"))
+    for (const QVariantList& r :
+         rows("select H.h_code, H.bit_cc, H.bit_ph, J.name from zl_hp H left join zl_h_jldw J on J.autoid=H.h_Jid "
+              "where H.h_code")) {
         flags_.insert(tl::db::valueText(r[0]), {tl::db::valueBool(r[1]), tl::db::valueBool(r[2])});
+        baseUnits_.insert(tl::db::valueText(r[0]), tl::db::valueText(r[3]));
+    }
     // a unit's first row wins, as a look-up of one unit takes it
     for (const QVariantList& r : rows("select H.h_code, J.name, HJ.bv, HJ.kind from zl_hp_hj HJ join zl_hp H on "
                                       "HJ.hid=H.autoid join zl_h_jldw J on HJ.hjid=J.autoid where H.h_code",

@@ -23,6 +23,8 @@ public:
     GoodsFlags goodsFlags(const QString& code);
     // The rule of `unit` for the item: its first stored unit of that name, else fixed at 1.
     UnitRule unitRule(const QString& code, const QString& unit);
+    // True when `unit` is the item's base unit or one of its units with a known relation.
+    bool unitKnown(const QString& code, const QString& unit);
 
 private:
     void readNames(const NameCheck& check, const QStringList& names);
@@ -32,6 +34,7 @@ private:
     tl::db::Connection& conn_;
     QHash<QString, QHash<QString, bool>> names_;      // by table and column, then name: exists
     QHash<QString, GoodsFlags> flags_;                // by code; read codes only
+    QHash<QString, QString> baseUnits_;               // by code; read codes only
     QHash<QString, QHash<QString, UnitRule>> units_;  // by code (read codes only), then unit
 };
 

@@ -4,6 +4,7 @@
 #include "production/dm_shengchan.h"
 #include "production/production_lists.h"
 #include "production/production_pickers.h"
+#include "production/production_size_colour.h"
 #include "production/production_windows.h"
 
 namespace tl::production {
@@ -14,6 +15,7 @@ void register_production() {
     register_production_windows();
     register_production_lists();
     register_production_pickers();
+    register_production_size_colour_dialogs();
 }
 
 }  // namespace tl::production

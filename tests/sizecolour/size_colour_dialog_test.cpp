@@ -53,7 +53,7 @@ TEST_P(SizeColourDialogs, AnIssueLineIsTheSumOfItsCellsAndRefusesWhatTheStockLac
     withMatrix([&](SizeColourDialog& d) {
         type(d, "红", "M", "2");
         type(d, "蓝", "L", "3");
-        confirm(d);
+        confirmCells(d);
         EXPECT_FALSE(d.isVisible()) << error(d).toStdString();
     });
     EXPECT_EQ(cells("jxc_qtchu_cc", dh()), "红M2,蓝L3");
@@ -63,7 +63,7 @@ TEST_P(SizeColourDialogs, AnIssueLineIsTheSumOfItsCellsAndRefusesWhatTheStockLac
     withMatrix([&](SizeColourDialog& d) {
         EXPECT_EQ(cell(d, "红", "M"), "2") << "the stored cells show again";
         type(d, "红", "XL", "4");
-        confirm(d);
+        confirmCells(d);
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(error(d), "//红XL库存:3");
     });
@@ -74,7 +74,7 @@ TEST_P(SizeColourDialogs, AnIssueLineIsTheSumOfItsCellsAndRefusesWhatTheStockLac
     // a cell cleared to 0 leaves the cells, and so the line
     withMatrix([&](SizeColourDialog& d) {
         type(d, "蓝", "L", "0");
-        confirm(d);
+        confirmCells(d);
     });
     EXPECT_EQ(cells("jxc_qtchu_cc", dh()), "红M2");
     EXPECT_EQ(storedQuantity(orderid), 2);
@@ -87,14 +87,14 @@ TEST_P(SizeColourDialogs, TheStockCheckCountsTheDocumentsOtherLines) {
     issueOverStock();
     withMatrix([&](SizeColourDialog& d) {
         type(d, "红", "XL", "2");
-        confirm(d);
+        confirmCells(d);
     });
     addLine("A2", 1, 5);
     ASSERT_EQ(save(), "保存成功");
     withMatrix([&](SizeColourDialog& d) {
         type(d, "红", "XL", "2");
         type(d, "蓝", "M", "1");
-        confirm(d);
+        confirmCells(d);
         EXPECT_EQ(error(d), "//红XL库存:1//蓝M库存:0");
     });
     EXPECT_EQ(cells("jxc_qtchu_cc", dh()), "红XL2");
@@ -105,7 +105,7 @@ TEST_P(SizeColourDialogs, ACellThatIsNoNumberIsRefusedAndChangesNothing) {
     withMatrix([&](SizeColourDialog& d) {
         type(d, "红", "M", "1");
         type(d, "蓝", "L", "三");
-        confirm(d);
+        confirmCells(d);
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(error(d), "蓝 L 的数量“三”不是数字，请重新录入。");
     });
@@ -121,7 +121,7 @@ TEST_P(SizeColourDialogs, ANewDocumentIsNumberedWithItsCells) {
     withMatrix([&](SizeColourDialog& d) {
         EXPECT_EQ(d.matrix().fieldCount(), 7) << "color, colorid and three sizes after two free columns";
         type(d, "蓝", "XL", "4");
-        confirm(d);
+        confirmCells(d);
     });
     ASSERT_FALSE(dh().isEmpty());
     EXPECT_EQ(cells("jxc_qtru_cc", dh()), "蓝XL4");

@@ -15,7 +15,7 @@ void register_side_references(const SizeColourSide& side) {
     register_references(side.items, side.memberColumn,
                         {"jxc_kucun_cc", "jxc_kucun_csh_cc", "jxc_cg_yd_cc", "jxc_cg_rk_cc", "jxc_cg_th_cc",
                          "jxc_xs_bj_cc", "jxc_xs_yd_cc", "jxc_xs_ck_cc", "jxc_xs_th_cc", "jxc_kc_db_cc", "jxc_kc_pd_cc",
-                         "jxc_qtru_cc", "jxc_qtchu_cc"});
+                         "jxc_qtru_cc", "jxc_qtchu_cc", "jxc_ling_cc", "jxc_ltui_cc", "jxc_scrk_cc"});
     tl::shell::register_reference(side.items, side.members, side.memberColumn);
     tl::shell::register_reference(side.groups, "zl_hp", side.goodsColumn);
 }

@@ -15,13 +15,17 @@ SaveField date_time_field(const char* name, FieldTarget target) { return {name, 
 SaveField supplier_field() { return id_field("kid", "zl_qy_gys", "供应商", FieldTarget::Header); }
 SaveField customer_field() { return id_field("kid", "zl_qy_kehu", "客户", FieldTarget::Header); }
 
-DocumentKind partner_kind(const char* key, const char* prefix, const char* caption, const SaveField& partner) {
+DocumentKind numbered_kind(const char* key, const char* prefix, const char* caption, QVector<SaveField> numberKeys) {
     DocumentKind k;
     k.key = QString::fromLatin1(key);
     k.prefix = QString::fromLatin1(prefix);
     k.caption = QString::fromUtf8(caption);
-    k.numberKeys = {partner};
+    k.numberKeys = std::move(numberKeys);
     return k;
+}
+
+DocumentKind partner_kind(const char* key, const char* prefix, const char* caption, const SaveField& partner) {
+    return numbered_kind(key, prefix, caption, {partner});
 }
 
 void settled_in_payables(DocumentKind& k) {
@@ -48,32 +52,36 @@ QVector<SaveField> formula_fields_and_key() {
             number_field("canshue"), number_field("canshuf"), key_field("orderid")};
 }
 
+// The number, then where the line's goods are: warehouse, goods item, attribute and unit.
+QVector<SaveField> goods_and_place() {
+    return {key_field("dh"), id_field("ckid", "zl_ck", "仓库"), id_field("hid", "zl_hp", "货品"),
+            id_field("hkid", "zl_hk", "属性"), id_field("jy_hjid", "zl_h_jldw", "计量单位")};
+}
+
+// The line's memo, batch number and the batch's production and expiry dates.
+QVector<SaveField> memo_and_batch() {
+    return {text_field("h_memo"), text_field("h_pihao"), date_time_field("h_scrq", FieldTarget::Line),
+            date_time_field("h_yxrq", FieldTarget::Line)};
+}
+
 }  // namespace
 
 QVector<SaveField> line_fields() {
-    return {key_field("dh"),
-            id_field("ckid", "zl_ck", "仓库"),
-            id_field("hid", "zl_hp", "货品"),
-            id_field("hkid", "zl_hk", "属性"),
-            id_field("jy_hjid", "zl_h_jldw", "计量单位"),
-            id_field("bmid", "zl_bumen", "部门"),
-            id_field("sellid", "zl_yg", "经办人员"),
-            number_field("h_dj_zl"),
-            number_field("h_dj"),
-            number_field("h_sl"),
-            number_field("h_je"),
-            number_field("zk_bl", "", 100),
-            number_field("zk_dj"),
-            number_field("zk_je"),
-            number_field("t_lv", "T_lv"),
-            number_field("t_dj"),
-            number_field("t_je"),
-            number_field("ht_je", "HT_je"),
-            text_field("h_memo"),
-            text_field("h_pihao"),
-            date_time_field("h_scrq", FieldTarget::Line),
-            date_time_field("h_yxrq", FieldTarget::Line),
-            {"bit_zp", FieldType::Flag}};
+    return goods_and_place() +
+           QVector<SaveField>{id_field("bmid", "zl_bumen", "部门"),
+                              id_field("sellid", "zl_yg", "经办人员"),
+                              number_field("h_dj_zl"),
+                              number_field("h_dj"),
+                              number_field("h_sl"),
+                              number_field("h_je"),
+                              number_field("zk_bl", "", 100),
+                              number_field("zk_dj"),
+                              number_field("zk_je"),
+                              number_field("t_lv", "T_lv"),
+                              number_field("t_dj"),
+                              number_field("t_je"),
+                              number_field("ht_je", "HT_je")} +
+           memo_and_batch() + QVector<SaveField>{{"bit_zp", FieldType::Flag}};
 }
 
 QVector<SaveField> invoiced_save_fields(const SaveField& partner) {
@@ -99,6 +107,24 @@ QVector<SaveField> order_save_fields(const SaveField& partner) {
                                               number_field("fy_je"),         number_field("jy_h_bv", "", 1),
                                               number_field("jy_h_sl"),       number_field("jy_h_dj")} +
            formula_fields_and_key();
+}
+
+QVector<SaveField> partnerless_save_fields(SaveField department, SaveField employee, const SaveField& summary,
+                                           const QVector<SaveField>& tail) {
+    department.target = employee.target = FieldTarget::HeaderAndLine;
+    return goods_and_place() +
+           QVector<SaveField>{number_field("h_dj_zl"), number_field("h_dj"), number_field("h_sl"), number_field("h_je"),
+                              number_field("ht_je", "HT_je")} +
+           memo_and_batch() +
+           QVector<SaveField>{date_time_field("rq", FieldTarget::Header),
+                              department,
+                              employee,
+                              summary,
+                              text_field("yw_kind", FieldTarget::Header),
+                              number_field("jy_h_bv", "", 1),
+                              number_field("jy_h_dj"),
+                              number_field("jy_h_sl")} +
+           formula_fields_and_key() + tail;
 }
 
 QVector<SaveField> inserted_after(QVector<SaveField> fields, const QString& after, const QVector<SaveField>& more) {

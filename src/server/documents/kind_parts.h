@@ -15,6 +15,9 @@ SaveField date_time_field(const char* name, FieldTarget target);
 SaveField supplier_field();
 SaveField customer_field();
 
+// A kind with its key, number prefix and caption, numbered by the header keys `numberKeys`.
+DocumentKind numbered_kind(const char* key, const char* prefix, const char* caption, QVector<SaveField> numberKeys);
+
 // A kind with its key, number prefix and caption, numbered by its partner.
 DocumentKind partner_kind(const char* key, const char* prefix, const char* caption, const SaveField& partner);
 
@@ -35,6 +38,14 @@ QVector<SaveField> invoiced_save_fields(const SaveField& partner);
 // The 42 parameters of an order: the delivery address and date in place of the invoice
 // number and payment date; no invoice type and no source.
 QVector<SaveField> order_save_fields(const SaveField& partner);
+
+// The parameters of a kind without a partner (the other receipt and issue, the production
+// documents): the line with its unit, the header's date, `department` and `employee` (kept
+// on the header and named by every line and the stock rows it posts), `summary` and the kind
+// text, the formula parameters and the line key, then `tail`. There is no discount and no
+// tax: the amount with tax is the amount.
+QVector<SaveField> partnerless_save_fields(SaveField department, SaveField employee, const SaveField& summary,
+                                           const QVector<SaveField>& tail);
 
 // `fields` with `more` inserted just after the parameter named `after`.
 QVector<SaveField> inserted_after(QVector<SaveField> fields, const QString& after, const QVector<SaveField>& more);

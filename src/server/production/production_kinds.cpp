@@ -8,47 +8,18 @@ using namespace documents;
 
 namespace {
 
-SaveField department(FieldTarget target) { return id_field("bmid", "zl_bumen", "部门", target); }
-SaveField employee(FieldTarget target) { return id_field("sellid", "zl_yg", "人员", target); }
+SaveField department() { return id_field("bmid", "zl_bumen", "部门", FieldTarget::Header); }
+SaveField employee() { return id_field("sellid", "zl_yg", "人员", FieldTarget::Header); }
 
-// The line with its unit, the header's date, people (kept on the header and named by every
-// line and the stock rows it posts), summary and kind text, the formula parameters and the
-// line key; then what the kind keeps of its own and, last, the production task. There is
-// no discount and no tax: the amount with tax is the amount.
+// What every production kind saves, then what the kind keeps of its own and, last, the
+// production task.
 QVector<SaveField> production_save_fields(const QVector<SaveField>& ownFields) {
-    QVector<SaveField> fields = {key_field("dh"),
-                                 id_field("ckid", "zl_ck", "仓库"),
-                                 id_field("hid", "zl_hp", "货品"),
-                                 id_field("hkid", "zl_hk", "属性"),
-                                 id_field("jy_hjid", "zl_h_jldw", "计量单位"),
-                                 number_field("h_dj_zl"),
-                                 number_field("h_dj"),
-                                 number_field("h_sl"),
-                                 number_field("h_je"),
-                                 number_field("ht_je", "HT_je"),
-                                 text_field("h_memo"),
-                                 text_field("h_pihao"),
-                                 date_time_field("h_scrq", FieldTarget::Line),
-                                 date_time_field("h_yxrq", FieldTarget::Line),
-                                 date_time_field("rq", FieldTarget::Header),
-                                 department(FieldTarget::HeaderAndLine),
-                                 employee(FieldTarget::HeaderAndLine),
-                                 text_field("zhaiyao", FieldTarget::Header),
-                                 text_field("yw_kind", FieldTarget::Header),
-                                 number_field("jy_h_bv", "", 1),
-                                 number_field("jy_h_dj"),
-                                 number_field("jy_h_sl")};
-    for (const char* p : {"canshua", "canshub", "canshuc", "canshud", "canshue", "canshuf"}) fields << number_field(p);
-    return fields << key_field("orderid") << ownFields << text_field("scrw_dh");
+    return partnerless_save_fields(department(), employee(), text_field("zhaiyao", FieldTarget::Header),
+                                   ownFields + QVector<SaveField>{text_field("scrw_dh")});
 }
 
 DocumentKind production_kind(const char* key, const char* prefix, const char* caption) {
-    DocumentKind k;
-    k.key = QString::fromLatin1(key);
-    k.prefix = QString::fromLatin1(prefix);
-    k.caption = QString::fromUtf8(caption);
-    k.numberKeys = {department(FieldTarget::Header), employee(FieldTarget::Header)};
-    return k;
+    return numbered_kind(key, prefix, caption, {department(), employee()});
 }
 
 }  // namespace

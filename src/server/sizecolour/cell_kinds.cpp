@@ -22,6 +22,9 @@ const QVector<CellKind>& cell_kinds() {
         document("jxc_kc_pd", false),
         document("jxc_qtru", false),
         document("jxc_qtchu", true),
+        document("jxc_ling", true),
+        document("jxc_ltui", false),
+        document("jxc_scrk", false),
         // the opening stock: each row is its own line, numbered, never approved
         {"jxc_kucun_csh", "jxc_kucun_csh", {}, false},
     };

@@ -3,6 +3,7 @@
 #include "platform/db/value_text.h"
 #include "server/documents/refusals.h"
 #include "server/sizecolour/size_pivot.h"
+#include "server/stock/serial_stock.h"
 #include "server/table_names.h"
 
 namespace tl::server::sizecolour {
@@ -67,15 +68,20 @@ void save_cell(tl::db::ProcContext& p, const CellKind& kind) {
     const QVariantList cell{dh, mxid, colorid, chimaid};
     if (sl == 0) {
         p.conn.exec("delete from " + cells + " where dh = ? and mxid = ? and colorid = ? and chimaid = ?", cell);
-        return;
+    } else {
+        refuse_unknown(p, QStringLiteral("zl_color"), QStringLiteral("颜色"), colorid);
+        refuse_unknown(p, QStringLiteral("zl_chima"), QStringLiteral("尺码"), chimaid);
+        // one row per cell (a unique index): two clients saving the same cell leave one value
+        p.conn.exec("insert into " + cells +
+                        " (dh, mxid, colorid, chimaid, sl) values (?, ?, ?, ?, ?) "
+                        "on conflict (dh, mxid, colorid, chimaid) do update set sl = excluded.sl",
+                    QVariantList(cell) << sl);
     }
-    refuse_unknown(p, QStringLiteral("zl_color"), QStringLiteral("颜色"), colorid);
-    refuse_unknown(p, QStringLiteral("zl_chima"), QStringLiteral("尺码"), chimaid);
-    // one row per cell (a unique index): two clients saving the same cell leave one value
-    p.conn.exec("insert into " + cells +
-                    " (dh, mxid, colorid, chimaid, sl) values (?, ?, ?, ?, ?) "
-                    "on conflict (dh, mxid, colorid, chimaid) do update set sl = excluded.sl",
-                QVariantList(cell) << sl);
+    // lines without an approval are in stock as soon as saved, and so are their cells
+    if (kind.header.isEmpty()) {
+        stock::undo_cells(p.conn, kind.key, dh);
+        stock::post_cells(p.conn, {kind.key, kind.lines, {}, kind.cells(), dh}, 1);
+    }
 }
 
 qint64 id_by_name(tl::db::Connection& c, const QString& table, const QString& name) {

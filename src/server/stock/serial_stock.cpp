@@ -26,8 +26,7 @@ void post_serials(tl::db::Connection& c, const DocumentDetails& doc, int sign) {
         {sign, doc.kind, doc.dh});
 }
 
-void post_serials_and_cells(tl::db::Connection& c, const DocumentDetails& doc, int sign) {
-    post_serials(c, doc, sign);
+void post_cells(tl::db::Connection& c, const DocumentDetails& doc, int sign) {
     const QString lines = checked_identifier(doc.lines);
     const QString side = side_columns(doc);
     c.exec("insert into jxc_kucun_cc (hid, ckid, hkid, colorid, chimaid, sl, doc_kind, dh, mxid) "
@@ -35,6 +34,11 @@ void post_serials_and_cells(tl::db::Connection& c, const DocumentDetails& doc, i
                side + ", X.colorid, X.chimaid, X.sl * ?, ?, X.dh, X.mxid from " + checked_identifier(doc.cells) +
                " X join " + lines + " M on M.autoid = X.mxid where X.dh = ? and X.sl <> 0" + portion_condition(doc.portion),
            {sign, doc.kind, doc.dh});
+}
+
+void post_serials_and_cells(tl::db::Connection& c, const DocumentDetails& doc, int sign) {
+    post_serials(c, doc, sign);
+    post_cells(c, doc, sign);
 }
 
 void refuse_serials_not_in_stock(tl::db::Connection& c, const QString& kind, const QString& dh) {
@@ -62,9 +66,13 @@ void refuse_serials_in_stock_twice(tl::db::Connection& c, const QString& kind, c
     throw tl::db::DbError(QStringLiteral("S/N已在库存中，不能重复入库:") + entries);
 }
 
+void undo_cells(tl::db::Connection& c, const QString& kind, const QString& dh) {
+    c.exec(QStringLiteral("delete from jxc_kucun_cc where doc_kind = ? and dh = ?"), {kind, dh});
+}
+
 void undo_serials_and_cells(tl::db::Connection& c, const QString& kind, const QString& dh) {
     c.exec(QStringLiteral("delete from jxc_kucun_xlh where doc_kind = ? and dh = ?"), {kind, dh});
-    c.exec(QStringLiteral("delete from jxc_kucun_cc where doc_kind = ? and dh = ?"), {kind, dh});
+    undo_cells(c, kind, dh);
 }
 
 }  // namespace tl::server::stock

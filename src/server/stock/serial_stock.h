@@ -24,6 +24,9 @@ struct DocumentDetails {
 // posting one S/N take turns and the second sees what the first booked.
 void post_serials(tl::db::Connection& c, const DocumentDetails& doc, int sign);
 
+// Posts every non-zero cell of the document's posted lines at their goods item and side.
+void post_cells(tl::db::Connection& c, const DocumentDetails& doc, int sign);
+
 // Posts every S/N row with a serial number and every non-zero cell of the document's
 // posted lines at their goods item and side: `sign` 1 where stock comes in, -1 where it
 // goes out.
@@ -38,6 +41,9 @@ void refuse_serials_not_in_stock(tl::db::Connection& c, const QString& kind, con
 // already for its goods item, at any warehouse (received twice):
 // "S/N已在库存中，不能重复入库:" and "【<dh>-><goods code>:<S/N>】" for each.
 void refuse_serials_in_stock_twice(tl::db::Connection& c, const QString& kind, const QString& dh);
+
+// Removes what post_cells posted for the document.
+void undo_cells(tl::db::Connection& c, const QString& kind, const QString& dh);
 
 // Removes what post_serials_and_cells posted for the document.
 void undo_serials_and_cells(tl::db::Connection& c, const QString& kind, const QString& dh);
