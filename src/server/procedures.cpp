@@ -18,6 +18,7 @@ void register_all(tl::db::ProcRegistry& r) {
     register_money(r);
     register_sizecolour(r);
     register_production(r);
+    register_assembly(r);
     // the columns the opening stock stores its arguments in, checked before it runs
     r.storeArgumentsIn("jxc_kucun_csh_save", "jxc_kucun_csh");
 }

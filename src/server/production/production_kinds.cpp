@@ -11,11 +11,14 @@ namespace {
 SaveField department(FieldTarget target) { return id_field("bmid", "zl_bumen", "部门", target); }
 SaveField employee(FieldTarget target) { return id_field("sellid", "zl_yg", "人员", target); }
 
-// The line with its unit, the header's date, people (kept on the header and named by every
-// line and the stock rows it posts), summary and kind text, the formula parameters and the
-// line key; then what the kind keeps of its own and, last, the production task. There is
-// no discount and no tax: the amount with tax is the amount.
+// What the kind keeps of its own and, last, the production task its line serves.
 QVector<SaveField> production_save_fields(const QVector<SaveField>& ownFields) {
+    return production_line_fields() << ownFields << text_field("scrw_dh");
+}
+
+}  // namespace
+
+QVector<SaveField> production_line_fields() {
     QVector<SaveField> fields = {key_field("dh"),
                                  id_field("ckid", "zl_ck", "仓库"),
                                  id_field("hid", "zl_hp", "货品"),
@@ -39,7 +42,7 @@ QVector<SaveField> production_save_fields(const QVector<SaveField>& ownFields) {
                                  number_field("jy_h_dj"),
                                  number_field("jy_h_sl")};
     for (const char* p : {"canshua", "canshub", "canshuc", "canshud", "canshue", "canshuf"}) fields << number_field(p);
-    return fields << key_field("orderid") << ownFields << text_field("scrw_dh");
+    return fields << key_field("orderid");
 }
 
 DocumentKind production_kind(const char* key, const char* prefix, const char* caption) {
@@ -50,8 +53,6 @@ DocumentKind production_kind(const char* key, const char* prefix, const char* ca
     k.numberKeys = {department(FieldTarget::Header), employee(FieldTarget::Header)};
     return k;
 }
-
-}  // namespace
 
 DocumentKind material_issue() {
     DocumentKind k = production_kind("jxc_ling", "LY", "领用管理");
