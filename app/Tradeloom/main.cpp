@@ -1,3 +1,4 @@
+#include "assembly/register_assembly.h"
 #include "masterdata/register_masterdata.h"
 #include "money/register_money.h"
 #include "platform/ui/application.h"
@@ -27,5 +28,6 @@ int main(int argc, char** argv) {
     tl::money::register_money();
     tl::sizecolour::register_sizecolour();
     tl::production::register_production();
+    tl::assembly::register_assembly();
     return tl::shell::run_client();
 }

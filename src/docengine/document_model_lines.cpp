@@ -141,27 +141,28 @@ bool DocumentModel::recalculate(LineFields& line, LineLookups& lookups) const {
 }
 
 bool DocumentModel::recalculateCurrentLine() {
-    LineFields line = read_line(lines_);
+    LineFields line = read_line(lines());
     const bool ok = recalculate(line);
-    write_line(lines_, line);
+    write_line(lines(), line);
     return ok;
 }
 
 void DocumentModel::deleteCurrentLine() {
-    if (lines_.isEmpty()) return;
+    if (lines().isEmpty()) return;
     if (kind_.replaceLinesOnSave) {  // the next save stores the grid's lines only
-        lines_.remove();
+        lines().remove();
         return;
     }
-    const QString orderid = lines_.field("orderid").asString();
+    const QString orderid = lines().field("orderid").asString();
+    const LineTarget target = kind_.lineTarget(lineSet_);
     // A line never saved is only in the grid; a line taken over carries its source line's
     // key, which names no line of this document unless it came from that same source.
     const bool stored = sql::integer(conn_,
-                                     "select count(1) from " + kind_.linesTable +
+                                     "select count(1) from " + target.linesTable +
                                          " where dh=? and orderid=? and coalesce(old_dh,'')=coalesce(?,'')",
-                                     {number_, orderid.toLongLong(), lines_.field("old_dh").asString()}) > 0;
-    if (stored) tl::db::call(conn_, kind_.lineDeleteProc, tl::db::NamedArgs{{"dh", number_}, {"orderid", orderid}});
-    lines_.remove();
+                                     {number_, orderid.toLongLong(), lines().field("old_dh").asString()}) > 0;
+    if (stored) tl::db::call(conn_, target.lineDeleteProc, tl::db::NamedArgs{{"dh", number_}, {"orderid", orderid}});
+    lines().remove();
 }
 
 void DocumentModel::loadFormulas() {

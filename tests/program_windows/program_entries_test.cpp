@@ -26,7 +26,7 @@ using tl::docengine::DocumentKind;
 // the list when its window is registered.
 const char* const kNotYetBuilt[] = {
     // production and assembly
-    "Tfrm_zl_bom_zhu Tfrm_jxc_scrw_zhu Tfrm_jxc_zuchai_mb_zhu Tfrm_jxc_zuchai_zhu",
+    "Tfrm_zl_bom_zhu Tfrm_jxc_scrw_zhu",
     // members and wages
     "Tfrm_h_chong Tfrm_h_huan_zhu Tfrm_h_jifen_set Tfrm_h_huan_set Tfrm_h_brith Tfrm_h_rep Tfrm_gz_set Tfrm_gz_rep",
     // POS

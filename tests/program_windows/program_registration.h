@@ -1,5 +1,6 @@
 #pragma once
 // The client's windows, dialogs and kinds registered as the program registers them.
+#include "assembly/register_assembly.h"
 #include "masterdata/register_masterdata.h"
 #include "money/register_money.h"
 #include "production/register_production.h"
@@ -7,8 +8,8 @@
 #include "reports/register_reports.h"
 #include "sales/register_sales.h"
 #include "serials/register_serials.h"
-#include "sizecolour/register_sizecolour.h"
 #include "shell/register_shell.h"
+#include "sizecolour/register_sizecolour.h"
 #include "warehouse/register_warehouse.h"
 
 namespace tl::test {
@@ -24,6 +25,7 @@ inline void register_program_windows() {
     tl::money::register_money();
     tl::sizecolour::register_sizecolour();
     tl::production::register_production();
+    tl::assembly::register_assembly();
 }
 
 }  // namespace tl::test
