@@ -72,7 +72,9 @@ TEST_P(AssemblyWindows, SplitsTheIncomingAmountOverTheOutgoingLinesAndApprovesEq
         const QString dh = savedTemplate(100, c.parts, true);
         EXPECT_TRUE(dh.startsWith("ZM")) << dh.toStdString();
         for (int row = 0; row < c.amounts.size(); ++row) EXPECT_DOUBLE_EQ(line(row, "h_je").toDouble(), c.amounts[row]);
-        if (c.amounts.size() == 2) EXPECT_EQ(line(1, "h_dj").toDouble(), 20);
+        if (c.amounts.size() == 2) {
+            EXPECT_EQ(line(1, "h_dj").toDouble(), 20);
+        }
         EXPECT_EQ(scalar("select count(*) from jxc_zuchai_mb_zeng_mx where dh=?", {dh}).toInt(), 1);
         EXPECT_EQ(scalar("select sum(h_je) from jxc_zuchai_mb_jian_mx where dh=?", {dh}).toDouble(), 100);
         approve();
