@@ -2,6 +2,11 @@
 
 namespace tl::docengine {
 
+LineTarget DocumentKind::lineTarget(int set) const {
+    if (set == 1 && secondLines) return secondLines->target;
+    return {linesTable, saveProc, lineDeleteProc, saveParams, source.linesTable};
+}
+
 const LineColumn* DocumentKind::column(const QString& field) const {
     for (const LineColumn& c : columns)
         if (c.field.compare(field, Qt::CaseInsensitive) == 0) return &c;

@@ -319,6 +319,26 @@ struct LineDefaultsSpec {
     QString referencePrice;           // zl_hp column of h_dj_zl, "h_jia_cg_can"
 };
 
+// Where one set of a document's lines is stored: its table, its procedures and their
+// parameters, and the table a source's lines of it are taken over from.
+struct LineTarget {
+    QString linesTable;
+    QString saveProc;
+    QString lineDeleteProc;
+    QVector<SaveParam> saveParams;
+    QString sourceLinesTable;
+};
+
+// A second set of lines under the same header, on a page of its own beside the kind's own
+// lines (an assembly: the goods that enter on the first page, the goods that leave on the
+// second). Its lines have the kind's columns, entry and checks; the stock check reads them,
+// as the lines that leave stock; a whole save stores both sets in one transaction.
+struct SecondLines {
+    QString firstPage;  // the page of the kind's own lines, "入货信息"
+    QString page;       // "出货信息"
+    LineTarget target;
+};
+
 // Recalculates a line's units and amounts after the formulas (the stock count, which
 // works on a difference, brings its own).
 using RecalcFn = void (*)(LineFields&, const LineGoods&);
@@ -410,6 +430,8 @@ struct DocumentKind {
     // delivery date); empty: the action time.
     QString approvalDateKey;
 
+    std::optional<SecondLines> secondLines;
+
     PrintSpec print;
     KindDialogs dialogs;
     ToolbarNames toolbar;
@@ -419,6 +441,8 @@ struct DocumentKind {
     QString goodsBrowserLabel() const { return browserLabel.isEmpty() ? caption : browserLabel; }
     QString businessText() const { return businessKind.isEmpty() ? caption : businessKind; }
     QString printFile() const { return print.file.isEmpty() ? "rep/" + key.toUpper() + ".frf" : print.file; }
+    // The kind's own lines (0) or its second set (1).
+    LineTarget lineTarget(int set) const;
     const LineColumn* column(const QString& field) const;  // null when the kind has none
     const HeaderField* headerField(const QString& key) const;
     bool hasHeader(const QString& key) const { return headerField(key) != nullptr; }

@@ -30,10 +30,13 @@ QStringList outlet_warehouses(tl::db::Connection& c) {
 
 }  // namespace
 
-DocumentModel::DocumentModel(const DocumentKind& kind, tl::db::Connection& conn, tl::db::Dataset& lines)
-    : kind_(kind), conn_(conn), lines_(lines) {
+DocumentModel::DocumentModel(const DocumentKind& kind, tl::db::Connection& conn, tl::db::Dataset& lines,
+                             tl::db::Dataset* secondLines)
+    : kind_(kind), conn_(conn), lineSets_{&lines} {
+    if (kind.secondLines && secondLines) lineSets_ << secondLines;
     // The line save procedures write the lines; the dataset only keeps them until then.
-    lines_.setWriter([](tl::db::Connection&, tl::db::Dataset&, int, tl::db::Dataset::RowChange) {});
+    for (tl::db::Dataset* set : lineSets_)
+        set->setWriter([](tl::db::Connection&, tl::db::Dataset&, int, tl::db::Dataset::RowChange) {});
 }
 
 DocumentState DocumentModel::state() const {
@@ -45,12 +48,15 @@ bool DocumentModel::dateLocked() const { return tl::shell::sys_bit_server_dt; }
 
 bool DocumentModel::hasUnsavedEdits() const {
     using State = tl::db::Dataset::State;
-    return lines_.hasPendingChanges() || lines_.state() == State::Edit || lines_.state() == State::Insert;
+    for (const tl::db::Dataset* set : lineSets_)
+        if (set->hasPendingChanges() || set->state() == State::Edit || set->state() == State::Insert) return true;
+    return false;
 }
 
 void DocumentModel::show() {
     const bool fromSource = state() == DocumentState::TakenOver;
-    lines_.open(fromSource ? source_lines_query_text(kind_) : lines_query_text(kind_),
+    for (int set = 0; set < lineSets_.size(); ++set)
+        lineSets_[set]->open(fromSource ? source_lines_query_text(kind_, set) : lines_query_text(kind_, set),
                 {fromSource ? sourceNumber_ : number_});
     fillLists();
     setHeaderDefaults();

@@ -103,11 +103,19 @@ struct CallResult {
 
 class DocumentModel {
 public:
-    // `lines` is the kind's lines dataset (batch-optimistic) on `conn`, DM's connection.
-    DocumentModel(const DocumentKind& kind, tl::db::Connection& conn, tl::db::Dataset& lines);
+    // `lines` is the kind's lines dataset (batch-optimistic) on `conn`, DM's connection;
+    // `secondLines` that of its second set, for a kind that has one.
+    DocumentModel(const DocumentKind& kind, tl::db::Connection& conn, tl::db::Dataset& lines,
+                  tl::db::Dataset* secondLines = nullptr);
 
     const DocumentKind& kind() const { return kind_; }
-    tl::db::Dataset& lines() const { return lines_; }
+    // The lines of the set in use: line entry, checks, the line delete and the single-line
+    // save work on them.
+    tl::db::Dataset& lines() const { return *lineSets_[lineSet_]; }
+    tl::db::Dataset* lineSetData(int set) const { return lineSets_[set]; }
+    int lineSet() const { return lineSet_; }
+    int lineSetCount() const { return lineSets_.size(); }
+    void useLineSet(int set) { lineSet_ = set; }
 
     // --- which document
     QString number() const { return number_; }           // edit_dh
@@ -254,7 +262,8 @@ private:
 
     const DocumentKind& kind_;
     tl::db::Connection& conn_;
-    tl::db::Dataset& lines_;
+    QVector<tl::db::Dataset*> lineSets_;
+    int lineSet_ = 0;
     QString number_;
     QString sourceNumber_;
     int docBitEn_ = 0;

@@ -20,7 +20,8 @@ QString DocumentModel::checkLineGoods(const QString& code) const {
 }
 
 QStringList DocumentModel::stockShortages() const {
-    const QString lines = kind_.linesTable;
+    // the lines that leave stock: a kind's second set, when it has one
+    const QString lines = kind_.lineTarget(lineSets_.size() - 1).linesTable;
     const tl::db::ResultSet rs = conn_.select(
         "select H.h_code,HK.name,C.name,coalesce(S.kc_sl,0) from " + lines +
             " M join zl_hp H on H.autoid=M.hid join zl_hk HK on HK.autoid=M.hkid join zl_ck C on C.autoid=M.ckid"
@@ -43,7 +44,9 @@ QString DocumentModel::checkHeader(bool wholeSave) const {
         if (c.table.isEmpty() ? value.isEmpty() : !sql::name_exists(conn_, c.table, c.nameColumn, value, c.condition))
             return c.text;
     }
-    if (wholeSave && lines_.isEmpty()) return kind_.noLinesText;
+    if (!wholeSave) return {};
+    for (const tl::db::Dataset* set : lineSets_)
+        if (set->isEmpty()) return kind_.noLinesText;
     return {};
 }
 

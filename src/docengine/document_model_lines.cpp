@@ -141,9 +141,9 @@ bool DocumentModel::recalculate(LineFields& line, LineLookups& lookups) const {
 }
 
 bool DocumentModel::recalculateCurrentLine() {
-    LineFields line = read_line(lines_);
+    LineFields line = read_line(lines());
     const bool ok = recalculate(line);
-    write_line(lines_, line);
+    write_line(lines(), line);
     return ok;
 }
 
@@ -151,21 +151,21 @@ bool DocumentModel::recalculateCurrentLine() {
 // which names no line of this document unless it came from that same source. The lines of
 // a kind that replaces them on save leave the server only at the next save.
 bool DocumentModel::currentLineStored() const {
-    if (lines_.isEmpty() || kind_.replaceLinesOnSave) return false;
+    if (lines().isEmpty() || kind_.replaceLinesOnSave) return false;
     return sql::integer(conn_,
-                        "select count(1) from " + kind_.linesTable +
+                        "select count(1) from " + kind_.lineTarget(lineSet_).linesTable +
                             " where dh=? and orderid=? and coalesce(old_dh,'')=coalesce(?,'')",
-                        {number_, lines_.field("orderid").asString().toLongLong(),
+                        {number_, lines().field("orderid").asString().toLongLong(),
                          // a kind that takes no lines over shows no source number
-                         lines_.fieldIndex("old_dh") < 0 ? QString() : lines_.field("old_dh").asString()}) > 0;
+                         lines().fieldIndex("old_dh") < 0 ? QString() : lines().field("old_dh").asString()}) > 0;
 }
 
 void DocumentModel::deleteCurrentLine() {
-    if (lines_.isEmpty()) return;
+    if (lines().isEmpty()) return;
     if (currentLineStored())
-        tl::db::call(conn_, kind_.lineDeleteProc,
-                     tl::db::NamedArgs{{"dh", number_}, {"orderid", lines_.field("orderid").asString()}});
-    lines_.remove();
+        tl::db::call(conn_, kind_.lineTarget(lineSet_).lineDeleteProc,
+                     tl::db::NamedArgs{{"dh", number_}, {"orderid", lines().field("orderid").asString()}});
+    lines().remove();
 }
 
 void DocumentModel::loadFormulas() {

@@ -92,9 +92,17 @@ QString header_query(const DocumentKind& kind, const Tables& t, bool fromSource)
 
 }  // namespace
 
-QString lines_query_text(const DocumentKind& kind) { return lines_query(kind, own_tables(kind), false); }
+QString lines_query_text(const DocumentKind& kind, int set) {
+    Tables t = own_tables(kind);
+    t.lines = kind.lineTarget(set).linesTable;
+    return lines_query(kind, t, false);
+}
 
-QString source_lines_query_text(const DocumentKind& kind) { return lines_query(kind, source_tables(kind), true); }
+QString source_lines_query_text(const DocumentKind& kind, int set) {
+    Tables t = source_tables(kind);
+    t.lines = kind.lineTarget(set).sourceLinesTable;
+    return lines_query(kind, t, true);
+}
 
 QString header_query_text(const DocumentKind& kind) { return header_query(kind, own_tables(kind), false); }
 

@@ -5,13 +5,13 @@
 
 namespace tl::docengine {
 
-// The lines of a saved document, in the kind's column order. A line whose unit,
+// The lines of a saved document (of its second set: `set` 1), in the kind's column order. A line whose unit,
 // attribute, warehouse, department or employee row is missing does not show.
-QString lines_query_text(const DocumentKind& kind);
+QString lines_query_text(const DocumentKind& kind, int set = 0);
 // The lines of a source document as new lines of this kind, with the kind's source
 // expressions (the receipt: the order's number in old_dh, its line quantity in old_sl, its
 // date in old_rq, its line key in orderid until the first save).
-QString source_lines_query_text(const DocumentKind& kind);
+QString source_lines_query_text(const DocumentKind& kind, int set = 0);
 // One row per line (one row for a document without lines): the partner's, outlet's and
 // operators' names, every header column and the line columns. Also the print data.
 QString header_query_text(const DocumentKind& kind);

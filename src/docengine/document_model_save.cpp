@@ -21,27 +21,30 @@ SaveResult DocumentModel::save() {
     if (const QString text = checkHeader(true); !text.isEmpty()) return refused(SaveResult::Refused, text);
     SaveResult result;
     LineLookups lookups(kind_, conn_);
-    lookups.readAhead(lines_);
-    for (int row = 0; row < lines_.recordCount(); ++row) {
-        lines_.moveTo(row);
+    for (tl::db::Dataset* lines : lineSets_) {
+        lookups.readAhead(*lines);
+        for (int row = 0; row < lines->recordCount(); ++row) {
+            lines->moveTo(row);
         // checked as recalculated, so a quantity typed but not yet recalculated counts
-        LineFields line = read_line(lines_);
+            LineFields line = read_line(*lines);
         if (!recalculate(line, lookups)) result.formulaFailed = true;
-        if (const QString text = checkLine(line, lookups); !text.isEmpty()) return refused(SaveResult::Refused, text);
-        write_line(lines_, line);
-        lines_.post();
+            if (const QString text = checkLine(line, lookups); !text.isEmpty())
+                return refused(SaveResult::Refused, text);
+            write_line(*lines, line);
+            lines->post();
+        }
     }
     return store([this] { DocumentStore(*this).saveAll(); }, result);
 }
 
 SaveResult DocumentModel::saveCurrentLine() {
-    if (const QString text = checkLineGoods(read_line(lines_).text("h_code")); !text.isEmpty())
+    if (const QString text = checkLineGoods(read_line(lines()).text("h_code")); !text.isEmpty())
         return refused(SaveResult::Refused, text);
     if (kind_.closedPeriod.onSave && inClosedPeriod()) return refused(SaveResult::ClosedPeriod, kClosedPeriodText);
     if (const QString text = checkHeader(false); !text.isEmpty()) return refused(SaveResult::Refused, text);
-    if (const QString text = checkLine(read_line(lines_)); !text.isEmpty()) return refused(SaveResult::Refused, text);
-    if (lines_.state() != tl::db::Dataset::State::Browse) lines_.post();
-    const int row = lines_.recNo();
+    if (const QString text = checkLine(read_line(lines())); !text.isEmpty()) return refused(SaveResult::Refused, text);
+    if (lines().state() != tl::db::Dataset::State::Browse) lines().post();
+    const int row = lines().recNo();
     return store([this, row] { DocumentStore(*this).saveLine(row); }, {});
 }
 

@@ -28,9 +28,9 @@ QStringList number_parameter_names(const DocumentKind& kind) {
     return names << "rq" << "wid" << "uid" << "my_head";
 }
 
-QStringList save_parameter_names(const DocumentKind& kind) {
+QStringList save_parameter_names(const DocumentKind& kind, int set) {
     QStringList names;
-    for (const SaveParam& p : kind.saveParams) names << p.name;
+    for (const SaveParam& p : kind.lineTarget(set).saveParams) names << p.name;
     return names;
 }
 
@@ -44,20 +44,34 @@ QStringList reverse_parameter_names() { return {"dh", "uid", "time"}; }
 
 QStringList delete_parameter_names() { return {"dh"}; }
 
+void DocumentStore::use(int set) {
+    set_ = set;
+    lines_ = m_.lineSets_[set];
+    target_ = m_.kind_.lineTarget(set);
+    lineIds_.clear();
+}
+
 void DocumentStore::saveAll() {
     QString given;
-    const tl::db::NamedCall save = saveCall();
     tl::db::in_transaction(m_.conn_, [&] {
-        keepKeysUntilSettled();
         given = numberOrNew();
-        const QVariantList header = headerValues(given);
-        lookUpLineIds(0, m_.lines_.recordCount());
-        if (m_.kind_.replaceLinesOnSave) deleteStoredLines(given, {});
-        for (int row = 0; row < m_.lines_.recordCount(); ++row) sendLine(save, header, row);
-        if (!m_.kind_.replaceLinesOnSave) deleteStoredLines(given, shownKeys());
-        m_.lines_.applyUpdates();  // the rows now hold what is stored
+        for (int set = 0; set < m_.lineSetCount(); ++set) {
+            use(set);
+            saveSet(given);
+        }
     });
     m_.number_ = given;
+}
+
+void DocumentStore::saveSet(const QString& dh) {
+    const tl::db::NamedCall save = saveCall();
+    keepKeysUntilSettled();
+    const QVariantList header = headerValues(dh);
+    lookUpLineIds(0, lines_->recordCount());
+    if (m_.kind_.replaceLinesOnSave) deleteStoredLines(dh, {});
+    for (int row = 0; row < lines_->recordCount(); ++row) sendLine(save, header, row);
+    if (!m_.kind_.replaceLinesOnSave) deleteStoredLines(dh, shownKeys());
+    lines_->applyUpdates();  // the rows now hold what is stored
 }
 
 void DocumentStore::saveLine(int row) {
@@ -81,8 +95,8 @@ void DocumentStore::saveLine(int row) {
 void DocumentStore::keepKeysUntilSettled() {
     if (!keysLines()) return;
     QVariantList before;
-    for (int row = 0; row < m_.lines_.recordCount(); ++row) before << m_.lines_.value(row, "orderid");
-    m_.conn_.whenSettled([&lines = m_.lines_, before](bool committed) {
+    for (int row = 0; row < lines_->recordCount(); ++row) before << lines_->value(row, "orderid");
+    m_.conn_.whenSettled([&lines = *lines_, before](bool committed) {
         if (committed) return;
         for (int row = 0; row < before.size() && row < lines.recordCount(); ++row)
             lines.writeBack(row, "orderid", before[row]);
@@ -102,7 +116,7 @@ QString DocumentStore::numberOrNew() {
 }
 
 tl::db::NamedCall DocumentStore::saveCall() const {
-    return tl::db::NamedCall(m_.kind_.saveProc, save_parameter_names(m_.kind_));
+    return tl::db::NamedCall(target_.saveProc, save_parameter_names(m_.kind_, set_));
 }
 
 // The values every line sends alike, in the order of the kind's save parameters (null
@@ -110,30 +124,30 @@ tl::db::NamedCall DocumentStore::saveCall() const {
 QVariantList DocumentStore::headerValues(const QString& dh) const {
     const QString date = m_.documentDate().toString(tl::db::kDateTimeFormat);
     QVariantList values;
-    for (const SaveParam& p : m_.kind_.saveParams)
+    for (const SaveParam& p : target_.saveParams)
         values << (line_source(p.source) ? QVariant() : headerParam(p, dh, date));
     return values;
 }
 
 void DocumentStore::sendLine(const tl::db::NamedCall& save, QVariantList values, int row) {
     for (int i = 0; i < values.size(); ++i) {
-        const SaveParam& p = m_.kind_.saveParams[i];
+        const SaveParam& p = target_.saveParams[i];
         if (line_source(p.source)) values[i] = lineParam(p, row);
     }
     const tl::db::ProcResult r = save(m_.conn_, values);
     const tl::db::ResultSet keys = r.results.value(0);
     const QString orderid = valueText(keys.rows.value(0).value(keys.columnIndex("orderid")));
-    if (empty_key(orderid)) throw tl::db::DbError(m_.kind_.saveProc + " gave no line key.");
-    if (keysLines()) m_.lines_.writeBack(row, "orderid", orderid);
+    if (empty_key(orderid)) throw tl::db::DbError(target_.saveProc + " gave no line key.");
+    if (keysLines()) lines_->writeBack(row, "orderid", orderid);
 }
 
 // The ids the names on rows [first, last) stand for, one statement per parameter and
 // few hundred names rather than one per line and parameter; a name of no row is 0.
 void DocumentStore::lookUpLineIds(int first, int last) {
-    for (const SaveParam& p : m_.kind_.saveParams) {
+    for (const SaveParam& p : target_.saveParams) {
         if (p.source != ParamSource::LineId) continue;
         QSet<QString> names;
-        for (int row = first; row < last; ++row) names << valueText(m_.lines_.value(row, p.from));
+        for (int row = first; row < last; ++row) names << valueText(lines_->value(row, p.from));
         QHash<QString, qint64>& ids = lineIds_[p.name];
         // the first row of a name, as a lookup of one name takes it
         const QVector<QVariantList> rows = sql::rows_for_names(
@@ -147,50 +161,38 @@ bool DocumentStore::keysLines() const { return !m_.kind_.replaceLinesOnSave; }
 
 QSet<QString> DocumentStore::shownKeys() const {
     QSet<QString> shown;
-    for (int row = 0; row < m_.lines_.recordCount(); ++row) shown << valueText(m_.lines_.value(row, "orderid"));
+    for (int row = 0; row < lines_->recordCount(); ++row) shown << valueText(lines_->value(row, "orderid"));
     return shown;
 }
 
 void DocumentStore::deleteStoredLines(const QString& dh, const QSet<QString>& kept) {
     const QStringList stored =
-        sql::texts(m_.conn_, "select orderid from " + m_.kind_.linesTable + " where dh=? order by autoid", {dh});
+        sql::texts(m_.conn_, "select orderid from " + target_.linesTable + " where dh=? order by autoid", {dh});
     for (const QString& orderid : stored)
         if (!kept.contains(orderid))
-            tl::db::call(m_.conn_, m_.kind_.lineDeleteProc, tl::db::NamedArgs{{"dh", dh}, {"orderid", orderid}});
+            tl::db::call(m_.conn_, target_.lineDeleteProc, tl::db::NamedArgs{{"dh", dh}, {"orderid", orderid}});
 }
 
 QVariant DocumentStore::headerParam(const SaveParam& p, const QString& dh, const QString& date) const {
     switch (p.source) {
-    case ParamSource::Number:
-        return dh;
-    case ParamSource::DocumentDate:
-        return date;
-    case ParamSource::KindText:
-        return m_.kind_.businessText();
-    case ParamSource::Fixed:
-        return p.whenEmpty;
-    case ParamSource::HeaderText:
-        return m_.header_.value(p.from);
-    case ParamSource::HeaderId:
-        return sql::id_of(m_.conn_, p.lookupTable, p.lookupColumn, m_.header_.value(p.from));
-    default:
-        throw tl::db::DbError("Not a header parameter: " + p.name);
+    case ParamSource::Number: return dh;
+    case ParamSource::DocumentDate: return date;
+    case ParamSource::KindText: return m_.kind_.businessText();
+    case ParamSource::Fixed: return p.whenEmpty;
+    case ParamSource::HeaderText: return m_.header_.value(p.from);
+    case ParamSource::HeaderId: return sql::id_of(m_.conn_, p.lookupTable, p.lookupColumn, m_.header_.value(p.from));
+    default: throw tl::db::DbError("Not a header parameter: " + p.name);
     }
 }
 
 QVariant DocumentStore::lineParam(const SaveParam& p, int row) const {
-    const QString text = valueText(m_.lines_.value(row, p.from.isEmpty() ? p.name : p.from));
+    const QString text = valueText(lines_->value(row, p.from.isEmpty() ? p.name : p.from));
     switch (p.source) {
-    case ParamSource::OrderId:
-        return empty_key(text) ? QStringLiteral("0") : text;
-    case ParamSource::LineText:
-        return text.isEmpty() ? p.whenEmpty : text;
-    case ParamSource::LineNumber:
-        return text.isEmpty() ? 0.0 : tl::db::valueDouble(text);
-    case ParamSource::LineId:
-        return lineIds_.value(p.name).value(text);
-    default:
-        throw tl::db::DbError("Not a line parameter: " + p.name);
+    case ParamSource::OrderId: return empty_key(text) ? QStringLiteral("0") : text;
+    case ParamSource::LineText: return text.isEmpty() ? p.whenEmpty : text;
+    case ParamSource::LineNumber: return text.isEmpty() ? 0.0 : tl::db::valueDouble(text);
+    case ParamSource::LineId: return lineIds_.value(p.name).value(text);
+    default: throw tl::db::DbError("Not a line parameter: " + p.name);
     }
 }
 

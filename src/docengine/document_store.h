@@ -15,21 +15,24 @@ namespace tl::docengine {
 // approval, reverse approval, delete), in the order of their values; the procedure must
 // declare each, and take no other input.
 QStringList number_parameter_names(const DocumentKind& kind);
-QStringList save_parameter_names(const DocumentKind& kind);
+QStringList save_parameter_names(const DocumentKind& kind, int set = 0);
 QStringList approval_parameter_names(const DocumentKind& kind);
 QStringList reverse_parameter_names();
 QStringList delete_parameter_names();
 
 class DocumentStore {
 public:
-    explicit DocumentStore(DocumentModel& model) : m_(model) {}
+    explicit DocumentStore(DocumentModel& model) : m_(model) { use(model.lineSet()); }
 
-    // Every line of the lines dataset; stored lines not among them are deleted.
+    // Every line of every set; stored lines not among them are deleted.
     void saveAll();
-    // The lines dataset's current line only.
+    // The current line of the set in use only.
     void saveLine(int row);
 
 private:
+    // The set the next calls write.
+    void use(int set);
+    void saveSet(const QString& dh);
     void keepKeysUntilSettled();
     QString numberOrNew();
     tl::db::NamedCall saveCall() const;
@@ -46,6 +49,9 @@ private:
     void lookUpLineIds(int first, int last);
 
     DocumentModel& m_;
+    int set_ = 0;
+    tl::db::Dataset* lines_ = nullptr;
+    LineTarget target_;
     QHash<QString, QHash<QString, qint64>> lineIds_;  // by parameter, then name
 };
 

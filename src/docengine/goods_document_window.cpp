@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QTabBar>
 
 namespace tl::docengine {
 
@@ -92,10 +93,10 @@ void fill_list(QComboBox* combo, const QStringList& items) {
 }  // namespace
 
 GoodsDocumentWindow::GoodsDocumentWindow(QWidget* owner, const DocumentKind& kind, tl::db::Dataset& lines,
-                                         tl::db::Dataset& printHeader)
+                                         tl::db::Dataset& printHeader, tl::db::Dataset* secondLines)
     : ToolWindow(owner, kind.windowClass.mid(1), kind.caption, {1008, 540}),
       kind_(kind),
-      model_(std::make_unique<DocumentModel>(kind, *tl::shell::DM->adoc_main, lines)),
+      model_(std::make_unique<DocumentModel>(kind, *tl::shell::DM->adoc_main, lines, secondLines)),
       printHeader_(printHeader) {
     // The first show shows the document: a new one, or the number written before it.
     tl::ui::on_first_show(this, [this] { Action_showExecute(); });
@@ -129,6 +130,7 @@ void GoodsDocumentWindow::buildBody() {
     status_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     status_->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
     addToBody(header_);
+    buildPages();
     addToBody(grid_, 1);
     addToBody(bottom_);
     addToBody(status_);
@@ -153,12 +155,34 @@ void GoodsDocumentWindow::buildBody() {
 // A stock check's finding holds only for the lines it checked: any change of them (an
 // edit, a line added or deleted, another document shown) clears stock_short.
 void GoodsDocumentWindow::watchLineChanges() {
-    tl::db::Dataset* lines = &model_->lines();
     const auto changed = [this] { stock_short = false; };
-    connect(lines, &QAbstractItemModel::dataChanged, this, changed);
-    connect(lines, &QAbstractItemModel::rowsInserted, this, changed);
-    connect(lines, &QAbstractItemModel::rowsRemoved, this, changed);
-    connect(lines, &QAbstractItemModel::modelReset, this, changed);
+    for (int set = 0; set < model_->lineSetCount(); ++set) {
+        tl::db::Dataset* lines = model_->lineSetData(set);
+        connect(lines, &QAbstractItemModel::dataChanged, this, changed);
+        connect(lines, &QAbstractItemModel::rowsInserted, this, changed);
+        connect(lines, &QAbstractItemModel::rowsRemoved, this, changed);
+        connect(lines, &QAbstractItemModel::modelReset, this, changed);
+    }
+}
+
+void GoodsDocumentWindow::buildPages() {
+    if (!kind_.secondLines) return;
+    auto* pages = new QTabBar(this);
+    pages->setObjectName(QStringLiteral("PageControl1"));
+    pages->addTab(kind_.secondLines->firstPage);
+    pages->addTab(kind_.secondLines->page);
+    connect(pages, &QTabBar::currentChanged, this,
+            [this](int set) { tl::ui::run_guarded([this, set] { showLineSet(set); }); });
+    addToBody(pages);
+}
+
+// The columns' layout, footers and pick lists go with the grid to the other set's lines.
+void GoodsDocumentWindow::showLineSet(int set) {
+    hidePopups();
+    model_->useLineSet(set);
+    grid_->setDataset(&model_->lines());
+    Action_show_setExecute();
+    showPicklists();
 }
 
 QString GoodsDocumentWindow::statusText() const { return status_->text(); }
@@ -228,9 +252,13 @@ void GoodsDocumentWindow::Action_show_zhuExecute() {
     const HeaderLists& lists = model_->lists();
     for (const HeaderField& f : kind_.header)
         if (f.list != ListSource::None) fill_list(panelOf(f)->combo(f.control), lists.items(f.list));
-    for (const LineColumn& c : kind_.columns)
-        if (c.list != ListSource::None) setPicklist(c.field, lists.items(c.list));
+    showPicklists();
     showHeaderValues();
+}
+
+void GoodsDocumentWindow::showPicklists() {
+    for (const LineColumn& c : kind_.columns)
+        if (c.list != ListSource::None) setPicklist(c.field, model_->lists().items(c.list));
 }
 
 void GoodsDocumentWindow::showStoredHeader() {
@@ -365,7 +393,7 @@ void GoodsDocumentWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     hidePopups();
-    model_->lines().close();
+    for (int set = 0; set < model_->lineSetCount(); ++set) model_->lineSetData(set)->close();
     printHeader_.close();
     ToolWindow::closeEvent(event);
 }

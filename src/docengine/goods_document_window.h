@@ -143,8 +143,10 @@ public:
 
 protected:
     // `lines` is the kind's lines dataset of its data module, `printHeader` the header
-    // dataset its templates print from.
-    GoodsDocumentWindow(QWidget* owner, const DocumentKind& kind, tl::db::Dataset& lines, tl::db::Dataset& printHeader);
+    // dataset its templates print from, `secondLines` the lines of its second set, for a
+    // kind that has one.
+    GoodsDocumentWindow(QWidget* owner, const DocumentKind& kind, tl::db::Dataset& lines, tl::db::Dataset& printHeader,
+                        tl::db::Dataset* secondLines = nullptr);
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -152,6 +154,11 @@ protected:
 private:
     // goods_document_window.cpp
     void buildBody();
+    // A kind with a second set of lines: the pages PageControl1 over the grid, each page
+    // showing its set in the grid.
+    void buildPages();
+    void showLineSet(int set);
+    void showPicklists();
     void watchLineChanges();
     void showModelState();
     void showHeaderValues();  // the model's header into the controls

@@ -61,6 +61,7 @@ struct DocumentListKind {
     QVector<ListFilter> filters;    // after the dates, four to a row; conditions in this order
     QList<int> sums;                // footer sums by position; position 0 shows "合计"
 
+    QString lines;                                    // the lines table or view (M) when not <key>_mx: "vjxc_zuchai_mx"
     QString templateFile;    // file of rep/, "JXC_CG_RK_SELECT.frf"
     QString layoutDialog;    // "Tfrm_jxc_cg_rk_select_set"
     QString layoutAction = QStringLiteral("tb_set");  // the action of 列设置, "Action_col_set"
@@ -68,7 +69,7 @@ struct DocumentListKind {
     bool titleSort = true;   // a click on a column title sorts
 
     QString headerTable() const { return key + "_zhu"; }
-    QString linesTable() const { return key + "_mx"; }
+    QString linesTable() const { return lines.isEmpty() ? key + "_mx" : lines; }
     QString layoutFile() const { return key + "_select.ini"; }
     QString instanceName() const { return listClass.mid(1); }
     // The field names of `columns`: "k_name" of "K.caption k_name", "dh" of "ZH.dh".

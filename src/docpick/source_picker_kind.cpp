@@ -27,6 +27,7 @@ QString partner_table(const tl::doclist::DocumentListKind& list) {
 SourcePickerKind picker_of(const tl::doclist::DocumentListKind& sourceList) {
     SourcePickerKind k;
     k.sourceKey = sourceList.key;
+    k.linesTable = sourceList.linesTable();
     k.partnerTable = partner_table(sourceList);
     if (const tl::doclist::ListFilter* partner = filter_of(sourceList, QStringLiteral("combox_kid")))
         k.partnerLabel = partner->label;

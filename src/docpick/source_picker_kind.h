@@ -15,6 +15,7 @@ struct SourcePickerKind {
     QString windowClass;   // "Tfrm_jxc_cg_rk_yddh"; the dialog's objectName drops the "T"
     QString caption;       // "选择采购订单"
     QString sourceKey;     // "jxc_cg_yd": the source's tables <key>_zhu and <key>_mx
+    QString linesTable;    // the source's lines table or view, "jxc_cg_yd_mx"
     QString partnerTable;  // "zl_qy_gys": rows by `caption`, enabled ones listed
     QString partnerLabel;  // "供应商名："
     // A source without a partner (empty `partnerTable`) is found by its department and

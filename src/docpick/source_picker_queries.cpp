@@ -26,7 +26,7 @@ QString partner_join(const SourcePickerKind& kind) {
 Statement source_documents(const SourcePickerKind& kind, const PickerFilter& f) {
     Statement s;
     s.sql = "select distinct " + kind.headerColumns + " from " + kind.sourceKey + "_zhu ZH" +
-            " left join " + kind.sourceKey + "_mx M on ZH.dh=M.dh left join zl_hp H on M.hid=H.autoid" +
+            " left join " + kind.linesTable + " M on ZH.dh=M.dh left join zl_hp H on M.hid=H.autoid" +
             partner_join(kind) + " join csys_wd W on ZH.wid=W.autoid" +
             " left join zl_bumen BM on M.bmid=BM.autoid left join zl_yg Y on M.sellid=Y.autoid" +
             " left join zl_ck C on M.ckid=C.autoid join csys_user U on ZH.uid=U.autoid" +
@@ -56,8 +56,8 @@ Statement source_lines(const SourcePickerKind& kind, const QString& number) {
                 outstanding_column("h_sl") + ",M.h_dj,M.zk_bl,M.zk_dj," + outstanding_column("zk_je") + "," +
                 outstanding_column("h_je") + ",M.T_lv,M.t_dj," + outstanding_column("t_je") + "," +
                 outstanding_column("HT_je") + ",M.bit_zp,M.h_pihao,M.h_scrq,M.h_yxrq,M.h_memo," +
-                kind.linesTail + " from " + kind.sourceKey + "_zhu ZH join " + kind.sourceKey +
-                "_mx M on ZH.dh=M.dh join zl_hp H on M.hid=H.autoid join zl_h_jldw J on M.jy_hjid=J.autoid"
+                kind.linesTail + " from " + kind.sourceKey + "_zhu ZH join " + kind.linesTable +
+                " M on ZH.dh=M.dh join zl_hp H on M.hid=H.autoid join zl_h_jldw J on M.jy_hjid=J.autoid"
                 " join zl_hk HK on M.hkid=HK.autoid join zl_ck C on M.ckid=C.autoid where ZH.dh=? order by M.autoid",
             {number}};
 }

@@ -45,14 +45,15 @@ void take_from_source(QVector<LineColumn>& cols) {
     }
 }
 
-QVector<LineColumn> production_columns(bool sourceColumns) {
-    QVector<LineColumn> cols = tl::warehouse::parts::in_out_columns(sourceColumns);
-    if (sourceColumns) take_from_source(cols);
+QVector<LineColumn> production_columns(const ProductionWay& way) {
+    QVector<LineColumn> cols = tl::warehouse::parts::in_out_columns(way.sourceColumns);
+    if (way.sourceColumns) take_from_source(cols);
+    if (way.taskLines)
     cols.insert(cols.size() - 1, {"scrw_dh", "M.scrw_dh", {}, "生产任务单", EnterAction::Nothing, {}});
     return cols;
 }
 
-QVector<SaveParam> production_save_params(const QVector<SaveParam>& ownParams) {
+QVector<SaveParam> production_save_params(const ProductionWay& way) {
     QVector<SaveParam> p = {{"dh", ParamSource::Number, {}, {}, {}, {}},
                             {"ckid", ParamSource::LineId, "ck_name", {}, "zl_ck", "name"},
                             {"hid", ParamSource::LineId, "h_code", {}, "zl_hp", "h_code"},
@@ -64,7 +65,9 @@ QVector<SaveParam> production_save_params(const QVector<SaveParam>& ownParams) {
       << header_id("bmid", "zl_bumen", "name") << header_id("sellid", "zl_yg", "y_name") << header_text("zhaiyao")
       << SaveParam{"yw_kind", ParamSource::KindText, {}, {}, {}, {}} << line_text("jy_h_bv", "1")
       << line_text("jy_h_dj", "0") << line_text("jy_h_sl", "0");
-    return p << formula_params_and_key() << ownParams << line_text("scrw_dh");
+    p << formula_params_and_key() << way.ownParams;
+    if (way.taskLines) p << line_text("scrw_dh");
+    return p;
 }
 
 }  // namespace
@@ -75,7 +78,7 @@ DocumentKind production_kind(const char* key, const char* caption, const char* p
     k.serialTable = k.key + "_xlh";
     k.dialogs.serials = "Tfrm_" + k.key + "_xlh";
     k.header = production_header(way.employeeLabel);
-    k.columns = production_columns(way.sourceColumns);
+    k.columns = production_columns(way);
     k.footerSums = {"jy_h_sl", "h_sl", "h_je"};
     k.recalc = tl::warehouse::parts::recalc_without_discount;
     k.pickPreconditions = {{"ckid", "仓库不能为空", "仓库不能为空！"}};
@@ -89,7 +92,7 @@ DocumentKind production_kind(const char* key, const char* caption, const char* p
     k.lineDeleteQuestion = "真的要删除吗？删除数据将不能恢复";
     k.closedPeriod.onRowChange = false;
     k.numberKeys = {header_id("bmid", "zl_bumen", "name"), header_id("sellid", "zl_yg", "y_name")};
-    k.saveParams = production_save_params(way.ownParams);
+    k.saveParams = production_save_params(way);
     k.reverseSteps = {step(StepKind::ClosedPeriod, kClosedPeriodText),
                       step(StepKind::Guard, "本数据已生成凭证，请删除凭证后才能操作。", Shown::InfoBox, kTipInfo,
                            "select count(1) from cpz_zhu where yw_dh=?"),

@@ -14,6 +14,7 @@ struct ProductionWay {
     bool sourceColumns;         // its lines keep the issue line they came from (old_dh, old_rq, old_sl)
     // The save parameters the kind sends of its own, before the production task.
     QVector<tl::docengine::SaveParam> ownParams;
+    bool taskLines = true;  // its lines name the production task they serve (scrw_dh)
 };
 
 tl::docengine::DocumentKind production_kind(const char* key, const char* caption, const char* prefix,

@@ -7,8 +7,6 @@
 
 namespace tl::production {
 
-namespace {
-
 using namespace tl::doclist;
 
 DocumentListKind production_list(const QString& key, const QString& personLabel, const QString& templateFile,
@@ -31,8 +29,6 @@ DocumentListKind production_list(const QString& key, const QString& personLabel,
     k.saveWidthsItem = "N5";
     return k;
 }
-
-}  // namespace
 
 const DocumentListKind& material_issue_list() {
     static const DocumentListKind kind = production_list("jxc_ling", "领用人员：", "JXC_LING_SELECT.frf",

@@ -23,6 +23,7 @@ TEST(DocumentParameters, EveryKindSendsExactlyWhatItsProceduresDeclare) {
             QStringList names;
         } calls[] = {{kind->numberProc, tl::docengine::number_parameter_names(*kind)},
                      {kind->saveProc, tl::docengine::save_parameter_names(*kind)},
+                     {kind->lineTarget(1).saveProc, tl::docengine::save_parameter_names(*kind, 1)},
                      {kind->approveProc, tl::docengine::approval_parameter_names(*kind)},
                      {kind->reverseProc, tl::docengine::reverse_parameter_names()},
                      {kind->deleteProc, tl::docengine::delete_parameter_names()}};

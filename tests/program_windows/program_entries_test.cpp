@@ -25,8 +25,6 @@ using tl::docengine::DocumentKind;
 // Window classes the menu names whose windows later issues build, by issue; each leaves
 // the list when its window is registered.
 const char* const kNotYetBuilt[] = {
-    // production and assembly
-    "Tfrm_jxc_zuchai_mb_zhu Tfrm_jxc_zuchai_zhu",
     // members and wages
     "Tfrm_h_chong Tfrm_h_huan_zhu Tfrm_h_jifen_set Tfrm_h_huan_set Tfrm_h_brith Tfrm_h_rep Tfrm_gz_set Tfrm_gz_rep",
     // POS

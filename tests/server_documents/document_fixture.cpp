@@ -100,7 +100,7 @@ QString DocumentTest::numberOf(const DocumentKind& kind, const QString& rq) {
 }
 
 NamedValues DocumentTest::kindLine(const DocumentKind& kind, const QString& dh, const QVariantHash& given) {
-    NamedValues line = plain_line(kind.key).set({{"dh", dh}, {"rq", kDocumentDate}});
+    NamedValues line = plain_line(kind).set({{"dh", dh}, {"rq", kDocumentDate}});
     for (const SaveField& f : kind.saveFields) {
         if (given.contains(f.name)) line.set(f.name, given.value(f.name));
         else if (f.required) line.set(f.name, QStringLiteral("盘存"));

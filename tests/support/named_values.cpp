@@ -40,11 +40,15 @@ tl::db::ProcResult NamedValues::call(tl::db::Connection& c, const QString& proce
 }
 
 NamedValues plain_line(const QString& kind) {
+    for (const tl::server::documents::DocumentKind* k : tl::server::documents::registered_document_kinds())
+        if (k->key == kind) return plain_line(*k);
+    return {};
+}
+
+NamedValues plain_line(const tl::server::documents::DocumentKind& kind) {
     using tl::server::documents::FieldType;
     NamedValues line;
-    for (const tl::server::documents::DocumentKind* k : tl::server::documents::registered_document_kinds()) {
-        if (k->key != kind) continue;
-        for (const tl::server::documents::SaveField& f : k->saveFields) {
+    for (const tl::server::documents::SaveField& f : kind.saveFields) {
             switch (f.type) {
             case FieldType::Key:
             case FieldType::Text: line.set(f.name, QString()); break;
@@ -54,7 +58,6 @@ NamedValues plain_line(const QString& kind) {
             case FieldType::DateTime: line.set(f.name, QStringLiteral("2000-01-01")); break;
             }
         }
-    }
     return line;
 }
 

@@ -7,6 +7,10 @@
 #include <initializer_list>
 #include <utility>
 
+namespace tl::server::documents {
+struct DocumentKind;
+}
+
 namespace tl::test {
 
 class NamedValues {
@@ -35,5 +39,7 @@ private:
 // an empty field: "" for texts and keys, a number's empty value, 0 for ids and flags, the
 // window's empty date "2000-01-01" for dates. A test sets what its line holds.
 NamedValues plain_line(const QString& kind);
+// The same for the line save of `kind`, registered or not.
+NamedValues plain_line(const tl::server::documents::DocumentKind& kind);
 
 }  // namespace tl::test

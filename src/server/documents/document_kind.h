@@ -108,9 +108,21 @@ struct DocumentKind {
     // <key>_save's parameters in order; it holds one Key field "dh" and, unless the kind's
     // lines are replaced as a whole on every save (each then gets a new key), one "orderid".
     QVector<SaveField> saveFields;
+    // A kind with two sets of lines under one header (an assembly: the goods that enter
+    // and the goods that leave) is declared once per set, each naming its set: its lines
+    // are <key>_<set>_mx, saved by <key>_<set>_save and removed by <key>_<set>_mx_del.
+    // Empty: the kind's one set, <key>_mx.
+    QString lineSet;
+    // The lines whose amounts the header's totals add up; empty: the kind's own. The second
+    // set of a two-set kind names the first, so that both sets' saves keep one total.
+    QString totalsLines;
 
     QString header() const { return key + QStringLiteral("_zhu"); }
-    QString lines() const { return key + QStringLiteral("_mx"); }
+    QString lines() const { return lineProcedure("_mx"); }
+    // <key>_<set><suffix>, or <key><suffix> for a kind with one set of lines.
+    QString lineProcedure(const char* suffix) const {
+        return (lineSet.isEmpty() ? key : key + u'_' + lineSet) + QLatin1String(suffix);
+    }
     QString serials() const { return key + QStringLiteral("_xlh"); }
     QString cells() const { return key + QStringLiteral("_cc"); }
     QString procedure(const char* suffix) const { return key + QLatin1String(suffix); }

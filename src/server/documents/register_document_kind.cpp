@@ -33,16 +33,6 @@ void remember(const std::shared_ptr<const DocumentKind>& kind) {
     registered().append(kind);
 }
 
-// Each value is checked against the column it is stored in; the keys only find the line.
-QVector<tl::db::ProcParam> save_parameters(const DocumentKind& kind) {
-    QVector<tl::db::ProcParam> params;
-    for (const SaveField& f : kind.saveFields) {
-        const QString& table = f.target == FieldTarget::Header ? kind.header() : kind.lines();
-        params.append({f.name, false, f.type == FieldType::Key ? QString() : table + u'.' + f.columnName()});
-    }
-    return params;
-}
-
 // Every master row a document's header or lines name (its partner, warehouse, goods,
 // unit, department, employee, account...) stays while the document does.
 void register_master_references(const DocumentKind& kind) {
@@ -58,14 +48,24 @@ void register_master_references(const DocumentKind& kind) {
 
 }  // namespace
 
+// The keys only find the line.
+QVector<tl::db::ProcParam> line_save_parameters(const DocumentKind& kind) {
+    QVector<tl::db::ProcParam> params;
+    for (const SaveField& f : kind.saveFields) {
+        const QString& table = f.target == FieldTarget::Header ? kind.header() : kind.lines();
+        params.append({f.name, false, f.type == FieldType::Key ? QString() : table + u'.' + f.columnName()});
+    }
+    return params;
+}
+
 void register_document_kind(tl::db::ProcRegistry& r, DocumentKind descriptor) {
     const auto kind = std::make_shared<const DocumentKind>(std::move(descriptor));
     QVector<tl::db::ProcParam> approval{{"dh"}, {"uid"}, {"time"}};
     const QVector<tl::db::ProcParam> reverse = approval;
     if (kind->approvalTakesFlag) approval.append({"flag"});
     r.add({kind->procedure("_zhu_dh"), number_parameters(*kind), bound(number_document, kind)});
-    r.add({kind->procedure("_save"), save_parameters(*kind), LineSave(kind)});
-    r.add({kind->procedure("_mx_del"), {{"dh"}, {"orderid"}}, bound(delete_line, kind)});
+    r.add({kind->lineProcedure("_save"), line_save_parameters(*kind), LineSave(kind)});
+    r.add({kind->lineProcedure("_mx_del"), {{"dh"}, {"orderid"}}, bound(delete_line, kind)});
     r.add({kind->procedure("_zhu_en"), approval, bound(approve_document, kind)});
     r.add({kind->procedure("_zhu_en_f"), reverse, bound(reverse_approval, kind)});
     r.add({kind->procedure("_zhu_del"), {{"dh"}}, bound(delete_document, kind)});

@@ -11,6 +11,9 @@ namespace tl::server::documents {
 // and operators its header and settlement header name are references (references.h).
 void register_document_kind(tl::db::ProcRegistry& r, DocumentKind kind);
 
+// The parameters of <key>_save, each checked against the column it is stored in.
+QVector<tl::db::ProcParam> line_save_parameters(const DocumentKind& kind);
+
 // Every kind registered so far, in the order of registration.
 QVector<const DocumentKind*> registered_document_kinds();
 

@@ -11,18 +11,25 @@ namespace {
 SaveField department() { return id_field("bmid", "zl_bumen", "部门", FieldTarget::Header); }
 SaveField employee() { return id_field("sellid", "zl_yg", "人员", FieldTarget::Header); }
 
-// What every production kind saves, then what the kind keeps of its own and, last, the
-// production task.
-QVector<SaveField> production_save_fields(const QVector<SaveField>& ownFields) {
-    return partnerless_save_fields(department(), employee(), text_field("zhaiyao", FieldTarget::Header),
-                                   ownFields + QVector<SaveField>{text_field("scrw_dh")});
+}  // namespace
+
+// What every production kind (and each line set of the assembly kinds) saves of a line.
+QVector<SaveField> production_line_fields() {
+    return partnerless_save_fields(department(), employee(), text_field("zhaiyao", FieldTarget::Header), {});
 }
+
+namespace {
+
+// What the kind keeps of its own and, last, the production task its line serves.
+QVector<SaveField> production_save_fields(const QVector<SaveField>& ownFields) {
+    return production_line_fields() << ownFields << text_field("scrw_dh");
+}
+
+}  // namespace
 
 DocumentKind production_kind(const char* key, const char* prefix, const char* caption) {
     return numbered_kind(key, prefix, caption, {department(), employee()});
 }
-
-}  // namespace
 
 DocumentKind material_issue() {
     DocumentKind k = production_kind("jxc_ling", "LY", "领用管理");

@@ -5,6 +5,14 @@
 
 namespace tl::server::production {
 
+// A kind without partner, numbered by the department and employee of its header.
+documents::DocumentKind production_kind(const char* key, const char* prefix, const char* caption);
+
+// The line with its unit, the header's date, people (kept on the header and named by every
+// line and the stock rows it posts), summary and kind text, the formula parameters and the
+// line key. There is no discount and no tax: the amount with tax is the amount.
+QVector<documents::SaveField> production_line_fields();
+
 // The material issue jxc_ling ("LY", 领用管理): issues stock to production; its approval's
 // flag 1 prices the lines at the cost of the batches they took, 0 keeps the typed prices.
 documents::DocumentKind material_issue();

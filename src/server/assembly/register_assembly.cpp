@@ -1,0 +1,99 @@
+#include "platform/db/value_text.h"
+#include "server/assembly/assembly_kinds.h"
+#include "server/documents/document_procedures.h"
+#include "server/documents/document_state.h"
+#include "server/documents/line_save.h"
+#include "server/documents/refusals.h"
+#include "server/documents/register_document_kind.h"
+#include "server/documents/stock_posting.h"
+#include "server/procedures.h"
+#include "server/references.h"
+#include "server/shell/period_close.h"
+
+#include <cmath>
+
+namespace tl::server {
+
+namespace {
+
+using assembly::AssemblyKind;
+using namespace documents;
+using tl::db::ProcContext;
+
+const QString kUnequalAmounts = QStringLiteral("入货和出货双方金额不相等，不能审核。");
+
+// Goods kept by size and colour or by S/N are never assembled or taken apart: the two
+// sets carry neither cells nor numbers.
+void refuse_tracked_goods(ProcContext& p, qint64 hid) {
+    const QVariantList flags = p.conn.select("select bit_cc, bit_xlh from zl_hp where autoid = ?", {hid}).rows.value(0);
+    if (tl::db::valueInt(flags.value(0)) == 1) p.fail(QStringLiteral("此货品为颜色尺码类，无法进行组装拆分"));
+    if (tl::db::valueInt(flags.value(1)) == 1) p.fail(QStringLiteral("此货品为S/N类，无法进行组装拆分"));
+}
+
+std::function<void(ProcContext&)> line_save(const std::shared_ptr<const DocumentKind>& set) {
+    int hidArg = 0;
+    while (set->saveFields[hidArg].name != QLatin1String("hid")) ++hidArg;
+    return [save = LineSave(set), hidArg](ProcContext& p) {
+        refuse_tracked_goods(p, p.text(hidArg).toLongLong());
+        save(p);
+    };
+}
+
+// The sums of the stored amounts, to the 4 places they are stored with.
+void refuse_unequal_amounts(ProcContext& p, const AssemblyKind& k, const QString& dh) {
+    const auto total = [&](const DocumentKind& set) {
+        return std::llround(
+            p.conn.scalar("select coalesce(sum(h_je), 0) from " + set.lines() + " where dh = ?", {dh}).toDouble() *
+            10000);
+    };
+    if (total(k.incoming) != total(k.outgoing)) p.fail(kUnequalAmounts);
+}
+
+// The outgoing lines are issued first, at the cost of the batches they take, so that none
+// of them draws on a batch the incoming lines make.
+void approve_assembly(ProcContext& p, const AssemblyKind& k) {
+    const QString dh = p.text(0);
+    refuse_unequal_amounts(p, k, dh);
+    approve_document(p, k.outgoing);
+    if (line_count(p, k.incoming, dh) == 0) p.fail(kNoLines);
+    post_stock(p.conn, k.incoming, dh);
+}
+
+// The incoming batches go back first: once any was drawn on, nothing is reversed.
+void reverse_assembly(ProcContext& p, const AssemblyKind& k) {
+    reverse_approval(p, k.incoming);
+    unpost_stock(p.conn, k.outgoing, p.text(0));
+}
+
+void delete_assembly(ProcContext& p, const AssemblyKind& k) {
+    delete_document(p, k.incoming);
+    p.conn.exec("delete from " + k.outgoing.lines() + " where dh = ?", {p.text(0)});
+}
+
+void register_assembly_kind(tl::db::ProcRegistry& r, AssemblyKind descriptor) {
+    const auto k = std::make_shared<const AssemblyKind>(std::move(descriptor));
+    const DocumentKind& in = k->incoming;
+    const QVector<tl::db::ProcParam> approval{{"dh"}, {"uid"}, {"time"}};
+    r.add({in.procedure("_zhu_dh"), number_parameters(in), [k](ProcContext& p) { number_document(p, k->incoming); }});
+    for (const DocumentKind* set : {&k->incoming, &k->outgoing}) {
+        const std::shared_ptr<const DocumentKind> shared(k, set);
+        r.add({set->lineProcedure("_save"), line_save_parameters(*set), line_save(shared)});
+        r.add({set->lineProcedure("_mx_del"), {{"dh"}, {"orderid"}}, [shared](ProcContext& p) {
+                   delete_line(p, *shared);
+               }});
+    }
+    r.add({in.procedure("_zhu_en"), approval, [k](ProcContext& p) { approve_assembly(p, *k); }});
+    r.add({in.procedure("_zhu_en_f"), approval, [k](ProcContext& p) { reverse_assembly(p, *k); }});
+    r.add({in.procedure("_zhu_del"), {{"dh"}}, [k](ProcContext& p) { delete_assembly(p, *k); }});
+    if (in.closable) register_closable_table(in.header(), QStringLiteral("rq"));
+    register_outlet_and_operators(in.header(), Approver::Yes);
+}
+
+}  // namespace
+
+void register_assembly(tl::db::ProcRegistry& r) {
+    register_assembly_kind(r, assembly::assembly_template());
+    register_assembly_kind(r, assembly::assembly_document());
+}
+
+}  // namespace tl::server

@@ -1,0 +1,162 @@
+// The assembly template and document windows, driven offscreen: two sets of lines on two
+// pages saved together, 分摊 over the outgoing lines, the approval of equal amounts only,
+// and a document copied from a template moving stock in and out.
+#include "assembly/dm_jxc_zuchai.h"
+#include "assembly/register_assembly.h"
+#include "docengine/document_model.h"
+#include "doclist/document_list_window.h"
+#include "doclist/document_lists.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/data_grid.h"
+#include "purchasing_receipt/receipt_fixture.h"
+#include "shell/dm.h"
+#include "support/message_script_guard.h"
+
+#include <QLineEdit>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace tl::test {
+namespace {
+
+class AssemblyWindows : public ReceiptTest {
+protected:
+    void SetUp() override {
+        ReceiptTest::SetUp();
+        if (IsSkipped()) return;
+        new tl::assembly::TDM_JXC_ZUCHAI(tl::shell::DM);
+        tl::assembly::register_assembly();
+        for (const char* file :
+             {"rep/JXC_zuchai_mb.frf", "rep/jxc_zuchai.frf", "set/jxc_zuchai_mb.ini", "set/jxc_zuchai.ini"})
+            copy_beside_program(file);
+    }
+    void TearDown() override {
+        closeWindow();
+        delete tl::assembly::DM_JXC_ZUCHAI;
+        ReceiptTest::TearDown();
+    }
+
+    void openFilled(const QString& windowClass) {
+        closeWindow();
+        openWindow(windowClass);
+        ASSERT_NE(w, nullptr);
+        choose("combox_bmid", "综合部");
+        choose("combox_sellid", "李四");
+        choose("combox_ckid", "一号仓库");
+    }
+    void showPage(int page) { w->findChild<QTabBar*>("PageControl1")->setCurrentIndex(page); }
+
+    // A saved template of one A1 for `amount` from these components (code, quantity) at
+    // price 0, split by 分摊 when asked; its number.
+    QString savedTemplate(double amount, const QVector<std::pair<QString, double>>& parts, bool split) {
+        openFilled("Tfrm_jxc_zuchai_mb_zhu");
+        addLine("A1", 1, amount);
+        showPage(1);
+        for (const auto& [code, quantity] : parts) addLine(code, quantity, 0);
+        if (split) run("Action_fentan");
+        EXPECT_EQ(save(), "保存成功");
+        return text("edit_dh");
+    }
+};
+
+// Incoming 100 over outgoing quantities 2 and 3 gives each 20 a piece, 40 and 60, and the
+// template is approved; over three equal lines the last carries the remainder, and the
+// stored sides stay equal. Both sets were stored by the one save.
+TEST_P(AssemblyWindows, SplitsTheIncomingAmountOverTheOutgoingLinesAndApprovesEqualSides) {
+    const struct {
+        QVector<std::pair<QString, double>> parts;
+        QVector<double> amounts;
+    } cases[] = {{{{"A2", 2}, {"B1", 3}}, {40, 60}}, {{{"A2", 1}, {"B1", 1}, {"A2", 1}}, {33.3333, 33.3333, 33.3334}}};
+    for (const auto& c : cases) {
+        const QString dh = savedTemplate(100, c.parts, true);
+        EXPECT_TRUE(dh.startsWith("ZM")) << dh.toStdString();
+        for (int row = 0; row < c.amounts.size(); ++row) EXPECT_DOUBLE_EQ(line(row, "h_je").toDouble(), c.amounts[row]);
+        if (c.amounts.size() == 2) {
+            EXPECT_EQ(line(1, "h_dj").toDouble(), 20);
+        }
+        EXPECT_EQ(scalar("select count(*) from jxc_zuchai_mb_zeng_mx where dh=?", {dh}).toInt(), 1);
+        EXPECT_EQ(scalar("select sum(h_je) from jxc_zuchai_mb_jian_mx where dh=?", {dh}).toDouble(), 100);
+        approve();
+        EXPECT_EQ(w->statusText(), "审核成功");
+    }
+}
+
+// Without the split the outgoing side is worth nothing: the approval is refused, saying
+// why, and the template stays open.
+TEST_P(AssemblyWindows, RefusesUnequalSides) {
+    const QString dh = savedTemplate(100, {{"A2", 2}}, false);
+    approve();
+    EXPECT_TRUE(w->statusText().contains("入货和出货双方金额不相等，不能审核。")) << w->statusText().toStdString();
+    EXPECT_EQ(scalar("select bit_en from jxc_zuchai_mb_zhu where dh=?", {dh}).toInt(), 0);
+}
+
+// Each kind's list finds its documents by goods of either set, and 查看单据 shows the one
+// chosen with both its sets.
+TEST_P(AssemblyWindows, TheListsFindDocumentsByTheGoodsOfEitherSet) {
+    for (const auto& [windowClass, listClass] : {std::pair{"Tfrm_jxc_zuchai_mb_zhu", "Tfrm_jxc_zuchai_mb_select"},
+                                                 std::pair{"Tfrm_jxc_zuchai_zhu", "Tfrm_jxc_zuchai_select"}}) {
+        openFilled(windowClass);
+        addLine("A1", 1, 10);
+        showPage(1);
+        addLine("B1", 1, 10);
+        ASSERT_EQ(save(), "保存成功");
+        const QString dh = text("edit_dh");
+        run("Action_add");
+        run("Action_select");
+        tl::doclist::DocumentListWindow* list = tl::doclist::document_list(listClass);
+        ASSERT_NE(list, nullptr) << listClass;
+        list->findChild<QLineEdit*>("Edit_hp_info")->setText("扳手");
+        trigger(list, "Action_select");
+        ASSERT_EQ(list->grid()->dataset()->recordCount(), 1) << listClass;
+        EXPECT_EQ(list->grid()->dataset()->value(0, "ys_je").toDouble(), 10);
+        trigger(list, "Action_ok");
+        EXPECT_EQ(text("edit_dh"), dh);
+        EXPECT_EQ(w->model().lineSetData(1)->value(0, "h_code").toString(), "B1");
+        list->close();
+    }
+}
+
+// A document copied from the template and approved takes the components out at their
+// batch cost and puts the product in at the template's amount; once some of the product
+// is issued it cannot be reversed.
+TEST_P(AssemblyWindows, ADocumentFromATemplateMovesStockInAndOut) {
+    for (const auto& [code, quantity] : {std::pair{"A2", 10.0}, {"B1", 10.0}}) {
+        openReceipt();
+        fillHeader();
+        addLine(code, quantity, 4);
+        ASSERT_EQ(save(), "保存成功");
+        approve();
+        closeWindow();
+    }
+    const QString templ = savedTemplate(20, {{"A2", 2}, {"B1", 3}}, true);
+    openFilled("Tfrm_jxc_zuchai_zhu");
+    takeOverFrom(templ);
+    EXPECT_EQ(w->model().lineSetData(0)->recordCount(), 1);
+    EXPECT_EQ(w->model().lineSetData(1)->recordCount(), 2);
+    ASSERT_EQ(save(), "保存成功");
+    const QString dh = text("edit_dh");
+    EXPECT_TRUE(dh.startsWith("ZC")) << dh.toStdString();
+    EXPECT_EQ(scalar("select old_dh from jxc_zuchai_zeng_mx where dh=?", {dh}).toString(), templ);
+    approve();
+    ASSERT_EQ(w->statusText(), "审核成功");
+    EXPECT_EQ(stock("A2"), 8);
+    EXPECT_EQ(stock("B1"), 7);
+    EXPECT_EQ(stock("A1"), 12) << "one box of 12";
+    EXPECT_EQ(scalar("select sum(sl*h_dj) from jxc_kucun_xh where doc_kind='jxc_zuchai' and dh=?", {dh}).toDouble(), 20)
+        << "the components at their batch cost";
+
+    closeWindow();
+    // a box issued from the product's batch (the procedures' test issues it for real)
+    exec("update jxc_kucun set h_sl_c = 1 where doc_kind = 'jxc_zuchai' and dh = ?", {dh});
+    openWindow("Tfrm_jxc_zuchai_zhu");
+    showDocument(dh);
+    ScriptedMessages script;
+    run("tb_bit_shf");
+    EXPECT_EQ(script.texts(), QStringList{"本数据已经被销售，无法反审核。"});
+}
+
+TL_ENGINES(AssemblyWindows);
+
+}  // namespace
+}  // namespace tl::test
