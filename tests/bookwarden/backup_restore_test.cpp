@@ -1,6 +1,7 @@
 // Backing up and restoring the current account set on both engines.
 #include "bookwarden/restore.h"
 #include "bookwarden_fixture.h"
+#include "server/table_names.h"
 
 #include <QFile>
 
@@ -33,7 +34,8 @@ protected:
     // Every table's row count, the picture of the set that a restore must bring back.
     QMap<QString, qlonglong> counts() {
         QMap<QString, qlonglong> out;
-        for (const QString& t : table_names(set())) out[t] = set().scalar("select count(*) from " + t).toLongLong();
+        for (const QString& t : tl::server::table_names(set()))
+            out[t] = set().scalar("select count(*) from " + t).toLongLong();
         return out;
     }
     void backup(BackupMode mode = BackupMode::Replace) {
