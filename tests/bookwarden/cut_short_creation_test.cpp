@@ -24,11 +24,6 @@ protected:
                                          db, "帐套" + db.right(6)});
         ASSERT_TRUE(p.waitForStarted());
     }
-    bool listed(const QString& db) {
-        for (const AccountSetRow& row : catalog->list())
-            if (row.dbName == db) return true;
-        return false;
-    }
     int notes() {
         tl::db::Connection c;
         c.open(on(catalogName));
