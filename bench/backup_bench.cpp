@@ -31,6 +31,8 @@ void fill(tl::db::Connection& c, int rows) {
         "with recursive n(i) as (select 1 union all select i + 1 from n where i < cast(? as integer)) "
         "select 'P' || i, i % 1000, 1 + i % 3, 1, i % 7 + 0.5, 1.25, 'jxc_kc_pd', 'PD' || (i / 10), i from n",
         {rows});
+    // Both sides read the database as a program finds it after its writers have closed.
+    if (c.engine() == tl::db::Engine::Sqlite) c.exec("pragma wal_checkpoint(truncate)");
 }
 
 double timed(const std::function<void()>& work) {

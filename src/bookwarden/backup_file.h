@@ -1,13 +1,16 @@
 #pragma once
 #include "platform/db/connection.h"
 
+#include <QDataStream>
 #include <QIODevice>
 
 namespace tl::bookwarden {
 
 // A backup of one account set, the same on both engines: the schema scripts the set
-// had, then every table with its columns, its row count and its rows. A file holds one
-// backup or several written one after another; a restore reads the first.
+// had, then every table with its columns and its rows in the text form of
+// platform/db/table_copy.h, in chunks of whole rows. A file holds one backup or several
+// written one after another; a restore reads the first. Files of the first version,
+// which held each row as a list of values, are read too.
 struct BackupHeader {
     QString database;
     QStringList scripts;  // the set's schema record, which a restore must match
@@ -16,7 +19,6 @@ struct BackupHeader {
 struct BackupTable {
     QString name;
     QStringList columns;
-    quint64 rows = 0;
 };
 
 enum class BackupMode { Replace, Append };
@@ -25,28 +27,33 @@ enum class BackupMode { Replace, Append };
 // in place in one step; Append adds a backup after those in the file.
 void write_backup(tl::db::Connection& set, const QString& database, const QString& path, BackupMode mode);
 
-// Reads the first backup of a file: the header, then each table, handing every row to
-// `row`. DbError with a Chinese text when the file is no backup or is cut short.
+// Reads the first backup of a file: the header, then each table, then its rows chunk by
+// chunk. DbError with a Chinese text when the file is no backup or is cut short.
 class BackupReader {
 public:
     explicit BackupReader(QIODevice& in);
     const BackupHeader& header() const { return header_; }
     // The next table, or false after the last one.
     bool nextTable(BackupTable& table);
-    // The next row of the current table.
-    QVariantList nextRow();
+    // The next rows of the current table (whole rows, `count` of them), or false after
+    // its last.
+    bool nextRows(QByteArray& rows, quint64& count);
 
 private:
     QDataStream in_;
+    int version_ = 0;
     BackupHeader header_;
     quint32 tablesLeft_ = 0;
+    quint64 rowsLeft_ = 0;       // of the current table, in a file of the first version
+    qsizetype columnCount_ = 0;  // of the current table
 };
+
+// The refusal of a file that is no backup or is cut short.
+tl::db::DbError damaged_backup();
 
 // The script record's table, which a backup keeps as the header's scripts.
 inline const QString kScriptRecordTable = QStringLiteral("sys_schema_script");
 // The scripts recorded in the open set, sorted.
 QStringList recorded_scripts(tl::db::Connection& c);
-// The tables of the open database, in name order.
-QStringList table_names(tl::db::Connection& c);
 
 }  // namespace tl::bookwarden

@@ -2,6 +2,12 @@
 
 #include "bookwarden/about_box.h"
 #include "bookwarden/backup_dialogs.h"
+#include "bookwarden/bookwarden_dm.h"
+#include "bookwarden/business_data_windows.h"
+#include "bookwarden/dialog_parts.h"
+#include "bookwarden/operator_windows.h"
+#include "bookwarden/permission_window.h"
+#include "bookwarden/server_connection.h"
 #include "bookwarden/server_dialogs.h"
 #include "bookwarden/setup_window.h"
 #include "platform/os/desktop.h"
@@ -36,12 +42,15 @@ TFrm_bookwarden::TFrm_bookwarden() {
     QAction* topics = help->addAction("1.帮助主题");
     topics->setObjectName("HelpContents1");
     topics->setShortcut(Qt::Key_F1);
-    connect(topics, &QAction::triggered, this,
-            [this] { tl::ui::show_message("本程序没有帮助文件。", "澜石系列软件", tl::ui::Icon::Information, this); });
+    connect(topics, &QAction::triggered, this, [this] { show_no_help(this); });
     QAction* web = help->addAction("2.楠桥官网");
     web->setObjectName("N21");
     connect(web, &QAction::triggered, this, [] { tl::os::open_url(QUrl(tl::shell::kMakerWebsite)); });
     add_item(help, "A1", "3.关于", &TFrm_bookwarden::A1Click);
+    add_unreached("Action_jiezhuan", "&2.经营期末结转", &TFrm_bookwarden::Action_jiezhuanExecute);
+    add_unreached("Action_qingchu", "&3.清除业务数据", &TFrm_bookwarden::Action_qingchuExecute);
+    add_unreached("Action_caozuo", "&1.操作员维护", &TFrm_bookwarden::Action_caozuoExecute);
+    add_unreached("Action_quanxian", "&2.权限设置", &TFrm_bookwarden::Action_quanxianExecute);
     panel0_ = new QLabel("◇就绪。", this);
     panel0_->setObjectName("StatusBar_Main_0");
     statusBar()->setObjectName("StatusBar_Main");
@@ -58,6 +67,15 @@ QAction* TFrm_bookwarden::add_item(QMenu* menu, const QString& name, const QStri
     action->setObjectName(name);
     connect(action, &QAction::triggered, this, tl::ui::guarded([this, handler] { (this->*handler)(); }));
     return action;
+}
+
+// The administration windows of an account set's operators and business data have no
+// way in: their actions exist, disabled, and belong to no menu.
+void TFrm_bookwarden::add_unreached(const QString& name, const QString& caption, void (TFrm_bookwarden::*handler)()) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(name);
+    action->setEnabled(false);
+    connect(action, &QAction::triggered, this, tl::ui::guarded([this, handler] { (this->*handler)(); }));
 }
 
 void TFrm_bookwarden::resizeEvent(QResizeEvent* e) {
@@ -91,5 +109,29 @@ void TFrm_bookwarden::A1Click() {
     TFrm_system_About about(this);
     about.exec();
 }
+
+namespace {
+
+// The window on a connection of its own to the current account set, closed with it, so
+// that no connection of this program keeps a later restore waiting.
+template <class Window>
+void run_on_current_set(QWidget* owner) {
+    const QString db = DM->catalog->currentDatabase();
+    if (db.isEmpty()) return tl::ui::show_message("当前帐套没有被选中!", kTitle, tl::ui::Icon::Information, owner);
+    tl::db::Connection set;
+    set.open(DM->catalog->onDatabase(db));
+    Window window(set, owner);
+    window.exec();
+}
+
+}  // namespace
+
+void TFrm_bookwarden::Action_caozuoExecute() { run_on_current_set<TFrm_CaoZuoy_WH>(this); }
+
+void TFrm_bookwarden::Action_quanxianExecute() { run_on_current_set<TFrm_QuanXian>(this); }
+
+void TFrm_bookwarden::Action_qingchuExecute() { run_on_current_set<TFrm_Shuju_QingchuYewuShuju>(this); }
+
+void TFrm_bookwarden::Action_jiezhuanExecute() { run_on_current_set<TFrm_system_jiezhuan_dialog>(this); }
 
 }  // namespace tl::bookwarden

@@ -2,6 +2,7 @@
 
 #include "bookwarden/backup_file.h"
 #include "platform/db/database_replace.h"
+#include "platform/db/table_copy.h"
 #include "server/account_sets.h"
 #include "server/table_names.h"
 
@@ -22,37 +23,23 @@ QStringList schema_scripts(QStringList scripts) {
     return scripts;
 }
 
-// Rows go in many to a statement: one round trip to the server for each batch.
-constexpr int kValuesPerStatement = 900;
-
-QString insert_statement(const BackupTable& table, int rows) {
+// Loads the current table's rows; returns how many the backup says there were.
+quint64 load_rows(Connection& c, const BackupTable& table, BackupReader& backup) {
     QStringList columns;
     for (const QString& column : table.columns) columns << tl::server::checked_identifier(column);
-    const QString row = u'(' + QStringList(columns.size(), QStringLiteral("?")).join(", ") + u')';
-    return QStringLiteral("insert into %1 (%2) values %3")
-        .arg(tl::server::checked_identifier(table.name), columns.join(", "), QStringList(rows, row).join(", "));
-}
-
-void insert_rows(Connection& c, const BackupTable& table, BackupReader& backup) {
-    const int batch = std::max(1, kValuesPerStatement / std::max(1, int(table.columns.size())));
-    auto full = c.prepare(insert_statement(table, batch));
-    // A row of another width would put its values into the wrong columns.
-    const auto add_row = [&](QVariantList& values) {
-        const QVariantList row = backup.nextRow();
-        if (row.size() != table.columns.size()) throw DbError(QStringLiteral("这不是有效的备份文件，或文件已损坏。"));
-        values += row;
-    };
-    QVariantList values;
-    quint64 left = table.rows;
-    for (; left >= quint64(batch); left -= batch) {
-        values.clear();
-        for (int i = 0; i < batch; ++i) add_row(values);
-        full.exec(values);
+    tl::db::RowLoader loader(c, tl::server::checked_identifier(table.name), columns);
+    QByteArray rows;
+    quint64 count = 0, total = 0;
+    try {
+        while (backup.nextRows(rows, count)) {
+            loader.add(rows.constData(), rows.size());
+            total += count;
+        }
+        loader.finish();
+    } catch (const DbError& e) {
+        throw DbError(QStringLiteral("恢复表 %1 的数据时出错：%2").arg(table.name, e.text()));
     }
-    if (left == 0) return;
-    values.clear();
-    for (quint64 i = 0; i < left; ++i) add_row(values);
-    c.exec(insert_statement(table, int(left)), values);
+    return total;
 }
 
 // Identity columns go on from the highest key the backup brought.
@@ -70,23 +57,47 @@ void continue_identities(Connection& c) {
     }
 }
 
+// SQLite loads a fresh database fastest straight into its file (no write-ahead log to
+// copy from afterwards) with a page cache that holds the load.
+void prefer_bulk_load(Connection& c) {
+    if (c.engine() != tl::db::Engine::Sqlite) return;
+    c.exec(QStringLiteral("pragma journal_mode = delete"));
+    c.exec(QStringLiteral("pragma cache_size = -262144"));
+}
+
+// SQLite also builds an index over loaded rows far faster than row by row: the staging
+// database's indexes go for the load (in its transaction) and come back after it.
+// Returns the statements that make them.
+QStringList set_indexes_aside(Connection& c) {
+    if (c.engine() != tl::db::Engine::Sqlite) return {};
+    QStringList creates;
+    const auto indexes = c.select("select name, sql from sqlite_master where type = 'index' and sql is not null");
+    for (const QVariantList& r : indexes.rows) {
+        c.exec("drop index " + tl::server::checked_identifier(r[0].toString()));
+        creates << r[1].toString();
+    }
+    return creates;
+}
+
 // Fills the fresh database `c` (this program's schema) with the backup's rows in one
 // transaction, and checks that every table holds what the backup says it held.
 void load_backup(Connection& c, BackupReader& backup) {
     if (schema_scripts(backup.header().scripts) != schema_scripts(recorded_scripts(c)))
         throw DbError(QStringLiteral("备份文件的数据结构与本程序的帐套不同，不能恢复。"));
-    QStringList tables = table_names(c);
+    QStringList tables = tl::server::table_names(c);
     tables.removeAll(kScriptRecordTable);
     QHash<QString, quint64> expected;
+    prefer_bulk_load(c);
     tl::db::Transaction work(c);
     for (const QString& table : tables) c.exec("delete from " + tl::server::checked_identifier(table));
+    const QStringList indexes = set_indexes_aside(c);
     BackupTable table;
     while (backup.nextTable(table)) {
         if (!tables.contains(table.name))
             throw DbError(QStringLiteral("备份文件中的表 %1 在帐套中不存在。").arg(table.name));
-        expected[table.name] = table.rows;
-        insert_rows(c, table, backup);
+        expected[table.name] = load_rows(c, table, backup);
     }
+    for (const QString& index : indexes) c.exec(index);
     for (const QString& name : tables) {
         const quint64 count = c.scalar("select count(*) from " + tl::server::checked_identifier(name)).toULongLong();
         if (count != expected.value(name, 0))

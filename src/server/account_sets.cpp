@@ -1,5 +1,6 @@
 #include "server/account_sets.h"
 
+#include "platform/db/database_replace.h"
 #include "platform/db/procedures.h"
 #include "server/procedures.h"
 #include "server/scripted_schema.h"
@@ -41,6 +42,19 @@ void list_in_catalog(Connection& catalog, const ConnectionSettings& server, cons
                  {zt_name, db_name, server.host, 0});
 }
 
+// Drops the databases of creations that were cut short: noted, never listed, and no
+// longer in the hands of the program that made them.
+void drop_cut_short_creations(Connection& catalog, const ConnectionSettings& server) {
+    for (const QVariantList& r : catalog.select("select db_name from work_db_creating").rows) {
+        const QString db = r[0].toString();
+        if (admin::databaseExists(server, db)) {
+            if (admin::anyClientConnected(server, db)) continue;
+            admin::dropDatabase(server, db);
+        }
+        catalog.exec("delete from work_db_creating where db_name = ?", {db});
+    }
+}
+
 }  // namespace
 
 QString catalog_db_name() {
@@ -58,6 +72,7 @@ void create_catalog(const ConnectionSettings& server) {
     Connection c;
     c.open(on_database(server, catalog_db_name()));
     apply_catalog_schema(c);
+    drop_cut_short_creations(c, server);
 }
 
 void create_unlisted_account_set(const ConnectionSettings& server, const QString& db_name, SampleRows sample) {
@@ -70,14 +85,30 @@ void create_unlisted_account_set(const ConnectionSettings& server, const QString
     }
 }
 
+// A half-made account set is worse than none. The creation is noted in the catalog before
+// the database exists, and the note goes with the listing, in one transaction; a note
+// left behind by a creation that was cut short has its database dropped by the next
+// program that opens the catalog (drop_cut_short_creations).
 void create_account_set(const ConnectionSettings& server, const QString& db_name, const QString& zt_name) {
     create_catalog(server);
-    create_unlisted_account_set(server, db_name, SampleRows::No);
+    Connection catalog;
+    catalog.open(on_database(server, catalog_db_name()));
+    if (admin::databaseExists(server, db_name)) throw tl::db::DbError(QStringLiteral("该数据库已存在。"));
+    catalog.exec("insert into work_db_creating (db_name) values (?)", {db_name});
     try {
-        list_account_set(server, db_name, zt_name);
+        admin::createDatabase(server, db_name);
+        // Held open until the set is listed: a creation under way is one whose database
+        // has a client.
+        Connection set;
+        set.open(on_database(server, db_name));
+        apply_pending_scripts(set, kAccountSet);
+        tl::db::Transaction listing(catalog);
+        list_in_catalog(catalog, server, db_name, zt_name);
+        catalog.exec("delete from work_db_creating where db_name = ?", {db_name});
+        listing.commit();
     } catch (...) {
-        // A half-made account set is worse than none: the catalog never lists it.
-        admin::dropDatabase(server, db_name);
+        if (admin::databaseExists(server, db_name)) admin::dropDatabase(server, db_name);
+        catalog.exec("delete from work_db_creating where db_name = ?", {db_name});
         throw;
     }
 }

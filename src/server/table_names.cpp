@@ -13,6 +13,17 @@ bool table_exists(tl::db::Connection& c, const QString& table) {
     return c.scalar(sql, {table}).toInt() > 0;
 }
 
+QStringList table_names(tl::db::Connection& c) {
+    const QString sql =
+        c.engine() == tl::db::Engine::Sqlite
+            ? "select name from sqlite_master where type = 'table' and name not like 'sqlite%' order by name"
+            : "select table_name from information_schema.tables where table_schema = current_schema() "
+              "and table_type = 'BASE TABLE' order by table_name";
+    QStringList out;
+    for (const QVariantList& r : c.select(sql).rows) out << r[0].toString();
+    return out;
+}
+
 const QString& checked_identifier(const QString& name) {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (!identifier.match(name).hasMatch()) throw tl::db::DbError("Invalid table or column name: " + name);

@@ -15,11 +15,6 @@ namespace {
 
 class AccountSetCatalogTest : public BookwardenTest {
 protected:
-    bool listed(const QString& db) {
-        for (const AccountSetRow& row : catalog->list())
-            if (row.dbName == db) return true;
-        return false;
-    }
     // Every insert into the catalog table fails from now on.
     void break_catalog_inserts() {
         tl::db::Connection c;

@@ -1,7 +1,9 @@
 // Backing up and restoring the current account set on both engines.
 #include "bookwarden/restore.h"
 #include "bookwarden_fixture.h"
+#include "server/table_names.h"
 
+#include <QDataStream>
 #include <QFile>
 
 using namespace tl::bookwarden;
@@ -33,7 +35,8 @@ protected:
     // Every table's row count, the picture of the set that a restore must bring back.
     QMap<QString, qlonglong> counts() {
         QMap<QString, qlonglong> out;
-        for (const QString& t : table_names(set())) out[t] = set().scalar("select count(*) from " + t).toLongLong();
+        for (const QString& t : tl::server::table_names(set()))
+            out[t] = set().scalar("select count(*) from " + t).toLongLong();
         return out;
     }
     void backup(BackupMode mode = BackupMode::Replace) {
@@ -129,6 +132,38 @@ TEST_P(BackupRestoreTest, DemoDataReplacesTheSetsRows) {
     EXPECT_EQ(replace_with_demo_data(*catalog, db), RestoreOutcome::Done);
     EXPECT_EQ(customers("K-MINE"), 0);
     EXPECT_EQ(set().scalar("select count(*) from zl_qy_kehu where K_name = '城西便利店'").toInt(), 1);
+}
+
+TEST_P(BackupRestoreTest, TextsWithControlCharactersAndEmptyValuesComeBackExactly) {
+    const QString name = "甲\t乙\\N丙\n丁\r\\";
+    set().exec("insert into zl_qy_kehu (K_code, K_name, K_tel, qyid, wid, bit_en) values ('K-ODD', ?, '', 0, 1, 1)",
+               {name});
+    backup();
+    set().exec("update zl_qy_kehu set K_name = 'changed' where K_code = 'K-ODD'");
+    ASSERT_EQ(restore(), RestoreOutcome::Done);
+    const auto row = set().select("select K_name, K_tel, K_lxr from zl_qy_kehu where K_code = 'K-ODD'");
+    ASSERT_EQ(row.rows.size(), 1);
+    EXPECT_EQ(row.rows[0][0].toString(), name);
+    EXPECT_EQ(row.rows[0][1].toString(), "");
+    EXPECT_TRUE(row.rows[0][2].isNull());
+}
+
+// A file of the first version held each row as a list of values.
+TEST_P(BackupRestoreTest, AFileOfTheFirstVersionIsRestored) {
+    add_customer("K-OLD");
+    const auto customer = set().select("select * from zl_qy_kehu where K_code = 'K-OLD'");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QDataStream out(&file);
+    out.setVersion(QDataStream::Qt_6_4);
+    out.writeRawData("TLMBAK01", 8);
+    out << db << recorded_scripts(set()) << quint32(1) << QString("zl_qy_kehu") << customer.columns << quint64(1)
+        << customer.rows[0];
+    file.close();
+    add_customer("K-NEW");
+    ASSERT_EQ(restore(), RestoreOutcome::Done);
+    EXPECT_EQ(customers("K-OLD"), 1);
+    EXPECT_EQ(customers("K-NEW"), 0);
 }
 
 TL_ENGINES(BackupRestoreTest);

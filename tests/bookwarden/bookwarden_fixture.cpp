@@ -27,6 +27,12 @@ void BookwardenTest::TearDown() {
             if (tl::db::server_admin::databaseExists(server, name)) tl::db::server_admin::dropDatabase(server, name);
 }
 
+bool BookwardenTest::listed(const QString& db) {
+    for (const tl::bookwarden::AccountSetRow& row : catalog->list())
+        if (row.dbName == db) return true;
+    return false;
+}
+
 QString BookwardenTest::fresh_db_name() { return unique_db_name("bw"); }
 
 QString BookwardenTest::new_set(const QString& zt_name, bool current) {

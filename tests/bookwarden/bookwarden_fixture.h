@@ -14,6 +14,8 @@ protected:
     QString new_set(const QString& zt_name, bool current = true);
     // A database name no other test uses, at most 20 characters.
     QString fresh_db_name();
+    // Whether the catalog lists the database.
+    bool listed(const QString& db);
     // Drops the database at the end of the test, if it exists then.
     void drop_later(const QString& db) { made_ << db; }
     tl::db::ConnectionSettings on(const QString& db) const { return catalog->onDatabase(db); }

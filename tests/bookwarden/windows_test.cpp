@@ -8,12 +8,13 @@
 #include "bookwarden/server_dialogs.h"
 #include "bookwarden/setup_window.h"
 #include "bookwarden/sign_in_dialog.h"
-#include "bookwarden_fixture.h"
+#include "form_driver.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/ini_file.h"
 #include "shell/readme_viewer.h"
 #include "support/message_script_guard.h"
 #include "support/modal_dialog.h"
+#include "windows_fixture.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -28,39 +29,6 @@ using tl::shell::config_path;
 
 namespace tl::test {
 namespace {
-
-void type(QWidget& form, const QString& box, const QString& text) {
-    if (auto* combo = form.findChild<QComboBox*>(box)) return combo->setCurrentText(text);
-    auto* edit = form.findChild<QLineEdit*>(box);
-    ASSERT_TRUE(edit) << box.toStdString();
-    edit->setText(text);
-}
-
-void click(QWidget& form, const QString& button) {
-    auto* b = form.findChild<QPushButton*>(button);
-    ASSERT_TRUE(b) << button.toStdString();
-    b->click();
-}
-
-class BookwardenWindows : public BookwardenTest {
-protected:
-    void SetUp() override {
-        BookwardenTest::SetUp();
-        if (IsSkipped()) return;
-        dm.catalog = std::make_unique<AccountSetCatalog>(server);
-        dm.server_name = server_text();
-        DM = &dm;
-    }
-    void TearDown() override {
-        DM = nullptr;
-        BookwardenTest::TearDown();
-    }
-    QString server_text() const {
-        return server.engine == Engine::Sqlite ? "sqlite:" + server.sqliteFolder
-                                               : server.host + ":" + QString::number(server.port);
-    }
-    TDM dm;
-};
 
 TEST_P(BookwardenWindows, TheFirstRunDialogWritesConfigOnlyForSettingsThatConnect) {
     ScriptedMessages script;

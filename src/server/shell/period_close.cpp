@@ -23,9 +23,8 @@ QVector<ClosableTable>& registry() {
 }
 
 auto registered(const QString& table) {
-    return std::find_if(registry().begin(), registry().end(), [&](const ClosableTable& t) {
-        return t.table.compare(table, Qt::CaseInsensitive) == 0;
-    });
+    return std::find_if(registry().begin(), registry().end(),
+                        [&](const ClosableTable& t) { return t.table.compare(table, Qt::CaseInsensitive) == 0; });
 }
 
 // The cut-off as the dialogs pass it: the last second of the chosen day.
@@ -38,28 +37,32 @@ QString cutoff_argument(const tl::db::ProcContext& p) {
 
 // Sets bit_jz to `closed` on every registered document dated up to the cut-off; one
 // table that fails leaves every table as it was (the call's transaction).
-void set_closed(tl::db::ProcContext& p, int closed) {
-    const QString cutoff = cutoff_argument(p);
+void set_closed(tl::db::Connection& c, const QString& cutoff, int closed) {
     for (const ClosableTable& t : registry())
-        p.conn.exec("update " + t.table + " set bit_jz = ? where " + t.dateColumn + " <= ? and bit_jz <> ?",
-                    {closed, cutoff, closed});
+        c.exec("update " + t.table + " set bit_jz = ? where " + t.dateColumn + " <= ? and bit_jz <> ?",
+               {closed, cutoff, closed});
 }
 
 // Closes the period: the documents up to the cut-off can no longer be changed.
-void jxc_jiezhang(tl::db::ProcContext& p) { set_closed(p, 1); }
+void jxc_jiezhang(tl::db::ProcContext& p) { set_closed(p.conn, cutoff_argument(p), 1); }
 
 // Reverses the close for the documents up to the cut-off.
-void jxc_jiezhang_fan(tl::db::ProcContext& p) { set_closed(p, 0); }
+void jxc_jiezhang_fan(tl::db::ProcContext& p) { set_closed(p.conn, cutoff_argument(p), 0); }
+
+// The administration program's period carry-forward: closes every document up to now.
+// The documents stay (deleting them would take the stock history and the batches'
+// sources with them); the next period's work starts on a closed past.
+void wx_jiezhuan(tl::db::ProcContext& p) {
+    set_closed(p.conn, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), 1);
+}
 
 }  // namespace
 
 void register_closable_table(const QString& table, const QString& date_column) {
     const ClosableTable entry{checked_identifier(table), checked_identifier(date_column)};
     const auto it = registered(table);
-    if (it == registry().end())
-        registry().append(entry);
-    else
-        *it = entry;
+    if (it == registry().end()) registry().append(entry);
+    else *it = entry;
 }
 
 void unregister_closable_table(const QString& table) {
@@ -70,6 +73,7 @@ void unregister_closable_table(const QString& table) {
 void add_period_close_procedures(tl::db::ProcRegistry& r) {
     r.add({"jxc_jiezhang", {{"rq"}}, jxc_jiezhang});
     r.add({"jxc_jiezhang_fan", {{"rq"}}, jxc_jiezhang_fan});
+    r.add({"wx_jiezhuan", {}, wx_jiezhuan});
 }
 
 }  // namespace tl::server

@@ -1,0 +1,51 @@
+#include "platform/db/table_copy.h"
+
+#include "platform/db/table_copy_engines.h"
+
+namespace tl::db {
+
+quint64 copy_rows_out(Connection& c, const QString& table, const QStringList& columns, const RowChunkSink& sink) {
+    const QString list = columns.join(u", ");
+    if (c.engine() == Engine::Postgres)
+        return detail::postgres_copy_out(c, QStringLiteral("copy %1 (%2) to stdout").arg(table, list).toUtf8(), sink);
+    return detail::sqlite_copy_out(c, QStringLiteral("select %2 from %1").arg(table, list).toUtf8(), sink);
+}
+
+void append_copy_text(QByteArray& out, const char* text, qsizetype size) {
+    const char* end = text + size;
+    const char* plain = text;
+    for (const char* p = text; p < end; ++p) {
+        char escaped;
+        switch (*p) {
+        case '\\': escaped = '\\'; break;
+        case '\t': escaped = 't'; break;
+        case '\n': escaped = 'n'; break;
+        case '\r': escaped = 'r'; break;
+        default: continue;
+        }
+        out.append(plain, p - plain);
+        out.append('\\');
+        out.append(escaped);
+        plain = p + 1;
+    }
+    out.append(plain, end - plain);
+}
+
+RowLoader::RowLoader(Connection& c, const QString& table, const QStringList& columns) {
+    const QString list = columns.join(u", ");
+    if (c.engine() == tl::db::Engine::Postgres) {
+        engine_ = detail::postgres_loader(c, QStringLiteral("copy %1 (%2) from stdin").arg(table, list).toUtf8());
+    } else {
+        const QString marks = QStringList(columns.size(), QStringLiteral("?")).join(u", ");
+        engine_ = detail::sqlite_loader(
+            c, QStringLiteral("insert into %1 (%2) values (%3)").arg(table, list, marks).toUtf8(), int(columns.size()));
+    }
+}
+
+RowLoader::~RowLoader() = default;
+
+void RowLoader::add(const char* rows, qsizetype size) { engine_->add(rows, size); }
+
+void RowLoader::finish() { engine_->finish(); }
+
+}  // namespace tl::db

@@ -1,0 +1,46 @@
+#pragma once
+// Whole tables moved in bulk, in one text form that both engines read and write fast:
+// PostgreSQL's COPY text form, one line per row, the values separated by tabs, "\N" for
+// null, and the backslash, tab, line feed and carriage return escaped with a backslash.
+// A number is written as its digits, a date as "yyyy-MM-dd hh:mm:ss".
+//
+// Table and column names go into the statements as given: callers pass checked
+// identifiers only.
+#include "platform/db/connection.h"
+
+#include <functional>
+#include <memory>
+
+namespace tl::db {
+
+// Receives whole rows, some hundred kilobytes at a time, and how many rows they are.
+using RowChunkSink = std::function<void(const QByteArray& rows, quint64 count)>;
+
+// Hands every row of `table` (its `columns`, in that order) to `sink`, in the caller's
+// transaction; returns how many rows there were.
+quint64 copy_rows_out(Connection& c, const QString& table, const QStringList& columns, const RowChunkSink& sink);
+
+// Appends `text` to `out` with the form's escapes.
+void append_copy_text(QByteArray& out, const char* text, qsizetype size);
+
+// Takes rows in that form into `table`, in the caller's transaction: one statement
+// prepared once on SQLite, one COPY on PostgreSQL. DbError when a row does not fit.
+class RowLoader {
+public:
+    RowLoader(Connection& c, const QString& table, const QStringList& columns);
+    ~RowLoader();
+    RowLoader(const RowLoader&) = delete;
+    RowLoader& operator=(const RowLoader&) = delete;
+
+    // Whole rows, each ending in a line feed.
+    void add(const char* rows, qsizetype size);
+    // Ends the load; the engine's refusal of any row comes here at the latest.
+    void finish();
+
+    struct Engine;
+
+private:
+    std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace tl::db

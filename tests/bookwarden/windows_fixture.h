@@ -1,0 +1,28 @@
+#pragma once
+// The administration program's session over the test's server, for tests of its windows.
+#include "bookwarden/bookwarden_dm.h"
+#include "bookwarden_fixture.h"
+
+namespace tl::test {
+
+class BookwardenWindows : public BookwardenTest {
+protected:
+    void SetUp() override {
+        BookwardenTest::SetUp();
+        if (IsSkipped()) return;
+        dm.catalog = std::make_unique<tl::bookwarden::AccountSetCatalog>(server);
+        dm.server_name = server_text();
+        tl::bookwarden::DM = &dm;
+    }
+    void TearDown() override {
+        tl::bookwarden::DM = nullptr;
+        BookwardenTest::TearDown();
+    }
+    QString server_text() const {
+        return server.engine == Engine::Sqlite ? "sqlite:" + server.sqliteFolder
+                                               : server.host + ":" + QString::number(server.port);
+    }
+    tl::bookwarden::TDM dm;
+};
+
+}  // namespace tl::test
