@@ -110,6 +110,11 @@ PlanEditor::PlanEditor(QWidget* owner, const PlanEditorLook& look)
     status_->setStyleSheet(QStringLiteral("QLabel { color: red; background: white; font-weight: bold; }"));
     addToBody(status_);
     connect(&lines_, &tl::db::Dataset::posted, this, [this] { tl::ui::run_guarded([this] { resolveTypedLine(); }); });
+    // A code typed into a line is looked up as soon as a cell's editor hands its text to the
+    // line (Enter, or leaving the cell), not only when the row is posted; a line whose code
+    // already names its goods is left as it is.
+    connect(grid_->itemDelegate(), &QAbstractItemDelegate::commitData, this,
+            [this] { tl::ui::run_guarded([this] { resolveTypedLine(); }); });
 }
 
 QString PlanEditor::number() const { return number_->text(); }

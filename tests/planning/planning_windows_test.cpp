@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace tl::test {
@@ -98,6 +99,24 @@ protected:
         return "XD0001";
     }
 };
+
+// A code typed into a new line's cell takes its goods item as Enter closes the cell's
+// editor, as a person fills the editor, before the row is posted.
+TEST_P(PlanningWindows, ACodeTypedIntoALineTakesItsGoodsOnEnter) {
+    tl::shell::open_registered_window("Tfrm_zl_bom_zhu", nullptr);
+    trigger(tl::planning::frm_zl_bom_zhu, "Action_add");
+    PlanEditor* editor = tl::planning::frm_zl_bom_mx;
+    trigger(editor, "Action_rowadd");
+    auto* grid = control<tl::ui::DataGrid>(editor, "DBGridEh1");
+    grid->edit(grid->currentIndex());
+    auto* cell = grid->findChild<QLineEdit*>();
+    ASSERT_NE(cell, nullptr);
+    QTest::keyClicks(cell, "A2");
+    QTest::keyClick(cell, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->dataset()->value(0, "h_name").toString(),
+              scalar("select h_name from zl_hp where h_code='A2'").toString());
+}
 
 // A BOM for B1 of A1 2 and A2 3: a task taken from it plans one B1 with A1 2 and A2 3,
 // and is saved with a number of its own.
