@@ -13,7 +13,8 @@ const QString kClosedPeriod = QStringLiteral("本数据已经结帐，如要操�
 
 void show_notice(const Notice& n, QWidget* parent) {
     const QString title = n.title.isEmpty() ? tl::ui::kTitleTip : n.title;
-    tl::ui::show_message(n.text, title, n.shown == Shown::ErrorBox ? tl::ui::Icon::Error : tl::ui::Icon::Information, parent);
+    tl::ui::show_message(n.text, title, n.shown == Shown::ErrorBox ? tl::ui::Icon::Error : tl::ui::Icon::Information,
+                         parent);
 }
 
 }  // namespace
@@ -26,8 +27,7 @@ bool GoodsDocumentWindow::reportSave(const SaveResult& result) {
     if (result.ok()) showHeaderValues();  // as stored: the model read it back
     if (result.outcome == SaveResult::ClosedPeriod)
         tl::ui::show_message(kClosedPeriod, tl::ui::kTitleTipInfo, tl::ui::Icon::Information, this);
-    else
-        setStatusText(result.panelText);
+    else setStatusText(result.panelText);
     header_->setText("edit_dh", model_->number());
     return result.ok();
 }
@@ -69,20 +69,17 @@ bool GoodsDocumentWindow::runSteps(const QVector<Step>& steps, const std::functi
             }
             break;
         case StepKind::Confirm:
-            if (!tl::ui::ask_yes_no(step.text, step.title.isEmpty() ? tl::ui::kTitleTipInfo : step.title, this)) return false;
+            if (!tl::ui::ask_yes_no(step.text, step.title.isEmpty() ? tl::ui::kTitleTipInfo : step.title, this))
+                return false;
             break;
         case StepKind::StockCheck:
             if (!stockSufficient(step)) return false;
             break;
-        case StepKind::Call:
-            call();
-            break;
+        case StepKind::Call: call(); break;
         default:
             if (const std::optional<Notice> refusal = model_->check(step)) {
-                if (refusal->shown == Shown::PanelErr)
-                    setStatusText(refusal->text);
-                else
-                    show_notice(*refusal, this);
+                if (refusal->shown == Shown::PanelErr) setStatusText(refusal->text);
+                else show_notice(*refusal, this);
                 return false;
             }
         }
@@ -123,6 +120,12 @@ void GoodsDocumentWindow::callApproval(bool approve) {
     setStatusText(withReason ? result.panelText + QStringLiteral("：") + result.reason : result.panelText);
     if (!result.ok) return;
     doc_bit_en = approve ? 1 : 0;
+    // The approval option may price the stored lines anew (at the cost their issue took):
+    // the document is shown as it is stored now.
+    if (approve && !kind_.approvalOption.control.isEmpty()) {
+        Action_showExecute();
+        setStatusText(result.panelText);
+    }
     Action_show_qxExecute();
 }
 

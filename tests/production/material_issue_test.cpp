@@ -1,5 +1,6 @@
 // The material issue driven through its window: the stock it takes and gives back, the
 // shortages its approval lists line by line, the system cost it may price the lines at.
+#include "platform/ui/data_grid.h"
 #include "production/production_fixture.h"
 #include "support/message_script_guard.h"
 
@@ -49,7 +50,8 @@ TEST_P(MaterialIssue, ListsEveryLineShortOfStock) {
 }
 
 // Batches of 2 at 5 and 3 at 6; an issue of 4 takes the first and 2 of the second. Ticked,
-// the line costs what it took (22); cleared, it keeps its typed price 9.
+// the line costs what it took (22), in the table and in the window; cleared, it keeps its
+// typed price 9.
 TEST_P(MaterialIssue, PricesAtTheSystemCostWhenTicked) {
     const struct {
         bool systemCost;
@@ -71,6 +73,8 @@ TEST_P(MaterialIssue, PricesAtTheSystemCostWhenTicked) {
         approve();
         ASSERT_EQ(w->statusText(), "审核成功") << c.systemCost;
         EXPECT_EQ(scalar("select h_je from jxc_ling_mx where dh=?", {text("edit_dh")}).toDouble(), c.amount);
+        EXPECT_EQ(w->grid()->dataset()->value(0, "h_je").toDouble(), c.amount)
+            << "the window shows the line as approved";
     }
 }
 
