@@ -1,7 +1,7 @@
 #include "production/task_line_taker.h"
 
 #include "docengine/document_model.h"
-#include "docengine/line_dataset.h"
+#include "docengine/line_filler.h"
 #include "platform/db/dataset.h"
 #include "shell/data_modules.h"
 
@@ -28,27 +28,19 @@ void TaskLineTakerWindow::Action_scrw_fill_duoExecute() {
     tl::db::Dataset& chosen = tl::shell::module_dataset(QStringLiteral("DM_SHENGCHAN"), "adoq_jxc_scrw_tishi_ok");
     if (!chosen.isOpen() || chosen.isEmpty()) return;
     tl::docengine::DocumentModel& doc = model();
-    tl::db::Dataset& lines = doc.lines();
     QVector<std::pair<tl::docengine::PickedGoods, QString>> picked;
     chosen.forEachRow([&] {
         picked.append({{chosen.field("h_code").asString(), chosen.field("h_name").asString(),
                         chosen.field("h_xh").asString(), QStringLiteral("0")},
                        chosen.field("dh").asString()});
     });
-    bool currentIsEmpty = !lines.isEmpty() && lines.field("h_code").asString().isEmpty();
+    tl::docengine::LineFiller filler(doc);
     for (const auto& [goods, task] : picked) {
-        LineFields line;
-        if (currentIsEmpty) {
-            line = tl::docengine::read_line(lines);
-            currentIsEmpty = false;
-        } else {
-            lines.append();
-            doc.startLine(line);
-        }
+        LineFields line = filler.next();
         doc.applyPick(line, goods, doc.lineDefaults(goods.code));
         line.set("scrw_dh", task);
         for (const char* quantity : {"jy_h_sl", "h_sl"}) line.set(quantity, 0);
-        tl::docengine::write_line(lines, line);
+        filler.write(line);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "warehouse/count_stock_import.h"
 
-#include "docengine/line_dataset.h"
+#include "docengine/line_filler.h"
 #include "platform/db/dataset.h"
 
 namespace tl::warehouse {
@@ -18,17 +18,9 @@ std::optional<QString> import_current_stock(tl::docengine::DocumentModel& model,
     using tl::docengine::LineFields;
     if (warehouse.trimmed().isEmpty()) return QStringLiteral("请首先选择仓库后在引入");
     const tl::db::ResultSet stock = c.select(kStockOfWarehouse, {warehouse.trimmed()});
-    tl::db::Dataset& lines = model.lines();
-    bool currentIsEmpty = !lines.isEmpty() && lines.field("h_code").asString().isEmpty();
+    tl::docengine::LineFiller filler(model);
     for (const QVariantList& row : stock.rows) {
-        LineFields line;
-        if (currentIsEmpty) {
-            line = tl::docengine::read_line(lines);
-            currentIsEmpty = false;
-        } else {
-            lines.append();
-            model.startLine(line);
-        }
+        LineFields line = filler.next();
         line.set("h_code", row[0]);
         line.set("h_name", row[1]);
         line.set("h_xh", row[2]);
@@ -39,7 +31,7 @@ std::optional<QString> import_current_stock(tl::docengine::DocumentModel& model,
         line.set("h_dj_zl", 0);
         line.set("ck_name", warehouse.trimmed());
         line.set("h_sl", 0);
-        tl::docengine::write_line(lines, line);
+        filler.write(line);
     }
     return std::nullopt;
 }
