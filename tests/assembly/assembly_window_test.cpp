@@ -6,12 +6,15 @@
 #include "docengine/document_model.h"
 #include "doclist/document_list_window.h"
 #include "doclist/document_lists.h"
+#include "docpick/source_picker.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
 #include "purchasing_receipt/receipt_fixture.h"
 #include "shell/dm.h"
 #include "support/message_script_guard.h"
+#include "support/modal_dialog.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QTabBar>
 
@@ -131,7 +134,14 @@ TEST_P(AssemblyWindows, ADocumentFromATemplateMovesStockInAndOut) {
     }
     const QString templ = savedTemplate(20, {{"A2", 2}, {"B1", 3}}, true);
     openFilled("Tfrm_jxc_zuchai_zhu");
-    takeOverFrom(templ);
+    // 选择模板 lists today's templates; 确定 copies the one chosen
+    with_modal<tl::docpick::SourcePicker>([this] { run("Action_lk_dh"); },
+                                          [&templ](tl::docpick::SourcePicker& picker) {
+                                              tl::db::Dataset* found =
+                                                  picker.findChild<tl::ui::DataGrid*>("DBGridEh_zhu")->dataset();
+                                              ASSERT_TRUE(found->locate("dh", templ));
+                                              picker.actions()->action("Action_ok")->trigger();
+                                          });
     EXPECT_EQ(w->model().lineSetData(0)->recordCount(), 1);
     EXPECT_EQ(w->model().lineSetData(1)->recordCount(), 2);
     ASSERT_EQ(save(), "保存成功");
