@@ -1,5 +1,6 @@
 #include "docpick/line_picker.h"
 
+#include "platform/ui/forms.h"
 #include "shell/window_openers.h"
 
 #include <QHash>
@@ -25,13 +26,17 @@ void register_line_taker(const QString& label, LineTakerWindow window, LineTaker
     takers().insert(label, {std::move(window), std::move(take)});
 }
 
-bool deliver_lines(const QString& label) {
+QWidget* deliver_lines(const QString& label) {
     const auto found = takers().constFind(label);
-    if (found == takers().cend()) return false;
+    if (found == takers().cend()) return nullptr;
     QWidget* opener = found->window();
-    if (!opener) return false;
-    found->take(opener);
-    return true;
+    if (opener) found->take(opener);
+    return opener;
+}
+
+void close_back_to(QWidget* picker, QWidget* taker) {
+    picker->close();
+    tl::ui::bring_to_front(taker);
 }
 
 QWidget* open_line_picker(const QString& pickerClass, const QString& label, QWidget* owner) {

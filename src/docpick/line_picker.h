@@ -16,8 +16,12 @@ using LineTakerWindow = std::function<QWidget*()>;
 using LineTaker = std::function<void(QWidget* opener)>;
 
 void register_line_taker(const QString& label, LineTakerWindow window, LineTaker take);
-// Calls the taker of `label` when it is registered and open; true when it was called.
-bool deliver_lines(const QString& label);
+// Calls the taker of `label` when it is registered and open; the taker's window, or null
+// when there was none to call.
+QWidget* deliver_lines(const QString& label);
+// Closes `picker` after it delivered and brings the window that took its lines to the
+// front, where the operator goes on with them.
+void close_back_to(QWidget* picker, QWidget* taker);
 // Opens (or brings forward) the registered window `pickerClass` and sets its property
 // caller_label to `label`.
 QWidget* open_line_picker(const QString& pickerClass, const QString& label, QWidget* owner);

@@ -131,7 +131,7 @@ void Tfrm_jxc_scrw_tishi::Action_delExecute() {
 void Tfrm_jxc_scrw_tishi::Action_tishi_okExecute() {
     tl::db::Dataset& chosen = shengchan("adoq_jxc_scrw_tishi_ok");
     if (!chosen.isEmpty()) chosen.first();
-    if (tl::docpick::deliver_lines(caller_label)) close();
+    if (QWidget* taker = tl::docpick::deliver_lines(caller_label)) tl::docpick::close_back_to(this, taker);
 }
 
 }  // namespace tl::planning

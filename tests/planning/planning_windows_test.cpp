@@ -10,6 +10,7 @@
 #include "planning/task_window.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/mdi_host.h"
 #include "production/production_fixture.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
@@ -218,7 +219,7 @@ TEST_P(PlanningWindows, FinishedTaskIsClosedToAnOperatorWithoutTheRight) {
 }
 
 // Lines of a task ticked in the picker the issue opened reach the issue with quantity 0
-// and the task's number.
+// and the task's number, and the issue comes to the front of the main window's area.
 TEST_P(PlanningWindows, TickedTaskLinesReachTheIssue) {
     bom(2, 3);
     auto* task = newTask();
@@ -229,6 +230,9 @@ TEST_P(PlanningWindows, TickedTaskLinesReachTheIssue) {
     ASSERT_EQ(task->statusText(), "保存成功");
     const QString dh = task->number();
 
+    tl::ui::MdiHost host;
+    host.show();
+    (new tl::ui::MdiChildWindow)->show();  // opened before the issue, as the navigator is
     openFilled("Tfrm_jxc_ling_zhu");
     trigger(w, "N_scrw");
     auto* picker = tl::planning::frm_jxc_scrw_tishi.data();
@@ -248,6 +252,8 @@ TEST_P(PlanningWindows, TickedTaskLinesReachTheIssue) {
     trigger(picker, "Action_tishi_ok");
     EXPECT_TRUE(!tl::planning::frm_jxc_scrw_tishi || !tl::planning::frm_jxc_scrw_tishi->isVisible())
         << "the picker closes once it handed the lines";
+    ASSERT_NE(w->subWindow(), nullptr);
+    EXPECT_EQ(host.activeSubWindow(), w->subWindow());
     tl::db::Dataset& issued = w->model().lines();
     ASSERT_EQ(issued.recordCount(), 2);
     for (int row = 0; row < 2; ++row) {
