@@ -4,6 +4,7 @@
 #include "planning/bom_editor.h"
 #include "planning/materials.h"
 #include "planning/plan_controls.h"
+#include "planning/plan_print.h"
 #include "planning/plan_sql.h"
 #include "planning/task_editor.h"
 #include "platform/db/dataset.h"
@@ -48,6 +49,7 @@ Tfrm_zl_bom_zhu::Tfrm_zl_bom_zhu(QWidget* owner)
     bar->addButton("ToolButton12", "Action_chonglu", QStringLiteral("重录[&Q]"), [this] {
         for (QLineEdit* box : {code_, name_, model_, memo_}) box->clear();
     });
+    (new PlanPrint(this, QStringLiteral("zl_bom.frf"), "adoq_zl_bom_print", kBomPrintSql))->addActions();
     bar->addButton("tb_colset", "Action_set", QStringLiteral("列设置"),
                    [this] { tl::docservices::open_column_layout_dialog(QStringLiteral("Tfrm_zl_bom_set"), this); });
     bar->addHidden("N1", QStringLiteral("保存列宽"), [this] { saveColumnWidths(); });
@@ -75,7 +77,8 @@ Tfrm_zl_bom_zhu::Tfrm_zl_bom_zhu(QWidget* owner)
     addToBody(components_, 1);
     QMenu* popup = bar->menu(
         this, QStringLiteral("PopupMenu1"),
-        {"Action_ok", "Action_add", "Action_del", "Action_edit", "Action_excel", "Action_select", "Action_set", "N1"});
+        {"Action_ok", "Action_add", "Action_del", "Action_edit", "Action_excel", "Action_select", "Action_print", "N_prieve",
+         "N_sheji", "Action_set", "N1"});
     for (QWidget* shown : {grid()->viewport(), components_->viewport()}) tl::ui::popup_on_right_click(shown, popup);
 }
 
@@ -92,6 +95,8 @@ void Tfrm_zl_bom_zhu::Action_showExecute() {
                                          {"Action_edit", Right::Edit},
                                          {"Action_excel", Right::Excel},
                                          {"Action_select", Right::Select},
+                                         {"Action_print", Right::Print},
+                                         {"N_sheji", Right::Design},
                                          {"Action_set", Right::ColumnSet}});
 }
 

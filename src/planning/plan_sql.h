@@ -41,4 +41,29 @@ inline QString task_lines_sql(const QString& leading = {}) {
            " where M.dh=? order by M.autoid";
 }
 
+// The print rows of BOM `dh` (bound): one per component, the product repeated on each.
+inline const QString kBomPrintSql = QStringLiteral(
+    "select MH.h_code mx_h_code,MH.h_name mx_h_name,MH.h_xh mx_h_xh,MJ.name mx_h_jldw,M.h_sl mx_h_sl,"
+    "ZZ.h_code,ZZ.h_name,ZZ.h_xh,ZJ.name h_jldw,ZH.h_sl zh_h_sl from zl_bom_mx M"
+    " INNER JOIN zl_bom_zhu ZH ON ZH.dh=M.dh INNER JOIN zl_hp MH ON MH.autoid=M.hid"
+    " INNER JOIN zl_h_jldw MJ ON MH.h_jid=MJ.autoid INNER JOIN zl_hp ZZ ON ZZ.autoid=ZH.hid"
+    " INNER JOIN zl_h_jldw ZJ ON ZZ.h_jid=ZJ.autoid where ZH.dh=? order by M.autoid");
+
+// The print rows of task `dh` (bound): one per material line with the task repeated.
+inline QString task_print_sql() {
+    return "select ZH.dh,ZH.rq,ZH.beg_rq jhbeg_rq,ZH.jhend_rq,ZH.sjend_rq,BM.name bm_name,Y.y_name sell_name,"
+           "W.name wd,ZH.dd_dh,ZH.zhaiyao," +
+           kGoodsColumns +
+           "ZH.jh_sl,ZH.sj_sl,ZH.hid,U.usercode,U.username,MH.h_code mh_code,MH.h_tm mh_tm,MH.h_pym mh_pym,"
+           "MH.h_name mh_name,MH.h_xh mh_xh,ML.name mh_kind,MP.name mh_pinpai,MJ.name mh_jldw,MG.k_name mh_gys,"
+           "M.jh_sl mjh_sl,M.sj_sl msj_sl,M.dh mdh,M.hid mhid,MH.memo mh_memo from jxc_scrw_zhu ZH"
+           " INNER JOIN jxc_scrw_mx M ON ZH.dh=M.dh INNER JOIN zl_hp H ON H.autoid=ZH.hid" +
+           kGoodsJoins +
+           " LEFT OUTER JOIN zl_bumen BM ON ZH.bmid=BM.autoid LEFT OUTER JOIN zl_yg Y ON ZH.sellid=Y.autoid"
+           " LEFT OUTER JOIN csys_wd W ON ZH.wid=W.autoid LEFT OUTER JOIN csys_user U ON ZH.uid=U.autoid"
+           " INNER JOIN zl_hp MH ON MH.autoid=M.hid INNER JOIN zl_h_kind ML ON MH.h_kindid=ML.autoid"
+           " INNER JOIN zl_h_pinpai MP ON MH.h_pid=MP.autoid INNER JOIN zl_h_jldw MJ ON MH.h_jid=MJ.autoid"
+           " LEFT OUTER JOIN zl_qy_gys MG ON MH.h_gid=MG.autoid where ZH.dh=? order by M.autoid";
+}
+
 }  // namespace tl::planning

@@ -2,6 +2,7 @@
 
 #include "docservices/column_layout_dialog.h"
 #include "planning/plan_controls.h"
+#include "planning/plan_print.h"
 #include "planning/plan_sql.h"
 #include "planning/task_editor.h"
 #include "planning/task_filters.h"
@@ -32,6 +33,7 @@ Tfrm_jxc_scrw_zhu::Tfrm_jxc_scrw_zhu(QWidget* owner)
                    [this] { tl::xlsx::export_grids_eh_to_excel({grid()}); });
     bar->addButton("tb_select", "Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
     bar->addButton("ToolButton12", "Action_chonglu", QStringLiteral("重录[&Q]"), [this] { filters_->reset(); });
+    (new PlanPrint(this, QStringLiteral("jxc_scrw.frf"), "adoq_jxc_scrw_print", task_print_sql()))->addActions();
     bar->addButton("tb_colset", "Action_set_zhu", QStringLiteral("主列设置"), [this] {
         tl::docservices::open_column_layout_dialog(QStringLiteral("Tfrm_jxc_scrw_zhu_set"), this);
     });
@@ -55,7 +57,8 @@ Tfrm_jxc_scrw_zhu::Tfrm_jxc_scrw_zhu(QWidget* owner)
     addToBody(lines_, 1);
     QMenu* popup =
         bar->menu(this, QStringLiteral("PopupMenu1"),
-                  {"Action_add", "Action_edit", "Action_excel", "Action_select", "Action_set_zhu", "Action_set_mx"});
+                  {"Action_add", "Action_edit", "Action_excel", "Action_select", "Action_print", "N_prieve", "N_sheji",
+                   "Action_set_zhu", "Action_set_mx"});
     for (QWidget* shown : {grid()->viewport(), lines_->viewport()}) tl::ui::popup_on_right_click(shown, popup);
 }
 
@@ -74,6 +77,8 @@ void Tfrm_jxc_scrw_zhu::Action_showExecute() {
                                          {"Action_edit", Right::Edit},
                                          {"Action_excel", Right::Excel},
                                          {"Action_select", Right::Select},
+                                         {"Action_print", Right::Print},
+                                         {"N_sheji", Right::Design},
                                          {"Action_set_zhu", Right::ColumnSet},
                                          {"Action_set_mx", Right::ColumnSet}});
     showLines({});

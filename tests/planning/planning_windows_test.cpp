@@ -4,17 +4,20 @@
 #include "docengine/document_model.h"
 #include "planning/bom_editor.h"
 #include "planning/bom_window.h"
+#include "planning/plan_print.h"
 #include "planning/register_planning.h"
 #include "planning/task_editor.h"
 #include "planning/task_line_picker.h"
 #include "planning/task_window.h"
 #include "platform/db/dataset.h"
+#include "platform/report/report.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/mdi_host.h"
 #include "production/production_fixture.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
 #include "support/message_script_guard.h"
+#include "support/shipped_files.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -117,6 +120,34 @@ TEST_P(PlanningWindows, ACodeTypedIntoALineTakesItsGoodsOnEnter) {
     QCoreApplication::processEvents();
     EXPECT_EQ(grid->dataset()->value(0, "h_name").toString(),
               scalar("select h_name from zl_hp where h_code='A2'").toString());
+}
+
+// 打印 in either list prints the document of its current row over the shipped template.
+TEST_P(PlanningWindows, TheListsPrintTheDocumentOfTheCurrentRow) {
+    for (const char* file : {"rep/zl_bom.frf", "rep/jxc_scrw.frf"}) copy_beside_program(file);
+    const auto printed = [](tl::ui::ListWindow* list, const QString& dh) {
+        QMetaObject::invokeMethod(list, "Action_selectExecute");
+        EXPECT_TRUE(list->grid()->dataset()->locate("dh", dh));
+        tl::report::Report* report = list->findChild<tl::planning::PlanPrint*>()->loaded();
+        QStringList texts;
+        if (report)
+            for (const auto& page : report->prepare().pages)
+                for (const auto& item : page.items) texts << item.text;
+        return texts.join('\n');
+    };
+    const QString bomText = printed(tl::planning::frm_zl_bom_zhu, bom(2, 3));
+    for (const char* shown : {"产品编码：B1", "A1", "A2", "5"})
+        EXPECT_TRUE(bomText.contains(shown)) << shown << " in " << bomText.toStdString();
+
+    auto* task = newTask();
+    trigger(task, "Action_tishi_bom");
+    trigger(tl::planning::frm_zl_bom_zhu, "Action_ok");
+    chooseCharge(task);
+    trigger(task, "Action_save");
+    ASSERT_EQ(task->statusText(), "保存成功");
+    const QString taskText = printed(tl::planning::frm_jxc_scrw_zhu, task->number());
+    for (const QString& shown : {"单号：" + task->number(), QStringLiteral("部门：综合部"), QStringLiteral("A2")})
+        EXPECT_TRUE(taskText.contains(shown)) << shown.toStdString() << " in " << taskText.toStdString();
 }
 
 // A BOM for B1 of A1 2 and A2 3: a task taken from it plans one B1 with A1 2 and A2 3,
