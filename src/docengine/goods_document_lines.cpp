@@ -78,6 +78,16 @@ QLineEdit* GoodsDocumentWindow::cellEditor() const {
     return nullptr;
 }
 
+void GoodsDocumentWindow::commitCellEditor() {
+    // the one widget the grid shows over its cells is the open editor
+    for (QWidget* editor : grid_->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!editor->isVisible()) continue;
+        emit grid_->itemDelegate()->commitData(editor);
+        emit grid_->itemDelegate()->closeEditor(editor);
+        return;
+    }
+}
+
 QString GoodsDocumentWindow::editorText() const {
     if (QLineEdit* editor = cellEditor()) return editor->text();
     return lineText(kind_.columns.value(0).field);
@@ -155,9 +165,11 @@ bool GoodsDocumentWindow::gridKeyPress(QKeyEvent* event, bool editing) {
     }
     if (!is_enter(event->key())) return false;
     if (editing && field != codeField) {
-        // The editor hands its text to the line first; Enter acts after that.
-        QTimer::singleShot(0, this, [this, field] { tl::ui::run_guarded([this, field] { enterInColumn(field, {}); }); });
-        return false;
+        // The typed text goes into the line before Enter acts on it: left to the editor's
+        // delegate, it would arrive only after the recalculation had written the line.
+        commitCellEditor();
+        tl::ui::run_guarded([this, &field] { enterInColumn(field, {}); });
+        return true;
     }
     const QString typed = editorText();
     if (QLineEdit* editor = cellEditor(); editing && editor) emit grid_->itemDelegate()->closeEditor(editor);

@@ -66,7 +66,7 @@ TEST_P(CountWindow, ImportsTheStockCountsItPostsTheDifferenceAndReversesIt) {
         const char* price;
         double difference;
         double amount;
-    } cases[] = {{"7", "5", -3, -15}, {"12", "4", 2, 8}};
+    } cases[] = {{"7", "5", -3, -15}, {"112.5", "4", 102.5, 410}};
     for (const auto& c : cases) {
         run("Action_add");
         chooseHeader("一号仓库");
@@ -78,10 +78,9 @@ TEST_P(CountWindow, ImportsTheStockCountsItPostsTheDifferenceAndReversesIt) {
         EXPECT_EQ(number(0, "pd_sl"), 10);
         EXPECT_EQ(number(0, "h_sl"), 0);
 
-        setLine("pd_sl", c.counted);
-        enterIn("pd_sl");
-        setLine("h_dj", c.price);
-        enterIn("h_dj");
+        // typed into the cells as the operator does
+        typeAndEnter("pd_sl", c.counted);
+        typeAndEnter("h_dj", c.price);
         EXPECT_EQ(number(0, "h_sl"), c.difference) << c.counted;
         EXPECT_EQ(number(0, "h_je"), c.amount) << c.counted;
 
