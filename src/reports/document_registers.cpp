@@ -46,7 +46,7 @@ const QList<int> kRegisterSums = {7, 8, 9, 10, 16, 17, 18};
 ReportWindowKind document_register(const char* windowClass, const char* caption, ReportQuery query,
                                    const QString& statement, const char* frf, const char* ini,
                                    QVector<ReportFilter> filters) {
-    ReportWindowKind k = fixed_report(windowClass, caption, std::move(query), statement, "order by rq, dh", frf, ini,
+    ReportWindowKind k = fixed_report(windowClass, caption, std::move(query), statement, "order by 2, 1", frf, ini,
                                       kRegisterSums);
     k.columnSet = false;
     filters << ReportFilter{"Edit_lx_info", "联系信息：", {"ZH.lxr", "ZH.tel", "ZH.fp_no"}, {},

@@ -35,10 +35,15 @@ create table a_qtkxrep_set (
 -- it is due (je_zj), a return takes it off (je_js), a prepayment and a settlement with
 -- money pay it off (a settled return line is money coming back, so it adds). A
 -- settlement against prepayments (预付冲应付) changes nothing that is owed net of the
--- prepayments: its amount shows as cd_je. The outlet is the document's.
-create view va_cg_yyrep as
-select ZH.rq, ZH.dh, '采购入库' yw_kind, K.K_code k_code, K.K_name k_name, '' zhname, '' fsname, W.code wcode,
-       W.name wname, ZH.zhaiyao, ZH.ys_je je_zj, 0 je_js, 0 cd_je
+-- prepayments: its amount shows as cd_je. The outlet is the document's; the opening
+-- amount (期初) is the partner's, at its opening date, in the partner's outlet.
+create view va_cg_yy_moves as
+select coalesce(K.qc_rq, '2000-01-01 00:00:00') rq, '' dh, '期初应付' yw_kind, K.K_code k_code, K.K_name k_name, '' zhname,
+       '' fsname, W.code wcode, W.name wname, '' zhaiyao, K.qc_je je_zj, 0 je_js, 0 cd_je
+  from zl_qy_gys K left join csys_wd W on W.autoid = K.wid
+ where K.qc_je <> 0
+union all
+select ZH.rq, ZH.dh, '采购入库', K.K_code, K.K_name, '', '', W.code, W.name, ZH.zhaiyao, ZH.ys_je, 0, 0
   from jxc_cg_rk_zhu ZH join zl_qy_gys K on K.autoid = ZH.kid join csys_wd W on W.autoid = ZH.wid
  where ZH.bit_en = 1
 union all
@@ -63,9 +68,13 @@ select ZH.rq, ZH.dh, case when ZH.bit_yf = 1 then '预付冲应付' else '应付
 
 -- What each customer owes the firm, the same way round: a delivery adds, a return takes
 -- off, an advance and a settlement with money pay it off.
-create view va_xs_ssrep as
-select ZH.rq, ZH.dh, '销售出库' yw_kind, K.K_code k_code, K.K_name k_name, '' zhname, '' fsname, W.code wcode,
-       W.name wname, ZH.zhaiyao, ZH.ys_je je_zj, 0 je_js, 0 cd_je
+create view va_xs_ss_moves as
+select coalesce(K.qc_rq, '2000-01-01 00:00:00') rq, '' dh, '期初应收' yw_kind, K.K_code k_code, K.K_name k_name, '' zhname,
+       '' fsname, W.code wcode, W.name wname, '' zhaiyao, K.qc_je je_zj, 0 je_js, 0 cd_je
+  from zl_qy_kehu K left join csys_wd W on W.autoid = K.wid
+ where K.qc_je <> 0
+union all
+select ZH.rq, ZH.dh, '销售出库', K.K_code, K.K_name, '', '', W.code, W.name, ZH.zhaiyao, ZH.ys_je, 0, 0
   from jxc_xs_ck_zhu ZH join zl_qy_kehu K on K.autoid = ZH.kid join csys_wd W on W.autoid = ZH.wid
  where ZH.bit_en = 1
 union all
