@@ -1,5 +1,7 @@
 #include "reportengine/composition.h"
 
+#include "reportengine/condition.h"
+
 namespace tl::reportengine {
 
 QString compose(Composition style, const QString& sql, const QString& condition, const QString& groupstr) {
@@ -16,6 +18,11 @@ QString substitute_dates(const QString& sql, const QDate& begin, const QDate& en
     substituted.replace(QStringLiteral("qmrq"), end.toString(u"yyyy-MM-dd") + QStringLiteral(" 23:59:59"),
                         Qt::CaseInsensitive);
     return substituted.replace('|', '\'');
+}
+
+QString substitute_level(const QString& sql, const QString& level) {
+    QString substituted = sql;
+    return substituted.replace(kLevelToken, QString::number(level_code_length(level)));
 }
 
 }  // namespace tl::reportengine

@@ -17,4 +17,11 @@ QString compose(Composition style, const QString& sql, const QString& condition,
 // |qcrq|. The dates come from the window's pickers, never from typed text.
 QString substitute_dates(const QString& sql, const QDate& begin, const QDate& end);
 
+// The token a stored SQL writes where the code length of the category level belongs.
+inline const QString kLevelToken = QStringLiteral("jibie_len");
+
+// The SQL with every level token replaced by the code length of `level` (一级 … 五级:
+// 4, 7, 10, 13, 16; empty or any other text: 4). Nothing else of the SQL changes.
+QString substitute_level(const QString& sql, const QString& level);
+
 }  // namespace tl::reportengine

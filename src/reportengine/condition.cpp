@@ -43,6 +43,11 @@ const QStringList& category_levels() {
     return levels;
 }
 
+int level_code_length(const QString& level) {
+    const qsizetype depth = std::max<qsizetype>(category_levels().indexOf(level), 0);
+    return 4 + 3 * static_cast<int>(depth);
+}
+
 FlagClause no_invoice_flag() {
     return {QStringLiteral("无发票"), QStringLiteral("(ZH.fp_no='' or ZH.fp_no is null)")};
 }
@@ -65,10 +70,8 @@ QString text_predicate(const TextMatch& match, const QString& pattern) {
     return alternatives.size() == 1 ? alternatives.first() : '(' + alternatives.join(" or ") + ')';
 }
 
-// Category codes grow by three characters a level from four at the top.
 QString level_predicate(const QString& codeColumn, const QString& level) {
-    const qsizetype depth = std::max<qsizetype>(category_levels().indexOf(level), 0);
-    return "len(" + codeColumn + ")>=" + QString::number(4 + 3 * depth);
+    return "len(" + codeColumn + ")>=" + QString::number(level_code_length(level));
 }
 
 const CustomColumn* offered_column(const ConditionRules& rules, const QString& label) {
@@ -129,6 +132,8 @@ QString build_condition(const ConditionRules& rules, const ConditionValues& valu
     if (!rules.outletColumn.isEmpty())
         condition += " and exists (select 1 from csys_wd where autoid=" + rules.outletColumn + " and code like " +
                      literal.startsWith(values.outletCode) + ')';
+    if (!rules.outletCodeColumn.isEmpty())
+        condition += " and " + rules.outletCodeColumn + " like " + literal.startsWith(values.outletCode);
     return condition;
 }
 

@@ -63,6 +63,9 @@ const QStringList& custom_operators();
 
 // The 货类级别 items, 一级 to 五级.
 const QStringList& category_levels();
+// The length of a category code at that level: codes grow by three characters a level
+// from four at the top; empty or any other text counts as 一级.
+int level_code_length(const QString& level);
 
 // The flag "无发票": a document without an invoice number.
 FlagClause no_invoice_flag();
@@ -75,6 +78,8 @@ struct ConditionRules {
     QStringList customLabels;  // the labels this window offers (of ownColumns or custom_columns())
     QVector<CustomColumn> ownColumns;  // labels whose column is this window's own
     QString outletColumn = QStringLiteral("ZH.wid");  // empty: no outlet scope
+    // The outlet scope over a column holding the outlet's code instead ("V.wcode").
+    QString outletCodeColumn;
 };
 
 struct CustomCondition {

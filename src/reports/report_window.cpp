@@ -4,6 +4,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
 #include "platform/db/error.h"
+#include "platform/db/procedures.h"
 #include "platform/os/program_dir.h"
 #include "platform/report/report.h"
 #include "platform/ui/busy_cursor.h"
@@ -194,14 +195,15 @@ void ReportWindow::buildActions() {
     bar->addButton("tb_chong", "Action_chong", QStringLiteral("重录[&Q]"), [this] { Action_chongExecute(); });
     bar->addButton("tb_print", "Action_print", QStringLiteral("打印[&P]"), [this] { Action_printExecute(); });
     bar->addButton("tb_excel", "Action_excel", QStringLiteral("导出[&E]"), [this] { Action_excelExecute(); });
-    bar->addButton("tb_set", "Action_col_set", QStringLiteral("列设置"), [this] { Action_col_setExecute(); });
+    if (kind_.columnSet)
+        bar->addButton("tb_set", "Action_col_set", QStringLiteral("列设置"), [this] { Action_col_setExecute(); });
     bar->addButton("tb_close", "Action_close", QStringLiteral("退出[&C]"), [this] { Action_closeExecute(); });
     bar->addHidden("Action_prieve", QStringLiteral("预览"), [this] { Action_prieveExecute(); });
     bar->addHidden("Action_sheji", QStringLiteral("设计"), [this] { Action_shejiExecute(); });
     bar->addHidden(kind_.saveWidthsItem, QStringLiteral("保存列宽"), [this] { N1Click(); });
-    QMenu* popup = bar->menu(this, QStringLiteral("PopupMenu1"),
-                             {"Action_select", "Action_excel", "-", "Action_print", "Action_prieve", "Action_sheji", "-",
-                              "Action_col_set", kind_.saveWidthsItem});
+    QStringList items{"Action_select", "Action_excel", "-", "Action_print", "Action_prieve", "Action_sheji", "-"};
+    if (kind_.columnSet) items << "Action_col_set";
+    QMenu* popup = bar->menu(this, QStringLiteral("PopupMenu1"), items << kind_.saveWidthsItem);
     bar->setButtonMenu("Action_print", popup);
     tl::ui::popup_on_right_click(grid(), popup);
 }
@@ -214,7 +216,9 @@ void ReportWindow::Action_showExecute() {
 
 void ReportWindow::Action_show_fillExecute() {
     type_->clear();
-    type_->addItems(tl::reportengine::report_types(*tl::shell::DM->adoc_main, kind_.definitions));
+    type_->addItems(kind_.fixedDefinition
+                        ? QStringList{kind_.fixedDefinition->rep}
+                        : tl::reportengine::report_types(*tl::shell::DM->adoc_main, kind_.definitions));
     type_->setEditText(kind_.defaultType);
     resetDates();
     fillChoices();
@@ -272,32 +276,48 @@ tl::reportengine::ConditionValues ReportWindow::conditionValues() const {
 void ReportWindow::Action_selectExecute() { lastOutcome_ = runSelect(); }
 
 SelectOutcome ReportWindow::runSelect() {
-    const auto found = tl::reportengine::read_definition(*tl::shell::DM->adoc_main, kind_.definitions,
-                                                         type_->currentText(), sqlColumn(), extraColumns());
+    const auto found = kind_.fixedDefinition
+                           ? kind_.fixedDefinition
+                           : tl::reportengine::read_definition(*tl::shell::DM->adoc_main, kind_.definitions,
+                                                               type_->currentText(), sqlColumn(), extraColumns());
     if (!found) {
         fail_with(kind_.missingTypeMessage, this);
         return SelectOutcome::MissingType;
     }
     definition_ = *found;
-    const std::optional<QString> sql = statement();
-    if (!sql) {
-        kind_.dataset().close();
-        fail_with(tl::reportengine::kConditionMessage, this);
-        return SelectOutcome::Failed;
+    std::function<void(tl::db::Dataset&)> show = [this](tl::db::Dataset& query) {
+        showResult(query, procedureResult());
+    };
+    if (kind_.procedure.isEmpty()) {
+        const std::optional<QString> sql = statement();
+        if (!sql) {
+            kind_.dataset().close();
+            fail_with(tl::reportengine::kConditionMessage, this);
+            return SelectOutcome::Failed;
+        }
+        if (fetch_) {
+            setLayoutFile(definition_.ini);
+            fetchRows(kind_.dataset(), *sql);
+            return SelectOutcome::Shown;
+        }
+        show = [this, sql = *sql](tl::db::Dataset& query) { showRows(query, sql); };
     }
-    if (!openRows(*sql)) return SelectOutcome::Failed;
-    if (!fetch_) setSums();
+    if (!openRows(show)) return SelectOutcome::Failed;
+    setSums();
     return SelectOutcome::Shown;
 }
 
 // The type's statement with the filters' condition; nothing when a typed value is refused.
 std::optional<QString> ReportWindow::statement() const {
     const tl::reportengine::SqlLiteral literal(tl::shell::DM->adoc_main->engine() == tl::db::Engine::Postgres);
-    const QString base = kind_.substituteDates
-                             ? tl::reportengine::substitute_dates(definition_.sql, beginDate(), endDate())
-                             : definition_.sql;
+    QString base = kind_.substituteDates
+                       ? tl::reportengine::substitute_dates(definition_.sql, beginDate(), endDate())
+                       : definition_.sql;
+    if (kind_.levelInSql) base = tl::reportengine::substitute_level(base, level_->currentText());
+    tl::reportengine::ConditionRules rules = kind_.conditionRules();
+    if (!kind_.undatedType.isEmpty() && definition_.rep == kind_.undatedType) rules.dateColumn.clear();
     try {
-        const QString condition = build_condition(kind_.conditionRules(), conditionValues(), literal);
+        const QString condition = build_condition(rules, conditionValues(), literal);
         if (sourceList_) return sourcesStatement(condition, literal);
         return tl::reportengine::compose(kind_.composition, base, condition, definition_.groupstr) + kind_.orderTail;
     } catch (const ConditionError&) {
@@ -318,18 +338,15 @@ QString ReportWindow::sourcesStatement(const QString& condition, const tl::repor
         definition_.groupstr);
 }
 
-// The rows under the type's layout; a statement that fails leaves the grid empty.
-bool ReportWindow::openRows(const QString& sql) {
+// The rows `show` opens under the type's layout; a statement that fails leaves the grid
+// empty.
+bool ReportWindow::openRows(const std::function<void(tl::db::Dataset&)>& show) {
     tl::db::Dataset& query = kind_.dataset();
     setLayoutFile(definition_.ini);
-    if (fetch_) {
-        fetchRows(query, sql);
-        return true;
-    }
     try {
         const tl::ui::BusyCursor cursor;
         const tl::shell::BusyPicture picture;
-        showRows(query, sql);
+        show(query);
     } catch (const tl::db::DbError& e) {
         query.close();
         if (e.kind() == tl::db::DbErrorKind::ConnectionLost) throw;  // the standard error box says so
@@ -350,12 +367,23 @@ void ReportWindow::fetchRows(tl::db::Dataset& query, const QString& sql) {
 
 void ReportWindow::showArrivedRows(const tl::db::ResultSet& rows) {
     fetching_->hide();
-    tl::db::Dataset& query = kind_.dataset();
+    showResult(kind_.dataset(), rows);
+    setSums();
+    emit rowsArrived();
+}
+
+void ReportWindow::showResult(tl::db::Dataset& query, const tl::db::ResultSet& rows) {
     grid()->setDataset(&query);
     query.openResult(rows);
     if (!definition_.ini.isEmpty()) tl::ui::apply_grid_layout(*grid(), tl::ui::layout_path(definition_.ini));
-    setSums();
-    emit rowsArrived();
+}
+
+// The procedure's rows: every value it is called with is bound.
+tl::db::ResultSet ReportWindow::procedureResult() const {
+    QVariantList args{date_text(begin_) + " 00:00:00", date_text(end_) + " 23:59:59", tl::shell::cur_wcode + '%'};
+    const tl::reportengine::ConditionValues values = conditionValues();
+    for (const ReportFilter& f : kind_.filters) args << '%' + values.texts.value(f.control) + '%';
+    return tl::db::call(*tl::shell::DM->adoc_main, kind_.procedure, args).results.value(0);
 }
 
 void ReportWindow::showFetchFailure(const QString& driverText) {
@@ -441,8 +469,8 @@ void ReportWindow::Action_qx_caozuoExecute() {
     tl::shell::apply_rights(*actions(), {{"Action_select", Right::Select},
                                          {"Action_excel", Right::Excel},
                                          {"Action_print", Right::Print},
-                                         {"Action_sheji", Right::Design},
-                                         {"Action_col_set", Right::ColumnSet}});
+                                         {"Action_sheji", Right::Design}});
+    if (kind_.columnSet) tl::shell::apply_rights(*actions(), {{"Action_col_set", Right::ColumnSet}});
 }
 
 void ReportWindow::Action_closeExecute() { close(); }

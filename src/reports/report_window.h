@@ -9,6 +9,7 @@
 #include "platform/ui/list_window.h"
 
 #include <QHash>
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -92,7 +93,9 @@ private:
     SelectOutcome runSelect();
     std::optional<QString> statement() const;
     QString sourcesStatement(const QString& condition, const tl::reportengine::SqlLiteral& literal) const;
-    bool openRows(const QString& sql);
+    bool openRows(const std::function<void(tl::db::Dataset&)>& show);
+    void showResult(tl::db::Dataset& query, const tl::db::ResultSet& rows);
+    tl::db::ResultSet procedureResult() const;
     void fetchRows(tl::db::Dataset& query, const QString& sql);
     void showArrivedRows(const tl::db::ResultSet& rows);
     void showFetchFailure(const QString& driverText);

@@ -13,6 +13,8 @@ ConditionRules ReportWindowKind::conditionRules() const {
     rules.dateColumn = dateColumn;
     rules.categoryCode = categoryCode;
     rules.outletColumn = outletColumn;
+    rules.outletCodeColumn = outletCodeColumn;
+    if (levelInSql) rules.categoryCode.clear();
     rules.ownColumns = customColumns;
     for (const ReportFilter& f : filters) rules.textMatches << tl::reportengine::TextMatch{f.control, f.terms, f.picks};
     const tl::reportengine::FlagClause noInvoice = tl::reportengine::no_invoice_flag();
@@ -94,6 +96,22 @@ ReportWindowKind single_type_report(const char* windowClass, const char* caption
     k.categoryCode.clear();
     k.outletColumn.clear();
     k.query = {QStringLiteral("DM_JXC_KC"), QString::fromLatin1(query)};
+    return k;
+}
+
+ReportWindowKind fixed_report(const char* windowClass, const char* caption, ReportQuery query, const QString& sql,
+                              const QString& tail, const char* frf, const char* ini, const QList<int>& sums) {
+    ReportWindowKind k;
+    k.windowClass = QString::fromLatin1(windowClass);
+    k.caption = QString::fromUtf8(caption);
+    k.fixedDefinition =
+        tl::reportengine::ReportDefinition{k.caption, sql, {}, QString::fromUtf8(frf), QString::fromUtf8(ini), sums, {}};
+    k.orderTail = ' ' + tail;
+    k.defaultType = k.caption;
+    k.fixedType = true;
+    k.composition = tl::reportengine::Composition::Marker;
+    k.categoryCode.clear();
+    k.query = std::move(query);
     return k;
 }
 

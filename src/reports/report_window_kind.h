@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 
 namespace tl::db {
 class Dataset;
@@ -81,11 +82,25 @@ struct ReportWindowKind {
     QStringList percentColumns;
     tl::reportengine::Composition composition = tl::reportengine::Composition::Appended;
     bool substituteDates = false;  // the stored SQL holds qcrq, qmrq and | (substitution style)
+    // This type takes its dates from the substitution alone: no date condition.
+    QString undatedType;
+    // The stored SQL holds the level token (reportengine::kLevelToken): the level chosen
+    // replaces it, and no level condition is added.
+    bool levelInSql = false;
+    // One statement of the window's own instead of a definition table: its `sql` holds
+    // the marker "tiaojian" wherever the condition goes (in every part of a union), its
+    // `groupstr` follows it, `rep` is the one type offered. See fixed_report().
+    std::optional<tl::reportengine::ReportDefinition> fixedDefinition;
+    // The rows are the result of this procedure instead, called with bound values: the
+    // start and end of the date range (00:00:00 and 23:59:59), the signed-in outlet's
+    // code as a prefix pattern, then each filter's text as a contains pattern.
+    QString procedure;
     // The columns the date range, the level and the outlet scope test; empty: the window
     // has no such control or condition.
     QString dateColumn = QStringLiteral("ZH.rq");
     QString categoryCode = QStringLiteral("KD.code");
     QString outletColumn = QStringLiteral("ZH.wid");
+    QString outletCodeColumn;  // the outlet scope over a column of outlet codes instead
     QString orderTail;         // appended after the grouping tail, whatever the type
     bool fixedType = false;    // 报表类型 shows the default type and cannot be changed
     bool resetKeepsDates = false;  // 重录 leaves the dates as they are
@@ -93,6 +108,7 @@ struct ReportWindowKind {
     // by the server's clock (otherwise today).
     bool monthDates = false;
     bool footer = true;  // false: no footer row, whatever sums the definition names
+    bool columnSet = true;  // false: no 列设置 (the layout is another window's)
     // A double click on a row opens this dialog (its window class), owned by the window.
     QString rowDialog;
     // 查询 reads the rows on a connection of its own off the user-interface thread: the
@@ -125,6 +141,12 @@ ReportFilter goods_filter(GoodsFilter which);
 // without level or outlet scope.
 ReportWindowKind single_type_report(const char* windowClass, const char* caption, const char* table,
                                     const char* type, const char* query);
+
+// A window of one fixed statement `sql` (holding "tiaojian" where the condition goes),
+// followed by the ordering `tail`, shown under the layout `ini` and printed with `frf`, the grid
+// positions `sums` summed; no level, outlet scope over ZH.wid.
+ReportWindowKind fixed_report(const char* windowClass, const char* caption, ReportQuery query, const QString& sql,
+                              const QString& tail, const char* frf, const char* ini, const QList<int>& sums);
 
 // --- the reports over the goods documents
 
