@@ -2,6 +2,7 @@
 
 #include "reports/batch_cost_change.h"
 #include "reports/goods_reports.h"
+#include "reports/other_inout_report.h"
 #include "reports/production_reports.h"
 #include "reports/report_definition_editor.h"
 #include "reports/stock_document_reports.h"
@@ -17,6 +18,7 @@ void register_reports() {
     register_stock_document_reports();
     register_batch_cost_change();
     register_production_reports();
+    register_other_inout_report();
 }
 
 }  // namespace tl::reports
