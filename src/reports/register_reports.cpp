@@ -5,6 +5,7 @@
 #include "reports/other_inout_report.h"
 #include "reports/production_reports.h"
 #include "reports/report_definition_editor.h"
+#include "reports/stock_age_reports.h"
 #include "reports/stock_document_reports.h"
 #include "reports/stock_reports.h"
 
@@ -19,6 +20,7 @@ void register_reports() {
     register_batch_cost_change();
     register_production_reports();
     register_other_inout_report();
+    register_stock_age_reports();
 }
 
 }  // namespace tl::reports
