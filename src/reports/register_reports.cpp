@@ -1,10 +1,12 @@
 #include "reports/register_reports.h"
 
 #include "reports/batch_cost_change.h"
+#include "reports/dm_xlh.h"
 #include "reports/goods_reports.h"
 #include "reports/other_inout_report.h"
 #include "reports/production_reports.h"
 #include "reports/report_definition_editor.h"
+#include "reports/serial_reports.h"
 #include "reports/stock_age_reports.h"
 #include "reports/stock_document_reports.h"
 #include "reports/stock_reports.h"
@@ -19,8 +21,10 @@ void register_reports() {
     register_stock_document_reports();
     register_batch_cost_change();
     register_production_reports();
+    register_serial_data_module();
     register_other_inout_report();
     register_stock_age_reports();
+    register_serial_reports();
 }
 
 }  // namespace tl::reports

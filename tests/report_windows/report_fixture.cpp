@@ -10,6 +10,7 @@
 #include "purchasing/dm_jxc_cg.h"
 #include "warehouse/dm_jxc_kc.h"
 #include "warehouse/dm_jxc_qtchuru.h"
+#include "reports/dm_xlh.h"
 #include "reports/register_reports.h"
 #include "reports/report_windows.h"
 #include "sales/dm_jxc_xs.h"
@@ -59,6 +60,7 @@ void ReportTest::SetUp() {
     new tl::production::TDM_JXC_LY(tl::shell::DM);
     new tl::production::TDM_SHENGCHAN(tl::shell::DM);
     new tl::assembly::TDM_JXC_ZUCHAI(tl::shell::DM);
+    new tl::reports::TDM_XLH(tl::shell::DM);
     tl::shell::register_report_functions();
     tl::reports::register_reports();
     copy_report_files();
