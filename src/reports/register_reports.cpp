@@ -7,6 +7,7 @@
 #include "reports/production_reports.h"
 #include "reports/report_definition_editor.h"
 #include "reports/serial_reports.h"
+#include "reports/size_colour_reports.h"
 #include "reports/stock_age_reports.h"
 #include "reports/stock_document_reports.h"
 #include "reports/stock_reports.h"
@@ -25,6 +26,7 @@ void register_reports() {
     register_other_inout_report();
     register_stock_age_reports();
     register_serial_reports();
+    register_size_colour_reports();
 }
 
 }  // namespace tl::reports

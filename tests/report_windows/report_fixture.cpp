@@ -14,6 +14,7 @@
 #include "reports/register_reports.h"
 #include "reports/report_windows.h"
 #include "sales/dm_jxc_xs.h"
+#include "sizecolour/dm_cc.h"
 #include "shell/report_functions.h"
 #include "shell/window_openers.h"
 
@@ -60,6 +61,7 @@ void ReportTest::SetUp() {
     new tl::production::TDM_JXC_LY(tl::shell::DM);
     new tl::production::TDM_SHENGCHAN(tl::shell::DM);
     new tl::assembly::TDM_JXC_ZUCHAI(tl::shell::DM);
+    new tl::sizecolour::TDM_CC(tl::shell::DM);
     new tl::reports::TDM_XLH(tl::shell::DM);
     tl::shell::register_report_functions();
     tl::reports::register_reports();
