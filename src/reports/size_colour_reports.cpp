@@ -19,14 +19,9 @@ QVector<ReportFilter> colour_and_size(const char* colour, const char* size) {
 // A window over `table` on DM_CC's query `query`, without level or outlet scope.
 ReportWindowKind size_colour_report(const char* windowClass, const char* caption, const char* table,
                                     const char* defaultType, const char* query) {
-    ReportWindowKind k;
-    k.windowClass = QString::fromLatin1(windowClass);
-    k.caption = QString::fromUtf8(caption);
-    k.definitions.table = QString::fromLatin1(table);
-    k.defaultType = QString::fromUtf8(defaultType);
-    k.categoryCode.clear();
-    k.outletColumn.clear();
-    k.query = {QStringLiteral("DM_CC"), QString::fromLatin1(query)};
+    ReportWindowKind k = single_type_report(windowClass, caption, table, defaultType, query);
+    k.fixedType = false;
+    k.query.module = QStringLiteral("DM_CC");
     return k;
 }
 

@@ -9,6 +9,12 @@ QVariant DocumentReportTest::id(const QString& table, const QString& column, con
     return scalar("select autoid from " + table + " where " + column + "=?", {value});
 }
 
+void DocumentReportTest::addSupplier() {
+    insertRow(
+        "zl_qy_gys",
+        {{"K_code", "S01"}, {"K_name", "华北五金"}, {"qyid", scalar("select min(autoid) from zl_qy where bit_gys=1")}});
+}
+
 void DocumentReportTest::addDocument(const QString& kind, const QString& dh, const QString& outlet,
                                      const QVariantMap& header) {
     QVariantMap row{{"dh", dh},

@@ -17,6 +17,8 @@ protected:
     // A stock batch of `goods` received on `received` with `left` of it in stock.
     void addBatch(const QString& batch, const QString& goods, double left, const QDate& received,
                   const QDate& expires = {});
+    // The supplier S01 华北五金.
+    void addSupplier();
     QVariant id(const QString& table, const QString& column, const QString& value);
     // The values of `column` in the rows shown, in order.
     QStringList shown(const char* column) const;

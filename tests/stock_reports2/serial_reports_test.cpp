@@ -15,9 +15,7 @@ protected:
     void SetUp() override {
         DocumentReportTest::SetUp();
         if (IsSkipped()) return;
-        insertRow("zl_qy_gys", {{"K_code", "S01"},
-                                {"K_name", "华北五金"},
-                                {"qyid", scalar("select min(autoid) from zl_qy where bit_gys=1")}});
+        addSupplier();
     }
 
     // A document of `kind` in `outlet` whose one line of A1 carries the serial number.

@@ -14,9 +14,7 @@ protected:
     void SetUp() override {
         DocumentReportTest::SetUp();
         if (IsSkipped()) return;
-        insertRow("zl_qy_gys", {{"K_code", "S01"},
-                                {"K_name", "华北五金"},
-                                {"qyid", scalar("select min(autoid) from zl_qy where bit_gys=1")}});
+        addSupplier();
         exec("update zl_hp set h_gid=? where h_code='B1'", {id("zl_qy_gys", "K_code", "S01")});
         insertRow("zl_color", {{"code", "01"}, {"name", "红"}});
         insertRow("zl_chima", {{"code", "01"}, {"name", "XL"}});
