@@ -4,7 +4,7 @@
 
 namespace tl::reportengine {
 
-ConditionError::ConditionError() : std::runtime_error(kConditionMessage.toStdString()) {}
+ConditionError::ConditionError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
 const QVector<CustomColumn>& custom_columns() {
     static const QVector<CustomColumn> columns = {
@@ -70,6 +70,23 @@ QString text_predicate(const TextMatch& match, const QString& pattern) {
     return alternatives.size() == 1 ? alternatives.first() : '(' + alternatives.join(" or ") + ')';
 }
 
+// The predicate of a whole-number control: the number in place of '?'.
+QString whole_number_predicate(const TextMatch& match, const QString& text) {
+    bool whole = false;
+    const qlonglong value = text.trimmed().toLongLong(&whole);
+    if (!whole) throw ConditionError(match.wholeNumberMessage);
+    return text_predicate(match, QString::number(value));
+}
+
+// What a control adds for its text: its pick's predicate (or nothing), its whole
+// number, or the text anywhere in one of its terms.
+QString match_predicate(const TextMatch& match, const QString& text, const SqlLiteral& literal) {
+    if (!match.picks.isEmpty()) return picked_predicate(match, text);
+    if (!match.wholeNumberMessage.isEmpty()) return whole_number_predicate(match, text);
+    return text_predicate(match, literal.contains(text));
+}
+
+// Category codes grow by three characters a level from four at the top.
 QString level_predicate(const QString& codeColumn, const QString& level) {
     return "len(" + codeColumn + ")>=" + QString::number(level_code_length(level));
 }
@@ -113,8 +130,7 @@ QString build_condition(const ConditionRules& rules, const ConditionValues& valu
     for (const TextMatch& match : rules.textMatches) {
         const QString text = values.texts.value(match.control);
         if (text.isEmpty()) continue;
-        if (match.picks.isEmpty()) filters << text_predicate(match, literal.contains(text));
-        else if (const QString picked = picked_predicate(match, text); !picked.isEmpty()) filters << picked;
+        if (const QString predicate = match_predicate(match, text, literal); !predicate.isEmpty()) filters << predicate;
     }
     if (!rules.categoryCode.isEmpty()) filters << level_predicate(rules.categoryCode, values.level);
     const CustomCondition& custom = values.custom;

@@ -21,10 +21,12 @@ namespace tl::reportengine {
 // is refused.
 inline const QString kConditionMessage = QStringLiteral("自定义查询条件：值或格式不对。日期格式为：0000-00-00。");
 
-// A refused entry: its text is kConditionMessage.
+// A refused entry; what() is the text the operator is shown (kConditionMessage unless
+// the filter names its own).
 class ConditionError : public std::runtime_error {
 public:
-    ConditionError();
+    explicit ConditionError(const QString& message = kConditionMessage);
+    QString message() const { return QString::fromUtf8(what()); }
 };
 
 // A label that adds a fixed predicate when picked: an item of the 条件 list ("无发票"),
@@ -39,10 +41,13 @@ struct FlagClause {
 // pattern ("exists (select 1 from zl_qy_gys where autoid=H.h_gid and caption like ?)").
 // A control with picks adds instead the predicate of the pick its text names, and
 // nothing for any other text.
+// A control with a `wholeNumberMessage` takes a whole number (a sign allowed), written
+// in place of each term's '?'; any other text is refused with that message.
 struct TextMatch {
     QString control;  // "Edit_h_name"
     QStringList terms;
     QVector<FlagClause> picks;
+    QString wholeNumberMessage;
 };
 
 // How a custom-condition column compares.
@@ -99,7 +104,8 @@ struct ConditionValues {
     QString outletCode;             // the signed-in outlet's code
 };
 
-// Empty when there is nothing to add. Raises ConditionError for a custom condition that is not allowed: a label the window
+// Empty when there is nothing to add. Raises ConditionError for a text that is not the
+// whole number its control takes, or for a custom condition that is not allowed: a label the window
 // does not offer (or a flag's label), an unknown operator, a value that is not a number
 // for a numeric column or not a yyyy-MM-dd date for a date column.
 QString build_condition(const ConditionRules& rules, const ConditionValues& values, const SqlLiteral& literal);

@@ -1,9 +1,16 @@
 #include "reports/register_reports.h"
 
 #include "reports/batch_cost_change.h"
+#include "reports/dm_xlh.h"
 #include "reports/goods_reports.h"
 #include "reports/money_reports.h"
+
+#include "reports/other_inout_report.h"
+#include "reports/production_reports.h"
 #include "reports/report_definition_editor.h"
+#include "reports/serial_reports.h"
+#include "reports/size_colour_reports.h"
+#include "reports/stock_age_reports.h"
 #include "reports/stock_document_reports.h"
 #include "reports/stock_reports.h"
 
@@ -19,6 +26,12 @@ void register_reports() {
     register_money_reports();
     register_document_registers();
     register_cash_bank_reports();
+    register_production_reports();
+    register_serial_data_module();
+    register_other_inout_report();
+    register_stock_age_reports();
+    register_serial_reports();
+    register_size_colour_reports();
 }
 
 }  // namespace tl::reports

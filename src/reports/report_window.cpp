@@ -95,6 +95,8 @@ void ReportWindow::buildFilters() {
     }
     for (const ReportFilter& f : kind_.filters) addFilter(panel, f);
     followDates();
+    narrowLists();
+    if (!kind_.kindChooser.isEmpty()) buildKindChooser(panel);
     type_ = panel->add(QStringLiteral("报表类型："), editable_combo(), QStringLiteral("combox_rep"));
     type_->setEnabled(!kind_.fixedType);
     if (!kind_.sourceList.isEmpty()) buildSourceList(panel);
@@ -108,14 +110,16 @@ void ReportWindow::buildFilters() {
 
 void ReportWindow::addFilter(tl::ui::FilterPanel* panel, const ReportFilter& f) {
     if (f.checkBox) {
-        checks_.insert(f.control, panel->add(QString(), new QCheckBox(f.label), f.control));
+        auto* box = panel->add(QString(), new QCheckBox(f.label), f.control);
+        box->setChecked(f.startsTicked);
+        checks_.insert(f.control, box);
     } else if (!f.picks.isEmpty()) {
         QComboBox* box = panel->add(f.label, editable_combo(), f.control);
         for (const tl::reportengine::FlagClause& pick : f.picks) box->addItem(pick.label);
         box->setEditText({});
         picks_.insert(f.control, box);
     } else if (f.itemsSql.isEmpty()) {
-        auto* edit = panel->add(f.label, new QLineEdit, f.control);
+        auto* edit = panel->add(f.label, new QLineEdit(f.initialText), f.control);
         edit->setPlaceholderText(f.hint);
         edit->setToolTip(f.hint);
         edits_.insert(f.control, edit);
@@ -133,6 +137,47 @@ void ReportWindow::followDates() {
         connect(begin_, &QDateEdit::dateChanged, this, refill);
         connect(end_, &QDateEdit::dateChanged, this, refill);
     }
+}
+
+// A list narrowed by another control's text is filled again whenever that text changes
+// to one that is not empty.
+void ReportWindow::narrowLists() {
+    for (const ReportFilter& f : kind_.filters) {
+        QComboBox* by = choices_.value(f.narrowedBy.control);
+        if (!by) continue;
+        connect(by, &QComboBox::editTextChanged, this, tl::ui::guarded([this, &f, by] {
+                    const QString text = by->currentText();
+                    if (text.isEmpty()) return;
+                    QComboBox* box = choices_.value(f.control);
+                    box->clear();
+                    for (const QVariantList& row :
+                         tl::shell::DM->adoc_main->select(f.narrowedBy.itemsSql, {tl::shell::cur_wid, text}).rows)
+                        box->addItem(row.value(0).toString());
+                    box->setEditText({});
+                }));
+    }
+}
+
+// The kind's types follow the kind chosen.
+void ReportWindow::buildKindChooser(tl::ui::FilterPanel* panel) {
+    const KindChooser& chooser = kind_.kindChooser;
+    kindBox_ = addList(panel, chooser.label, chooser.control, chooser.items);
+    kindBox_->setCurrentText(chooser.initial);
+    connect(kindBox_, &QComboBox::currentTextChanged, this, tl::ui::guarded([this] { fillTypes(); }));
+}
+
+tl::reportengine::DefinitionSource ReportWindow::definitions() const {
+    tl::reportengine::DefinitionSource source = kind_.definitions;
+    if (kindBox_) source.kindValue = kindBox_->currentText();
+    return source;
+}
+
+void ReportWindow::fillTypes() {
+    type_->clear();
+    type_->addItems(kind_.fixedDefinition
+                        ? QStringList{kind_.fixedDefinition->rep}
+                        : tl::reportengine::report_types(*tl::shell::DM->adoc_main, definitions()));
+    type_->setEditText(kind_.defaultType);
 }
 
 // A busy bar that shows while the rows are on their way.
@@ -215,11 +260,7 @@ void ReportWindow::Action_showExecute() {
 }
 
 void ReportWindow::Action_show_fillExecute() {
-    type_->clear();
-    type_->addItems(kind_.fixedDefinition
-                        ? QStringList{kind_.fixedDefinition->rep}
-                        : tl::reportengine::report_types(*tl::shell::DM->adoc_main, kind_.definitions));
-    type_->setEditText(kind_.defaultType);
+    fillTypes();
     resetDates();
     fillChoices();
 }
@@ -278,7 +319,7 @@ void ReportWindow::Action_selectExecute() { lastOutcome_ = runSelect(); }
 SelectOutcome ReportWindow::runSelect() {
     const auto found = kind_.fixedDefinition
                            ? kind_.fixedDefinition
-                           : tl::reportengine::read_definition(*tl::shell::DM->adoc_main, kind_.definitions,
+                           : tl::reportengine::read_definition(*tl::shell::DM->adoc_main, definitions(),
                                                                type_->currentText(), sqlColumn(), extraColumns());
     if (!found) {
         fail_with(kind_.missingTypeMessage, this);
@@ -289,26 +330,29 @@ SelectOutcome ReportWindow::runSelect() {
         showResult(query, procedureResult());
     };
     if (kind_.procedure.isEmpty()) {
-        const std::optional<QString> sql = statement();
-        if (!sql) {
+        QString sql;
+        try {
+            sql = statement();
+        } catch (const ConditionError& e) {
             kind_.dataset().close();
-            fail_with(tl::reportengine::kConditionMessage, this);
+            fail_with(e.message(), this);
             return SelectOutcome::Failed;
         }
         if (fetch_) {
             setLayoutFile(definition_.ini);
-            fetchRows(kind_.dataset(), *sql);
+            fetchRows(kind_.dataset(), sql);
             return SelectOutcome::Shown;
         }
-        show = [this, sql = *sql](tl::db::Dataset& query) { showRows(query, sql); };
+        show = [this, sql](tl::db::Dataset& query) { showRows(query, sql); };
     }
     if (!openRows(show)) return SelectOutcome::Failed;
     setSums();
     return SelectOutcome::Shown;
 }
 
-// The type's statement with the filters' condition; nothing when a typed value is refused.
-std::optional<QString> ReportWindow::statement() const {
+// The type's statement with the filters' condition; raises ConditionError for a typed
+// value that is refused.
+QString ReportWindow::statement() const {
     const tl::reportengine::SqlLiteral literal(tl::shell::DM->adoc_main->engine() == tl::db::Engine::Postgres);
     QString base = kind_.substituteDates
                        ? tl::reportengine::substitute_dates(definition_.sql, beginDate(), endDate())
@@ -316,13 +360,9 @@ std::optional<QString> ReportWindow::statement() const {
     if (kind_.levelInSql) base = tl::reportengine::substitute_level(base, level_->currentText());
     tl::reportengine::ConditionRules rules = kind_.conditionRules();
     if (!kind_.undatedType.isEmpty() && definition_.rep == kind_.undatedType) rules.dateColumn.clear();
-    try {
-        const QString condition = build_condition(rules, conditionValues(), literal);
-        if (sourceList_) return sourcesStatement(condition, literal);
-        return tl::reportengine::compose(kind_.composition, base, condition, definition_.groupstr) + kind_.orderTail;
-    } catch (const ConditionError&) {
-        return std::nullopt;
-    }
+    const QString condition = build_condition(rules, conditionValues(), literal);
+    if (sourceList_) return sourcesStatement(condition, literal);
+    return tl::reportengine::compose(kind_.composition, base, condition, definition_.groupstr) + kind_.orderTail;
 }
 
 // The texts of the source picked, each with the condition; the combined text's goes

@@ -75,6 +75,10 @@ private:
     void buildFilters();
     void addFilter(tl::ui::FilterPanel* panel, const ReportFilter& f);
     void followDates();
+    void narrowLists();
+    void buildKindChooser(tl::ui::FilterPanel* panel);
+    tl::reportengine::DefinitionSource definitions() const;  // of the kind chosen
+    void fillTypes();
     void fillChoice(const ReportFilter& f);
     void buildCustomCondition();
     void buildSourceSwitch();
@@ -91,7 +95,7 @@ private:
     QStringList extraColumns() const;
     tl::reportengine::ConditionValues conditionValues() const;
     SelectOutcome runSelect();
-    std::optional<QString> statement() const;
+    QString statement() const;
     QString sourcesStatement(const QString& condition, const tl::reportengine::SqlLiteral& literal) const;
     bool openRows(const std::function<void(tl::db::Dataset&)>& show);
     void showResult(tl::db::Dataset& query, const tl::db::ResultSet& rows);
@@ -112,6 +116,7 @@ private:
     QHash<QString, QComboBox*> choices_;
     QHash<QString, QComboBox*> picks_;
     QHash<QString, QCheckBox*> checks_;
+    QComboBox* kindBox_ = nullptr;
     QComboBox* type_ = nullptr;
     QComboBox* level_ = nullptr;
     QComboBox* link_ = nullptr;

@@ -16,7 +16,8 @@ ConditionRules ReportWindowKind::conditionRules() const {
     rules.outletCodeColumn = outletCodeColumn;
     if (levelInSql) rules.categoryCode.clear();
     rules.ownColumns = customColumns;
-    for (const ReportFilter& f : filters) rules.textMatches << tl::reportengine::TextMatch{f.control, f.terms, f.picks};
+    for (const ReportFilter& f : filters)
+        rules.textMatches << tl::reportengine::TextMatch{f.control, f.terms, f.picks, f.wholeNumberMessage};
     const tl::reportengine::FlagClause noInvoice = tl::reportengine::no_invoice_flag();
     if (customLabels.contains(noInvoice.label)) rules.flags << noInvoice;
     rules.customLabels = customLabels;
@@ -34,6 +35,13 @@ ReportFilter pick_filter(const QString& control, const QString& label,
                          const QVector<tl::reportengine::FlagClause>& picks) {
     ReportFilter f{control, label};
     f.picks = picks;
+    return f;
+}
+
+ReportFilter whole_number_filter(const QString& control, const QString& label, const QStringList& terms,
+                                 const QString& message) {
+    ReportFilter f{control, label, terms};
+    f.wholeNumberMessage = message;
     return f;
 }
 
@@ -59,6 +67,15 @@ ReportFilter goods_filter(GoodsFilter which) {
     return {"combox_h_kindid", "货品类别：", {"KD.caption"}, "select caption as name from zl_h_kind order by code"};
 }
 
+QVector<ReportFilter> store_and_goods_filters() {
+    return {store_filter(),
+            goods_filter(GoodsFilter::Code),
+            goods_filter(GoodsFilter::Name),
+            goods_filter(GoodsFilter::Other),
+            goods_filter(GoodsFilter::Category),
+            attribute_filter()};
+}
+
 namespace {
 
 ReportFilter partner_filter(Side side, const QStringList& terms) {
@@ -68,19 +85,12 @@ ReportFilter partner_filter(Side side, const QStringList& terms) {
 
 QVector<ReportFilter> goods_report_filters(Side side, const QStringList& partnerTerms) {
     const QString partnerClasses = QStringLiteral("select caption as name from zl_qy where bit_gys=%1 order by code");
-    return {
-        {"Edit_dh", "单号：", {"ZH.dh"}},
-        partner_filter(side, partnerTerms),
-        store_filter(),
-        goods_filter(GoodsFilter::Code),
-        goods_filter(GoodsFilter::Name),
-        goods_filter(GoodsFilter::Other),
-        goods_filter(GoodsFilter::Category),
-        attribute_filter(),
-        {"combox_qyid", "单位类别：", {"QY.caption"}, partnerClasses.arg(side == Side::Sales ? 0 : 1)},
-        {"combox_sellid", "人员：", {"Y.y_name"}, "select y_name as name from zl_yg where y_wid=?"},
-        {"Edit_zhaiyao", "摘要：", {"ZH.zhaiyao", "M.h_memo"}},
-    };
+    QVector<ReportFilter> filters = {{"Edit_dh", "单号：", {"ZH.dh"}}, partner_filter(side, partnerTerms)};
+    filters << store_and_goods_filters();
+    filters << ReportFilter{"combox_qyid", "单位类别：", {"QY.caption"}, partnerClasses.arg(side == Side::Sales ? 0 : 1)}
+            << ReportFilter{"combox_sellid", "人员：", {"Y.y_name"}, "select y_name as name from zl_yg where y_wid=?"}
+            << ReportFilter{"Edit_zhaiyao", "摘要：", {"ZH.zhaiyao", "M.h_memo"}};
+    return filters;
 }
 
 }  // namespace

@@ -21,6 +21,14 @@ class Dataset;
 
 namespace tl::reports {
 
+// A drop-down whose list, once the control `control` holds a text, is the rows of
+// `itemsSql`: its first '?' is the signed-in outlet's key, its second that text. An empty
+// text leaves the list as it is.
+struct Narrowing {
+    QString control;  // "combox_bmid"
+    QString itemsSql;
+};
+
 // One filter control, a text box unless `itemsSql` fills an editable drop-down (its
 // column `name`; a '?' in it is the signed-in outlet's key). Its text must occur in one
 // of `terms` (see reportengine::TextMatch). With `picks` it is an editable drop-down of
@@ -37,7 +45,17 @@ struct ReportFilter {
     // itemsSql's two '?' are the start and the end of the date range (at 00:00:00 and at
     // 23:59:59), and the list is filled again whenever either date changes.
     bool itemsFollowDates = false;
+    Narrowing narrowedBy;
+    // Set: the box takes a whole number (see reportengine::TextMatch), else this message.
+    QString wholeNumberMessage;
+    QString initialText;       // what a text box holds when the window opens; 重录 empties it
+    bool startsTicked = false;  // a check box ticked when the window opens; 重录 keeps it
 };
+
+// A text box taking a whole number that each term compares ('?' is the number); another
+// text gives `message` and no query.
+ReportFilter whole_number_filter(const QString& control, const QString& label, const QStringList& terms,
+                                 const QString& message);
 
 // A check box captioned `label`: ticked, it adds `predicate`.
 ReportFilter check_filter(const QString& control, const QString& label, const QString& predicate);
@@ -45,6 +63,17 @@ ReportFilter check_filter(const QString& control, const QString& label, const QS
 // other text nothing. 重录 keeps what it holds.
 ReportFilter pick_filter(const QString& control, const QString& label,
                          const QVector<tl::reportengine::FlagClause>& picks);
+
+// A drop-down list whose item is the value of the definitions' kind column that the
+// window runs: its type list holds the types of the item chosen, filled again on every
+// change. It opens on `initial`; 重录 keeps it.
+struct KindChooser {
+    QString control;  // "combox_kind"
+    QString label;    // "业务类型："
+    QStringList items;
+    QString initial;
+    bool isEmpty() const { return control.isEmpty(); }
+};
 
 // A radio button of the source switch and the SQL column of the definition row it runs.
 struct SourceChoice {
@@ -67,6 +96,7 @@ struct ReportWindowKind {
     QString windowClass;  // "Tfrm_jxc_xs_ckrep"; its instance is "frm_jxc_xs_ckrep"
     QString caption;      // "销售出库报表"
     tl::reportengine::DefinitionSource definitions;
+    KindChooser kindChooser;  // picks definitions.kindValue
     QString defaultType = QStringLiteral("明细表");
     QVector<ReportFilter> filters;  // after the dates, in the order of their conditions
     QStringList levelItems;         // 货类级别 (with or without an empty first item)
@@ -136,6 +166,8 @@ ReportFilter attribute_filter();
 // brand or supplier) and the drop-down 货品类别.
 enum class GoodsFilter { Code, Name, Other, Category };
 ReportFilter goods_filter(GoodsFilter which);
+// 仓库, the four goods filters and 属性, in that order.
+QVector<ReportFilter> store_and_goods_filters();
 
 // A window of one fixed type `type` of `table`, on the stock data module's query `query`,
 // without level or outlet scope.

@@ -1,7 +1,7 @@
 #pragma once
-// The size-colour data module, DM_CC: the size-colour stock of one goods item and the
-// stock panel of the size-colour entry dialogs. Both are read only and run on DM's
-// account-set connection.
+// The size-colour data module, DM_CC: the size-colour stock of one goods item, the
+// stock panel of the size-colour entry dialogs and the size-colour reports' queries. All
+// are read only and run on DM's account-set connection.
 #include "platform/db/dataset.h"
 
 #include <QObject>

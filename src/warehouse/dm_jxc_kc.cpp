@@ -9,7 +9,8 @@ TDM_JXC_KC::TDM_JXC_KC(QObject* owner) : QObject(owner) {
     const bool batch = false;
     const bool readOnly = true;
     for (const char* name : {"adoq_jxc_kucunrep", "adoq_jxc_kucunjerep", "adoq_jxc_kucunhisrep", "adoq_jxc_kucunjxcrep",
-                             "adoq_jxc_kucun_js", "adoq_jxc_kc_dbrep", "adoq_jxc_kc_pdrep", "adoq_pici_tiaojia"})
+                             "adoq_jxc_kucun_js", "adoq_jxc_kc_dbrep", "adoq_jxc_kc_pdrep", "adoq_pici_tiaojia",
+                             "adoq_kuling_rep", "adoq_jxc_yxq_rep"})
         tl::shell::module_query(this, name, batch, readOnly);
     // the stock transfer: its lines, kept on the client until saved; its print header and list
     tl::shell::module_query(this, "adoq_jxc_kc_db_mx", !batch);

@@ -1,6 +1,6 @@
 #pragma once
 // The stock data module DM_JXC_KC: the report queries of the stock reports, the transfer
-// and count reports and the batch cost change, which their windows reach by name
+// and count reports, the stock-age and expiry reports and the batch cost change, which their windows reach by name
 // (tl::shell::module_dataset). The warehouse documents' own datasets join it when those
 // documents come.
 #include <QObject>

@@ -29,13 +29,6 @@ const char* const kNotYetBuilt[] = {
     "Tfrm_h_chong Tfrm_h_huan_zhu Tfrm_h_jifen_set Tfrm_h_huan_set Tfrm_h_brith Tfrm_h_rep Tfrm_gz_set Tfrm_gz_rep",
     // POS
     "Tfrm_pos_set Tfrm_pos_jk_zhu Tfrm_pos_rep",
-    // size and colour, S/N
-    "Tfrm_jxc_cc_csh_rep Tfrm_jxc_cc_cg_rep Tfrm_jxc_cc_xs_rep Tfrm_jxc_cc_rep_qt "
-    "Tfrm_jxc_cc_rep_lt Tfrm_jxc_cc_rep_scrk Tfrm_jxc_cc_kcsl_rep Tfrm_xlh_rep_csh Tfrm_xlh_rep_kc Tfrm_xlh_cg_rep "
-    "Tfrm_xlh_rep_xs Tfrm_xlh_rep_qt Tfrm_xlh_rep_lt Tfrm_xlh_rep_scrk Tfrm_xlh_licheng_rep",
-    // the remaining reports
-    "Tfrm_jxc_qtchururep Tfrm_jxc_ling_rep "
-    "Tfrm_jxc_ltui_rep Tfrm_jxc_zuchairep Tfrm_jxc_scrkrep Tfrm_kuling_rep Tfrm_jxc_yxq_rep",
 };
 
 QSet<QString> not_yet_built() {

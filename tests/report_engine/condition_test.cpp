@@ -91,6 +91,43 @@ TEST(ReportCondition, BuildsEachClauseAndRefusesWhatIsNotAllowed) {
     }
 }
 
+// A day limit: a whole number with its sign goes in bare; anything else is refused with
+// the control's own message, the first box before the second.
+TEST(ReportCondition, AWholeNumberControlWritesTheNumberOrRefusesWithItsMessage) {
+    ConditionRules rules;
+    rules.dateColumn.clear();
+    rules.categoryCode.clear();
+    rules.outletColumn.clear();
+    const QString message = QStringLiteral("天数格式必须要为数字格式！");
+    rules.textMatches = {{"Edit_beg_day", {"datediff('day', K.rq, getdate())>=?"}, {}, message},
+                         {"Edit_end_day", {"datediff('day', K.rq, getdate())<=?"}, {}, "second"}};
+    const struct {
+        const char* from;
+        const char* to;
+        const char* expected;  // empty: refused with the message of the box named
+    } cases[] = {
+        {"-30", " -1", " and datediff('day', K.rq, getdate())>=-30 and datediff('day', K.rq, getdate())<=-1"},
+        {"", "7", " and datediff('day', K.rq, getdate())<=7"},
+        {"abc", "x", ""},
+        {"1.5", "1", ""},
+        {"1 or 1=1", "1", ""},
+    };
+    for (const auto& c : cases) {
+        ConditionValues v;
+        v.texts = {{"Edit_beg_day", c.from}, {"Edit_end_day", c.to}};
+        if (*c.expected) {
+            EXPECT_EQ(build_condition(rules, v, SqlLiteral()), QString::fromUtf8(c.expected)) << c.from;
+            continue;
+        }
+        try {
+            build_condition(rules, v, SqlLiteral());
+            ADD_FAILURE() << c.from << " was taken";
+        } catch (const ConditionError& e) {
+            EXPECT_EQ(e.message(), message) << c.from;
+        }
+    }
+}
+
 TEST(ReportCondition, BothEndsOfTheRangeAndABackslashOnAnEngineThatEscapesWithIt) {
     ConditionValues v = today();
     v.texts["Edit_dh"] = "a\\b";

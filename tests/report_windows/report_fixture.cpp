@@ -1,15 +1,22 @@
 #include "report_windows/report_fixture.h"
 
+#include "assembly/dm_jxc_zuchai.h"
 #include "platform/db/dataset.h"
 #include "platform/os/program_dir.h"
 #include "platform/ui/data_grid.h"
 #include "platform/db/connection.h"
 #include "money/dm_a.h"
+
+#include "production/dm_jxc_ly.h"
+#include "production/dm_shengchan.h"
 #include "purchasing/dm_jxc_cg.h"
 #include "warehouse/dm_jxc_kc.h"
+#include "warehouse/dm_jxc_qtchuru.h"
+#include "reports/dm_xlh.h"
 #include "reports/register_reports.h"
 #include "reports/report_windows.h"
 #include "sales/dm_jxc_xs.h"
+#include "sizecolour/dm_cc.h"
 #include "shell/report_functions.h"
 #include "shell/window_openers.h"
 
@@ -53,6 +60,12 @@ void ReportTest::SetUp() {
     new tl::sales::TDM_JXC_XS(tl::shell::DM);
     new tl::warehouse::TDM_JXC_KC(tl::shell::DM);
     new tl::money::TDM_A(tl::shell::DM);
+    new tl::warehouse::TDM_JXC_QTCHURU(tl::shell::DM);
+    new tl::production::TDM_JXC_LY(tl::shell::DM);
+    new tl::production::TDM_SHENGCHAN(tl::shell::DM);
+    new tl::assembly::TDM_JXC_ZUCHAI(tl::shell::DM);
+    new tl::sizecolour::TDM_CC(tl::shell::DM);
+    new tl::reports::TDM_XLH(tl::shell::DM);
     tl::shell::register_report_functions();
     tl::reports::register_reports();
     copy_report_files();

@@ -42,10 +42,18 @@ QString custom_value(const ReportWindowKind& kind, const QString& label) {
     return shared->kind == ColumnKind::Number ? "1" : shared->kind == ColumnKind::Date ? "2026-01-31" : "x";
 }
 
-// The types a window offers: its one type when fixed, else every enabled row of its source.
-QStringList offered_types(const ReportWindowKind& kind) {
+// The kinds a window runs: each item of its kind chooser, or its one kind.
+QStringList offered_kinds(const ReportWindowKind& kind) {
+    return kind.kindChooser.isEmpty() ? QStringList{kind.definitions.kindValue} : kind.kindChooser.items;
+}
+
+// The types a window offers for a kind: its one type when fixed, else every enabled row
+// of that kind.
+QStringList offered_types(const ReportWindowKind& kind, const QString& kindValue) {
     if (kind.fixedType) return {kind.defaultType};
-    return tl::reportengine::report_types(*tl::shell::DM->adoc_main, kind.definitions);
+    tl::reportengine::DefinitionSource source = kind.definitions;
+    source.kindValue = kindValue;
+    return tl::reportengine::report_types(*tl::shell::DM->adoc_main, source);
 }
 
 // The warnings logged while it lives.
@@ -91,24 +99,33 @@ protected:
         return said.isEmpty() ? "failed without a message" : said.join(" | ").toStdString();
     }
 
-    // Every filter filled in: texts that match nothing, the first pick, the boxes ticked.
+    // Every filter filled in: texts that match nothing, the first pick, whole numbers, the
+    // boxes ticked.
     void fillFilters(const ReportWindowKind& kind) {
         for (const tl::reports::ReportFilter& f : kind.filters) {
             const QByteArray control = f.control.toLatin1();
             if (f.checkBox) window->findChild<QCheckBox*>(f.control)->setChecked(true);
-            else set(control.constData(), f.picks.isEmpty() ? kTyped : f.picks.first().label);
+            else if (!f.picks.isEmpty()) set(control.constData(), f.picks.first().label);
+            else set(control.constData(), f.wholeNumberMessage.isEmpty() ? kTyped : QStringLiteral("-1"));
         }
         if (!kind.levelItems.isEmpty()) set("combox_jibie", kind.levelItems.last());
     }
 
-    // Each type under the current source: as the window opens, then with every filter
-    // filled in and each label of the custom condition in turn.
+    // Each type of each kind under the current source: as the window opens, then with
+    // every filter filled in and each label of the custom condition in turn.
     void runTypes(const ReportWindowKind& kind, const QString& source) {
+        for (const QString& kindValue : offered_kinds(kind)) {
+            if (!kind.kindChooser.isEmpty()) set(kind.kindChooser.control.toLatin1().constData(), kindValue);
+            runKindTypes(kind, kindValue, source);
+        }
+    }
+
+    void runKindTypes(const ReportWindowKind& kind, const QString& kindValue, const QString& source) {
         QStringList labels = kind.customLabels;
         labels.removeAll(QString());
-        for (const QString& type : offered_types(kind)) {
-            const std::string where =
-                kind.windowClass.toStdString() + " " + type.toStdString() + " " + source.toStdString();
+        for (const QString& type : offered_types(kind, kindValue)) {
+            const std::string where = kind.windowClass.toStdString() + " " + kindValue.toStdString() + " " +
+                                      type.toStdString() + " " + source.toStdString();
             reset(kind);
             set("combox_rep", type);
             expectRuns(where);
@@ -156,8 +173,9 @@ TEST_P(EveryReport, EveryRowOfEveryDefinitionTableIsATypeSomeWindowOffers) {
     QSet<QString> offered;
     QHash<QString, QString> kindColumn;  // by table, where windows share it
     for (const ReportWindowKind* kind : tl::reports::registered_report_kinds()) {
-        for (const QString& type : offered_types(*kind))
-            offered << row_key(kind->definitions.table, kind->definitions.kindValue, type);
+        for (const QString& kindValue : offered_kinds(*kind))
+            for (const QString& type : offered_types(*kind, kindValue))
+                offered << row_key(kind->definitions.table, kindValue, type);
         if (!kind->definitions.kindColumn.isEmpty())
             kindColumn.insert(kind->definitions.table, kind->definitions.kindColumn);
     }
