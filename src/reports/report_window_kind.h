@@ -36,6 +36,8 @@ struct ReportFilter {
     // itemsSql's two '?' are the start and the end of the date range (at 00:00:00 and at
     // 23:59:59), and the list is filled again whenever either date changes.
     bool itemsFollowDates = false;
+    // Applies only while the type's date switch (ReportWindowKind::datesSwitch) is on.
+    bool needsDates = false;
 };
 
 // A check box captioned `label`: ticked, it adds `predicate`.
@@ -81,6 +83,9 @@ struct ReportWindowKind {
     QStringList percentColumns;
     tl::reportengine::Composition composition = tl::reportengine::Composition::Appended;
     bool substituteDates = false;  // the stored SQL holds qcrq, qmrq and | (substitution style)
+    // A definition column ("norq"): a type whose value there is not 1 runs without the
+    // date range and the filters that need it. Empty: every type has the range.
+    QString datesSwitch;
     // The columns the date range, the level and the outlet scope test; empty: the window
     // has no such control or condition.
     QString dateColumn = QStringLiteral("ZH.rq");
@@ -108,7 +113,8 @@ struct ReportWindowKind {
     // The report query itself; raises, naming it, when its module does not hold it.
     tl::db::Dataset& dataset() const;
     QString layoutDialog() const { return windowClass + "_set"; }
-    tl::reportengine::ConditionRules conditionRules() const;
+    // `datesApply` false: without the date range and the filters that need it.
+    tl::reportengine::ConditionRules conditionRules(bool datesApply = true) const;
 };
 
 // --- filters that many report windows share
