@@ -1,6 +1,7 @@
 #include "reports/register_reports.h"
 
 #include "reports/batch_cost_change.h"
+#include "reports/commission_pos_reports.h"
 #include "reports/goods_reports.h"
 #include "reports/report_definition_editor.h"
 #include "reports/stock_document_reports.h"
@@ -15,6 +16,7 @@ void register_reports() {
     register_stock_reports();
     register_stock_document_reports();
     register_batch_cost_change();
+    register_commission_pos_reports();
 }
 
 }  // namespace tl::reports
