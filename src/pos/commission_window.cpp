@@ -30,7 +30,9 @@ QPointer<Tfrm_gz_set> frm_gz_set;
 
 namespace {
 
-tl::db::Dataset& goods_rows() { return tl::shell::module_dataset(QStringLiteral("DM_GZ"), QStringLiteral("adoq_gz_set")); }
+tl::db::Dataset& goods_rows() {
+    return tl::shell::module_dataset(QStringLiteral("DM_GZ"), QStringLiteral("adoq_gz_set"));
+}
 
 // The category code a caption begins with ("01-食品" → "01"); none without a "-".
 QString category_code(const QString& text) {
@@ -48,16 +50,19 @@ QComboBox* choice_box() {
 // types (when the role may edit).
 QVector<tl::ui::GridColumn> goods_columns() {
     QVector<tl::ui::GridColumn> columns = {
-        {"h_code", QStringLiteral("货品编码"), 100},  {"h_name", QStringLiteral("货品名称"), 140},
-        {"h_xh", QStringLiteral("规格型号"), 90},     {"h_jia_cg_can", QStringLiteral("参考进价"), 70},
+        {"h_code", QStringLiteral("货品编码"), 100},      {"h_name", QStringLiteral("货品名称"), 140},
+        {"h_xh", QStringLiteral("规格型号"), 90},         {"h_jia_cg_can", QStringLiteral("参考进价"), 70},
         {"h_jia_ls_can", QStringLiteral("参考售价"), 70}, {"h_jia_ls_zd", QStringLiteral("最低售价"), 70},
-        {"kc_dj", QStringLiteral("库存单价"), 70},    {"kc_sl", QStringLiteral("库存数量"), 70},
+        {"kc_dj", QStringLiteral("库存单价"), 70},        {"kc_sl", QStringLiteral("库存数量"), 70},
         {"kc_je", QStringLiteral("库存金额"), 80}};
     for (tl::ui::GridColumn& c : columns) c.readOnly = true;
     const bool mayEdit = tl::shell::granted(tl::shell::Right::Edit);
-    for (auto [field, title] : {std::pair{"gz_lr_bv", "利润提成比率"}, {"gz_sl_tc", "数量提成"},
-                                {"gz_jg_base", "价格基数"}, {"gz_jg_bv", "价格提成比率"},
-                                {"gz_jg_g_bv", "高于基数比率"}, {"gz_jg_d_bv", "低于基数比率"}}) {
+    for (auto [field, title] : {std::pair{"gz_lr_bv", "利润提成比率"},
+                                {"gz_sl_tc", "数量提成"},
+                                {"gz_jg_base", "价格基数"},
+                                {"gz_jg_bv", "价格提成比率"},
+                                {"gz_jg_g_bv", "高于基数比率"},
+                                {"gz_jg_d_bv", "低于基数比率"}}) {
         tl::ui::GridColumn c{QString::fromLatin1(field), QString::fromUtf8(title), 90};
         c.readOnly = !mayEdit;
         columns << c;
@@ -69,7 +74,8 @@ QVector<tl::ui::GridColumn> goods_columns() {
 
 Tfrm_gz_set::Tfrm_gz_set(QWidget* owner)
     : ListWindow(owner, QStringLiteral("frm_gz_set"), QStringLiteral("工资设置"), {980, 600}),
-      tree_(new QTreeWidget), report_(new tl::report::Report(this)) {
+      tree_(new QTreeWidget),
+      report_(new tl::report::Report(this)) {
     report_->setObjectName(QStringLiteral("frReport1"));
     buildActions();
     addAboveGrid(buildFilters());
@@ -151,8 +157,9 @@ void Tfrm_gz_set::applyRights() {
 
 void Tfrm_gz_set::TreeView1Change() {
     if (!tree_->currentItem()) return;
-    category_->setCurrentText(tl::shell::query_value(
-        QStringLiteral("select caption as zhi from zl_h_kind where code=?"), {category_code(tree_->currentItem()->text(0))}));
+    category_->setCurrentText(
+        tl::shell::query_value(QStringLiteral("select caption as zhi from zl_h_kind where code=?"),
+                               {category_code(tree_->currentItem()->text(0))}));
     Action_selectExecute();
 }
 

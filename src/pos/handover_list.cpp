@@ -8,14 +8,6 @@ namespace tl::pos {
 namespace {
 
 using tl::doclist::DocumentListKind;
-using tl::doclist::ListFilter;
-using tl::doclist::Match;
-
-ListFilter picked(const char* control, const QString& label, const QString& column, const QString& itemsSql) {
-    ListFilter f{QString::fromLatin1(control), label, {}, {column}, Match::Equals};
-    f.itemsSql = itemsSql;
-    return f;
-}
 
 // A hand-over is one row whatever its lines; its account and method filters search them.
 const DocumentListKind& handover_list() {
@@ -24,21 +16,25 @@ const DocumentListKind& handover_list() {
         k.key = QStringLiteral("pos_jk");
         k.listClass = QStringLiteral("Tfrm_pos_jk_select");
         k.documentWindow = QStringLiteral("Tfrm_pos_jk_zhu");
-        k.dataset = [] { return &tl::shell::module_dataset(QStringLiteral("DM_POS"), QStringLiteral("adoq_pos_jk_select")); };
-        k.columns = {"ZH.dh", "ZH.rq", "JW.name jwd", "ZH.zhaiyao", "ZH.je", "U.username", "SH.username shname",
-                     "ZH.shrq"};
+        k.dataset = [] {
+            return &tl::shell::module_dataset(QStringLiteral("DM_POS"), QStringLiteral("adoq_pos_jk_select"));
+        };
+        k.columns = {"ZH.dh", "ZH.rq",      "JW.name jwd",        "ZH.zhaiyao",
+                     "ZH.je", "U.username", "SH.username shname", "ZH.shrq"};
         k.headerJoins = tl::doclist::header_joins({}, false);
         k.headerJoins << tl::doclist::ListJoin{"JW", "csys_wd", "JW.autoid=ZH.jwid", true};
         k.lineJoins = {{"Z", "zl_zhanghu", "Z.autoid=M.zhid", true}, {"F", "zl_fangshi", "F.autoid=M.fsid", true}};
         k.filters = {tl::doclist::number_filter(),
-                     picked("combox_zhid", QStringLiteral("账户名称："), "Z.name",
-                            QStringLiteral("select  name from zl_zhanghu where bit_en=1")),
-                     picked("combox_fsid", QStringLiteral("结算方式："), "F.name",
-                            QStringLiteral("select  name from zl_fangshi where bit_en=1")),
-                     {QStringLiteral("edit_zhaiyao"), QStringLiteral("备注摘要："), QStringLiteral("备注、摘要  在此录入"),
+                     tl::doclist::picked_filter("combox_zhid", QStringLiteral("账户名称："), "Z.name",
+                                                QStringLiteral("select  name from zl_zhanghu where bit_en=1")),
+                     tl::doclist::picked_filter("combox_fsid", QStringLiteral("结算方式："), "F.name",
+                                                QStringLiteral("select  name from zl_fangshi where bit_en=1")),
+                     {QStringLiteral("edit_zhaiyao"),
+                      QStringLiteral("备注摘要："),
+                      QStringLiteral("备注、摘要  在此录入"),
                       {"ZH.zhaiyao"}},
-                     picked("combox_jwid", QStringLiteral("交款网点："), "JW.name",
-                            QStringLiteral("select  name from csys_wd where bit_en=1"))};
+                     tl::doclist::picked_filter("combox_jwid", QStringLiteral("交款网点："), "JW.name",
+                                                QStringLiteral("select  name from csys_wd where bit_en=1"))};
         k.sums = {4};
         k.templateFile = QStringLiteral("pos单据查询.frf");
         k.layoutDialog = QStringLiteral("Tfrm_pos_jk_select_set");

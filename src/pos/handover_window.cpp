@@ -30,8 +30,8 @@ using tl::shell::DM;
 constexpr int kAmountColumn = 2;
 
 const tl::money::MoneyDocumentKind& handover_kind() {
-    static const tl::money::MoneyDocumentKind kind{"pos_jk",       "PJ", QStringLiteral("POS交款管理"), "DM_POS",
-                                                   "adoq_pos_jk_zhu", QStringLiteral("pos交款管理.frf")};
+    static const tl::money::MoneyDocumentKind kind{
+        "pos_jk", "PJ", QStringLiteral("POS交款管理"), "DM_POS", "adoq_pos_jk_zhu", QStringLiteral("pos交款管理.frf")};
     return kind;
 }
 
@@ -41,9 +41,9 @@ const QString kLayoutFile = QStringLiteral("pos_jk.ini");
 
 // Whether an enabled row of `table` is named exactly `name`.
 bool enabled_name(const char* table, const QString& name) {
-    return tl::shell::query_value(QStringLiteral("select count(1) as zhi from %1 where bit_en=1 and name=?")
-                                      .arg(QLatin1String(table)),
-                                  {name})
+    return tl::shell::query_value(
+               QStringLiteral("select count(1) as zhi from %1 where bit_en=1 and name=?").arg(QLatin1String(table)),
+               {name})
                .toInt() > 0;
 }
 
@@ -102,9 +102,10 @@ void Tfrm_pos_jk_zhu::showFields() {
 }
 
 void Tfrm_pos_jk_zhu::showLines() {
-    lines_.open("select Z.name zhname, F.name fsname, M.je, M.memo from pos_jk_mx M join zl_zhanghu Z on"
-                " Z.autoid = M.zhid join zl_fangshi F on F.autoid = M.fsid where M.dh = ? order by M.autoid",
-                {number()});
+    lines_.open(
+        "select Z.name zhname, F.name fsname, M.je, M.memo from pos_jk_mx M join zl_zhanghu Z on"
+        " Z.autoid = M.zhid join zl_fangshi F on F.autoid = M.fsid where M.dh = ? order by M.autoid",
+        {number()});
     tl::ui::apply_grid_layout(*grid_, tl::ui::layout_path(kLayoutFile));
 }
 

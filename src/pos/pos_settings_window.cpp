@@ -39,7 +39,8 @@ struct PosDefault {
 const QVector<PosDefault>& pos_defaults() {
     static const QVector<PosDefault> defaults = {
         {"combox_pos_kid", QStringLiteral("本机默认客户："), "pos_kid", "pos_k_name", "zl_qy_kehu", "caption",
-         "select caption as name from zl_qy_kehu where bit_en=1 and wid=?", QStringLiteral("客户选择不对,请重新选择。")},
+         "select caption as name from zl_qy_kehu where bit_en=1 and wid=?",
+         QStringLiteral("客户选择不对,请重新选择。")},
         {"combox_pos_ckid", QStringLiteral("本机默认出库仓库："), "pos_ckid", "pos_ck_name", "zl_ck", "name",
          "select name as name from zl_ck where bit_en=1 and wid=?", QStringLiteral("仓库选择不对,请重新选择。")},
         {"combox_pos_hkid", QStringLiteral("本机默认货品属性："), "pos_hkid", "pos_hk_name", "zl_hk", "name",
@@ -137,8 +138,8 @@ void Tfrm_pos_set::Action_showExecute() {
             unset << QString(d.label).remove(u'：');
             continue;
         }
-        defaults_[i]->setCurrentText(tl::shell::query_value(
-            "select " + d.column + " as zhi from " + d.table + " where autoid=?", {id}));
+        defaults_[i]->setCurrentText(
+            tl::shell::query_value("select " + d.column + " as zhi from " + d.table + " where autoid=?", {id}));
     }
     if (!unset.isEmpty())
         tl::ui::show_message(QStringLiteral("设置文件中%1未设置，请重新选择后保存。").arg(unset.join(u'、')));
@@ -148,9 +149,9 @@ void Tfrm_pos_set::Action_okExecute() {
     QStringList ids;
     for (int i = 0; i < defaults_.size(); ++i) {
         const PosDefault& d = pos_defaults()[i];
-        const QString id = tl::shell::query_value(
-            "select autoid as zhi from " + d.table + " where " + d.column + "=? order by autoid",
-            {defaults_[i]->currentText()});
+        const QString id =
+            tl::shell::query_value("select autoid as zhi from " + d.table + " where " + d.column + "=? order by autoid",
+                                   {defaults_[i]->currentText()});
         if (id.isEmpty()) {
             tl::ui::show_message(d.refusal);
             return;

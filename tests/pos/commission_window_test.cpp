@@ -1,11 +1,11 @@
 // The commission settings window driven offscreen: the category tree and filters, a
 // parameter typed and written when the cursor leaves its row, and only the commission
 // columns written, only for an operator whose role may edit.
+#include "pos/commission_window.h"
 #include "platform/db/dataset.h"
 #include "platform/db/error.h"
 #include "platform/db/named_call.h"
 #include "platform/ui/data_grid.h"
-#include "pos/commission_window.h"
 #include "pos/dm_gz.h"
 #include "pos/pos_fixture.h"
 #include "shell/contexts.h"
@@ -32,9 +32,10 @@ protected:
         exec("insert into zl_h_kind (pid, code, name, caption, bit_en) values (0, '2001', '杂货', '2001-杂货', 1)");
         const char* const goods[][2] = {{"A01", "1001"}, {"B01", "100101"}, {"C01", "2001"}};
         for (const auto& [code, kind] : goods)
-            exec("insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid) select ?, ?, autoid, 1, 1, 1"
-                 " from zl_h_kind where code=?",
-                 {code, QStringLiteral("货品") + code, kind});
+            exec(
+                "insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid) select ?, ?, autoid, 1, 1, 1"
+                " from zl_h_kind where code=?",
+                {code, QStringLiteral("货品") + code, kind});
     }
     Tfrm_gz_set* open() {
         auto* w = qobject_cast<Tfrm_gz_set*>(tl::shell::open_registered_window("Tfrm_gz_set", nullptr));
@@ -110,8 +111,13 @@ TEST_P(CommissionWindowTest, AnOperatorWithoutTheEditRightWritesNothing) {
     const qint64 goods = scalar("select autoid from zl_hp where h_code='A01'").toLongLong();
     try {
         tl::db::call(*tl::shell::DM->adoc_main, "zl_hp_gz_save",
-                     tl::db::NamedArgs{{"uid", tl::shell::cur_uid}, {"autoid", goods}, {"gz_lr_bv", 0.5},
-                                       {"gz_sl_tc", 1}, {"gz_jg_base", "10"}, {"gz_jg_bv", 0}, {"gz_jg_g_bv", 0},
+                     tl::db::NamedArgs{{"uid", tl::shell::cur_uid},
+                                       {"autoid", goods},
+                                       {"gz_lr_bv", 0.5},
+                                       {"gz_sl_tc", 1},
+                                       {"gz_jg_base", "10"},
+                                       {"gz_jg_bv", 0},
+                                       {"gz_jg_g_bv", 0},
                                        {"gz_jg_d_bv", 0}});
         ADD_FAILURE() << "written without the right";
     } catch (const tl::db::DbError& e) {

@@ -1,9 +1,9 @@
 // The POS hand-over window driven offscreen: two lines saved as one document of their
 // total, approval into the journal, the refusals of its checks, the save that replaces
 // its lines or changes nothing, and its list.
+#include "pos/handover_window.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
-#include "pos/handover_window.h"
 #include "pos/pos_fixture.h"
 #include "shell/data_modules.h"
 #include "shell/window_openers.h"
@@ -57,9 +57,9 @@ TEST_P(HandoverWindowTest, TwoLinesSaveAsOneDocumentOfTheirTotalAndApprovalBring
     EXPECT_EQ(scalar("select count(*) from pos_jk_zhu").toInt(), 1);
     EXPECT_EQ(scalar("select je from pos_jk_zhu where dh=?", {dh}).toDouble(), 500);
     EXPECT_EQ(scalar("select jwid from pos_jk_zhu where dh=?", {dh}).toLongLong(), branch);
-    EXPECT_EQ(scalar("select count(*) from pos_jk_mx where dh=? and bmid=? and sellid=?", {dh, department, employee})
-                  .toInt(),
-              2);
+    EXPECT_EQ(
+        scalar("select count(*) from pos_jk_mx where dh=? and bmid=? and sellid=?", {dh, department, employee}).toInt(),
+        2);
 
     // Saving again replaces the lines; reopened, the document shows its outlet.
     trigger(w, "Action_save");
@@ -91,7 +91,9 @@ TEST_P(HandoverWindowTest, ARefusedSaveStoresNothing) {
         const char* account;
         const char* expected;
     };
-    exec("insert into csys_wd (id, pid, code, name, caption, bit_en) values (4, 1, '100102', '停用店', '100102-停用店', 0)");
+    exec(
+        "insert into csys_wd (id, pid, code, name, caption, bit_en) values (4, 1, '100102', '停用店', '100102-停用店', "
+        "0)");
     const Case cases[] = {
         {"", "现金", "交款网点为空或不正确,请重新选择"},
         {"停用店", "现金", "交款网点为空或不正确,请重新选择"},

@@ -26,8 +26,8 @@ protected:
     QWidget* open() { return tl::shell::open_registered_window("Tfrm_pos_set", nullptr); }
     // The five defaults chosen as the lists offer them.
     static void choose(QWidget* w) {
-        for (const char* box : {"combox_pos_kid", "combox_pos_ckid", "combox_pos_hkid", "combox_pos_bmid",
-                                "combox_pos_sellid"})
+        for (const char* box :
+             {"combox_pos_kid", "combox_pos_ckid", "combox_pos_hkid", "combox_pos_bmid", "combox_pos_sellid"})
             control<QComboBox>(w, box)->setCurrentIndex(0);
     }
 };
@@ -62,11 +62,10 @@ TEST_P(PosSettingsWindowTest, SavingWritesTheEighteenKeysInOrderAndKeepsTheHidde
     EXPECT_EQ(script.texts(), QStringList{"设置成功。"});
 
     const tl::ui::IniFile file(path());
-    EXPECT_EQ(file.keys("pos"),
-              (QStringList{"pos_zk", "pos_print", "pos_money", "pos_kexian", "pos_jihao",
-                           "pos_guizu", "pos_kid", "pos_ckid", "pos_hkid", "pos_bmid", "pos_sellid", "pos_money_canshu",
-                           "pos_kexian_canshu", "pos_k_name",
-                           "pos_ck_name", "pos_hk_name", "pos_bm_name", "pos_sell_name", "auto_h_pihao"}));
+    EXPECT_EQ(file.keys("pos"), (QStringList{"pos_zk", "pos_print", "pos_money", "pos_kexian", "pos_jihao", "pos_guizu",
+                                             "pos_kid", "pos_ckid", "pos_hkid", "pos_bmid", "pos_sellid",
+                                             "pos_money_canshu", "pos_kexian_canshu", "pos_k_name", "pos_ck_name",
+                                             "pos_hk_name", "pos_bm_name", "pos_sell_name", "auto_h_pihao"}));
     EXPECT_EQ(file.readString("pos", "pos_money_canshu"), "27,112,48,55,250");
     EXPECT_EQ(file.readString("pos", "pos_kexian_canshu"), "ESC Q A");
     EXPECT_EQ(file.readString("pos", "pos_print"), "LPT1");
@@ -97,8 +96,10 @@ TEST_P(PosSettingsWindowTest, AnEmptyIdKeyIsNamedNotRun) {
     }
     ScriptedMessages script;
     QWidget* w = open();
-    EXPECT_EQ(script.texts(),
-              QStringList{"设置文件中本机默认客户、本机默认出库仓库、本机默认货品属性、本机默认部门未设置，请重新选择后保存。"});
+    EXPECT_EQ(
+        script.texts(),
+        QStringList{
+            "设置文件中本机默认客户、本机默认出库仓库、本机默认货品属性、本机默认部门未设置，请重新选择后保存。"});
     EXPECT_EQ(control<QComboBox>(w, "combox_pos_sellid")->currentText(), "王明");
     EXPECT_EQ(control<QComboBox>(w, "combox_pos_kid")->currentText(), "");
 }

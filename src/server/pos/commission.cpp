@@ -6,9 +6,10 @@ namespace {
 
 void save_commission(tl::db::ProcContext& p) {
     const bool mayEdit = p.conn
-                             .scalar("select R.bit_edit from csys_user U join csys_role R on R.autoid = U.roleid"
-                                     " where U.autoid = ?",
-                                     {p.integer(0)})
+                             .scalar(
+                                 "select R.bit_edit from csys_user U join csys_role R on R.autoid = U.roleid"
+                                 " where U.autoid = ?",
+                                 {p.integer(0)})
                              .toInt() == 1;
     if (!mayEdit) p.fail(QStringLiteral("没有修改权限，不能修改工资设置。"));
     const qint64 autoid = p.integer(1);

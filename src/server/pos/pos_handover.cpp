@@ -15,7 +15,8 @@ using money::id_field;
 const documents::SaveField kOutlet = id_field("jwid", "csys_wd", QStringLiteral("交款网点"));
 
 const documents::DocumentKind& handover() {
-    static const documents::DocumentKind d = money::money_document("pos_jk", "PJ", QStringLiteral("POS交款"), {kOutlet});
+    static const documents::DocumentKind d =
+        money::money_document("pos_jk", "PJ", QStringLiteral("POS交款"), {kOutlet});
     return d;
 }
 
