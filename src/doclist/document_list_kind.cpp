@@ -31,6 +31,12 @@ QVector<ListJoin> line_joins() {
 
 ListFilter number_filter() { return {QStringLiteral("Edit_dh"), QStringLiteral("单据编号："), {}, {"ZH.dh"}}; }
 
+ListFilter picked_filter(const char* control, const QString& label, const QString& column, const QString& itemsSql) {
+    ListFilter f{QString::fromLatin1(control), label, {}, {column}, Match::Equals};
+    f.itemsSql = itemsSql;
+    return f;
+}
+
 ListFilter goods_filter() {
     return {QStringLiteral("Edit_hp_info"),
             QStringLiteral("货品信息："),

@@ -105,6 +105,8 @@ QVector<ListJoin> line_joins();
 QVector<ListFilter> partner_kind_filters(const ListFilter& partner, const QStringList& contactColumns);
 // The goods and memo filters, and the number filter, as every kind has them.
 ListFilter number_filter();
+// A drop-down of `itemsSql`'s names whose text must equal `column`.
+ListFilter picked_filter(const char* control, const QString& label, const QString& column, const QString& itemsSql);
 ListFilter goods_filter();
 ListFilter memo_filter();
 

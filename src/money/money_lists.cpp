@@ -12,12 +12,7 @@ using tl::doclist::DocumentListKind;
 using tl::doclist::ListFilter;
 using tl::doclist::ListJoin;
 using tl::doclist::Match;
-
-ListFilter picked(const char* control, const QString& label, const QString& column, const QString& itemsSql) {
-    ListFilter f{QString::fromLatin1(control), label, {}, {column}, Match::Equals};
-    f.itemsSql = itemsSql;
-    return f;
-}
+using tl::doclist::picked_filter;
 
 // A settlement is one row whatever its lines; its amount is what its lines pay, its type
 // and approval are named beside their flags.
@@ -49,10 +44,10 @@ DocumentListKind settlement_list(const SettlementKind& settlement) {
     k.filters = {
         tl::doclist::number_filter(),
         tl::doclist::partner_filter(settlement.partnerLabel + QStringLiteral("名称："), settlement.partnerTable),
-        picked("combox_zhid", QStringLiteral("账户名称："), "Z.name",
-               QStringLiteral("select name as name from zl_zhanghu where bit_en=1")),
-        picked("combox_fsid", QStringLiteral("结算方式："), "F.name",
-               QStringLiteral("select name as name from zl_fangshi where bit_en=1")),
+        picked_filter("combox_zhid", QStringLiteral("账户名称："), "Z.name",
+                      QStringLiteral("select name as name from zl_zhanghu where bit_en=1")),
+        picked_filter("combox_fsid", QStringLiteral("结算方式："), "F.name",
+                      QStringLiteral("select name as name from zl_fangshi where bit_en=1")),
         {QStringLiteral("Edit_rq_ym"), QStringLiteral("终止帐月："), {}, {"ZH.rq_ym"}, Match::Equals},
         {QStringLiteral("Edit_zy_info"), QStringLiteral("备注摘要："), {}, {"ZH.zhaiyao", "M.memo"}}};
     k.sums = {4};
@@ -95,8 +90,8 @@ DocumentListKind other_money_list(const char* key, const QString& templateFile, 
         joins << ListJoin{"K", "zl_qy_kehu", "K.autoid=ZH.kid", true};
     }
     return money_list(key, templateFile, columns, joins,
-                      {picked("combox_zhid", QStringLiteral("账户名称："), "Z.name", kAccounts),
-                       picked("combox_fsid", QStringLiteral("结算方式："), "F.name", kMethods)});
+                      {picked_filter("combox_zhid", QStringLiteral("账户名称："), "Z.name", kAccounts),
+                       picked_filter("combox_fsid", QStringLiteral("结算方式："), "F.name", kMethods)});
 }
 
 }  // namespace
@@ -107,8 +102,8 @@ const DocumentListKind& bank_transfer_list() {
             "a_bank", QStringLiteral("A银行存取款查询.frf"),
             {"ZH.dh", "ZH.rq", "ZH.fp_no", "ZH.zhaiyao", "ZH.je", "C.name zh_name_c", "R.name zh_name_r"},
             {{"C", "zl_zhanghu", "C.autoid=ZH.zhid_c", true}, {"R", "zl_zhanghu", "R.autoid=ZH.zhid_r", true}},
-            {picked("combox_zhid_c", QStringLiteral("转出账户："), "C.name", kAccounts),
-             picked("combox_zhid_r", QStringLiteral("转入账户："), "R.name", kAccounts)});
+            {picked_filter("combox_zhid_c", QStringLiteral("转出账户："), "C.name", kAccounts),
+             picked_filter("combox_zhid_r", QStringLiteral("转入账户："), "R.name", kAccounts)});
         k.saveWidthsItem = QStringLiteral("N4");
         return k;
     }();

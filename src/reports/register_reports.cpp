@@ -1,10 +1,10 @@
 #include "reports/register_reports.h"
 
 #include "reports/batch_cost_change.h"
+#include "reports/commission_pos_reports.h"
 #include "reports/dm_xlh.h"
 #include "reports/goods_reports.h"
 #include "reports/money_reports.h"
-
 #include "reports/other_inout_report.h"
 #include "reports/production_reports.h"
 #include "reports/report_definition_editor.h"
@@ -32,6 +32,7 @@ void register_reports() {
     register_stock_age_reports();
     register_serial_reports();
     register_size_colour_reports();
+    register_commission_pos_reports();
 }
 
 }  // namespace tl::reports

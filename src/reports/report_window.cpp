@@ -287,7 +287,15 @@ QString ReportWindow::sqlColumn() const {
     return QStringLiteral("sqlstr");
 }
 
-QStringList ReportWindow::extraColumns() const { return kind_.sourceList.sqlColumns() + kind_.percentColumns; }
+QStringList ReportWindow::extraColumns() const {
+    QStringList columns = kind_.sourceList.sqlColumns() + kind_.percentColumns;
+    if (!kind_.datesSwitch.isEmpty()) columns << kind_.datesSwitch;
+    return columns;
+}
+
+bool ReportWindow::datesApply() const {
+    return kind_.datesSwitch.isEmpty() || definition_.extra.value(kind_.datesSwitch).trimmed() == QLatin1String("1");
+}
 
 void ReportWindow::resetDates() {
     if (!begin_) return;
@@ -358,7 +366,7 @@ QString ReportWindow::statement() const {
                        ? tl::reportengine::substitute_dates(definition_.sql, beginDate(), endDate())
                        : definition_.sql;
     if (kind_.levelInSql) base = tl::reportengine::substitute_level(base, level_->currentText());
-    tl::reportengine::ConditionRules rules = kind_.conditionRules();
+    tl::reportengine::ConditionRules rules = kind_.conditionRules(datesApply());
     if (!kind_.undatedType.isEmpty() && definition_.rep == kind_.undatedType) rules.dateColumn.clear();
     const QString condition = build_condition(rules, conditionValues(), literal);
     if (sourceList_) return sourcesStatement(condition, literal);
@@ -371,7 +379,7 @@ QString ReportWindow::sourcesStatement(const QString& condition, const tl::repor
     const tl::reportengine::SourceList& list = kind_.sourceList;
     tl::reportengine::ConditionValues unfiltered = conditionValues();
     unfiltered.texts.remove(list.combinedSkipsFilter);
-    const QString combinedCondition = build_condition(kind_.conditionRules(), unfiltered, literal);
+    const QString combinedCondition = build_condition(kind_.conditionRules(datesApply()), unfiltered, literal);
     return tl::reportengine::compose_union(
         list.columnsToRun(sourceList_->currentText(), definition_.rep), definition_.extra,
         [&](const QString& column) { return column == list.combinedColumn ? combinedCondition : condition; },

@@ -93,6 +93,8 @@ private:
     void fillChoices();
     QString sqlColumn() const;
     QStringList extraColumns() const;
+    // Whether the type run has the date range (its date switch, where the window has one).
+    bool datesApply() const;
     tl::reportengine::ConditionValues conditionValues() const;
     SelectOutcome runSelect();
     QString statement() const;

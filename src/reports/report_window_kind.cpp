@@ -8,16 +8,17 @@ using tl::reportengine::ConditionRules;
 
 tl::db::Dataset& ReportWindowKind::dataset() const { return tl::shell::module_dataset(query.module, query.name); }
 
-ConditionRules ReportWindowKind::conditionRules() const {
+ConditionRules ReportWindowKind::conditionRules(bool datesApply) const {
     ConditionRules rules;
-    rules.dateColumn = dateColumn;
+    rules.dateColumn = datesApply ? dateColumn : QString();
     rules.categoryCode = categoryCode;
     rules.outletColumn = outletColumn;
     rules.outletCodeColumn = outletCodeColumn;
     if (levelInSql) rules.categoryCode.clear();
     rules.ownColumns = customColumns;
     for (const ReportFilter& f : filters)
-        rules.textMatches << tl::reportengine::TextMatch{f.control, f.terms, f.picks, f.wholeNumberMessage};
+        if (datesApply || !f.needsDates)
+            rules.textMatches << tl::reportengine::TextMatch{f.control, f.terms, f.picks, f.wholeNumberMessage};
     const tl::reportengine::FlagClause noInvoice = tl::reportengine::no_invoice_flag();
     if (customLabels.contains(noInvoice.label)) rules.flags << noInvoice;
     rules.customLabels = customLabels;

@@ -50,6 +50,8 @@ struct ReportFilter {
     QString wholeNumberMessage;
     QString initialText;       // what a text box holds when the window opens; 重录 empties it
     bool startsTicked = false;  // a check box ticked when the window opens; 重录 keeps it
+    // Applies only while the type's date switch (ReportWindowKind::datesSwitch) is on.
+    bool needsDates = false;
 };
 
 // A text box taking a whole number that each term compares ('?' is the number); another
@@ -125,6 +127,9 @@ struct ReportWindowKind {
     // start and end of the date range (00:00:00 and 23:59:59), the signed-in outlet's
     // code as a prefix pattern, then each filter's text as a contains pattern.
     QString procedure;
+    // A definition column ("norq"): a type whose value there is not 1 runs without the
+    // date range and the filters that need it. Empty: every type has the range.
+    QString datesSwitch;
     // The columns the date range, the level and the outlet scope test; empty: the window
     // has no such control or condition.
     QString dateColumn = QStringLiteral("ZH.rq");
@@ -154,7 +159,8 @@ struct ReportWindowKind {
     // The report query itself; raises, naming it, when its module does not hold it.
     tl::db::Dataset& dataset() const;
     QString layoutDialog() const { return windowClass + "_set"; }
-    tl::reportengine::ConditionRules conditionRules() const;
+    // `datesApply` false: without the date range and the filters that need it.
+    tl::reportengine::ConditionRules conditionRules(bool datesApply = true) const;
 };
 
 // --- filters that many report windows share

@@ -6,9 +6,10 @@
 #include "platform/ui/data_grid.h"
 #include "platform/db/connection.h"
 #include "money/dm_a.h"
-
 #include "production/dm_jxc_ly.h"
 #include "production/dm_shengchan.h"
+#include "pos/dm_gz.h"
+#include "pos/dm_pos.h"
 #include "purchasing/dm_jxc_cg.h"
 #include "warehouse/dm_jxc_kc.h"
 #include "warehouse/dm_jxc_qtchuru.h"
@@ -66,6 +67,8 @@ void ReportTest::SetUp() {
     new tl::assembly::TDM_JXC_ZUCHAI(tl::shell::DM);
     new tl::sizecolour::TDM_CC(tl::shell::DM);
     new tl::reports::TDM_XLH(tl::shell::DM);
+    new tl::pos::TDM_POS(tl::shell::DM);
+    new tl::pos::TDM_GZ(tl::shell::DM);
     tl::shell::register_report_functions();
     tl::reports::register_reports();
     copy_report_files();
