@@ -8,7 +8,7 @@
 // text typed), read through the layer into a dataset; the types of definition tables no
 // window reads run as they are stored. Next to each, the floor: the same statement,
 // prepared once, run and every row held by the engine's own client library. Prints the
-// medians of the runs and the ratios, slowest last.
+// medians of the runs (a report slower than 3 s: its one run) and the ratios.
 //   report_definitions_bench [--lines N] [--other-lines N] [--money N] [--runs N] [--max-ms MS]
 // --lines: lines of purchase receipts and of sales deliveries each (400,000 unless given);
 // --other-lines: lines of each other kind (10,000); --money: movements of money (100,000).
@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 
 namespace db = tl::db;
@@ -158,7 +159,8 @@ void book_kind(db::Connection& c, const DocumentKind& kind) {
 }
 
 // Every registered kind's documents and what they booked; the purchase receipts ("CR")
-// and sales deliveries get `lines` lines each, every other kind `otherLines`.
+// and sales deliveries get `lines` lines each, every other kind `otherLines`. As in a
+// long-kept set, the batches are used up but the newest two per goods item.
 void fill_documents(db::Connection& c, int lines, int otherLines) {
     QStringList headersFilled;
     for (const DocumentKind* kind : tl::server::documents::registered_document_kinds()) {
@@ -167,14 +169,42 @@ void fill_documents(db::Connection& c, int lines, int otherLines) {
         headersFilled << kind->header();
         book_kind(c, *kind);
     }
+    c.exec(QStringLiteral("update jxc_kucun set h_sl_c = h_sl where autoid <= (select max(autoid) from jxc_kucun) - %1")
+               .arg(2 * kGoods));
 }
 
 struct Timed {
-    QString name;
     int rows = 0;
     double ms = 0;
     double floorMs = 0;
 };
+
+// The median of `runs` after a first run; a statement whose first run took longer than
+// kOnceMs is timed by that run alone, so that a slow report costs no more than one run.
+constexpr double kOnceMs = 3000;
+double timed_ms(int runs, const std::function<void()>& work) {
+    QElapsedTimer first;
+    first.start();
+    work();
+    const double once = double(first.nsecsElapsed()) / 1e6;
+    return once > kOnceMs ? once : medianMs(runs, [&](int run) {
+        if (run > 0) work();
+    });
+}
+
+// The statement through the layer into a dataset, as the window reads it, and on the floor
+// as statement `id`.
+Timed time_statement(db::Connection& c, Floor& floor, int id, const QString& sql, int runs) {
+    Timed t;
+    db::Dataset rows(&c);
+    t.ms = timed_ms(runs, [&] {
+        rows.open(sql);
+        t.rows = rows.recordCount();
+    });
+    floor.prepare(id, sql.toUtf8());
+    t.floorMs = timed_ms(runs, [&] { floor.run(id, {}); });
+    return t;
+}
 
 }  // namespace
 
@@ -206,23 +236,15 @@ int main(int argc, char** argv) {
                             .toInt(),
                         filling.elapsed() / 1000.0);
             const auto floor = engine.openFloor(engine.database);
-            std::vector<Timed> timed;
+            double slowest = 0;
+            int id = 0;
             for (const ReportStatement& s : report_statements(c, QDate::currentDate())) {
-                Timed t{s.name};
-                db::Dataset rows(&c);
-                t.ms = medianMs(runs, [&](int) {
-                    rows.open(s.sql);
-                    t.rows = rows.recordCount();
-                });
-                const int id = int(timed.size());
-                floor->prepare(id, s.sql.toUtf8());
-                t.floorMs = medianMs(runs, [&](int) { floor->run(id, {}); });
-                timed.push_back(t);
+                const Timed t = time_statement(c, *floor, id++, s.sql, runs);
+                std::printf("%s: %s, %d rows in %.1f ms; floor %.1f ms; ratio %.2f\n", engine.label.c_str(),
+                            qPrintable(s.name), t.rows, t.ms, t.floorMs, t.ms / std::max(t.floorMs, 0.001));
+                std::fflush(stdout);
+                slowest = std::max(slowest, t.ms);
             }
-            std::sort(timed.begin(), timed.end(), [](const Timed& a, const Timed& b) { return a.ms < b.ms; });
-            for (const Timed& t : timed)
-                std::printf("%s: %s, %d rows in %.1f ms (median); floor %.1f ms; ratio %.2f\n", engine.label.c_str(),
-                            qPrintable(t.name), t.rows, t.ms, t.floorMs, t.ms / std::max(t.floorMs, 0.001));
-            return timed.empty() ? 0.0 : timed.back().ms;
+            return slowest;
         });
 }
