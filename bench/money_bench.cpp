@@ -15,6 +15,7 @@
 // longer than --picker-max-ms (500); 0: none.
 #include "bench_account_sets.h"
 #include "bench_timing.h"
+#include "money_journal_fill.h"
 
 #include "money/journal_queries.h"
 #include "money/settlement_kind.h"
@@ -28,57 +29,8 @@ using namespace bench;
 
 namespace {
 
-constexpr int kAccounts = 10;
 constexpr int kDays = 1000;
 const QDate kFirstDay(2024, 1, 1);
-
-// Day i % 1000 from 2024-01-01, at second i % 86400 of it.
-QString moment(db::Engine engine) {
-    if (engine == db::Engine::Postgres)
-        return QStringLiteral(
-            "timestamp '2024-01-01' + (i % 1000) * interval '1 day' + (i % 86400) * interval '1 second'");
-    return QStringLiteral("datetime('2024-01-01', '+' || (i % 1000) || ' days', '+' || (i % 86400) || ' seconds')");
-}
-
-// Approved headers of `table`, `count` of them numbered <prefix>i, with the columns and
-// the values (over i) given after the common ones.
-void headers(db::Connection& c, const char* table, const char* prefix, int count, const QString& columns,
-             const QString& values) {
-    c.exec(QStringLiteral("insert into %1 (dh, rq, wid, uid, bit_en, %2) select '%3' || cast(i as varchar(10)), %4, 1, "
-                          "1, 1, %5 from %6")
-               .arg(QLatin1String(table), columns, QLatin1String(prefix), moment(c.engine()), values,
-                    series(c.engine(), count)));
-}
-
-// Two lines of each header <prefix>i.
-void lines(db::Connection& c, const char* table, const char* prefix, int count, const QString& columns,
-           const QString& values) {
-    c.exec(QStringLiteral("insert into %1 (dh, %2) select '%3' || cast((i + 1) / 2 as varchar(10)), %4 from %5")
-               .arg(QLatin1String(table), columns, QLatin1String(prefix), values, series(c.engine(), count * 2)));
-}
-
-// The movements, in shares of the whole: 40 % bank transfers (two each), 20 % other income
-// and 20 % expense lines, 10 % receivable settlement lines, 5 % prepayments, 5 % advances.
-void fill_journal(db::Connection& c, int movements) {
-    db::Transaction t(c);
-    c.exec("insert into zl_zhanghu (name, wid, kind) select '账户' || cast(i as varchar(10)), 1, '银行存款类' from " +
-           series(c.engine(), kAccounts - 1));
-    c.exec("insert into zl_qy_kehu (K_code, K_name, qyid) values ('K01', '华南商行', 2)");
-    const QString account = QStringLiteral("(select min(autoid) from zl_zhanghu) + i % %1").arg(kAccounts);
-    const QString other = QStringLiteral("(select min(autoid) from zl_zhanghu) + (i + 1) % %1").arg(kAccounts);
-    const QString kid = QStringLiteral("(select min(autoid) from zl_qy_kehu)");
-    const int share = movements / 20;
-    headers(c, "a_bank_zhu", "BK", share * 4, "je, zhid_c, zhid_r", "1 + i % 97, " + account + ", " + other);
-    headers(c, "a_qtsr_zhu", "QT", share * 2, "zhid, fsid", account + ", 1");
-    lines(c, "a_qtsr_mx", "QT", share * 2, "kindid, je", "1, 1 + i % 89");
-    headers(c, "a_fykz_zhu", "FY", share * 2, "zhid, fsid", account + ", 1");
-    lines(c, "a_fykz_mx", "FY", share * 2, "kindid, je", "2, 1 + i % 83");
-    headers(c, "jxc_xs_ss_zhu", "SS", share, "kid, zhid, fsid", kid + ", " + account + ", 1");
-    lines(c, "jxc_xs_ss_mx", "SS", share, "yw_dh, fk_je", "'XC' || cast(i as varchar(10)), 1 + i % 79");
-    headers(c, "jxc_cg_yf_zhu", "CY", share, "kid, je, zhid, fsid", "1, 1 + i % 71, " + account + ", 1");
-    headers(c, "jxc_xs_ys_zhu", "XS", share, "kid, je, zhid, fsid", kid + ", 1 + i % 67, " + account + ", 1");
-    t.commit();
-}
 
 // Purchase receipts of ten suppliers, `count` in all; only the first supplier's still owe.
 void fill_receipts(db::Connection& c, int count) {
@@ -90,7 +42,7 @@ void fill_receipts(db::Connection& c, int count) {
     c.exec(QStringLiteral("insert into jxc_cg_rk_zhu (dh, rq, kid, wid, uid, bit_en, ys_je, ws_je) "
                           "select 'RK' || cast(i as varchar(10)), %1, (select min(autoid) from zl_qy_gys) + i % 10, "
                           "1, 1, 1, 100, case when i % 10 = 0 then 100 else 0 end from %2")
-               .arg(moment(c.engine()), series(c.engine(), count)));
+               .arg(moment_of_i(c.engine(), kFirstDay.toString(Qt::ISODate), kDays), series(c.engine(), count)));
     t.commit();
 }
 
@@ -134,7 +86,7 @@ int main(int argc, char** argv) {
     double slowestPicker = 0;
     const int status = run_on_account_sets(
         "money_bench", "the balances or the journal", maxMs, [&](const BenchEngine& engine, db::Connection& c) {
-            fill_journal(c, movements);
+            fill_money_journal(c, movements, kFirstDay.toString(Qt::ISODate), kDays);
             fill_receipts(c, receipts);
             c.exec(c.engine() == db::Engine::Postgres ? "vacuum analyze" : "analyze");
             std::printf("%s: %d movements\n", engine.label.c_str(),

@@ -74,6 +74,8 @@ LineSave::LineSave(std::shared_ptr<const DocumentKind> kind) : kind_(std::move(k
     QStringList headerSets;
     QStringList guards{"(select count(*) from " + kind_->header() + " where dh = ? and " +
                        changeable_condition(*kind_) + ")"};
+    QStringList insertGuards{"exists (select 1 from " + kind_->header() + " where dh = ? and " +
+                             changeable_condition(*kind_) + ")"};
     for (int i = 0; i < kind_->saveFields.size(); ++i) {
         const SaveField& f = kind_->saveFields[i];
         if (f.type == FieldType::Key) {
@@ -83,8 +85,10 @@ LineSave::LineSave(std::shared_ptr<const DocumentKind> kind) : kind_(std::move(k
         }
         if (f.name == QLatin1String("old_dh")) oldDhArg_ = i;
         if (f.target == FieldTarget::ServerKept) continue;
-        if (f.type == FieldType::Id)
+        if (f.type == FieldType::Id) {
             guards << "(select count(*) from " + checked_identifier(f.refTable) + " where autoid = ?)";
+            insertGuards << "exists (select 1 from " + checked_identifier(f.refTable) + " where autoid = ?)";
+        }
         if (f.target != FieldTarget::Line) headerSets << f.columnName() + " = ?";
         if (f.target == FieldTarget::Header) continue;
         lineSets << f.columnName() + " = ?";
@@ -98,8 +102,9 @@ LineSave::LineSave(std::shared_ptr<const DocumentKind> kind) : kind_(std::move(k
     lineColumns.prepend("orderid1");
     lineColumns.prepend("orderid");
     lineColumns.prepend("dh");
-    lineInsert_ = "insert into " + kind_->lines() + " (" + lineColumns.join(", ") + ") values (" +
-                  QStringList(lineColumns.size(), QStringLiteral("?")).join(", ") + ")";
+    lineInsert_ = "insert into " + kind_->lines() + " (" + lineColumns.join(", ") + ") select " +
+                  QStringList(lineColumns.size(), QStringLiteral("?")).join(", ") + " where " +
+                  insertGuards.join(" and ");
 }
 
 LineSave::Values LineSave::read(const tl::db::ProcContext& p) const {
@@ -121,10 +126,11 @@ LineSave::Values LineSave::read(const tl::db::ProcContext& p) const {
 }
 
 // The guards first (a refusal changes nothing), then the header where its values are new to
-// this transaction, then the line.
+// this transaction, then the line. A new line carries the guards in its insert: one
+// statement a line, as the lines of a long document come.
 void LineSave::operator()(tl::db::ProcContext& p) const {
     const Values v = read(p);
-    refuseUnlessOpen(p, v);
+    if (!isNew(v)) refuseUnlessOpen(p, v);
     writeHeader(p, v);
     const qint64 orderid = store(p, v);
     p.addResult({QStringLiteral("orderid")}).rows.append(QVariantList{orderid});
@@ -151,9 +157,10 @@ void LineSave::writeHeader(tl::db::ProcContext& p, const Values& v) const {
     if (!last) tl::db::before_commit(p.conn, [&c = p.conn, kind = kind_, dh = v.dh] { refresh_totals(c, *kind, dh); });
 }
 
+bool LineSave::isNew(const Values& v) { return v.orderid.isEmpty() || v.orderid == QLatin1String("0"); }
+
 qint64 LineSave::store(tl::db::ProcContext& p, const Values& v) const {
-    if (v.orderid.isEmpty() || v.orderid == QLatin1String("0"))
-        return insert(p, v, next_key(p.conn, kind_->lines()), {});
+    if (isNew(v)) return insert(p, v, next_key(p.conn, kind_->lines()), {});
     bool isNumber = false;
     const qint64 given = v.orderid.toLongLong(&isNumber);
     if (!isNumber) p.fail(QStringLiteral("“orderid”的值“%1”不是数字。").arg(v.orderid));
@@ -181,7 +188,12 @@ void LineSave::refuseShrinkingTaken(const tl::db::ProcContext& p, const Values& 
 qint64 LineSave::insert(tl::db::ProcContext& p, const Values& v, qint64 orderid, const QVariant& sourceLine) const {
     QVariantList params{v.dh, orderid, sourceLine.isValid() ? sourceLine : QVariant(QMetaType(QMetaType::LongLong))};
     params += v.line;
-    p.conn.exec(lineInsert_, params);
+    params << v.dh;
+    params += id_params(v.ids);
+    if (p.conn.execCount(lineInsert_, params) == 0) {
+        refuseUnlessOpen(p, v);  // names what the insert's guards found missing
+        throw tl::db::DbError(kind_->lines() + ": the line was not stored.");
+    }
     return orderid;
 }
 

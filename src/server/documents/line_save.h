@@ -20,7 +20,7 @@ namespace tl::server::documents {
 // locks the header until the commit) only when they differ from what this transaction
 // wrote last, and the header's totals are added up from the lines just before the commit.
 // Every line reads, in one statement, that the document may still change and that every
-// id names a row.
+// id names a row; a new line reads it in the statement that stores it.
 class LineSave {
 public:
     explicit LineSave(std::shared_ptr<const DocumentKind> kind);
@@ -31,6 +31,7 @@ private:
     Values read(const tl::db::ProcContext& p) const;
     void refuseUnlessOpen(const tl::db::ProcContext& p, const Values& v) const;
     void writeHeader(tl::db::ProcContext& p, const Values& v) const;
+    static bool isNew(const Values& v);
     qint64 store(tl::db::ProcContext& p, const Values& v) const;
     void refuseShrinkingTaken(const tl::db::ProcContext& p, const Values& v, const QVariantList& stored,
                               qint64 orderid) const;

@@ -1,0 +1,74 @@
+#include "report_statements.h"
+
+#include "reportengine/composition.h"
+#include "reports/report_windows.h"
+
+#include <QSet>
+
+namespace db = tl::db;
+namespace engine = tl::reportengine;
+
+namespace bench {
+
+namespace {
+
+// The seed's outlet, the one the benchmark's documents belong to.
+const QString kOutletCode = QStringLiteral("1001");
+
+QString window_statement(db::Connection& c, const tl::reports::ReportWindowKind& kind, const QString& rep,
+                         const QDate& today) {
+    const auto d = engine::read_definition(c, kind.definitions, rep, QStringLiteral("sqlstr"),
+                                           kind.sourceList.sqlColumns() + kind.percentColumns);
+    if (!d) throw db::DbError("no definition " + rep + " for " + kind.windowClass);
+    const QDate begin = kind.monthDates ? QDate(today.year(), today.month(), 1) : today;
+    const QDate end = kind.monthDates ? begin.addMonths(1).addDays(-1) : today;
+    engine::ConditionValues values;
+    values.begin = begin;
+    values.end = end;
+    values.outletCode = kOutletCode;
+    const QString condition =
+        build_condition(kind.conditionRules(), values, engine::SqlLiteral(c.engine() == db::Engine::Postgres));
+    if (!kind.sourceList.isEmpty())
+        return engine::compose_union(kind.sourceList.columnsToRun({}, d->rep), d->extra,
+                                     [&](const QString&) { return condition; }, d->groupstr);
+    const QString base = kind.substituteDates ? engine::substitute_dates(d->sql, begin, end) : d->sql;
+    return engine::compose(kind.composition, base, condition, d->groupstr) + kind.orderTail;
+}
+
+// The tables of the account set that hold report types (a rep, its SQL and grouping tail).
+QStringList definition_tables(db::Connection& c) {
+    const QString sql = c.engine() == db::Engine::Postgres
+                            ? QStringLiteral("select table_name from information_schema.columns where table_schema = "
+                                             "current_schema() and column_name = 'groupstr' order by 1")
+                            : QStringLiteral("select m.name from sqlite_master m join pragma_table_info(m.name) p "
+                                             "where m.type = 'table' and p.name = 'groupstr' order by 1");
+    QStringList tables;
+    for (const QVariantList& row : c.select(sql).rows) tables << row[0].toString().toLower();
+    return tables;
+}
+
+}  // namespace
+
+std::vector<ReportStatement> report_statements(db::Connection& c, const QDate& today) {
+    std::vector<ReportStatement> statements;
+    QSet<QString> read;
+    for (const tl::reports::ReportWindowKind* kind : tl::reports::registered_report_kinds()) {
+        read << kind->definitions.table.toLower();
+        for (const QString& rep : engine::report_types(c, kind->definitions))
+            statements.push_back({kind->caption + ' ' + rep, window_statement(c, *kind, rep, today)});
+    }
+    for (const QString& table : definition_tables(c)) {
+        if (read.contains(table)) continue;
+        for (const QVariantList& row :
+             c.select("select rep, sqlstr, groupstr from " + table + " where bit_en = 1 order by autoid").rows) {
+            const QString sql = row[1].toString();
+            const auto style = sql.contains(QLatin1String("tiaojian"), Qt::CaseInsensitive)
+                                   ? engine::Composition::Marker
+                                   : engine::Composition::Appended;
+            statements.push_back({table + ' ' + row[0].toString(), engine::compose(style, sql, {}, row[2].toString())});
+        }
+    }
+    return statements;
+}
+
+}  // namespace bench

@@ -1,0 +1,23 @@
+#pragma once
+// The statements of every shipped report type, as the benchmarks run them.
+#include "platform/db/connection.h"
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+namespace bench {
+
+struct ReportStatement {
+    QString name;  // "采购入库报表 明细表"
+    QString sql;
+};
+
+// For every report window the client registered, each enabled type of its definition
+// table with the statement its 查询 runs as the window opens on `today` (its default
+// dates, no text typed, the seed's outlet signed in); then each enabled type of a
+// definition table that no registered window reads, its SQL run as stored with its
+// grouping tail.
+std::vector<ReportStatement> report_statements(tl::db::Connection& c, const QDate& today);
+
+}  // namespace bench
