@@ -53,7 +53,11 @@ select ZH.zhid, ZH.rq, ZH.dh, '其他款项', ZH.zhaiyao,
        case when M.je > 0 then M.je else 0 end, case when M.je < 0 then -M.je else 0 end,
        ZH.fsid, ZH.wid
   from a_qtkx_mx M join a_qtkx_zhu ZH on ZH.dh = M.dh
- where ZH.bit_en = 1 and M.bit_zh = 1;
+ where ZH.bit_en = 1 and M.bit_zh = 1
+union all
+select M.zhid, ZH.rq, ZH.dh, 'POS交款', ZH.zhaiyao, M.je, 0, M.fsid, ZH.wid
+  from pos_jk_mx M join pos_jk_zhu ZH on ZH.dh = M.dh
+ where ZH.bit_en = 1;
 create view va_rijirep as
 select J.zhid, Z.name zhname, J.rq, J.dh, J.yw_kind, J.zhaiyao, J.je_r, J.je_c,
        case when J.yw_kind in ('期初金额', '现金银行') then '' else F.name end fsname, W.code wcode, W.name wname
