@@ -134,10 +134,12 @@ Tfrm_h_huan_set::Tfrm_h_huan_set(QWidget* owner) : ToolWindow(owner, "frm_h_huan
                                  bar->menu(this, "PopupMenu1",
                                            {"Action_rowadd", "Action_rowdel", "-", "Action_save", "Action_lk_hp", "-",
                                             "Action_print", "Action_prieve", "Action_sheji", "-", "N4"}));
-    // A code typed into the first column is looked up as the cell's editor hands it over.
-    connect(grid_->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] {
-        if (grid_->currentColumn() == 0) tl::ui::run_guarded([this] { lookUpTypedCode(); });
-    });
+    // A code typed into the first column is looked up as the cell's editor hands it over,
+    // or when its line is posted.
+    connect(DM_H->adoq_h_huan_set_mx, &tl::db::Dataset::posted, this,
+            [this] { tl::ui::run_guarded([this] { lookUpTypedCode(); }); });
+    connect(grid_->itemDelegate(), &QAbstractItemDelegate::commitData, this,
+            [this] { tl::ui::run_guarded([this] { lookUpTypedCode(); }); });
     popup_ = new tl::docengine::GoodsPopup({"Panel_tishi",
                                             "DBGridEh_tishi",
                                             {{"h_code", "编码", 90},

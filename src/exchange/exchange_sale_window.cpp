@@ -2,10 +2,12 @@
 
 #include "doccash/cash_dialog.h"
 #include "docengine/member_card_reader.h"
-#include "docengine/register_document_window.h"
+#include "docengine/registered_document_kinds.h"
 #include "doclist/document_lists.h"
+#include "docservices/column_layout_registry.h"
 #include "exchange/dm_h.h"
 #include "exchange/exchange_sale_kind.h"
+#include "shell/window_openers.h"
 #include "sizecolour/size_colour_dialog.h"
 
 namespace tl::exchange {
@@ -35,7 +37,11 @@ Tfrm_h_huan_zhu::Tfrm_h_huan_zhu(QWidget* owner)
     : GoodsDocumentWindow(owner, exchange_sale_kind(), *DM_H->adoq_h_huan_mx, *DM_H->adoq_h_huan_zhu) {}
 
 void register_exchange_sale() {
-    tl::docengine::register_document_window(exchange_sale_kind(), frm_h_huan_zhu);
+    // A document window like every kind's, but without the goods browser's picks: its goods
+    // come from the current plans only.
+    tl::docengine::remember_document_kind(exchange_sale_kind());
+    tl::shell::register_window(exchange_sale_kind().windowClass, frm_h_huan_zhu);
+    tl::docservices::register_layout_owner(exchange_sale_kind().windowClass, [] { return frm_h_huan_zhu.data(); });
     tl::docengine::register_card_reader({"Tfrm_h_huan_zhu_read", {365, 211}, 24, QStringLiteral("读卡")});
     tl::doccash::register_cash_dialog(tl::doccash::sale_cash(
         QStringLiteral("Tfrm_h_huan_zhu_xk"), QStringLiteral("现款结算 "), QStringLiteral("h_huan_zhu_xk")));

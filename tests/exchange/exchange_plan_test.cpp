@@ -4,12 +4,16 @@
 // plans and sales at once never share a number.
 #include "exchange/exchange_fixture.h"
 #include "exchange/exchange_plan_window.h"
+#include "platform/db/connection.h"
 #include "platform/ui/data_grid.h"
+#include "shell/dm.h"
 #include "shell/window_openers.h"
 #include "support/concurrent_clients.h"
 #include "support/message_script_guard.h"
+#include "support/named_values.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMutex>
 #include <QSet>
@@ -37,11 +41,13 @@ protected:
         const QModelIndex cell = grid->model()->index(grid->dataset()->recNo(), 0);
         grid->setCurrentIndex(cell);
         grid->edit(cell);
-        for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>()) {
-            if (!e->isVisible()) continue;
-            e->setText(code);
-            QTest::keyClick(e, Qt::Key_Return);
-        }
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : grid->findChildren<QLineEdit*>())
+            if (e->isVisibleTo(grid)) editor = e;
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, code);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
     }
     void setCurrent(const QString& field, const QVariant& value) {
         tl::db::Dataset& lines = *frm_h_huan_set->grid()->dataset();
@@ -145,7 +151,7 @@ TEST_P(ExchangePlans, TypedGoodsNeedANameAndAnItem) {
     }
     nameIt("会员节");
     ScriptedMessages script;
-    typeCode("无此货品");
+    typeCode("ZZ9");
     EXPECT_EQ(script.texts(), QStringList{"货品编码不存在，请重新录入！"});
 }
 
@@ -155,13 +161,14 @@ TEST_P(ExchangePlans, ConcurrentClientsNeverShareANumber) {
     const qint64 customer = scalar("select min(autoid) from zl_qy_kehu").toLongLong();
     QMutex lock;
     QStringList numbers;
-    const QStringList errors = run_concurrent_clients(settings(), clients, [&](tl::db::Connection& c, int client) {
-        NamedValues args{{"rq", "2024-03-10 09:30:00"}, {"wid", 1}, {"uid", uid}, {"my_head", ""}};
-        if (client % 2) args.set("kid", customer);
-        const QString dh = args.call(c, client % 2 ? "h_huan_zhu_dh" : "h_huan_set_zhu_dh").output("dh").toString();
-        QMutexLocker hold(&lock);
-        numbers << dh;
-    });
+    const QStringList errors =
+        run_concurrent_clients(tl::shell::DM->adoc_main->settings(), clients, [&](tl::db::Connection& c, int client) {
+            NamedValues args{{"rq", "2024-03-10 09:30:00"}, {"wid", 1}, {"uid", uid}, {"my_head", ""}};
+            if (client % 2) args.set("kid", customer);
+            const QString dh = args.call(c, client % 2 ? "h_huan_zhu_dh" : "h_huan_set_zhu_dh").output("dh").toString();
+            QMutexLocker hold(&lock);
+            numbers << dh;
+        });
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_EQ(QSet<QString>(numbers.begin(), numbers.end()).size(), clients);
 }

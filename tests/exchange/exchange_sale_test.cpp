@@ -4,6 +4,7 @@
 #include "doccash/cash_dialog.h"
 #include "exchange/exchange_fixture.h"
 #include "platform/db/dataset.h"
+#include "platform/ui/data_grid.h"
 #include "shell/dm.h"
 #include "support/message_script_guard.h"
 #include "support/modal_dialog.h"
@@ -111,7 +112,9 @@ TEST_P(ExchangeSale, SettledInCashItIsApprovedAndKeepsItsApproval) {
     EXPECT_EQ(scalar("select zhaoling from h_huan_zhu where dh=?", {dh}).toDouble(), 20);
     EXPECT_EQ(scalar("select fen from va_h_jifen where caption=?", {kCustomer}).toDouble(), -20)
         << "the member gave 2 x 10 points";
-    EXPECT_EQ(reverse(), QStringList{"本数据存在应收冲款中使用，请删除应付后才能操作。"});
+    ScriptedMessages script;
+    run("tb_bit_shf");
+    EXPECT_EQ(script.texts(), QStringList{"本数据存在应收冲款中使用，请删除应付后才能操作。"});
     EXPECT_EQ(w->doc_bit_en, 1);
 }
 

@@ -10,7 +10,7 @@ create table h_huan_set_zhu (
   zhaiyao varchar(200),
   bmid integer, sellid integer,
   wid integer not null, uid integer not null, shid integer, shrq @DATETIME@,
-  bit_en integer not null default 0, yw_kind varchar(30),
+  bit_en integer not null default 0, bit_jz integer not null default 0, yw_kind varchar(30),
   state varchar(50)
 );
 create table h_huan_set_mx (
