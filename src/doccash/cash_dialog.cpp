@@ -219,6 +219,11 @@ void CashDialog::Action_okExecute() {
         throw tl::ui::AbortAction{};
     };
     if (kid_.isEmpty()) refuse(QStringLiteral("单据没有货品，不能现款结算。"));
+    // A document of a closed period is settled no more than it is approved.
+    if (account_set()
+            .scalar("select bit_jz from " + opener_.kind().headerTable + " where dh=?", {number_->text()})
+            .toInt() == 1)
+        refuse(tl::docengine::kClosedPeriodText);
     if (writeOffTooLarge()) refuse(kind_.writeOffWarning);
     if (!tl::ui::ask_yes_no(QStringLiteral("真的要现款结算吗？请确认数据是否正确"), tl::ui::kTitleTipInfo, this))
         return;

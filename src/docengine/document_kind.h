@@ -241,10 +241,10 @@ struct PopupColumn {
 // lists the rows of `sql`, whose "%1" takes the ids of the goods the goods search finds;
 // a row picked fills the line as a goods row does and writes those of its `columns` the
 // line has into the line (a pick of plain goods writes them empty). The goods pop-up shows
-// `columns` whether ticked or not. Ticked when the window opens and kept while it stays
-// open, whatever document it shows; never saved.
+// `columns` whether ticked or not; ticked when the window opens, kept while it stays open,
+// never saved. With `sql` and no check box the look-up is always over its rows.
 struct LookupOption {
-    QString control;  // objectName, "CheckBox2"; empty: the kind has none
+    QString control;  // objectName, "CheckBox2"; empty: no check box
     QString caption;  // "选择生产任务单"
     QString sql;      // the goods columns of the goods pop-up, then `columns`, over the goods H
     QVector<PopupColumn> columns;
@@ -351,6 +351,7 @@ struct DocumentKind {
     QString businessKind;   // the line save's `yw_kind` when not the caption, "调拨"
     QString windowClass;    // "Tfrm_jxc_cg_rk_zhu"
     QString prefix;         // number prefix, "CR"
+    QString layoutName;     // the layout file's name when not "<key>.ini", "h_huan_zhu.ini"
 
     // tables (header `<key>_zhu`, lines `<key>_mx`, S/N, size-colour, formulas)
     QString headerTable;
@@ -437,7 +438,7 @@ struct DocumentKind {
     ToolbarNames toolbar;
     SourceSpec source;
 
-    QString layoutFile() const { return "set/" + key + ".ini"; }
+    QString layoutFile() const { return "set/" + (layoutName.isEmpty() ? key + ".ini" : layoutName); }
     QString goodsBrowserLabel() const { return browserLabel.isEmpty() ? caption : browserLabel; }
     QString businessText() const { return businessKind.isEmpty() ? caption : businessKind; }
     QString printFile() const { return print.file.isEmpty() ? "rep/" + key.toUpper() + ".frf" : print.file; }

@@ -43,7 +43,8 @@ void GoodsDocumentWindow::typedCodeSearch(const QString& typed) {
 }
 
 bool GoodsDocumentWindow::lookupOptionTicked() const {
-    return !kind_.lookupOption.control.isEmpty() && header_->text(kind_.lookupOption.control) == QLatin1String("1");
+    const LookupOption& o = kind_.lookupOption;
+    return !o.sql.isEmpty() && (o.control.isEmpty() || header_->text(o.control) == QLatin1String("1"));
 }
 
 // The goods pop-up's rows: the enabled goods the one goods search finds for the text, or

@@ -63,6 +63,7 @@ struct DocumentListKind {
 
     QString lines;                                    // the lines table or view (M) when not <key>_mx: "vjxc_zuchai_mx"
     QString templateFile;    // file of rep/, "JXC_CG_RK_SELECT.frf"
+    QString layoutName;      // the layout file when not "<key>_select.ini", "h_huan_zhu_select.ini"
     QString layoutDialog;    // "Tfrm_jxc_cg_rk_select_set"
     QString layoutAction = QStringLiteral("tb_set");  // the action of 列设置, "Action_col_set"
     QString saveWidthsItem;  // objectName of 保存列宽, "N4"; empty: the list has none
@@ -70,7 +71,7 @@ struct DocumentListKind {
 
     QString headerTable() const { return key + "_zhu"; }
     QString linesTable() const { return lines.isEmpty() ? key + "_mx" : lines; }
-    QString layoutFile() const { return key + "_select.ini"; }
+    QString layoutFile() const { return layoutName.isEmpty() ? key + "_select.ini" : layoutName; }
     QString instanceName() const { return listClass.mid(1); }
     // The field names of `columns`: "k_name" of "K.caption k_name", "dh" of "ZH.dh".
     QStringList fieldNames() const;

@@ -49,6 +49,7 @@ QVector<SerialDialogKind> members() {
         member("jxc_ling", "领用管理-S/N码", "部门名：", ListSource::Departments),
         member("jxc_ltui", "退还管理-S/N码", "部门名：", ListSource::Departments),
         member("jxc_scrk", "生产入仓S/N", "部门名：", ListSource::Departments),
+        member("h_huan", "会员换购S/N", "客户名："),
     };
 }
 

@@ -26,7 +26,7 @@ using tl::docengine::DocumentKind;
 // the list when its window is registered.
 const char* const kNotYetBuilt[] = {
     // members and wages
-    "Tfrm_h_chong Tfrm_h_huan_zhu Tfrm_h_jifen_set Tfrm_h_huan_set Tfrm_h_brith Tfrm_h_rep",
+    "Tfrm_h_chong Tfrm_h_jifen_set Tfrm_h_brith Tfrm_h_rep",
 };
 
 QSet<QString> not_yet_built() {

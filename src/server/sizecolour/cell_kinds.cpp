@@ -25,6 +25,7 @@ const QVector<CellKind>& cell_kinds() {
         document("jxc_ling", true),
         document("jxc_ltui", false),
         document("jxc_scrk", false),
+        document("h_huan", true),
         // the opening stock: each row is its own line, numbered, never approved
         {"jxc_kucun_csh", "jxc_kucun_csh", {}, false},
     };

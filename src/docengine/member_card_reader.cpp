@@ -1,4 +1,4 @@
-#include "sales/member_card_reader.h"
+#include "docengine/member_card_reader.h"
 
 #include "docengine/goods_document_window.h"
 #include "platform/db/value_text.h"
@@ -12,14 +12,14 @@
 #include <QLineEdit>
 #include <QStatusBar>
 
-namespace tl::sales {
+namespace tl::docengine {
 
 namespace {
 
 class MemberCardReader : public tl::ui::EditorDialog {
 public:
-    MemberCardReader(const CardReaderKind& kind, tl::docengine::GoodsDocumentWindow& opener)
-        : EditorDialog(&opener, kind.windowClass.mid(1), QStringLiteral("读会员卡")), opener_(opener) {
+    MemberCardReader(const CardReaderKind& kind, GoodsDocumentWindow& opener)
+        : EditorDialog(&opener, kind.windowClass.mid(1), kind.caption), opener_(opener) {
         QFont font(QStringLiteral("宋体"));
         font.setPixelSize(19);
         setFont(font);
@@ -34,7 +34,8 @@ public:
         auto* status = new QStatusBar(this);
         status->setObjectName(QStringLiteral("StatusBar1"));
         addWide(status);
-        enterRuns(card_, addDefaultButton(QStringLiteral("读卡"), QStringLiteral("BitBtn1"), [this] { Action_okExecute(); }));
+        enterRuns(card_,
+                  addDefaultButton(QStringLiteral("读卡"), QStringLiteral("BitBtn1"), [this] { Action_okExecute(); }));
         addCancelButton(QStringLiteral("退出"), QStringLiteral("BitBtn2"));
         tl::ui::on_first_show(this, [this] { card_->setFocus(); });
     }
@@ -53,7 +54,7 @@ public:
 private:
     void say(const QString& text) { tl::ui::show_message(text, tl::ui::kTitleTip, tl::ui::Icon::Information, this); }
 
-    tl::docengine::GoodsDocumentWindow& opener_;
+    GoodsDocumentWindow& opener_;
     QLineEdit* card_ = nullptr;
 };
 
@@ -61,7 +62,7 @@ private:
 
 void register_card_reader(const CardReaderKind& kind) {
     tl::shell::register_window(kind.windowClass, [kind](QWidget* owner) -> QWidget* {
-        auto* opener = qobject_cast<tl::docengine::GoodsDocumentWindow*>(owner);
+        auto* opener = qobject_cast<GoodsDocumentWindow*>(owner);
         if (!opener) return nullptr;
         MemberCardReader reader(kind, *opener);
         reader.exec();
@@ -69,4 +70,4 @@ void register_card_reader(const CardReaderKind& kind) {
     });
 }
 
-}  // namespace tl::sales
+}  // namespace tl::docengine

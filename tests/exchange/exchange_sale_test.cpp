@@ -1,0 +1,158 @@
+// The exchange sale driven as the operator drives it: goods only from the lines that an
+// approved plan offers now, at the plan's price and points; the cash settlement that
+// approves it and then holds its approval.
+#include "doccash/cash_dialog.h"
+#include "exchange/exchange_fixture.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/data_grid.h"
+#include "shell/dm.h"
+#include "support/message_script_guard.h"
+#include "support/modal_dialog.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace tl::test {
+
+class ExchangeSale : public ExchangeTest {
+protected:
+    // Stock 10 of A1, a plan of A1 at 50 and 10 points, and a sale of two without tax
+    // (应收 100), saved; the status it left.
+    QString saveSaleOfTwo() {
+        stockIn("A1", 10, 5);
+        plan("A1", 50, 10, 0, 7, true);
+        openExchange();
+        choose("combox_tid", "销项无税");
+        addLine("A1", 2, 50);
+        return save();
+    }
+};
+
+// Plan: A1 at 50 and 10 points a unit. Three at 90 % with 13 % tax.
+TEST_P(ExchangeSale, APlanLineSellsAtThePlansPriceAndPoints) {
+    stockIn("A1", 10, 5);
+    plan("A1", 50, 10, 0, 7, true);
+    openExchange();
+    run("Action_rowadd");
+    typeAndEnter("h_code", "A1");
+    EXPECT_EQ(line(0, "jy_h_dj").toDouble(), 50);
+    EXPECT_EQ(line(0, "h_dj_zl").toDouble(), 50);
+    EXPECT_EQ(line(0, "fen").toDouble(), 10);
+    EXPECT_EQ(line(0, "hk_name"), "无");
+    setLine("jy_h_sl", 3);
+    setLine("zk_bl", 90);
+    enterIn("jy_h_dj");
+    const QList<std::pair<const char*, double>> expected = {{"h_je", 135},   {"zk_dj", 45},   {"zk_je", 15},
+                                                            {"t_dj", 50.85}, {"t_je", 17.55}, {"HT_je", 152.55},
+                                                            {"fen_kou", 30}, {"h_sl", 3}};
+    for (const auto& [field, value] : expected) EXPECT_NEAR(line(0, field).toDouble(), value, 1e-9) << field;
+    ASSERT_EQ(save(), "保存成功");
+    const QString dh = text("edit_dh");
+    EXPECT_TRUE(dh.startsWith("HC")) << dh.toStdString();
+    EXPECT_EQ(scalar("select fen_kou from h_huan_mx where dh=?", {dh}).toDouble(), 30);
+    EXPECT_EQ(scalar("select h_je from h_huan_mx where dh=?", {dh}).toDouble(), 135);
+}
+
+// A plan that is over, not yet begun, not approved or reversed offers nothing, nor does a
+// line not marked valid.
+TEST_P(ExchangeSale, GoodsOfNoCurrentApprovedPlanLineAreRefused) {
+    stockIn("A1", 10, 5);
+    const struct {
+        const char* name;
+        int from, to;
+        bool approved;
+        const char* change;
+    } cases[] = {
+        {"over", -10, -1, true, ""},
+        {"not begun", 1, 7, true, ""},
+        {"not approved", 0, 7, false, ""},
+        {"reversed", 0, 7, true, "update h_huan_set_zhu set bit_en=0"},
+        {"line not valid", 0, 7, true, "update h_huan_set_mx set bit_yx=0"},
+    };
+    openExchange();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("delete from h_huan_set_mx");
+        plan("A1", 50, 10, c.from, c.to, c.approved);
+        if (*c.change) exec(c.change);
+        run("Action_rowadd");
+        ScriptedMessages script;
+        typeAndEnter("h_code", "A1");
+        EXPECT_EQ(script.texts(), QStringList{"货品编码不存在，请重新录入！"});
+        EXPECT_TRUE(line(w->grid()->dataset()->recNo(), "h_name").isEmpty());
+        run("Action_rowdel");
+    }
+}
+
+// 应收 100: 收款金额 95 writes 5 off, 实收 120 gives 20 change; the sale is approved and
+// cannot be reversed while its settlement stands.
+TEST_P(ExchangeSale, SettledInCashItIsApprovedAndKeepsItsApproval) {
+    ASSERT_EQ(saveSaleOfTwo(), "保存成功");
+    with_modal<tl::doccash::CashDialog>([this] { run("ToolButton1"); },
+                                        [](tl::doccash::CashDialog& d) {
+                                            const auto edit = [&d](const char* name) {
+                                                return d.findChild<QLineEdit*>(name);
+                                            };
+                                            EXPECT_EQ(edit("Edit_ys_je")->text(), "100");
+                                            edit("Edit_fk_je")->selectAll();
+                                            QTest::keyClicks(edit("Edit_fk_je"), "95");
+                                            EXPECT_EQ(edit("Edit_zk_je")->text(), "5");
+                                            edit("Edit_shifukuan")->selectAll();
+                                            QTest::keyClicks(edit("Edit_shifukuan"), "120");
+                                            EXPECT_EQ(edit("Edit_zhaoling")->text(), "20");
+                                            ScriptedMessages script;
+                                            script.answer(true);
+                                            d.findChild<QPushButton*>("BitBtn1")->click();
+                                        });
+    EXPECT_EQ(w->doc_bit_en, 1);
+    EXPECT_EQ(stock("A1"), 8);
+    const QString dh = text("edit_dh");
+    EXPECT_EQ(scalar("select count(*) from jxc_xs_ss_mx where bit_xk=1 and yw_dh=?", {dh}).toInt(), 1);
+    EXPECT_EQ(scalar("select zhaoling from h_huan_zhu where dh=?", {dh}).toDouble(), 20);
+    EXPECT_EQ(scalar("select fen from va_h_jifen where caption=?", {kCustomer}).toDouble(), -20)
+        << "the member gave 2 x 10 points";
+    ScriptedMessages script;
+    run("tb_bit_shf");
+    EXPECT_EQ(script.texts(), QStringList{"本数据存在应收冲款中使用，请删除应付后才能操作。"});
+    EXPECT_EQ(w->doc_bit_en, 1);
+}
+
+// Approved, a sale is what the sales delivery and sales profit reports list under 换购,
+// at the cost its issue recorded.
+TEST_P(ExchangeSale, ApprovedSalesAreTheExchangeSourceOfTheSalesReports) {
+    ASSERT_EQ(saveSaleOfTwo(), "保存成功");
+    approve();
+    ASSERT_EQ(w->doc_bit_en, 1);
+    for (const char* table : {"jxc_xs_ckrep_set", "jxc_xs_lrrep_set"}) {
+        SCOPED_TRACE(table);
+        const QString sql = scalar(QString("select sqlstr_hg from %1 where rep='明细表'").arg(table)).toString();
+        tl::db::Dataset rows(tl::shell::DM->adoc_main);
+        rows.open(sql);
+        ASSERT_EQ(rows.recordCount(), 1);
+        EXPECT_EQ(rows.field("dh").asString(), text("edit_dh"));
+        EXPECT_EQ(rows.field("h_je").asDouble(), 100);
+        if (rows.fieldIndex("cb_je") >= 0) EXPECT_EQ(rows.field("cb_je").asDouble(), 10);
+    }
+}
+
+// A sale of a closed period is not settled: the dialog says why and nothing changes.
+TEST_P(ExchangeSale, TheCashDialogRefusesAClosedPeriod) {
+    ASSERT_EQ(saveSaleOfTwo(), "保存成功");
+    exec("update h_huan_zhu set bit_jz=1");
+    with_modal<tl::doccash::CashDialog>([this] { run("ToolButton1"); },
+                                        [](tl::doccash::CashDialog& d) {
+                                            ScriptedMessages script;
+                                            d.findChild<QPushButton*>("BitBtn1")->click();
+                                            EXPECT_EQ(script.texts(),
+                                                      QStringList{"本数据已经结帐，如要操作请进行反结帐。"});
+                                            d.reject();
+                                        });
+    EXPECT_EQ(scalar("select bit_en from h_huan_zhu").toInt(), 0);
+    EXPECT_EQ(scalar("select count(*) from jxc_xs_ss_mx").toInt(), 0);
+    EXPECT_EQ(stock("A1"), 10);
+}
+
+TL_ENGINES(ExchangeSale);
+
+}  // namespace tl::test
