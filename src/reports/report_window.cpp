@@ -242,7 +242,11 @@ QString ReportWindow::sqlColumn() const {
     return QStringLiteral("sqlstr");
 }
 
-QStringList ReportWindow::extraColumns() const { return kind_.sourceList.sqlColumns() + kind_.percentColumns; }
+QStringList ReportWindow::extraColumns() const {
+    QStringList columns = kind_.sourceList.sqlColumns() + kind_.percentColumns;
+    if (!kind_.datesSwitch.isEmpty()) columns << kind_.datesSwitch;
+    return columns;
+}
 
 void ReportWindow::resetDates() {
     if (!begin_) return;
@@ -297,7 +301,7 @@ std::optional<QString> ReportWindow::statement() const {
                              ? tl::reportengine::substitute_dates(definition_.sql, beginDate(), endDate())
                              : definition_.sql;
     try {
-        const QString condition = build_condition(kind_.conditionRules(), conditionValues(), literal);
+        const QString condition = build_condition(kind_.conditionRules(definition_), conditionValues(), literal);
         if (sourceList_) return sourcesStatement(condition, literal);
         return tl::reportengine::compose(kind_.composition, base, condition, definition_.groupstr) + kind_.orderTail;
     } catch (const ConditionError&) {
@@ -311,7 +315,7 @@ QString ReportWindow::sourcesStatement(const QString& condition, const tl::repor
     const tl::reportengine::SourceList& list = kind_.sourceList;
     tl::reportengine::ConditionValues unfiltered = conditionValues();
     unfiltered.texts.remove(list.combinedSkipsFilter);
-    const QString combinedCondition = build_condition(kind_.conditionRules(), unfiltered, literal);
+    const QString combinedCondition = build_condition(kind_.conditionRules(definition_), unfiltered, literal);
     return tl::reportengine::compose_union(
         list.columnsToRun(sourceList_->currentText(), definition_.rep), definition_.extra,
         [&](const QString& column) { return column == list.combinedColumn ? combinedCondition : condition; },

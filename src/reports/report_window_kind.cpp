@@ -8,13 +8,15 @@ using tl::reportengine::ConditionRules;
 
 tl::db::Dataset& ReportWindowKind::dataset() const { return tl::shell::module_dataset(query.module, query.name); }
 
-ConditionRules ReportWindowKind::conditionRules() const {
+ConditionRules ReportWindowKind::conditionRules(const tl::reportengine::ReportDefinition& definition) const {
+    const bool withDates = datesSwitch.isEmpty() || definition.extra.value(datesSwitch) == QLatin1String("1");
     ConditionRules rules;
-    rules.dateColumn = dateColumn;
+    rules.dateColumn = withDates ? dateColumn : QString();
     rules.categoryCode = categoryCode;
     rules.outletColumn = outletColumn;
     rules.ownColumns = customColumns;
-    for (const ReportFilter& f : filters) rules.textMatches << tl::reportengine::TextMatch{f.control, f.terms, f.picks};
+    for (const ReportFilter& f : filters)
+        if (withDates || !f.withDates) rules.textMatches << tl::reportengine::TextMatch{f.control, f.terms, f.picks};
     const tl::reportengine::FlagClause noInvoice = tl::reportengine::no_invoice_flag();
     if (customLabels.contains(noInvoice.label)) rules.flags << noInvoice;
     rules.customLabels = customLabels;

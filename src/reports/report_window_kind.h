@@ -36,6 +36,8 @@ struct ReportFilter {
     // itemsSql's two '?' are the start and the end of the date range (at 00:00:00 and at
     // 23:59:59), and the list is filled again whenever either date changes.
     bool itemsFollowDates = false;
+    // Left out with the date range when the type's row says so (ReportWindowKind::datesSwitch).
+    bool withDates = false;
 };
 
 // A check box captioned `label`: ticked, it adds `predicate`.
@@ -81,6 +83,9 @@ struct ReportWindowKind {
     QStringList percentColumns;
     tl::reportengine::Composition composition = tl::reportengine::Composition::Appended;
     bool substituteDates = false;  // the stored SQL holds qcrq, qmrq and | (substitution style)
+    // A definition column ("norq"): unless a type's row holds 1 there, its condition has
+    // no date range and none of the filters marked withDates. Empty: every type has them.
+    QString datesSwitch;
     // The columns the date range, the level and the outlet scope test; empty: the window
     // has no such control or condition.
     QString dateColumn = QStringLiteral("ZH.rq");
@@ -108,7 +113,8 @@ struct ReportWindowKind {
     // The report query itself; raises, naming it, when its module does not hold it.
     tl::db::Dataset& dataset() const;
     QString layoutDialog() const { return windowClass + "_set"; }
-    tl::reportengine::ConditionRules conditionRules() const;
+    // The rules of the condition of the type `definition` runs.
+    tl::reportengine::ConditionRules conditionRules(const tl::reportengine::ReportDefinition& definition) const;
 };
 
 // --- filters that many report windows share
