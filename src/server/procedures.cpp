@@ -20,6 +20,7 @@ void register_all(tl::db::ProcRegistry& r) {
     register_production(r);
     register_planning(r);
     register_assembly(r);
+    register_members(r);
     // the columns the opening stock stores its arguments in, checked before it runs
     r.storeArgumentsIn("jxc_kucun_csh_save", "jxc_kucun_csh");
 }

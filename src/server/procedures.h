@@ -14,6 +14,7 @@ void register_sizecolour(tl::db::ProcRegistry& r);
 void register_production(tl::db::ProcRegistry& r);
 void register_planning(tl::db::ProcRegistry& r);
 void register_assembly(tl::db::ProcRegistry& r);
+void register_members(tl::db::ProcRegistry& r);
 void register_all(tl::db::ProcRegistry& r);
 
 }  // namespace tl::server
