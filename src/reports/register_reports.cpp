@@ -2,6 +2,7 @@
 
 #include "reports/batch_cost_change.h"
 #include "reports/goods_reports.h"
+#include "reports/member_report.h"
 #include "reports/report_definition_editor.h"
 #include "reports/stock_document_reports.h"
 #include "reports/stock_reports.h"
@@ -15,6 +16,7 @@ void register_reports() {
     register_stock_reports();
     register_stock_document_reports();
     register_batch_cost_change();
+    register_member_report();
 }
 
 }  // namespace tl::reports

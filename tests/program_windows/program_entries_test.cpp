@@ -26,7 +26,7 @@ using tl::docengine::DocumentKind;
 // the list when its window is registered.
 const char* const kNotYetBuilt[] = {
     // members and wages
-    "Tfrm_h_chong Tfrm_h_huan_zhu Tfrm_h_jifen_set Tfrm_h_huan_set Tfrm_h_brith Tfrm_h_rep Tfrm_gz_set Tfrm_gz_rep",
+    "Tfrm_h_huan_zhu Tfrm_h_huan_set Tfrm_gz_set Tfrm_gz_rep",
     // POS
     "Tfrm_pos_set Tfrm_pos_jk_zhu Tfrm_pos_rep",
     // size and colour, S/N

@@ -4,6 +4,7 @@
 #include "platform/os/program_dir.h"
 #include "platform/ui/data_grid.h"
 #include "platform/db/connection.h"
+#include "members/dm_h.h"
 #include "purchasing/dm_jxc_cg.h"
 #include "warehouse/dm_jxc_kc.h"
 #include "reports/register_reports.h"
@@ -51,6 +52,7 @@ void ReportTest::SetUp() {
     new tl::purchasing::TDM_JXC_CG(tl::shell::DM);
     new tl::sales::TDM_JXC_XS(tl::shell::DM);
     new tl::warehouse::TDM_JXC_KC(tl::shell::DM);
+    new tl::members::TDM_H(tl::shell::DM);
     tl::shell::register_report_functions();
     tl::reports::register_reports();
     copy_report_files();
