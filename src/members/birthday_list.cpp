@@ -8,7 +8,6 @@
 #include "platform/ui/filter_panel.h"
 #include "shell/contexts.h"
 #include "shell/rights.h"
-#include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
 
 #include <QComboBox>
@@ -98,16 +97,13 @@ void Tfrm_h_brith::Action_selectExecute() {
         tail += QStringLiteral(" and (K.memo like ? or K.k_dizhi like ?)");
         params << containing(memo_->text()) << containing(memo_->text());
     }
-    const QString status = status_->currentText();
-    if (status == QStringLiteral("是") || status == QStringLiteral("否")) {
+    if (const QVariant status = yes_no_flag(status_->currentText()); !status.isNull()) {
         tail += QStringLiteral(" and K.bit_en =?");
-        params << (status == QStringLiteral("是") ? 1 : 0);
+        params << status;
     }
     const QString sql = checked_settings_query(kQueryFile, tail);
     open_read_only([&] { showRows(*DM_H->adoq_h_brith, sql, params); });
-    report()->setVariable(QStringLiteral("p_usercode"), tl::shell::cur_usercode);
-    report()->setVariable(QStringLiteral("p_username"), tl::shell::cur_username);
-    report()->setVariable(QStringLiteral("p_wd"), tl::shell::cur_wd);
+    set_signed_in_variables(*report());
 }
 
 void Tfrm_h_brith::Action_chongluExecute() {

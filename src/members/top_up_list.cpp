@@ -116,10 +116,9 @@ Tfrm_h_chong::Condition Tfrm_h_chong::condition() const {
         c.sql += QStringLiteral(" and (Zh.memo like ? or Zh.dh like ?)");
         c.params << containing(memo_->text()) << containing(memo_->text());
     }
-    const QString approved = approved_->currentText();
-    if (approved == QStringLiteral("是") || approved == QStringLiteral("否")) {
+    if (const QVariant approved = yes_no_flag(approved_->currentText()); !approved.isNull()) {
         c.sql += QStringLiteral(" and Zh.bit_en =?");
-        c.params << (approved == QStringLiteral("是") ? 1 : 0);
+        c.params << approved;
     }
     c.sql += QStringLiteral(" and W.code like ?");
     c.params << tl::shell::cur_wcode + '%';
@@ -132,9 +131,7 @@ void Tfrm_h_chong::Action_selectExecute() {
     open_read_only([&] { showRows(*DM_H->adoq_h_chong, sql, c.params); });
     report()->setVariable(QStringLiteral("begrq"), begin_->date().toString(kDay));
     report()->setVariable(QStringLiteral("endrq"), end_->date().toString(kDay));
-    report()->setVariable(QStringLiteral("p_usercode"), tl::shell::cur_usercode);
-    report()->setVariable(QStringLiteral("p_username"), tl::shell::cur_username);
-    report()->setVariable(QStringLiteral("p_wd"), tl::shell::cur_wd);
+    set_signed_in_variables(*report());
     followCurrentRow();
 }
 
