@@ -2,19 +2,21 @@
 
 #include "docservices/column_layout_dialog.h"
 #include "exchange/day_picker.h"
-#include "exchange/dm_h.h"
 #include "exchange/exchange_plan_window.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/first_show.h"
 #include "platform/xlsx/grid_export.h"
 #include "shell/contexts.h"
+#include "members/dm_h.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 
 namespace tl::exchange {
+
+using tl::members::DM_H;
 
 QPointer<Tfrm_h_huan_set_select> frm_h_huan_set_select;
 

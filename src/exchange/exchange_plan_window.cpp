@@ -4,7 +4,6 @@
 #include "docservices/column_layout_dialog.h"
 #include "docservices/column_layout_registry.h"
 #include "exchange/day_picker.h"
-#include "exchange/dm_h.h"
 #include "exchange/exchange_plan_list.h"
 #include "masterdata/browser/goods_picker.h"
 #include "masterdata/dm_zl.h"
@@ -30,6 +29,7 @@
 #include "shell/rights.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
+#include "members/dm_h.h"
 
 #include <QAbstractItemDelegate>
 #include <QAction>
@@ -40,6 +40,8 @@
 #include <QLineEdit>
 
 namespace tl::exchange {
+
+using tl::members::DM_H;
 
 QPointer<Tfrm_h_huan_set> frm_h_huan_set;
 

@@ -5,12 +5,14 @@
 #include "docengine/registered_document_kinds.h"
 #include "doclist/document_lists.h"
 #include "docservices/column_layout_registry.h"
-#include "exchange/dm_h.h"
 #include "exchange/exchange_sale_kind.h"
 #include "shell/window_openers.h"
 #include "sizecolour/size_colour_dialog.h"
+#include "members/dm_h.h"
 
 namespace tl::exchange {
+
+using tl::members::DM_H;
 
 QPointer<Tfrm_h_huan_zhu> frm_h_huan_zhu;
 

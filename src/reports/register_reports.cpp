@@ -4,6 +4,7 @@
 #include "reports/commission_pos_reports.h"
 #include "reports/dm_xlh.h"
 #include "reports/goods_reports.h"
+#include "reports/member_report.h"
 #include "reports/money_reports.h"
 #include "reports/other_inout_report.h"
 #include "reports/production_reports.h"
@@ -33,6 +34,7 @@ void register_reports() {
     register_serial_reports();
     register_size_colour_reports();
     register_commission_pos_reports();
+    register_member_report();
 }
 
 }  // namespace tl::reports

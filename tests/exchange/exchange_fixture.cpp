@@ -1,11 +1,11 @@
 #include "exchange/exchange_fixture.h"
 
-#include "exchange/dm_h.h"
 #include "exchange/register_exchange.h"
 #include "shell/dm.h"
 #include "shell/sign_in_context.h"
 #include "support/named_values.h"
 #include "support/shipped_files.h"
+#include "members/dm_h.h"
 
 #include <QDate>
 
@@ -14,7 +14,7 @@ namespace tl::test {
 void ExchangeTest::SetUp() {
     DeliveryWindowTest::SetUp();
     if (IsSkipped()) return;
-    new tl::exchange::TDM_H(tl::shell::DM);
+    new tl::members::TDM_H(tl::shell::DM);
     tl::exchange::register_exchange();
     for (const char* file : {"rep/H换购开单.frf", "set/h_huan_zhu.ini", "set/h_huan_set.ini"})
         copy_beside_program(file);
@@ -23,7 +23,7 @@ void ExchangeTest::SetUp() {
 
 void ExchangeTest::TearDown() {
     closeWindow();
-    delete tl::exchange::DM_H;
+    delete tl::members::DM_H;
     DeliveryWindowTest::TearDown();
 }
 

@@ -1,7 +1,6 @@
 // What the client names by class or file must exist: every window class the main menu
-// names is registered (or is one of the few whose issue has not come yet), and every
-// registered goods-document kind has its list, its column layout, its template and its
-// formula editor, under the names the kind gives them.
+// names is registered, and every registered goods-document kind has its list, its column
+// layout, its template and its formula editor, under the names the kind gives them.
 #include "client/register_client.h"
 #include "docengine/registered_document_kinds.h"
 #include "docservices/column_layout_registry.h"
@@ -14,27 +13,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <gtest/gtest.h>
 
 namespace tl::test {
 namespace {
 
 using tl::docengine::DocumentKind;
-
-// Window classes the menu names whose windows later issues build, by issue; each leaves
-// the list when its window is registered.
-const char* const kNotYetBuilt[] = {
-    // members and wages
-    "Tfrm_h_chong Tfrm_h_jifen_set Tfrm_h_brith Tfrm_h_rep",
-};
-
-QSet<QString> not_yet_built() {
-    QSet<QString> classes;
-    for (const char* group : kNotYetBuilt)
-        for (const QString& c : QString::fromLatin1(group).split(' ')) classes << c;
-    return classes;
-}
 
 class ProgramEntries : public ::testing::Test {
 protected:
@@ -47,20 +31,15 @@ protected:
 
 bool shipped(const QString& relative) { return QFile::exists(QCoreApplication::applicationDirPath() + "/" + relative); }
 
-TEST_F(ProgramEntries, EveryWindowClassOfTheMenuIsRegisteredOrYetToCome) {
-    const QSet<QString> toCome = not_yet_built();
-    QStringList missing, builtMeanwhile;
+TEST_F(ProgramEntries, EveryWindowClassOfTheMenuIsRegistered) {
+    QStringList missing;
     for (const tl::shell::MenuEntry& e : tl::shell::main_menu_entries()) {
         const QString target = QString::fromLatin1(e.target ? e.target : "");
         // the main window's own commands: a name of its own, or the about box it shows itself
         if (!target.startsWith("Tfrm_") || target == "Tfrm_abort") continue;
-        const bool registered = tl::shell::window_registered(target);
-        if (!registered && !toCome.contains(target)) missing << target;
-        if (registered && toCome.contains(target)) builtMeanwhile << target;
+        if (!tl::shell::window_registered(target)) missing << target;
     }
     EXPECT_TRUE(missing.isEmpty()) << "named by the menu, registered nowhere: " << missing.join(' ').toStdString();
-    EXPECT_TRUE(builtMeanwhile.isEmpty())
-        << "registered now, still listed as to come: " << builtMeanwhile.join(' ').toStdString();
 }
 
 TEST_F(ProgramEntries, EveryDocumentKindHasItsListLayoutTemplateAndFormulas) {

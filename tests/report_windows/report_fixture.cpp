@@ -5,11 +5,12 @@
 #include "platform/os/program_dir.h"
 #include "platform/ui/data_grid.h"
 #include "platform/db/connection.h"
+#include "members/dm_h.h"
 #include "money/dm_a.h"
-#include "production/dm_jxc_ly.h"
-#include "production/dm_shengchan.h"
 #include "pos/dm_gz.h"
 #include "pos/dm_pos.h"
+#include "production/dm_jxc_ly.h"
+#include "production/dm_shengchan.h"
 #include "purchasing/dm_jxc_cg.h"
 #include "warehouse/dm_jxc_kc.h"
 #include "warehouse/dm_jxc_qtchuru.h"
@@ -60,15 +61,16 @@ void ReportTest::SetUp() {
     new tl::purchasing::TDM_JXC_CG(tl::shell::DM);
     new tl::sales::TDM_JXC_XS(tl::shell::DM);
     new tl::warehouse::TDM_JXC_KC(tl::shell::DM);
+    new tl::assembly::TDM_JXC_ZUCHAI(tl::shell::DM);
+    new tl::members::TDM_H(tl::shell::DM);
     new tl::money::TDM_A(tl::shell::DM);
-    new tl::warehouse::TDM_JXC_QTCHURU(tl::shell::DM);
+    new tl::pos::TDM_GZ(tl::shell::DM);
+    new tl::pos::TDM_POS(tl::shell::DM);
     new tl::production::TDM_JXC_LY(tl::shell::DM);
     new tl::production::TDM_SHENGCHAN(tl::shell::DM);
-    new tl::assembly::TDM_JXC_ZUCHAI(tl::shell::DM);
-    new tl::sizecolour::TDM_CC(tl::shell::DM);
     new tl::reports::TDM_XLH(tl::shell::DM);
-    new tl::pos::TDM_POS(tl::shell::DM);
-    new tl::pos::TDM_GZ(tl::shell::DM);
+    new tl::sizecolour::TDM_CC(tl::shell::DM);
+    new tl::warehouse::TDM_JXC_QTCHURU(tl::shell::DM);
     tl::shell::register_report_functions();
     tl::reports::register_reports();
     copy_report_files();

@@ -6,6 +6,7 @@
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
+#include "shell/dm.h"
 #include "shell/references.h"
 
 #include <QShowEvent>
@@ -89,7 +90,8 @@ void DictionaryWindow::askBeforeDelete(qint64 id) {
 void DictionaryWindow::Action_bit_enExecute() {
     tl::db::Dataset& rows = query();
     if (!rows.isOpen() || rows.recNo() < 0) return;
-    if (tl::shell::toggle_enabled(rows, kind_.table)) Action_activeExecute();
+    const QString name = kind_.rowName ? kind_.rowName(rows) : QString();
+    if (tl::ui::toggle_enabled(rows, kind_.table, *tl::shell::DM->adoq_pub, name)) Action_activeExecute();
 }
 
 }  // namespace tl::masterdata

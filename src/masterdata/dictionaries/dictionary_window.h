@@ -35,6 +35,8 @@ struct DictionaryKind {
     QString sql;
     QVector<tl::ui::GridColumn> columns;
     QVector<DictionaryAction> extraActions;
+    // What 状态's question calls the current row; empty: its `name`.
+    std::function<QString(const tl::db::Dataset&)> rowName;
     // 删除: the row that may never go (empty: none), and the rows that go with a row.
     QString systemRowText = kSystemRowText;
     QVector<OwnedRows> ownedRows;

@@ -111,11 +111,11 @@ bool grid_enter_key(DataGrid& grid, int key) {
     return true;
 }
 
-bool toggle_enabled(db::Dataset& query, const QString& table, db::Dataset& scratch) {
+bool toggle_enabled(db::Dataset& query, const QString& table, db::Dataset& scratch, const QString& name) {
     const qint64 autoid = query.field("autoid").asLargeInt();
-    const QString name = query.field("name").asString();
+    const QString shown = name.isEmpty() ? query.field("name").asString() : name;
     const bool enable = query.field("bit_en").asString() != "1";
-    const QString question = (enable ? QStringLiteral("确定要使用:") : QStringLiteral("确定要停用:")) + name + "吗?";
+    const QString question = (enable ? QStringLiteral("确定要使用:") : QStringLiteral("确定要停用:")) + shown + "吗?";
     if (!ask_yes_no(question, kTitleTipInfo)) return false;
     try {
         scratch.execSql("update " + table + " set bit_en=? where autoid=?", {enable ? 1 : 0, autoid});

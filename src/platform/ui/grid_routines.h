@@ -44,6 +44,7 @@ bool grid_post(DataGrid& grid);
 bool grid_enter_key(DataGrid& grid, int key);
 
 // Asks, then flips `bit_en` of the query's current record in `table`; true when set.
-bool toggle_enabled(db::Dataset& query, const QString& table, db::Dataset& scratch);
+// The question names the record by `name`, or by its field `name` when none is given.
+bool toggle_enabled(db::Dataset& query, const QString& table, db::Dataset& scratch, const QString& name = {});
 
 }  // namespace tl::ui

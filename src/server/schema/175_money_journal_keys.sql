@@ -3,7 +3,7 @@
 -- What adds up movements (the account balances) reads the keys and joins names to the few
 -- sums; reading the names of every movement first cost more than the sums themselves. The
 -- movements are those va_rijirep held before; a kind that moves money joins
--- va_rijirep_zh. Bank transfers have no settlement method: their fsname stays ''.
+-- va_rijirep_zh. Bank transfers and top-ups have no settlement method: their fsname stays ''.
 drop view va_rijirep;
 create view va_rijirep_zh as
 select Z.autoid zhid, coalesce(Z.qc_rq, '2000-01-01 00:00:00') rq, '' dh, '期初金额' yw_kind, '' zhaiyao,
@@ -57,9 +57,14 @@ select ZH.zhid, ZH.rq, ZH.dh, '其他款项', ZH.zhaiyao,
 union all
 select M.zhid, ZH.rq, ZH.dh, 'POS交款', ZH.zhaiyao, M.je, 0, M.fsid, ZH.wid
   from pos_jk_mx M join pos_jk_zhu ZH on ZH.dh = M.dh
- where ZH.bit_en = 1;
+ where ZH.bit_en = 1
+union all
+select ZH.zhid, ZH.rq, ZH.dh, '储值卡充值', ZH.memo,
+       case when ZH.je > 0 then ZH.je else 0 end, case when ZH.je < 0 then -ZH.je else 0 end, null, ZH.wid
+  from h_chong ZH join zl_zhanghu Z on Z.autoid = ZH.zhid
+ where ZH.bit_en = 1 and ZH.je <> 0;
 create view va_rijirep as
 select J.zhid, Z.name zhname, J.rq, J.dh, J.yw_kind, J.zhaiyao, J.je_r, J.je_c,
-       case when J.yw_kind in ('期初金额', '现金银行') then '' else F.name end fsname, W.code wcode, W.name wname
+       case when J.yw_kind in ('期初金额', '现金银行', '储值卡充值') then '' else F.name end fsname, W.code wcode, W.name wname
   from va_rijirep_zh J join zl_zhanghu Z on Z.autoid = J.zhid
   left join zl_fangshi F on F.autoid = J.fsid left join csys_wd W on W.autoid = J.wid;

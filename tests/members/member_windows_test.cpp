@@ -1,0 +1,196 @@
+// The member windows driven offscreen by objectName, as their menu items open them: the
+// points rules, the top-up list and its entry dialog, the birthday list, and the guard on
+// the base queries an installation keeps in its settings files.
+#include "members/birthday_list.h"
+#include "members/members_fixture.h"
+#include "members/points_rules_window.h"
+#include "members/top_up_dialog.h"
+#include "platform/db/dataset.h"
+#include "platform/db/read_only_query.h"
+#include "platform/ui/data_grid.h"
+#include "support/message_script_guard.h"
+#include "support/modal_dialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+namespace tl::test {
+namespace {
+
+class MemberWindows : public MembersTest {
+protected:
+    static tl::db::Dataset& rows(QWidget* w) { return *w->findChild<tl::ui::DataGrid*>("DBGridEh1")->dataset(); }
+    static QStringList column(QWidget* w, const char* field) {
+        QStringList values;
+        for (int r = 0; r < rows(w).recordCount(); ++r) values << rows(w).value(r, field).toString();
+        return values;
+    }
+    // Finds the member by mobile in the entry dialog and takes it, as Enter twice does.
+    static void pickMemberByMobile(tl::members::Tfrm_h_chong_mx& entry) {
+        QTest::keyClicks(control(&entry, "Edit_lr"), "0001111");
+        QTest::keyClick(control(&entry, "Edit_lr"), Qt::Key_Return);
+        QTest::keyClick(entry.findChild<tl::ui::DataGrid*>("dbgrid_tishi"), Qt::Key_Return);
+    }
+};
+
+// The table has no name column: the question names a rule by its amount and points.
+TEST_P(MemberWindows, PointsRulesAskAboutARuleByItsAmountAndPoints) {
+    exec("insert into h_jifen_set (je, fen, bit_en) values (1, 0, 1)");  // the system row
+    exec("insert into h_jifen_set (je, fen, memo, bit_en) values (100, 10, '会员日', 1)");
+    QWidget* w = open("Tfrm_h_jifen_set");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), "frm_h_jifen_set");
+    ASSERT_EQ(rows(w).recordCount(), 2);
+    EXPECT_EQ(column(w, "bit_name"), (QStringList{"使用", "使用"}));
+
+    ASSERT_TRUE(rows(w).locate("memo", "会员日"));
+    ScriptedMessages script;
+    script.answer(true);
+    trigger(w, "Action_bit_en");
+    EXPECT_EQ(script.texts(), (QStringList{"确定要停用:每100元积10分吗?", "设置成功！"}));
+    EXPECT_EQ(scalar("select bit_en from h_jifen_set where memo='会员日'").toInt(), 0);
+
+    script.clear();
+    ASSERT_TRUE(rows(w).locate("autoid", 1));
+    trigger(w, "Action_del");
+    EXPECT_EQ(script.texts(), QStringList{"本数据是系统数据，不能删除！"});
+    EXPECT_EQ(scalar("select count(*) from h_jifen_set").toInt(), 2);
+}
+
+// A refused top-up takes no number; a valid one is numbered when saved and, approved,
+// counts for the member.
+TEST_P(MemberWindows, ATopUpIsNumberedOnlyOnceItsChecksPass) {
+    QWidget* list = open("Tfrm_h_chong");
+    ASSERT_NE(list, nullptr);
+    ScriptedMessages script;
+    with_modal<tl::members::Tfrm_h_chong_mx>(
+        [&] { trigger(list, "Action_add"); },
+        [&](tl::members::Tfrm_h_chong_mx& entry) {
+            pickMemberByMobile(entry);
+            EXPECT_EQ(control(&entry, "Edit_h_code")->text(), "VIP001");
+            control(&entry, "Edit_fen")->setText("abc");
+            control(&entry, "Edit_je")->setText("300");
+            click(&entry, "btn_save");
+            EXPECT_EQ(control<QLabel>(&entry, "lb_err")->text(), "积分不是数值格式");
+            EXPECT_TRUE(control(&entry, "Edit_dh")->text().isEmpty());
+            EXPECT_EQ(scalar("select count(*) from h_chong").toInt(), 0);
+
+            control(&entry, "Edit_fen")->setText("50");
+            control<QComboBox>(&entry, "combox_zhid")->setCurrentText("现金");
+            click(&entry, "btn_save");
+            const QString dh = control(&entry, "Edit_dh")->text();
+            EXPECT_EQ(dh, "HC" + QDate::currentDate().toString("yyyyMMdd") + "0001") << "the refusal used no number";
+            click(&entry, "btn_en");
+            EXPECT_EQ(control<QLabel>(&entry, "lb_err")->text(), "审核成功");
+            EXPECT_FALSE(entry.findChild<QPushButton*>("btn_save")->isEnabled());
+            EXPECT_FALSE(entry.findChild<QPushButton*>("btn_en")->isEnabled());
+        });
+    EXPECT_EQ(script.texts(), (QStringList{"保存成功！", "审核成功！"}));
+    EXPECT_EQ(points(), 50);
+    EXPECT_EQ(balance(cash), 300);
+    EXPECT_EQ(column(list, "bit_name"), QStringList{"是"}) << "the list shows the top-up as approved";
+}
+
+TEST_P(MemberWindows, TheTopUpListDeletesAndReversesOnlyWhatItMay) {
+    const QString approved = topUp(5, 5, cash);
+    call("h_chong_en", approved);
+    const QString open_ = topUp(7, 7, cash);
+    exec("update h_chong set rq=?", {QDate::currentDate().toString("yyyy-MM-dd") + " 10:00:00"});
+    QWidget* list = open("Tfrm_h_chong");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(column(list, "dh").size(), 2);
+    control<QComboBox>(list, "combox_bit_en")->setEditText("是");
+    trigger(list, "Action_select");
+    EXPECT_EQ(column(list, "dh"), QStringList{approved});
+
+    ScriptedMessages script;
+    trigger(list, "Action_del");
+    EXPECT_EQ(script.texts(), QStringList{"本单是审核过的数据，请反审核后才能删除。"});
+    script.clear();
+    script.answer(true);
+    trigger(list, "Action_bit_shf");
+    EXPECT_EQ(script.texts(), (QStringList{"真的反要审核吗？请确认数据是否正确", "反审核成功。"}));
+    EXPECT_EQ(points(), 0);
+
+    trigger(list, "Action_chonglu");
+    trigger(list, "Action_select");
+    control(list, "Edit_memo")->setText(open_.right(4));
+    trigger(list, "Action_select");
+    EXPECT_EQ(column(list, "dh"), QStringList{open_});
+    script.clear();
+    script.answer(true);
+    trigger(list, "Action_del");
+    EXPECT_EQ(scalar("select count(*) from h_chong where dh=?", {open_}).toInt(), 0);
+}
+
+// Card holders whose birthday comes within the days are listed; a days text that is not
+// a number looks 30 days ahead, and 重录 keeps the days.
+TEST_P(MemberWindows, BirthdaysListCardHoldersWithinTheDays) {
+    exec("insert into zl_qy_kehu (K_code, K_name, qyid, K_shouji, h_brith) values ('K02', '无卡', 2, '139', ?)",
+         {birthday.toString("yyyy-MM-dd") + " 00:00:00"});
+    exec("insert into zl_qy_kehu (K_code, K_name, qyid, H_code, h_brith) values ('K03', '远', 2, 'VIP003', ?)",
+         {QDate::currentDate().addYears(-20).addDays(20).toString("yyyy-MM-dd") + " 00:00:00"});
+    QWidget* w = open("Tfrm_h_brith");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(control(w, "Edit_ts")->text(), "5");
+    EXPECT_EQ(column(w, "h_code"), QStringList{"VIP001"});
+
+    control(w, "Edit_ts")->setText("abc");
+    trigger(w, "Action_select");
+    QStringList within30 = column(w, "h_code");
+    within30.sort();
+    EXPECT_EQ(within30, (QStringList{"VIP001", "VIP003"}));
+
+    control(w, "Edit_h_code")->setText("VIP003");
+    trigger(w, "Action_select");
+    EXPECT_EQ(column(w, "h_code"), QStringList{"VIP003"});
+    trigger(w, "Action_chonglu");
+    EXPECT_EQ(control(w, "Edit_ts")->text(), "abc");
+    EXPECT_TRUE(control(w, "Edit_h_code")->text().isEmpty());
+}
+
+// A settings file's query runs only as one select; anything else is refused, changes
+// nothing, and the rows shown stay.
+TEST_P(MemberWindows, ASettingsFileQueryRunsOnlyAsOneSelect) {
+    QWidget* w = open("Tfrm_h_brith");
+    ASSERT_NE(w, nullptr);
+    const int customers = scalar("select count(*) from zl_qy_kehu").toInt();
+    const QString refusal = "set\\h_brith.ini 中 [sql] 的查询必须是一条只读的 select 语句，已拒绝执行。";
+    for (const char* sql :
+         {"delete from zl_qy_kehu where 1=1 or 1 >", "select 1 from zl_qy_kehu; delete from zl_qy_kehu where 1 >",
+          "update zl_qy_kehu set memo='x' where 1 >", ""}) {
+        writeBaseQuery("h_brith.ini", QString::fromUtf8(sql));
+        ScriptedMessages script;
+        trigger(w, "Action_select");
+        EXPECT_EQ(script.texts(), QStringList{refusal}) << sql;
+    }
+    EXPECT_EQ(scalar("select count(*) from zl_qy_kehu").toInt(), customers);
+    EXPECT_EQ(column(w, "h_code"), QStringList{"VIP001"}) << "the rows shown stay";
+}
+
+TEST(SingleSelect, TellsOneReadingStatementFromAnythingElse) {
+    const std::pair<const char*, bool> cases[] = {
+        {"select 1", true},
+        {"  -- the installation's query\n SELECT a from t where x = ';'", true},
+        {"/* note */ select 1", true},
+        {"select 1;", true},
+        {"select 1; select 2", false},
+        {"select 1; delete from t", false},
+        {"delete from t", false},
+        {"with d as (delete from t returning *) select * from d", false},
+        {"", false},
+    };
+    for (const auto& [sql, single] : cases) EXPECT_EQ(tl::db::is_single_select(sql), single) << sql;
+}
+
+// Even a select whose function writes is stopped by the read transaction.
+TEST_P(MemberWindows, TheReadTransactionRefusesAnyWrite) {
+    EXPECT_THROW(tl::db::run_read_only(conn(), [] { conn().exec("update zl_qy_kehu set memo='x'"); }), tl::db::DbError);
+    EXPECT_TRUE(scalar("select memo from zl_qy_kehu where K_code='K01'").isNull());
+}
+
+TL_ENGINES(MemberWindows);
+
+}  // namespace
+}  // namespace tl::test

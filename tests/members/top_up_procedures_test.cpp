@@ -1,0 +1,104 @@
+// The member top-up's procedures: a top-up counts for the member and the account only
+// while it is approved, numbers stay unique with many clients at once, and a top-up
+// changes only in the state its procedure needs.
+#include "members/members_fixture.h"
+#include "platform/db/connection.h"
+#include "platform/db/procedures.h"
+#include "shell/sign_in_context.h"
+#include "support/concurrent_clients.h"
+
+#include <QSet>
+
+namespace tl::test {
+namespace {
+
+class TopUpProcedures : public MembersTest {};
+
+TEST_P(TopUpProcedures, ApprovalMovesTheMembersPointsAndMoneyAndReversalTakesThemBack) {
+    const QString dh = topUp(120, 500, cash);
+    EXPECT_TRUE(dh.startsWith("HC20260310")) << dh.toStdString();
+    EXPECT_EQ(points(), 0);
+    EXPECT_EQ(balance(cash), 0);
+
+    call("h_chong_en", dh);
+    EXPECT_EQ(points(), 120);
+    EXPECT_EQ(storedValue(), 500);
+    EXPECT_EQ(balance(cash), 500);
+    EXPECT_EQ(scalar("select yw_kind from va_rijirep where dh=?", {dh}).toString(), "储值卡充值");
+
+    call("h_chong_en_f", dh);
+    EXPECT_EQ(points(), 0);
+    EXPECT_EQ(storedValue(), 0);
+    EXPECT_EQ(balance(cash), 0);
+}
+
+// Without an account the money stays on the card and moves no account.
+TEST_P(TopUpProcedures, ATopUpWithoutAnAccountMovesNoAccount) {
+    call("h_chong_en", topUp(0, 80, 0));
+    EXPECT_EQ(storedValue(), 80);
+    EXPECT_EQ(scalar("select count(*) from va_rijirep where yw_kind='储值卡充值'").toInt(), 0);
+}
+
+TEST_P(TopUpProcedures, EachChangeNeedsItsApprovalState) {
+    const QString dh = topUp(10, 10, cash);
+    EXPECT_THROW(call("h_chong_en_f", dh), tl::db::DbError) << "not approved yet";
+    call("h_chong_en", dh);
+    struct Refused {
+        const char* procedure;
+        const char* reason;
+    };
+    for (const Refused& r : {Refused{"h_chong_en", "单据已审核。"}, Refused{"h_chong_del", "已审核单据,无法删除"}}) {
+        try {
+            call(r.procedure, dh);
+            ADD_FAILURE() << r.procedure << " was not refused";
+        } catch (const tl::db::DbError& e) {
+            EXPECT_TRUE(e.text().contains(QString::fromUtf8(r.reason))) << e.text().toStdString();
+        }
+    }
+    EXPECT_THROW(tl::db::call(conn(), "h_chong_save",
+                              {dh, "2026-03-10 09:00:00", member, 1, 1, tl::shell::cur_wid, tl::shell::cur_uid, "", 0}),
+                 tl::db::DbError);
+    EXPECT_EQ(points(), 10) << "the refused save changed nothing";
+    call("h_chong_en_f", dh);
+    call("h_chong_del", dh);
+    EXPECT_EQ(scalar("select count(*) from h_chong").toInt(), 0);
+}
+
+// Values the server would store wrongly never reach the table.
+TEST_P(TopUpProcedures, RefusesWhatItCannotStore) {
+    const QString dh = topUp(0, 0, cash);
+    const QVariantList badSaves[] = {
+        {dh, "2026-03-10 09:00:00", member, "abc", 1, tl::shell::cur_wid, tl::shell::cur_uid, "", 0},
+        {dh, "2026-03-10 09:00:00", member + 99, 1, 1, tl::shell::cur_wid, tl::shell::cur_uid, "", 0},
+        {dh, "2026-03-10 09:00:00", member, 1, 1, tl::shell::cur_wid, tl::shell::cur_uid, "", 999},
+        {dh, "no date", member, 1, 1, tl::shell::cur_wid, tl::shell::cur_uid, "", 0},
+    };
+    for (const QVariantList& args : badSaves)
+        EXPECT_THROW(tl::db::call(conn(), "h_chong_save", args), tl::db::DbError)
+            << args.value(3).toString().toStdString();
+    EXPECT_EQ(scalar("select fen + je from h_chong where dh=?", {dh}).toDouble(), 0);
+}
+
+TEST_P(TopUpProcedures, ClientsNumberingAtOnceGetDistinctNumbers) {
+    tl::db::ConnectionSettings s = server;
+    s.database = dbName;
+    const int clients = 6;
+    const int each = 5;
+    const QString wid = tl::shell::cur_wid, uid = tl::shell::cur_uid;
+    const QStringList errors = run_concurrent_clients(s, clients, [&](tl::db::Connection& c, int) {
+        for (int i = 0; i < each; ++i)
+            tl::db::in_transaction(c, [&] {
+                const QString dh = tl::db::call(c, "h_chong_dh", {member, "2026-03-10 09:00:00", wid, uid, "HC"})
+                                       .output("dh")
+                                       .toString();
+                tl::db::call(c, "h_chong_save", {dh, "2026-03-10 09:00:00", member, 1, 1, wid, uid, "", 0});
+            });
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(scalar("select count(distinct dh) from h_chong").toInt(), clients * each);
+}
+
+TL_ENGINES(TopUpProcedures);
+
+}  // namespace
+}  // namespace tl::test
