@@ -17,8 +17,9 @@ const QString kOutletCode = QStringLiteral("1001");
 
 QString window_statement(db::Connection& c, const tl::reports::ReportWindowKind& kind, const QString& rep,
                          const QDate& today) {
-    const auto d = engine::read_definition(c, kind.definitions, rep, QStringLiteral("sqlstr"),
-                                           kind.sourceList.sqlColumns() + kind.percentColumns);
+    const auto d = kind.fixedDefinition ? kind.fixedDefinition
+                                        : engine::read_definition(c, kind.definitions, rep, QStringLiteral("sqlstr"),
+                                                                  kind.extraColumns());
     if (!d) throw db::DbError("no definition " + rep + " for " + kind.windowClass);
     const QDate begin = kind.monthDates ? QDate(today.year(), today.month(), 1) : today;
     const QDate end = kind.monthDates ? begin.addMonths(1).addDays(-1) : today;
@@ -26,22 +27,25 @@ QString window_statement(db::Connection& c, const tl::reports::ReportWindowKind&
     values.begin = begin;
     values.end = end;
     values.outletCode = kOutletCode;
-    const QString condition =
-        build_condition(kind.conditionRules(), values, engine::SqlLiteral(c.engine() == db::Engine::Postgres));
+    const QString condition = build_condition(kind.conditionRules(kind.datesApply(*d)), values,
+                                              engine::SqlLiteral(c.engine() == db::Engine::Postgres));
     if (!kind.sourceList.isEmpty())
-        return engine::compose_union(kind.sourceList.columnsToRun({}, d->rep), d->extra,
-                                     [&](const QString&) { return condition; }, d->groupstr);
-    const QString base = kind.substituteDates ? engine::substitute_dates(d->sql, begin, end) : d->sql;
+        return engine::compose_union(
+            kind.sourceList.columnsToRun({}, d->rep), d->extra, [&](const QString&) { return condition; }, d->groupstr);
+    QString base = kind.substituteDates ? engine::substitute_dates(d->sql, begin, end) : d->sql;
+    if (kind.levelInSql) base = engine::substitute_level(base, {});
     return engine::compose(kind.composition, base, condition, d->groupstr) + kind.orderTail;
 }
 
 // The tables of the account set that hold report types (a rep, its SQL and grouping tail).
 QStringList definition_tables(db::Connection& c) {
     const QString sql = c.engine() == db::Engine::Postgres
-                            ? QStringLiteral("select table_name from information_schema.columns where table_schema = "
-                                             "current_schema() and column_name = 'groupstr' order by 1")
-                            : QStringLiteral("select m.name from sqlite_master m join pragma_table_info(m.name) p "
-                                             "where m.type = 'table' and p.name = 'groupstr' order by 1");
+                            ? QStringLiteral(
+                                  "select table_name from information_schema.columns where table_schema = "
+                                  "current_schema() and column_name = 'groupstr' order by 1")
+                            : QStringLiteral(
+                                  "select m.name from sqlite_master m join pragma_table_info(m.name) p "
+                                  "where m.type = 'table' and p.name = 'groupstr' order by 1");
     QStringList tables;
     for (const QVariantList& row : c.select(sql).rows) tables << row[0].toString().toLower();
     return tables;
@@ -53,9 +57,25 @@ std::vector<ReportStatement> report_statements(db::Connection& c, const QDate& t
     std::vector<ReportStatement> statements;
     QSet<QString> read;
     for (const tl::reports::ReportWindowKind* kind : tl::reports::registered_report_kinds()) {
+        // a window whose rows a procedure gives has no statement of its own
+        if (!kind->procedure.isEmpty()) continue;
+        if (kind->fixedDefinition) {
+            statements.push_back({kind->caption, window_statement(c, *kind, {}, today)});
+            continue;
+        }
         read << kind->definitions.table.toLower();
-        for (const QString& rep : engine::report_types(c, kind->definitions))
-            statements.push_back({kind->caption + ' ' + rep, window_statement(c, *kind, rep, today)});
+        // the types the window offers: its one type, or those of each kind it chooses from
+        const QStringList kinds =
+            kind->kindChooser.isEmpty() ? QStringList{kind->definitions.kindValue} : kind->kindChooser.items;
+        for (const QString& kindValue : kinds) {
+            tl::reports::ReportWindowKind offered = *kind;
+            offered.definitions.kindValue = kindValue;
+            const QStringList types =
+                kind->fixedType ? QStringList{kind->defaultType} : engine::report_types(c, offered.definitions);
+            for (const QString& rep : types)
+                statements.push_back(
+                    {kind->caption + ' ' + kindValue + ' ' + rep, window_statement(c, offered, rep, today)});
+        }
     }
     for (const QString& table : definition_tables(c)) {
         if (read.contains(table)) continue;

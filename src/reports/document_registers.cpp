@@ -81,7 +81,9 @@ const ReportWindowKind& purchase_register() {
 const ReportWindowKind& sales_register() {
     static const ReportWindowKind k = document_register(
         "Tfrm_jxc_xs_zhu_rep", "销售单据表", {"DM_JXC_XS", "adoq_jxc_xs_zhu_rep"},
-        register_statement({{"jxc_xs_ck_zhu", "jxc_xs_ck_mx", false}, {"jxc_xs_th_zhu", "jxc_xs_th_mx", true}},
+        register_statement({{"jxc_xs_ck_zhu", "jxc_xs_ck_mx", false},
+                            {"h_huan_zhu", "h_huan_mx", false},
+                            {"jxc_xs_th_zhu", "jxc_xs_th_mx", true}},
                            "zl_qy_kehu"),
         "JXC_XS_ZHU_REP.frf", "jxc_xs_ck_select.ini",
         {{"Edit_dh", "单据编号：", {"ZH.dh"}},

@@ -174,9 +174,8 @@ tl::reportengine::DefinitionSource ReportWindow::definitions() const {
 
 void ReportWindow::fillTypes() {
     type_->clear();
-    type_->addItems(kind_.fixedDefinition
-                        ? QStringList{kind_.fixedDefinition->rep}
-                        : tl::reportengine::report_types(*tl::shell::DM->adoc_main, definitions()));
+    type_->addItems(kind_.fixedDefinition ? QStringList{kind_.fixedDefinition->rep}
+                                          : tl::reportengine::report_types(*tl::shell::DM->adoc_main, definitions()));
     type_->setEditText(kind_.defaultType);
 }
 
@@ -287,16 +286,6 @@ QString ReportWindow::sqlColumn() const {
     return QStringLiteral("sqlstr");
 }
 
-QStringList ReportWindow::extraColumns() const {
-    QStringList columns = kind_.sourceList.sqlColumns() + kind_.percentColumns;
-    if (!kind_.datesSwitch.isEmpty()) columns << kind_.datesSwitch;
-    return columns;
-}
-
-bool ReportWindow::datesApply() const {
-    return kind_.datesSwitch.isEmpty() || definition_.extra.value(kind_.datesSwitch).trimmed() == QLatin1String("1");
-}
-
 void ReportWindow::resetDates() {
     if (!begin_) return;
     begin_->setDate(kind_.monthDates ? tl::shell::month_first_day() : QDate::currentDate());
@@ -328,7 +317,7 @@ SelectOutcome ReportWindow::runSelect() {
     const auto found = kind_.fixedDefinition
                            ? kind_.fixedDefinition
                            : tl::reportengine::read_definition(*tl::shell::DM->adoc_main, definitions(),
-                                                               type_->currentText(), sqlColumn(), extraColumns());
+                                                               type_->currentText(), sqlColumn(), kind_.extraColumns());
     if (!found) {
         fail_with(kind_.missingTypeMessage, this);
         return SelectOutcome::MissingType;
@@ -362,11 +351,10 @@ SelectOutcome ReportWindow::runSelect() {
 // value that is refused.
 QString ReportWindow::statement() const {
     const tl::reportengine::SqlLiteral literal(tl::shell::DM->adoc_main->engine() == tl::db::Engine::Postgres);
-    QString base = kind_.substituteDates
-                       ? tl::reportengine::substitute_dates(definition_.sql, beginDate(), endDate())
-                       : definition_.sql;
+    QString base = kind_.substituteDates ? tl::reportengine::substitute_dates(definition_.sql, beginDate(), endDate())
+                                         : definition_.sql;
     if (kind_.levelInSql) base = tl::reportengine::substitute_level(base, level_->currentText());
-    tl::reportengine::ConditionRules rules = kind_.conditionRules(datesApply());
+    tl::reportengine::ConditionRules rules = kind_.conditionRules(kind_.datesApply(definition_));
     if (!kind_.undatedType.isEmpty() && definition_.rep == kind_.undatedType) rules.dateColumn.clear();
     const QString condition = build_condition(rules, conditionValues(), literal);
     if (sourceList_) return sourcesStatement(condition, literal);
@@ -379,7 +367,8 @@ QString ReportWindow::sourcesStatement(const QString& condition, const tl::repor
     const tl::reportengine::SourceList& list = kind_.sourceList;
     tl::reportengine::ConditionValues unfiltered = conditionValues();
     unfiltered.texts.remove(list.combinedSkipsFilter);
-    const QString combinedCondition = build_condition(kind_.conditionRules(datesApply()), unfiltered, literal);
+    const QString combinedCondition =
+        build_condition(kind_.conditionRules(kind_.datesApply(definition_)), unfiltered, literal);
     return tl::reportengine::compose_union(
         list.columnsToRun(sourceList_->currentText(), definition_.rep), definition_.extra,
         [&](const QString& column) { return column == list.combinedColumn ? combinedCondition : condition; },
@@ -525,7 +514,8 @@ void ReportWindow::Action_closeExecute() { close(); }
 
 void ReportWindow::N1Click() {
     saveColumnWidths();
-    if (kind_.confirmSaveWidths) tl::ui::show_message(QStringLiteral("保存列宽成功"), tl::ui::kTitleTip, tl::ui::Icon::Information, this);
+    if (kind_.confirmSaveWidths)
+        tl::ui::show_message(QStringLiteral("保存列宽成功"), tl::ui::kTitleTip, tl::ui::Icon::Information, this);
 }
 
 }  // namespace tl::reports

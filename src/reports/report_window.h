@@ -92,9 +92,6 @@ private:
                        const QStringList& items);
     void fillChoices();
     QString sqlColumn() const;
-    QStringList extraColumns() const;
-    // Whether the type run has the date range (its date switch, where the window has one).
-    bool datesApply() const;
     tl::reportengine::ConditionValues conditionValues() const;
     SelectOutcome runSelect();
     QString statement() const;

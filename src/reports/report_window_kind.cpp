@@ -8,6 +8,16 @@ using tl::reportengine::ConditionRules;
 
 tl::db::Dataset& ReportWindowKind::dataset() const { return tl::shell::module_dataset(query.module, query.name); }
 
+QStringList ReportWindowKind::extraColumns() const {
+    QStringList columns = sourceList.sqlColumns() + percentColumns;
+    if (!datesSwitch.isEmpty()) columns << datesSwitch;
+    return columns;
+}
+
+bool ReportWindowKind::datesApply(const tl::reportengine::ReportDefinition& definition) const {
+    return datesSwitch.isEmpty() || definition.extra.value(datesSwitch).trimmed() == QLatin1String("1");
+}
+
 ConditionRules ReportWindowKind::conditionRules(bool datesApply) const {
     ConditionRules rules;
     rules.dateColumn = datesApply ? dateColumn : QString();
@@ -52,18 +62,15 @@ ReportFilter attribute_filter() { return {"combox_hkid", "属性：", {"HK.name"
 
 ReportFilter goods_filter(GoodsFilter which) {
     switch (which) {
-    case GoodsFilter::Code:
-        return {"Edit_h_code", "货品编码：", {"H.h_code", "H.h_tm", "H.h_pym"}};
-    case GoodsFilter::Name:
-        return {"Edit_h_name", "货品名称：", {"H.h_name"}};
+    case GoodsFilter::Code: return {"Edit_h_code", "货品编码：", {"H.h_code", "H.h_tm", "H.h_pym"}};
+    case GoodsFilter::Name: return {"Edit_h_name", "货品名称：", {"H.h_name"}};
     case GoodsFilter::Other:
         return {"Edit_h_qt",
                 "货品其他：",
                 {"H.h_xh", "P.name", "exists (select 1 from zl_qy_gys where autoid=H.h_gid and caption like ?)"},
                 {},
                 "型号、品牌、供应商"};
-    case GoodsFilter::Category:
-        break;
+    case GoodsFilter::Category: break;
     }
     return {"combox_h_kindid", "货品类别：", {"KD.caption"}, "select caption as name from zl_h_kind order by code"};
 }
@@ -88,7 +95,10 @@ QVector<ReportFilter> goods_report_filters(Side side, const QStringList& partner
     const QString partnerClasses = QStringLiteral("select caption as name from zl_qy where bit_gys=%1 order by code");
     QVector<ReportFilter> filters = {{"Edit_dh", "单号：", {"ZH.dh"}}, partner_filter(side, partnerTerms)};
     filters << store_and_goods_filters();
-    filters << ReportFilter{"combox_qyid", "单位类别：", {"QY.caption"}, partnerClasses.arg(side == Side::Sales ? 0 : 1)}
+    filters << ReportFilter{"combox_qyid",
+                            "单位类别：",
+                            {"QY.caption"},
+                            partnerClasses.arg(side == Side::Sales ? 0 : 1)}
             << ReportFilter{"combox_sellid", "人员：", {"Y.y_name"}, "select y_name as name from zl_yg where y_wid=?"}
             << ReportFilter{"Edit_zhaiyao", "摘要：", {"ZH.zhaiyao", "M.h_memo"}};
     return filters;
@@ -96,8 +106,8 @@ QVector<ReportFilter> goods_report_filters(Side side, const QStringList& partner
 
 }  // namespace
 
-ReportWindowKind single_type_report(const char* windowClass, const char* caption, const char* table,
-                                    const char* type, const char* query) {
+ReportWindowKind single_type_report(const char* windowClass, const char* caption, const char* table, const char* type,
+                                    const char* query) {
     ReportWindowKind k;
     k.windowClass = QString::fromLatin1(windowClass);
     k.caption = QString::fromUtf8(caption);
@@ -115,8 +125,8 @@ ReportWindowKind fixed_report(const char* windowClass, const char* caption, Repo
     ReportWindowKind k;
     k.windowClass = QString::fromLatin1(windowClass);
     k.caption = QString::fromUtf8(caption);
-    k.fixedDefinition =
-        tl::reportengine::ReportDefinition{k.caption, sql, {}, QString::fromUtf8(frf), QString::fromUtf8(ini), sums, {}};
+    k.fixedDefinition = tl::reportengine::ReportDefinition{
+        k.caption, sql, {}, QString::fromUtf8(frf), QString::fromUtf8(ini), sums, {}};
     k.orderTail = ' ' + tail;
     k.defaultType = k.caption;
     k.fixedType = true;
@@ -135,9 +145,10 @@ ReportWindowKind goods_report(Side side, const char* windowClass, const char* ca
     k.filters = goods_report_filters(side, partnerTerms);
     k.levelItems = level_items();
     k.linkItems = link_items();
-    k.customLabels = QStringList{"不核算库存", "无发票",   "发票号", "联系人", "电话", "制单人", "部门",  "生产批号",
+    k.customLabels = QStringList{"不核算库存", "无发票",   "发票号", "联系人", "电话", "制单人", "部门", "生产批号",
                                  "有效日期",   "关联单号", "单价",   "数量",   "税率", "折扣率", "赠品"};
-    k.query = {side == Side::Sales ? QStringLiteral("DM_JXC_XS") : QStringLiteral("DM_JXC_CG"), QString::fromLatin1(query)};
+    k.query = {side == Side::Sales ? QStringLiteral("DM_JXC_XS") : QStringLiteral("DM_JXC_CG"),
+               QString::fromLatin1(query)};
     return k;
 }
 

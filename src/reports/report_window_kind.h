@@ -48,7 +48,7 @@ struct ReportFilter {
     Narrowing narrowedBy;
     // Set: the box takes a whole number (see reportengine::TextMatch), else this message.
     QString wholeNumberMessage;
-    QString initialText;       // what a text box holds when the window opens; 重录 empties it
+    QString initialText;        // what a text box holds when the window opens; 重录 empties it
     bool startsTicked = false;  // a check box ticked when the window opens; 重录 keeps it
     // Applies only while the type's date switch (ReportWindowKind::datesSwitch) is on.
     bool needsDates = false;
@@ -135,14 +135,14 @@ struct ReportWindowKind {
     QString dateColumn = QStringLiteral("ZH.rq");
     QString categoryCode = QStringLiteral("KD.code");
     QString outletColumn = QStringLiteral("ZH.wid");
-    QString outletCodeColumn;  // the outlet scope over a column of outlet codes instead
-    QString orderTail;         // appended after the grouping tail, whatever the type
-    bool fixedType = false;    // 报表类型 shows the default type and cannot be changed
+    QString outletCodeColumn;      // the outlet scope over a column of outlet codes instead
+    QString orderTail;             // appended after the grouping tail, whatever the type
+    bool fixedType = false;        // 报表类型 shows the default type and cannot be changed
     bool resetKeepsDates = false;  // 重录 leaves the dates as they are
     // The dates start as, and 重录 sets them to, the first and the last day of the month
     // by the server's clock (otherwise today).
     bool monthDates = false;
-    bool footer = true;  // false: no footer row, whatever sums the definition names
+    bool footer = true;     // false: no footer row, whatever sums the definition names
     bool columnSet = true;  // false: no 列设置 (the layout is another window's)
     // A double click on a row opens this dialog (its window class), owned by the window.
     QString rowDialog;
@@ -159,6 +159,11 @@ struct ReportWindowKind {
     // The report query itself; raises, naming it, when its module does not hold it.
     tl::db::Dataset& dataset() const;
     QString layoutDialog() const { return windowClass + "_set"; }
+    // The definition row's columns read beside its SQL: the sources', the percentages' and
+    // the date switch.
+    QStringList extraColumns() const;
+    // Whether the type of `definition` runs with the date range (see datesSwitch).
+    bool datesApply(const tl::reportengine::ReportDefinition& definition) const;
     // `datesApply` false: without the date range and the filters that need it.
     tl::reportengine::ConditionRules conditionRules(bool datesApply = true) const;
 };
@@ -177,8 +182,8 @@ QVector<ReportFilter> store_and_goods_filters();
 
 // A window of one fixed type `type` of `table`, on the stock data module's query `query`,
 // without level or outlet scope.
-ReportWindowKind single_type_report(const char* windowClass, const char* caption, const char* table,
-                                    const char* type, const char* query);
+ReportWindowKind single_type_report(const char* windowClass, const char* caption, const char* table, const char* type,
+                                    const char* query);
 
 // A window of one fixed statement `sql` (holding "tiaojian" where the condition goes),
 // followed by the ordering `tail`, shown under the layout `ini` and printed with `frf`, the grid

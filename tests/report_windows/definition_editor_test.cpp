@@ -44,11 +44,12 @@ TEST_P(DefinitionEditor, OpensOnlyForAnOperatorWhoseRoleHoldsIt) {
 
 TEST_P(DefinitionEditor, OpensOnlyAListedDefinitionTable) {
     ScriptedMessages script;
+    exec("drop table jxc_kuling_rep_set");  // an account set made before that table
     ASSERT_NE(openEditor(), nullptr);
     EXPECT_EQ(frm_rep_set->windowTitle(), "报表自定义");
     auto* tables = frm_rep_set->findChild<QComboBox*>("combox_table");
     EXPECT_GE(tables->findText("jxc_xs_ckrep_set"), 0);
-    EXPECT_LT(tables->findText("jxc_kuling_rep_set"), 0);  // listed, but not in this account set yet
+    EXPECT_LT(tables->findText("jxc_kuling_rep_set"), 0);  // listed, but not in this account set
 
     choose("jxc_xs_ckrep_set");
     ASSERT_TRUE(rows().isOpen());
