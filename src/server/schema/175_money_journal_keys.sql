@@ -3,7 +3,9 @@
 -- What adds up movements (the account balances) reads the keys and joins names to the few
 -- sums; reading the names of every movement first cost more than the sums themselves. The
 -- movements are those va_rijirep held before; a kind that moves money joins
--- va_rijirep_zh. Bank transfers and top-ups have no settlement method: their fsname stays ''.
+-- va_rijirep_zh: each POS hand-over line brings its amount into its account, and a member
+-- top-up its money (a negative one takes it out; one without an account moves none). Bank
+-- transfers and top-ups have no settlement method: their fsname stays ''.
 drop view va_rijirep;
 create view va_rijirep_zh as
 select Z.autoid zhid, coalesce(Z.qc_rq, '2000-01-01 00:00:00') rq, '' dh, '期初金额' yw_kind, '' zhaiyao,
