@@ -96,16 +96,12 @@ int main(int argc, char** argv) {
             const tl::money::JournalQuery balances = tl::money::account_balances({last, {}, {}});
             const Measured b = measure(c, *floor, 0, balances.sql, balances.params, runs);
             report(engine, "account balances", b);
-            const QDate day = kFirstDay.addDays(kDays / 2);
-            const tl::money::JournalQuery journal = tl::money::journal_with_balances(day, day);
-            const Measured j = measure(c, *floor, 1, journal.sql, journal.params, runs);
-            report(engine, "journal of a day with running balances", j);
             const qint64 supplier = c.scalar("select min(autoid) from zl_qy_gys").toLongLong();
-            const Measured p = measure(c, *floor, 2, tl::money::candidate_sql(tl::money::payable_settlement(), true),
+            const Measured p = measure(c, *floor, 1, tl::money::candidate_sql(tl::money::payable_settlement(), true),
                                        {supplier, QStringLiteral("%%")}, runs);
             report(engine, "settlement picker", p);
             slowestPicker = std::max(slowestPicker, p.ms);
-            return std::max(b.ms, j.ms);
+            return b.ms;
         });
     if (status == 0 && pickerMaxMs > 0 && slowestPicker > pickerMaxMs) {
         std::fprintf(stderr, "money_bench: the settlement picker took %.3f ms, more than %.3f ms\n", slowestPicker,

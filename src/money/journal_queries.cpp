@@ -31,19 +31,4 @@ JournalQuery account_balances(const BalanceFilter& filter) {
     return q;
 }
 
-// The balance brought forward to the range, summed once per account, and the running sum
-// within the range: each movement is read twice at most, never once per movement listed.
-JournalQuery journal_with_balances(const QDate& first, const QDate& last) {
-    const QString start = first.toString(kDay) + QStringLiteral(" 00:00:00");
-    return {
-        QStringLiteral("with D as (select zhname, rq, dh, yw_kind, zhaiyao, je_r, je_c, wname, wcode, fsname,"
-                       " sum(je_r - je_c) over (partition by zhname order by rq) run from va_rijirep"
-                       " where rq >= ? and rq <= ?),"
-                       " B as (select zhname, sum(je_r - je_c) brought from va_rijirep where rq < ? group by zhname)"
-                       " select D.zhname, D.rq, D.dh, D.yw_kind, D.zhaiyao, D.je_r, D.je_c, '借' fangxiang,"
-                       " coalesce(B.brought, 0) + D.run je_yu, D.wname, D.fsname"
-                       " from D left join B on B.zhname = D.zhname order by D.zhname, D.rq"),
-        {start, end_of(last), start}};
-}
-
 }  // namespace tl::money

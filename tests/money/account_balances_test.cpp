@@ -168,37 +168,6 @@ TEST_P(AccountBalances, TheBalancesOfADayShowATransferOfThatDay) {
     EXPECT_EQ(grid->dataset()->recordCount(), 1) << "重置 runs no query";
 }
 
-// Each movement of a day carries its account's balance after it: what came before the
-// day included, and movements at one moment share the balance after all of them.
-TEST_P(AccountBalances, TheJournalCarriesEachAccountsRunningBalance) {
-    exec("update zl_zhanghu set qc_je = 1000, qc_rq = '2026-03-01 00:00:00' where autoid = ?", {cash});
-    transfer(cash, bank, 300, "2026-03-09 12:00:00");
-    transfer(cash, bank, 100, "2026-03-10 08:00:00");
-    transfer(bank, cash, 40, "2026-03-10 08:00:00");
-    transfer(cash, bank, 10, "2026-03-10 23:59:59");
-    transfer(cash, bank, 5, "2026-03-11 00:00:00");
-    const tl::money::JournalQuery q = tl::money::journal_with_balances({2026, 3, 10}, {2026, 3, 10});
-    QStringList rows;
-    for (const QVariantList& r : tl::shell::DM->adoc_main->select(q.sql, q.params).rows)
-        rows << QStringLiteral("%1 %2 %3 %4")
-                    .arg(r[1].toString().mid(11, 8))
-                    .arg(r[5].toDouble())
-                    .arg(r[6].toDouble())
-                    .arg(r[8].toDouble());
-    // By account (the engines collate the names apart), then by time.
-    const QStringList cashRows = {"08:00:00 0 100 640", "08:00:00 40 0 640", "23:59:59 0 10 630"};
-    const QStringList bankRows = {"08:00:00 100 0 360", "08:00:00 0 40 360", "23:59:59 10 0 370"};
-    ASSERT_EQ(rows.size(), 6);
-    QStringList first = rows.mid(0, 3), second = rows.mid(3, 3);
-    if (first.first().endsWith(" 360")) std::swap(first, second);
-    const auto sorted = [](QStringList l) {
-        std::sort(l.begin(), l.end());
-        return l;
-    };
-    EXPECT_EQ(sorted(first), sorted(cashRows));
-    EXPECT_EQ(sorted(second), sorted(bankRows));
-}
-
 TL_ENGINES(AccountBalances);
 
 }  // namespace
