@@ -13,7 +13,9 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -204,6 +206,31 @@ TEST_P(ReceiptWindow, EnterMovesToTheNextColumnOfItsTable) {
     }
     enterIn("h_memo");
     EXPECT_EQ(w->grid()->dataset()->recordCount(), 2);
+    EXPECT_EQ(currentField(), "h_code");
+}
+
+// An operator who clicks into the empty grid types a code at once: the key starts the first
+// line, Enter with nothing in its editor, a character in the new line's code cell.
+TEST_P(ReceiptWindow, AKeyTypedIntoTheEmptyGridStartsTheFirstLine) {
+    openReceipt();
+    fillHeader();
+    QTest::keyClick(w->grid(), 'A');
+    EXPECT_EQ(w->grid()->dataset()->recordCount(), 1);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : w->grid()->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) editor = e;
+    ASSERT_NE(editor, nullptr) << "the code cell opens with the key typed";
+    EXPECT_EQ(editor->text(), "A");
+    QTest::keyClick(editor, '2');
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(line(0, "h_code"), "A2");
+    EXPECT_EQ(currentField(), "jy_h_jldw");
+
+    closeWindow();
+    openReceipt();
+    fillHeader();
+    QTest::keyClick(w->grid(), Qt::Key_Return);
+    EXPECT_EQ(w->grid()->dataset()->recordCount(), 1);
     EXPECT_EQ(currentField(), "h_code");
 }
 

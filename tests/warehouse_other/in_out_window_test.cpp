@@ -57,6 +57,20 @@ TEST_P(InOutWindows, IssuesAtTheSystemCostWhenTickedAndAtTheTypedPriceWhenNot) {
     }
 }
 
+// The window tests no stock: the server refuses an issue of more than there is, and the
+// panel says which line was short, so the operator knows what to mend. Nothing moves.
+TEST_P(InOutWindows, AnIssueOfMoreThanTheStockIsRefusedNamingTheLine) {
+    received(2, 5);
+    openFilled("Tfrm_jxc_qtchu_zhu", "其他出库");
+    addLine("A2", 3, 9);
+    ASSERT_EQ(save(), "保存成功");
+    approve();
+    EXPECT_EQ(w->statusText(), "审核失败,请重新操作：A2" + scalar("select h_name from zl_hp where h_code='A2'").toString() +
+                                   "库存不够。");
+    EXPECT_EQ(scalar("select bit_en from jxc_qtchu_zhu where dh=?", {text("edit_dh")}).toInt(), 0);
+    EXPECT_EQ(scalar("select sum(h_sl - h_sl_c) from jxc_kucun").toDouble(), 2);
+}
+
 // An empty reason or in/out kind refuses the pick of goods with a box, and the save of a
 // document that has its lines with the text of the save's check; nothing is stored.
 TEST_P(InOutWindows, RefusesAMissingReasonOrInOutKind) {
