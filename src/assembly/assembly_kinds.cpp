@@ -33,7 +33,6 @@ DocumentKind assembly_kind(const char* key, const char* caption, const char* pre
                                  tl::production::parts::production_kind(key, caption, prefix, outgoing).saveParams,
                                  {}}};
     k.headerChecks[1].text = "人员为空或不正确,请重新选择";
-    k.showRefusalReason = true;
     k.deleteSteps = delete_steps(false, kTip);
     return k;
 }

@@ -424,9 +424,6 @@ struct DocumentKind {
     bool reverseButtonShown = true;
     QVector<Step> deleteSteps;
     QVector<Step> cashSteps;         // before the cash dialog opens on a document not approved
-    // A refused approval or reverse approval shows the server's reason after the failure
-    // text: the count's refusal of a stale book names the lines to count again.
-    bool showRefusalReason = false;
     // The header date sent as the time of approval and reverse approval (the order's
     // delivery date); empty: the action time.
     QString approvalDateKey;

@@ -116,7 +116,8 @@ void GoodsDocumentWindow::callApproval(bool approve) {
     if (!kind_.approvalOption.control.isEmpty()) options << header_->text(kind_.approvalOption.control).toInt();
     const CallResult result = approve ? model_->approve(time, options) : model_->reverse(time);
     showHeaderValues();  // as stored: the model read it back
-    const bool withReason = !result.ok && kind_.showRefusalReason && !result.reason.isEmpty();
+    // The server's reason names what to mend (the line short of stock, the S/N already in).
+    const bool withReason = !result.ok && !result.reason.isEmpty();
     setStatusText(withReason ? result.panelText + QStringLiteral("：") + result.reason : result.panelText);
     if (!result.ok) return;
     doc_bit_en = approve ? 1 : 0;

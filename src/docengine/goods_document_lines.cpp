@@ -173,9 +173,13 @@ bool GoodsDocumentWindow::gridKeyPress(QKeyEvent* event, bool editing) {
     } else {
         batchPopup_->hide();
     }
-    if (line_is_size_colour && popup == LinePopup::Stock && !kind_.dialogs.sizeColour.isEmpty()) {
+    // A typed character opens the matrix, which writes the quantity: the key is not typed
+    // into the cell as well (its editor would take it and open the matrix again).
+    if (line_is_size_colour && popup == LinePopup::Stock && !kind_.dialogs.sizeColour.isEmpty() &&
+        !event->text().isEmpty()) {
         current_orderid = lineText("orderid");
         openByClass(kind_.dialogs.sizeColour);
+        if (!is_enter(event->key())) return true;
     }
     if (!is_enter(event->key())) return false;
     if (editing && field != codeField) {

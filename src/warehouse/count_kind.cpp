@@ -114,7 +114,6 @@ DocumentKind make_count_kind() {
     k.closedPeriod = {false, false};
     k.saveParams = count_save_params();
     k.approveSteps = count_approve_steps();
-    k.showRefusalReason = true;
     k.reverseSteps = count_reverse_steps();
     k.deleteSteps = delete_steps(false, kTip);
     k.print = {false, {}};

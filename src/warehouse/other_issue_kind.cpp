@@ -10,8 +10,7 @@ using namespace tl::docengine::parts;
 
 namespace {
 
-// The window tests no stock before approval: the server refuses a line short of it, and
-// its refusal, which names that line, is shown.
+// The window tests no stock before approval: the server refuses a line short of it.
 DocumentKind make_other_issue_kind() {
     DocumentKind k = parts::in_out_kind("jxc_qtchu", "其他出库", "QC", {"出库", false, false});
     k.approvalOption = {"CheckBox1", "以系统成本价作为其他出库单价"};
@@ -24,7 +23,6 @@ DocumentKind make_other_issue_kind() {
                       save_first_check(),
                       approve_confirm(),
                       step(StepKind::Call)};
-    k.showRefusalReason = true;
     k.reverseSteps = {step(StepKind::ClosedPeriod, kClosedPeriodText),
                       voucher_guard(),
                       reverse_confirm(),

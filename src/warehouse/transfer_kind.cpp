@@ -131,9 +131,6 @@ DocumentKind make_transfer_kind() {
     k.expirySuffix = "有效日期不能为空";
     k.saveParams = transfer_save_params();
     k.approveSteps = transfer_approve_steps();
-    // Another client may take the stock between the window's check and the call: the
-    // server's refusal then names the short line.
-    k.showRefusalReason = true;
     // The window offers no way back; the procedure stays for whoever runs it by name.
     k.reverseSteps = {step(StepKind::ClosedPeriod, kClosedPeriodText),
                       reverse_confirm(),

@@ -47,6 +47,12 @@ TEST(Application, ExceptionTexts) {
     for (const auto& [error, text] : cases) EXPECT_EQ(exception_text(error), text);
 }
 
+// The file chooser of 导出 and the preview's 打开 and 保存 are the toolkit's own.
+TEST(Application, TheToolkitsOwnDialogsSpeakChinese) {
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "取消");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), "另存为");
+}
+
 TEST(Application, ChineseTextHasAFont) {
     if (!QFontDatabase::families().contains("WenQuanYi Micro Hei")) GTEST_SKIP() << "fonts-wqy-microhei missing";
     const QFont font = QApplication::font();

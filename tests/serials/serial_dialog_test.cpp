@@ -144,7 +144,8 @@ TEST_P(SerialDialogs, AReceiptReceivesItsSerialsOnce) {
     run("Action_add");
     received({"R2"});
     EXPECT_EQ(w->doc_bit_en, 0);
-    EXPECT_EQ(w->statusText(), "审核失败,请重新操作");
+    EXPECT_TRUE(w->statusText().startsWith("审核失败,请重新操作：S/N")) << w->statusText().toStdString();
+    EXPECT_TRUE(w->statusText().contains("R2")) << "the refusal names the S/N already in stock";
     EXPECT_EQ(scalar("select sum(sl) from jxc_kucun_xlh where xlh = 'R2'").toInt(), 1);
 }
 

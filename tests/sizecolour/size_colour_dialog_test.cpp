@@ -4,10 +4,15 @@
 // refused leaves line and cells as they were.
 #include "platform/db/procedures.h"
 #include "platform/db/value_text.h"
+#include "platform/ui/data_grid.h"
 #include "shell/dm.h"
 #include "sizecolour/size_colour_fixture.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace tl::test {
@@ -45,6 +50,32 @@ TEST_P(SizeColourDialogs, AReceiptByMatrixBringsItsCellsIntoStock) {
     EXPECT_EQ(rows.rows[0][4].toString(), "红");
     EXPECT_EQ(tl::db::valueDouble(rows.rows[0][6]) + tl::db::valueDouble(rows.rows[0][8]), 5);
     EXPECT_TRUE(rows.rows[0][7].isNull()) << "no 红 L in stock";
+}
+
+// A character typed in the quantity cell of a size-colour line opens the matrix once, and
+// the line keeps the total the matrix gave it: the key types nothing into the cell.
+TEST_P(SizeColourDialogs, AKeyInTheQuantityCellOpensTheMatrixOnce) {
+    openFilled("Tfrm_jxc_qtru_zhu", "其他入库");
+    addLine("A2", 1, 5);
+    int shown = 0;
+    QTimer answer;  // repeating: a matrix shown again is counted, not left to block the test
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<tl::sizecolour::SizeColourDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        ++shown;
+        type(*d, "红", "M", "4");
+        confirmCells(*d);
+        if (d->isVisible()) d->reject();
+    });
+    answer.start(0);
+    w->grid()->setCurrentColumn(w->columnOf("jy_h_sl"));
+    QTest::keyClick(w->grid(), '7');
+    QCoreApplication::processEvents();
+    answer.stop();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(line(0, "jy_h_sl"), "4");
+    for (QLineEdit* e : w->grid()->viewport()->findChildren<QLineEdit*>())
+        EXPECT_FALSE(e->isVisible()) << "no cell editor holds the key";
 }
 
 TEST_P(SizeColourDialogs, AnIssueLineIsTheSumOfItsCellsAndRefusesWhatTheStockLacks) {

@@ -6,6 +6,8 @@
 
 #include <QDateTimeEdit>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace tl::ui {
 
@@ -20,9 +22,18 @@ void use_chinese_font() {
     QApplication::setFont(font);
 }
 
+void use_chinese_dialogs() {
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     tl::os::install_program_log();
     use_chinese_font();
+    use_chinese_dialogs();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

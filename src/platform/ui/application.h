@@ -5,8 +5,9 @@ namespace tl::ui {
 
 // The programs' application object. An exception that no handler caught ends only
 // the event that raised it: its text goes to the standard error box and the event
-// loop goes on. Chinese text gets a font that holds it, on screen and offscreen, and
-// date pickers show dates in the Chinese form whatever the system's locale. Warnings go
+// loop goes on. Chinese text gets a font that holds it, on screen and offscreen, the
+// toolkit's own dialogs (file choosers, the preview's) speak Chinese, and date pickers
+// show dates in the Chinese form whatever the system's locale. Warnings go
 // to the program's log as well (platform/os/program_log.h).
 class Application : public QApplication {
     Q_OBJECT
@@ -17,5 +18,7 @@ public:
 
 // Makes WenQuanYi Micro Hei the application's font when fontconfig has it.
 void use_chinese_font();
+// Loads the toolkit's own Chinese texts (qt6-translations-l10n) when they are installed.
+void use_chinese_dialogs();
 
 }  // namespace tl::ui
