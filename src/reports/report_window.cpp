@@ -322,57 +322,57 @@ SelectOutcome ReportWindow::runSelect() {
         fail_with(kind_.missingTypeMessage, this);
         return SelectOutcome::MissingType;
     }
-    definition_ = *found;
-    std::function<void(tl::db::Dataset&)> show = [this](tl::db::Dataset& query) {
-        showResult(query, procedureResult());
-    };
+    // A value the operator typed that is refused changes nothing but the message: the
+    // rows shown, their type and its template stay.
+    QString sql;
     if (kind_.procedure.isEmpty()) {
-        QString sql;
         try {
-            sql = statement();
+            sql = statement(*found);
         } catch (const ConditionError& e) {
-            kind_.dataset().close();
             fail_with(e.message(), this);
             return SelectOutcome::Failed;
         }
-        if (fetch_) {
-            setLayoutFile(definition_.ini);
-            fetchRows(kind_.dataset(), sql);
-            return SelectOutcome::Shown;
-        }
-        show = [this, sql](tl::db::Dataset& query) { showRows(query, sql); };
     }
-    if (!openRows(show)) return SelectOutcome::Failed;
+    definition_ = *found;
+    if (fetch_) {
+        setLayoutFile(definition_.ini);
+        fetchRows(kind_.dataset(), sql);
+        return SelectOutcome::Shown;
+    }
+    const bool shown = kind_.procedure.isEmpty()
+                           ? openRows([this, &sql](tl::db::Dataset& query) { showRows(query, sql); })
+                           : openRows([this](tl::db::Dataset& query) { showResult(query, procedureResult()); });
+    if (!shown) return SelectOutcome::Failed;
     setSums();
     return SelectOutcome::Shown;
 }
 
-// The type's statement with the filters' condition; raises ConditionError for a typed
+// The statement of `def` with the filters' condition; raises ConditionError for a typed
 // value that is refused.
-QString ReportWindow::statement() const {
+QString ReportWindow::statement(const tl::reportengine::ReportDefinition& def) const {
     const tl::reportengine::SqlLiteral literal(tl::shell::DM->adoc_main->engine() == tl::db::Engine::Postgres);
-    QString base = kind_.substituteDates ? tl::reportengine::substitute_dates(definition_.sql, beginDate(), endDate())
-                                         : definition_.sql;
+    QString base =
+        kind_.substituteDates ? tl::reportengine::substitute_dates(def.sql, beginDate(), endDate()) : def.sql;
     if (kind_.levelInSql) base = tl::reportengine::substitute_level(base, level_->currentText());
-    tl::reportengine::ConditionRules rules = kind_.conditionRules(kind_.datesApply(definition_));
-    if (!kind_.undatedType.isEmpty() && definition_.rep == kind_.undatedType) rules.dateColumn.clear();
+    tl::reportengine::ConditionRules rules = kind_.conditionRules(kind_.datesApply(def));
+    if (!kind_.undatedType.isEmpty() && def.rep == kind_.undatedType) rules.dateColumn.clear();
     const QString condition = build_condition(rules, conditionValues(), literal);
-    if (sourceList_) return sourcesStatement(condition, literal);
-    return tl::reportengine::compose(kind_.composition, base, condition, definition_.groupstr) + kind_.orderTail;
+    if (sourceList_) return sourcesStatement(def, condition, literal);
+    return tl::reportengine::compose(kind_.composition, base, condition, def.groupstr) + kind_.orderTail;
 }
 
 // The texts of the source picked, each with the condition; the combined text's goes
 // without the filter it skips.
-QString ReportWindow::sourcesStatement(const QString& condition, const tl::reportengine::SqlLiteral& literal) const {
+QString ReportWindow::sourcesStatement(const tl::reportengine::ReportDefinition& def, const QString& condition,
+                                       const tl::reportengine::SqlLiteral& literal) const {
     const tl::reportengine::SourceList& list = kind_.sourceList;
     tl::reportengine::ConditionValues unfiltered = conditionValues();
     unfiltered.texts.remove(list.combinedSkipsFilter);
-    const QString combinedCondition =
-        build_condition(kind_.conditionRules(kind_.datesApply(definition_)), unfiltered, literal);
+    const QString combinedCondition = build_condition(kind_.conditionRules(kind_.datesApply(def)), unfiltered, literal);
     return tl::reportengine::compose_union(
-        list.columnsToRun(sourceList_->currentText(), definition_.rep), definition_.extra,
+        list.columnsToRun(sourceList_->currentText(), def.rep), def.extra,
         [&](const QString& column) { return column == list.combinedColumn ? combinedCondition : condition; },
-        definition_.groupstr);
+        def.groupstr);
 }
 
 // The rows `show` opens under the type's layout; a statement that fails leaves the grid

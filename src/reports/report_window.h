@@ -94,8 +94,9 @@ private:
     QString sqlColumn() const;
     tl::reportengine::ConditionValues conditionValues() const;
     SelectOutcome runSelect();
-    QString statement() const;
-    QString sourcesStatement(const QString& condition, const tl::reportengine::SqlLiteral& literal) const;
+    QString statement(const tl::reportengine::ReportDefinition& def) const;
+    QString sourcesStatement(const tl::reportengine::ReportDefinition& def, const QString& condition,
+                             const tl::reportengine::SqlLiteral& literal) const;
     bool openRows(const std::function<void(tl::db::Dataset&)>& show);
     void showResult(tl::db::Dataset& query, const tl::db::ResultSet& rows);
     tl::db::ResultSet procedureResult() const;

@@ -130,27 +130,42 @@ TEST_P(DeliveryReport, TheCustomConditionAndTheNoInvoiceFlagNarrowWithinTheOutle
     }
 }
 
-TEST_P(DeliveryReport, ARefusedValueOrAFailingDefinitionEmptiesTheGridWithItsMessage) {
-    const auto refused = [&](const char* why, const QString& message = tl::reportengine::kConditionMessage) {
+TEST_P(DeliveryReport, ARefusedValueKeepsTheRowsTheirTypeAndTheirSumsWithItsMessage) {
+    const struct {
+        const char* why;
+        const char* label;
+        const char* op;
+        const char* value;
+    } cases[] = {{"a text as a number", "数量", ">", "1 or 1=1"},
+                 {"a day that is no date", "有效日期", "<>", "2026-13-45"}};
+    set("combox_rep", "按货品汇总");  // what the refused query would have shown instead
+    for (const auto& c : cases) {
+        tl::test::set_custom_condition(window, "and", c.label, c.op, c.value);
         ScriptedMessages script;
         select();
-        EXPECT_EQ(script.texts(), QStringList{message}) << why;
+        EXPECT_EQ(script.texts(), QStringList{tl::reportengine::kConditionMessage}) << c.why;
+        EXPECT_EQ(window->lastOutcome(), SelectOutcome::Failed) << c.why;
+        EXPECT_EQ(shownLines(), kToday) << c.why;
+        EXPECT_EQ(window->definition().rep, "明细表") << c.why;
+        EXPECT_DOUBLE_EQ(window->grid()->footerText(12).toDouble(), 117) << c.why;
+    }
+}
+
+TEST_P(DeliveryReport, AFailingDefinitionEmptiesTheGridAndNamesTheType) {
+    const QString definitionFault = tl::reports::definition_fault_text("销售出库报表", "明细表");
+    const auto fails = [&](const char* why) {
+        ScriptedMessages script;
+        select();
+        EXPECT_EQ(script.texts(), QStringList{definitionFault}) << why;
         EXPECT_EQ(window->lastOutcome(), SelectOutcome::Failed) << why;
         EXPECT_TRUE(shownLines().isEmpty()) << why;
     };
-    tl::test::set_custom_condition(window, "and", "数量", ">", "1 or 1=1");
-    refused("a text as a number");
-    set("Edit_value", "");
-
-    select();
-    ASSERT_EQ(shownLines(), kToday);
     exec("update jxc_xs_ckrep_set set sqlstr='select dh from no_such_table ZH where 1=1' where rep='明细表'");
-    const QString definitionFault = tl::reports::definition_fault_text("销售出库报表", "明细表");
-    refused("a definition whose SQL fails", definitionFault);
+    fails("a definition whose SQL fails");
 
     exec("update jxc_xs_ckrep_set set sqlstr_pos='' where rep='明细表'");
     window->findChild<QRadioButton*>("rb_pos")->setChecked(true);
-    refused("a source without SQL", definitionFault);
+    fails("a source without SQL");
 }
 
 TEST_P(DeliveryReport, AMissingTypeSaysSoAndKeepsThePreviousRows) {

@@ -1,25 +1,12 @@
 #include "report_windows/report_fixture.h"
 
-#include "assembly/dm_jxc_zuchai.h"
+#include "client/register_client.h"
+#include "platform/db/connection.h"
 #include "platform/db/dataset.h"
 #include "platform/os/program_dir.h"
 #include "platform/ui/data_grid.h"
-#include "platform/db/connection.h"
-#include "members/dm_h.h"
-#include "money/dm_a.h"
-#include "pos/dm_gz.h"
-#include "pos/dm_pos.h"
-#include "production/dm_jxc_ly.h"
-#include "production/dm_shengchan.h"
-#include "purchasing/dm_jxc_cg.h"
-#include "warehouse/dm_jxc_kc.h"
-#include "warehouse/dm_jxc_qtchuru.h"
-#include "reports/dm_xlh.h"
-#include "reports/register_reports.h"
 #include "reports/report_windows.h"
-#include "sales/dm_jxc_xs.h"
-#include "sizecolour/dm_cc.h"
-#include "shell/report_functions.h"
+#include "shell/data_modules.h"
 #include "shell/window_openers.h"
 
 #include <QAction>
@@ -57,22 +44,10 @@ QString at(const QDate& day, const char* time) { return day.toString("yyyy-MM-dd
 void ReportTest::SetUp() {
     SignedInTest::SetUp();
     if (IsSkipped()) return;
-    // The modules that hold the report windows' queries.
-    new tl::purchasing::TDM_JXC_CG(tl::shell::DM);
-    new tl::sales::TDM_JXC_XS(tl::shell::DM);
-    new tl::warehouse::TDM_JXC_KC(tl::shell::DM);
-    new tl::assembly::TDM_JXC_ZUCHAI(tl::shell::DM);
-    new tl::members::TDM_H(tl::shell::DM);
-    new tl::money::TDM_A(tl::shell::DM);
-    new tl::pos::TDM_GZ(tl::shell::DM);
-    new tl::pos::TDM_POS(tl::shell::DM);
-    new tl::production::TDM_JXC_LY(tl::shell::DM);
-    new tl::production::TDM_SHENGCHAN(tl::shell::DM);
-    new tl::reports::TDM_XLH(tl::shell::DM);
-    new tl::sizecolour::TDM_CC(tl::shell::DM);
-    new tl::warehouse::TDM_JXC_QTCHURU(tl::shell::DM);
-    tl::shell::register_report_functions();
-    tl::reports::register_reports();
+    // Every window and data module as the program registers and creates them, so that each
+    // report window finds its query whatever folder's module holds it.
+    tl::client::register_client();
+    tl::shell::create_data_modules(tl::shell::DM);
     copy_report_files();
     addDeliveries();
 }

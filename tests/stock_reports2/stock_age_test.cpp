@@ -1,5 +1,6 @@
-// The stock-age and expiry windows: their day limits take whole numbers only, negative
-// limits find what expired, and a window without its definition says so.
+// The stock-age and expiry windows: their day limits take whole numbers only (a refused
+// one leaves the rows shown as they were), negative limits find what expired, and a
+// window without its definition says so.
 #include "stock_reports2/documents_fixture.h"
 
 #include "platform/ui/messages.h"
@@ -23,19 +24,22 @@ protected:
     tl::ui::MessageScript messages;
 };
 
-TEST_P(StockAgeReports, ADayLimitThatIsNotAWholeNumberIsRefusedAndNothingRuns) {
+TEST_P(StockAgeReports, ADayLimitThatIsNotAWholeNumberIsRefusedAndTheRowsShownStay) {
     const struct {
         const char* from;
         const char* to;
     } cases[] = {{"abc", "0"}, {"0", "abc"}, {"1.5", "3"}, {"1 or 1=1", ""}};
+    addBatch("B0", "A1", 3, today, today);  // stocked and expiring today: both windows open on it
     for (const char* windowClass : {"Tfrm_kuling_rep", "Tfrm_jxc_yxq_rep"}) {
         open(windowClass);
+        ASSERT_EQ(shown("h_pihao"), QStringList{"B0"}) << windowClass;
         for (const auto& c : cases) {
             messages.clear();
             query(c.from, c.to);
             EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("天数格式必须要为数字格式！")})
                 << windowClass << " " << c.from << " " << c.to;
             EXPECT_EQ(window->lastOutcome(), SelectOutcome::Failed) << windowClass << " " << c.from;
+            EXPECT_EQ(shown("h_pihao"), QStringList{"B0"}) << windowClass << " " << c.from;
         }
         window->close();
     }
