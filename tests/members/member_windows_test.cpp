@@ -124,6 +124,29 @@ TEST_P(MemberWindows, TheTopUpListDeletesAndReversesOnlyWhatItMay) {
     EXPECT_EQ(scalar("select count(*) from h_chong where dh=?", {open_}).toInt(), 0);
 }
 
+// A closed period's top-ups are neither deleted nor reversed: the list says why before
+// asking anything, and both stay as they were.
+TEST_P(MemberWindows, TheTopUpListLeavesAClosedPeriodsTopUps) {
+    const QString approved = topUp(5, 5, cash);
+    call("h_chong_en", approved);
+    const QString open_ = topUp(7, 7, cash);
+    exec("update h_chong set rq=?, bit_jz=1", {QDate::currentDate().toString("yyyy-MM-dd") + " 10:00:00"});
+    QWidget* list = open("Tfrm_h_chong");
+    ASSERT_NE(list, nullptr);
+    const std::pair<QString, const char*> tries[] = {
+        {approved, "Action_bit_shf"}, {approved, "Action_del"}, {open_, "Action_del"}};
+    for (const auto& [dh, action] : tries) {
+        control(list, "Edit_memo")->setText(dh.right(4));
+        trigger(list, "Action_select");
+        ASSERT_EQ(column(list, "dh"), QStringList{dh});
+        ScriptedMessages script;
+        trigger(list, action);
+        EXPECT_EQ(script.texts(), QStringList{"本数据已经结帐，如要操作请进行反结帐。"}) << action;
+    }
+    EXPECT_EQ(scalar("select count(*) from h_chong").toInt(), 2);
+    EXPECT_EQ(points(), 5);
+}
+
 // Card holders whose birthday comes within the days are listed; a days text that is not
 // a number looks 30 days ahead, and 重录 keeps the days.
 TEST_P(MemberWindows, BirthdaysListCardHoldersWithinTheDays) {
