@@ -170,9 +170,18 @@ void Tfrm_h_chong::openEntry() {
     entry.exec();
 }
 
+// A top-up of a closed period stays as it is (the server refuses any change to it): the
+// period's words say so before any question.
+bool Tfrm_h_chong::refusedAsClosed(const QString& dh) {
+    if (tl::shell::query_value(QStringLiteral("select bit_jz as zhi from h_chong where dh=?"), {dh}) != "1")
+        return false;
+    tl::ui::show_message(QStringLiteral("本数据已经结帐，如要操作请进行反结帐。"), tl::ui::kTitleTipInfo);
+    return true;
+}
+
 void Tfrm_h_chong::Action_delExecute() {
     const QString dh = currentDh();
-    if (dh.isEmpty()) return;
+    if (dh.isEmpty() || refusedAsClosed(dh)) return;
     if (tl::shell::query_value(QStringLiteral("select bit_en as zhi from h_chong where dh=?"), {dh}) == "1") {
         tl::ui::show_message(QStringLiteral("本单是审核过的数据，请反审核后才能删除。"));
         return;
@@ -184,7 +193,7 @@ void Tfrm_h_chong::Action_delExecute() {
 
 void Tfrm_h_chong::tb_bit_shfClick() {
     const QString dh = currentDh();
-    if (dh.isEmpty()) return;
+    if (dh.isEmpty() || refusedAsClosed(dh)) return;
     if (!tl::ui::ask_yes_no(QStringLiteral("真的反要审核吗？请确认数据是否正确"), tl::ui::kTitleTipInfo)) return;
     try {
         tl::db::call(*tl::shell::DM->adoc_main, QStringLiteral("h_chong_en_f"), {dh});

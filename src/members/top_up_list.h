@@ -47,6 +47,7 @@ private:
     void followCurrentRow();
     void applyRights();
     QString currentDh() const;
+    static bool refusedAsClosed(const QString& dh);
 
     QDateEdit* begin_;
     QDateEdit* end_;

@@ -8,6 +8,17 @@ namespace {
 
 const char* const kOutlets = "select caption as name from csys_wd where bit_en=1";
 
+// The people of `peopleAt` (which ends comparing their outlet's key) at the outlet chosen
+// in combox_wid, of those `outlets` may name, when the signed-in outlet is that outlet or
+// above it: the report keeps its rows to those.
+Narrowing by_outlet_chosen(const char* peopleAt, const char* outlets) {
+    return {QStringLiteral("combox_wid"),
+            QString::fromLatin1(peopleAt) +
+                QStringLiteral("(select W.autoid from csys_wd W where W.code like (select "
+                               "code from csys_wd where autoid=?) || '%' and W.caption=?") +
+                QString::fromLatin1(outlets) + u')'};
+}
+
 // A window of the marker style over `table`: the condition goes where its SQL says
 // "tiaojian", a type whose norq is not 1 runs without the date range and the filters
 // that need one, and the outlet stays the operator's and those below it.
@@ -29,23 +40,35 @@ ReportWindowKind marker_report(const char* windowClass, const char* caption, con
     return k;
 }
 
+// Choosing an outlet lists its people: the enabled employees of an enabled outlet, the
+// enabled operators of any.
+ReportFilter employees() {
+    ReportFilter f{"combox_sellid", "员工：", {"Y.y_name"}, "select y_name as name from zl_yg where bit_en=1"};
+    f.narrowedBy = by_outlet_chosen("select y_name as name from zl_yg where bit_en=1 and y_wid=", " and W.bit_en=1");
+    return f;
+}
+
+ReportFilter operators() {
+    ReportFilter f{"combox_uid", "操作员：", {"U.username"}, "select username as name from csys_user where bit_en=1"};
+    f.narrowedBy = by_outlet_chosen("select username as name from csys_user where bit_en=1 and wid=", "");
+    return f;
+}
+
 // Employees' commission on the goods they sold; the employee and goods filters apply
 // to every type.
 const ReportWindowKind& commission_report() {
-    static const ReportWindowKind k =
-        marker_report("Tfrm_gz_rep", "工资报表", "gz_rep_set", "工资汇总表", {"DM_GZ", "adoq_gz_rep"},
-                      {{"combox_sellid", "员工：", {"Y.y_name"}, "select y_name as name from zl_yg where bit_en=1"},
-                       {"Edit_hp_info", "货品信息：", {"H.h_code", "H.h_pym", "H.h_name", "H.h_xh", "H.h_tm"}}});
+    static const ReportWindowKind k = marker_report(
+        "Tfrm_gz_rep", "工资报表", "gz_rep_set", "工资汇总表", {"DM_GZ", "adoq_gz_rep"},
+        {employees(), {"Edit_hp_info", "货品信息：", {"H.h_code", "H.h_pym", "H.h_name", "H.h_xh", "H.h_tm"}}});
     return k;
 }
 
 // POS takings and hand-overs; the operator and customer filters need the date range.
 const ReportWindowKind& pos_report() {
     static const ReportWindowKind k = [] {
-        ReportWindowKind k = marker_report(
-            "Tfrm_pos_rep", "POS款项报表", "pos_rep_set", "POS收款表", {"DM_POS", "adoq_pos_rep"},
-            {{"combox_uid", "操作员：", {"U.username"}, "select username as name from csys_user where bit_en=1"},
-             {"Edit_k_name", "客户名称：", {"K.k_name"}}});
+        ReportWindowKind k =
+            marker_report("Tfrm_pos_rep", "POS款项报表", "pos_rep_set", "POS收款表", {"DM_POS", "adoq_pos_rep"},
+                          {operators(), {"Edit_k_name", "客户名称：", {"K.k_name"}}});
         for (ReportFilter& f : k.filters) f.needsDates = true;
         return k;
     }();

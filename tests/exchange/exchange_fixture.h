@@ -1,6 +1,7 @@
 #pragma once
 // The delivery's fixture with the member module and the exchange windows: a sales invoice
 // type of 13%, and plans stored as the plan window stores them.
+#include "exchange/plan_fixture.h"
 #include "sales_delivery/delivery_window_fixture.h"
 
 namespace tl::test {

@@ -17,10 +17,14 @@ namespace tl::test {
 
 class ExchangeSale : public ExchangeTest {
 protected:
-    // Stock 10 of A1, a plan of A1 at 50 and 10 points, and a sale of two without tax
-    // (应收 100), saved; the status it left.
+    // Stock 10 of A1, a plan of A1 at 50 and 10 points, a member with the 20 points a sale
+    // of two takes, and that sale without tax (应收 100), saved; the status it left.
     QString saveSaleOfTwo() {
         stockIn("A1", 10, 5);
+        exec(
+            "insert into h_chong (dh, rq, kid, fen, bit_en) select 'HC-T', '2024-03-01 00:00:00', autoid, 20, 1"
+            " from zl_qy_kehu where caption=?",
+            {kCustomer});
         plan("A1", 50, 10, 0, 7, true);
         openExchange();
         choose("combox_tid", "销项无税");
@@ -110,7 +114,7 @@ TEST_P(ExchangeSale, SettledInCashItIsApprovedAndKeepsItsApproval) {
     const QString dh = text("edit_dh");
     EXPECT_EQ(scalar("select count(*) from jxc_xs_ss_mx where bit_xk=1 and yw_dh=?", {dh}).toInt(), 1);
     EXPECT_EQ(scalar("select zhaoling from h_huan_zhu where dh=?", {dh}).toDouble(), 20);
-    EXPECT_EQ(scalar("select fen from va_h_jifen where caption=?", {kCustomer}).toDouble(), -20)
+    EXPECT_EQ(scalar("select fen from va_h_jifen where caption=?", {kCustomer}).toDouble(), 0)
         << "the member gave 2 x 10 points";
     ScriptedMessages script;
     run("tb_bit_shf");
@@ -134,6 +138,17 @@ TEST_P(ExchangeSale, ApprovedSalesAreTheExchangeSourceOfTheSalesReports) {
         EXPECT_EQ(rows.field("h_je").asDouble(), 100);
         if (rows.fieldIndex("cb_je") >= 0) EXPECT_EQ(rows.field("cb_je").asDouble(), 10);
     }
+}
+
+// The member has 15 of the 20 points the sale takes: approval is refused with the reason,
+// and nothing leaves the warehouse.
+TEST_P(ExchangeSale, ApprovalSaysTheMemberLacksThePoints) {
+    ASSERT_EQ(saveSaleOfTwo(), "保存成功");
+    exec("update h_chong set fen=15");
+    approve();
+    EXPECT_EQ(w->statusText(), "审核失败,请重新操作：会员积分不足：本单需扣20分，会员现有15分。");
+    EXPECT_EQ(w->doc_bit_en, 0);
+    EXPECT_EQ(stock("A1"), 10);
 }
 
 // A sale of a closed period is not settled: the dialog says why and nothing changes.

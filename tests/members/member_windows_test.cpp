@@ -26,6 +26,14 @@ protected:
         for (int r = 0; r < rows(w).recordCount(); ++r) values << rows(w).value(r, field).toString();
         return values;
     }
+    // An approved top-up of 5 points and an open one of 7, dated today; their numbers.
+    std::pair<QString, QString> twoTopUpsToday() {
+        const QString approved = topUp(5, 5, cash);
+        call("h_chong_en", approved);
+        const QString open = topUp(7, 7, cash);
+        exec("update h_chong set rq=?", {QDate::currentDate().toString("yyyy-MM-dd") + " 10:00:00"});
+        return {approved, open};
+    }
     // Finds the member by mobile in the entry dialog and takes it, as Enter twice does.
     static void pickMemberByMobile(tl::members::Tfrm_h_chong_mx& entry) {
         QTest::keyClicks(control(&entry, "Edit_lr"), "0001111");
@@ -93,10 +101,7 @@ TEST_P(MemberWindows, ATopUpIsNumberedOnlyOnceItsChecksPass) {
 }
 
 TEST_P(MemberWindows, TheTopUpListDeletesAndReversesOnlyWhatItMay) {
-    const QString approved = topUp(5, 5, cash);
-    call("h_chong_en", approved);
-    const QString open_ = topUp(7, 7, cash);
-    exec("update h_chong set rq=?", {QDate::currentDate().toString("yyyy-MM-dd") + " 10:00:00"});
+    const auto [approved, open_] = twoTopUpsToday();
     QWidget* list = open("Tfrm_h_chong");
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(column(list, "dh").size(), 2);
@@ -122,6 +127,27 @@ TEST_P(MemberWindows, TheTopUpListDeletesAndReversesOnlyWhatItMay) {
     script.answer(true);
     trigger(list, "Action_del");
     EXPECT_EQ(scalar("select count(*) from h_chong where dh=?", {open_}).toInt(), 0);
+}
+
+// A closed period's top-ups are neither deleted nor reversed: the list says why before
+// asking anything, and both stay as they were.
+TEST_P(MemberWindows, TheTopUpListLeavesAClosedPeriodsTopUps) {
+    const auto [approved, open_] = twoTopUpsToday();
+    exec("update h_chong set bit_jz=1");
+    QWidget* list = open("Tfrm_h_chong");
+    ASSERT_NE(list, nullptr);
+    const std::pair<QString, const char*> tries[] = {
+        {approved, "Action_bit_shf"}, {approved, "Action_del"}, {open_, "Action_del"}};
+    for (const auto& [dh, action] : tries) {
+        control(list, "Edit_memo")->setText(dh.right(4));
+        trigger(list, "Action_select");
+        ASSERT_EQ(column(list, "dh"), QStringList{dh});
+        ScriptedMessages script;
+        trigger(list, action);
+        EXPECT_EQ(script.texts(), QStringList{"本数据已经结帐，如要操作请进行反结帐。"}) << action;
+    }
+    EXPECT_EQ(scalar("select count(*) from h_chong").toInt(), 2);
+    EXPECT_EQ(points(), 5);
 }
 
 // Card holders whose birthday comes within the days are listed; a days text that is not

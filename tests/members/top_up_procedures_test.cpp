@@ -64,6 +64,38 @@ TEST_P(TopUpProcedures, EachChangeNeedsItsApprovalState) {
     EXPECT_EQ(scalar("select count(*) from h_chong").toInt(), 0);
 }
 
+// A closed period freezes its top-ups, approved or not: save, approval, reverse approval
+// and deletion are refused and change nothing, until the close is reversed.
+TEST_P(TopUpProcedures, AClosedPeriodFreezesItsTopUps) {
+    const QString approved = topUp(10, 10, cash);
+    call("h_chong_en", approved);
+    const QString open = topUp(5, 5, cash);
+    tl::db::call(conn(), "jxc_jiezhang", {"2026-03-31 23:59:59"});
+    const auto refusal = [](const std::function<void()>& work) {
+        try {
+            work();
+        } catch (const tl::db::DbError& e) {
+            return e.text();
+        }
+        return QString();
+    };
+    const std::pair<const char*, QString> changes[] = {
+        {"h_chong_en_f", approved}, {"h_chong_en", open}, {"h_chong_del", open}};
+    for (const auto& [procedure, dh] : changes)
+        EXPECT_EQ(refusal([&] { call(procedure, dh); }), "本数据已经结帐，如要操作请进行反结帐。") << procedure;
+    EXPECT_EQ(refusal([&] {
+                  tl::db::call(
+                      conn(), "h_chong_save",
+                      {open, "2026-03-10 09:00:00", member, 99, 99, tl::shell::cur_wid, tl::shell::cur_uid, "", 0});
+              }),
+              "本数据已经结帐，如要操作请进行反结帐。");
+    EXPECT_EQ(points(), 10);
+    EXPECT_EQ(scalar("select fen from h_chong where dh=?", {open}).toDouble(), 5);
+    tl::db::call(conn(), "jxc_jiezhang_fan", {"2026-03-31 23:59:59"});
+    call("h_chong_en_f", approved);
+    EXPECT_EQ(points(), 0);
+}
+
 // Values the server would store wrongly never reach the table.
 TEST_P(TopUpProcedures, RefusesWhatItCannotStore) {
     const QString dh = topUp(0, 0, cash);

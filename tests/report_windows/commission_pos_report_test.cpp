@@ -6,8 +6,10 @@
 #include "report_windows/report_fixture.h"
 #include "support/message_script_guard.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace tl::test {
 
@@ -83,6 +85,48 @@ TEST_P(CommissionPosReport, HandoversWithinTheDatesAndTheOperatorsOutlets) {
     trigger(window, "Action_select");
     EXPECT_EQ(script.texts(), QStringList{"请选择报表"});
     EXPECT_EQ(shown("dh", "je"), (QStringList{"PJ1 300", "PJ1 200"})) << "the rows shown stay";
+}
+
+// Choosing an outlet lists its people, the employees in the commission report and the
+// operators in the POS report: those of that outlet when it is the signed-in outlet's or
+// below it; an outlet beyond it or of no name lists nobody.
+TEST_P(CommissionPosReport, TheOutletChosenListsItsPeople) {
+    for (const auto& [code, outlet, name] :
+         {std::tuple{"Y03", "东区店", "孙七"}, {"Y04", "南区店", "周八"}, {"Y05", "东区店", "停用"}}) {
+        exec(
+            "insert into zl_yg (Y_code, y_wid, y_bid, Y_name) select ?, W.autoid, B.autoid, ? from csys_wd W, zl_bumen "
+            "B"
+            " where W.name=?",
+            {code, name, outlet});
+        exec(
+            "insert into csys_user (usercode, username, password, wid, roleid) select ?, ?, 'x', autoid, 1"
+            " from csys_wd where name=?",
+            {code, name, outlet});
+    }
+    exec("update zl_yg set bit_en=0 where Y_name='停用'");
+    exec("update csys_user set bit_en=0 where username='停用'");
+    const struct {
+        const char* window;
+        const char* people;
+    } windows[] = {{"Tfrm_gz_rep", "combox_sellid"}, {"Tfrm_pos_rep", "combox_uid"}};
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.window);
+        ScriptedMessages script;
+        ASSERT_NE(open(w.window), nullptr);
+        auto* people = window->findChild<QComboBox*>(w.people);
+        const auto listed = [people] {
+            QStringList names;
+            for (int i = 0; i < people->count(); ++i) names << people->itemText(i);
+            return names;
+        };
+        set("combox_wid", "1001001-东区店");
+        EXPECT_EQ(listed(), QStringList{"孙七"});
+        for (const char* outlet : {"1002-南区店", "无此网点"}) {
+            set("combox_wid", outlet);
+            EXPECT_TRUE(listed().isEmpty()) << outlet;
+        }
+        window->close();
+    }
 }
 
 TL_ENGINES(CommissionPosReport);

@@ -1,9 +1,11 @@
 #include "server/members/top_ups.h"
 
+#include "platform/db/value_text.h"
 #include "server/counters.h"
 #include "server/documents/arguments.h"
 #include "server/documents/document_procedures.h"
 #include "server/documents/refusals.h"
+#include "server/shell/period_close.h"
 
 namespace tl::server::members {
 
@@ -18,14 +20,17 @@ const SaveField kMember{"kid", FieldType::Id, FieldTarget::Header, {}, "zl_qy_ke
 const SaveField kAccount{"zhid", FieldType::Id, FieldTarget::Header, {}, "zl_zhanghu", QStringLiteral("帐号")};
 const QString kPrefix = QStringLiteral("HC");
 
-// A change of `dh` that only a top-up in the approval state `approved` may take; when
-// it changed nothing, the reason.
+// A change of `dh` that only a top-up in the approval state `approved`, of a period not
+// closed, may take; when it changed nothing, the reason: no such top-up, the closed period
+// (asked first, as every document asks it), or the approval state.
 void change_top_up(const tl::db::ProcContext& p, const QString& change, QVariantList params, bool approved,
                    const QString& stateRefusal) {
     const QString dh = p.text(0);
     params << dh << (approved ? 1 : 0);
-    if (p.conn.execCount(change + " where dh = ? and bit_en = ?", params) > 0) return;
-    if (!p.conn.scalar("select 1 from h_chong where dh = ?", {dh}).isValid()) p.fail(documents::kNoDocument);
+    if (p.conn.execCount(change + " where dh = ? and bit_en = ? and bit_jz = 0", params) > 0) return;
+    const QVariant closed = p.conn.scalar("select bit_jz from h_chong where dh = ?", {dh});
+    if (!closed.isValid()) p.fail(documents::kNoDocument);
+    if (tl::db::valueInt(closed) == 1) p.fail(documents::kClosedPeriod);
     p.fail(stateRefusal);
 }
 
@@ -87,6 +92,7 @@ void register_top_ups(tl::db::ProcRegistry& r) {
     r.add({"h_chong_en", {{"dh"}}, approve_top_up});
     r.add({"h_chong_en_f", {{"dh"}}, reverse_top_up});
     r.add({"h_chong_del", {{"dh"}}, delete_top_up});
+    register_closable_table(QStringLiteral("h_chong"), QStringLiteral("rq"));
 }
 
 }  // namespace tl::server::members

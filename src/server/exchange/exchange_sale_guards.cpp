@@ -1,0 +1,82 @@
+#include "server/exchange/exchange_sale_guards.h"
+
+#include "platform/db/value_text.h"
+
+namespace tl::server::exchange {
+
+namespace {
+
+// The lines of document ? that no valid line of a plan approved and current now gives:
+// the same goods and attribute, the plan's price (h_dj, and jy_h_dj, as the unit is the
+// base unit), its points a unit, and the points taken those points times the quantity.
+const QString kLinesOffPlan = QStringLiteral(
+    "select H.h_code, H.h_name from h_huan_mx M join zl_hp H on H.autoid = M.hid where M.dh = ? and not exists ("
+    "select 1 from h_huan_set_mx P join h_huan_set_zhu PZ on PZ.dh = P.dh"
+    " where P.hid = M.hid and P.hkid = M.hkid and P.bit_yx = 1 and PZ.bit_en = 1"
+    " and PZ.begrq <= getdate() and PZ.endrq >= getdate()"
+    " and abs(P.h_dj - M.h_dj) < 0.00005 and abs(P.h_dj - M.jy_h_dj) < 0.00005 and abs(P.fen - M.fen) < 0.00005"
+    " and abs(M.fen_kou - round(P.fen * M.h_sl, 4)) < 0.00005) order by M.orderid");
+
+void refuse_lines_off_plan(const tl::db::ProcContext& p, const QString& dh) {
+    QStringList goods;
+    for (const QVariantList& row : p.conn.select(kLinesOffPlan, {dh}).rows)
+        goods << tl::db::valueText(row[0]) + tl::db::valueText(row[1]);
+    if (!goods.isEmpty())
+        p.fail(goods.join(QStringLiteral("、")) +
+               QStringLiteral("不是当前有效的换购方案所列的货品，或单价、积分与方案不符，请按换购方案重新录入。"));
+}
+
+// Called after the approval, in its transaction: the member's balance then counts this
+// sale. The member's row lock makes approvals spending one member's points take turns
+// (SQLite's write transaction does so by itself), and each sees those committed before.
+void refuse_overspent_points(const tl::db::ProcContext& p, const QString& dh) {
+    const tl::db::ResultSet sale = p.conn.select(
+        "select ZH.kid, coalesce(sum(M.fen_kou), 0) from h_huan_zhu ZH join h_huan_mx M on M.dh = ZH.dh"
+        " where ZH.dh = ? group by ZH.kid",
+        {dh});
+    if (sale.rows.isEmpty()) return;
+    const QVariant kid = sale.rows[0][0];
+    const double spent = tl::db::valueDouble(sale.rows[0][1]);
+    if (spent <= 0) return;
+    if (p.conn.engine() == tl::db::Engine::Postgres)
+        p.conn.select(QStringLiteral("select autoid from zl_qy_kehu where autoid = ? for update"), {kid});
+    const double left = tl::db::valueDouble(p.conn.scalar("select fen from va_h_jifen where kid = ?", {kid}));
+    if (left < -0.00005)
+        p.fail(QStringLiteral("会员积分不足：本单需扣%1分，会员现有%2分。")
+                   .arg(tl::db::valueText(spent), tl::db::valueText(left + spent)));
+}
+
+// Replaces the body of the registered procedure `name` by the body followed by `check`
+// of the document its argument `dhArg` names.
+void check_after(tl::db::ProcRegistry& r, const QString& name, int dhArg,
+                 void (*check)(const tl::db::ProcContext&, const QString&)) {
+    const tl::db::ProcDef* registered = r.find(name);
+    if (!registered) throw tl::db::DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(name));
+    tl::db::ProcDef guarded = *registered;
+    guarded.body = [body = registered->body, dhArg, check](tl::db::ProcContext& p) {
+        body(p);
+        check(p, p.text(dhArg));
+    };
+    r.add(guarded);
+}
+
+int argument_of(const documents::DocumentKind& kind, const char* name) {
+    for (int i = 0; i < kind.saveFields.size(); ++i)
+        if (kind.saveFields[i].name == QLatin1String(name)) return i;
+    throw tl::db::DbError(kind.lines() + QStringLiteral(": no parameter ") + QLatin1String(name));
+}
+
+void refuse_unplanned_or_overspent(const tl::db::ProcContext& p, const QString& dh) {
+    refuse_lines_off_plan(p, dh);
+    refuse_overspent_points(p, dh);
+}
+
+}  // namespace
+
+void guard_exchange_sale(tl::db::ProcRegistry& r, const documents::DocumentKind& kind) {
+    check_after(r, kind.lineProcedure("_save"), argument_of(kind, "dh"), refuse_lines_off_plan);
+    check_after(r, kind.procedure("_zhu_en"), 0, refuse_unplanned_or_overspent);
+    check_after(r, kind.procedure("_zhu_xk"), 0, refuse_unplanned_or_overspent);
+}
+
+}  // namespace tl::server::exchange
