@@ -7,7 +7,9 @@
 #include "support/modal_dialog.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace tl::test {
 
@@ -89,6 +91,31 @@ TEST_P(SerialDialogs, ADeliveryLineTakesOneSerialPerUnit) {
     EXPECT_FALSE(refusedApproval().isEmpty());
     EXPECT_EQ(w->doc_bit_en, 0) << "the S/N check refuses an S/N twice";
     EXPECT_EQ(stock("A1"), 10);
+}
+
+// Enter goes on to the next row's S/N, from the cell's editor as from the grid, and adds
+// no row past the last.
+TEST_P(SerialDialogs, EnterGoesOnToTheNextRowsSerial) {
+    stockIn("A1", 10, 5);
+    openDelivery();
+    addLine("A1", 3, 20);
+    save();
+    inDialog([](SerialDialog& d) {
+        chooseFirstLine(d);
+        tl::ui::DataGrid* rows = grid(d, "DBGridEh_xlh");
+        rows->setCurrentIndex(rows->model()->index(0, 0));
+        rows->edit(rows->currentIndex());
+        auto* editor = rows->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, "SN1");
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(rows->currentIndex().row(), 1);
+        QTest::keyClick(rows, Qt::Key_Return);
+        EXPECT_EQ(rows->currentIndex().row(), 2);
+        QTest::keyClick(rows, Qt::Key_Return);
+        EXPECT_EQ(rows->currentIndex().row(), 2);
+        EXPECT_EQ(serials(d), QStringList({"SN1", "", ""}));
+    });
 }
 
 // 删除 trims only rows beyond the line's quantity (left from a larger quantity), and 保存

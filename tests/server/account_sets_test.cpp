@@ -81,7 +81,8 @@ TEST_P(EnsureAccountSet, MakesWholeWhateverWasLeft) {
         });
         on(dbName, [](tl::db::Connection& c) {
             EXPECT_EQ(c.scalar("select count(*) from csys_user where usercode = 'admin'").toInt(), 1);
-            EXPECT_EQ(c.scalar("select count(*) from sys_schema_script where script = 'schema/10_shell.sql'").toInt(), 1);
+            EXPECT_EQ(c.scalar("select count(*) from sys_schema_script where script = 'schema/10_shell.sql'").toInt(),
+                      1);
         });
         drop_all();
     }
