@@ -56,6 +56,13 @@ protected:
         run("Action_en");
         return script.texts();
     }
+    // A saved delivery of one line: A1, quantity 3, over stock of 10.
+    void savedDeliveryOfThree() {
+        stockIn("A1", 10, 5);
+        openDelivery();
+        addLine("A1", 3, 20);
+        save();
+    }
     int storedRows(const QString& table) {
         return scalar("select count(*) from " + table + " where dh = ?", {text("edit_dh")}).toInt();
     }
@@ -65,10 +72,7 @@ protected:
 // third goes on closing and the approval is refused; the same S/N twice is named, marked
 // and refused at approval too.
 TEST_P(SerialDialogs, ADeliveryLineTakesOneSerialPerUnit) {
-    stockIn("A1", 10, 5);
-    openDelivery();
-    addLine("A1", 3, 20);
-    save();
+    savedDeliveryOfThree();
     inDialog([](SerialDialog& d) {
         EXPECT_EQ(d.windowTitle(), "销售出库S/N");
         EXPECT_EQ(d.findChild<QLabel*>("lb_k_name")->text(), kCustomer);
@@ -96,10 +100,7 @@ TEST_P(SerialDialogs, ADeliveryLineTakesOneSerialPerUnit) {
 // Enter goes on to the next row's S/N, from the cell's editor as from the grid, and adds
 // no row past the last.
 TEST_P(SerialDialogs, EnterGoesOnToTheNextRowsSerial) {
-    stockIn("A1", 10, 5);
-    openDelivery();
-    addLine("A1", 3, 20);
-    save();
+    savedDeliveryOfThree();
     inDialog([](SerialDialog& d) {
         chooseFirstLine(d);
         tl::ui::DataGrid* rows = grid(d, "DBGridEh_xlh");
