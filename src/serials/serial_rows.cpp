@@ -8,6 +8,7 @@
 #include "platform/ui/messages.h"
 #include "shell/dm.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <cmath>
@@ -45,10 +46,17 @@ SerialRows::SerialRows(QWidget* parent, const SerialTables& tables)
     grid_->setObjectName(QStringLiteral("DBGridEh_xlh"));
     grid_->setDataset(rows_);
     grid_->setColumns({{"xlh", QStringLiteral("S/N"), 200}});
-    // Enter moves to the next row's S/N; past the last row nothing is added
+    // past the last row Enter adds nothing
     grid_->setEnterAppendsRow(false);
     marks_ = new DuplicateMarks(grid_);
     grid_->setItemDelegateForColumn(0, marks_);
+    // Enter, typing or not, goes on to the next row's S/N: the grid's one column has no
+    // next column to take it to
+    grid_->installEventFilter(this);
+    connect(marks_, &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                if (hint == QAbstractItemDelegate::SubmitModelCache) nextRow();
+            });
     errors_ = new QLabel(parent);
     errors_->setObjectName(QStringLiteral("lb_err"));
     errors_->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
@@ -65,6 +73,24 @@ void SerialRows::show(const QString& dh, qint64 mxid) {
 }
 
 void SerialRows::close() { rows_->close(); }
+
+bool SerialRows::eventFilter(QObject* watched, QEvent* event) {
+    // while a cell is edited its keys go to the editor, whose Enter closes it (above)
+    if (watched == grid_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            nextRow();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SerialRows::nextRow() {
+    const QModelIndex current = grid_->currentIndex();
+    if (current.isValid() && current.row() + 1 < grid_->model()->rowCount())
+        grid_->setCurrentIndex(current.siblingAtRow(current.row() + 1));
+}
 
 bool SerialRows::isOpen() const { return rows_->isOpen(); }
 

@@ -49,7 +49,11 @@ public:
     // 删除: the current row, only while the line has more rows than `quantity`.
     void trim(double quantity);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void nextRow();  // the S/N of the row below, where there is one
     void markDuplicates();
     double filled();
 

@@ -7,7 +7,9 @@
 #include "support/modal_dialog.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace tl::test {
 
@@ -54,6 +56,13 @@ protected:
         run("Action_en");
         return script.texts();
     }
+    // A saved delivery of one line: A1, quantity 3, over stock of 10.
+    void savedDeliveryOfThree() {
+        stockIn("A1", 10, 5);
+        openDelivery();
+        addLine("A1", 3, 20);
+        save();
+    }
     int storedRows(const QString& table) {
         return scalar("select count(*) from " + table + " where dh = ?", {text("edit_dh")}).toInt();
     }
@@ -63,10 +72,7 @@ protected:
 // third goes on closing and the approval is refused; the same S/N twice is named, marked
 // and refused at approval too.
 TEST_P(SerialDialogs, ADeliveryLineTakesOneSerialPerUnit) {
-    stockIn("A1", 10, 5);
-    openDelivery();
-    addLine("A1", 3, 20);
-    save();
+    savedDeliveryOfThree();
     inDialog([](SerialDialog& d) {
         EXPECT_EQ(d.windowTitle(), "销售出库S/N");
         EXPECT_EQ(d.findChild<QLabel*>("lb_k_name")->text(), kCustomer);
@@ -89,6 +95,28 @@ TEST_P(SerialDialogs, ADeliveryLineTakesOneSerialPerUnit) {
     EXPECT_FALSE(refusedApproval().isEmpty());
     EXPECT_EQ(w->doc_bit_en, 0) << "the S/N check refuses an S/N twice";
     EXPECT_EQ(stock("A1"), 10);
+}
+
+// Enter goes on to the next row's S/N, from the cell's editor as from the grid, and adds
+// no row past the last.
+TEST_P(SerialDialogs, EnterGoesOnToTheNextRowsSerial) {
+    savedDeliveryOfThree();
+    inDialog([](SerialDialog& d) {
+        chooseFirstLine(d);
+        tl::ui::DataGrid* rows = grid(d, "DBGridEh_xlh");
+        rows->setCurrentIndex(rows->model()->index(0, 0));
+        rows->edit(rows->currentIndex());
+        auto* editor = rows->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, "SN1");
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(rows->currentIndex().row(), 1);
+        QTest::keyClick(rows, Qt::Key_Return);
+        EXPECT_EQ(rows->currentIndex().row(), 2);
+        QTest::keyClick(rows, Qt::Key_Return);
+        EXPECT_EQ(rows->currentIndex().row(), 2);
+        EXPECT_EQ(serials(d), QStringList({"SN1", "", ""}));
+    });
 }
 
 // 删除 trims only rows beyond the line's quantity (left from a larger quantity), and 保存

@@ -81,7 +81,8 @@ TEST_P(EnsureAccountSet, MakesWholeWhateverWasLeft) {
         });
         on(dbName, [](tl::db::Connection& c) {
             EXPECT_EQ(c.scalar("select count(*) from csys_user where usercode = 'admin'").toInt(), 1);
-            EXPECT_EQ(c.scalar("select count(*) from sys_schema_script where script = 'schema/10_shell.sql'").toInt(), 1);
+            EXPECT_EQ(c.scalar("select count(*) from sys_schema_script where script = 'schema/10_shell.sql'").toInt(),
+                      1);
         });
         drop_all();
     }
@@ -96,9 +97,18 @@ TEST_P(EnsureAccountSet, SampleRowsGoOnlyIntoANewSet) {
     };
     ensure_account_set(server, dbName, setName, SampleRows::Yes);
     ensure_account_set(server, dbName, setName, SampleRows::Yes);
-    EXPECT_EQ(goods(), 5);
+    EXPECT_EQ(goods(), 9);
     on(dbName, [](tl::db::Connection& c) {
-        EXPECT_EQ(c.scalar("select count(*) from zl_hp_hj").toInt(), 8);
+        EXPECT_EQ(c.scalar("select count(*) from zl_hp_hj").toInt(), 12);
+        EXPECT_EQ(c.scalar("select count(*) from zl_hp_hk").toInt(), 9);
+        // S/N and size-colour goods to try, with the switches that show their entries
+        EXPECT_EQ(c.scalar("select count(*) from zl_hp where bit_xlh = 1").toInt(), 2);
+        EXPECT_EQ(c.scalar("select count(*) from zl_hp H where bit_cc = 1"
+                           " and exists (select 1 from zl_chimazu where zuid = H.zucmid)"
+                           " and exists (select 1 from zl_colorzu where zuid = H.zucoid)")
+                      .toInt(),
+                  2);
+        EXPECT_EQ(c.scalar("select count(*) from sys_set where bit_sn = 1 and bit_fz = 1").toInt(), 1);
         EXPECT_EQ(c.scalar("select count(*) from zl_ck where bit_cg = 1").toInt(), 1);
         EXPECT_EQ(c.scalar("select count(*) from zl_qy_kehu").toInt(), 2);
     });
