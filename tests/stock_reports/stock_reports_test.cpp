@@ -156,6 +156,9 @@ TEST_P(StockReportTest, HistorySummaryBalancesAtEveryBoundary) {
         {QDate(2024, 3, 4), QDate(2024, 3, 5), {"A1 1 1 0 2 11", "B1 0 6 0 6 12"}},
         {QDate(2024, 3, 5), QDate(2024, 3, 5), {"A1 1 1 0 2 11", "B1 5 1 0 6 12"}},
         {QDate(2024, 3, 6), QDate(2024, 3, 9), {"A1 2 0 0 2 11", "B1 6 0 0 6 12"}},
+        // the opening of a later month or year is the months and years before it
+        {QDate(2024, 4, 1), QDate(2024, 4, 30), {"A1 2 0 0 2 11", "B1 6 0 0 6 12"}},
+        {QDate(2025, 1, 1), QDate(2025, 1, 1), {"A1 2 0 0 2 11", "B1 6 0 0 6 12"}},
     };
     ScriptedMessages script;
     openReport("Tfrm_jxc_kucunhisrep");
@@ -182,6 +185,14 @@ TEST_P(StockReportTest, HistorySummaryBalancesAtEveryBoundary) {
     setDates(QDate(2024, 3, 5), QDate(2024, 3, 5));
     select();
     EXPECT_EQ(shown("h_code"), (QStringList{"A1", "B1"})) << "the in/out balance takes both ends of the range too";
+    EXPECT_DOUBLE_EQ(shownNumber(0, "qc_sl"), 1) << "each row with its item's stock before the range";
+    EXPECT_DOUBLE_EQ(shownNumber(1, "qc_sl"), 5);
+
+    receipt("2025-02-10 09:00:00", "A1", "一号仓库", 1, 5);
+    setDates(QDate(2025, 2, 10), QDate(2025, 2, 10));
+    select();
+    ASSERT_EQ(shown("h_code"), QStringList{"A1"});
+    EXPECT_DOUBLE_EQ(shownNumber(0, "qc_sl"), 2) << "the stock of the years and months before";
 }
 
 // A batch received without dates has none: the stock by batch and the batch pop-up show
