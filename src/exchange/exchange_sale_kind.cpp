@@ -40,8 +40,6 @@ DocumentKind make_exchange_sale_kind() {
     k.lineDefaults.unitFlag.clear();  // the goods' base unit
     k.lookupOption = current_plan_lines();
     k.partner.balanceView = "va_xs_ssrep";
-    // the server refuses lines no current plan gives and points the member lacks: say which
-    k.showRefusalReason = true;
     k.cashSteps = {step(StepKind::RequireNumber),
                    serial_check(),
                    serial_stock_check(),
