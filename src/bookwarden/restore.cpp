@@ -65,6 +65,12 @@ void prefer_bulk_load(Connection& c) {
     c.exec(QStringLiteral("pragma cache_size = -262144"));
 }
 
+// The loaded file takes the set's place as every set's file is: in write-ahead mode.
+void end_bulk_load(Connection& c) {
+    if (c.engine() != tl::db::Engine::Sqlite) return;
+    c.exec(QStringLiteral("pragma journal_mode = wal"));
+}
+
 // SQLite also builds an index over loaded rows far faster than row by row: the staging
 // database's indexes go for the load (in its transaction) and come back after it.
 // Returns the statements that make them.
@@ -105,6 +111,7 @@ void load_backup(Connection& c, BackupReader& backup) {
     }
     continue_identities(c);
     work.commit();
+    end_bulk_load(c);
 }
 
 // Builds the set's new content in a database of its own (`build` makes it), then puts
