@@ -71,13 +71,16 @@ void end_bulk_load(Connection& c) {
     c.exec(QStringLiteral("pragma journal_mode = wal"));
 }
 
-// SQLite also builds an index over loaded rows far faster than row by row: the staging
-// database's indexes go for the load (in its transaction) and come back after it.
-// Returns the statements that make them.
+// Both engines build an index over loaded rows far faster than row by row: the staging
+// database's indexes (not those of its keys) go for the load, in its transaction, and
+// come back after it. Returns the statements that make them.
 QStringList set_indexes_aside(Connection& c) {
-    if (c.engine() != tl::db::Engine::Sqlite) return {};
     QStringList creates;
-    const auto indexes = c.select("select name, sql from sqlite_master where type = 'index' and sql is not null");
+    const auto indexes =
+        c.select(c.engine() == tl::db::Engine::Sqlite
+                     ? "select name, sql from sqlite_master where type = 'index' and sql is not null"
+                     : "select indexname, indexdef from pg_indexes where schemaname = current_schema() "
+                       "and indexname not in (select conname from pg_constraint)");
     for (const QVariantList& r : indexes.rows) {
         c.exec("drop index " + tl::server::checked_identifier(r[0].toString()));
         creates << r[1].toString();
