@@ -171,7 +171,7 @@ void TFrm_Data_HuiFu::Button_beifenClick() {
         say("数据恢复成功！", this);
         return accept();
     }
-    if (outcome == RestoreOutcome::NoCurrentSet) say("没有选中有效的帐套。", this);
+    if (outcome == RestoreOutcome::NoCurrentSet) return say("没有选中有效的帐套。", this);
     say("数据恢复没有成功，请关闭已经连接的用户！", this, tl::ui::Icon::Error);
 }
 

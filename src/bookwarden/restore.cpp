@@ -65,13 +65,22 @@ void prefer_bulk_load(Connection& c) {
     c.exec(QStringLiteral("pragma cache_size = -262144"));
 }
 
-// SQLite also builds an index over loaded rows far faster than row by row: the staging
-// database's indexes go for the load (in its transaction) and come back after it.
-// Returns the statements that make them.
+// The loaded file takes the set's place as every set's file is: in write-ahead mode.
+void end_bulk_load(Connection& c) {
+    if (c.engine() != tl::db::Engine::Sqlite) return;
+    c.exec(QStringLiteral("pragma journal_mode = wal"));
+}
+
+// Both engines build an index over loaded rows far faster than row by row: the staging
+// database's indexes (not those of its keys) go for the load, in its transaction, and
+// come back after it. Returns the statements that make them.
 QStringList set_indexes_aside(Connection& c) {
-    if (c.engine() != tl::db::Engine::Sqlite) return {};
     QStringList creates;
-    const auto indexes = c.select("select name, sql from sqlite_master where type = 'index' and sql is not null");
+    const auto indexes =
+        c.select(c.engine() == tl::db::Engine::Sqlite
+                     ? "select name, sql from sqlite_master where type = 'index' and sql is not null"
+                     : "select indexname, indexdef from pg_indexes where schemaname = current_schema() "
+                       "and indexname not in (select conname from pg_constraint)");
     for (const QVariantList& r : indexes.rows) {
         c.exec("drop index " + tl::server::checked_identifier(r[0].toString()));
         creates << r[1].toString();
@@ -105,6 +114,7 @@ void load_backup(Connection& c, BackupReader& backup) {
     }
     continue_identities(c);
     work.commit();
+    end_bulk_load(c);
 }
 
 // Builds the set's new content in a database of its own (`build` makes it), then puts

@@ -14,11 +14,11 @@ bool table_exists(tl::db::Connection& c, const QString& table) {
 }
 
 QStringList table_names(tl::db::Connection& c) {
-    const QString sql =
-        c.engine() == tl::db::Engine::Sqlite
-            ? "select name from sqlite_master where type = 'table' and name not like 'sqlite%' order by name"
-            : "select table_name from information_schema.tables where table_schema = current_schema() "
-              "and table_type = 'BASE TABLE' order by table_name";
+    const QString sql = c.engine() == tl::db::Engine::Sqlite
+                            ? "select name from pragma_table_list where schema = 'main' and type = 'table' "
+                              "and name not like 'sqlite%' order by name"
+                            : "select table_name from information_schema.tables where table_schema = current_schema() "
+                              "and table_type = 'BASE TABLE' order by table_name";
     QStringList out;
     for (const QVariantList& r : c.select(sql).rows) out << r[0].toString();
     return out;

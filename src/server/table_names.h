@@ -7,7 +7,9 @@ namespace tl::server {
 // Whether the open database has this table (names compare without regard to case).
 bool table_exists(tl::db::Connection& c, const QString& table);
 
-// The tables of the open database, in name order.
+// The tables of the open database that hold data of their own, in name order: on SQLite
+// not the search indexes (virtual tables and their shadow tables), which PostgreSQL does
+// without and which their tables' triggers fill.
 QStringList table_names(tl::db::Connection& c);
 
 // The name itself when it is a plain identifier; DbError otherwise, so that a name

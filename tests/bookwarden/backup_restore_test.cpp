@@ -1,6 +1,7 @@
 // Backing up and restoring the current account set on both engines.
 #include "bookwarden/restore.h"
 #include "bookwarden_fixture.h"
+#include "platform/db/database_names.h"
 #include "server/table_names.h"
 
 #include <QDataStream>
@@ -68,6 +69,41 @@ TEST_P(BackupRestoreTest, ACustomerAddedAfterTheBackupIsGoneAfterTheRestore) {
     add_customer("K-NEXT");
     EXPECT_EQ(customers("K-NEXT"), 1);
     EXPECT_FALSE(admin::databaseExists(server, db + "_restoring"));
+    if (GetParam() == Engine::Sqlite) {
+        // The restored file is in write-ahead mode, as every set's file (header byte 18).
+        QFile file(tl::db::sqliteDatabasePath(server.sqliteFolder, db));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.read(20).at(18), 2);
+        EXPECT_NO_THROW(set().exec("insert into zl_hp_search (zl_hp_search) values ('integrity-check')"));
+    }
+}
+
+// Enough rows for several chunks and many-row inserts with a remainder, with nulls and
+// texts that need escapes among them.
+TEST_P(BackupRestoreTest, ManyRowsComeBackExactly) {
+    const QString odd = "\t\\N";
+    set().exec(
+        "insert into jxc_kucun_xh (picino, hid, ckid, hkid, sl, h_dj, doc_kind, dh, orderid) "
+        "select case when i % 5 = 0 then null when i % 7 = 0 then 'P' || i || cast(? as varchar(10)) "
+        "else 'P' || i end, i % 10, 1 + i % 3, 1, i % 7 + 0.1234, 0.5 * i, 'jxc_kc_pd', 'PD' || (i / 10), i "
+        "from (with recursive n(i) as (select 1 union all select i + 1 from n where i < 10007) select i from n) s",
+        {odd});
+    const auto texts = [&] {
+        return set()
+            .select(
+                "select count(picino), sum(length(picino)) from jxc_kucun_xh "
+                "where picino = 'P' || orderid || cast(? as varchar(10))",
+                {odd})
+            .rows;
+    };
+    const auto before = set_figures(set());
+    const auto oddBefore = texts();
+    backup();
+    set().exec("delete from jxc_kucun_xh where orderid > 5000");
+    ASSERT_EQ(restore(), RestoreOutcome::Done);
+    EXPECT_EQ(set_figures(set()), before);
+    EXPECT_EQ(texts(), oddBefore);
+    EXPECT_EQ(oddBefore.value(0).value(0).toInt(), 1144);  // i % 7 == 0 but not i % 5 == 0
 }
 
 TEST_P(BackupRestoreTest, ARestoreIsRefusedWhileAClientIsConnected) {

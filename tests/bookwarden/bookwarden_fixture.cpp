@@ -1,11 +1,35 @@
 #include "bookwarden_fixture.h"
 
+#include "bookwarden/backup_file.h"
+#include "platform/db/column_types.h"
 #include "server/account_sets.h"
+#include "server/table_names.h"
 #include "support/account_set_template.h"
 
 #include <QDir>
 
 namespace tl::test {
+
+QMap<QString, QStringList> set_figures(tl::db::Connection& c) {
+    QMap<QString, QStringList> out;
+    out["schema"] = tl::bookwarden::recorded_scripts(c);
+    for (const QString& table : tl::server::table_names(c)) {
+        const auto types = tl::db::readColumnTypes(c, table);
+        QStringList numeric;
+        for (auto t = types.begin(); t != types.end(); ++t)
+            if (t->kind == tl::db::ColumnType::Kind::Integer || t->kind == tl::db::ColumnType::Kind::Decimal ||
+                t->kind == tl::db::ColumnType::Kind::Float)
+                numeric << t.key();
+        numeric.sort();
+        QString sql = "select count(*)";
+        for (const QString& column : numeric) sql += ", coalesce(sum(" + column + "), 0)";
+        const QVariantList row = c.select(sql + " from " + table.toLower()).rows.value(0);
+        QStringList sums;
+        for (const QVariant& v : row) sums << QString::number(v.toDouble(), 'f', 6);
+        out[table.toLower()] = sums;
+    }
+    return out;
+}
 
 void BookwardenTest::SetUp() {
     qputenv("TL_PROGRAM_DIR", programDir.path().toUtf8());

@@ -6,6 +6,11 @@
 
 namespace tl::test {
 
+// What a restore must bring back: the schema record, then per table its row count and
+// the sum of each numeric column (six decimals, so that the engines' number forms
+// compare).
+QMap<QString, QStringList> set_figures(tl::db::Connection& c);
+
 class BookwardenTest : public ::testing::TestWithParam<Engine> {
 protected:
     void SetUp() override;

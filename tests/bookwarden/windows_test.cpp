@@ -197,7 +197,7 @@ TEST_P(BookwardenWindows, BackupAndRestoreThroughTheDialogs) {
     EXPECT_EQ(c.scalar("select count(*) from zl_qy_kehu where K_code = 'K-AFTER'").toInt(), 0);
 }
 
-TEST_P(BookwardenWindows, BackupWithoutACurrentSetSaysSo) {
+TEST_P(BookwardenWindows, BackupAndRestoreWithoutACurrentSetSaySoAndNothingElse) {
     ScriptedMessages script;
     new_set("不是当前", false);
     TFrm_Data_BeiFen backup;
@@ -207,6 +207,12 @@ TEST_P(BookwardenWindows, BackupWithoutACurrentSetSaysSo) {
     click(backup, "Button_beifen");
     EXPECT_EQ(script.texts(), QStringList{"没有选中有效的帐套。"});
     EXPECT_TRUE(backup.findChild<QPushButton*>("bitbtn_close")->isEnabled());
+    script.clear();
+    TFrm_Data_HuiFu restore;
+    type(restore, "Edit1", programDir.filePath("x.DAT"));
+    script.answer(true);
+    click(restore, "Button_beifen");
+    EXPECT_EQ(script.texts(), QStringList({"确认将当前选中的帐套进行数据恢复吗？", "没有选中有效的帐套。"}));
 }
 
 TEST_P(BookwardenWindows, MainWindowMenusAboutBoxAndLicence) {

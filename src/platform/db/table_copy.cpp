@@ -36,9 +36,8 @@ RowLoader::RowLoader(Connection& c, const QString& table, const QStringList& col
     if (c.engine() == tl::db::Engine::Postgres) {
         engine_ = detail::postgres_loader(c, QStringLiteral("copy %1 (%2) from stdin").arg(table, list).toUtf8());
     } else {
-        const QString marks = QStringList(columns.size(), QStringLiteral("?")).join(u", ");
-        engine_ = detail::sqlite_loader(
-            c, QStringLiteral("insert into %1 (%2) values (%3)").arg(table, list, marks).toUtf8(), int(columns.size()));
+        engine_ = detail::sqlite_loader(c, QStringLiteral("insert into %1 (%2) values ").arg(table, list).toUtf8(),
+                                        int(columns.size()));
     }
 }
 

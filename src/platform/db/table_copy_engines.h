@@ -13,7 +13,8 @@ struct RowLoader::Engine {
 namespace detail {
 
 quint64 sqlite_copy_out(Connection& c, const QByteArray& select, const RowChunkSink& sink);
-std::unique_ptr<RowLoader::Engine> sqlite_loader(Connection& c, const QByteArray& insert, int columns);
+// `insertHead` is "insert into <table> (<columns>) values ", the rows' marks follow.
+std::unique_ptr<RowLoader::Engine> sqlite_loader(Connection& c, const QByteArray& insertHead, int columns);
 quint64 postgres_copy_out(Connection& c, const QByteArray& copy, const RowChunkSink& sink);
 std::unique_ptr<RowLoader::Engine> postgres_loader(Connection& c, const QByteArray& copy);
 

@@ -4,6 +4,7 @@
 
 #include "platform/db/engine_statement.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sqlite3.h>
 #include <string>
@@ -80,57 +81,94 @@ quint64 sqlite_copy_out(Connection& c, const QByteArray& select, const RowChunkS
     return rows;
 }
 
+// An insert has work of its own besides its rows (an autoincrement table's sequence is
+// looked up among every table's), so one statement takes many rows at a time.
+constexpr int kRowsPerInsert = 100;
+
+QByteArray insert_of(const QByteArray& head, int columns, int rows) {
+    QByteArray marks = "(?";
+    for (int i = 1; i < columns; ++i) marks += ", ?";
+    marks += ')';
+    QByteArray sql = head + marks;
+    for (int i = 1; i < rows; ++i) sql += ", " + marks;
+    return sql;
+}
+
+int rows_per_insert(sqlite3* db, int columns) {
+    return std::clamp(sqlite3_limit(db, SQLITE_LIMIT_VARIABLE_NUMBER, -1) / columns, 1, kRowsPerInsert);
+}
+
 class SqliteLoader final : public RowLoader::Engine {
 public:
-    SqliteLoader(Connection& c, const QByteArray& insert, int columns)
-        : s_(sqliteHandle(c.database()), insert), columns_(columns), unescaped_(size_t(columns)) {}
+    SqliteLoader(sqlite3* db, const QByteArray& insertHead, int columns)
+        : columns_(columns),
+          batchRows_(rows_per_insert(db, columns)),
+          one_(db, insert_of(insertHead, columns, 1)),
+          batch_(db, insert_of(insertHead, columns, batchRows_)) {}
 
+    // The values are bound where they lie in `rows`, so every row is inserted before the
+    // chunk goes: whole batches first, then the rows after the last one by one.
     void add(const char* rows, qsizetype size) override {
         const char* p = rows;
         const char* end = rows + size;
-        while (p < end) p = addRow(p, end);
+        while (p < end) {
+            pending_.push_back(p);
+            p = bindRow(batch_, int(pending_.size() - 1) * columns_, p, end);
+            if (int(pending_.size()) == batchRows_) {
+                step(batch_);
+                pending_.clear();
+            }
+        }
+        for (const char* row : pending_) {
+            bindRow(one_, 0, row, end);
+            step(one_);
+        }
+        pending_.clear();
     }
     void finish() override {}
 
 private:
-    // Binds one row's values (each up to its tab or line feed) and inserts it; returns
-    // where the next row starts.
-    const char* addRow(const char* p, const char* end) {
+    // Binds one row's values (each up to its tab or line feed) from the statement's
+    // parameter `first` on; returns where the next row starts.
+    const char* bindRow(Statement& s, int first, const char* p, const char* end) {
         for (int i = 0; i < columns_; ++i) {
             const char* start = p;
             bool escaped = false;
             while (p < end && *p != '\t' && *p != '\n') escaped |= (*p++ == '\\');
             const char terminator = i + 1 < columns_ ? '\t' : '\n';
             if (p == end || *p != terminator) throw DbError(QStringLiteral("A row has the wrong number of values."));
-            bind(i, start, p, escaped);
+            bind(s, first + i + 1, start, p, escaped);
             ++p;
         }
-        if (sqlite3_step(s_.st) != SQLITE_DONE) throw sqlite_error(s_.db, s_.sql);
-        sqlite3_reset(s_.st);
         return p;
     }
 
-    // The value stays where it is (the chunk outlives the step) unless it had escapes.
-    void bind(int i, const char* start, const char* end, bool escaped) {
+    static void step(Statement& s) {
+        if (sqlite3_step(s.st) != SQLITE_DONE) throw sqlite_error(s.db, s.sql);
+        sqlite3_reset(s.st);
+    }
+
+    // A value without escapes stays where it is (the chunk outlives the step); SQLite
+    // copies the few that had escapes.
+    void bind(Statement& s, int parameter, const char* start, const char* end, bool escaped) {
         int rc;
         if (escaped && end - start == 2 && start[1] == 'N') {
-            rc = sqlite3_bind_null(s_.st, i + 1);
+            rc = sqlite3_bind_null(s.st, parameter);
         } else if (!escaped) {
-            rc = sqlite3_bind_text(s_.st, i + 1, start, int(end - start), SQLITE_STATIC);
+            rc = sqlite3_bind_text(s.st, parameter, start, int(end - start), SQLITE_STATIC);
         } else {
-            std::string& text = unescaped_[size_t(i)];
-            text.clear();
+            unescaped_.clear();
             for (const char* p = start; p < end; ++p) {
                 if (*p == '\\' && p + 1 < end) {
                     ++p;
-                    text.push_back(unescape(*p));
+                    unescaped_.push_back(unescape(*p));
                 } else {
-                    text.push_back(*p);
+                    unescaped_.push_back(*p);
                 }
             }
-            rc = sqlite3_bind_text(s_.st, i + 1, text.data(), int(text.size()), SQLITE_STATIC);
+            rc = sqlite3_bind_text(s.st, parameter, unescaped_.data(), int(unescaped_.size()), SQLITE_TRANSIENT);
         }
-        if (rc != SQLITE_OK) throw sqlite_error(s_.db, s_.sql);
+        if (rc != SQLITE_OK) throw sqlite_error(s.db, s.sql);
     }
 
     static char unescape(char c) {
@@ -145,13 +183,16 @@ private:
         }
     }
 
-    Statement s_;
     int columns_;
-    std::vector<std::string> unescaped_;
+    int batchRows_;
+    Statement one_;
+    Statement batch_;
+    std::vector<const char*> pending_;  // rows bound in the batch, not yet inserted
+    std::string unescaped_;
 };
 
-std::unique_ptr<RowLoader::Engine> sqlite_loader(Connection& c, const QByteArray& insert, int columns) {
-    return std::make_unique<SqliteLoader>(c, insert, columns);
+std::unique_ptr<RowLoader::Engine> sqlite_loader(Connection& c, const QByteArray& insertHead, int columns) {
+    return std::make_unique<SqliteLoader>(sqliteHandle(c.database()), insertHead, columns);
 }
 
 }  // namespace tl::db::detail
