@@ -98,7 +98,8 @@ void load_backup(Connection& c, BackupReader& backup) {
     QHash<QString, quint64> expected;
     prefer_bulk_load(c);
     tl::db::Transaction work(c);
-    for (const QString& table : tables) c.exec("delete from " + tl::server::checked_identifier(table));
+    for (const QString& table : tables + tl::server::tables_kept_by_triggers())
+        c.exec("delete from " + tl::server::checked_identifier(table));
     const QStringList indexes = set_indexes_aside(c);
     BackupTable table;
     while (backup.nextTable(table)) {

@@ -20,8 +20,14 @@ QStringList table_names(tl::db::Connection& c) {
                             : "select table_name from information_schema.tables where table_schema = current_schema() "
                               "and table_type = 'BASE TABLE' order by table_name";
     QStringList out;
-    for (const QVariantList& r : c.select(sql).rows) out << r[0].toString();
+    for (const QVariantList& r : c.select(sql).rows)
+        if (!tables_kept_by_triggers().contains(r[0].toString(), Qt::CaseInsensitive)) out << r[0].toString();
     return out;
+}
+
+const QStringList& tables_kept_by_triggers() {
+    static const QStringList tables = {QStringLiteral("jxc_kucun_nian"), QStringLiteral("jxc_kucun_yue")};
+    return tables;
 }
 
 const QString& checked_identifier(const QString& name) {

@@ -9,8 +9,13 @@ bool table_exists(tl::db::Connection& c, const QString& table);
 
 // The tables of the open database that hold data of their own, in name order: on SQLite
 // not the search indexes (virtual tables and their shadow tables), which PostgreSQL does
-// without and which their tables' triggers fill.
+// without and which their tables' triggers fill; on both not tables_kept_by_triggers().
 QStringList table_names(tl::db::Connection& c);
+
+// The tables that triggers keep from other tables' rows: the stock ledger's month and year
+// sums. Loading the ledger brings them back, so no backup holds them; whatever empties the
+// ledger empties them after it, once the ledger's triggers have run.
+const QStringList& tables_kept_by_triggers();
 
 // The name itself when it is a plain identifier; DbError otherwise, so that a name
 // never carries anything else into a statement.

@@ -13,7 +13,7 @@ namespace tl::test {
 QMap<QString, QStringList> set_figures(tl::db::Connection& c) {
     QMap<QString, QStringList> out;
     out["schema"] = tl::bookwarden::recorded_scripts(c);
-    for (const QString& table : tl::server::table_names(c)) {
+    for (const QString& table : tl::server::table_names(c) + tl::server::tables_kept_by_triggers()) {
         const auto types = tl::db::readColumnTypes(c, table);
         QStringList numeric;
         for (auto t = types.begin(); t != types.end(); ++t)

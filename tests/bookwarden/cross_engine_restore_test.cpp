@@ -40,8 +40,9 @@ TEST_P(CrossEngineRestoreTest, ASetBackedUpOnTheOtherEngineComesBackWhole) {
         tl::db::Connection c;
         c.open(source);
         c.exec(
-            "insert into jxc_kucun_xh (picino, hid, ckid, hkid, sl, h_dj, doc_kind, dh, orderid) "
-            "select 'P' || i, i % 10, 1 + i % 3, 1, i % 7 + 0.1234, 1.000001 * i, 'jxc_kc_pd', 'PD' || (i / 10), i "
+            "insert into jxc_kucun_xh (picino, hid, ckid, hkid, sl, h_dj, doc_kind, dh, orderid, doc_rq) "
+            "select 'P' || i, i % 10, 1 + i % 3, 1, i % 7 + 0.1234, 1.000001 * i, 'jxc_kc_pd', 'PD' || (i / 10), i, "
+            "'2026-0' || (1 + i % 9) || '-15 00:00:00' "
             "from (with recursive n(i) as (select 1 union all select i + 1 from n where i < 500) select i from n) s");
         c.exec("insert into zl_qy_kehu (K_code, K_name, K_tel, qyid, wid, bit_en) values ('K-ODD', ?, '', 0, 1, 1)",
                {oddName});

@@ -18,7 +18,7 @@ bool holds_business_data(const QString& table) {
 
 // Clears every business table and the goods' stock on hand, in the call's one transaction.
 void wx_deleteall(tl::db::ProcContext& p) {
-    for (const QString& table : table_names(p.conn))
+    for (const QString& table : table_names(p.conn) + tables_kept_by_triggers())
         if (holds_business_data(table)) p.conn.exec("delete from " + checked_identifier(table));
     p.conn.exec("update zl_hp set kc_sl = 0 where kc_sl <> 0");
 }
