@@ -1,7 +1,7 @@
 #pragma once
 // The frame of the benchmarks that save and approve a goods document: the masters its lines
-// name, the window's whole save (the checks and recalculation of every line, the number, one
-// line save per line in one transaction, the stored line keys written back into the grid
+// name, the window's whole save (the checks and recalculation of every line, the number, every
+// line in one call, in one transaction, the stored line keys written back into the grid
 // and the lines dataset applied) and its approval; the floor's number, header, lines and
 // approval; and the run that times both on each engine and prints them. A kind of document
 // gives what sets it apart.

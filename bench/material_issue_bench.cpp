@@ -1,6 +1,6 @@
 // How fast a production document saves and issues: a material issue of 500 lines saved as
-// the window saves it (checks, recalculation, the number and one line save per line in one
-// transaction, the line keys written back) and approved, which issues every line from its
+// the window saves it (checks, recalculation, the number and every line in one
+// call, in one transaction, the line keys written back) and approved, which issues every line from its
 // item's batch and records the cost it consumed, on each engine, next to the floor: the
 // same rows written by the engine's own client library with prepared statements in one
 // transaction (the number, the header with its department and employee, the lines, each

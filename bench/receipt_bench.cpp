@@ -1,6 +1,6 @@
 // How fast a goods document saves: a purchase receipt of 500 lines saved as the window
-// saves it (checks, recalculation, the number and one line save per line in one
-// transaction, the line keys written back) and approved, on each engine, next to the
+// saves it (checks, recalculation, the number and every line in one
+// call, in one transaction, the line keys written back) and approved, on each engine, next to the
 // floor: the same rows written by the engine's own client library with prepared statements
 // in one transaction (the number, the header, the lines, one batch per line, the goods'
 // stock, the header's approval). Prints the median of the runs and the ratio.

@@ -1,5 +1,5 @@
 // How fast a sales delivery saves and issues: 500 lines saved as the window saves them
-// (checks, recalculation, the number and one line save per line in one transaction, the
+// (checks, recalculation, the number and every line in one call, in one transaction, the
 // line keys written back) and approved, which issues every line from its item's batch and
 // records the cost it consumed, on each engine, next to the floor: the same rows written by
 // the engine's own client library with prepared statements in one transaction (the number,

@@ -69,7 +69,9 @@ void DocumentStore::saveSet(const QString& dh) {
     const QVariantList header = headerValues(dh);
     lookUpLineIds(0, lines_->recordCount());
     if (m_.kind_.replaceLinesOnSave) deleteStoredLines(dh, {});
-    for (int row = 0; row < lines_->recordCount(); ++row) sendLine(save, header, row);
+    if (tl::db::ProcRegistry::instance().find(linesProc())) sendLines(header);
+    else
+        for (int row = 0; row < lines_->recordCount(); ++row) sendLine(save, header, row);
     if (!m_.kind_.replaceLinesOnSave) deleteStoredLines(dh, shownKeys());
     lines_->applyUpdates();  // the rows now hold what is stored
 }
@@ -132,14 +134,40 @@ QVariantList DocumentStore::headerValues(const QString& dh) const {
 void DocumentStore::sendLine(const tl::db::NamedCall& save, QVariantList values, int row) {
     for (int i = 0; i < values.size(); ++i) {
         const SaveParam& p = target_.saveParams[i];
-        if (line_source(p.source)) values[i] = lineParam(p, row);
+        if (line_source(p.source)) values[i] = lineParam(p, lines_->value(row, lineColumn(p)));
     }
-    const tl::db::ProcResult r = save(m_.conn_, values);
-    const tl::db::ResultSet keys = r.results.value(0);
-    const QString orderid = valueText(keys.rows.value(0).value(keys.columnIndex("orderid")));
-    if (empty_key(orderid)) throw tl::db::DbError(target_.saveProc + " gave no line key.");
-    if (keysLines()) lines_->writeBack(row, "orderid", orderid);
+    takeKeys(save(m_.conn_, values), row, 1);
 }
+
+// Every line in one call: each line parameter a list of the rows' values, column by column.
+void DocumentStore::sendLines(QVariantList values) {
+    const int rows = lines_->recordCount();
+    if (rows == 0) return;
+    for (int i = 0; i < values.size(); ++i) {
+        const SaveParam& p = target_.saveParams[i];
+        if (!line_source(p.source)) continue;
+        const int column = lines_->fieldIndex(lineColumn(p));
+        if (column < 0) throw tl::db::DbError(QStringLiteral("Field '%1' not found").arg(lineColumn(p)));
+        QVariantList columnValues;
+        columnValues.reserve(rows);
+        for (int row = 0; row < rows; ++row) columnValues << lineParam(p, lines_->value(row, column));
+        values[i] = columnValues;
+    }
+    takeKeys(tl::db::NamedCall(linesProc(), save_parameter_names(m_.kind_, set_))(m_.conn_, values), 0, rows);
+}
+
+// The line keys the save gave rows [first, first + count), written into them.
+void DocumentStore::takeKeys(const tl::db::ProcResult& saved, int first, int count) {
+    const tl::db::ResultSet keys = saved.results.value(0);
+    const int at = keys.columnIndex("orderid");
+    for (int k = 0; k < count; ++k) {
+        const QString orderid = valueText(keys.rows.value(k).value(at));
+        if (empty_key(orderid)) throw tl::db::DbError(target_.saveProc + " gave no line key.");
+        if (keysLines()) lines_->writeBack(first + k, "orderid", orderid);
+    }
+}
+
+QString DocumentStore::linesProc() const { return target_.saveProc + QStringLiteral("_lines"); }
 
 // The ids the names on rows [first, last) stand for, one statement per parameter and
 // few hundred names rather than one per line and parameter; a name of no row is 0.
@@ -185,8 +213,10 @@ QVariant DocumentStore::headerParam(const SaveParam& p, const QString& dh, const
     }
 }
 
-QVariant DocumentStore::lineParam(const SaveParam& p, int row) const {
-    const QString text = valueText(lines_->value(row, p.from.isEmpty() ? p.name : p.from));
+QString DocumentStore::lineColumn(const SaveParam& p) { return p.from.isEmpty() ? p.name : p.from; }
+
+QVariant DocumentStore::lineParam(const SaveParam& p, const QVariant& value) const {
+    const QString text = valueText(value);
     switch (p.source) {
     case ParamSource::OrderId: return empty_key(text) ? QStringLiteral("0") : text;
     case ParamSource::LineText: return text.isEmpty() ? p.whenEmpty : text;

@@ -1,6 +1,7 @@
 #pragma once
 // Writes a document through its kind's procedures in one client transaction: the number
-// (for a new document), every line or one line, and the removal of stored lines that
+// (for a new document), every line (all in one call where the kind has a save of many
+// lines) or one line, and the removal of stored lines that
 // are no longer shown (for a kind whose lines are replaced on every save: of every stored
 // line, before the grid's are sent). A failure leaves everything stored as it was and
 // gives no number; a serialization failure runs the whole save again.
@@ -38,13 +39,19 @@ private:
     tl::db::NamedCall saveCall() const;
     QVariantList headerValues(const QString& dh) const;
     void sendLine(const tl::db::NamedCall& save, QVariantList values, int row);
+    void sendLines(QVariantList values);
+    void takeKeys(const tl::db::ProcResult& saved, int first, int count);
+    // The procedure that saves every line in one call (<save procedure>_lines), when the
+    // kind's server has one.
+    QString linesProc() const;
     // Whether the lines hold the keys the server gives them.
     bool keysLines() const;
     QSet<QString> shownKeys() const;
     // The stored lines of `dh` whose key is not in `kept`.
     void deleteStoredLines(const QString& dh, const QSet<QString>& kept);
     QVariant headerParam(const SaveParam& p, const QString& dh, const QString& date) const;
-    QVariant lineParam(const SaveParam& p, int row) const;
+    static QString lineColumn(const SaveParam& p);
+    QVariant lineParam(const SaveParam& p, const QVariant& value) const;
 
     void lookUpLineIds(int first, int last);
 

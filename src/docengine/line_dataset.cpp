@@ -13,7 +13,7 @@ LineFields read_line(const tl::db::Dataset& lines) {
 void write_line(tl::db::Dataset& lines, const LineFields& line) {
     if (lines.state() == tl::db::Dataset::State::Browse) lines.edit();
     for (auto it = line.all().cbegin(); it != line.all().cend(); ++it)
-        if (lines.fieldIndex(it.key()) >= 0) lines.setValue(it.key(), it.value());
+        if (const int column = lines.fieldIndex(it.key()); column >= 0) lines.field(column).setValue(it.value());
 }
 
 }  // namespace tl::docengine

@@ -68,22 +68,27 @@ TEST_P(Concurrency, ClientsReceivingAndReturningOneItemAtOnceNeverTakeMoreThanTh
     EXPECT_EQ(value("select count(distinct orderid) from jxc_cg_rk_mx"), 2 * documents);
 }
 
-// Clients saving long documents at once draw their line keys a block at a time from one
-// counter: no key is given twice, and every header's totals are its own lines'.
+// Clients saving long documents at once, a line a call and all lines in one call, draw
+// their line keys a block at a time from one counter: no key is given twice, and every
+// header's totals are its own lines'.
 TEST_P(Concurrency, ClientsSavingLongDocumentsAtOnceGetKeysOfTheirOwnAndRightTotals) {
     const int clients = GetParam() == Engine::Postgres ? 12 : 4;
     const int lines = 40;
+    const int rounds = 4;
     const QStringList errors = run_concurrent_clients(settings(), clients, [&](Connection& c, int client) {
-        for (int round = 0; round < 2; ++round) {
+        for (int round = 0; round < rounds; ++round) {
             tl::db::in_transaction(c, [&] {
                 const QString dh =
                     call(c, "jxc_cg_rk_zhu_dh", {supplier, "2024-03-10 09:30:00", 1, 0, ""}).output("dh").toString();
-                for (int k = 0; k < lines; ++k) save_args(dh, {tea, 1, double(client + 1)}).call(c, "jxc_cg_rk_save");
+                const NamedValues line = save_args(dh, {tea, 1, double(client + 1)});
+                if (round % 2 == 1) lines_args(QVector<NamedValues>(lines, line)).call(c, "jxc_cg_rk_save_lines");
+                else
+                    for (int k = 0; k < lines; ++k) line.call(c, "jxc_cg_rk_save");
             });
         }
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-    EXPECT_EQ(value("select count(distinct orderid) from jxc_cg_rk_mx"), clients * 2 * lines);
+    EXPECT_EQ(value("select count(distinct orderid) from jxc_cg_rk_mx"), clients * rounds * lines);
     EXPECT_EQ(value("select count(*) from jxc_cg_rk_zhu Z where h_je <> (select sum(h_je) from jxc_cg_rk_mx M "
                     "where M.dh = Z.dh)"),
               0);

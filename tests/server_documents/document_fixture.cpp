@@ -70,6 +70,16 @@ NamedValues DocumentTest::save_args(const QString& dh, const Line& l) const {
               {"orderid", l.orderid}});
 }
 
+NamedValues DocumentTest::lines_args(const QVector<NamedValues>& lines) {
+    NamedValues batch;
+    for (const tl::db::ProcParam& p : tl::db::ProcRegistry::instance().find("jxc_cg_rk_save")->params) {
+        QVariantList values;
+        for (const NamedValues& line : lines) values << line.value(p.name);
+        batch.set(p.name, values);
+    }
+    return batch;
+}
+
 NamedValues DocumentTest::sales_args(NamedValues line, qint64 customer, const QString& ywKind, double fen,
                                      double fenKou) {
     return line.set({{"kid", customer}, {"yw_kind", ywKind}, {"fen", fen}, {"fen_kou", fenKou}});

@@ -33,6 +33,9 @@ protected:
     QString number(const QString& kind = "jxc_cg_rk", const QString& rq = "2024-03-10 09:30:00");
     // The receipt's line save for `line` of `dh`, by parameter name.
     NamedValues save_args(const QString& dh, const Line& line) const;
+    // The receipt's lines as one call of jxc_cg_rk_save_lines: each parameter the list of
+    // the lines' values.
+    static NamedValues lines_args(const QVector<NamedValues>& lines);
     // `line` as a sales kind sends it: for `customer`, with its kind text and member points.
     static NamedValues sales_args(NamedValues line, qint64 customer, const QString& ywKind, double fen = 0,
                                   double fenKou = 0);

@@ -101,7 +101,12 @@ QVariant fitText(const QVariant& value, const ColumnType& t, const QString& fiel
 }
 
 QVariant fitDateTime(const QVariant& value, const QString& field) {
-    if (value.typeId() == QMetaType::QString && isStoredDateTime(value.toString())) return value;
+    if (value.typeId() == QMetaType::QString) {
+        // the two forms a window sends, taken without parsing: a stored date-time, a day
+        const QString text = value.toString();
+        if (isStoredDateTime(text)) return value;
+        if (const QString midnight = text + QStringLiteral(" 00:00:00"); isStoredDateTime(midnight)) return midnight;
+    }
     const QString text = valueText(value).trimmed();
     if (text.isEmpty()) return value;
     const QDateTime d = valueDateTime(value);

@@ -57,17 +57,6 @@ WrittenHeaders& written_headers() {
 
 }  // namespace
 
-struct LineSave::Values {
-    QString dh;
-    QString orderid;
-    QString oldDh;
-    qint64 hid = 0;
-    double quantity = 0;
-    QVariantList line;
-    QVariantList header;
-    QVector<IdValue> ids;
-};
-
 LineSave::LineSave(std::shared_ptr<const DocumentKind> kind) : kind_(std::move(kind)) {
     QStringList lineSets;
     QStringList lineColumns;
@@ -102,6 +91,7 @@ LineSave::LineSave(std::shared_ptr<const DocumentKind> kind) : kind_(std::move(k
     lineColumns.prepend("orderid1");
     lineColumns.prepend("orderid");
     lineColumns.prepend("dh");
+    lineInsertHead_ = "insert into " + kind_->lines() + " (" + lineColumns.join(", ") + ") values ";
     lineInsert_ = "insert into " + kind_->lines() + " (" + lineColumns.join(", ") + ") select " +
                   QStringList(lineColumns.size(), QStringLiteral("?")).join(", ") + " where " +
                   insertGuards.join(" and ");

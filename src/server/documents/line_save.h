@@ -1,6 +1,7 @@
 #pragma once
 // <kind>_save: one line of a document with the header values it carries.
 #include "platform/db/procedures.h"
+#include "server/documents/arguments.h"
 #include "server/documents/document_kind.h"
 
 #include <memory>
@@ -21,13 +22,31 @@ namespace tl::server::documents {
 // wrote last, and the header's totals are added up from the lines just before the commit.
 // Every line reads, in one statement, that the document may still change and that every
 // id names a row; a new line reads it in the statement that stores it.
+//
+// <kind>_save_lines takes the same parameters, each a list of one value per line (a
+// header value may come once for all), and stores the lines as <kind>_save would one after
+// the other, with the same refusals: its new lines are read for the document and every id
+// they name in one statement and inserted many to a statement. When that read finds
+// something missing, the lines are stored one by one, so that the refusal names the first
+// line at fault. Returns one row per line, in their order, with the column orderid.
 class LineSave {
 public:
     explicit LineSave(std::shared_ptr<const DocumentKind> kind);
     void operator()(tl::db::ProcContext& p) const;
+    void saveLines(tl::db::ProcContext& p) const;
 
 private:
-    struct Values;
+    // One line's arguments as read: its keys, its line and header values, the ids it names.
+    struct Values {
+        QString dh;
+        QString orderid;
+        QString oldDh;
+        qint64 hid = 0;
+        double quantity = 0;
+        QVariantList line;
+        QVariantList header;
+        QVector<IdValue> ids;
+    };
     Values read(const tl::db::ProcContext& p) const;
     void refuseUnlessOpen(const tl::db::ProcContext& p, const Values& v) const;
     void writeHeader(tl::db::ProcContext& p, const Values& v) const;
@@ -36,6 +55,9 @@ private:
     void refuseShrinkingTaken(const tl::db::ProcContext& p, const Values& v, const QVariantList& stored,
                               qint64 orderid) const;
     qint64 insert(tl::db::ProcContext& p, const Values& v, qint64 orderid, const QVariant& sourceLine) const;
+    QVector<Values> readLines(const tl::db::ProcContext& p) const;
+    bool newLinesMayBeStored(const tl::db::ProcContext& p, const QVector<const Values*>& lines) const;
+    void insertMany(tl::db::ProcContext& p, const QVector<const Values*>& lines, const QVector<qint64>& keys) const;
 
     std::shared_ptr<const DocumentKind> kind_;
     int dhArg_ = -1;
@@ -46,6 +68,7 @@ private:
     QString lineRead_;
     QString lineUpdate_;
     QString lineInsert_;
+    QString lineInsertHead_;  // the insert of new lines up to its values
 };
 
 }  // namespace tl::server::documents

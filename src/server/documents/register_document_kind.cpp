@@ -58,13 +58,28 @@ QVector<tl::db::ProcParam> line_save_parameters(const DocumentKind& kind) {
     return params;
 }
 
+namespace {
+
+// The same names, each taking a list of one value per line; the lines' values are fitted to
+// their columns as <key>_save's are, line by line.
+QVector<tl::db::ProcParam> line_list_parameters(const DocumentKind& kind) {
+    QVector<tl::db::ProcParam> params;
+    for (const SaveField& f : kind.saveFields) params.append({f.name});
+    return params;
+}
+
+}  // namespace
+
 void register_document_kind(tl::db::ProcRegistry& r, DocumentKind descriptor) {
     const auto kind = std::make_shared<const DocumentKind>(std::move(descriptor));
     QVector<tl::db::ProcParam> approval{{"dh"}, {"uid"}, {"time"}};
     const QVector<tl::db::ProcParam> reverse = approval;
     if (kind->approvalTakesFlag) approval.append({"flag"});
     r.add({kind->procedure("_zhu_dh"), number_parameters(*kind), bound(number_document, kind)});
-    r.add({kind->lineProcedure("_save"), line_save_parameters(*kind), LineSave(kind)});
+    const LineSave save(kind);
+    r.add({kind->lineProcedure("_save"), line_save_parameters(*kind), save});
+    r.add({kind->lineProcedure("_save_lines"), line_list_parameters(*kind),
+           [save](tl::db::ProcContext& p) { save.saveLines(p); }});
     r.add({kind->lineProcedure("_mx_del"), {{"dh"}, {"orderid"}}, bound(delete_line, kind)});
     r.add({kind->procedure("_zhu_en"), approval, bound(approve_document, kind)});
     r.add({kind->procedure("_zhu_en_f"), reverse, bound(reverse_approval, kind)});

@@ -1,0 +1,136 @@
+// <kind>_save_lines: a document's lines in one call, new lines inserted many to a statement.
+#include "server/documents/line_save.h"
+
+#include "platform/db/column_types.h"
+#include "server/counters.h"
+#include "server/documents/arguments.h"
+#include "server/documents/document_state.h"
+#include "server/table_names.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace tl::server::documents {
+
+namespace {
+
+// New lines a statement inserts: few round trips, and a statement text reused by a long
+// document's every full run of lines.
+constexpr qsizetype kLinesPerInsert = 100;
+
+// How many lines the call carries: its longest list of values.
+qsizetype line_count(const tl::db::ProcContext& p, int parameters) {
+    qsizetype lines = 0;
+    for (int i = 0; i < parameters; ++i) {
+        const QVariant given = p.arg(i);
+        if (given.typeId() == QMetaType::QVariantList) lines = std::max(lines, given.toList().size());
+    }
+    return lines;
+}
+
+// Line `k`'s value of a parameter: its list's k-th value, or the one value given for all.
+QVariant value_of_line(const QVariant& given, qsizetype k) {
+    if (given.typeId() != QMetaType::QVariantList) return given;
+    const QVariantList values = given.toList();
+    if (k >= values.size()) throw tl::db::DbError(QStringLiteral("保存的明细行数与参数的值个数不一致。"));
+    return values[k];
+}
+
+}  // namespace
+
+// Each line's arguments as <kind>_save would take them: fitted to the columns that
+// procedure declares, then read by the same rules.
+QVector<LineSave::Values> LineSave::readLines(const tl::db::ProcContext& p) const {
+    const tl::db::ProcDef* single = tl::db::ProcRegistry::instance().find(kind_->lineProcedure("_save"));
+    if (!single)
+        throw tl::db::DbError(
+            QStringLiteral("Could not find stored procedure '%1'.").arg(kind_->lineProcedure("_save")));
+    const int parameters = int(single->params.size());
+    QVector<const tl::db::ColumnType*> types;
+    for (const tl::db::ProcParam& param : single->params) {
+        const qsizetype dot = param.column.indexOf(u'.');
+        types << (param.column.isEmpty() ? nullptr
+                                         : p.conn.columnType(param.column.left(dot), param.column.mid(dot + 1)));
+    }
+    const qsizetype lines = line_count(p, parameters);
+    QVector<Values> values;
+    values.reserve(lines);
+    for (qsizetype k = 0; k < lines; ++k) {
+        QVariantList args;
+        args.reserve(parameters);
+        for (int i = 0; i < parameters; ++i) {
+            const QVariant value = value_of_line(p.arg(i), k);
+            args << (types[i] ? tl::db::fitToColumn(value, *types[i], single->params[i].name) : value);
+        }
+        values << read(tl::db::ProcContext(p.conn, args, 0));
+    }
+    return values;
+}
+
+// Lines already stored go the way of <kind>_save, one by one; the new ones are numbered
+// and inserted together once the document and every id they name are found.
+void LineSave::saveLines(tl::db::ProcContext& p) const {
+    const QVector<Values> lines = readLines(p);
+    tl::db::ResultSet& keys = p.addResult({QStringLiteral("orderid")});
+    keys.rows.resize(lines.size());
+    QVector<const Values*> fresh;
+    QVector<qsizetype> freshRows;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const Values& v = lines[k];
+        if (isNew(v)) {
+            fresh << &v;
+            freshRows << k;
+            continue;
+        }
+        refuseUnlessOpen(p, v);
+        writeHeader(p, v);
+        keys.rows[k] = QVariantList{store(p, v)};
+    }
+    if (fresh.isEmpty()) return;
+    for (const Values* v : fresh) writeHeader(p, *v);
+    QVector<qint64> given;
+    for (qsizetype k = 0; k < fresh.size(); ++k) given << next_key(p.conn, kind_->lines());
+    if (newLinesMayBeStored(p, fresh)) {
+        insertMany(p, fresh, given);
+    } else {
+        for (qsizetype k = 0; k < fresh.size(); ++k) insert(p, *fresh[k], given[k], {});
+    }
+    for (qsizetype k = 0; k < fresh.size(); ++k) keys.rows[freshRows[k]] = QVariantList{given[k]};
+}
+
+// The document may still change and every id the lines name is a row of its table: one
+// statement, each table's distinct ids counted against how many there are.
+bool LineSave::newLinesMayBeStored(const tl::db::ProcContext& p, const QVector<const Values*>& lines) const {
+    QStringList counts{"(select count(*) from " + kind_->header() + " where dh = ? and " +
+                       changeable_condition(*kind_) + ")"};
+    QVariantList params{lines.first()->dh};
+    QVector<qsizetype> expected{1};
+    for (qsizetype f = 0; f < lines.first()->ids.size(); ++f) {
+        QSet<qint64> distinct;
+        for (const Values* v : lines) distinct << v->ids[f].id;
+        counts << "(select count(*) from " + checked_identifier(lines.first()->ids[f].field->refTable) +
+                      " where autoid in (" + QStringList(distinct.size(), QStringLiteral("?")).join(", ") + "))";
+        for (const qint64 id : distinct) params << id;
+        expected << distinct.size();
+    }
+    for (const Values* v : lines)
+        if (v->dh != lines.first()->dh) return false;
+    const QVariantList found = p.conn.select("select " + counts.join(", "), params).rows.value(0);
+    for (qsizetype k = 0; k < expected.size(); ++k)
+        if (found.value(k).toLongLong() != expected[k]) return false;
+    return true;
+}
+
+void LineSave::insertMany(tl::db::ProcContext& p, const QVector<const Values*>& lines,
+                          const QVector<qint64>& keys) const {
+    const QVariant noSource(QMetaType(QMetaType::LongLong));
+    const QString row = "(" + QStringList(3 + lines.first()->line.size(), QStringLiteral("?")).join(", ") + ")";
+    for (qsizetype at = 0; at < lines.size(); at += kLinesPerInsert) {
+        const qsizetype count = std::min(kLinesPerInsert, lines.size() - at);
+        QVariantList params;
+        for (qsizetype k = at; k < at + count; ++k) params << lines[k]->dh << keys[k] << noSource << lines[k]->line;
+        p.conn.exec(lineInsertHead_ + QStringList(count, row).join(", "), params);
+    }
+}
+
+}  // namespace tl::server::documents
