@@ -1,13 +1,13 @@
 #include "money/journal_queries.h"
 
+#include "platform/db/value_text.h"
+
 namespace tl::money {
 
 namespace {
 
-const QString kDay = QStringLiteral("yyyy-MM-dd");
-
 // A movement at 23:59:59 of the day counts for it: the journal keeps times to the second.
-QString end_of(const QDate& day) { return day.toString(kDay) + QStringLiteral(" 23:59:59"); }
+QString end_of(const QDate& day) { return day.toString(tl::db::kDateFormat) + QStringLiteral(" 23:59:59"); }
 
 }  // namespace
 
@@ -34,7 +34,7 @@ JournalQuery account_balances(const BalanceFilter& filter) {
 // The balance brought forward to the range, summed once per account, and the running sum
 // within the range: each movement is read twice at most, never once per movement listed.
 JournalQuery journal_with_balances(const QDate& first, const QDate& last) {
-    const QString start = first.toString(kDay) + QStringLiteral(" 00:00:00");
+    const QString start = first.toString(tl::db::kDateFormat) + QStringLiteral(" 00:00:00");
     return {
         QStringLiteral("with D as (select zhname, rq, dh, yw_kind, zhaiyao, je_r, je_c, wname, wcode, fsname,"
                        " sum(je_r - je_c) over (partition by zhname order by rq) run from va_rijirep"
