@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QUrl>
 
 using tl::db::Dataset;
 using tl::db::ResultSet;
