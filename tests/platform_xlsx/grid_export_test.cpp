@@ -47,8 +47,6 @@ struct ExportFixture : ::testing::Test {
     DataGrid grid;
 };
 
-}  // namespace
-
 TEST_F(ExportFixture, WorkbookHoldsTitlesAndValuesOfEveryColumn) {
     GridColumn hidden = grid.column(1);
     hidden.visible = false;
@@ -191,3 +189,5 @@ TEST(LargeExport, HundredThousandRowsInAFewSeconds) {
     EXPECT_LT(timer.elapsed(), 10000);
     EXPECT_TRUE(unzip(dir.filePath("big.xlsx"), "xl/worksheets/sheet1.xml").contains("<row r=\"100001\""));
 }
+
+}  // namespace
