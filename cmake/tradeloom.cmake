@@ -10,7 +10,7 @@ function(tl_add_library name)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  tl_use_pch(${name})
+  tl_target_defaults(${name})
   if(ARG_CLIENT_PART)
     get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
     set_property(GLOBAL APPEND PROPERTY TL_CLIENT_PARTS ${folder})
@@ -27,17 +27,19 @@ function(tl_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tl_test_support GTest::gtest GTest::gmock)
-  tl_use_pch(${name})
+  tl_target_defaults(${name})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# Every target shares one precompiled header; linking tl_pch gives each the same Qt
-# modules and definitions, which sharing it requires.
-function(tl_use_pch target)
-  target_link_libraries(${target} PRIVATE tl_pch)
+# What every target of the project shares: the source folder on the include path, the Qt
+# modules nearly every source uses, and the warnings. There is no precompiled header: a
+# header of the whole Qt modules costs each translation unit more to load than the few Qt
+# headers it includes cost to parse, most of it as system time.
+function(tl_target_defaults target)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${target} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql)
   tl_warnings(${target})
-  target_precompile_headers(${target} REUSE_FROM tl_pch)
 endfunction()

@@ -1,6 +1,7 @@
 #include "bookwarden/backup_dialogs.h"
 
 #include "bookwarden/bookwarden_dm.h"
+#include "bookwarden/dialog_parts.h"
 #include "bookwarden/progress_window.h"
 #include "bookwarden/restore.h"
 #include "bookwarden/server_connection.h"
@@ -26,10 +27,6 @@ namespace {
 
 const QString kBackupFilter = QStringLiteral("穗禾数据备份文件(*.DAT)");
 const QString kRestoreFilter = QStringLiteral("澜石数据备份文件(*.DAT)");
-
-void say(const QString& text, QWidget* parent, tl::ui::Icon icon = tl::ui::Icon::Information) {
-    tl::ui::show_message(text, kTitle, icon, parent);
-}
 
 QPushButton* button(QWidget* owner, const QString& name, const QString& caption) {
     auto* b = new QPushButton(caption, owner);

@@ -10,6 +10,8 @@
 
 namespace tl::bookwarden {
 
+void say(const QString& text, QWidget* parent, tl::ui::Icon icon) { tl::ui::show_message(text, kTitle, icon, parent); }
+
 QPushButton* add_button(QWidget* owner, QBoxLayout* row, const QString& name, const QString& caption,
                         std::function<void()> handler) {
     auto* button = new QPushButton(caption, owner);

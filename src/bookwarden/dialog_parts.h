@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/ui/messages.h"
+
 #include <QString>
 #include <functional>
 
@@ -17,6 +19,8 @@ QPushButton* add_button(QWidget* owner, QBoxLayout* row, const QString& name, co
                         std::function<void()> handler);
 // A box whose text shows as "*", taking at most `maxLength` characters.
 QLineEdit* password_box(QWidget* owner, const QString& name, int maxLength);
+// A box titled as the program's own boxes (kTitle).
+void say(const QString& text, QWidget* parent, tl::ui::Icon icon = tl::ui::Icon::Information);
 // What 帮助 shows: the program has no help file.
 void show_no_help(QWidget* parent);
 

@@ -19,7 +19,8 @@ namespace tl::bookwarden {
 
 namespace {
 
-void say(const QString& text, QWidget* parent) {
+// The configuration dialogs' boxes carry the configuration's title.
+void setup_tip(const QString& text, QWidget* parent) {
     tl::ui::show_message(text, kProgramTitle, tl::ui::Icon::Information, parent);
 }
 
@@ -77,9 +78,9 @@ tl::shell::Config ServerDialog::typed() const { return {server_->currentText(), 
 
 // The embedded engine has no login, so only a database server needs a user.
 bool ServerDialog::boxes_filled() {
-    if (server_->currentText().isEmpty()) say("服务器名不能为空", this);
+    if (server_->currentText().isEmpty()) setup_tip("服务器名不能为空", this);
     else if (user_->text().isEmpty() && server_settings(typed()).engine == tl::db::Engine::Postgres)
-        say("数据库用户不能为空", this);
+        setup_tip("数据库用户不能为空", this);
     else return true;
     return false;
 }
@@ -93,10 +94,10 @@ TFrm_system_denglu_server::TFrm_system_denglu_server(QWidget* owner) : ServerDia
 void TFrm_system_denglu_server::BitBtn1Click() {
     if (QFile::exists(tl::shell::config_path())) return;
     if (!boxes_filled()) return;
-    if (!connects(typed())) return say("数据库密码或用户不正确。", this);
-    say("设置成功。", this);
+    if (!connects(typed())) return setup_tip("数据库密码或用户不正确。", this);
+    setup_tip("设置成功。", this);
     tl::shell::write_config(typed());
-    say("配置文件已创建。", this);
+    setup_tip("配置文件已创建。", this);
     accept();
 }
 
@@ -121,14 +122,14 @@ void Tfrm_server_set::showEvent(QShowEvent* e) {
 
 void Tfrm_server_set::BitBtn1Click() {
     if (!boxes_filled()) return;
-    if (!connects(typed())) return say("服务器，数据库名或密码等不对，请重新设置。", this);
+    if (!connects(typed())) return setup_tip("服务器，数据库名或密码等不对，请重新设置。", this);
     tl::shell::write_config(typed());
-    say("设置成功。如无法登陆，请检查数据库密码是否正确", this);
+    setup_tip("设置成功。如无法登陆，请检查数据库密码是否正确", this);
 }
 
 void Tfrm_server_set::Button1Click() {
     write_config_server(server_->currentText());
-    say("保存成功", this);
+    setup_tip("保存成功", this);
 }
 
 }  // namespace tl::bookwarden

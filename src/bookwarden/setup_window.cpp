@@ -2,6 +2,7 @@
 
 #include "bookwarden/backup_dialogs.h"
 #include "bookwarden/bookwarden_dm.h"
+#include "bookwarden/dialog_parts.h"
 #include "bookwarden/new_set_dialog.h"
 #include "bookwarden/progress_window.h"
 #include "bookwarden/restore.h"
@@ -17,14 +18,6 @@
 #include <QTableWidget>
 
 namespace tl::bookwarden {
-
-namespace {
-
-void say(const QString& text, QWidget* parent, tl::ui::Icon icon = tl::ui::Icon::Information) {
-    tl::ui::show_message(text, kTitle, icon, parent);
-}
-
-}  // namespace
 
 TFrm_setup_data::TFrm_setup_data(QWidget* owner) : QDialog(owner) {
     setObjectName("Frm_setup_data");

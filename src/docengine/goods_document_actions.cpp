@@ -1,6 +1,7 @@
 // Saving, approval, reverse approval, deletion and cash settlement of the document shown:
 // the window walks the kind's steps, asks and reports; the model checks, saves and calls.
 #include "docengine/document_field_panel.h"
+#include "docengine/document_kind.h"
 #include "docengine/goods_document_window.h"
 #include "platform/ui/messages.h"
 #include "shell/contexts.h"
@@ -8,8 +9,6 @@
 namespace tl::docengine {
 
 namespace {
-
-const QString kClosedPeriod = QStringLiteral("本数据已经结帐，如要操作请进行反结帐。");
 
 void show_notice(const Notice& n, QWidget* parent) {
     const QString title = n.title.isEmpty() ? tl::ui::kTitleTip : n.title;
@@ -26,7 +25,7 @@ void GoodsDocumentWindow::pushHeader() {
 bool GoodsDocumentWindow::reportSave(const SaveResult& result) {
     if (result.ok()) showHeaderValues();  // as stored: the model read it back
     if (result.outcome == SaveResult::ClosedPeriod)
-        tl::ui::show_message(kClosedPeriod, tl::ui::kTitleTipInfo, tl::ui::Icon::Information, this);
+        tl::ui::show_message(kClosedPeriodText, tl::ui::kTitleTipInfo, tl::ui::Icon::Information, this);
     else setStatusText(result.panelText);
     header_->setText("edit_dh", model_->number());
     return result.ok();

@@ -2,6 +2,7 @@
 // the kind's Enter table, the pop-up lists under the current cell, adding and deleting
 // lines, recalculation and the invoice type.
 #include "docengine/document_field_panel.h"
+#include "docengine/document_kind.h"
 #include "docengine/goods_document_window.h"
 #include "docengine/goods_popups.h"
 #include "docengine/line_dataset.h"
@@ -25,7 +26,6 @@ using tl::shell::DM;
 
 bool is_enter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
-const QString kClosedPeriod = QStringLiteral("本数据已经结帐，如要操作请进行反结帐。");
 const QString kFormulaError = QStringLiteral("定义公式错误，请重新定义公式或删除公式！");
 
 }  // namespace
@@ -47,14 +47,16 @@ void GoodsDocumentWindow::buildPopups() {
         grid_->setFocus();
         selectColumn(afterBatchColumn());
     };
-    connect(grid_, &QAbstractItemView::doubleClicked, this, [this] { tl::ui::run_guarded([this] { Action_zl_hp_tishiExecute(); }); });
+    connect(grid_, &QAbstractItemView::doubleClicked, this,
+            [this] { tl::ui::run_guarded([this] { Action_zl_hp_tishiExecute(); }); });
     // Keys typed into a cell's editor reach the editor, not the grid: the application's
     // filter sees them first, before the editor's delegate closes it on Enter.
     qApp->installEventFilter(this);
 }
 
 bool GoodsDocumentWindow::eventFilter(QObject* watched, QEvent* event) {
-    const bool inGrid = watched == grid_ || (watched->isWidgetType() && grid_->viewport()->isAncestorOf(static_cast<QWidget*>(watched)));
+    const bool inGrid = watched == grid_ ||
+                        (watched->isWidgetType() && grid_->viewport()->isAncestorOf(static_cast<QWidget*>(watched)));
     if (!inGrid) return ToolWindow::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonPress && watched == grid_->viewport()) {
         QTimer::singleShot(0, this, [this] { tl::ui::run_guarded([this] { gridMousePress(); }); });
@@ -199,11 +201,8 @@ void GoodsDocumentWindow::enterInColumn(const QString& field, const QString& typ
     const LineColumn* column = kind_.column(field);
     if (!column) return;
     switch (column->enter) {
-    case EnterAction::Nothing:
-        return;
-    case EnterAction::SearchCode:
-        typedCodeSearch(typed);
-        return;
+    case EnterAction::Nothing: return;
+    case EnterAction::SearchCode: typedCodeSearch(typed); return;
     case EnterAction::NextVisible:
         grid_->setFocus();
         selectNextVisible(field);
@@ -221,9 +220,7 @@ void GoodsDocumentWindow::enterInColumn(const QString& field, const QString& typ
         Action_mouse_clickExecute();
         selectColumn(column->enterTarget);
         return;
-    case EnterAction::AppendLine:
-        Action_rowaddExecute();
-        return;
+    case EnterAction::AppendLine: Action_rowaddExecute(); return;
     }
 }
 
@@ -337,7 +334,7 @@ void GoodsDocumentWindow::Action_zl_ph_tishiExecute() {
 
 bool GoodsDocumentWindow::closedPeriodRefused() {
     if (!kind_.closedPeriod.onRowChange || !model_->inClosedPeriod()) return false;
-    tl::ui::show_message(kClosedPeriod, tl::ui::kTitleTipInfo, tl::ui::Icon::Information, this);
+    tl::ui::show_message(kClosedPeriodText, tl::ui::kTitleTipInfo, tl::ui::Icon::Information, this);
     return true;
 }
 

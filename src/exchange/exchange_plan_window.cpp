@@ -64,7 +64,7 @@ const QString kHeaderSql =
     " left outer join csys_user SH on ZH.shid=SH.autoid left outer join zl_bumen BM on ZH.bmid=BM.autoid"
     " left outer join zl_yg Y on ZH.sellid=Y.autoid where ZH.dh=?";
 
-QVector<tl::ui::GridColumn> line_columns() {
+QVector<tl::ui::GridColumn> plan_line_columns() {
     QVector<tl::ui::GridColumn> columns = {{"h_code", "编码", 90}, {"h_name", "名称", 150}, {"h_xh", "型号", 90},
                                            {"h_jldw", "单位", 50}, {"hk_name", "属性", 70}, {"h_dj", "换购价", 70},
                                            {"h_sl", "数量", 60},   {"fen", "积分", 60},     {"bit_yx", "有效", 40},
@@ -126,7 +126,7 @@ Tfrm_h_huan_set::Tfrm_h_huan_set(QWidget* owner) : ToolWindow(owner, "frm_h_huan
     buildHeader();
     grid_ = new tl::ui::DataGrid(this);
     grid_->setObjectName(QStringLiteral("DBGridEh1"));
-    grid_->setColumns(line_columns());
+    grid_->setColumns(plan_line_columns());
     grid_->setStriping(tl::ui::Striping::CellColour);
     grid_->setTitleSort(true);
     grid_->setEnterMovesColumn(true);

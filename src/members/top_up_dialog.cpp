@@ -26,7 +26,6 @@ namespace tl::members {
 
 namespace {
 
-const QString kQueryFile = QStringLiteral("h_chong.ini");
 const QString kNoCard = QStringLiteral("卡号不能为空！");
 
 bool is_enter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
@@ -89,7 +88,7 @@ void Tfrm_h_chong_mx::Action_showExecute() {
 }
 
 void Tfrm_h_chong_mx::showStored(const QString& dh) {
-    const QString sql = checked_settings_query(kQueryFile, QStringLiteral(" and Zh.dh=?"));
+    const QString sql = checked_settings_query(kTopUpQueryFile, QStringLiteral(" and Zh.dh=?"));
     tl::db::ResultSet rows;
     open_read_only([&] { rows = tl::shell::DM->adoc_main->select(sql, {dh}); });
     if (rows.rows.isEmpty()) return;

@@ -30,7 +30,6 @@ QPointer<Tfrm_h_chong> frm_h_chong;
 namespace {
 
 const QString kDay = QStringLiteral("yyyy-MM-dd");
-const QString kQueryFile = QStringLiteral("h_chong.ini");
 
 }  // namespace
 
@@ -64,7 +63,7 @@ Tfrm_h_chong::Tfrm_h_chong(QWidget* owner)
     setTotals({5, 6});
     setStriped(tl::shell::sys_bit_2);
     setTitleSort(true);
-    setLayoutFile(kQueryFile);
+    setLayoutFile(kTopUpQueryFile);
     onRowDoubleClicked([this] { Action_editExecute(); });
     connect(grid(), &QAbstractItemView::pressed, this, [this] { followCurrentRow(); });
 }
@@ -127,7 +126,7 @@ Tfrm_h_chong::Condition Tfrm_h_chong::condition() const {
 
 void Tfrm_h_chong::Action_selectExecute() {
     const Condition c = condition();
-    const QString sql = checked_settings_query(kQueryFile, c.sql);
+    const QString sql = checked_settings_query(kTopUpQueryFile, c.sql);
     open_read_only([&] { showRows(*DM_H->adoq_h_chong, sql, c.params); });
     report()->setVariable(QStringLiteral("begrq"), begin_->date().toString(kDay));
     report()->setVariable(QStringLiteral("endrq"), end_->date().toString(kDay));

@@ -13,6 +13,9 @@ class QLineEdit;
 
 namespace tl::members {
 
+// The list and the entry dialog read their rows through this file's base query.
+inline const QString kTopUpQueryFile = QStringLiteral("h_chong.ini");
+
 class Tfrm_h_chong : public tl::masterdata::MasterListWindow {
     Q_OBJECT
 public:

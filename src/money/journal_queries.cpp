@@ -1,13 +1,13 @@
 #include "money/journal_queries.h"
 
+#include "platform/db/value_text.h"
+
 namespace tl::money {
 
 namespace {
 
-const QString kDay = QStringLiteral("yyyy-MM-dd");
-
 // A movement at 23:59:59 of the day counts for it: the journal keeps times to the second.
-QString end_of(const QDate& day) { return day.toString(kDay) + QStringLiteral(" 23:59:59"); }
+QString end_of(const QDate& day) { return day.toString(tl::db::kDateFormat) + QStringLiteral(" 23:59:59"); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/error.h"
 #include "platform/db/named_call.h"
+#include "platform/db/value_text.h"
 #include "platform/os/program_dir.h"
 #include "platform/report/report.h"
 #include "platform/ui/action_bar.h"
@@ -35,8 +36,6 @@
 namespace tl::money {
 
 namespace {
-
-const QString kDay = QStringLiteral("yyyy-MM-dd");
 
 void choose(QComboBox& box, const QString& text) {
     const int at = box.findText(text);
@@ -167,8 +166,8 @@ void PrepaymentListWindow::Action_showExecute() {
 // code before the first "-" as a prefix), and each filter that is not empty.
 PrepaymentListWindow::Condition PrepaymentListWindow::condition() const {
     Condition c{QStringLiteral(" and W.code like ? and ZH.rq>=? and ZH.rq<=?"),
-                {tl::shell::cur_wcode + "%", from_->date().toString(kDay) + " 00:00:00",
-                 to_->date().toString(kDay) + " 23:59:59"}};
+                {tl::shell::cur_wcode + "%", from_->date().toString(tl::db::kDateFormat) + " 00:00:00",
+                 to_->date().toString(tl::db::kDateFormat) + " 23:59:59"}};
     const QString classText = class_->currentText().trimmed();
     if (classText.contains('-')) {
         c.sql += QStringLiteral(" and QY.code like ?");
@@ -247,10 +246,11 @@ void PrepaymentListWindow::tb_bit_shfClick() {
     const QString dh = currentNumber();
     if (!tl::ui::ask_yes_no(QStringLiteral("真的反要审核吗？请确认数据是否正确"))) return;
     try {
-        tl::db::call(*tl::shell::DM->adoc_main, kind_.procedure("_zhu_en_f"),
-                     tl::db::NamedArgs{{"dh", dh},
-                                       {"uid", tl::shell::cur_uid},
-                                       {"rq", QDateTime::currentDateTime().toString(kDay + " hh:mm:ss")}});
+        tl::db::call(
+            *tl::shell::DM->adoc_main, kind_.procedure("_zhu_en_f"),
+            tl::db::NamedArgs{{"dh", dh},
+                              {"uid", tl::shell::cur_uid},
+                              {"rq", QDateTime::currentDateTime().toString(tl::db::kDateFormat + " hh:mm:ss")}});
     } catch (const tl::db::DbError&) {
         tl::ui::show_message(QStringLiteral("反审核失败。"));
         return;

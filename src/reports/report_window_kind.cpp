@@ -65,11 +65,7 @@ ReportFilter goods_filter(GoodsFilter which) {
     case GoodsFilter::Code: return {"Edit_h_code", "货品编码：", {"H.h_code", "H.h_tm", "H.h_pym"}};
     case GoodsFilter::Name: return {"Edit_h_name", "货品名称：", {"H.h_name"}};
     case GoodsFilter::Other:
-        return {"Edit_h_qt",
-                "货品其他：",
-                {"H.h_xh", "P.name", "exists (select 1 from zl_qy_gys where autoid=H.h_gid and caption like ?)"},
-                {},
-                "型号、品牌、供应商"};
+        return {"Edit_h_qt", "货品其他：", {"H.h_xh", "P.name", kSupplierTerm}, {}, "型号、品牌、供应商"};
     case GoodsFilter::Category: break;
     }
     return {"combox_h_kindid", "货品类别：", {"KD.caption"}, "select caption as name from zl_h_kind order by code"};

@@ -168,11 +168,17 @@ struct ReportWindowKind {
     tl::reportengine::ConditionRules conditionRules(bool datesApply = true) const;
 };
 
+// The row dialog of the reports whose double click shows one goods' size-colour stock.
+inline const QString kOneItemSizeColourStock = QStringLiteral("Tfrm_jxc_cc_kcsl_one");
+
 // --- filters that many report windows share
 
 // 仓库 (C.name) and 属性 (HK.name), each a drop-down of the names.
 ReportFilter store_filter();
 ReportFilter attribute_filter();
+// A filter term: the goods' supplier's name is like the typed text.
+inline const QString kSupplierTerm =
+    QStringLiteral("exists (select 1 from zl_qy_gys where autoid=H.h_gid and caption like ?)");
 // The goods filters: 货品编码 (code, barcode or pinyin code), 货品名称, 货品其他 (model,
 // brand or supplier) and the drop-down 货品类别.
 enum class GoodsFilter { Code, Name, Other, Category };

@@ -6,9 +6,6 @@ namespace tl::reports {
 
 namespace {
 
-const QString kSupplierTerm =
-    QStringLiteral("exists (select 1 from zl_qy_gys where autoid=H.h_gid and caption like ?)");
-
 // Who a document's S/N rows went to or came from: its partner, or its department and
 // employee; or neither.
 enum class Party { None, Partner, Department };

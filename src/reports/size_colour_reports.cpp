@@ -8,8 +8,6 @@ namespace tl::reports {
 
 namespace {
 
-const QString kOneItemSizeColourStock = QStringLiteral("Tfrm_jxc_cc_kcsl_one");
-
 // 颜色 and 尺码, each a drop-down of the names, matched against `colour` and `size`.
 QVector<ReportFilter> colour_and_size(const char* colour, const char* size) {
     return {{"combox_colorid", "颜色：", {colour}, "select name as name from zl_color order by code"},
@@ -27,7 +25,7 @@ ReportWindowKind size_colour_report(const char* windowClass, const char* caption
 
 // Every filter matches the column of the text its list shows: the category's caption and
 // the supplier's caption, as they are listed. The rows are the operator's outlets'.
-const ReportWindowKind& opening_report() {
+const ReportWindowKind& size_colour_opening_report() {
     static const ReportWindowKind k = [] {
         ReportWindowKind k = size_colour_report("Tfrm_jxc_cc_csh_rep", "颜色尺码初始化报表", "jxc_cc_csh_rep_set",
                                                 "初始化", "adoq_jxc_cc_csh_rep");
@@ -61,14 +59,14 @@ ReportWindowKind trade_report(Side side, const char* windowClass, const char* ca
     return k;
 }
 
-const ReportWindowKind& purchase_report() {
+const ReportWindowKind& size_colour_purchase_report() {
     static const ReportWindowKind k =
         trade_report(Side::Purchase, "Tfrm_jxc_cc_cg_rep", "颜色尺码采购报表", "jxc_cc_cg_rep_set",
                      "adoq_jxc_cc_cg_rep", {"订单", "入库", "退货"}, "入库");
     return k;
 }
 
-const ReportWindowKind& sales_report() {
+const ReportWindowKind& size_colour_sales_report() {
     static const ReportWindowKind k =
         trade_report(Side::Sales, "Tfrm_jxc_cc_xs_rep", "颜色尺码销售报表", "jxc_cc_xs_rep_set", "adoq_jxc_cc_xs_rep",
                      {"订单", "出库", "退货", "POS", "换购"}, "出库");
@@ -77,7 +75,7 @@ const ReportWindowKind& sales_report() {
 
 // What is on hand by colour and size: no dates, no outlet; the box hides empty cells, and
 // a double click shows the item's size-colour stock.
-const ReportWindowKind& stock_report() {
+const ReportWindowKind& size_colour_stock_report() {
     static const ReportWindowKind k = [] {
         ReportWindowKind k = size_colour_report("Tfrm_jxc_cc_kcsl_rep", "颜色尺码库存", "jxc_cc_kcsl_rep_set",
                                                 "货品库存汇总", "adoq_jxc_cc_kcsl_rep");
@@ -104,19 +102,19 @@ ReportWindowKind department_cells_report(const char* windowClass, const char* ca
     return k;
 }
 
-const ReportWindowKind& other_inout_report() {
+const ReportWindowKind& size_colour_other_inout_report() {
     static const ReportWindowKind k = department_cells_report("Tfrm_jxc_cc_rep_qt", "其他出入库表-颜色尺码表",
                                                               "adoq_cc_rep_qt", {"其他入库", "其他出库"});
     return k;
 }
 
-const ReportWindowKind& issue_return_report() {
+const ReportWindowKind& size_colour_issue_return_report() {
     static const ReportWindowKind k =
         department_cells_report("Tfrm_jxc_cc_rep_lt", "领退报表-颜色尺码", "adoq_cc_rep_lt", {"领用", "退还"});
     return k;
 }
 
-const ReportWindowKind& production_report() {
+const ReportWindowKind& size_colour_production_report() {
     static const ReportWindowKind k =
         department_cells_report("Tfrm_jxc_cc_rep_scrk", "产品入仓-颜色尺码", "adoq_cc_rep_scrk", {"产品入仓"});
     return k;
@@ -125,8 +123,10 @@ const ReportWindowKind& production_report() {
 }  // namespace
 
 void register_size_colour_reports() {
-    for (const ReportWindowKind* k : {&opening_report(), &purchase_report(), &sales_report(), &stock_report(),
-                                      &other_inout_report(), &issue_return_report(), &production_report()})
+    for (const ReportWindowKind* k :
+         {&size_colour_opening_report(), &size_colour_purchase_report(), &size_colour_sales_report(),
+          &size_colour_stock_report(), &size_colour_other_inout_report(), &size_colour_issue_return_report(),
+          &size_colour_production_report()})
         register_report_window(*k);
 }
 

@@ -37,9 +37,6 @@ ReportWindowKind stock_age_report(const char* windowClass, const char* caption, 
     return k;
 }
 
-const QString kSupplierTerm =
-    QStringLiteral("exists (select 1 from zl_qy_gys where autoid=H.h_gid and caption like ?)");
-
 // Marker style; the box keeps the rows with stock; a double click shows the item's
 // size-colour stock.
 const ReportWindowKind& stock_age_report() {

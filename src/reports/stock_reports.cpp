@@ -14,8 +14,6 @@ const CustomColumn kStockAmount{QStringLiteral("库存金额"), QStringLiteral("
 const CustomColumn kBatchNumber{QStringLiteral("自动批号"), QStringLiteral("K.picino")};
 // A double click on a row shows the size-colour stock of its goods item (while goods are
 // kept by size and colour).
-const QString kOneItemSizeColourStock = QStringLiteral("Tfrm_jxc_cc_kcsl_one");
-
 QVector<ReportFilter> goods_filters() {
     return {goods_filter(GoodsFilter::Code), goods_filter(GoodsFilter::Name), goods_filter(GoodsFilter::Other),
             goods_filter(GoodsFilter::Category)};
@@ -131,9 +129,9 @@ const ReportWindowKind& stock_warning_report() {
 }
 
 const QVector<const ReportWindowKind*>& stock_reports() {
-    static const QVector<const ReportWindowKind*> all = {
-        &current_stock_query(), &stock_amount_report(), &stock_history_report(), &in_out_balance_report(),
-        &stock_warning_report()};
+    static const QVector<const ReportWindowKind*> all = {&current_stock_query(), &stock_amount_report(),
+                                                         &stock_history_report(), &in_out_balance_report(),
+                                                         &stock_warning_report()};
     return all;
 }
 

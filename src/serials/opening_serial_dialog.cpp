@@ -23,16 +23,6 @@ namespace {
 
 const QString kTable = QStringLiteral("jxc_kucun_csh");
 
-QLabel* named_label(QWidget* parent, const char* name, const QString& caption) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
-
-void tip(const QString& text, QWidget* parent) {
-    tl::ui::show_message(text, tl::ui::kTitleTip, tl::ui::Icon::Information, parent);
-}
-
 }  // namespace
 
 Tfrm_csh_kucun_xlh::Tfrm_csh_kucun_xlh(tl::masterdata::Tfrm_csh_kucun_zhu& owner) : QDialog(&owner), owner_(owner) {

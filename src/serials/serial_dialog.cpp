@@ -24,21 +24,11 @@ namespace tl::serials {
 
 namespace {
 
-QLabel* named_label(QWidget* parent, const char* name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
-
 QPushButton* button(QWidget* parent, const QString& caption, const char* name, std::function<void()> action) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
     QObject::connect(b, &QPushButton::clicked, parent, [action] { tl::ui::run_guarded(action); });
     return b;
-}
-
-void tip(const QString& text, QWidget* parent) {
-    tl::ui::show_message(text, tl::ui::kTitleTip, tl::ui::Icon::Information, parent);
 }
 
 }  // namespace

@@ -139,4 +139,14 @@ void SerialRows::trim(double quantity) {
     if (rows_->isOpen() && !rows_->isEmpty() && rows_->recordCount() > quantity) rows_->remove();
 }
 
+QLabel* named_label(QWidget* parent, const char* name, const QString& caption) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+void tip(const QString& text, QWidget* parent) {
+    tl::ui::show_message(text, tl::ui::kTitleTip, tl::ui::Icon::Information, parent);
+}
+
 }  // namespace tl::serials

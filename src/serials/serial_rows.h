@@ -67,4 +67,8 @@ private:
     qint64 mxid_ = 0;
 };
 
+// What both S/N dialogs build with: a label found by its object name, and an information box.
+QLabel* named_label(QWidget* parent, const char* name, const QString& caption = {});
+void tip(const QString& text, QWidget* parent);
+
 }  // namespace tl::serials

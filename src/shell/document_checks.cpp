@@ -1,5 +1,6 @@
 #include "shell/document_checks.h"
 
+#include "platform/db/value_text.h"
 #include "server/table_names.h"
 #include "shell/class_pub.h"
 #include "shell/dm.h"
@@ -11,8 +12,6 @@ namespace tl::shell {
 namespace {
 
 using tl::server::checked_identifier;
-
-const QString kDay = QStringLiteral("yyyy-MM-dd");
 
 QString entry(const QString& dh, const QString& code) { return "【" + dh + "->" + code + "】"; }
 
@@ -76,11 +75,10 @@ private:
 
 }  // namespace
 
-QString check_recent_serials(const QString& wid, const QString& header, const QString& lines,
-                             const QString& serials) {
+QString check_recent_serials(const QString& wid, const QString& header, const QString& lines, const QString& serials) {
     check_names({header, lines, serials});
-    const QString from = server_date_minus(nullptr, "3").toString(kDay) + " 00:00:00";
-    const QString to = server_date_minus(nullptr, "0").toString(kDay) + " 23:59:00";
+    const QString from = server_date_minus(nullptr, "3").toString(tl::db::kDateFormat) + " 00:00:00";
+    const QString to = server_date_minus(nullptr, "0").toString(tl::db::kDateFormat) + " 23:59:00";
     SerialProblems problems(serials);
     walk(serial_lines("ZH.rq," + kLineColumns, header, lines, serials) +
              " and ZH.rq>=? and ZH.rq<=? and ZH.wid=? order by ZH.rq desc,M.dh,mxid limit 3",
@@ -98,21 +96,21 @@ QString check_doc_serials(const QString& dh, const QString& header, const QStrin
              problems.testLine(line);
              ++tested;
          });
-    const int serialLines = query_value("select count(1) as zhi from " + lines +
-                                            " M,zl_hp H where M.hid=H.autoid and H.bit_xlh=1 and M.dh=?",
-                                        {dh})
-                                .toInt();
+    const int serialLines =
+        query_value(
+            "select count(1) as zhi from " + lines + " M,zl_hp H where M.hid=H.autoid and H.bit_xlh=1 and M.dh=?", {dh})
+            .toInt();
     const QString nothingEntered =
         tested == 0 && serialLines > 0 ? QStringLiteral("S/N重复:请录入S/N后再进行此操作!") : QString();
     return (problems.hasDuplicates() ? problems.duplicatesText() : nothingEntered) + problems.quantitiesText();
 }
 
-QString check_serials_in_stock(const QString& dh, const QString& header, const QString& lines,
-                               const QString& serials, const QString& stock) {
+QString check_serials_in_stock(const QString& dh, const QString& header, const QString& lines, const QString& serials,
+                               const QString& stock) {
     check_names({header, lines, serials, stock});
     if (dh.isEmpty()) return {};
-    const QString inStock = "select count(1) as zhi from " + stock +
-                            " where kc_sl>0 and xlh=? and hid=? and ckid=? and hkid=?";
+    const QString inStock =
+        "select count(1) as zhi from " + stock + " where kc_sl>0 and xlh=? and hid=? and ckid=? and hkid=?";
     QString missing;
     walk(serial_lines("M.dh,M.autoid mxid,M.hid,M.ckid,M.hkid,M.h_sl,H.h_code,X.xlh", header, lines, serials) +
              " and ZH.dh=? order by mxid,X.xlh",
@@ -139,8 +137,8 @@ QString check_size_colour_qty(const QString& dh, const QString& header, const QS
              if (line.field("dh").asString().isEmpty() || code.isEmpty()) return;
              const double entered = quantity(query_value(cells, {dh, line.field("mxid").value()}));
              const double lineQuantity = line.field("h_sl").asDouble();
-             for (bool listed : {!same_quantity(entered, lineQuantity), same_quantity(entered, 0),
-                                 same_quantity(lineQuantity, 0)})
+             for (bool listed :
+                  {!same_quantity(entered, lineQuantity), same_quantity(entered, 0), same_quantity(lineQuantity, 0)})
                  if (listed) problems += entry(dh, code);
          });
     return problems.isEmpty() ? QString() : problems + "数量不一致或为0";

@@ -13,16 +13,16 @@ bool cur_bit_qz = false, cur_bit_gly = false, cur_bit_pos = false;
 
 namespace {
 
-const TextColumn kTexts[] = {
+const TextColumn kOperatorTexts[] = {
     {&cur_wid, "wid"},           {&cur_wcode, "wcode"},       {&cur_wd, "wd"},
     {&cur_uid, "autoid"},        {&cur_usercode, "usercode"}, {&cur_username, "username"},
     {&cur_role_jxc, "role_jxc"},
 };
-const FlagColumn kFlags[] = {
-    {&cur_bit_add, "bit_add"},       {&cur_bit_edit, "bit_edit"},     {&cur_bit_del, "bit_del"},
-    {&cur_bit_select, "bit_select"}, {&cur_bit_excel, "bit_excel"},   {&cur_bit_print, "bit_print"},
-    {&cur_bit_sh, "bit_sh"},         {&cur_bit_shf, "bit_shf"},       {&cur_bit_sheji, "bit_sheji"},
-    {&cur_bit_colset, "bit_colset"}, {&cur_bit_qz, "bit_qz"},         {&cur_bit_gly, "bit_gly"},
+const FlagColumn kOperatorFlags[] = {
+    {&cur_bit_add, "bit_add"},       {&cur_bit_edit, "bit_edit"},   {&cur_bit_del, "bit_del"},
+    {&cur_bit_select, "bit_select"}, {&cur_bit_excel, "bit_excel"}, {&cur_bit_print, "bit_print"},
+    {&cur_bit_sh, "bit_sh"},         {&cur_bit_shf, "bit_shf"},     {&cur_bit_sheji, "bit_sheji"},
+    {&cur_bit_colset, "bit_colset"}, {&cur_bit_qz, "bit_qz"},       {&cur_bit_gly, "bit_gly"},
     {&cur_bit_pos, "bit_pos"},
 };
 
@@ -37,13 +37,13 @@ const char* kOperatorSql =
 void load_sign_in_context(const QString& usercode) {
     Dataset* q = DM->adoq_pub;
     q->open(kOperatorSql, {usercode});
-    copy_first_row(*q, kTexts, kFlags);
+    copy_first_row(*q, kOperatorTexts, kOperatorFlags);
     cur_period = current_period_year() + "年" + current_period_month() + "月";
 }
 
 void clear_sign_in_context() {
-    for (const TextColumn& f : kTexts) f.target->clear();
-    for (const FlagColumn& f : kFlags) *f.target = false;
+    for (const TextColumn& f : kOperatorTexts) f.target->clear();
+    for (const FlagColumn& f : kOperatorFlags) *f.target = false;
     cur_period.clear();
 }
 

@@ -9,12 +9,6 @@
 
 namespace tl::test {
 
-namespace {
-
-tl::db::Connection& conn() { return *tl::shell::DM->adoc_main; }
-
-}  // namespace
-
 void BatchCostTest::SetUp() {
     StockReportTest::SetUp();
     if (IsSkipped()) return;

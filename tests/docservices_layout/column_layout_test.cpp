@@ -39,8 +39,6 @@ tl::db::ResultSet settlement_lines() {
             {{"XC001", "2024-03-01", "", "客户甲", 100, 0, 100, 0, 100, "备注"}}};
 }
 
-}  // namespace
-
 TEST_F(LayoutDialog, RegistryHoldsEveryDialogDisabledUntilItsOwnerRegisters) {
     const auto& all = layout_entries();
     EXPECT_EQ(all.size(), 28 + 34 + 48);
@@ -194,3 +192,5 @@ TEST_F(LayoutDialog, OpenedModallyAndHeldInItsInstanceVariable) {
     EXPECT_TRUE(seen);
     EXPECT_EQ(column_layout_dialog("Tfrm_h_chong_set"), nullptr);
 }
+
+}  // namespace

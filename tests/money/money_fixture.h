@@ -12,6 +12,9 @@
 
 namespace tl::test {
 
+// When the procedure tests date their documents.
+inline const QString kTime = QStringLiteral("2026-03-10 09:30:00");
+
 class MoneyTest : public MasterDataTest {
 protected:
     void SetUp() override;

@@ -11,8 +11,6 @@
 namespace tl::test {
 namespace {
 
-const QString kTime = QStringLiteral("2026-03-10 09:30:00");
-
 class PrepaymentProcedures : public MoneyTest {
 protected:
     // A saved, unapproved prepayment of 500 to the supplier through the bank.

@@ -14,8 +14,6 @@
 namespace tl::test {
 namespace {
 
-const QString kTime = QStringLiteral("2026-03-10 09:30:00");
-
 class SettlementProcedures : public MoneyTest {
 protected:
     // An approved delivery to `kid` owing `amount`, as its approval leaves it.

@@ -22,8 +22,6 @@ struct LayoutFile : tl::test::GridFixture {
     QTemporaryDir dir;
 };
 
-}  // namespace
-
 TEST_F(LayoutFile, MissingFileIsWrittenWithTheGridsTitlesAllShownSoTheNextShowLooksTheSame) {
     GridColumn c = grid.column(1);
     c.title = "数量";
@@ -136,3 +134,5 @@ TEST_F(LayoutFile, WriteIntoAMissingFolderFailsNamingTheFile) {
         EXPECT_EQ(e.text(), "Unable to write to " + where);
     }
 }
+
+}  // namespace

@@ -30,8 +30,6 @@ protected:
     tl::test::ScriptedMessages messages;
 };
 
-}  // namespace
-
 TEST_P(GridRoutines, FillListsFromSql) {
     QComboBox combo;
     combo.setEditable(true);
@@ -107,3 +105,5 @@ TEST_P(GridRoutines, AppendAndPostSayWhatHappened) {
 }
 
 TL_ENGINES(GridRoutines);
+
+}  // namespace

@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QUrl>
 
 using tl::db::Dataset;
 using tl::db::ResultSet;
@@ -45,8 +46,6 @@ struct ExportFixture : ::testing::Test {
     Dataset ds;
     DataGrid grid;
 };
-
-}  // namespace
 
 TEST_F(ExportFixture, WorkbookHoldsTitlesAndValuesOfEveryColumn) {
     GridColumn hidden = grid.column(1);
@@ -190,3 +189,5 @@ TEST(LargeExport, HundredThousandRowsInAFewSeconds) {
     EXPECT_LT(timer.elapsed(), 10000);
     EXPECT_TRUE(unzip(dir.filePath("big.xlsx"), "xl/worksheets/sheet1.xml").contains("<row r=\"100001\""));
 }
+
+}  // namespace

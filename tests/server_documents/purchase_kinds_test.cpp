@@ -8,7 +8,7 @@ using PurchaseKinds = DocumentTest;
 
 namespace {
 
-const QString kDelivery = QStringLiteral("2024-03-20 08:00:00");
+const QString kDeliveryTime = QStringLiteral("2024-03-20 08:00:00");
 
 }  // namespace
 
@@ -30,21 +30,21 @@ TEST_P(PurchaseKinds, OrderApprovalAndReverseChangeOnlyTheOrdersState) {
     EXPECT_EQ(value("select ys_je from jxc_cg_yd_zhu where dh = ?", {dh}), 15);
     const QString stock = state();
 
-    call(*conn, "jxc_cg_yd_zhu_en", {dh, 0, kDelivery});
+    call(*conn, "jxc_cg_yd_zhu_en", {dh, 0, kDeliveryTime});
     const tl::db::ResultSet approved =
         conn->select("select bit_en, shid, shrq, jh_rq from jxc_cg_yd_zhu where dh = ?", {dh});
     EXPECT_EQ(approved.rows[0][0].toInt(), 1);
     EXPECT_EQ(approved.rows[0][1].toInt(), 0);
     EXPECT_LT(tl::db::valueDateTime(approved.rows[0][2]).secsTo(QDateTime::currentDateTime()), 60)
         << "the approval time is the server's clock";
-    EXPECT_EQ(tl::db::valueDateTime(approved.rows[0][3]), tl::db::parseDateText(kDelivery));
+    EXPECT_EQ(tl::db::valueDateTime(approved.rows[0][3]), tl::db::parseDateText(kDeliveryTime));
     EXPECT_EQ(value("select ws_je from jxc_cg_yd_zhu where dh = ?", {dh}), 0) << "an order owes nothing";
     EXPECT_EQ(state(), stock);
 
-    call(*conn, "jxc_cg_yd_zhu_en_f", {dh, 0, kDelivery});
+    call(*conn, "jxc_cg_yd_zhu_en_f", {dh, 0, kDeliveryTime});
     EXPECT_EQ(value("select count(*) from jxc_cg_yd_zhu where dh = ? and bit_en = 0 and shrq is null", {dh}), 1);
     EXPECT_EQ(state(), stock);
-    EXPECT_EQ(refusal([&] { call(*conn, "jxc_cg_yd_zhu_en_f", {dh, 0, kDelivery}); }), "单据未审核，不能反审核。");
+    EXPECT_EQ(refusal([&] { call(*conn, "jxc_cg_yd_zhu_en_f", {dh, 0, kDeliveryTime}); }), "单据未审核，不能反审核。");
 }
 
 // A return taken over from a receipt line: what the supplier is owed falls by the

@@ -1,5 +1,8 @@
 #include "admin_fixture.h"
 
+#include <QAction>
+#include <QWidget>
+
 namespace tl::test {
 
 void AdminWindowTest::exec(const QString& sql, const QVariantList& params) { dm->adoc_main->exec(sql, params); }

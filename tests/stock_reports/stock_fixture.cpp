@@ -4,13 +4,13 @@
 #include "platform/db/procedures.h"
 #include "platform/db/value_text.h"
 #include "platform/ui/data_grid.h"
-#include "warehouse/dm_jxc_kc.h"
 #include "reports/register_reports.h"
 #include "reports/report_windows.h"
 #include "shell/contexts.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
 #include "support/shipped_files.h"
+#include "warehouse/dm_jxc_kc.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -22,11 +22,7 @@
 
 namespace tl::test {
 
-namespace {
-
-tl::db::Connection& conn() { return *tl::shell::DM->adoc_main; }
-
-}  // namespace
+tl::db::Connection& StockReportTest::conn() { return *tl::shell::DM->adoc_main; }
 
 void StockReportTest::SetUp() {
     ReceiptTest::SetUp();
@@ -93,9 +89,10 @@ NamedValues StockReportTest::lineArgs(const QString& dh, const QString& goods, c
 QString StockReportTest::receipt(const QString& rq, const QString& goods, const QString& store, double quantity,
                                  double price, const QString& memo, const QString& pihao, const QString& expiry) {
     const qint64 supplier = id("zl_qy_gys", "K_code", "G01");
-    const QString dh = tl::db::call(conn(), "jxc_cg_rk_zhu_dh", {supplier, rq, tl::shell::cur_wid, tl::shell::cur_uid, ""})
-                           .output("dh")
-                           .toString();
+    const QString dh =
+        tl::db::call(conn(), "jxc_cg_rk_zhu_dh", {supplier, rq, tl::shell::cur_wid, tl::shell::cur_uid, ""})
+            .output("dh")
+            .toString();
     lineArgs(dh, goods, store, quantity, price, rq, supplier, "无税", "采购入库", memo, pihao, expiry)
         .call(conn(), "jxc_cg_rk_save");
     tl::db::call(conn(), "jxc_cg_rk_zhu_en", {dh, tl::shell::cur_uid, rq, 0});

@@ -23,6 +23,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The signed-in client's connection, the one the windows use.
+    static tl::db::Connection& conn();
     // Opens the report window as its menu item does (its first query runs).
     tl::reports::ReportWindow* openReport(const QString& windowClass);
     // Sets a control's text as the operator types or picks it.

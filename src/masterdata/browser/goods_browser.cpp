@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -80,7 +81,8 @@ QString category_code(const QString& caption) {
 
 Tfrm_zl_hp_return::Tfrm_zl_hp_return(QWidget* owner)
     : MasterListWindow(owner, QStringLiteral("frm_zl_hp_return"), QStringLiteral("货品信息"), {980, 640}),
-      tree_(new QTreeWidget), chosen_(new tl::ui::DataGrid) {
+      tree_(new QTreeWidget),
+      chosen_(new tl::ui::DataGrid) {
     buildActions();
     setColumns(goods_columns());
     setLayoutFile(kLayoutFile);

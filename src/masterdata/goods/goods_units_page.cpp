@@ -2,7 +2,6 @@
 
 #include "masterdata/dm_zl.h"
 #include "masterdata/goods/tick_column.h"
-#include "shell/class_pub.h"
 #include "masterdata/kit/master_rows.h"
 #include "platform/db/procedures.h"
 #include "platform/ui/action_button.h"
@@ -32,7 +31,7 @@ QCheckBox* check_box(const QString& caption, const char* objectName) {
     return box;
 }
 
-tl::db::Dataset& units() { return *DM_ZL->adoq_zl_hj; }
+tl::db::Dataset& unit_rows() { return *DM_ZL->adoq_zl_hj; }
 
 }  // namespace
 
@@ -54,7 +53,7 @@ GoodsUnitsPage::GoodsUnitsPage(QWidget* parent)
                        tick_column("bit_xs", QStringLiteral("销售默认"), 60),
                        tick_column("bit_kc", QStringLiteral("库存默认"), 60),
                        {"kind", QStringLiteral("模式"), 90}});
-    units().setReadOnly(true);
+    unit_rows().setReadOnly(true);
     connect(grid_, &QAbstractItemView::clicked, this, tl::ui::guarded([this] { DBGridEh1CellClick(); }));
     unit_->setObjectName(QStringLiteral("combox_hjname"));
     ratio_->setObjectName(QStringLiteral("edit_bv"));
@@ -86,10 +85,10 @@ GoodsUnitsPage::GoodsUnitsPage(QWidget* parent)
 void GoodsUnitsPage::fillUnitList() { tl::shell::fill_combo(*unit_, QStringLiteral("select name from zl_h_jldw")); }
 
 void GoodsUnitsPage::Action_hj_showExecute() {
-    grid_->setDataset(&units());
-    units().open(QStringLiteral("select HJ.*,J.name hjname from zl_h_jldw J,zl_hp_hj HJ "
-                                "where HJ.hjid=J.autoid and HJ.hid=? order by HJ.autoid"),
-                 {goodsId_});
+    grid_->setDataset(&unit_rows());
+    unit_rows().open(QStringLiteral("select HJ.*,J.name hjname from zl_h_jldw J,zl_hp_hj HJ "
+                                    "where HJ.hjid=J.autoid and HJ.hid=? order by HJ.autoid"),
+                     {goodsId_});
     setEditing(false);
 }
 
@@ -101,14 +100,14 @@ void GoodsUnitsPage::setEditing(bool on) {
 }
 
 void GoodsUnitsPage::DBGridEh1CellClick() {
-    if (!units().isOpen() || units().isEmpty()) return;
-    unit_->setCurrentIndex(unit_->findText(units().field("hjname").asString()));
-    ratio_->setText(units().field("bv").asString());
-    enabled_->setChecked(units().field("bit_en").asBool());
-    purchaseDefault_->setChecked(units().field("bit_cg").asBool());
-    salesDefault_->setChecked(units().field("bit_xs").asBool());
-    stockDefault_->setChecked(units().field("bit_kc").asBool());
-    mode_->setCurrentIndex(mode_->findText(units().field("kind").asString()));
+    if (!unit_rows().isOpen() || unit_rows().isEmpty()) return;
+    unit_->setCurrentIndex(unit_->findText(unit_rows().field("hjname").asString()));
+    ratio_->setText(unit_rows().field("bv").asString());
+    enabled_->setChecked(unit_rows().field("bit_en").asBool());
+    purchaseDefault_->setChecked(unit_rows().field("bit_cg").asBool());
+    salesDefault_->setChecked(unit_rows().field("bit_xs").asBool());
+    stockDefault_->setChecked(unit_rows().field("bit_kc").asBool());
+    mode_->setCurrentIndex(mode_->findText(unit_rows().field("kind").asString()));
     setEditing(true);
 }
 
@@ -137,11 +136,11 @@ void GoodsUnitsPage::Button3Click() {
 }
 
 void GoodsUnitsPage::Button2Click() {
-    if (!units().isOpen() || units().isEmpty()) return;
-    const QString question = "真的要删除:" + units().field("hjname").asString() + " 吗?";
+    if (!unit_rows().isOpen() || unit_rows().isEmpty()) return;
+    const QString question = "真的要删除:" + unit_rows().field("hjname").asString() + " 吗?";
     if (tl::ui::ask_yes_no(question))
         tl::db::call(*tl::shell::DM->adoc_main, QStringLiteral("zl_hp_hj_del"),
-                     {units().field("autoid").asLargeInt(), units().field("hid").asLargeInt()});
+                     {unit_rows().field("autoid").asLargeInt(), unit_rows().field("hid").asLargeInt()});
     Action_hj_showExecute();
 }
 

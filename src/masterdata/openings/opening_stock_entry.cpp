@@ -44,7 +44,7 @@ QDateEdit* date_edit() {
     return edit;
 }
 
-QLineEdit* read_only_edit() {
+QLineEdit* unfocused_read_only_edit() {
     auto* edit = new QLineEdit;
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::NoFocus);
@@ -84,8 +84,8 @@ Tfrm_csh_kucun_mx::Tfrm_csh_kucun_mx(QWidget* owner, const QString& dh)
 
 void Tfrm_csh_kucun_mx::buildFields() {
     search_ = addField(QStringLiteral("货品录入："), new QLineEdit, QStringLiteral("Edit_lr"));
-    goodsName_ = addField(QStringLiteral("货品名称："), read_only_edit(), QStringLiteral("Edit_h_codename"));
-    model_ = addField(QStringLiteral("货品型号："), read_only_edit(), QStringLiteral("Edit_h_xh"));
+    goodsName_ = addField(QStringLiteral("货品名称："), unfocused_read_only_edit(), QStringLiteral("Edit_h_codename"));
+    model_ = addField(QStringLiteral("货品型号："), unfocused_read_only_edit(), QStringLiteral("Edit_h_xh"));
     date_ = addField(QStringLiteral("日期："), date_edit(), QStringLiteral("dtp_rq"));
     warehouse_ = addField(QStringLiteral("仓库："), new QComboBox, QStringLiteral("combox_ckid"));
     attribute_ = addField(QStringLiteral("属性："), new QComboBox, QStringLiteral("combox_hkid"));
@@ -95,7 +95,7 @@ void Tfrm_csh_kucun_mx::buildFields() {
     price_ = addField(QStringLiteral("交易价："), new QLineEdit, QStringLiteral("Edit_jy_h_dj"));
     baseQuantity_ = addField(QStringLiteral("库存数量："), new QLineEdit, QStringLiteral("Edit_h_sl"));
     basePrice_ = addField(QStringLiteral("成本价："), new QLineEdit, QStringLiteral("Edit_h_dj"));
-    amount_ = addField(QStringLiteral("库存金额："), read_only_edit(), QStringLiteral("Edit_h_je"));
+    amount_ = addField(QStringLiteral("库存金额："), unfocused_read_only_edit(), QStringLiteral("Edit_h_je"));
     batch_ = addField(QStringLiteral("生产批号："), new QLineEdit, QStringLiteral("Edit_h_pihao"));
     madeOn_ = addField(QStringLiteral("生产日期："), date_edit(), QStringLiteral("dtp_h_scrq"));
     expiresOn_ = addField(QStringLiteral("有效期至："), date_edit(), QStringLiteral("dtp_h_yxrq"));

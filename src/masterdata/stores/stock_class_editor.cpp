@@ -1,7 +1,6 @@
 #include "masterdata/stores/stock_class_editor.h"
 
 #include "masterdata/kit/picker_combo.h"
-#include "shell/class_pub.h"
 #include "masterdata/stores/stock_classes.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
@@ -15,14 +14,14 @@ QPointer<Tfrm_zl_h_km_edit> frm_zl_h_km_edit;
 
 namespace {
 
-struct SubjectField {
+struct SubjectColumn {
     const char* column;
     const char* label;
     const char* objectName;
 };
 
 // In the order of the list's columns; the discount subject is kept but not shown.
-constexpr SubjectField kSubjects[] = {
+constexpr SubjectColumn kSubjects[] = {
     {"kmid_ru", "销售成本核算科目：", "combox_kmid_ru"},      {"kmid_chu", "销售/其他出业务科目：", "combox_kmid_chu"},
     {"kmid_cun", "存货/其他入核算科目：", "combox_kmid_cun"}, {"kmid_tiao", "调整科目：", "combox_kmid_tiao"},
     {"kmid_zeng", "赠品成本科目：", "combox_kmid_zeng"},      {"kmid_zk", "折扣成本科目：", "combox_kmid_zk"},
@@ -41,7 +40,7 @@ Tfrm_zl_h_km_edit::Tfrm_zl_h_km_edit(QWidget* owner)
     name_ = addField(QStringLiteral("方法名称："), new QComboBox, "combox_name", "name");
     name_->setEditable(true);
     name_->addItem(QString());
-    for (const SubjectField& s : kSubjects)
+    for (const SubjectColumn& s : kSubjects)
         subjects_ << Subject{s.column, addField(QString::fromUtf8(s.label), make_picker_combo(), s.objectName)};
     form()->setRowVisible(subjects_.last().box, false);
     addDefaultButton(QStringLiteral("保存"), "btn_save", [this] { Action_saveExecute(); });

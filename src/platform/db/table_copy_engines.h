@@ -12,6 +12,9 @@ struct RowLoader::Engine {
 
 namespace detail {
 
+// Both engines hand the rows they read to the sink in chunks of about this size.
+inline constexpr qsizetype kChunkBytes = 256 * 1024;
+
 quint64 sqlite_copy_out(Connection& c, const QByteArray& select, const RowChunkSink& sink);
 // `insertHead` is "insert into <table> (<columns>) values ", the rows' marks follow.
 std::unique_ptr<RowLoader::Engine> sqlite_loader(Connection& c, const QByteArray& insertHead, int columns);

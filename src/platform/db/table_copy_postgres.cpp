@@ -9,8 +9,6 @@ namespace tl::db::detail {
 
 namespace {
 
-constexpr qsizetype kChunkBytes = 256 * 1024;
-
 PGconn* session(Connection& c) {
     const QVariant handle = c.database().driver()->handle();
     PGconn* conn = handle.isValid() ? *static_cast<PGconn* const*>(handle.constData()) : nullptr;

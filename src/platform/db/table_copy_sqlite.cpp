@@ -31,8 +31,6 @@ struct Statement {
     sqlite3_stmt* st = nullptr;
 };
 
-constexpr qsizetype kChunkBytes = 256 * 1024;
-
 void append_value(QByteArray& out, sqlite3_stmt* st, int column) {
     char digits[32];
     switch (sqlite3_column_type(st, column)) {

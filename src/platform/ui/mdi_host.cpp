@@ -1,25 +1,25 @@
 #include "platform/ui/mdi_host.h"
 
 #include <QCloseEvent>
-#include <QMdiSubWindow>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 
 namespace tl::ui {
 
 namespace {
-QPointer<MdiHost> current;
+QPointer<MdiHost> hostInstance;
 }
 
 MdiHost::MdiHost(QWidget* parent) : QMdiArea(parent) {
     setObjectName("mdi_host");
-    current = this;
+    hostInstance = this;
 }
 
 MdiHost::~MdiHost() {
-    if (current == this) current = nullptr;
+    if (hostInstance == this) hostInstance = nullptr;
 }
 
-MdiHost* MdiHost::instance() { return current; }
+MdiHost* MdiHost::instance() { return hostInstance; }
 
 MdiChildWindow::MdiChildWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);

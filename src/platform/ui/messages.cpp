@@ -8,15 +8,15 @@ namespace tl::ui {
 
 namespace {
 
-MessageScript* current = nullptr;
+MessageScript* activeScript = nullptr;
 
 QMessageBox::Icon box_icon(Icon icon) {
     switch (icon) {
-        case Icon::Information: return QMessageBox::Information;
-        case Icon::Warning: return QMessageBox::Warning;
-        case Icon::Error: return QMessageBox::Critical;
-        case Icon::Question: return QMessageBox::Question;
-        case Icon::None: break;
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Warning: return QMessageBox::Warning;
+    case Icon::Error: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::None: break;
     }
     return QMessageBox::NoIcon;
 }
@@ -28,18 +28,18 @@ QWidget* owner_or_active(QWidget* parent) { return parent ? parent : QApplicatio
 UnexpectedMessage::UnexpectedMessage(const Shown& s)
     : std::runtime_error(("unexpected message: " + s.title + " / " + s.text).toStdString()) {}
 
-MessageScript::MessageScript() : previous_(current) {
+MessageScript::MessageScript() : previous_(activeScript) {
     unexpected = [](const Shown& s) { throw UnexpectedMessage(s); };
-    current = this;
+    activeScript = this;
 }
 
-MessageScript::~MessageScript() { current = previous_; }
+MessageScript::~MessageScript() { activeScript = previous_; }
 
-MessageScript* MessageScript::active() { return current; }
+MessageScript* MessageScript::active() { return activeScript; }
 
-ScriptPause::ScriptPause() : paused_(current) { current = nullptr; }
+ScriptPause::ScriptPause() : paused_(activeScript) { activeScript = nullptr; }
 
-ScriptPause::~ScriptPause() { current = paused_; }
+ScriptPause::~ScriptPause() { activeScript = paused_; }
 
 MessageScript& MessageScript::answer(bool yes) {
     answers_ << yes;

@@ -21,7 +21,7 @@ const documents::DocumentKind& bank_kind() {
 
 // dh, rq, fp_no, zhaiyao, je, zhid_r, zhid_c, bmid, sellid: the document's fields, while it
 // is open. Money never moves from an account into itself.
-void save(tl::db::ProcContext& p) {
+void save_transfer(tl::db::ProcContext& p) {
     const documents::DocumentKind& d = bank_kind();
     const QString rq = documents::date_time_argument(p, 1, QStringLiteral("rq"));
     const QVariant into = documents::field_value(p, 5, kPaidInto);
@@ -41,7 +41,7 @@ void save(tl::db::ProcContext& p) {
 }
 
 // dh, uid, rq: approval of a saved transfer between two accounts that still exist.
-void approve(tl::db::ProcContext& p) {
+void approve_transfer(tl::db::ProcContext& p) {
     const documents::DocumentKind& d = bank_kind();
     const tl::db::ResultSet row =
         p.conn.select("select zhid_r, zhid_c from " + d.header() + " where dh = ?", {p.text(0)});
@@ -67,8 +67,8 @@ void register_bank_transfers(tl::db::ProcRegistry& r) {
             {"zhid_c"},
             {"bmid"},
             {"sellid"}},
-           save});
-    register_money_document(r, d, {approve});
+           save_transfer});
+    register_money_document(r, d, {approve_transfer});
 }
 
 }  // namespace tl::server::money

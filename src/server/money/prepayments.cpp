@@ -12,16 +12,13 @@ namespace {
 
 using documents::SaveField;
 
-// Amounts are kept to four places.
-constexpr double kCent = 0.00005;
-
 documents::DocumentKind as_document(const PrepaymentKind& kind) {
     return money_document(kind.key, kind.prefix, kind.caption, {id_field("kid", kind.partnerTable, kind.partnerLabel)});
 }
 
 // dh, rq, rq_ym, kid, zhaiyao, je, zhid, fsid: the document's fields, written while it is
 // open (not approved, not in a closed period).
-void save(tl::db::ProcContext& p, const documents::DocumentKind& d) {
+void save_prepayment(tl::db::ProcContext& p, const documents::DocumentKind& d) {
     const QString rq = documents::date_time_argument(p, 1, QStringLiteral("rq"));
     const QString month = accounting_month(p, 2);
     const SaveField& partner = d.numberKeys.first();
@@ -35,7 +32,7 @@ void save(tl::db::ProcContext& p, const documents::DocumentKind& d) {
 }
 
 // dh, uid, rq: approval, of a document whose partner, account and method still exist.
-void approve(tl::db::ProcContext& p, const documents::DocumentKind& d) {
+void approve_prepayment(tl::db::ProcContext& p, const documents::DocumentKind& d) {
     const tl::db::ResultSet row =
         p.conn.select("select kid, zhid, fsid from " + d.header() + " where dh = ?", {p.text(0)});
     if (row.rows.isEmpty()) p.fail(documents::kNoDocument);
@@ -83,9 +80,9 @@ void register_prepayments(tl::db::ProcRegistry& r) {
                 {"je", false, table + ".je"},
                 {"zhid"},
                 {"fsid"}},
-               [d](tl::db::ProcContext& p) { save(p, d); }});
+               [d](tl::db::ProcContext& p) { save_prepayment(p, d); }});
         register_money_document(r, d,
-                                {[d](tl::db::ProcContext& p) { approve(p, d); },
+                                {[d](tl::db::ProcContext& p) { approve_prepayment(p, d); },
                                  [kind, d](tl::db::ProcContext& p) { reverse(p, kind, d); }});
     }
 }

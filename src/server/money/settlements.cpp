@@ -15,9 +15,6 @@ namespace {
 
 using documents::SaveField;
 
-// Amounts are kept to four places: what is owed and what settles it compare at that scale.
-constexpr double kCent = 0.00005;
-
 documents::DocumentKind as_document(const SettlementKind& kind) {
     return money_document(kind.key, kind.prefix, kind.caption, {id_field("kid", kind.partnerTable, kind.partnerLabel)});
 }

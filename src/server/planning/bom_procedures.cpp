@@ -9,7 +9,7 @@ const PlanDocument kBom{QStringLiteral("zl_bom"), QStringLiteral("BM"), QStringL
 
 // zl_bom_save(dh, hid, h_sl, zh_h_code, zh_h_sl): the header takes the product (by its
 // exact code) and its quantity, the component line (dh, hid) its quantity.
-void save(tl::db::ProcContext& p) {
+void save_bom(tl::db::ProcContext& p) {
     const QString dh = p.text(0);
     refuse_missing_document(p, kBom, dh);
     const QVariant product = p.conn.scalar("select autoid from zl_hp where h_code = ?", {p.text(3)});
@@ -34,7 +34,7 @@ void register_bom_procedures(tl::db::ProcRegistry& r) {
     register_numbering(r, kBom);
     r.add({"zl_bom_save",
            {{"dh"}, {"hid"}, {"h_sl", false, "zl_bom_mx.h_sl"}, {"zh_h_code"}, {"zh_h_sl", false, "zl_bom_zhu.h_sl"}},
-           save});
+           save_bom});
     r.add({"zl_bom_del", {{"zh_hid"}, {"mx_hid"}, {"dh"}}, remove_bom});
     r.add({"zl_bom_del_mx", {{"dh"}, {"hid"}}, [](tl::db::ProcContext& p) {
                delete_line(p, kBom, p.text(0), p.integer(1));

@@ -47,7 +47,7 @@ QVariant date_or_null(const tl::db::ProcContext& p, const char* name) {
 
 // One material line with the header: the header takes the values passed every time; its
 // entry date is the one given when it was numbered.
-void save(tl::db::ProcContext& p) {
+void save_task(tl::db::ProcContext& p) {
     const QString dh = p.text(0);
     refuse_missing_document(p, kTask, dh);
     refuse_finished(p, dh, at("uid"));
@@ -99,7 +99,7 @@ QVector<tl::db::ProcParam> save_parameters() {
 
 void register_task_procedures(tl::db::ProcRegistry& r) {
     register_numbering(r, kTask);
-    r.add({"jxc_scrw_save", save_parameters(), save});
+    r.add({"jxc_scrw_save", save_parameters(), save_task});
     r.add({"jxc_scrw_del", {{"zh_hid"}, {"mx_hid"}, {"dh"}, {"uid"}}, remove_task});
     r.add({"jxc_scrw_mx_del", {{"dh"}, {"hid"}, {"uid"}}, remove_line});
 }

@@ -1,6 +1,7 @@
 #include "shell/admin/log_viewer.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/value_text.h"
 #include "platform/ui/chinese_dates.h"
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/messages.h"
@@ -20,7 +21,6 @@ QPointer<Tfrm_csys_log> frm_csys_log;
 
 namespace {
 
-const QString kDay = QStringLiteral("yyyy-MM-dd");
 // Rows deleted per statement: well below both engines' limits on parameters.
 constexpr int kDeleteChunk = 500;
 
@@ -88,10 +88,13 @@ void Tfrm_csys_log::showEvent(QShowEvent* event) {
 // rows whose column contains the text.
 Tfrm_csys_log::Condition Tfrm_csys_log::condition() const {
     Condition c{QStringLiteral(" and rq>=? and rq<=?"),
-                {from_->date().toString(kDay) + " 00:00:00", to_->date().toString(kDay) + " 23:59:59"}};
-    const std::pair<const char*, const QLineEdit*> boxes[] = {
-        {"usercode", usercode_}, {"username", username_}, {"ip", ip_}, {"computer", computer_},
-        {"neirong", action_text_}};
+                {from_->date().toString(tl::db::kDateFormat) + " 00:00:00",
+                 to_->date().toString(tl::db::kDateFormat) + " 23:59:59"}};
+    const std::pair<const char*, const QLineEdit*> boxes[] = {{"usercode", usercode_},
+                                                              {"username", username_},
+                                                              {"ip", ip_},
+                                                              {"computer", computer_},
+                                                              {"neirong", action_text_}};
     for (const auto& [column, box] : boxes) {
         if (box->text().isEmpty()) continue;
         c.sql += QStringLiteral(" and %1 like ?").arg(QString::fromLatin1(column));
@@ -103,7 +106,7 @@ Tfrm_csys_log::Condition Tfrm_csys_log::condition() const {
 void Tfrm_csys_log::Action_activeExecute() {
     const Condition c = condition();
     showRows(*DM->adoq_csys_log, "select * from csys_log where 1=1" + c.sql, c.params);
-    shown_range_ = from_->date().toString(kDay) + "至" + to_->date().toString(kDay);
+    shown_range_ = from_->date().toString(tl::db::kDateFormat) + "至" + to_->date().toString(tl::db::kDateFormat);
 }
 
 void Tfrm_csys_log::Action_chongzhiExecute() {
