@@ -40,10 +40,12 @@ TEST_P(CrossEngineRestoreTest, ASetBackedUpOnTheOtherEngineComesBackWhole) {
         tl::db::Connection c;
         c.open(source);
         c.exec(
-            "insert into jxc_kucun_xh (picino, hid, ckid, hkid, sl, h_dj, doc_kind, dh, orderid, doc_rq) "
-            "select 'P' || i, i % 10, 1 + i % 3, 1, i % 7 + 0.1234, 1.000001 * i, 'jxc_kc_pd', 'PD' || (i / 10), i, "
-            "'2026-0' || (1 + i % 9) || '-15 00:00:00' "
+            "insert into jxc_kucun_xh (picino, hid, ckid, hkid, sl, h_dj, doc_kind, dh, orderid) "
+            "select 'P' || i, i % 10, 1 + i % 3, 1, i % 7 + 0.1234, 1.000001 * i, 'jxc_kc_pd', 'PD' || (i / 10), i "
             "from (with recursive n(i) as (select 1 union all select i + 1 from n where i < 500) select i from n) s");
+        // dated over three months and two years, so that the stock's month and year sums hold them
+        const char* days[] = {"2025-12-15 00:00:00", "2026-01-15 00:00:00", "2026-02-15 00:00:00"};
+        for (int m = 0; m < 3; ++m) c.exec("update jxc_kucun_xh set doc_rq = ? where orderid % 3 = ?", {days[m], m});
         c.exec("insert into zl_qy_kehu (K_code, K_name, K_tel, qyid, wid, bit_en) values ('K-ODD', ?, '', 0, 1, 1)",
                {oddName});
         c.exec(

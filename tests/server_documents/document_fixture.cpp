@@ -28,6 +28,13 @@ void DocumentTest::SetUp() {
                "('T01', '红茶', 1, 1, 1, 1, 0), ('S01', '安装', 1, 1, 1, 1, 1)");
     tea = id("select autoid from zl_hp where h_code = 'T01'");
     service = id("select autoid from zl_hp where h_code = 'S01'");
+    // The exchange sale takes goods only as a current plan offers them: the tests that walk
+    // every kind sell tea at 5, or at no price, for no points.
+    conn->exec("insert into h_huan_set_zhu (dh, rq, begrq, endrq, wid, uid, bit_en) values "
+               "('HS-TEST', '2000-01-01 00:00:00', '2000-01-01 00:00:00', '2099-12-31 23:59:59', 1, 0, 1)");
+    for (const int price : {5, 0})
+        conn->exec("insert into h_huan_set_mx (dh, hid, hkid, h_dj, h_sl, fen, bit_yx) values ('HS-TEST', ?, ?, ?, 0, 0, 1)",
+                   {tea, attribute, price});
 }
 
 QString DocumentTest::number(const QString& kind, const QString& rq) {
