@@ -34,7 +34,7 @@ public:
     void showQuantity(const QString& quantity) override {
         tl::db::Dataset& lines = window_.model().lines();
         if (lines.state() == tl::db::Dataset::State::Browse) lines.edit();
-        lines.setValue(quantityField_, quantity);
+        lines.setValue(quantityField_, quantity.toDouble());  // a number, shown as the grid shows numbers
     }
     bool saveLineWith(const QString& quantity) override {
         showQuantity(quantity);
