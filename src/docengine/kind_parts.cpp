@@ -311,6 +311,16 @@ Step save_first_check() {
     return step(StepKind::SaveWhenModified, "数据已修改，请先保存后再审核! ", Shown::InfoBox, kTip);
 }
 
+QVector<Step> sale_cash_steps() {
+    return {step(StepKind::RequireNumber),
+            serial_check(),
+            serial_stock_check(),
+            size_colour_check(),
+            save_first_check(),
+            step(StepKind::MinimumPriceCheck),
+            step(StepKind::CreditCheck)};
+}
+
 Step approve_confirm() { return step(StepKind::Confirm, "真的要审核吗？请确认数据是否正确", Shown::Question); }
 
 Step reverse_confirm() { return step(StepKind::Confirm, "真的要反审核吗？请确认数据是否正确", Shown::Question); }

@@ -90,6 +90,9 @@ Step serial_check();
 Step serial_stock_check();
 // A modified document is saved before it goes on.
 Step save_first_check();
+// Before the cash dialog of a sale opens: its number, its S/N and size-colour checks, the
+// save of a modified document, the minimum price and the customer's credit.
+QVector<Step> sale_cash_steps();
 // The operator's confirmation of an approval, and of a reverse approval.
 Step approve_confirm();
 Step reverse_confirm();

@@ -40,13 +40,7 @@ DocumentKind make_exchange_sale_kind() {
     k.lineDefaults.unitFlag.clear();  // the goods' base unit
     k.lookupOption = current_plan_lines();
     k.partner.balanceView = "va_xs_ssrep";
-    k.cashSteps = {step(StepKind::RequireNumber),
-                   serial_check(),
-                   serial_stock_check(),
-                   size_colour_check(),
-                   save_first_check(),
-                   minimumPrice,
-                   credit};
+    k.cashSteps = sale_cash_steps();
     k.dialogs.list = "Tfrm_h_huan_zhu_select";
     k.dialogs.columnLayout = "Tfrm_h_huan_zhu_set";
     k.dialogs.cash = "Tfrm_h_huan_zhu_xk";

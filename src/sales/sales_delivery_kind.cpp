@@ -43,13 +43,7 @@ DocumentKind make_delivery_kind() {
     order_line_columns(k);
     add_member_points(k);
     k.partner.balanceView = "va_xs_ssrep";
-    k.cashSteps = {step(StepKind::RequireNumber),
-                   serial_check(),
-                   serial_stock_check(),
-                   size_colour_check(),
-                   save_first_check(),
-                   kMinimumPrice,
-                   kCredit};
+    k.cashSteps = sale_cash_steps();
     k.dialogs.sourcePicker = "Tfrm_jxc_xs_ck_yddh";
     k.dialogs.cardReader = "Tfrm_jxc_xs_ck_read";
     k.toolbar.cash = {"ToolButton1", "ToolButton1", "现款"};
