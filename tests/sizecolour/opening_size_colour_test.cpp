@@ -52,6 +52,9 @@ TEST_P(OpeningSizeColour, ARowsCellsAreInStockAsSoonAsConfirmed) {
     inEntry(list, "Action_edit", [&](Tfrm_csh_kucun_mx* entry) {
         inMatrix(entry, [&](SizeColourDialog& d) {
             EXPECT_EQ(d.windowTitle(), "颜色尺码");
+            // the goods as every matrix shows them, though the entry shows code and name together
+            EXPECT_EQ(d.findChild<QLineEdit*>("DBEdit_h_code")->text(), "T01");
+            EXPECT_EQ(d.findChild<QLineEdit*>("DBEdit_h_name")->text(), "红茶");
             type(d, "红", "M", "2");
             type(d, "蓝", "L", "3");
             confirmCells(d);
