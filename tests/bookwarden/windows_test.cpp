@@ -197,6 +197,21 @@ TEST_P(BookwardenWindows, BackupAndRestoreThroughTheDialogs) {
     EXPECT_EQ(c.scalar("select count(*) from zl_qy_kehu where K_code = 'K-AFTER'").toInt(), 0);
 }
 
+// Appending adds to the file chosen: the chooser must not ask whether to replace it.
+TEST_P(BookwardenWindows, TheBackupChooserAsksToReplaceOnlyForABackupThatReplaces) {
+    TFrm_Data_BeiFen backup;
+    tl::ui::FileDialogScript files;
+    click(backup, "Button1");
+    for (const char* mode : {"RadioButton2", "RadioButton1"}) {
+        click(backup, mode);
+        files.answer(programDir.filePath("bk.DAT"));
+        click(backup, "SpeedButton1");
+    }
+    ASSERT_EQ(files.asked().size(), 2);
+    EXPECT_EQ(files.asked()[0].existing, tl::ui::ExistingFile::Take);
+    EXPECT_EQ(files.asked()[1].existing, tl::ui::ExistingFile::AskToReplace);
+}
+
 TEST_P(BookwardenWindows, BackupAndRestoreWithoutACurrentSetSaySoAndNothingElse) {
     ScriptedMessages script;
     new_set("不是当前", false);
