@@ -114,10 +114,13 @@ TEST_P(BookwardenWindows, TheSetupWindowCreatesMarksAndDeletesSets) {
     ScriptedMessages script;
     const QString db = fresh_db_name();
     drop_later(db);
+    // a set in the embedded engine's files is on this machine, and says so
+    const QString setServer = server.engine == Engine::Sqlite ? "本机" : server.host;
     {
         TFrm_setup_data window;
         with_modal<TFrm_newzt>([&] { click(window, "Button_new"); },
                                [&](TFrm_newzt& d) {
+                                   EXPECT_EQ(d.findChild<QLineEdit*>("DBEdit3")->text(), setServer);
                                    type(d, "DBEdit1", "新帐套");
                                    type(d, "DBEdit2", "1abc");
                                    click(d, "BitBtn_ok");
@@ -132,6 +135,7 @@ TEST_P(BookwardenWindows, TheSetupWindowCreatesMarksAndDeletesSets) {
     auto* grid = window.findChild<QTableWidget*>("DBGrid_zhtao");
     ASSERT_EQ(grid->rowCount(), 1);
     EXPECT_EQ(grid->item(0, 0)->text(), "新帐套");
+    EXPECT_EQ(grid->item(0, 2)->text(), setServer);
     EXPECT_EQ(grid->item(0, 4)->text(), "否");
     click(window, "BitBtn_yes");
     EXPECT_EQ(grid->item(0, 4)->text(), "是");
