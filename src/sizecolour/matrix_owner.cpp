@@ -88,7 +88,11 @@ public:
     void showQuantity(const QString& quantity) override {
         editor_.findChild<QLineEdit*>(QStringLiteral("Edit_jy_h_sl"))->setText(quantity);
     }
+    // The matrix shows the cells of the row its key finds, one this entry saved a moment
+    // ago included: its 确定 saves that row, where the entry's own number would add another.
     bool saveLineWith(const QString& quantity) override {
+        if (const QString dh = number(); !dh.isEmpty())
+            editor_.findChild<QLabel*>(QStringLiteral("lb_dh"))->setText(dh);
         showQuantity(quantity);
         editor_.Action_jisuanExecute();
         editor_.Action_okExecute();
