@@ -94,10 +94,13 @@ TFrm_Data_BeiFen::TFrm_Data_BeiFen(QWidget* owner) : QDialog(owner) {
     add_open_shortcut(this, "Action_Open", browse);
 }
 
-// A chosen name without an extension gets the filter's ".DAT".
+// A chosen name without an extension gets the filter's ".DAT". A backup that is appended
+// to its file does not replace it, so the chooser asks about replacing only for the other.
 void TFrm_Data_BeiFen::SpeedButton1Click() {
     const QString suggested = "备份" + start_date.toString("yyyy-MM-dd");
-    QString chosen = tl::ui::choose_save_file("保存备份文件", suggested, kBackupFilter, this);
+    QString chosen = tl::ui::choose_save_file(
+        "保存备份文件", suggested, kBackupFilter, this,
+        append_->isChecked() ? tl::ui::ExistingFile::Take : tl::ui::ExistingFile::AskToReplace);
     if (chosen.isEmpty()) chosen = suggested;
     else if (QFileInfo(chosen).suffix().isEmpty()) chosen += ".DAT";
     path_->setText(chosen);

@@ -34,7 +34,6 @@ bool TDM::create() {
         TFrm_system_Denglu sign_in;
         if (sign_in.exec() != QDialog::Accepted) return false;
     }
-    server_name = config.server;
     return true;
 }
 

@@ -19,7 +19,6 @@ public:
     bool create();
 
     tl::shell::Config config;
-    QString server_name;  // config.ini's server as the session connected to it
     std::unique_ptr<AccountSetCatalog> catalog;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/ui/enter_focus.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
+#include "server/account_sets.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -21,7 +22,8 @@ TFrm_newzt::TFrm_newzt(QWidget* owner) : QDialog(owner) {
     zt_->setMaxLength(20);
     db_ = new QLineEdit(this);
     db_->setObjectName("DBEdit2");
-    server_ = new QLineEdit(DM ? DM->server_name : QString(), this);
+    server_ =
+        new QLineEdit(DM && DM->catalog ? tl::server::catalog_server_name(DM->catalog->server()) : QString(), this);
     server_->setObjectName("DBEdit3");
     server_->setReadOnly(true);  // a set lives on the server this program is connected to
     auto* form = new QFormLayout;

@@ -31,7 +31,9 @@ bool GoodsDocumentWindow::reportSave(const SaveResult& result) {
     return result.ok();
 }
 
+// The pop-ups belong to the cell being typed in, which a save leaves.
 void GoodsDocumentWindow::Action_saveExecute() {
+    hidePopups();
     pushHeader();
     reportSave(model_->save());
 }

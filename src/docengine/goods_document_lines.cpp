@@ -292,22 +292,21 @@ void GoodsDocumentWindow::Action_zl_hp_tishiExecute() {
         Action_zl_ph_tishiExecute();
     }
     if (line_is_size_colour) return;
-    if (popup == LinePopup::Stock) {
-        placePopup(stockPopup_, false, false);
-        Action_zl_sl_tishiExecute();
-    } else {
-        stockPopup_->hide();
-    }
-    if (popup == LinePopup::Prices) {
-        placePopup(pricePopup_, false, false);
-        Action_zl_dj_tishiExecute();
-    } else {
-        pricePopup_->hide();
-    }
+    // The stock and the last prices show under their column only when they hold a row: an
+    // empty list tells the operator nothing and hides the cells below it.
+    const auto showFilled = [this](GoodsPopup* shown, bool wanted, void (GoodsDocumentWindow::*fill)()) {
+        if (wanted) (this->*fill)();
+        if (wanted && !shown->rows().isEmpty()) placePopup(shown, false, false);
+        else shown->hide();
+    };
+    showFilled(stockPopup_, popup == LinePopup::Stock, &GoodsDocumentWindow::Action_zl_sl_tishiExecute);
+    showFilled(pricePopup_, popup == LinePopup::Prices, &GoodsDocumentWindow::Action_zl_dj_tishiExecute);
 }
 
+// Without goods (or a partner) the lists are emptied: they never show another item's rows.
 void GoodsDocumentWindow::Action_zl_sl_tishiExecute() {
     const QString code = lineText(kind_.columns.value(0).field);
+    DM->adoq_sl_tishi->close();
     if (code.isEmpty()) return;
     DM->adoq_sl_tishi->open("select ck_name,hk_name,kc_sl from vjxc_kucun_zhu where h_code=?", {code});
 }
@@ -315,6 +314,7 @@ void GoodsDocumentWindow::Action_zl_sl_tishiExecute() {
 void GoodsDocumentWindow::Action_zl_dj_tishiExecute() {
     const QString code = lineText(kind_.columns.value(0).field);
     const HeaderField* partner = kind_.listField(ListSource::Partners);
+    DM->adoq_dj_tishi->close();
     if (code.isEmpty() || !partner) return;
     DM->adoq_dj_tishi->open("select J.name jy_h_jlname,M.jy_h_dj,M.zk_bl from " + kind_.linesTable + " M," +
                                 kind_.headerTable + " ZH,zl_h_jldw J," + kind_.partner.table +

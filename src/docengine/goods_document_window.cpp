@@ -219,6 +219,7 @@ void GoodsDocumentWindow::Action_showExecute() {
 
 // What the model holds into the window: columns, header controls, rights, template.
 void GoodsDocumentWindow::showModelState() {
+    hidePopups();       // they showed the lines of the document shown before
     setStatusText({});  // what it said was about the document shown before
     Action_show_setExecute();
     Action_show_zhuExecute();

@@ -39,7 +39,7 @@ void apply_schema(const ConnectionSettings& server, const QString& db_name, Samp
 void list_in_catalog(Connection& catalog, const ConnectionSettings& server, const QString& db_name,
                      const QString& zt_name) {
     catalog.exec("insert into work_db_sys (zt_name, db_name, db_server, db_current) values (?, ?, ?, ?)",
-                 {zt_name, db_name, server.host, 0});
+                 {zt_name, db_name, catalog_server_name(server), 0});
 }
 
 // Drops the databases of creations that were cut short: noted, never listed, and no
@@ -60,6 +60,10 @@ void drop_cut_short_creations(Connection& catalog, const ConnectionSettings& ser
 QString catalog_db_name() {
     const QString name = qEnvironmentVariable("TL_CATALOG_DB");
     return name.isEmpty() ? QStringLiteral("tlm_dataset") : name;
+}
+
+QString catalog_server_name(const ConnectionSettings& server) {
+    return server.engine == tl::db::Engine::Sqlite ? QStringLiteral("本机") : server.host;
 }
 
 void apply_account_set_schema(Connection& c) { apply_pending_scripts(c, kAccountSet); }

@@ -7,6 +7,10 @@ namespace tl::server {
 // environment's TL_CATALOG_DB names another (tests sharing one server use their own).
 QString catalog_db_name();
 
+// The server a catalog row names for a set on `server`: its host, or "本机" for a set kept
+// in files by the embedded engine, which has no server but this machine.
+QString catalog_server_name(const tl::db::ConnectionSettings& server);
+
 // Creates the catalog database when missing and brings it to this program's schema.
 void create_catalog(const tl::db::ConnectionSettings& server);
 

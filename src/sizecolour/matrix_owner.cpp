@@ -69,9 +69,17 @@ public:
     }
     QString orderid() const override { return editor_.current_orderid; }
     bool approved() const override { return false; }
+    // The entry shows the code and name together; the matrix shows the name alone, as the
+    // documents' matrices do, so it is read from the goods item.
     QString lineText(const QString& field) const override {
+        if (field == QLatin1String("h_name"))
+            return tl::db::valueText(connection()
+                                         .select(QStringLiteral("select h_name from zl_hp where autoid = ?"),
+                                                 {text<QLineEdit>("Edit_hid").toLongLong()})
+                                         .rows.value(0)
+                                         .value(0));
         static const QHash<QString, QString> controls{
-            {"h_code", "lb_h_code"}, {"h_name", "Edit_h_codename"}, {"h_xh", "Edit_h_xh"}, {"h_dj_zl", "Edit_h_dj"}};
+            {"h_code", "lb_h_code"}, {"h_xh", "Edit_h_xh"}, {"h_dj_zl", "Edit_h_dj"}};
         const QString control = controls.value(field);
         if (control.isEmpty()) return {};
         return field == QLatin1String("h_code") ? text<QLabel>(control) : text<QLineEdit>(control);
@@ -80,7 +88,11 @@ public:
     void showQuantity(const QString& quantity) override {
         editor_.findChild<QLineEdit*>(QStringLiteral("Edit_jy_h_sl"))->setText(quantity);
     }
+    // The matrix shows the cells of the row its key finds, one this entry saved a moment
+    // ago included: its 确定 saves that row, where the entry's own number would add another.
     bool saveLineWith(const QString& quantity) override {
+        if (const QString dh = number(); !dh.isEmpty())
+            editor_.findChild<QLabel*>(QStringLiteral("lb_dh"))->setText(dh);
         showQuantity(quantity);
         editor_.Action_jisuanExecute();
         editor_.Action_okExecute();

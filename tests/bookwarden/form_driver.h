@@ -2,6 +2,7 @@
 // Typing into and clicking the controls of a window, found by their names.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,7 +17,7 @@ inline void type(QWidget& form, const QString& box, const QString& text) {
 }
 
 inline void click(QWidget& form, const QString& button) {
-    auto* b = form.findChild<QPushButton*>(button);
+    auto* b = form.findChild<QAbstractButton*>(button);
     ASSERT_TRUE(b) << button.toStdString();
     b->click();
 }

@@ -11,7 +11,6 @@ protected:
         BookwardenTest::SetUp();
         if (IsSkipped()) return;
         dm.catalog = std::make_unique<tl::bookwarden::AccountSetCatalog>(server);
-        dm.server_name = server_text();
         tl::bookwarden::DM = &dm;
     }
     void TearDown() override {

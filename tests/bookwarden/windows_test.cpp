@@ -114,10 +114,13 @@ TEST_P(BookwardenWindows, TheSetupWindowCreatesMarksAndDeletesSets) {
     ScriptedMessages script;
     const QString db = fresh_db_name();
     drop_later(db);
+    // a set in the embedded engine's files is on this machine, and says so
+    const QString setServer = server.engine == Engine::Sqlite ? "本机" : server.host;
     {
         TFrm_setup_data window;
         with_modal<TFrm_newzt>([&] { click(window, "Button_new"); },
                                [&](TFrm_newzt& d) {
+                                   EXPECT_EQ(d.findChild<QLineEdit*>("DBEdit3")->text(), setServer);
                                    type(d, "DBEdit1", "新帐套");
                                    type(d, "DBEdit2", "1abc");
                                    click(d, "BitBtn_ok");
@@ -132,6 +135,7 @@ TEST_P(BookwardenWindows, TheSetupWindowCreatesMarksAndDeletesSets) {
     auto* grid = window.findChild<QTableWidget*>("DBGrid_zhtao");
     ASSERT_EQ(grid->rowCount(), 1);
     EXPECT_EQ(grid->item(0, 0)->text(), "新帐套");
+    EXPECT_EQ(grid->item(0, 2)->text(), setServer);
     EXPECT_EQ(grid->item(0, 4)->text(), "否");
     click(window, "BitBtn_yes");
     EXPECT_EQ(grid->item(0, 4)->text(), "是");
@@ -195,6 +199,21 @@ TEST_P(BookwardenWindows, BackupAndRestoreThroughTheDialogs) {
     tl::db::Connection c;
     c.open(on(db));
     EXPECT_EQ(c.scalar("select count(*) from zl_qy_kehu where K_code = 'K-AFTER'").toInt(), 0);
+}
+
+// Appending adds to the file chosen: the chooser must not ask whether to replace it.
+TEST_P(BookwardenWindows, TheBackupChooserAsksToReplaceOnlyForABackupThatReplaces) {
+    TFrm_Data_BeiFen backup;
+    tl::ui::FileDialogScript files;
+    click(backup, "Button1");
+    for (const char* mode : {"RadioButton2", "RadioButton1"}) {
+        click(backup, mode);
+        files.answer(programDir.filePath("bk.DAT"));
+        click(backup, "SpeedButton1");
+    }
+    ASSERT_EQ(files.asked().size(), 2);
+    EXPECT_EQ(files.asked()[0].existing, tl::ui::ExistingFile::Take);
+    EXPECT_EQ(files.asked()[1].existing, tl::ui::ExistingFile::AskToReplace);
 }
 
 TEST_P(BookwardenWindows, BackupAndRestoreWithoutACurrentSetSaySoAndNothingElse) {

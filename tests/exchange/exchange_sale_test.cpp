@@ -9,6 +9,7 @@
 #include "support/message_script_guard.h"
 #include "support/modal_dialog.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -120,6 +121,39 @@ TEST_P(ExchangeSale, SettledInCashItIsApprovedAndKeepsItsApproval) {
     run("tb_bit_shf");
     EXPECT_EQ(script.texts(), QStringList{"本数据存在应收冲款中使用，请删除应付后才能操作。"});
     EXPECT_EQ(w->doc_bit_en, 1);
+}
+
+// A double click on the price shows the customer's last prices of the goods only when there
+// are some, and a save closes them: the cell they belonged to is left.
+TEST_P(ExchangeSale, TheLastPricesShowOnlyWithRowsAndASaveClosesThem) {
+    stockIn("A1", 10, 5);
+    plan("A1", 50, 10, 0, 7, true);
+    openExchange();
+    QWidget* prices = w->findChild<QWidget*>("Panel_dj_tishi");
+    ASSERT_NE(prices, nullptr);
+    const auto doubleClickPrice = [this] {
+        tl::ui::DataGrid* grid = w->grid();
+        const QModelIndex cell = grid->model()->index(grid->dataset()->recNo(), w->columnOf("jy_h_dj"));
+        grid->setCurrentIndex(cell);
+        const QPoint at = grid->visualRect(cell).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);  // a double click follows a press
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    };
+    addLine("A1", 2, 50);
+    doubleClickPrice();
+    EXPECT_FALSE(prices->isVisible()) << "the customer's first sale of the goods";
+    ASSERT_EQ(save(), "保存成功");
+
+    run("Action_add");
+    choose("combox_kid", kCustomer);
+    choose("combox_ckid", "一号仓库");
+    addLine("A1", 1, 50);
+    doubleClickPrice();
+    ASSERT_TRUE(prices->isVisible());
+    EXPECT_EQ(tl::shell::DM->adoq_dj_tishi->recordCount(), 1);
+    ASSERT_EQ(save(), "保存成功");
+    EXPECT_FALSE(prices->isVisible());
 }
 
 // Approved, a sale is what the sales delivery and sales profit reports list under 换购,

@@ -41,6 +41,8 @@ TEST_P(OpeningStockWindows, AddedRowIsSavedInBaseUnitsAndListed) {
         QTest::keyClick(search, Qt::Key_Return);
         auto* popup = entry->findChild<QFrame*>("Panel_tishi");
         ASSERT_TRUE(popup->isVisible());
+        // all of it, beyond the narrow dialog's edge
+        EXPECT_EQ(popup->visibleRegion().boundingRect().size(), popup->size());
         auto* found = entry->findChild<tl::ui::DataGrid*>("DBGridEh_tishi");
         EXPECT_EQ(found->dataset()->recordCount(), 1);
         QTest::keyClick(found, Qt::Key_Return);

@@ -4,6 +4,7 @@
 #include "masterdata/openings/opening_stock_list.h"
 #include "masterdata_openstock/opening_stock_fixture.h"
 #include "platform/db/dataset.h"
+#include "platform/ui/data_grid.h"
 #include "shell/dm.h"
 #include "sizecolour/size_colour_steps.h"
 #include "support/message_script_guard.h"
@@ -11,6 +12,7 @@
 #include "warehouse/dm_jxc_kc.h"
 #include "warehouse/warehouse_size_colour.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -52,6 +54,9 @@ TEST_P(OpeningSizeColour, ARowsCellsAreInStockAsSoonAsConfirmed) {
     inEntry(list, "Action_edit", [&](Tfrm_csh_kucun_mx* entry) {
         inMatrix(entry, [&](SizeColourDialog& d) {
             EXPECT_EQ(d.windowTitle(), "颜色尺码");
+            // the goods as every matrix shows them, though the entry shows code and name together
+            EXPECT_EQ(d.findChild<QLineEdit*>("DBEdit_h_code")->text(), "T01");
+            EXPECT_EQ(d.findChild<QLineEdit*>("DBEdit_h_name")->text(), "红茶");
             type(d, "红", "M", "2");
             type(d, "蓝", "L", "3");
             confirmCells(d);
@@ -71,6 +76,37 @@ TEST_P(OpeningSizeColour, ARowsCellsAreInStockAsSoonAsConfirmed) {
     EXPECT_EQ(cells("jxc_kucun_csh_cc", rowNumber()), "红M2");
     EXPECT_EQ(cellStock("T01"), "红M2");
     EXPECT_EQ(scalar("select h_sl from jxc_kucun where doc_kind = 'jxc_kucun_csh'").toDouble(), 2);
+}
+
+// A row added through its matrix is saved at once; the matrix opened again in the same entry
+// shows that row's cells, and confirming it changes that row instead of adding a second one.
+TEST_P(OpeningSizeColour, TheMatrixOfARowJustAddedChangesThatRow) {
+    auto* list = openList();
+    ScriptedMessages script;
+    inEntry(list, "Action_add", [&](Tfrm_csh_kucun_mx* entry) {
+        QLineEdit* search = edit(entry, "Edit_lr");
+        search->setText("T01");
+        QTest::keyClick(search, Qt::Key_Return);
+        QTest::keyClick(entry->findChild<tl::ui::DataGrid*>("DBGridEh_tishi"), Qt::Key_Return);
+        combo(entry, "combox_ckid")->setCurrentText("主仓");
+        combo(entry, "combox_hkid")->setCurrentText("无");
+        combo(entry, "combox_jy_hjid")->setCurrentText("个");
+        inMatrix(entry, [&](SizeColourDialog& d) {
+            type(d, "红", "M", "2");
+            confirmCells(d);
+        });
+        inMatrix(entry, [&](SizeColourDialog& d) {
+            EXPECT_EQ(cell(d, "红", "M"), "2");
+            type(d, "红", "M", "5");
+            confirmCells(d);
+            EXPECT_FALSE(d.isVisible()) << error(d).toStdString();
+        });
+        EXPECT_EQ(errorText(entry), "保存成功");
+    });
+    EXPECT_EQ(script.texts(), QStringList({"保存成功！", "保存成功！"}));
+    EXPECT_EQ(scalar("select count(*) from jxc_kucun_csh").toInt(), 1);
+    EXPECT_EQ(cells("jxc_kucun_csh_cc", rowNumber()), "红M5");
+    EXPECT_EQ(cellStock("T01"), "红M5");
 }
 
 TL_ENGINES(OpeningSizeColour);

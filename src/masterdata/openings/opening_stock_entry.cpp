@@ -109,9 +109,10 @@ void Tfrm_csh_kucun_mx::buildFields() {
         connect(edit, &QLineEdit::editingFinished, this, tl::ui::guarded([this] { Action_jisuanExecute(); }));
 }
 
-// Panel_tishi: the goods found, under the search text.
+// Panel_tishi: the goods found, under the search text. It is a pop-up window of its own:
+// inside the narrow dialog it would show only its first two columns.
 void Tfrm_csh_kucun_mx::buildSearchPopup() {
-    popup_ = new QFrame(this);
+    popup_ = new QFrame(this, Qt::Popup);
     popup_->setObjectName(QStringLiteral("Panel_tishi"));
     popup_->setFrameShape(QFrame::Box);
     popupGrid_ = new tl::ui::DataGrid(popup_);
@@ -264,7 +265,7 @@ void Tfrm_csh_kucun_mx::Action_zl_hp_tishiExecute() {
         QStringLiteral("H.h_code,H.h_name,H.h_xh,J.name h_jldw,H.h_jia_cg_can,H.kc_sl,K.caption K_caption,"
                        "H.autoid hid,P.name h_pp,H.bit_cc,H.bit_ph"));
     DM->adoq_zl_hp_tishi->open(s.sql, s.params);
-    popup_->move(search_->mapTo(this, QPoint(0, search_->height())));
+    popup_->move(search_->mapToGlobal(QPoint(0, search_->height())));
     popup_->show();
     popup_->raise();
     popupGrid_->setFocus();

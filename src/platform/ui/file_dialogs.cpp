@@ -26,9 +26,14 @@ QString FileDialogScript::take(const FileQuestion& q) {
     return answers_.takeFirst();
 }
 
-QString choose_save_file(const QString& title, const QString& suggested, const QString& filter, QWidget* parent) {
-    if (FileDialogScript* script = FileDialogScript::active()) return script->take({title, suggested, filter});
-    return QFileDialog::getSaveFileName(parent ? parent : QApplication::activeWindow(), title, suggested, filter);
+QString choose_save_file(const QString& title, const QString& suggested, const QString& filter, QWidget* parent,
+                         ExistingFile existing) {
+    if (FileDialogScript* script = FileDialogScript::active())
+        return script->take({title, suggested, filter, existing});
+    const QFileDialog::Options options =
+        existing == ExistingFile::Take ? QFileDialog::DontConfirmOverwrite : QFileDialog::Options{};
+    return QFileDialog::getSaveFileName(parent ? parent : QApplication::activeWindow(), title, suggested, filter,
+                                        nullptr, options);
 }
 
 QString choose_open_file(const QString& title, const QString& filter, QWidget* parent) {

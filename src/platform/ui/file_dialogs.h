@@ -10,15 +10,20 @@ class QWidget;
 
 namespace tl::ui {
 
+// What the save dialog does when the operator picks a file that exists: ask whether to
+// replace it, or take it as it is (a file that will be added to, not replaced).
+enum class ExistingFile { AskToReplace, Take };
+
 struct FileQuestion {
     QString title;
     QString suggested;  // the path offered
     QString filter;     // "Excel 文件 (*.xlsx)"
+    ExistingFile existing = ExistingFile::AskToReplace;
 };
 
 // The save dialog: the path the operator chose, empty when cancelled.
 QString choose_save_file(const QString& title, const QString& suggested, const QString& filter,
-                         QWidget* parent = nullptr);
+                         QWidget* parent = nullptr, ExistingFile existing = ExistingFile::AskToReplace);
 
 // The open dialog: an existing file the operator chose, empty when cancelled.
 QString choose_open_file(const QString& title, const QString& filter, QWidget* parent = nullptr);
