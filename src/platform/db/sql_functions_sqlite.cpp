@@ -46,8 +46,16 @@ std::optional<Part> argPart(sqlite3_context* ctx, sqlite3_value* v) {
     return part;
 }
 
+// Written once a second: a statement asks for it on every row it reads.
 void getdate(sqlite3_context* ctx, int, sqlite3_value**) {
-    resultText(ctx, QDateTime::currentDateTime().toString(kDateTimeFormat));
+    thread_local qint64 second = -1;
+    thread_local QByteArray text;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (now != second) {
+        text = QDateTime::fromSecsSinceEpoch(now).toString(kDateTimeFormat).toUtf8();
+        second = now;
+    }
+    sqlite3_result_text(ctx, text.constData(), int(text.size()), SQLITE_TRANSIENT);
 }
 
 // Trailing blanks do not count, as in the original server's LEN.
