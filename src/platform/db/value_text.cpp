@@ -1,10 +1,10 @@
 #include "platform/db/value_text.h"
 
 #include "platform/db/error.h"
+#include "platform/db/stored_date.h"
 
 #include <QRegularExpression>
 #include <cmath>
-#include <optional>
 
 namespace tl::db {
 
@@ -24,38 +24,6 @@ double textNumber(const QString& text) {
     const double d = t.toDouble(&ok);
     if (!ok) throw DbError(QString("'%1' is not a valid number").arg(text));
     return d;
-}
-
-// The number written by the `count` digits of `t` from `from`, or -1 when one is not a digit.
-int digitsAt(QStringView t, qsizetype from, qsizetype count) {
-    int value = 0;
-    for (qsizetype i = from; i < from + count; ++i) {
-        const char16_t c = t[i].unicode();
-        if (c < u'0' || c > u'9') return -1;
-        value = value * 10 + (c - u'0');
-    }
-    return value;
-}
-
-// The forms dates are stored in, "yyyy-MM-dd" and "yyyy-MM-dd hh:mm:ss", read digit by digit:
-// the SQL date functions read them on every row a report reads. Nothing for another form.
-std::optional<QDateTime> storedFormDate(QStringView t) {
-    if (t.size() != 10 && t.size() != 19) return std::nullopt;
-    if (t[4] != u'-' || t[7] != u'-') return std::nullopt;
-    const bool timed = t.size() == 19;
-    if (timed && (t[10] != u' ' || t[13] != u':' || t[16] != u':')) return std::nullopt;
-    const int parts[] = {digitsAt(t, 0, 4),
-                         digitsAt(t, 5, 2),
-                         digitsAt(t, 8, 2),
-                         timed ? digitsAt(t, 11, 2) : 0,
-                         timed ? digitsAt(t, 14, 2) : 0,
-                         timed ? digitsAt(t, 17, 2) : 0};
-    for (int part : parts)
-        if (part < 0) return std::nullopt;
-    const QDate date(parts[0], parts[1], parts[2]);
-    const QTime time(parts[3], parts[4], parts[5]);
-    if (!date.isValid() || !time.isValid()) return QDateTime();
-    return QDateTime(date, time);
 }
 
 }  // namespace
@@ -113,7 +81,7 @@ bool valueBool(const QVariant& v) {
 }
 
 QDateTime parseDateText(const QString& text) {
-    if (const auto stored = storedFormDate(text)) return *stored;
+    if (const auto stored = readStoredDate(text, Qt::LocalTime)) return *stored;
     static const QRegularExpression re(
         QStringLiteral(R"(^\s*(\d{4})([-/])(\d{1,2})\2(\d{1,2})(?:[ T](\d{1,2}):(\d{2})(?::(\d{2})(?:\.(\d{1,3})\d*)?)?)?\s*$)"));
     const auto m = re.match(text);
