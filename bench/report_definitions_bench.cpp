@@ -4,8 +4,8 @@
 // 1,000 days, with the stock ledger rows their approval books, and a journal of money;
 // about 1,000,000 movement rows in all, written by set-based inserts. Then, for every
 // report window the client registers and every enabled type of its definition table, the
-// statement its 查询 runs with the controls as the window opens (its default dates, no
-// text typed), read through the layer into a dataset; the types of definition tables no
+// statement its 查询 runs with the controls as the window opens (its default dates, the
+// texts and ticks its filters open with), read through the layer into a dataset; the types of definition tables no
 // window reads run as they are stored. Next to each, the floor: the same statement,
 // prepared once, run and every row held by the engine's own client library. Prints the
 // medians of the runs (a report slower than 3 s: its one run) and the ratios.

@@ -1,6 +1,7 @@
 #include "report_statements.h"
 
 #include "reportengine/composition.h"
+#include "reports/report_statement.h"
 #include "reports/report_windows.h"
 
 #include <QSet>
@@ -23,18 +24,8 @@ QString window_statement(db::Connection& c, const tl::reports::ReportWindowKind&
     if (!d) throw db::DbError("no definition " + rep + " for " + kind.windowClass);
     const QDate begin = kind.monthDates ? QDate(today.year(), today.month(), 1) : today;
     const QDate end = kind.monthDates ? begin.addMonths(1).addDays(-1) : today;
-    engine::ConditionValues values;
-    values.begin = begin;
-    values.end = end;
-    values.outletCode = kOutletCode;
-    const QString condition = build_condition(kind.conditionRules(kind.datesApply(*d)), values,
-                                              engine::SqlLiteral(c.engine() == db::Engine::Postgres));
-    if (!kind.sourceList.isEmpty())
-        return engine::compose_union(
-            kind.sourceList.columnsToRun({}, d->rep), d->extra, [&](const QString&) { return condition; }, d->groupstr);
-    QString base = kind.substituteDates ? engine::substitute_dates(d->sql, begin, end) : d->sql;
-    if (kind.levelInSql) base = engine::substitute_level(base, {});
-    return engine::compose(kind.composition, base, condition, d->groupstr) + kind.orderTail;
+    return tl::reports::report_statement(kind, *d, tl::reports::opening_values(kind, begin, end, kOutletCode), {},
+                                         engine::SqlLiteral(c.engine() == db::Engine::Postgres));
 }
 
 // The tables of the account set that hold report types (a rep, its SQL and grouping tail).

@@ -14,8 +14,8 @@ struct ReportStatement {
 };
 
 // For every report window the client registered, each enabled type of its definition
-// table with the statement its 查询 runs as the window opens on `today` (its default
-// dates, no text typed, the seed's outlet signed in); then each enabled type of a
+// table with the statement its 查询 runs as the window opens on `today` (its controls as
+// they open, the seed's outlet signed in); then each enabled type of a
 // definition table that no registered window reads, its SQL run as stored with its
 // grouping tail.
 std::vector<ReportStatement> report_statements(tl::db::Connection& c, const QDate& today);

@@ -16,6 +16,7 @@
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "platform/xlsx/grid_export.h"
+#include "reports/report_statement.h"
 #include "shell/busy_picture.h"
 #include "shell/class_pub.h"
 #include "shell/contexts.h"
@@ -351,28 +352,8 @@ SelectOutcome ReportWindow::runSelect() {
 // value that is refused.
 QString ReportWindow::statement(const tl::reportengine::ReportDefinition& def) const {
     const tl::reportengine::SqlLiteral literal(tl::shell::DM->adoc_main->engine() == tl::db::Engine::Postgres);
-    QString base =
-        kind_.substituteDates ? tl::reportengine::substitute_dates(def.sql, beginDate(), endDate()) : def.sql;
-    if (kind_.levelInSql) base = tl::reportengine::substitute_level(base, level_->currentText());
-    tl::reportengine::ConditionRules rules = kind_.conditionRules(kind_.datesApply(def));
-    if (!kind_.undatedType.isEmpty() && def.rep == kind_.undatedType) rules.dateColumn.clear();
-    const QString condition = build_condition(rules, conditionValues(), literal);
-    if (sourceList_) return sourcesStatement(def, condition, literal);
-    return tl::reportengine::compose(kind_.composition, base, condition, def.groupstr) + kind_.orderTail;
-}
-
-// The texts of the source picked, each with the condition; the combined text's goes
-// without the filter it skips.
-QString ReportWindow::sourcesStatement(const tl::reportengine::ReportDefinition& def, const QString& condition,
-                                       const tl::reportengine::SqlLiteral& literal) const {
-    const tl::reportengine::SourceList& list = kind_.sourceList;
-    tl::reportengine::ConditionValues unfiltered = conditionValues();
-    unfiltered.texts.remove(list.combinedSkipsFilter);
-    const QString combinedCondition = build_condition(kind_.conditionRules(kind_.datesApply(def)), unfiltered, literal);
-    return tl::reportengine::compose_union(
-        list.columnsToRun(sourceList_->currentText(), def.rep), def.extra,
-        [&](const QString& column) { return column == list.combinedColumn ? combinedCondition : condition; },
-        def.groupstr);
+    return report_statement(kind_, def, conditionValues(), sourceList_ ? sourceList_->currentText() : QString(),
+                            literal);
 }
 
 // The rows `show` opens under the type's layout; a statement that fails leaves the grid

@@ -95,8 +95,6 @@ private:
     tl::reportengine::ConditionValues conditionValues() const;
     SelectOutcome runSelect();
     QString statement(const tl::reportengine::ReportDefinition& def) const;
-    QString sourcesStatement(const tl::reportengine::ReportDefinition& def, const QString& condition,
-                             const tl::reportengine::SqlLiteral& literal) const;
     bool openRows(const std::function<void(tl::db::Dataset&)>& show);
     void showResult(tl::db::Dataset& query, const tl::db::ResultSet& rows);
     tl::db::ResultSet procedureResult() const;

@@ -62,6 +62,30 @@ TEST_P(SqlFunctionsTest, AnUnknownDatePartIsRefused) {
     EXPECT_THROW(conn->scalar("select dateadd('fortnight', 1, '2024-01-01')"), tl::db::DbError);
 }
 
+// The stored forms are read digit by digit, every other form by the general reading; both
+// refuse a day or a time that does not exist.
+TEST(DateText, IsReadInEveryFormItIsWrittenAndRefusedWhenItNamesNoMoment) {
+    const QDateTime leapEvening(QDate(2024, 2, 29), QTime(23, 59, 59));
+    const QDateTime march(QDate(2024, 3, 1), QTime(8, 5));
+    const struct {
+        const char* text;
+        QDateTime read;
+    } cases[] = {
+        {"2024-02-29 23:59:59", leapEvening},
+        {"2024-02-29", QDateTime(QDate(2024, 2, 29), QTime(0, 0))},
+        {"2024-3-1 08:05", march},
+        {"2024/03/01 08:05:00", march},
+        {"2024-03-01T08:05:00", march},
+        {" 2024-03-01 08:05:00 ", march},
+        {"2023-02-29", {}},
+        {"2023-02-29 08:00:00", {}},
+        {"2024-03-01 24:00:00", {}},
+        {"2024-03-0x", {}},
+        {"2024-03-01 08:05:0x", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(tl::db::parseDateText(QString::fromLatin1(c.text)), c.read) << c.text;
+}
+
 TL_ENGINES(SqlFunctionsTest);
 
 }  // namespace tl::test

@@ -1,6 +1,7 @@
 #include "platform/db/date_parts.h"
 #include "platform/db/engine_statement.h"
 #include "platform/db/sql_functions.h"
+#include "platform/db/stored_date.h"
 #include "platform/db/value_text.h"
 
 #include <sqlite3.h>
@@ -29,12 +30,16 @@ void resultError(sqlite3_context* ctx, const QString& text) {
 }
 
 // The date argument, or nothing when it is null (the function then answers null, SQLite's
-// default result) or unreadable (the function then raises).
+// default result) or unreadable (the function then raises). A date in a stored form is
+// read as its wall-clock reading, which is what the functions compute with (date_parts.h),
+// without the look-up of the local time zone that a local date-time costs on every row.
 std::optional<QDateTime> argDate(sqlite3_context* ctx, sqlite3_value* v) {
     if (sqlite3_value_type(v) == SQLITE_NULL) return std::nullopt;
-    const QDateTime d = parseDateText(argText(v));
+    const QString text = argText(v);
+    const auto stored = readStoredDate(text, Qt::UTC);
+    const QDateTime d = stored ? *stored : parseDateText(text);
     if (!d.isValid()) {
-        resultError(ctx, QStringLiteral("'%1' is not a date").arg(argText(v)));
+        resultError(ctx, QStringLiteral("'%1' is not a date").arg(text));
         return std::nullopt;
     }
     return d;
@@ -46,8 +51,16 @@ std::optional<Part> argPart(sqlite3_context* ctx, sqlite3_value* v) {
     return part;
 }
 
+// Written once a second: a statement asks for it on every row it reads.
 void getdate(sqlite3_context* ctx, int, sqlite3_value**) {
-    resultText(ctx, QDateTime::currentDateTime().toString(kDateTimeFormat));
+    thread_local qint64 second = -1;
+    thread_local QByteArray text;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (now != second) {
+        text = QDateTime::fromSecsSinceEpoch(now).toString(kDateTimeFormat).toUtf8();
+        second = now;
+    }
+    sqlite3_result_text(ctx, text.constData(), int(text.size()), SQLITE_TRANSIENT);
 }
 
 // Trailing blanks do not count, as in the original server's LEN.

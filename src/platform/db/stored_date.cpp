@@ -5,14 +5,44 @@
 
 namespace tl::db {
 
+namespace {
+
+// The number written by the `count` digits of `t` from `from`, or -1 when one is not a digit.
+int digitsAt(QStringView t, qsizetype from, qsizetype count) {
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9') return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+}  // namespace
+
 bool isStoredDateTime(const QString& text) {
-    static const QString pattern = QStringLiteral("0000-00-00 00:00:00");
-    if (text.size() != pattern.size()) return false;
-    for (qsizetype k = 0; k < text.size(); ++k)
-        if (pattern[k] == u'0' ? (text[k] < u'0' || text[k] > u'9') : text[k] != pattern[k]) return false;
-    const auto number = [&](int from, int length) { return QStringView(text).mid(from, length).toInt(); };
-    return QDate(number(0, 4), number(5, 2), number(8, 2)).isValid() &&
-           QTime(number(11, 2), number(14, 2), number(17, 2)).isValid();
+    if (text.size() != 19) return false;
+    const auto read = readStoredDate(text, Qt::UTC);
+    return read && read->isValid();
+}
+
+std::optional<QDateTime> readStoredDate(QStringView t, Qt::TimeSpec spec) {
+    if (t.size() != 10 && t.size() != 19) return std::nullopt;
+    if (t[4] != u'-' || t[7] != u'-') return std::nullopt;
+    const bool timed = t.size() == 19;
+    if (timed && (t[10] != u' ' || t[13] != u':' || t[16] != u':')) return std::nullopt;
+    const int parts[] = {digitsAt(t, 0, 4),
+                         digitsAt(t, 5, 2),
+                         digitsAt(t, 8, 2),
+                         timed ? digitsAt(t, 11, 2) : 0,
+                         timed ? digitsAt(t, 14, 2) : 0,
+                         timed ? digitsAt(t, 17, 2) : 0};
+    for (int part : parts)
+        if (part < 0) return std::nullopt;
+    const QDate date(parts[0], parts[1], parts[2]);
+    const QTime time(parts[3], parts[4], parts[5]);
+    if (!date.isValid() || !time.isValid()) return QDateTime();
+    return QDateTime(date, time, spec);
 }
 
 }  // namespace tl::db

@@ -1,5 +1,8 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
+#include <QStringView>
+#include <optional>
 
 namespace tl::db {
 
@@ -7,5 +10,10 @@ namespace tl::db {
 // naming a real day and time: such a value goes on as it is, without a date-time of the
 // local time zone being made of it.
 bool isStoredDateTime(const QString& text);
+
+// The day and time written in a form dates are stored in, "yyyy-MM-dd" or
+// "yyyy-MM-dd hh:mm:ss", read digit by digit as a date-time of `spec`: an invalid one when
+// that day or time does not exist, nothing when the text has another form.
+std::optional<QDateTime> readStoredDate(QStringView text, Qt::TimeSpec spec);
 
 }  // namespace tl::db

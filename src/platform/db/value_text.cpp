@@ -1,6 +1,7 @@
 #include "platform/db/value_text.h"
 
 #include "platform/db/error.h"
+#include "platform/db/stored_date.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -80,6 +81,7 @@ bool valueBool(const QVariant& v) {
 }
 
 QDateTime parseDateText(const QString& text) {
+    if (const auto stored = readStoredDate(text, Qt::LocalTime)) return *stored;
     static const QRegularExpression re(
         QStringLiteral(R"(^\s*(\d{4})([-/])(\d{1,2})\2(\d{1,2})(?:[ T](\d{1,2}):(\d{2})(?::(\d{2})(?:\.(\d{1,3})\d*)?)?)?\s*$)"));
     const auto m = re.match(text);
