@@ -1,24 +1,37 @@
 // Every report window registered, taken from the registry rather than a list of our own:
 // each type its definition table offers, under each of its sources, runs on the engine
 // over deliveries, transfers and counts, once as it opens and once with every filter
-// and each custom-condition label in use; every row of every definition table is a type
-// some window offers; and every window's report query exists in its data module.
+// and each custom-condition label in use; each type prints, previews and exports what the
+// grid shows; every row of every definition table is a type some window offers; and every
+// window's report query exists in its data module.
 #include "transfer_reports/transfer_fixture.h"
 
 #include "platform/db/connection.h"
+#include "platform/os/launch_recorder.h"
+#include "platform/report/preview_window.h"
+#include "platform/report/report.h"
+#include "platform/ui/data_grid.h"
 #include "platform/ui/messages.h"
+#include "platform_report/report_fixture.h"
+#include "platform_xlsx/workbook_reader.h"
 #include "reports/definition_tables.h"
 #include "reports/report_windows.h"
 #include "server/table_names.h"
 #include "shell/data_modules.h"
 #include "shell/dm.h"
+#include "support/modal_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
+#include <QUrl>
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace tl::test {
@@ -73,6 +86,60 @@ private:
     QtMessageHandler previous_;
 };
 
+// What the template engine prints in place of an expression that fails.
+const QStringList kErrorTexts{"未知的", "表达式错误", "不是数字", "不是日期", "除数为零", "需要"};
+
+// The column letters of a workbook: A..Z, AA..
+QString column_letters(int column) {
+    QString letters;
+    for (int n = column + 1; n > 0; n = (n - 1) / 26) letters.prepend(QChar('A' + (n - 1) % 26));
+    return letters;
+}
+
+// Every number in a printed text, as the template formatted it ("1,234.50", "-100", "17%").
+QList<double> numbers_in(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("-?\\d[\\d,]*(\\.\\d+)?"));
+    QList<double> found;
+    for (auto it = number.globalMatch(text); it.hasNext();) found << it.next().captured().remove(',').toDouble();
+    return found;
+}
+
+bool holds_number(const QList<double>& numbers, double value) {
+    return std::any_of(numbers.begin(), numbers.end(), [value](double n) { return std::abs(n - value) < 0.005; });
+}
+
+// A printed title names the report when it holds the window's caption, the kind or the
+// type chosen; spaces aside ("S/N 历程表" is printed "S/N历程表").
+bool names_the_report(QString title, const QStringList& names) {
+    title.remove(' ');
+    return std::any_of(names.begin(), names.end(),
+                       [&](QString name) { return !name.isEmpty() && title.contains(name.remove(' ')); });
+}
+
+// The footer sums the grid shows, by grid position.
+QMap<int, double> footer_sums(const tl::ui::DataGrid& grid) {
+    QMap<int, double> sums;
+    for (int i = 0; i < grid.columnCount(); ++i)
+        if (grid.column(i).footer.kind == tl::ui::FooterKind::Sum)
+            sums.insert(i, QString(grid.footerText(i)).remove(',').toDouble());
+    return sums;
+}
+
+// The text of every object on every page of a built report.
+QString prepared_text(const tl::report::PreparedReport& report) {
+    QStringList texts;
+    for (const tl::report::PreparedPage& page : report.pages)
+        for (const tl::report::PreparedItem& item : page.items) texts << item.text;
+    return texts.join('\n');
+}
+
+// A kind and type a window offers, and how a failure names them.
+struct Offered {
+    QString kindValue;
+    QString type;
+    std::string where;
+};
+
 QString row_key(const QString& table, const QString& kindValue, const QString& rep) {
     return table + " / " + kindValue + " / " + rep;
 }
@@ -114,20 +181,11 @@ protected:
     // Each type of each kind under the current source: as the window opens, then with
     // every filter filled in and each label of the custom condition in turn.
     void runTypes(const ReportWindowKind& kind, const QString& source) {
-        for (const QString& kindValue : offered_kinds(kind)) {
-            if (!kind.kindChooser.isEmpty()) set(kind.kindChooser.control.toLatin1().constData(), kindValue);
-            runKindTypes(kind, kindValue, source);
-        }
-    }
-
-    void runKindTypes(const ReportWindowKind& kind, const QString& kindValue, const QString& source) {
         QStringList labels = kind.customLabels;
         labels.removeAll(QString());
-        for (const QString& type : offered_types(kind, kindValue)) {
-            const std::string where = kind.windowClass.toStdString() + " " + kindValue.toStdString() + " " +
-                                      type.toStdString() + " " + source.toStdString();
+        eachType(kind, [&](const Offered& offered) {
+            const std::string where = offered.where + " " + source.toStdString();
             reset(kind);
-            set("combox_rep", type);
             expectRuns(where);
             fillFilters(kind);
             if (labels.isEmpty()) expectRuns(where + " with every filter");
@@ -135,6 +193,69 @@ protected:
                 set_custom_condition(window, "and", label, "=", custom_value(kind, label));
                 expectRuns(where + " with every filter and " + label.toStdString());
             }
+        });
+    }
+
+    // Chooses each kind and type the window offers in turn and hands `use` what is chosen.
+    void eachType(const ReportWindowKind& kind, const std::function<void(const Offered&)>& use) {
+        for (const QString& kindValue : offered_kinds(kind)) {
+            if (!kind.kindChooser.isEmpty()) set(kind.kindChooser.control.toLatin1().constData(), kindValue);
+            for (const QString& type : offered_types(kind, kindValue)) {
+                set("combox_rep", type);
+                use({kindValue, type, (kind.windowClass + " " + kindValue + " " + type).toStdString()});
+            }
+        }
+    }
+
+    // 打印, 预览 and 导出 of the rows shown: the type's template prints its title and the
+    // grid's footer sums without an error text, the preview shows the same title, and the
+    // workbook holds the grid's rows with the same sums. The title is returned.
+    QString expectOutputsMatchTheGrid(const Offered& offered) {
+        const std::string& where = offered.where;
+        const QMap<int, double> sums = footer_sums(*window->grid());
+        const QString frf = window->definition().frf;
+        const QString printed =
+            tl::report::test::printed_text(frf.left(frf.size() - 4), [this] { trigger(window, "Action_print"); });
+        const QString title = printed.trimmed().section('\n', 0, 0).trimmed();
+        EXPECT_TRUE(names_the_report(title, {window->kind().caption, offered.kindValue, offered.type}))
+            << where << " prints the title \"" << title.toStdString() << "\":\n" << printed.toStdString();
+        for (const QString& error : kErrorTexts)
+            EXPECT_FALSE(printed.contains(error)) << where << " prints " << error.toStdString() << ":\n"
+                                                  << printed.toStdString();
+        const QList<double> numbers = numbers_in(printed);
+        for (auto s = sums.begin(); s != sums.end(); ++s)
+            EXPECT_TRUE(holds_number(numbers, s.value()))
+                << where << " prints no sum " << s.value() << " of "
+                << window->grid()->column(s.key()).fieldName.toStdString() << ":\n" << printed.toStdString();
+
+        with_modal<tl::report::PreviewWindow>(
+            [this] { trigger(window, "Action_prieve"); },
+            [&](tl::report::PreviewWindow& preview) {
+                EXPECT_TRUE(prepared_text(preview.report()).contains(title)) << where;
+            });
+        expectWorkbookMatchesTheGrid(where, sums);
+        return title;
+    }
+
+    void expectWorkbookMatchesTheGrid(const std::string& where, const QMap<int, double>& sums) {
+        tl::os::LaunchRecorder recorder;
+        trigger(window, "Action_excel");
+        ASSERT_EQ(recorder.opened.size(), 1) << where;
+        const QString book = QUrl(recorder.opened.first()).toLocalFile();
+        const tl::xlsx::test::Sheet sheet = tl::xlsx::test::read_sheet(book, 1);
+        QFile::remove(book);
+        ASSERT_TRUE(sheet.error.isEmpty()) << where << ": " << sheet.error.toStdString();
+        const tl::ui::DataGrid& grid = *window->grid();
+        const int rows = grid.model()->rowCount();
+        int lastRow = 0;
+        for (const QString& ref : sheet.cells.keys())
+            lastRow = std::max(lastRow, QString(ref).remove(QRegularExpression("[A-Z]")).toInt());
+        EXPECT_EQ(lastRow, rows + 1) << where << ": the titles and one row per grid row";
+        for (auto s = sums.begin(); s != sums.end(); ++s) {
+            double total = 0;
+            for (int row = 2; row <= rows + 1; ++row)
+                total += sheet.cells.value(column_letters(s.key()) + QString::number(row)).toDouble();
+            EXPECT_NEAR(total, s.value(), 0.005) << where << " column " << grid.column(s.key()).fieldName.toStdString();
         }
     }
 
@@ -164,6 +285,24 @@ TEST_P(EveryReport, EveryTypeOfEveryWindowRunsUnderEachSourceWithEveryFilter) {
             runTypes(*kind, s.item);
         }
         if (kind->sources.isEmpty() && kind->sourceList.isEmpty()) runTypes(*kind, {});
+        window->close();
+        window = nullptr;
+    }
+}
+
+// Each type prints under a title of its own: one that another type of the window shares
+// misnames what is printed.
+TEST_P(EveryReport, EveryTypeOfEveryWindowPrintsPreviewsAndExportsTheRowsOfToday) {
+    for (const ReportWindowKind* kind : tl::reports::registered_report_kinds()) {
+        ASSERT_NE(open(kind->windowClass), nullptr) << kind->windowClass.toStdString();
+        QHash<QString, std::string> titled;
+        eachType(*kind, [&](const Offered& offered) {
+            expectRuns(offered.where);
+            const QString title = expectOutputsMatchTheGrid(offered);
+            EXPECT_FALSE(titled.contains(title))
+                << offered.where << " prints the title of " << titled.value(title) << ": " << title.toStdString();
+            titled.insert(title, offered.where);
+        });
         window->close();
         window = nullptr;
     }
