@@ -19,6 +19,7 @@
 #include "server/table_names.h"
 #include "shell/data_modules.h"
 #include "shell/dm.h"
+#include "shell/sign_in_context.h"
 #include "support/modal_dialog.h"
 
 #include <QCheckBox>
@@ -140,6 +141,47 @@ struct Offered {
     std::string where;
 };
 
+// The documents added to the fixture's deliveries, transfers and counts, so that most
+// windows have rows of today to print and sum: one approved document of each kind dated
+// today at 11:00 for 100, with the lines 3 × A1 and 2 × B1 at 20 and tax 10% from 一号仓库
+// (money lines of 60 and 40 through 现金), so that no sum is a row's value or another sum. Its partner, and its money
+// lines' kind, are the first found.
+struct AddedDocument {
+    const char* dh;
+    const char* header;
+    const char* lines;  // none for a bank transfer
+    const char* partnerTable;
+    const char* moneyKind;  // the statement giving a money line's kindid
+};
+
+const AddedDocument kAddedDocuments[] = {
+    {"CD0001", "jxc_cg_yd_zhu", "jxc_cg_yd_mx", "zl_qy_gys", nullptr},
+    {"CR0001", "jxc_cg_rk_zhu", "jxc_cg_rk_mx", "zl_qy_gys", nullptr},
+    {"CT0001", "jxc_cg_th_zhu", "jxc_cg_th_mx", "zl_qy_gys", nullptr},
+    {"XD0001", "jxc_xs_yd_zhu", "jxc_xs_yd_mx", "zl_qy_kehu", nullptr},
+    {"XT0001", "jxc_xs_th_zhu", "jxc_xs_th_mx", "zl_qy_kehu", nullptr},
+    {"LY0001", "jxc_ling_zhu", "jxc_ling_mx", nullptr, nullptr},
+    {"LT0001", "jxc_ltui_zhu", "jxc_ltui_mx", nullptr, nullptr},
+    {"QR0001", "jxc_qtru_zhu", "jxc_qtru_mx", nullptr, nullptr},
+    {"QC0001", "jxc_qtchu_zhu", "jxc_qtchu_mx", nullptr, nullptr},
+    {"SR0001", "jxc_scrk_zhu", "jxc_scrk_mx", nullptr, nullptr},
+    {"SY0001", "a_qtsr_zhu", "a_qtsr_mx", nullptr, "select autoid from zl_shzhi where code='1001'"},
+    {"FY0001", "a_fykz_zhu", "a_fykz_mx", nullptr, "select autoid from zl_shzhi where code='1002'"},
+    {"KX0001", "a_qtkx_zhu", "a_qtkx_mx", nullptr, "select min(autoid) from zl_qtkx"},
+    {"YH0001", "a_bank_zhu", nullptr, nullptr, nullptr},
+};
+
+// Those of `values` that `table` has a column for.
+QVariantMap columns_of(const QString& table, const QVariantMap& values) {
+    QSet<QString> columns;
+    for (const QString& c : tl::shell::DM->adoc_main->select("select * from " + table + " where 1=0").columns)
+        columns << c.toLower();
+    QVariantMap kept;
+    for (auto v = values.begin(); v != values.end(); ++v)
+        if (columns.contains(v.key().toLower())) kept.insert(v.key(), v.value());
+    return kept;
+}
+
 QString row_key(const QString& table, const QString& kindValue, const QString& rep) {
     return table + " / " + kindValue + " / " + rep;
 }
@@ -148,6 +190,59 @@ QString row_key(const QString& table, const QString& kindValue, const QString& r
 
 class EveryReport : public TransferReportTest {
 protected:
+    void SetUp() override {
+        TransferReportTest::SetUp();
+        if (IsSkipped()) return;
+        insertRow("zl_qy_gys", {{"K_code", "S01"},
+                                {"K_name", "申通五金"},
+                                {"qyid", scalar("select autoid from zl_qy where bit_gys=1 order by autoid")}});
+        insertRow("zl_zhanghu", {{"name", "银行"}, {"wid", 1}, {"bit_en", 1}});
+        for (const AddedDocument& d : kAddedDocuments) addDocument(d);
+    }
+
+    void addDocument(const AddedDocument& d) {
+        const QVariant cash = scalar("select autoid from zl_zhanghu where name='现金'");
+        const QVariantMap people{{"bmid", scalar("select autoid from zl_bumen where name='综合部'")},
+                                 {"sellid", scalar("select autoid from zl_yg where Y_name='李四'")}};
+        QVariantMap header{{"dh", d.dh},
+                           {"rq", today.toString("yyyy-MM-dd 11:00:00")},
+                           {"wid", 1},
+                           {"uid", tl::shell::cur_uid.toInt()},
+                           {"bit_en", 1},
+                           {"h_je", 100},
+                           {"ys_je", 100},
+                           {"ws_je", 100},
+                           {"je", 100},
+                           {"zhid", cash},
+                           {"zhid_c", cash},
+                           {"zhid_r", scalar("select autoid from zl_zhanghu where name='银行'")},
+                           {"churuid", scalar("select min(autoid) from zl_churu")}};
+        header.insert(people);
+        if (d.partnerTable) header.insert("kid", scalar(QStringLiteral("select min(autoid) from ") + d.partnerTable));
+        insertRow(d.header, columns_of(d.header, header));
+        if (!d.lines) return;
+        int orderid = 0;
+        for (const auto& [goods, quantity] : {std::pair{"A1", 3}, {"B1", 2}}) {
+            QVariantMap line{{"dh", d.dh},
+                             {"orderid", ++orderid},
+                             {"hid", scalar("select autoid from zl_hp where h_code=?", {goods})},
+                             {"jy_hjid", scalar("select autoid from zl_h_jldw where name='个'")},
+                             {"hkid", scalar("select autoid from zl_hk where name='无'")},
+                             {"ckid", scalar("select autoid from zl_ck where name='一号仓库'")},
+                             {"jy_h_sl", quantity},
+                             {"h_sl", quantity},
+                             {"h_dj", 20},
+                             {"h_je", 20 * quantity},
+                             {"T_lv", 0.1},
+                             {"t_je", 2 * quantity},
+                             {"HT_je", 22 * quantity},
+                             {"je", 20 * quantity}};
+            line.insert(people);
+            if (d.moneyKind) line.insert("kindid", scalar(d.moneyKind));
+            insertRow(d.lines, columns_of(d.lines, line));
+        }
+    }
+
     // 查询, waiting for the rows of a window that fetches them in the background: it shows
     // them without a word.
     void expectRuns(const std::string& where) {
@@ -218,7 +313,8 @@ protected:
             tl::report::test::printed_text(frf.left(frf.size() - 4), [this] { trigger(window, "Action_print"); });
         const QString title = printed.trimmed().section('\n', 0, 0).trimmed();
         EXPECT_TRUE(names_the_report(title, {window->kind().caption, offered.kindValue, offered.type}))
-            << where << " prints the title \"" << title.toStdString() << "\":\n" << printed.toStdString();
+            << where << " prints the title \"" << title.toStdString() << "\":\n"
+            << printed.toStdString();
         for (const QString& error : kErrorTexts)
             EXPECT_FALSE(printed.contains(error)) << where << " prints " << error.toStdString() << ":\n"
                                                   << printed.toStdString();
@@ -226,13 +322,13 @@ protected:
         for (auto s = sums.begin(); s != sums.end(); ++s)
             EXPECT_TRUE(holds_number(numbers, s.value()))
                 << where << " prints no sum " << s.value() << " of "
-                << window->grid()->column(s.key()).fieldName.toStdString() << ":\n" << printed.toStdString();
+                << window->grid()->column(s.key()).fieldName.toStdString() << ":\n"
+                << printed.toStdString();
 
-        with_modal<tl::report::PreviewWindow>(
-            [this] { trigger(window, "Action_prieve"); },
-            [&](tl::report::PreviewWindow& preview) {
-                EXPECT_TRUE(prepared_text(preview.report()).contains(title)) << where;
-            });
+        with_modal<tl::report::PreviewWindow>([this] { trigger(window, "Action_prieve"); },
+                                              [&](tl::report::PreviewWindow& preview) {
+                                                  EXPECT_TRUE(prepared_text(preview.report()).contains(title)) << where;
+                                              });
         expectWorkbookMatchesTheGrid(where, sums);
         return title;
     }
