@@ -61,8 +61,7 @@ QVariant ReportTest::scalar(const QString& sql, const QVariantList& params) {
 
 void ReportTest::insertRow(const QString& table, const QVariantMap& values) {
     const QStringList marks(values.size(), QStringLiteral("?"));
-    exec("insert into " + table + " (" + values.keys().join(',') + ") values (" + marks.join(',') + ")",
-         values.values());
+    exec("insert into " + table + " (" + values.keys().join(',') + ") values (" + marks.join(',') + ")", values.values());
 }
 
 void ReportTest::trigger(QWidget* window, const char* action) {
@@ -72,26 +71,18 @@ void ReportTest::trigger(QWidget* window, const char* action) {
 }
 
 void ReportTest::addDeliveries() {
-    exec(
-        "insert into csys_wd (id, pid, code, name, caption, bit_en) values (2, 1, '1001001', '东区店', "
-        "'1001001-东区店', 1)");
-    exec(
-        "insert into csys_wd (id, pid, code, name, caption, bit_en) values (3, 0, '1002', '南区店', '1002-南区店', 1)");
+    exec("insert into csys_wd (id, pid, code, name, caption, bit_en) values (2, 1, '1001001', '东区店', '1001001-东区店', 1)");
+    exec("insert into csys_wd (id, pid, code, name, caption, bit_en) values (3, 0, '1002', '南区店', '1002-南区店', 1)");
     exec("insert into zl_h_kind (pid, code, name, bit_en) values (1, '1001001', '工具', 1)");
     exec("insert into zl_qy (pid, code, name, bit_gys, bit_en) values (2, '1002001', '批发客户', 0, 1)");
     for (const char* store : {"一号仓库", "二号仓库"}) insertRow("zl_ck", {{"name", store}, {"wid", 1}, {"bit_en", 1}});
-    insertRow("zl_qy_kehu", {{"K_code", "C01"},
-                             {"K_name", "华东商贸"},
-                             {"H_code", "VIP01"},
+    insertRow("zl_qy_kehu", {{"K_code", "C01"}, {"K_name", "华东商贸"}, {"H_code", "VIP01"},
                              {"qyid", scalar("select autoid from zl_qy where name='客户'")}});
-    insertRow("zl_qy_kehu", {{"K_code", "C02"},
-                             {"K_name", "华南百货"},
+    insertRow("zl_qy_kehu", {{"K_code", "C02"}, {"K_name", "华南百货"},
                              {"qyid", scalar("select autoid from zl_qy where name='批发客户'")}});
     for (const auto& [code, name] : {std::pair{"Y01", "李四"}, {"Y02", "赵六"}})
         exec("insert into zl_yg (Y_code, y_wid, y_bid, Y_name) select ?, 1, autoid, ? from zl_bumen", {code, name});
-    exec(
-        "insert into zl_hp (h_code, h_name, h_xh, h_kindid, h_Pid, h_Jid, h_kmid) values ('A1', '六角螺栓', 'M8', 1, "
-        "1, 1, 1)");
+    exec("insert into zl_hp (h_code, h_name, h_xh, h_kindid, h_Pid, h_Jid, h_kmid) values ('A1', '六角螺栓', 'M8', 1, 1, 1, 1)");
     exec(
         "insert into zl_hp (h_code, h_name, h_xh, h_tm, h_kindid, h_Pid, h_Jid, h_kmid) "
         "select 'B1', '扳手', 'S-10', '6901234567890', autoid, 1, 1, 1 from zl_h_kind where code='1001001'");
