@@ -3,7 +3,6 @@
 #include "client/register_client.h"
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
-#include "platform/os/program_dir.h"
 #include "platform/ui/data_grid.h"
 #include "reports/report_windows.h"
 #include "shell/data_modules.h"
