@@ -145,18 +145,19 @@ struct Offered {
 // windows have rows of today to print and sum: one approved document of each kind dated
 // today at 11:00 for 100, with the lines 3 × A1 and 2 × B1 at 20 and tax 10% from 一号仓库
 // (money lines of 60 and 40 through 现金), so that no sum is a row's value or another sum. Its partner, and its money
-// lines' kind, are the first found.
+// lines' kind, are the first found. The receipt's lines are in the stock.
 struct AddedDocument {
     const char* dh;
     const char* header;
     const char* lines;  // none for a bank transfer
     const char* partnerTable;
     const char* moneyKind;  // the statement giving a money line's kindid
+    bool receives = false;  // its lines are batches in the stock
 };
 
 const AddedDocument kAddedDocuments[] = {
     {"CD0001", "jxc_cg_yd_zhu", "jxc_cg_yd_mx", "zl_qy_gys", nullptr},
-    {"CR0001", "jxc_cg_rk_zhu", "jxc_cg_rk_mx", "zl_qy_gys", nullptr},
+    {"CR0001", "jxc_cg_rk_zhu", "jxc_cg_rk_mx", "zl_qy_gys", nullptr, true},
     {"CT0001", "jxc_cg_th_zhu", "jxc_cg_th_mx", "zl_qy_gys", nullptr},
     {"XD0001", "jxc_xs_yd_zhu", "jxc_xs_yd_mx", "zl_qy_kehu", nullptr},
     {"XT0001", "jxc_xs_th_zhu", "jxc_xs_th_mx", "zl_qy_kehu", nullptr},
@@ -240,7 +241,22 @@ protected:
             line.insert(people);
             if (d.moneyKind) line.insert("kindid", scalar(d.moneyKind));
             insertRow(d.lines, columns_of(d.lines, line));
+            if (d.receives) addBatch(d, line);
         }
+    }
+
+    // The stock batch a receiving line made, untouched since and expiring in 10 days.
+    void addBatch(const AddedDocument& d, const QVariantMap& line) {
+        const QString batch = QStringLiteral("%1-%2").arg(d.dh).arg(line.value("orderid").toInt());
+        QVariantMap row{{"picino", batch},
+                        {"h_pihao", batch},
+                        {"h_sl_c", 0},
+                        {"h_yxrq", today.addDays(10).toString("yyyy-MM-dd 00:00:00")},
+                        {"doc_kind", QString::fromLatin1(d.header).remove("_zhu")},
+                        {"rq", today.toString("yyyy-MM-dd 11:00:00")}};
+        for (const char* column : {"dh", "orderid", "hid", "ckid", "hkid", "h_sl", "h_dj"})
+            row.insert(column, line.value(column));
+        insertRow("jxc_kucun", row);
     }
 
     // 查询, waiting for the rows of a window that fetches them in the background: it shows
