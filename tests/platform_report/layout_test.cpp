@@ -80,6 +80,21 @@ TEST(ReportLayout, ALongNameGrowsItsRowAndTheRowsBelowMoveDown) {
     EXPECT_GT(r.pages.size(), 3) << "120 rows of 6 mm fill 3 pages; grown rows take more";
 }
 
+// A document number has no space to break at: wider than its column, it goes on in a
+// second line of a grown row, where it was cut at the frame and lost its last digits.
+TEST(ReportLayout, AWordWiderThanItsCellBreaksOntoASecondLine) {
+    ReportTemplate t;
+    t.bands = {Band{BandKind::MasterData, 6, {cell(0, 22, "[dh]"), cell(22, 40, "[h_name]")}}};
+    ReportData data;
+    data.master = std::make_shared<TableSource>(QStringList{"dh", "h_name"},
+                                                QVector<QVariantList>{{"CR202612150001", QStringLiteral("红茶")}});
+    const PreparedReport r = build_report(t, data);
+    const auto row = row_items(r.pages[0], r.page.topMm);
+    ASSERT_EQ(row.size(), 2);
+    EXPECT_GT(row[0]->rect.height(), 6) << "the number's row grows";
+    EXPECT_LT(row[0]->rect.height(), 12) << "by one line";
+}
+
 // Ink of the page drawn at 20 pixels a millimetre.
 QImage render(const QVector<PreparedItem>& items) {
     PageSetup page{100, 40, false, 0, 0, 0, 0};

@@ -3,6 +3,8 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
 
 namespace tl::report {
 
@@ -10,12 +12,33 @@ namespace {
 
 constexpr double kMarginXMm = 0.8;
 constexpr double kMarginYMm = 0.3;
-constexpr int kFlags = Qt::TextWordWrap;
 
 QRectF inner(const QRectF& r) {
     const double dx = std::min(kMarginXMm * kUnitsPerMm, r.width() / 4);
     const double dy = std::min(kMarginYMm * kUnitsPerMm, r.height() / 4);
     return r.adjusted(dx, dy, -dx, -dy);
+}
+
+// Lines break between words, and inside a word only where it is wider than the box: a
+// document number in a narrow column goes on in the next line rather than being cut.
+QTextOption text_option(const ReportObject& ob) {
+    QTextOption option(Qt::Alignment(ob.alignment));
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
+// The height of the text laid out as paint_text sets it, in painting units.
+double laid_out_height(const ReportObject& ob, double width) {
+    QTextLayout layout(QString(ob.text).replace('\n', QChar::LineSeparator), font_of(ob.font));
+    layout.setTextOption(text_option(ob));
+    double height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height += line.leading() + line.height();
+    }
+    layout.endLayout();
+    return height;
 }
 
 }  // namespace
@@ -36,8 +59,7 @@ double wrapped_height_mm(const ReportObject& ob) {
     const double width = inner(QRectF(QPointF(), ob.rect.size() * kUnitsPerMm)).width();
     const QFontMetricsF fm(font_of(ob.font));
     if (!ob.text.contains('\n') && fm.horizontalAdvance(ob.text) <= width) return 0;
-    const int flags = (ob.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | kFlags;
-    return fm.boundingRect(QRectF(0, 0, width, 1e9), flags, ob.text).height() / kUnitsPerMm + 2 * kMarginYMm;
+    return laid_out_height(ob, width) / kUnitsPerMm + 2 * kMarginYMm;
 }
 
 void paint_text(QPainter& p, const ReportObject& ob, const QRectF& r) {
@@ -45,7 +67,7 @@ void paint_text(QPainter& p, const ReportObject& ob, const QRectF& r) {
     p.setClipRect(r, Qt::IntersectClip);
     p.setFont(font_of(ob.font));
     p.setPen(ob.color);
-    p.drawText(inner(r), ob.alignment | kFlags, ob.text);
+    p.drawText(inner(r), ob.text, text_option(ob));
     p.restore();
 }
 
