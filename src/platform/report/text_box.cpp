@@ -3,8 +3,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTextLayout>
-#include <QTextOption>
+#include <QTextBoundaryFinder>
 
 namespace tl::report {
 
@@ -12,6 +11,7 @@ namespace {
 
 constexpr double kMarginXMm = 0.8;
 constexpr double kMarginYMm = 0.3;
+constexpr int kFlags = Qt::TextWordWrap;
 
 QRectF inner(const QRectF& r) {
     const double dx = std::min(kMarginXMm * kUnitsPerMm, r.width() / 4);
@@ -19,26 +19,19 @@ QRectF inner(const QRectF& r) {
     return r.adjusted(dx, dy, -dx, -dy);
 }
 
-// Lines break between words, and inside a word only where it is wider than the box: a
-// document number in a narrow column goes on in the next line rather than being cut.
-QTextOption text_option(const ReportObject& ob) {
-    QTextOption option(Qt::Alignment(ob.alignment));
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    return option;
-}
-
-// The height of the text laid out as paint_text sets it, in painting units.
-double laid_out_height(const ReportObject& ob, double width) {
-    QTextLayout layout(QString(ob.text).replace('\n', QChar::LineSeparator), font_of(ob.font));
-    layout.setTextOption(text_option(ob));
-    double height = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        height += line.leading() + line.height();
-    }
-    layout.endLayout();
-    return height;
+// The object's font, made smaller where a word (a run the lines cannot break inside, such
+// as a document number or a date) is wider than `width`, so that it is printed whole
+// rather than cut at the frame; never below half its size.
+QFont fitted_font(const ReportObject& ob, double width) {
+    QFont font = font_of(ob.font);
+    const QFontMetricsF fm(font);
+    double widest = 0;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, ob.text);
+    for (qsizetype start = 0, end = breaks.toNextBoundary(); end != -1; start = end, end = breaks.toNextBoundary())
+        widest = std::max(widest, fm.horizontalAdvance(ob.text.mid(start, end - start).trimmed()));
+    if (widest <= width) return font;
+    font.setPixelSize(std::max(font.pixelSize() / 2, int(font.pixelSize() * width / widest)));
+    return font;
 }
 
 }  // namespace
@@ -57,17 +50,19 @@ QFont font_of(const FontSpec& f) {
 double wrapped_height_mm(const ReportObject& ob) {
     if (ob.text.isEmpty()) return 0;
     const double width = inner(QRectF(QPointF(), ob.rect.size() * kUnitsPerMm)).width();
-    const QFontMetricsF fm(font_of(ob.font));
+    const QFontMetricsF fm(fitted_font(ob, width));
     if (!ob.text.contains('\n') && fm.horizontalAdvance(ob.text) <= width) return 0;
-    return laid_out_height(ob, width) / kUnitsPerMm + 2 * kMarginYMm;
+    const int flags = (ob.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | kFlags;
+    return fm.boundingRect(QRectF(0, 0, width, 1e9), flags, ob.text).height() / kUnitsPerMm + 2 * kMarginYMm;
 }
 
 void paint_text(QPainter& p, const ReportObject& ob, const QRectF& r) {
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
-    p.setFont(font_of(ob.font));
+    const QRectF box = inner(r);
+    p.setFont(fitted_font(ob, box.width()));
     p.setPen(ob.color);
-    p.drawText(inner(r), ob.text, text_option(ob));
+    p.drawText(box, ob.alignment | kFlags, ob.text);
     p.restore();
 }
 
