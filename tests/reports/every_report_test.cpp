@@ -87,9 +87,6 @@ private:
     QtMessageHandler previous_;
 };
 
-// What the template engine prints in place of an expression that fails.
-const QStringList kErrorTexts{"未知的", "表达式错误", "不是数字", "不是日期", "除数为零", "需要"};
-
 // The column letters of a workbook: A..Z, AA..
 QString column_letters(int column) {
     QString letters;
@@ -144,8 +141,9 @@ struct Offered {
 // The documents added to the fixture's deliveries, transfers and counts, so that most
 // windows have rows of today to print and sum: one approved document of each kind dated
 // today at 11:00 for 100, with the lines 3 × A1 and 2 × B1 at 20 and tax 10% from 一号仓库
-// (money lines of 60 and 40 through 现金), so that no sum is a row's value or another sum. Its partner, and its money
-// lines' kind, are the first found. The receipt's lines are in the stock.
+// (money lines of 60 and 40 through 现金), so that no sum is a row's value or another
+// sum. Its partner, and its money lines' kind, are the first found. The receipt's lines
+// are in the stock.
 struct AddedDocument {
     const char* dh;
     const char* header;
@@ -331,7 +329,7 @@ protected:
         EXPECT_TRUE(names_the_report(title, {window->kind().caption, offered.kindValue, offered.type}))
             << where << " prints the title \"" << title.toStdString() << "\":\n"
             << printed.toStdString();
-        for (const QString& error : kErrorTexts)
+        for (const QString& error : tl::report::test::kErrorTexts)
             EXPECT_FALSE(printed.contains(error)) << where << " prints " << error.toStdString() << ":\n"
                                                   << printed.toStdString();
         const QList<double> numbers = numbers_in(printed);
