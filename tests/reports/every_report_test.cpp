@@ -142,8 +142,9 @@ struct Offered {
 // windows have rows of today to print and sum: one approved document of each kind dated
 // today at 11:00 for 100, with the lines 3 × A1 and 2 × B1 at 20 and tax 10% from 一号仓库
 // (money lines of 60 and 40 through 现金), so that no sum is a row's value or another
-// sum. Its partner, and its money lines' kind, are the first found. The receipt's lines
-// are in the stock.
+// sum. Its partner, and its money lines' kind, are the first found. Each goods line is
+// one cell of colour and size where its kind keeps them; the receipt's lines are in the
+// stock.
 struct AddedDocument {
     const char* dh;
     const char* header;
@@ -196,6 +197,8 @@ protected:
                                 {"K_name", "申通五金"},
                                 {"qyid", scalar("select autoid from zl_qy where bit_gys=1 order by autoid")}});
         insertRow("zl_zhanghu", {{"name", "银行"}, {"wid", 1}, {"bit_en", 1}});
+        insertRow("zl_color", {{"code", "01"}, {"name", "红色"}});
+        insertRow("zl_chima", {{"code", "01"}, {"name", "M"}});
         for (const AddedDocument& d : kAddedDocuments) addDocument(d);
     }
 
@@ -239,8 +242,21 @@ protected:
             line.insert(people);
             if (d.moneyKind) line.insert("kindid", scalar(d.moneyKind));
             insertRow(d.lines, columns_of(d.lines, line));
+            addCell(d, line);
             if (d.receives) addBatch(d, line);
         }
+    }
+
+    // The line's quantity in 红色 size M, where its kind keeps colours and sizes.
+    void addCell(const AddedDocument& d, const QVariantMap& line) {
+        const QString cells = QString::fromLatin1(d.lines).replace("_mx", "_cc");
+        if (!tl::server::table_exists(*tl::shell::DM->adoc_main, cells)) return;
+        insertRow(cells, {{"dh", d.dh},
+                          {"mxid", scalar(QStringLiteral("select autoid from %1 where dh=? and orderid=?").arg(d.lines),
+                                          {d.dh, line.value("orderid")})},
+                          {"colorid", scalar("select autoid from zl_color where name='红色'")},
+                          {"chimaid", scalar("select autoid from zl_chima where name='M'")},
+                          {"sl", line.value("h_sl")}});
     }
 
     // The stock batch a receiving line made, untouched since and expiring in 10 days.
