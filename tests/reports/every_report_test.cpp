@@ -143,8 +143,8 @@ struct Offered {
 // today at 11:00 for 100, with the lines 3 × A1 and 2 × B1 at 20 and tax 10% from 一号仓库
 // (money lines of 60 and 40 through 现金), so that no sum is a row's value or another
 // sum. Its partner, and its money lines' kind, are the first found. Each goods line is
-// one cell of colour and size where its kind keeps them; the receipt's lines are in the
-// stock.
+// one cell of colour and size and one S/N where its kind keeps them; the receipt's lines
+// are in the stock.
 struct AddedDocument {
     const char* dh;
     const char* header;
@@ -242,21 +242,29 @@ protected:
             line.insert(people);
             if (d.moneyKind) line.insert("kindid", scalar(d.moneyKind));
             insertRow(d.lines, columns_of(d.lines, line));
-            addCell(d, line);
+            addDetails(d, line);
             if (d.receives) addBatch(d, line);
         }
     }
 
-    // The line's quantity in 红色 size M, where its kind keeps colours and sizes.
-    void addCell(const AddedDocument& d, const QVariantMap& line) {
-        const QString cells = QString::fromLatin1(d.lines).replace("_mx", "_cc");
-        if (!tl::server::table_exists(*tl::shell::DM->adoc_main, cells)) return;
-        insertRow(cells, {{"dh", d.dh},
-                          {"mxid", scalar(QStringLiteral("select autoid from %1 where dh=? and orderid=?").arg(d.lines),
-                                          {d.dh, line.value("orderid")})},
-                          {"colorid", scalar("select autoid from zl_color where name='红色'")},
-                          {"chimaid", scalar("select autoid from zl_chima where name='M'")},
-                          {"sl", line.value("h_sl")}});
+    // The line's quantity as one cell of 红色 in size M and under one S/N, where its kind
+    // keeps colours and sizes or S/Ns.
+    void addDetails(const AddedDocument& d, const QVariantMap& line) {
+        const std::pair<const char*, QVariantMap> details[] = {
+            {"_cc",
+             {{"colorid", scalar("select autoid from zl_color where name='红色'")},
+              {"chimaid", scalar("select autoid from zl_chima where name='M'")}}},
+            {"_xlh", {{"xlh", QStringLiteral("SN-%1-%2").arg(d.dh).arg(line.value("orderid").toInt())}}}};
+        for (const auto& [suffix, values] : details) {
+            const QString table = QString::fromLatin1(d.lines).replace("_mx", suffix);
+            if (!tl::server::table_exists(*tl::shell::DM->adoc_main, table)) continue;
+            QVariantMap row = values;
+            row.insert({{"dh", d.dh},
+                        {"mxid", scalar(QStringLiteral("select autoid from %1 where dh=? and orderid=?").arg(d.lines),
+                                        {d.dh, line.value("orderid")})},
+                        {"sl", line.value("h_sl")}});
+            insertRow(table, row);
+        }
     }
 
     // The stock batch a receiving line made, untouched since and expiring in 10 days.
