@@ -1,6 +1,9 @@
 // The purchase and sales document registers: one row per document, returns negative.
 #include "money_reports/money_report_fixture.h"
+#include "platform/report/preview_window.h"
+#include "platform/ui/data_grid.h"
 #include "support/message_script_guard.h"
+#include "support/modal_dialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -62,6 +65,29 @@ TEST_P(DocumentRegisters, PrintAndExportFollowTheOperatorsRights) {
         for (const char* action : {"Action_print", "Action_excel"})
             EXPECT_FALSE(window->findChild<QAction*>(action)->isEnabled()) << register_ << " " << action;
         EXPECT_TRUE(window->findChild<QAction*>("Action_prieve")->isEnabled()) << register_;
+    }
+}
+
+// The sales register's date is when the customer is to pay: its printed heading says so
+// as its grid does, where it was the purchase register's 付款日期.
+TEST_P(DocumentRegisters, EachRegisterPrintsItsPaymentDateUnderTheGridsTitle) {
+    ScriptedMessages silent;
+    for (const char* register_ : {"Tfrm_jxc_cg_zhu_rep", "Tfrm_jxc_xs_zhu_rep"}) {
+        open(register_);
+        QString title;
+        for (int i = 0; i < window->grid()->columnCount(); ++i)
+            if (window->grid()->column(i).fieldName == "fk_rq") title = window->grid()->column(i).title;
+        ASSERT_FALSE(title.isEmpty()) << register_;
+        QStringList printed;
+        with_modal<tl::report::PreviewWindow>([this] { trigger(window, "Action_prieve"); },
+                                              [&](tl::report::PreviewWindow& preview) {
+                                                  for (const tl::report::PreparedPage& page : preview.report().pages)
+                                                      for (const tl::report::PreparedItem& item : page.items)
+                                                          printed << item.text;
+                                              });
+        EXPECT_TRUE(printed.contains(title)) << register_ << " " << title.toStdString() << "\n"
+                                             << printed.join(' ').toStdString();
+        window->close();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/report/page_painter.h"
 #include "platform/report/report_builder.h"
+#include "platform/report/text_box.h"
 #include "platform_report/report_fixture.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,19 @@ TEST(ReportLayout, TextStaysInsideItsFrameAndNumbersKeepClearOfTheBorder) {
     EXPECT_EQ(outside, 0);
     EXPECT_LE(right, (amount.rect.right() - 0.3) * 20) << "a right-aligned number keeps a margin";
     EXPECT_GE(right, (amount.rect.right() - 1.5) * 20);
+}
+
+// A document number or a date has nowhere to break: wider than its cell, it is set
+// smaller and printed whole on the row's one line, where its end went on to a second
+// line the row had no room for and its last digits were lost.
+TEST(ReportLayout, AWordWiderThanItsCellIsSetSmallerToFitItWhole) {
+    for (const QString& word : {QStringLiteral("CR202612150001"), QStringLiteral("2026-12-15")}) {
+        const ReportObject number = text(10, 10, 15, 6, word);
+        const auto [outside, right] = ink(render({number}), number.rect);
+        EXPECT_EQ(outside, 0) << word.toStdString();
+        EXPECT_LE(right, (number.rect.right() - 0.3) * 20) << word.toStdString() << " reaches the frame, cut";
+        EXPECT_EQ(wrapped_height_mm(number), 0) << word.toStdString();
+    }
 }
 
 // A SUM in the line band is the same sum for every line and is worked out once; the page

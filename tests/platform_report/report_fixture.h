@@ -8,10 +8,14 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
 namespace tl::report::test {
+
+// What the engine prints in place of an expression that fails.
+inline const QStringList kErrorTexts{"未知的", "表达式错误", "不是数字", "不是日期", "除数为零", "需要"};
 
 inline ReportObject text(double x, double y, double w, double h, const QString& t) {
     return ReportObject{ObjectKind::Text, {}, {x, y, w, h}, t};

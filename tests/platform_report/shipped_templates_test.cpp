@@ -62,9 +62,6 @@ std::shared_ptr<DataSource> print_data(const QStringList& columns, int lines) {
     return std::make_shared<TableSource>(columns, rows);
 }
 
-// What the engine prints in place of an expression that fails.
-const QStringList kErrorTexts{"未知的", "表达式错误", "不是数字", "不是日期", "除数为零", "需要"};
-
 TEST(ShippedTemplates, EachPrintsItsDocumentWithoutAnErrorText) {
     tl::shell::register_report_functions();
     const struct {

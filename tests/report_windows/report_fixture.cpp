@@ -3,18 +3,17 @@
 #include "client/register_client.h"
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
-#include "platform/os/program_dir.h"
 #include "platform/ui/data_grid.h"
 #include "reports/report_windows.h"
 #include "shell/data_modules.h"
 #include "shell/window_openers.h"
+#include "support/shipped_files.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -22,18 +21,12 @@ namespace tl::test {
 
 namespace {
 
-void copy_beside_program(const QString& relative) {
-    QDir().mkpath(QFileInfo(tl::os::beside_program(relative)).path());
-    QFile::remove(tl::os::beside_program(relative));
-    QFile::copy(QCoreApplication::applicationDirPath() + "/" + relative, tl::os::beside_program(relative));
-}
-
-// The busy picture, and the report templates and layouts shipped beside the test program.
+// The busy picture, and every template and layout shipped beside the test program: a
+// report's files are named as its definition says, after no pattern of their own.
 void copy_report_files() {
     copy_beside_program("pic/load.jpg");
     for (const char* folder : {"rep", "set"})
-        for (const QString& file : QDir(QCoreApplication::applicationDirPath() + "/" + folder)
-                                       .entryList({"*rep_*.*", "*REP_*.*"}, QDir::Files))
+        for (const QString& file : QDir(QCoreApplication::applicationDirPath() + "/" + folder).entryList(QDir::Files))
             copy_beside_program(QString(folder) + "/" + file);
 }
 

@@ -49,9 +49,6 @@ TEST_P(ReportTypes, EveryShippedTypeRunsWithEveryFilterFilledIn) {
     }
 }
 
-// What the template engine prints in place of an expression that fails.
-const QStringList kErrorTexts{"未知的", "表达式错误", "不是数字", "不是日期", "除数为零", "需要"};
-
 TEST_P(ReportTypes, EveryShippedTemplatePrintsItsTypeWithoutAnErrorText) {
     ScriptedMessages script;
     for (const char* windowClass : kWindows) {
@@ -66,7 +63,8 @@ TEST_P(ReportTypes, EveryShippedTemplatePrintsItsTypeWithoutAnErrorText) {
             const std::string where = std::string(windowClass) + " " + types->itemText(i).toStdString();
             EXPECT_TRUE(printed.contains(window->kind().caption + "（" + types->itemText(i) + "）")) << where << printed.toStdString();
             EXPECT_TRUE(printed.contains("合计")) << where;
-            for (const QString& error : kErrorTexts) EXPECT_FALSE(printed.contains(error)) << where << printed.toStdString();
+            for (const QString& error : tl::report::test::kErrorTexts)
+                EXPECT_FALSE(printed.contains(error)) << where << printed.toStdString();
         }
         window->close();
         window = nullptr;

@@ -105,9 +105,6 @@ TEST_P(TransferReportTest, EachWindowOffersItsOwnTypesAndConditions) {
     }
 }
 
-// What the template engine prints in place of an expression that fails.
-const QStringList kErrorTexts{"未知的", "表达式错误", "不是数字", "不是日期", "除数为零", "需要"};
-
 TEST_P(TransferReportTest, EveryShippedTypeRunsWithEveryFilterAndPrints) {
     ScriptedMessages script;
     for (const char* windowClass : {kTransfer, kCount}) {
@@ -129,7 +126,7 @@ TEST_P(TransferReportTest, EveryShippedTypeRunsWithEveryFilterAndPrints) {
                 tl::report::test::printed_text(frf.left(frf.size() - 4), [this] { trigger(window, "Action_print"); });
             EXPECT_TRUE(printed.contains(window->kind().caption + "（" + types->itemText(i) + "）")) << where;
             EXPECT_TRUE(printed.contains("合计")) << where;
-            for (const QString& error : kErrorTexts)
+            for (const QString& error : tl::report::test::kErrorTexts)
                 EXPECT_FALSE(printed.contains(error)) << where << printed.toStdString();
         }
         window->close();

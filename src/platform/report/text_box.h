@@ -8,7 +8,8 @@ class QPainter;
 namespace tl::report {
 
 // How a text object sets its text: word-wrapped inside its rectangle less a small inner
-// margin (so that numbers keep clear of the frame), in painting units (page_painter.h).
+// margin (so that numbers keep clear of the frame), in painting units (page_painter.h);
+// a word wider than that, such as a long document number, in a smaller font that fits it.
 
 QFont font_of(const FontSpec& f);
 
