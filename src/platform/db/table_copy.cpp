@@ -1,6 +1,9 @@
 #include "platform/db/table_copy.h"
 
 #include "platform/db/table_copy_engines.h"
+#include "platform/db/value_text.h"
+
+#include <charconv>
 
 namespace tl::db {
 
@@ -29,6 +32,21 @@ void append_copy_text(QByteArray& out, const char* text, qsizetype size) {
         plain = p + 1;
     }
     out.append(plain, end - plain);
+}
+
+void append_copy_value(QByteArray& out, const QVariant& value) {
+    if (!value.isValid() || value.isNull()) {
+        out.append("\\N", 2);
+        return;
+    }
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
+        char digits[32];
+        const auto r = std::to_chars(digits, digits + sizeof digits, value.toDouble());
+        out.append(digits, r.ptr - digits);
+        return;
+    }
+    const QByteArray text = valueText(value).toUtf8();
+    append_copy_text(out, text.constData(), text.size());
 }
 
 RowLoader::RowLoader(Connection& c, const QString& table, const QStringList& columns) {
