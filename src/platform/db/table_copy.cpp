@@ -1,5 +1,6 @@
 #include "platform/db/table_copy.h"
 
+#include "platform/db/engine_statement.h"
 #include "platform/db/table_copy_engines.h"
 #include "platform/db/value_text.h"
 
@@ -35,7 +36,7 @@ void append_copy_text(QByteArray& out, const char* text, qsizetype size) {
 }
 
 void append_copy_value(QByteArray& out, const QVariant& value) {
-    if (!value.isValid() || value.isNull()) {
+    if (detail::isNullValue(value)) {
         out.append("\\N", 2);
         return;
     }
