@@ -68,8 +68,8 @@ TEST_P(LineBatch, ALineAtFaultRefusesTheCallWithItsRefusalAndStoresNothing) {
 // load's own separators and escape, a null text, fractions and a date typed another way.
 TEST_P(LineBatch, LoadsEveryValueAsTheLineSaveStoresIt) {
     const QString dh = number();
-    const NamedValues line = save_args(dh, {tea, 1.2345, 7.89, {}, "批\t1\\N\n2\r"})
-                                 .set({{"h_memo", QString()}, {"h_scrq", "2024/3/5"}});
+    const NamedValues line =
+        save_args(dh, {tea, 1.2345, 7.89, {}, "批\t1\\N\n2\r"}).set({{"h_memo", QString()}, {"h_scrq", "2024/3/5"}});
     line.call(*conn, "jxc_cg_rk_save");
     lines_args({line}).call(*conn, "jxc_cg_rk_save_lines");
     const tl::db::ResultSet rows = conn->select("select * from jxc_cg_rk_mx where dh = ? order by autoid", {dh});
