@@ -35,7 +35,9 @@ void append_copy_text(QByteArray& out, const char* text, qsizetype size) {
     out.append(plain, end - plain);
 }
 
-void append_copy_value(QByteArray& out, const QVariant& value) {
+namespace {
+
+void append_value(QByteArray& out, const QVariant& value) {
     if (detail::isNullValue(value)) {
         out.append("\\N", 2);
         return;
@@ -48,6 +50,16 @@ void append_copy_value(QByteArray& out, const QVariant& value) {
     }
     const QByteArray text = valueText(value).toUtf8();
     append_copy_text(out, text.constData(), text.size());
+}
+
+}  // namespace
+
+void append_copy_row(QByteArray& out, const QVariantList& values) {
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i > 0) out += '\t';
+        append_value(out, values[i]);
+    }
+    out += '\n';
 }
 
 RowLoader::RowLoader(Connection& c, const QString& table, const QStringList& columns) {

@@ -122,20 +122,11 @@ bool LineSave::newLinesMayBeStored(const tl::db::ProcContext& p, const QVector<c
 // one per hundred lines with every value spelled out in it.
 void LineSave::insertMany(tl::db::ProcContext& p, const QVector<const Values*>& lines,
                           const QVector<qint64>& keys) const {
-    using tl::db::append_copy_value;
     tl::db::RowLoader loader(p.conn, kind_->lines(), lineColumns_);
+    const QVariant noSource(QMetaType(QMetaType::LongLong));
     QByteArray rows;
-    for (qsizetype k = 0; k < lines.size(); ++k) {
-        append_copy_value(rows, lines[k]->dh);
-        rows += '\t';
-        append_copy_value(rows, keys[k]);
-        rows += "\t\\N";  // no source line
-        for (const QVariant& value : lines[k]->line) {
-            rows += '\t';
-            append_copy_value(rows, value);
-        }
-        rows += '\n';
-    }
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        tl::db::append_copy_row(rows, QVariantList{lines[k]->dh, keys[k], noSource} + lines[k]->line);
     loader.add(rows.constData(), rows.size());
     loader.finish();
 }
