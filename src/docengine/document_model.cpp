@@ -151,9 +151,9 @@ void DocumentModel::readBackHeader() {
 }
 
 void DocumentModel::loadHeader(bool fromSource) {
-    // the query gives the header with each line: the first is enough here
+    const HeaderLines first = HeaderLines::First;
     const tl::db::ResultSet rs =
-        conn_.select((fromSource ? source_header_query_text(kind_) : header_query_text(kind_)) + " limit 1",
+        conn_.select(fromSource ? source_header_query_text(kind_, first) : header_query_text(kind_, first),
                      {fromSource ? sourceNumber_ : number_});
     if (rs.rows.isEmpty()) return;
     const QVariantList& row = rs.rows.first();

@@ -71,7 +71,7 @@ QString header_line_columns(const DocumentKind& kind, bool fromSource) {
     return select.join(",");
 }
 
-QString header_query(const DocumentKind& kind, const Tables& t, bool fromSource) {
+QString header_query(const DocumentKind& kind, const Tables& t, bool fromSource, HeaderLines lines) {
     QStringList select;
     if (!kind.partner.headerSelect.isEmpty()) select << kind.partner.headerSelect;
     if (!kind.headerSelect.isEmpty()) select << kind.headerSelect;
@@ -80,12 +80,15 @@ QString header_query(const DocumentKind& kind, const Tables& t, bool fromSource)
            << "BM.name bmname,Y.y_name,U.username,SH.username shname,C.name ck_name,ZH.*";
     if (!t.taxTypeKey.isEmpty()) select << "T.t_name";
     select << header_line_columns(kind, fromSource);
-    QString from = " from " + t.header + " ZH left join " + t.lines + " M on ZH.dh=M.dh" + partner_join(kind) +
-                   " join csys_wd W on ZH.wid=W.autoid join csys_user U on ZH.uid=U.autoid" +
-                   " left join csys_user SH on ZH.shid=SH.autoid left join zl_bumen BM on M.bmid=BM.autoid" +
-                   " left join zl_yg Y on M.sellid=Y.autoid left join zl_hk HK on M.hkid=HK.autoid" +
-                   " left join zl_hp H on M.hid=H.autoid left join zl_h_jldw J on M.jy_hjid=J.autoid" +
-                   " left join zl_ck C on M.ckid=C.autoid" + lookup_joins(kind, "left join");
+    QString from =
+        " from " + t.header + " ZH left join " + t.lines + " M on ZH.dh=M.dh" +
+        (lines == HeaderLines::First ? " and M.autoid=(select min(autoid) from " + t.lines + " where dh=ZH.dh)"
+                                     : QString()) +
+        partner_join(kind) + " join csys_wd W on ZH.wid=W.autoid join csys_user U on ZH.uid=U.autoid" +
+        " left join csys_user SH on ZH.shid=SH.autoid left join zl_bumen BM on M.bmid=BM.autoid" +
+        " left join zl_yg Y on M.sellid=Y.autoid left join zl_hk HK on M.hkid=HK.autoid" +
+        " left join zl_hp H on M.hid=H.autoid left join zl_h_jldw J on M.jy_hjid=J.autoid" +
+        " left join zl_ck C on M.ckid=C.autoid" + lookup_joins(kind, "left join");
     if (!t.taxTypeKey.isEmpty()) from += " left join zl_tv T on ZH." + t.taxTypeKey + "=T.autoid";
     return "select " + select.join(",") + from + " where ZH.dh=? order by M.autoid";
 }
@@ -104,10 +107,12 @@ QString source_lines_query_text(const DocumentKind& kind, int set) {
     return lines_query(kind, t, true);
 }
 
-QString header_query_text(const DocumentKind& kind) { return header_query(kind, own_tables(kind), false); }
+QString header_query_text(const DocumentKind& kind, HeaderLines lines) {
+    return header_query(kind, own_tables(kind), false, lines);
+}
 
-QString source_header_query_text(const DocumentKind& kind) {
-    return header_query(kind, source_tables(kind), true);
+QString source_header_query_text(const DocumentKind& kind, HeaderLines lines) {
+    return header_query(kind, source_tables(kind), true, lines);
 }
 
 }  // namespace tl::docengine

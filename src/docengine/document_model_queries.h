@@ -12,10 +12,13 @@ QString lines_query_text(const DocumentKind& kind, int set = 0);
 // expressions (the receipt: the order's number in old_dh, its line quantity in old_sl, its
 // date in old_rq, its line key in orderid until the first save).
 QString source_lines_query_text(const DocumentKind& kind, int set = 0);
+// Which lines the header query joins: every line (the print data), or only the first, which
+// is all that reading the header needs and costs no more for a document of many lines.
+enum class HeaderLines { Every, First };
 // One row per line (one row for a document without lines): the partner's, outlet's and
 // operators' names, every header column and the line columns. Also the print data.
-QString header_query_text(const DocumentKind& kind);
+QString header_query_text(const DocumentKind& kind, HeaderLines lines = HeaderLines::Every);
 // The same over the source kind's tables.
-QString source_header_query_text(const DocumentKind& kind);
+QString source_header_query_text(const DocumentKind& kind, HeaderLines lines = HeaderLines::Every);
 
 }  // namespace tl::docengine

@@ -64,6 +64,22 @@ TEST_P(LineBatch, ALineAtFaultRefusesTheCallWithItsRefusalAndStoresNothing) {
     }
 }
 
+// A new line loaded in bulk holds every value as the line save stores it: texts holding the
+// load's own separators and escape, a null text, fractions and a date typed another way.
+TEST_P(LineBatch, LoadsEveryValueAsTheLineSaveStoresIt) {
+    const QString dh = number();
+    const NamedValues line =
+        save_args(dh, {tea, 1.2345, 7.89, {}, "批\t1\\N\n2\r"}).set({{"h_memo", QString()}, {"h_scrq", "2024/3/5"}});
+    line.call(*conn, "jxc_cg_rk_save");
+    lines_args({line}).call(*conn, "jxc_cg_rk_save_lines");
+    const tl::db::ResultSet rows = conn->select("select * from jxc_cg_rk_mx where dh = ? order by autoid", {dh});
+    ASSERT_EQ(rows.rows.size(), 2);
+    for (int k = 0; k < rows.columns.size(); ++k) {
+        if (rows.columns[k] == QLatin1String("autoid") || rows.columns[k] == QLatin1String("orderid")) continue;
+        EXPECT_EQ(rows.rows[1][k], rows.rows[0][k]) << rows.columns[k].toStdString();
+    }
+}
+
 TL_ENGINES(LineBatch);
 
 }  // namespace tl::test

@@ -91,12 +91,14 @@ TEST_P(CountProcedures, RefusesALossBeyondTheStockWhateverTheWindowSent) {
 
 TEST_P(CountProcedures, RefusesLinesWhoseStockMovedSinceTheyWereCounted) {
     posted({{tea, 10, 25}});
-    const QString dh = savedCount(*conn, {{10, 10, 0, 0}, {10, 7, -3, 5}});
+    // the second line's book is already the stock the receipt below leaves: the refusal
+    // names the others by their place among all the lines
+    const QString dh = savedCount(*conn, {{10, 10, 0, 0}, {12, 12, 0, 0}, {10, 7, -3, 5}});
     posted({{tea, 2, 5}});  // a receipt after the count was taken
     const QString before = state();
     EXPECT_EQ(refusal([&] { approveCount(*conn, dh); }),
               "盘点后库存已变动，请重新引入当前库存后再审核：第1行“T01红茶”账面数量10，现有库存12；"
-              "第2行“T01红茶”账面数量10，现有库存12；");
+              "第3行“T01红茶”账面数量10，现有库存12；");
     EXPECT_EQ(state(), before);
     EXPECT_EQ(teaStock(), 12);
 }

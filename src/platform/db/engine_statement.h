@@ -39,6 +39,14 @@ private:
     QString text_;
 };
 
+// Null as the drivers bind it: also a null text or byte array.
+inline bool isNullValue(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return true;
+    if (v.typeId() == QMetaType::QString) return static_cast<const QString*>(v.constData())->isNull();
+    if (v.typeId() == QMetaType::QByteArray) return static_cast<const QByteArray*>(v.constData())->isNull();
+    return false;
+}
+
 std::unique_ptr<EngineStatement> prepareSqlite(sqlite3* db, const QString& text);
 // Statements with values are prepared on the server; the others run as plain text,
 // which every kind of statement allows.

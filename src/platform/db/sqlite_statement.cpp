@@ -30,14 +30,6 @@ DbError engineError(sqlite3* db, const QString& statement) {
     return DbError(QString::fromUtf8(sqlite3_errmsg(db)), kindOf(code), QString::number(code), statement);
 }
 
-// Null as the driver binds it: also a null text or byte array.
-bool isNullValue(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return true;
-    if (v.typeId() == QMetaType::QString) return static_cast<const QString*>(v.constData())->isNull();
-    if (v.typeId() == QMetaType::QByteArray) return static_cast<const QByteArray*>(v.constData())->isNull();
-    return false;
-}
-
 bool isBlank(const char* text) {
     while (*text && QChar::isSpace(uchar(*text))) ++text;
     return *text == 0;

@@ -1,6 +1,10 @@
 #include "platform/db/table_copy.h"
 
+#include "platform/db/engine_statement.h"
 #include "platform/db/table_copy_engines.h"
+#include "platform/db/value_text.h"
+
+#include <charconv>
 
 namespace tl::db {
 
@@ -29,6 +33,33 @@ void append_copy_text(QByteArray& out, const char* text, qsizetype size) {
         plain = p + 1;
     }
     out.append(plain, end - plain);
+}
+
+namespace {
+
+void append_value(QByteArray& out, const QVariant& value) {
+    if (detail::isNullValue(value)) {
+        out.append("\\N", 2);
+        return;
+    }
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
+        char digits[32];
+        const auto r = std::to_chars(digits, digits + sizeof digits, value.toDouble());
+        out.append(digits, r.ptr - digits);
+        return;
+    }
+    const QByteArray text = valueText(value).toUtf8();
+    append_copy_text(out, text.constData(), text.size());
+}
+
+}  // namespace
+
+void append_copy_row(QByteArray& out, const QVariantList& values) {
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i > 0) out += '\t';
+        append_value(out, values[i]);
+    }
+    out += '\n';
 }
 
 RowLoader::RowLoader(Connection& c, const QString& table, const QStringList& columns) {

@@ -23,6 +23,11 @@ quint64 copy_rows_out(Connection& c, const QString& table, const QStringList& co
 // Appends `text` to `out` with the form's escapes.
 void append_copy_text(QByteArray& out, const char* text, qsizetype size);
 
+// Appends one row of bound values in the form: null as "\N" (a null text too, as
+// statements bind it), a number as the shortest digits that read back as it, a flag as 1
+// or 0, a date as "yyyy-MM-dd hh:mm:ss", any other as its text.
+void append_copy_row(QByteArray& out, const QVariantList& values);
+
 // Takes rows in that form into `table`, in the caller's transaction: one statement
 // prepared once on SQLite, one COPY on PostgreSQL. DbError when a row does not fit.
 class RowLoader {

@@ -3,6 +3,8 @@
 #include "platform/db/value_text.h"
 #include "server/table_names.h"
 
+#include <QHash>
+
 namespace tl::server::documents {
 
 namespace {
@@ -11,6 +13,15 @@ namespace {
 constexpr int kLinesNamed = 10;
 
 QString quantity_text(const QVariant& v) { return QString::number(tl::db::valueDouble(v)); }
+
+// Each line's number as the window shows it, by its autoid: in one read, however many
+// lines a refusal names.
+QHash<qint64, int> line_numbers(tl::db::Connection& c, const QString& lines, const QString& dh) {
+    QHash<qint64, int> numbers;
+    for (const QVariantList& row : c.select("select autoid from " + lines + " where dh = ? order by autoid", {dh}).rows)
+        numbers.insert(tl::db::valueInt(row[0]), int(numbers.size()) + 1);
+    return numbers;
+}
 
 }  // namespace
 
@@ -23,18 +34,18 @@ void refuse_stale_book(tl::db::Connection& c, const DocumentKind& kind, const QS
                  {dh});
     const QString book = "M." + checked_identifier(kind.bookQuantity);
     const tl::db::ResultSet stale = c.select(
-        "select (select count(*) from " + lines + " P where P.dh = M.dh and P.autoid <= M.autoid), H.h_code, " +
-            "H.h_name, " + book + ", coalesce(S.kc_sl, 0) from " + lines +
-            " M join zl_hp H on H.autoid = M.hid left join vjxc_kucun_zhu S on S.hid = M.hid and S.ckid = M." +
+        "select M.autoid, H.h_code, H.h_name, " + book + ", coalesce(S.kc_sl, 0) from " + lines +
+            " M join zl_hp H on H.autoid = M.hid left join vjxc_kucun_sl S on S.hid = M.hid and S.ckid = M." +
             checked_identifier(kind.side.warehouse) + " and S.hkid = M." + checked_identifier(kind.side.attribute) +
             " where M.dh = ? and round(" + book + " - coalesce(S.kc_sl, 0), 4) <> 0 order by M.autoid",
         {dh});
     if (stale.rows.isEmpty()) return;
+    const QHash<qint64, int> numbers = line_numbers(c, lines, dh);
     QString named;
     for (int i = 0; i < stale.rows.size() && i < kLinesNamed; ++i) {
         const QVariantList& line = stale.rows[i];
         named += QStringLiteral("第%1行“%2%3”账面数量%4，现有库存%5；")
-                     .arg(tl::db::valueInt(line[0]))
+                     .arg(numbers.value(tl::db::valueInt(line[0])))
                      .arg(tl::db::valueText(line[1]).trimmed(), tl::db::valueText(line[2]).trimmed(),
                           quantity_text(line[3]), quantity_text(line[4]));
     }

@@ -91,7 +91,7 @@ LineSave::LineSave(std::shared_ptr<const DocumentKind> kind) : kind_(std::move(k
     lineColumns.prepend("orderid1");
     lineColumns.prepend("orderid");
     lineColumns.prepend("dh");
-    lineInsertHead_ = "insert into " + kind_->lines() + " (" + lineColumns.join(", ") + ") values ";
+    lineColumns_ = lineColumns;
     lineInsert_ = "insert into " + kind_->lines() + " (" + lineColumns.join(", ") + ") select " +
                   QStringList(lineColumns.size(), QStringLiteral("?")).join(", ") + " where " +
                   insertGuards.join(" and ");

@@ -26,7 +26,7 @@ namespace tl::server::documents {
 // <kind>_save_lines takes the same parameters, each a list of one value per line (a
 // header value may come once for all), and stores the lines as <kind>_save would one after
 // the other, with the same refusals: its new lines are read for the document and every id
-// they name in one statement and inserted many to a statement. When that read finds
+// they name in one statement and loaded in bulk. When that read finds
 // something missing, the lines are stored one by one, so that the refusal names the first
 // line at fault. Returns one row per line, in their order, with the column orderid.
 class LineSave {
@@ -68,7 +68,7 @@ private:
     QString lineRead_;
     QString lineUpdate_;
     QString lineInsert_;
-    QString lineInsertHead_;  // the insert of new lines up to its values
+    QStringList lineColumns_;  // what an insert of a line writes, in the order of its values
 };
 
 }  // namespace tl::server::documents

@@ -1,7 +1,8 @@
-// <kind>_save_lines: a document's lines in one call, new lines inserted many to a statement.
+// <kind>_save_lines: a document's lines in one call, new lines loaded in bulk.
 #include "server/documents/line_save.h"
 
 #include "platform/db/column_types.h"
+#include "platform/db/table_copy.h"
 #include "server/counters.h"
 #include "server/documents/arguments.h"
 #include "server/documents/document_state.h"
@@ -13,10 +14,6 @@
 namespace tl::server::documents {
 
 namespace {
-
-// New lines a statement inserts: few round trips, and a statement text reused by a long
-// document's every full run of lines.
-constexpr qsizetype kLinesPerInsert = 100;
 
 // How many lines the call carries: its longest list of values.
 qsizetype line_count(const tl::db::ProcContext& p, int parameters) {
@@ -121,16 +118,17 @@ bool LineSave::newLinesMayBeStored(const tl::db::ProcContext& p, const QVector<c
     return true;
 }
 
+// Loaded in bulk (COPY on PostgreSQL): a long document's lines cost one statement, not
+// one per hundred lines with every value spelled out in it.
 void LineSave::insertMany(tl::db::ProcContext& p, const QVector<const Values*>& lines,
                           const QVector<qint64>& keys) const {
+    tl::db::RowLoader loader(p.conn, kind_->lines(), lineColumns_);
     const QVariant noSource(QMetaType(QMetaType::LongLong));
-    const QString row = "(" + QStringList(3 + lines.first()->line.size(), QStringLiteral("?")).join(", ") + ")";
-    for (qsizetype at = 0; at < lines.size(); at += kLinesPerInsert) {
-        const qsizetype count = std::min(kLinesPerInsert, lines.size() - at);
-        QVariantList params;
-        for (qsizetype k = at; k < at + count; ++k) params << lines[k]->dh << keys[k] << noSource << lines[k]->line;
-        p.conn.exec(lineInsertHead_ + QStringList(count, row).join(", "), params);
-    }
+    QByteArray rows;
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        tl::db::append_copy_row(rows, QVariantList{lines[k]->dh, keys[k], noSource} + lines[k]->line);
+    loader.add(rows.constData(), rows.size());
+    loader.finish();
 }
 
 }  // namespace tl::server::documents

@@ -1,5 +1,6 @@
 #include "server/stock/ledger.h"
 
+#include "platform/db/table_copy.h"
 #include "platform/db/value_text.h"
 #include "server/table_names.h"
 
@@ -94,23 +95,23 @@ Consumption beyond_batches(tl::db::Connection& c, qint64 orderid, const QVariant
     return {orderid, QVariant(QMetaType(QMetaType::QString)), left, newest_unit_cost(c, stockAt)};
 }
 
-// Writes the consumptions, each with where it was and what it records of its document,
-// many rows to a statement: a long issue costs few round trips.
+// Writes the consumptions, each with where it was and what it records of its document, in
+// bulk (COPY on PostgreSQL): a long issue costs one statement.
 void record_consumptions(tl::db::Connection& c, const DocumentLines& doc, const QVector<Consumption>& taken,
                          const QVector<QVariantList>& records) {
-    constexpr qsizetype kRowsPerStatement = 50;
-    const QString head = "insert into jxc_kucun_xh (hid, ckid, hkid, " + kRecord +
-                         ", h_pihao, h_yxrq, picino, sl, h_dj, doc_kind, dh, orderid) values ";
-    const QString row = "(" + QStringList(3 + kRecordSize + 2 + 6, QStringLiteral("?")).join(", ") + ")";
-    for (qsizetype at = 0; at < taken.size(); at += kRowsPerStatement) {
-        const qsizetype rows = std::min(kRowsPerStatement, taken.size() - at);
-        QVariantList params;
-        for (qsizetype k = at; k < at + rows; ++k) {
-            const Consumption& t = taken[k];
-            params += records[k] + QVariantList{t.picino, t.quantity, t.unitCost, doc.kind, doc.dh, t.orderid};
-        }
-        c.exec(head + QStringList(rows, row).join(", "), params);
+    static const QStringList columns =
+        QStringList{"hid", "ckid", "hkid"} + kRecord.split(QStringLiteral(", ")) +
+        QStringList{"h_pihao", "h_yxrq", "picino", "sl", "h_dj", "doc_kind", "dh", "orderid"};
+    if (taken.isEmpty()) return;
+    QByteArray rows;
+    for (qsizetype k = 0; k < taken.size(); ++k) {
+        const Consumption& t = taken[k];
+        tl::db::append_copy_row(
+            rows, records[k] + QVariantList{t.picino, t.quantity, t.unitCost, doc.kind, doc.dh, t.orderid});
     }
+    tl::db::RowLoader loader(c, QStringLiteral("jxc_kucun_xh"), columns);
+    loader.add(rows.constData(), rows.size());
+    loader.finish();
 }
 
 }  // namespace
