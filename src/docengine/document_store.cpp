@@ -1,13 +1,12 @@
 #include "docengine/document_store.h"
 
 #include "docengine/document_model_sql.h"
+#include "docengine/line_fields.h"
 #include "platform/db/dataset.h"
 #include "platform/db/named_call.h"
 #include "platform/db/value_text.h"
 #include "shell/sign_in_context.h"
 
-#include <charconv>
-#include <cmath>
 
 namespace tl::docengine {
 
@@ -16,18 +15,6 @@ using tl::db::valueText;
 namespace {
 
 bool empty_key(const QString& orderid) { return orderid.isEmpty() || orderid == "0"; }
-
-// A number of the grid as the save sends it: to 15 significant digits, which drops what
-// binary arithmetic left beyond them (0.1 + 0.2 goes as 0.3), as valueDouble(valueText(v))
-// reads it, without building the text.
-double line_number(double d) {
-    if (!std::isfinite(d) || (std::floor(d) == d && std::fabs(d) < 1e15)) return d;
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, d, std::chars_format::general, 15);
-    double read = d;
-    std::from_chars(text, written.ptr, read);
-    return read;
-}
 
 bool line_source(ParamSource s) {
     return s == ParamSource::LineText || s == ParamSource::LineNumber || s == ParamSource::LineId ||
@@ -230,7 +217,9 @@ QVariant DocumentStore::headerParam(const SaveParam& p, const QString& dh, const
 QString DocumentStore::lineColumn(const SaveParam& p) { return p.from.isEmpty() ? p.name : p.from; }
 
 QVariant DocumentStore::lineParam(const SaveParam& p, const QVariant& value) const {
-    if (p.source == ParamSource::LineNumber && tl::db::isNumeric(value)) return line_number(value.toDouble());
+    // a number goes as a number, whether its parameter reads numbers or texts
+    if ((p.source == ParamSource::LineNumber || p.source == ParamSource::LineText) && tl::db::isNumeric(value))
+        return fifteen_digits(value.toDouble());
     const QString text = valueText(value);
     switch (p.source) {
     case ParamSource::OrderId: return empty_key(text) ? QStringLiteral("0") : text;
