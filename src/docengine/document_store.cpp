@@ -217,8 +217,9 @@ QVariant DocumentStore::headerParam(const SaveParam& p, const QString& dh, const
 QString DocumentStore::lineColumn(const SaveParam& p) { return p.from.isEmpty() ? p.name : p.from; }
 
 QVariant DocumentStore::lineParam(const SaveParam& p, const QVariant& value) const {
-    // a number goes as a number, whether its parameter reads numbers or texts
-    if ((p.source == ParamSource::LineNumber || p.source == ParamSource::LineText) && tl::db::isNumeric(value))
+    // a double goes as the number its text would give, whether its parameter reads numbers or texts
+    if ((p.source == ParamSource::LineNumber || p.source == ParamSource::LineText) &&
+        value.typeId() == QMetaType::Double)
         return fifteen_digits(value.toDouble());
     const QString text = valueText(value);
     switch (p.source) {
