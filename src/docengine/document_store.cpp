@@ -1,6 +1,7 @@
 #include "docengine/document_store.h"
 
 #include "docengine/document_model_sql.h"
+#include "docengine/line_fields.h"
 #include "platform/db/dataset.h"
 #include "platform/db/named_call.h"
 #include "platform/db/value_text.h"
@@ -216,6 +217,10 @@ QVariant DocumentStore::headerParam(const SaveParam& p, const QString& dh, const
 QString DocumentStore::lineColumn(const SaveParam& p) { return p.from.isEmpty() ? p.name : p.from; }
 
 QVariant DocumentStore::lineParam(const SaveParam& p, const QVariant& value) const {
+    // a double goes as the number its text would give, whether its parameter reads numbers or texts
+    if ((p.source == ParamSource::LineNumber || p.source == ParamSource::LineText) &&
+        value.typeId() == QMetaType::Double)
+        return fifteen_digits(value.toDouble());
     const QString text = valueText(value);
     switch (p.source) {
     case ParamSource::OrderId: return empty_key(text) ? QStringLiteral("0") : text;

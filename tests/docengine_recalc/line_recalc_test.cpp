@@ -145,3 +145,14 @@ TEST(LineFormulas, AFailingFirstSlotIsLoggedAndSkipped) {
         EXPECT_EQ(WarningsCaught::caught().size(), c.skipped ? 1 : 0) << c.name;
     }
 }
+
+// A number of the line reads as its text of 15 significant digits reads back: binary
+// leftovers dropped, large whole numbers rounded, whatever is not finite kept.
+TEST(LineFields, NumbersReadAsTheirFifteenDigitText) {
+    for (const double d : {0.1 + 0.2, -(0.1 + 0.2), 1.005 * 1000, 2.675, 1.0 / 3, 12.5 * 1.13, 1e-7 / 3, 123456.789e10,
+                           1234567890123456.0, 999999999999999.0, 1e300, std::numeric_limits<double>::infinity()}) {
+        const double expected = QString::number(d, 'g', 15).toDouble();
+        EXPECT_EQ(fifteen_digits(d), expected) << d;
+        EXPECT_EQ(line_of({{"h_je", d}}).number("h_je"), expected) << d;
+    }
+}

@@ -338,6 +338,11 @@ TEST_P(ProceduresTest, ArgumentsAreMadeToFitTheirColumnsOrRefused) {
         {{"0.00005", none, none, 1}, "0.0001|||1"},  // rounded as a numeric(18,4) rounds
         {{"1.00005", none, none, 1}, "1.0001|||1"},
         {{-0.00005, none, none, 1}, "-0.0001|||1"},
+        {{1.00005, none, none, 1}, "1.0001|||1"},  // a half in its digits, below it in binary
+        {{1.23456, none, none, 1}, "1.2346|||1"},
+        {{-1.23454, none, none, 1}, "-1.2345|||1"},
+        {{0.1 + 0.2, none, none, 1}, "0.3|||1"},
+        {{12345678.98765, none, none, 1}, "12345678.9877|||1"},
         {{"12.5", none, "2026/1/5", 1}, "12.5||2026-01-05 00:00:00|1"},
         {{none, none, "2026-1-5 8:05", 1}, "||2026-01-05 08:05:00|1"},
         {{none, "一二三四五六七八九十", none, 1}, "|一二三四五六七八九十||1"},

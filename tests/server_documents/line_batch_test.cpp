@@ -80,6 +80,18 @@ TEST_P(LineBatch, LoadsEveryValueAsTheLineSaveStoresIt) {
     }
 }
 
+// Faults in two lines: the refusal names the earlier line's, though the later line's fault
+// is in a parameter that comes first.
+TEST_P(LineBatch, OfTwoLinesAtFaultTheEarlierIsNamed) {
+    const QString dh = number();
+    const NamedValues longMemo = save_args(dh, {tea, 1, 5}).set("h_memo", QString(300, u'长'));
+    const QString alone = refusal([&] { longMemo.call(*conn, "jxc_cg_rk_save"); });
+    ASSERT_FALSE(alone.isEmpty());
+    const NamedValues batch = lines_args(
+        {save_args(dh, {tea, 1, 5}), longMemo, save_args(dh, {tea, 2, 10}).set("h_sl", "abc")});
+    EXPECT_EQ(refusal([&] { batch.call(*conn, "jxc_cg_rk_save_lines"); }), alone);
+}
+
 TL_ENGINES(LineBatch);
 
 }  // namespace tl::test

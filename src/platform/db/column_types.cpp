@@ -6,8 +6,10 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace tl::db {
 
@@ -29,24 +31,46 @@ qint64 largestInteger(const QString& name) {
     throw DbError(QStringLiteral("“%1”的值“%2”%3").arg(field, text, why));
 }
 
+// 10^n for the scales and precisions of a numeric column, without pow().
+double power_of_ten(int n) {
+    static const auto powers = [] {
+        std::array<double, 23> p{};
+        p[0] = 1;
+        for (size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+        return p;
+    }();
+    return n >= 0 && n < int(powers.size()) ? powers[n] : std::pow(10.0, n);
+}
+
 // The shortest decimal text that reads back as `v`, rounded on its digits half away from
 // zero: 0.00005 to four places is 0.0001 and 1.00005 is 1.0001, as a numeric column
 // stores them, where the binary value alone would round 1.00005 down. `v` is below
 // 10^18 / 10^scale, so its digits fit a 64-bit integer.
 double roundedToScale(double v, int scale) {
+    const double units = power_of_ten(scale);
+    const double scaled = std::fabs(v) * units;
+    // Away from a half, v and its shortest text round alike (they differ by far less than
+    // 10^-9 of a unit at this size), and the text need not be built.
+    if (scaled < 1e9) {
+        const double below = std::floor(scaled);
+        if (std::fabs(scaled - below - 0.5) > 1e-6) {
+            const double whole = scaled - below > 0.5 ? below + 1 : below;
+            return whole == 0 ? 0.0 : std::copysign(whole / units, v);
+        }
+    }
     const QString text = QString::number(std::fabs(v), 'f', QLocale::FloatingPointShortest);
     const qsizetype point = text.indexOf(u'.');
     if (point < 0 || text.size() - point - 1 <= scale) return v;
-    qint64 units = (text.left(point) + text.mid(point + 1, scale)).toLongLong();
-    if (text.at(point + 1 + scale) >= u'5') ++units;
-    return units == 0 ? 0.0 : std::copysign(double(units) / std::pow(10.0, scale), v);
+    qint64 digits = (text.left(point) + text.mid(point + 1, scale)).toLongLong();
+    if (text.at(point + 1 + scale) >= u'5') ++digits;
+    return digits == 0 ? 0.0 : std::copysign(double(digits) / units, v);
 }
 
 // Whether the number `v` needs no rounding to `scale` places and fits below `limit`: most
 // numbers a window sends, which then go on without being turned into text.
 bool fitsAsItIs(double v, int scale, double limit) {
     if (!std::isfinite(v) || std::fabs(v) >= limit) return false;
-    const double units = std::pow(10.0, scale);
+    const double units = power_of_ten(scale);
     const double scaled = v * units;
     // the shortest text of such a number has no more than `scale` places
     return std::fabs(scaled) < 9e15 && std::nearbyint(scaled) / units == v;
@@ -54,7 +78,7 @@ bool fitsAsItIs(double v, int scale, double limit) {
 
 QVariant fitDecimal(const QVariant& value, const ColumnType& t, const QString& field) {
     if (isNumeric(value) && t.precision > 0 && t.precision <= 18 &&
-        fitsAsItIs(value.toDouble(), t.scale, std::pow(10.0, t.precision - t.scale)))
+        fitsAsItIs(value.toDouble(), t.scale, power_of_ten(t.precision - t.scale)))
         return value;
     const QString text = valueText(value).trimmed();
     if (text.isEmpty()) return value;
@@ -63,31 +87,37 @@ QVariant fitDecimal(const QVariant& value, const ColumnType& t, const QString& f
     if (!isNumeric(value) && !isNumber) refuse(field, text, QStringLiteral("不是数字。"));
     if (!std::isfinite(v)) refuse(field, text, QStringLiteral("不是数字。"));
     if (t.precision == 0) return value;
-    const double limit = std::pow(10.0, t.precision - t.scale);
-    const QString tooLarge =
-        QStringLiteral("超出了可保存的范围（绝对值须小于%1）。").arg(QString::number(limit, 'f', 0));
-    if (std::fabs(v) >= limit) refuse(field, text, tooLarge);
-    const double rounded = t.precision > 18 ? std::round(v * std::pow(10.0, t.scale)) / std::pow(10.0, t.scale)
+    const double limit = power_of_ten(t.precision - t.scale);
+    const auto refuseTooLarge = [&] {
+        refuse(field, text,
+               QStringLiteral("超出了可保存的范围（绝对值须小于%1）。").arg(QString::number(limit, 'f', 0)));
+    };
+    if (std::fabs(v) >= limit) refuseTooLarge();
+    const double rounded = t.precision > 18 ? std::round(v * power_of_ten(t.scale)) / power_of_ten(t.scale)
                                             : roundedToScale(v, t.scale);
-    if (std::fabs(rounded) >= limit) refuse(field, text, tooLarge);
+    if (std::fabs(rounded) >= limit) refuseTooLarge();
     return rounded == v ? value : QVariant(rounded);
 }
 
-QVariant fitFloat(const QVariant& value, const QString& field) {
-    const QString text = valueText(value).trimmed();
+// The value's number, if it is one: a numeric value's, or a text's that reads as one.
+std::optional<double> numberOf(const QVariant& value) {
+    if (isNumeric(value)) return value.toDouble();
     bool isNumber = false;
-    const double v = isNumeric(value) ? value.toDouble() : text.toDouble(&isNumber);
-    if ((isNumeric(value) || isNumber) && !std::isfinite(v)) refuse(field, text, QStringLiteral("不是数字。"));
+    const double v = valueText(value).trimmed().toDouble(&isNumber);
+    return isNumber ? std::optional<double>(v) : std::nullopt;
+}
+
+QVariant fitFloat(const QVariant& value, const QString& field) {
+    const std::optional<double> v = numberOf(value);
+    if (v && !std::isfinite(*v)) refuse(field, valueText(value).trimmed(), QStringLiteral("不是数字。"));
     return value;
 }
 
 QVariant fitInteger(const QVariant& value, const ColumnType& t, const QString& field) {
-    const QString text = valueText(value).trimmed();
-    bool isNumber = false;
-    const double v = isNumeric(value) ? value.toDouble() : text.toDouble(&isNumber);
-    if (!isNumeric(value) && !isNumber) return value;
-    if (!std::isfinite(v) || v > double(t.largest) || v < -double(t.largest) - 1)
-        refuse(field, text, QStringLiteral("超出了可保存的范围。"));
+    const std::optional<double> v = numberOf(value);
+    if (!v) return value;
+    if (!std::isfinite(*v) || *v > double(t.largest) || *v < -double(t.largest) - 1)
+        refuse(field, valueText(value).trimmed(), QStringLiteral("超出了可保存的范围。"));
     return value;
 }
 

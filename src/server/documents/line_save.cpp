@@ -98,19 +98,25 @@ LineSave::LineSave(std::shared_ptr<const DocumentKind> kind) : kind_(std::move(k
 }
 
 LineSave::Values LineSave::read(const tl::db::ProcContext& p) const {
+    return assemble([&](int i) { return field_value(p, i, kind_->saveFields[i]); });
+}
+
+template <typename Value>
+LineSave::Values LineSave::assemble(const Value& value) const {
     Values v;
-    v.dh = p.text(dhArg_);
-    if (orderidArg_ >= 0) v.orderid = p.text(orderidArg_);
-    if (oldDhArg_ >= 0) v.oldDh = p.text(oldDhArg_);
+    v.dh = value(dhArg_).toString();
+    if (orderidArg_ >= 0) v.orderid = value(orderidArg_).toString();
+    if (oldDhArg_ >= 0) v.oldDh = value(oldDhArg_).toString();
+    v.line.reserve(kind_->saveFields.size());
     for (int i = 0; i < kind_->saveFields.size(); ++i) {
         const SaveField& f = kind_->saveFields[i];
         if (f.type == FieldType::Key || f.target == FieldTarget::ServerKept) continue;
-        const QVariant value = field_value(p, i, f);
-        if (f.type == FieldType::Id) v.ids.append(IdValue{&f, value.toLongLong()});
-        if (f.name == QLatin1String("hid")) v.hid = value.toLongLong();
-        if (f.name == QLatin1String("h_sl")) v.quantity = value.toDouble();
-        if (f.target != FieldTarget::Header) v.line << value;
-        if (f.target != FieldTarget::Line) v.header << value;
+        const QVariant& given = value(i);
+        if (f.type == FieldType::Id) v.ids.append(IdValue{&f, given.toLongLong()});
+        if (f.name == QLatin1String("hid")) v.hid = given.toLongLong();
+        if (f.name == QLatin1String("h_sl")) v.quantity = given.toDouble();
+        if (f.target != FieldTarget::Header) v.line << given;
+        if (f.target != FieldTarget::Line) v.header << given;
     }
     return v;
 }

@@ -48,6 +48,9 @@ private:
         QVector<IdValue> ids;
     };
     Values read(const tl::db::ProcContext& p) const;
+    // A line's values from `value(i)`: parameter i's value as field_value reads it.
+    template <typename Value>
+    Values assemble(const Value& value) const;
     void refuseUnlessOpen(const tl::db::ProcContext& p, const Values& v) const;
     void writeHeader(tl::db::ProcContext& p, const Values& v) const;
     static bool isNew(const Values& v);
@@ -56,6 +59,10 @@ private:
                               qint64 orderid) const;
     qint64 insert(tl::db::ProcContext& p, const Values& v, qint64 orderid, const QVariant& sourceLine) const;
     QVector<Values> readLines(const tl::db::ProcContext& p) const;
+    QVector<Values> readLinesByColumn(const tl::db::ProcContext& p, const QVector<const tl::db::ColumnType*>& types,
+                                      qsizetype lines) const;
+    QVector<Values> readLinesOneByOne(const tl::db::ProcContext& p, const QVector<const tl::db::ColumnType*>& types,
+                                      qsizetype lines) const;
     bool newLinesMayBeStored(const tl::db::ProcContext& p, const QVector<const Values*>& lines) const;
     void insertMany(tl::db::ProcContext& p, const QVector<const Values*>& lines, const QVector<qint64>& keys) const;
 

@@ -15,6 +15,8 @@ namespace tl::server::documents {
 
 namespace {
 
+const QString kTooFewValues = QStringLiteral("保存的明细行数与参数的值个数不一致。");
+
 // How many lines the call carries: its longest list of values.
 qsizetype line_count(const tl::db::ProcContext& p, int parameters) {
     qsizetype lines = 0;
@@ -29,7 +31,7 @@ qsizetype line_count(const tl::db::ProcContext& p, int parameters) {
 QVariant value_of_line(const QVariant& given, qsizetype k) {
     if (given.typeId() != QMetaType::QVariantList) return given;
     const QVariantList values = given.toList();
-    if (k >= values.size()) throw tl::db::DbError(QStringLiteral("保存的明细行数与参数的值个数不一致。"));
+    if (k >= values.size()) throw tl::db::DbError(kTooFewValues);
     return values[k];
 }
 
@@ -42,22 +44,59 @@ QVector<LineSave::Values> LineSave::readLines(const tl::db::ProcContext& p) cons
     if (!single)
         throw tl::db::DbError(
             QStringLiteral("Could not find stored procedure '%1'.").arg(kind_->lineProcedure("_save")));
-    const int parameters = int(single->params.size());
     QVector<const tl::db::ColumnType*> types;
     for (const tl::db::ProcParam& param : single->params) {
         const qsizetype dot = param.column.indexOf(u'.');
         types << (param.column.isEmpty() ? nullptr
                                          : p.conn.columnType(param.column.left(dot), param.column.mid(dot + 1)));
     }
-    const qsizetype lines = line_count(p, parameters);
+    const qsizetype lines = line_count(p, int(types.size()));
+    // A value at fault is refused as reading line by line names it: the first line's first.
+    try {
+        return readLinesByColumn(p, types, lines);
+    } catch (const tl::db::DbError&) {
+        return readLinesOneByOne(p, types, lines);
+    }
+}
+
+// Each parameter's values fitted and read once for all lines (a header value given once,
+// once), then put together line by line.
+QVector<LineSave::Values> LineSave::readLinesByColumn(const tl::db::ProcContext& p,
+                                                      const QVector<const tl::db::ColumnType*>& types,
+                                                      qsizetype lines) const {
+    QVector<QVariantList> read(types.size());  // a parameter's value for every line, or one for all
+    for (int i = 0; i < types.size(); ++i) {
+        const SaveField& f = kind_->saveFields[i];
+        const QVariant given = p.arg(i);
+        const bool perLine = given.typeId() == QMetaType::QVariantList;
+        QVariantList values = perLine ? given.toList() : QVariantList{given};
+        if (perLine && values.size() < lines) throw tl::db::DbError(kTooFewValues);
+        if (types[i])
+            for (QVariant& value : values) value = tl::db::fitToColumn(value, *types[i], f.name);
+        if (f.target == FieldTarget::ServerKept) continue;
+        const tl::db::ProcContext column(p.conn, values, 0);
+        read[i].reserve(values.size());
+        for (qsizetype k = 0; k < values.size(); ++k) read[i] << field_value(column, int(k), f);
+    }
+    QVector<Values> values;
+    values.reserve(lines);
+    for (qsizetype k = 0; k < lines; ++k)
+        values << assemble([&](int i) -> const QVariant& { return read[i].size() == 1 ? read[i][0] : read[i][k]; });
+    return values;
+}
+
+// Each line's arguments fitted and read as <kind>_save reads its own.
+QVector<LineSave::Values> LineSave::readLinesOneByOne(const tl::db::ProcContext& p,
+                                                      const QVector<const tl::db::ColumnType*>& types,
+                                                      qsizetype lines) const {
     QVector<Values> values;
     values.reserve(lines);
     for (qsizetype k = 0; k < lines; ++k) {
         QVariantList args;
-        args.reserve(parameters);
-        for (int i = 0; i < parameters; ++i) {
+        args.reserve(types.size());
+        for (int i = 0; i < types.size(); ++i) {
             const QVariant value = value_of_line(p.arg(i), k);
-            args << (types[i] ? tl::db::fitToColumn(value, *types[i], single->params[i].name) : value);
+            args << (types[i] ? tl::db::fitToColumn(value, *types[i], kind_->saveFields[i].name) : value);
         }
         values << read(tl::db::ProcContext(p.conn, args, 0));
     }
