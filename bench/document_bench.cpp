@@ -202,9 +202,12 @@ enum IssueStatement { IssueLine = KindStatements, IssueBatch, IssueConsumed, Iss
 void prepareIssueFloor(Floor& f, const DocumentKind& kind) {
     f.prepare(IssueLine, lineInsert(kind, {}));
     f.prepare(IssueBatch, "update jxc_kucun set h_sl_c = h_sl_c + ? where picino = ?");
-    f.prepare(IssueConsumed, "insert into jxc_kucun_xh (picino, hid, ckid, hkid, sl, h_dj, doc_kind, dh, orderid) "
-                             "values (?, ?, ?, ?, ?, ?, '" +
-                                 QByteArray(kind.stem) + "', ?, ?)");
+    // what the ledger records of each consumption: its document's date, kind and people too,
+    // which the stock's month and year sums are kept by
+    f.prepare(IssueConsumed,
+              "insert into jxc_kucun_xh (picino, hid, ckid, hkid, sl, h_dj, doc_kind, dh, orderid, doc_rq, yw_kind, "
+              "zhaiyao, wid, uid, bmid, sellid, h_memo, h_pihao, h_yxrq) values (?, ?, ?, ?, ?, ?, '" +
+                  QByteArray(kind.stem) + "', ?, ?, ?, '" + kind.businessKind + "', '', 1, 0, ?, ?, '', '', null)");
     f.prepare(IssueStock, "update zl_hp set kc_sl = kc_sl - ? where autoid = ?");
 }
 
@@ -214,7 +217,8 @@ void issueFloorLine(FloorWork& work, const DocumentKind& kind, const Masters& m,
     work.push_back({IssueLine, lineValues(kind, m, dh, k)});
     work.push_back({IssueBatch, {real(sl), batch}});
     work.push_back({IssueConsumed, {batch, integer(m.goods[k]), integer(m.store), integer(m.attribute), real(sl),
-                                    real(kOpeningUnitCost), text(dh), integer(k + 1)}});
+                                    real(kOpeningUnitCost), text(dh), integer(k + 1), text(kSaved),
+                                    integer(m.department), integer(m.employee)}});
     work.push_back({IssueStock, {real(sl), integer(m.goods[k])}});
 }
 
