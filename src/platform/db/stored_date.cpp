@@ -26,7 +26,7 @@ bool isStoredDateTime(const QString& text) {
     return read && read->isValid();
 }
 
-std::optional<QDateTime> readStoredDate(QStringView t, Qt::TimeSpec spec) {
+std::optional<QDateTime> readStoredDate(QStringView t, Qt::TimeSpec zone) {
     if (t.size() != 10 && t.size() != 19) return std::nullopt;
     if (t[4] != u'-' || t[7] != u'-') return std::nullopt;
     const bool timed = t.size() == 19;
@@ -42,7 +42,7 @@ std::optional<QDateTime> readStoredDate(QStringView t, Qt::TimeSpec spec) {
     const QDate date(parts[0], parts[1], parts[2]);
     const QTime time(parts[3], parts[4], parts[5]);
     if (!date.isValid() || !time.isValid()) return QDateTime();
-    return QDateTime(date, time, spec);
+    return QDateTime(date, time, zone);
 }
 
 }  // namespace tl::db

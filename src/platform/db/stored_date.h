@@ -12,8 +12,8 @@ namespace tl::db {
 bool isStoredDateTime(const QString& text);
 
 // The day and time written in a form dates are stored in, "yyyy-MM-dd" or
-// "yyyy-MM-dd hh:mm:ss", read digit by digit as a date-time of `spec`: an invalid one when
+// "yyyy-MM-dd hh:mm:ss", read digit by digit as a date-time of `zone`: an invalid one when
 // that day or time does not exist, nothing when the text has another form.
-std::optional<QDateTime> readStoredDate(QStringView text, Qt::TimeSpec spec);
+std::optional<QDateTime> readStoredDate(QStringView text, Qt::TimeSpec zone);
 
 }  // namespace tl::db
