@@ -2,6 +2,7 @@
 #include "platform/db/database_names.h"
 #include "platform/db/database_replace.h"
 #include "platform/db/sqlite_users.h"
+#include "platform/db/step_probe.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -30,6 +31,7 @@ public:
         c_.open(s);
     }
     Connection* operator->() { return &c_; }
+    Connection& connection() { return c_; }
 
 private:
     Connection c_;
@@ -94,6 +96,7 @@ bool replaceSqlite(const ConnectionSettings& s, const QString& target, const QSt
     std::error_code error;
     std::filesystem::rename(from.toStdString(), to.toStdString(), error);
     if (error) throw DbError(QStringLiteral("Cannot replace %1: %2").arg(to, QString::fromStdString(error.message())));
+    reach_step("replacement renamed into place");
     // the old file's journal must not be replayed into the new one
     QFile::remove(to + QStringLiteral("-wal"));
     QFile::remove(to + QStringLiteral("-shm"));
@@ -101,33 +104,44 @@ bool replaceSqlite(const ConnectionSettings& s, const QString& target, const QSt
     return true;
 }
 
-// Renaming a database fails while anyone is connected to it, so the first rename is
-// also the check that no client uses the set; a failure later puts the old one back.
+bool postgresExists(Maintenance& m, const QString& name) {
+    return m->scalar(QStringLiteral("select count(*) from pg_database where datname = ?"),
+                     {postgresDatabaseName(checkedName(name))})
+               .toInt() > 0;
+}
+
+bool postgresInUse(Maintenance& m, const QString& name) {
+    return m->scalar(QStringLiteral("select count(*) from pg_stat_activity where datname = ? and pid <> pg_backend_pid()"),
+                     {postgresDatabaseName(checkedName(name))})
+               .toInt() > 0;
+}
+
+QString asideName(const QString& target) { return target + QStringLiteral("_replaced"); }
+
+// Both renames commit together, so that at every moment the set's name belongs to the
+// old database or to the new one, whole. A rename fails while anyone is connected to the
+// database, so the first is also the check that no client uses the set. The old content
+// is dropped only once the new one holds the name; a crash before the drop leaves it
+// aside, where the next replace finds and drops it.
 bool replacePostgres(const ConnectionSettings& s, const QString& target, const QString& replacement) {
+    recoverReplace(s, target);
     Maintenance m(s);
-    const QString old = target + QStringLiteral("_replaced");
-    if (m->scalar(QStringLiteral("select count(*) from pg_database where datname = ?"),
-                  {postgresDatabaseName(checkedName(old))})
-            .toInt() > 0)
-        m->exec(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(quotedPostgresName(old)));
+    const QString old = asideName(target);
     const auto rename = [&m](const QString& from, const QString& to) {
         m->exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quotedPostgresName(from), quotedPostgresName(to)));
     };
     try {
+        Transaction swap(m.connection());
         rename(target, old);
-    } catch (const DbError&) {
-        if (m->scalar(QStringLiteral("select count(*) from pg_stat_activity where datname = ?"),
-                      {postgresDatabaseName(target)})
-                .toInt() > 0)
-            return false;
-        throw;
-    }
-    try {
+        reach_step("set renamed aside");
         rename(replacement, target);
-    } catch (...) {
-        rename(old, target);
+        reach_step("replacement renamed into place");
+        swap.commit();
+    } catch (const DbError&) {
+        if (postgresInUse(m, target)) return false;
         throw;
     }
+    reach_step("replacement committed");
     m->exec(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(quotedPostgresName(old)));
     return true;
 }
@@ -168,9 +182,7 @@ bool databaseExists(const ConnectionSettings& settings, const QString& name) {
     if (settings.engine == Engine::Sqlite)
         return QFile::exists(sqliteDatabasePath(settings.sqliteFolder, checkedName(name)));
     Maintenance m(settings);
-    return m->scalar(QStringLiteral("select count(*) from pg_database where datname = ?"),
-                     {postgresDatabaseName(checkedName(name))})
-               .toInt() > 0;
+    return postgresExists(m, name);
 }
 
 void createDatabase(const ConnectionSettings& settings, const QString& name) {
@@ -202,10 +214,41 @@ bool anyClientConnected(const ConnectionSettings& settings, const QString& name)
                               SqliteUsersLock::Mode::Exclusive);
     }
     Maintenance m(settings);
-    return m->scalar(
-                QStringLiteral("select count(*) from pg_stat_activity where datname = ? and pid <> pg_backend_pid()"),
-                {postgresDatabaseName(checkedName(name))})
-               .toInt() > 0;
+    return postgresInUse(m, name);
+}
+
+// SQLite replaces a file in one rename and leaves nothing aside.
+void recoverReplace(const ConnectionSettings& settings, const QString& target) {
+    if (settings.engine == Engine::Sqlite) return;
+    Maintenance m(settings);
+    const QString old = asideName(target);
+    if (!postgresExists(m, old)) return;
+    if (postgresExists(m, target)) {
+        m->exec(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(quotedPostgresName(old)));
+        return;
+    }
+    m->exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quotedPostgresName(old), quotedPostgresName(target)));
+}
+
+bool dropUnusedDatabase(const ConnectionSettings& settings, const QString& name) {
+    if (settings.engine == Engine::Sqlite) {
+        SqliteUsersLock users;
+        if (!users.acquire(sqliteDatabasePath(settings.sqliteFolder, checkedName(name)),
+                           SqliteUsersLock::Mode::Exclusive))
+            return false;
+        dropSqlite(settings, name);
+        return true;
+    }
+    Maintenance m(settings);
+    if (postgresInUse(m, name)) return false;
+    try {
+        // Without FORCE: a client that connected since the check makes the drop fail.
+        m->exec(QStringLiteral("DROP DATABASE %1").arg(quotedPostgresName(name)));
+    } catch (const DbError&) {
+        if (postgresInUse(m, name)) return false;
+        throw;
+    }
+    return true;
 }
 
 void dropDatabase(const ConnectionSettings& settings, const QString& name) {
