@@ -154,7 +154,6 @@ RestoreOutcome replace_account_set(AccountSetCatalog& catalog, const QString& db
                                    const std::function<void(const QString& staging)>& build) {
     if (!valid_database_name(db)) throw DbError(QStringLiteral("数据库名称“%1”无效。").arg(db));
     const auto& server = catalog.server();
-    admin::recoverReplace(server, db);
     if (admin::anyClientConnected(server, db)) return RestoreOutcome::ClientsConnected;
     const QString staging = db + QStringLiteral("_restoring");
     if (admin::databaseExists(server, staging)) admin::dropDatabase(server, staging);  // left by a cut-short run

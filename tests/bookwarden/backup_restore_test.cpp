@@ -15,14 +15,8 @@ namespace admin = tl::db::server_admin;
 namespace tl::test {
 namespace {
 
-class BackupRestoreTest : public BookwardenTest {
+class BackupRestoreTest : public CurrentSetTest {
 protected:
-    void SetUp() override {
-        BookwardenTest::SetUp();
-        if (IsSkipped()) return;
-        db = new_set("当前帐套");
-        path = programDir.filePath("备份.DAT");
-    }
     tl::db::Connection& set() {
         if (!set_.isOpen()) set_.open(on(db));
         return set_;
@@ -50,9 +44,6 @@ protected:
         leave_set();
         return restore_current_account_set(*catalog, path);
     }
-
-    QString db;
-    QString path;
 
 private:
     tl::db::Connection set_;

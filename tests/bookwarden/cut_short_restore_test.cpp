@@ -14,14 +14,8 @@ namespace admin = tl::db::server_admin;
 namespace tl::test {
 namespace {
 
-class CutShortRestore : public BookwardenTest {
+class CutShortRestore : public CurrentSetTest {
 protected:
-    void SetUp() override {
-        BookwardenTest::SetUp();
-        if (IsSkipped()) return;
-        db = new_set("当前帐套");
-        path = programDir.filePath("备份.DAT");
-    }
     // Runs the restore in a program of its own, stopped at `step` unless it is empty;
     // returns the steps it reached.
     QStringList run_restorer(const QString& step, QProcess::ExitStatus expected) {
@@ -59,9 +53,6 @@ protected:
         for (const QString& name : {db + "_replaced", db + "_restoring"})
             EXPECT_FALSE(admin::databaseExists(server, name)) << name.toStdString();
     }
-
-    QString db;
-    QString path;
 };
 
 TEST_P(CutShortRestore, EveryStepLeavesTheOldOrTheNewSetWhole) {

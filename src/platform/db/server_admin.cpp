@@ -116,7 +116,26 @@ bool postgresInUse(Maintenance& m, const QString& name) {
                .toInt() > 0;
 }
 
+// Other sessions on it (a client left open) must not keep it alive.
+void dropPostgres(Maintenance& m, const QString& name) {
+    m->exec(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(quotedPostgresName(name)));
+}
+
+void renamePostgres(Maintenance& m, const QString& from, const QString& to) {
+    m->exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quotedPostgresName(from), quotedPostgresName(to)));
+}
+
 QString asideName(const QString& target) { return target + QStringLiteral("_replaced"); }
+
+// A replace that a crash cut short may have left the old content aside: it is put back
+// where the set is missing (as an earlier build could leave it) and dropped where the
+// set is there, whole.
+void recoverPostgres(Maintenance& m, const QString& target) {
+    const QString old = asideName(target);
+    if (!postgresExists(m, old)) return;
+    if (postgresExists(m, target)) return dropPostgres(m, old);
+    renamePostgres(m, old, target);
+}
 
 // Both renames commit together, so that at every moment the set's name belongs to the
 // old database or to the new one, whole. A rename fails while anyone is connected to the
@@ -124,17 +143,14 @@ QString asideName(const QString& target) { return target + QStringLiteral("_repl
 // is dropped only once the new one holds the name; a crash before the drop leaves it
 // aside, where the next replace finds and drops it.
 bool replacePostgres(const ConnectionSettings& s, const QString& target, const QString& replacement) {
-    recoverReplace(s, target);
     Maintenance m(s);
+    recoverPostgres(m, target);
     const QString old = asideName(target);
-    const auto rename = [&m](const QString& from, const QString& to) {
-        m->exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quotedPostgresName(from), quotedPostgresName(to)));
-    };
     try {
         Transaction swap(m.connection());
-        rename(target, old);
+        renamePostgres(m, target, old);
         reach_step("set renamed aside");
-        rename(replacement, target);
+        renamePostgres(m, replacement, target);
         reach_step("replacement renamed into place");
         swap.commit();
     } catch (const DbError&) {
@@ -142,7 +158,7 @@ bool replacePostgres(const ConnectionSettings& s, const QString& target, const Q
         throw;
     }
     reach_step("replacement committed");
-    m->exec(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(quotedPostgresName(old)));
+    dropPostgres(m, old);
     return true;
 }
 
@@ -217,19 +233,6 @@ bool anyClientConnected(const ConnectionSettings& settings, const QString& name)
     return postgresInUse(m, name);
 }
 
-// SQLite replaces a file in one rename and leaves nothing aside.
-void recoverReplace(const ConnectionSettings& settings, const QString& target) {
-    if (settings.engine == Engine::Sqlite) return;
-    Maintenance m(settings);
-    const QString old = asideName(target);
-    if (!postgresExists(m, old)) return;
-    if (postgresExists(m, target)) {
-        m->exec(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(quotedPostgresName(old)));
-        return;
-    }
-    m->exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quotedPostgresName(old), quotedPostgresName(target)));
-}
-
 bool dropUnusedDatabase(const ConnectionSettings& settings, const QString& name) {
     if (settings.engine == Engine::Sqlite) {
         SqliteUsersLock users;
@@ -254,8 +257,7 @@ bool dropUnusedDatabase(const ConnectionSettings& settings, const QString& name)
 void dropDatabase(const ConnectionSettings& settings, const QString& name) {
     if (settings.engine == Engine::Sqlite) return dropSqlite(settings, name);
     Maintenance m(settings);
-    // Other sessions on it (a client left open) must not keep it alive.
-    m->exec(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(quotedPostgresName(name)));
+    dropPostgres(m, name);
 }
 
 }  // namespace tl::db::server_admin
