@@ -87,5 +87,4 @@ void AccountSetCatalog::markCurrent(const QString& ztName) {
     c.exec("update work_db_sys set db_current = case when zt_name = ? then 1 else 0 end", {ztName});
 }
 
-
 }  // namespace tl::bookwarden

@@ -47,8 +47,8 @@ void engine_loads(const QString& table, Step step) {
     try {
         step();
     } catch (const DbError& e) {
-        qCWarning(restoreLog).noquote() << QStringLiteral("loading %1 refused (%2): %3")
-                                               .arg(table, e.engineCode(), without_values(e.text()));
+        qCWarning(restoreLog).noquote()
+            << QStringLiteral("loading %1 refused (%2): %3").arg(table, e.engineCode(), without_values(e.text()));
         throw DbError(
             QStringLiteral("恢复表 %1 的数据时出错：数据库不接受备份中的数据，帐套没有改变。详细原因已写入日志。")
                 .arg(table));

@@ -26,8 +26,9 @@ int main(int argc, char** argv) {
     tl::server::register_procedures();
     try {
         tl::bookwarden::AccountSetCatalog catalog(tl::test::engine_settings(engine, args[2]));
-        return tl::bookwarden::restore_current_account_set(catalog, args[3]) == tl::bookwarden::RestoreOutcome::Done ? 0
-                                                                                                                  : 3;
+        return tl::bookwarden::restore_current_account_set(catalog, args[3]) == tl::bookwarden::RestoreOutcome::Done
+                   ? 0
+                   : 3;
     } catch (const tl::db::DbError& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text()));
         return 1;

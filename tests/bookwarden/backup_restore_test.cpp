@@ -187,8 +187,7 @@ void read_through(const QByteArray& bytes) {
     QByteArray rows;
     quint64 count = 0;
     while (reader.nextTable(table))
-        while (reader.nextRows(rows, count)) {
-        }
+        while (reader.nextRows(rows, count)) {}
 }
 
 // One flipped bit anywhere is refused before anything is replaced: the mark, a table's
@@ -240,8 +239,8 @@ TEST_P(BackupRestoreTest, AFileWithOneFlippedBitIsRefusedAndTheSetKept) {
 }
 
 TEST_P(BackupRestoreTest, BackupFilesAreReadableByTheirOwnerOnly) {
-    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-                        QFile::WriteOther | QFile::ExeOther;
+    const auto others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     for (const BackupMode mode : {BackupMode::Replace, BackupMode::Append})
         for (const bool existing : {false, true}) {
             const QString file = programDir.filePath(QString("%1-%2.DAT").arg(int(mode)).arg(existing));
@@ -320,8 +319,8 @@ TEST_P(BackupRestoreTest, FilesOfTheEarlierVersionsAreRestoredIfTheirSchemaIsThi
 TEST_P(BackupRestoreTest, ARowTheEngineRefusesIsReportedInChineseAndLoggedWithoutItsValues) {
     static QStringList logged;
     logged.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext& context, const QString& text) {
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
             if (QByteArray(context.category) == "tl.bookwarden.restore") logged << text;
         });
     const auto columns = set().select("select K_code, K_name, qyid from zl_qy_kehu where 1 = 0").columns;

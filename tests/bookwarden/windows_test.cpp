@@ -181,7 +181,8 @@ TEST_P(BookwardenWindows, BackupAndRestoreThroughTheDialogs) {
     add_customer("K-AFTER");
     script.clear();
     // the question names the set that the restore overwrites
-    const QString question = "确认将当前选中的帐套进行数据恢复吗？\n\n帐套“当前帐套”（数据库 " + db + "）的数据将被覆盖。";
+    const QString question =
+        "确认将当前选中的帐套进行数据恢复吗？\n\n帐套“当前帐套”（数据库 " + db + "）的数据将被覆盖。";
     TFrm_Data_HuiFu restore;
     files.answer(programDir.filePath("bk.DAT"));
     click(restore, "SpeedButton1");
@@ -212,7 +213,9 @@ TEST_P(BookwardenWindows, TheRestoreAsksBeforeItPutsAnotherSetsBackupOverTheCurr
     {
         tl::db::Connection c;
         c.open(on(other));
-        c.exec("insert into zl_qy_kehu (K_code, K_name, caption, qyid, wid, bit_en) values ('K-O', 'K-O', 'K-O', 0, 1, 1)");
+        c.exec(
+            "insert into zl_qy_kehu (K_code, K_name, caption, qyid, wid, bit_en) values ('K-O', 'K-O', 'K-O', 0, 1, "
+            "1)");
         write_backup(c, other, path, BackupMode::Replace);
     }
     const auto customers = [&] {
@@ -220,7 +223,8 @@ TEST_P(BookwardenWindows, TheRestoreAsksBeforeItPutsAnotherSetsBackupOverTheCurr
         c.open(on(current));
         return c.scalar("select count(*) from zl_qy_kehu where K_code = 'K-O'").toInt();
     };
-    const QString question = "确认将当前选中的帐套进行数据恢复吗？\n\n帐套“当前帐套”（数据库 " + current + "）的数据将被覆盖。";
+    const QString question =
+        "确认将当前选中的帐套进行数据恢复吗？\n\n帐套“当前帐套”（数据库 " + current + "）的数据将被覆盖。";
     const QString whose = "这个备份文件是帐套“其它帐套”（数据库 " + other + "）的备份，不是帐套“当前帐套”（数据库 " +
                           current + "）的备份。\n\n确认要用它覆盖帐套“当前帐套”的数据吗？";
     TFrm_Data_HuiFu restore;
@@ -258,10 +262,10 @@ TEST_P(BookwardenWindows, ASetInUseIsNotDeleted) {
         client.open(on(db));
         script.answer(true);
         click(window, "Button_del");
-        EXPECT_EQ(script.texts(), QStringList({"此操作会删除帐套数据，无法恢复!\n\n您真要删除帐套“在用帐套”吗?",
-                                               "刚创建的帐套无法删除,你可以重新登陆后在删除!",
-                                               "有用户正在使用数据库“" + db +
-                                                   "”，帐套没有删除。请关闭已经连接的用户后再删除。"}));
+        EXPECT_EQ(script.texts(),
+                  QStringList({"此操作会删除帐套数据，无法恢复!\n\n您真要删除帐套“在用帐套”吗?",
+                               "刚创建的帐套无法删除,你可以重新登陆后在删除!",
+                               "有用户正在使用数据库“" + db + "”，帐套没有删除。请关闭已经连接的用户后再删除。"}));
         EXPECT_EQ(script.shown()[0].preset, tl::ui::Answer::No);
         EXPECT_TRUE(tl::db::server_admin::databaseExists(server, db));
         EXPECT_TRUE(listed(db));

@@ -111,8 +111,9 @@ bool postgresExists(Maintenance& m, const QString& name) {
 }
 
 bool postgresInUse(Maintenance& m, const QString& name) {
-    return m->scalar(QStringLiteral("select count(*) from pg_stat_activity where datname = ? and pid <> pg_backend_pid()"),
-                     {postgresDatabaseName(checkedName(name))})
+    return m->scalar(
+                QStringLiteral("select count(*) from pg_stat_activity where datname = ? and pid <> pg_backend_pid()"),
+                {postgresDatabaseName(checkedName(name))})
                .toInt() > 0;
 }
 

@@ -22,7 +22,7 @@ struct Shown {
     QString title;
     QString text;
     Icon icon;
-    bool question;  // Yes/No asked
+    bool question;                // Yes/No asked
     Answer preset = Answer::Yes;  // of a question: the answer that Enter gives
 };
 
