@@ -104,6 +104,8 @@ TEST_P(SizeColourWindows, ItemsAreTypedInPlaceAndARepeatedNameOrCodeIsRefused) {
         type(w, 0, "S");
         type(w, 1, "小");
         trigger(w, "Action_save");
+        EXPECT_EQ(w->query().field("bit_name").asString(), "使用") << "a new row's state shows at once";
+        EXPECT_EQ(w->query().field("code").asString(), "S");
         for (const auto& [code, name] : {std::pair{"M", "小"}, std::pair{"S", "中"}}) {
             trigger(w, "Action_add");
             type(w, 0, code);
