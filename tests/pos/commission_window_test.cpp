@@ -127,6 +127,46 @@ TEST_P(CommissionWindowTest, AnOperatorWithoutTheEditRightWritesNothing) {
     tl::shell::cur_bit_edit = true;
 }
 
+// The base price is kept as text that the commission report compares prices with: a
+// text that is no number is refused and nothing is written; an empty one is no base.
+TEST_P(CommissionWindowTest, TheBasePriceIsANumberOrNothing) {
+    const qint64 goods = scalar("select autoid from zl_hp where h_code='A01'").toLongLong();
+    const auto save = [&](const QString& base) {
+        try {
+            tl::db::call(*tl::shell::DM->adoc_main, "zl_hp_gz_save",
+                         tl::db::NamedArgs{{"uid", tl::shell::cur_uid},
+                                           {"autoid", goods},
+                                           {"gz_lr_bv", 0.5},
+                                           {"gz_sl_tc", 1},
+                                           {"gz_jg_base", base},
+                                           {"gz_jg_bv", 0},
+                                           {"gz_jg_g_bv", 0},
+                                           {"gz_jg_d_bv", 0}});
+            return QString();
+        } catch (const tl::db::DbError& e) {
+            return e.text();
+        }
+    };
+    const struct {
+        const char* typed;
+        const char* refusal;
+        QVariant stored;
+    } cases[] = {
+        {" 12.5 ", "", "12.5"},
+        {"十元", "价格基数必须是数字。", "12.5"},
+        {"1.2.3", "价格基数必须是数字。", "12.5"},
+        {"", "", QVariant()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(save(QString::fromUtf8(c.typed)), QString::fromUtf8(c.refusal)) << c.typed;
+        const QVariant stored = scalar("select gz_jg_base from zl_hp where autoid=?", {goods});
+        EXPECT_EQ(stored.isNull() || stored.toString().isEmpty(), !c.stored.isValid()) << c.typed;
+        if (c.stored.isValid()) {
+            EXPECT_EQ(stored.toString(), c.stored.toString()) << c.typed;
+        }
+    }
+}
+
 TL_ENGINES(CommissionWindowTest);
 
 }  // namespace
