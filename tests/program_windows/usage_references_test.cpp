@@ -56,16 +56,30 @@ TEST_P(UsageReferences, EveryColumnThatNamesAnotherTablesRowCountsAsItsUse) {
     EXPECT_TRUE(unknown.isEmpty()) << unknown.join(' ').toStdString();
 }
 
-TEST_P(UsageReferences, MoneyAndMemberDocumentsKeepTheirOutletAndOperators) {
-    c().exec("insert into csys_wd (code, name, pid) values ('99', '测试网点', 1)");
-    const qint64 outlet = c().scalar("select autoid from csys_wd where code='99'").toLongLong();
-    const qint64 op = c().scalar("select autoid from csys_user where usercode='admin'").toLongLong();
-    EXPECT_FALSE(tl::server::row_in_use(c(), "csys_wd", outlet));
-    c().exec(
-        "insert into jxc_cg_yf_zhu (dh, rq, wid, uid, kid, zhid, fsid) values ('YF1', '2026-01-05', ?, ?, 1, 1, 1)",
-        {outlet, op});
-    EXPECT_TRUE(tl::server::row_in_use(c(), "csys_wd", outlet));
-    EXPECT_TRUE(tl::server::row_in_use(c(), "csys_user", op));
+TEST_P(UsageReferences, MoneyAndMemberDocumentsKeepTheirOutletAndOperator) {
+    const struct {
+        const char* document;
+        const char* insert;  // binds the outlet and the operator
+    } cases[] = {
+        {"prepayment",
+         "insert into jxc_cg_yf_zhu (dh, rq, wid, uid, kid, zhid, fsid) values ('YF1', '2026-01-05', ?, ?, 1, 1, 1)"},
+        {"exchange plan", "insert into h_huan_set_zhu (dh, rq, wid, uid) values ('HS1', '2026-01-05', ?, ?)"},
+        {"top-up", "insert into h_chong (dh, rq, kid, wid, uid) values ('HC1', '2026-01-05', 1, ?, ?)"},
+    };
+    int n = 0;
+    for (const auto& k : cases) {
+        const QString code = QStringLiteral("9%1").arg(++n);
+        c().exec("insert into csys_wd (code, name, pid) values (?, ?, 1)", {code, "测试网点" + code});
+        const qint64 outlet = c().scalar("select autoid from csys_wd where code=?", {code}).toLongLong();
+        c().exec("insert into csys_user (usercode, username, password, wid, roleid) values (?, ?, '', 1, 1)",
+                 {"u" + code, code});
+        const qint64 maker = c().scalar("select autoid from csys_user where usercode=?", {"u" + code}).toLongLong();
+        EXPECT_FALSE(tl::server::row_in_use(c(), "csys_wd", outlet)) << k.document;
+        EXPECT_FALSE(tl::server::row_in_use(c(), "csys_user", maker)) << k.document;
+        c().exec(k.insert, {outlet, maker});
+        EXPECT_TRUE(tl::server::row_in_use(c(), "csys_wd", outlet)) << k.document;
+        EXPECT_TRUE(tl::server::row_in_use(c(), "csys_user", maker)) << k.document;
+    }
 }
 
 TL_ENGINES(UsageReferences);
