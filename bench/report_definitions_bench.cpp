@@ -21,6 +21,7 @@
 
 #include "client/register_client.h"
 #include "platform/db/dataset.h"
+#include "reportengine/reading_statement.h"
 #include "server/documents/register_document_kind.h"
 
 #include <QCoreApplication>
@@ -198,7 +199,7 @@ Timed time_statement(db::Connection& c, Floor& floor, int id, const QString& sql
     Timed t;
     db::Dataset rows(&c);
     t.ms = timed_ms(runs, [&] {
-        rows.open(sql);
+        tl::reportengine::run_reading_statement(c, sql, [&] { rows.open(sql); });
         t.rows = rows.recordCount();
     });
     floor.prepare(id, sql.toUtf8());

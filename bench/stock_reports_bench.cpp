@@ -16,6 +16,7 @@
 
 #include "platform/db/dataset.h"
 #include "reportengine/composition.h"
+#include "reportengine/reading_statement.h"
 #include "reportengine/report_definition.h"
 #include "reports/background_fetch.h"
 #include "reports/stock_reports.h"
@@ -139,7 +140,8 @@ int main(int argc, char** argv) {
             int rows = 0;
             db::Dataset query(&c);
             const double stock = medianMs(runs, [&](int) {
-                query.open(statement(c, stockWindow));
+                const QString sql = statement(c, stockWindow);
+                tl::reportengine::run_reading_statement(c, sql, [&] { query.open(sql); });
                 rows = query.recordCount();
             });
             report(engine, "current stock", rows, stock, floorMs(*floor, 0, statement(c, stockWindow), runs));

@@ -22,9 +22,6 @@ struct PartnerSpec {
     // The credit check's balance rows by partner caption (qc_je owed at the opening, ys_je
     // owed by documents, ss_je received, zk_je written off); empty: no credit check.
     QString balanceView;
-    // A document whose partner row is gone still shows its header and lines (the partner
-    // is read with a left join); false: such a document shows no line.
-    bool optional = false;
     // A new line's price and discount are the last ones of the goods to this partner;
     // false: to any partner.
     bool lastPriceOfPartner = true;

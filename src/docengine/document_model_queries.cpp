@@ -30,17 +30,16 @@ QString select_of(const LineColumn& c, bool fromSource) {
 QString partner_join(const DocumentKind& kind) {
     const HeaderField* partner = kind.listField(ListSource::Partners);
     if (!partner) return {};
-    return (kind.partner.optional ? " left join " : " join ") + kind.partner.table + " K on ZH." + partner->key +
-           "=K.autoid";
+    return " left join " + kind.partner.table + " K on ZH." + partner->key + "=K.autoid";
 }
 
-// The joins of the columns that read a name beyond the line's own (the second warehouse):
-// `join` for the lines, which then show only where they resolve, "left join" for the header.
-QString lookup_joins(const DocumentKind& kind, const QString& join) {
+// The joins of the columns that read a name beyond the line's own (the second warehouse).
+// Every name is read with a left join, so a line or a document shows whatever row it names.
+QString lookup_joins(const DocumentKind& kind) {
     QString joins;
     for (const LineColumn& c : kind.columns)
         if (!c.lookup.table.isEmpty())
-            joins += " " + join + " " + c.lookup.table + " " + c.lookup.alias + " on M." + c.lookup.key + "=" +
+            joins += " left join " + c.lookup.table + " " + c.lookup.alias + " on M." + c.lookup.key + "=" +
                      c.lookup.alias + ".autoid";
     return joins;
 }
@@ -51,10 +50,10 @@ QString lines_query(const DocumentKind& kind, const Tables& t, bool fromSource) 
     QStringList select;
     for (const LineColumn& c : kind.columns) select << select_of(c, fromSource);
     return "select " + select.join(",") + " from " + t.header + " ZH join " + t.lines + " M on ZH.dh=M.dh" +
-           " join zl_hp H on M.hid=H.autoid join zl_h_jldw J on M.jy_hjid=J.autoid" +
-           " join zl_hk HK on M.hkid=HK.autoid join zl_ck C on M.ckid=C.autoid" +
-           " join csys_wd W on ZH.wid=W.autoid join csys_user U on ZH.uid=U.autoid" + partner_join(kind) +
-           " join zl_yg Y on M.sellid=Y.autoid join zl_bumen BM on M.bmid=BM.autoid" + lookup_joins(kind, "join") +
+           " left join zl_hp H on M.hid=H.autoid left join zl_h_jldw J on M.jy_hjid=J.autoid" +
+           " left join zl_hk HK on M.hkid=HK.autoid left join zl_ck C on M.ckid=C.autoid" +
+           " left join csys_wd W on ZH.wid=W.autoid left join csys_user U on ZH.uid=U.autoid" + partner_join(kind) +
+           " left join zl_yg Y on M.sellid=Y.autoid left join zl_bumen BM on M.bmid=BM.autoid" + lookup_joins(kind) +
            " where ZH.dh=?" + (fromSource ? " and " + something_outstanding() : QString()) + " order by M.autoid";
 }
 
@@ -87,11 +86,12 @@ QString header_query(const DocumentKind& kind, const Tables& t, bool fromSource,
                                  ? "(select * from " + t.lines + " where dh=:dh order by autoid limit 1)"
                                  : t.lines;
     QString from =
-        " from " + t.header + " ZH left join " + lineRows + " M on ZH.dh=M.dh" + partner_join(kind) + " join csys_wd W on ZH.wid=W.autoid join csys_user U on ZH.uid=U.autoid" +
+        " from " + t.header + " ZH left join " + lineRows + " M on ZH.dh=M.dh" + partner_join(kind) +
+        " left join csys_wd W on ZH.wid=W.autoid left join csys_user U on ZH.uid=U.autoid" +
         " left join csys_user SH on ZH.shid=SH.autoid left join zl_bumen BM on M.bmid=BM.autoid" +
         " left join zl_yg Y on M.sellid=Y.autoid left join zl_hk HK on M.hkid=HK.autoid" +
         " left join zl_hp H on M.hid=H.autoid left join zl_h_jldw J on M.jy_hjid=J.autoid" +
-        " left join zl_ck C on M.ckid=C.autoid" + lookup_joins(kind, "left join");
+        " left join zl_ck C on M.ckid=C.autoid" + lookup_joins(kind);
     if (!t.taxTypeKey.isEmpty()) from += " left join zl_tv T on ZH." + t.taxTypeKey + "=T.autoid";
     return "select " + select.join(",") + from + " where ZH.dh=:dh order by M.autoid";
 }

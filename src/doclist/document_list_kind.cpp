@@ -14,10 +14,10 @@ ListFilter partner_filter(const QString& label, const QString& table) {
     return f;
 }
 
-QVector<ListJoin> header_joins(const QString& partnerTable, bool partnerOuter) {
+QVector<ListJoin> header_joins(const QString& partnerTable) {
     QVector<ListJoin> joins;
-    if (!partnerTable.isEmpty()) joins << ListJoin{"K", partnerTable, "K.autoid=ZH.kid", partnerOuter};
-    joins << ListJoin{"W", "csys_wd", "W.autoid=ZH.wid", false} << ListJoin{"U", "csys_user", "U.autoid=ZH.uid", false}
+    if (!partnerTable.isEmpty()) joins << ListJoin{"K", partnerTable, "K.autoid=ZH.kid", true};
+    joins << ListJoin{"W", "csys_wd", "W.autoid=ZH.wid", true} << ListJoin{"U", "csys_user", "U.autoid=ZH.uid", true}
           << ListJoin{"SH", "csys_user", "SH.autoid=ZH.shid", true};
     return joins;
 }
@@ -75,7 +75,7 @@ DocumentListKind partner_list(const QString& key, const QString& partnerLabel, c
     k.documentWindow = "Tfrm_" + key + "_zhu";
     k.columns = QStringList{"ZH.dh", "ZH.rq", "K.caption k_name", "ZH.lxr", "ZH.tel"} + contactColumns + totals +
                 people + tail;
-    k.headerJoins = header_joins(partnerTable, false);
+    k.headerJoins = header_joins(partnerTable);
     k.lineJoins = line_joins();
     k.filters = partner_kind_filters(partner_filter(partnerLabel, partnerTable),
                                      QStringList{"ZH.lxr", "ZH.tel"} + contactColumns.mid(0, 1));

@@ -97,8 +97,8 @@ DocumentListKind partner_list(const QString& key, const QString& partnerLabel, c
 // The partner drop-down "combox_kid" over `table` (its enabled rows' captions), matched exactly.
 ListFilter partner_filter(const QString& label, const QString& table);
 // Joins of the header: the partner (`partnerTable` as K; empty: none), the outlet W, the
-// maker U and the approver SH.
-QVector<ListJoin> header_joins(const QString& partnerTable, bool partnerOuter);
+// maker U and the approver SH, all outer: a document whose names are missing is still listed.
+QVector<ListJoin> header_joins(const QString& partnerTable);
 // Joins of the lines: goods H, department BM, employee Y, warehouse C.
 QVector<ListJoin> line_joins();
 // The filters every kind with a partner has, in the order of their conditions: number,

@@ -18,18 +18,18 @@ void add_contains(Statement& s, const QString& text, const QStringList& columns)
 }
 
 QString partner_join(const SourcePickerKind& kind) {
-    return kind.partnerTable.isEmpty() ? QString() : " join " + kind.partnerTable + " K on ZH.kid=K.autoid";
+    return kind.partnerTable.isEmpty() ? QString() : " left join " + kind.partnerTable + " K on ZH.kid=K.autoid";
 }
 
 }  // namespace
 
 Statement source_documents(const SourcePickerKind& kind, const PickerFilter& f) {
     Statement s;
-    s.sql = "select distinct " + kind.headerColumns + " from " + kind.sourceKey + "_zhu ZH" +
-            " left join " + kind.linesTable + " M on ZH.dh=M.dh left join zl_hp H on M.hid=H.autoid" +
-            partner_join(kind) + " join csys_wd W on ZH.wid=W.autoid" +
+    s.sql = "select distinct " + kind.headerColumns + " from " + kind.sourceKey + "_zhu ZH" + " left join " +
+            kind.linesTable + " M on ZH.dh=M.dh left join zl_hp H on M.hid=H.autoid" + partner_join(kind) +
+            " left join csys_wd W on ZH.wid=W.autoid" +
             " left join zl_bumen BM on M.bmid=BM.autoid left join zl_yg Y on M.sellid=Y.autoid" +
-            " left join zl_ck C on M.ckid=C.autoid join csys_user U on ZH.uid=U.autoid" +
+            " left join zl_ck C on M.ckid=C.autoid left join csys_user U on ZH.uid=U.autoid" +
             " left join csys_user SH on ZH.shid=SH.autoid where ZH.rq>=? and ZH.rq<=?";
     s.params << f.from.toString(Qt::ISODate) + " 00:00:00" << f.to.toString(Qt::ISODate) + " 23:59:59";
     add_contains(s, f.number, {"ZH.dh"});

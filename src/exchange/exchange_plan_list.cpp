@@ -67,8 +67,8 @@ void Tfrm_h_huan_set_select::Action_showExecute() {
 void Tfrm_h_huan_set_select::Action_selectExecute() {
     QString sql =
         "select ZH.dh,ZH.name,ZH.rq,ZH.begrq,ZH.endrq,ZH.zhaiyao,ZH.bit_en,ZH.state,W.name wd,U.username,"
-        "SH.username shname from h_huan_set_zhu ZH inner join csys_wd W on ZH.wid=W.autoid"
-        " inner join csys_user U on ZH.uid=U.autoid left outer join csys_user SH on ZH.shid=SH.autoid"
+        "SH.username shname from h_huan_set_zhu ZH left join csys_wd W on ZH.wid=W.autoid"
+        " left join csys_user U on ZH.uid=U.autoid left outer join csys_user SH on ZH.shid=SH.autoid"
         " where ZH.rq>=? and ZH.rq<=?";
     QVariantList params = {from_->date().toString("yyyy-MM-dd 00:00:00"), to_->date().toString("yyyy-MM-dd 23:59:59")};
     if (!number_->text().isEmpty()) {

@@ -10,7 +10,6 @@ namespace tl::masterdata {
 
 void register_masterdata() {
     tl::shell::register_data_module("TDM_ZL", [](QObject* owner) { return new TDM_ZL(owner); });
-    register_goods_references();
     register_dictionary_windows();
     register_account_windows();
     register_store_windows();

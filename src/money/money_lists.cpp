@@ -36,7 +36,7 @@ DocumentListKind settlement_list(const SettlementKind& settlement) {
                  "U.username",
                  "SH.username shname",
                  "ZH.shrq"};
-    k.headerJoins = tl::doclist::header_joins(settlement.partnerTable, false);
+    k.headerJoins = tl::doclist::header_joins(settlement.partnerTable);
     k.headerJoins << ListJoin{"Z", "zl_zhanghu", "Z.autoid=ZH.zhid", true}
                   << ListJoin{"F", "zl_fangshi", "F.autoid=ZH.fsid", true}
                   << ListJoin{"BT", "zl_bit", "BT.bitid=ZH.bit_yf and BT.kind='" + settlement.typeItems.value(0) + "'",
@@ -67,7 +67,7 @@ DocumentListKind money_list(const char* key, const QString& templateFile, const 
     const QString query = "adoq_" + k.key + "_select";
     k.dataset = [query] { return &tl::shell::module_dataset(QStringLiteral("DM_A"), query); };
     k.columns = columns + QStringList{"U.username", "SH.username shname", "ZH.shrq"};
-    k.headerJoins = joins + tl::doclist::header_joins({}, false);
+    k.headerJoins = joins + tl::doclist::header_joins({});
     k.filters = QVector<ListFilter>{tl::doclist::number_filter()} + filters +
                 QVector<ListFilter>{{QStringLiteral("edit_zhaiyao"), QStringLiteral("摘要："), {}, {"ZH.zhaiyao"}}};
     k.sums = {int(columns.indexOf(QStringLiteral("ZH.je")))};

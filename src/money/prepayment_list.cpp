@@ -196,10 +196,10 @@ void PrepaymentListWindow::Action_selectExecute() {
     const Condition c = condition();
     showRows(rows(),
              "select ZH.dh,ZH.rq,K.caption K_name,ZH.zhaiyao,ZH.je,Z.name zhname,F.name fsname,ZH.bit_en from " +
-                 kind_.table() + " ZH inner join " + kind_.partnerTable +
-                 " K on ZH.kid=K.autoid inner join zl_zhanghu Z on ZH.zhid=Z.autoid"
-                 " inner join zl_fangshi F on ZH.fsid=F.autoid inner join zl_qy QY on K.qyid=QY.autoid"
-                 " inner join csys_wd W on ZH.wid=W.autoid where 1=1" +
+                 kind_.table() + " ZH left join " + kind_.partnerTable +
+                 " K on ZH.kid=K.autoid left join zl_zhanghu Z on ZH.zhid=Z.autoid"
+                 " left join zl_fangshi F on ZH.fsid=F.autoid left join zl_qy QY on K.qyid=QY.autoid"
+                 " left join csys_wd W on ZH.wid=W.autoid where 1=1" +
                  c.sql + " order by ZH.rq, ZH.dh",
              c.params);
 }
@@ -262,9 +262,9 @@ void PrepaymentListWindow::tb_bit_shfClick() {
 tl::db::Dataset* PrepaymentListWindow::printRows() const {
     tl::db::Dataset& ds = tl::shell::module_dataset(kind_.module, kind_.printQuery());
     ds.open("select ZH.dh,ZH.rq,K.caption K_name,ZH.zhaiyao,ZH.je,Z.name zhname,F.name fsname,ZH.bit_en from " +
-                kind_.table() + " ZH inner join " + kind_.partnerTable +
-                " K on ZH.kid=K.autoid inner join zl_zhanghu Z on ZH.zhid=Z.autoid"
-                " inner join zl_fangshi F on ZH.fsid=F.autoid where ZH.dh=?",
+                kind_.table() + " ZH left join " + kind_.partnerTable +
+                " K on ZH.kid=K.autoid left join zl_zhanghu Z on ZH.zhid=Z.autoid"
+                " left join zl_fangshi F on ZH.fsid=F.autoid where ZH.dh=?",
             {currentNumber()});
     return &ds;
 }

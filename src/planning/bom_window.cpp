@@ -122,7 +122,9 @@ void Tfrm_zl_bom_zhu::showComponents() {
     tl::ui::apply_grid_layout(*components_, tl::ui::layout_path(kLayout));
 }
 
-void Tfrm_zl_bom_zhu::openEditor(const QString& dh) { tl::ui::show_form_once(frm_zl_bom_mx, this)->showDocument(dh); }
+void Tfrm_zl_bom_zhu::openEditor(const QString& dh) {
+    if (Tfrm_zl_bom_mx* editor = tl::ui::show_form_once(frm_zl_bom_mx, this)) editor->showDocument(dh);
+}
 
 // Asked once; the whole BOM when its row was clicked last, else the component clicked.
 void Tfrm_zl_bom_zhu::Action_delExecute() {

@@ -85,6 +85,7 @@ Tfrm_jxc_scrw_mx::Tfrm_jxc_scrw_mx(QWidget* owner) : PlanEditor(owner, task_look
     tl::ui::ActionBar* bar = actions();
     bar->addHidden("Action_tishi_bom", QStringLiteral("导入产品BOM"), [this] {
         Tfrm_zl_bom_zhu* boms = tl::ui::show_form_once(frm_zl_bom_zhu, this);
+        if (!boms) return;  // the operator may not have the bills of materials
         boms->caller_label = QStringLiteral("生产任务单");
         boms->Action_showExecute();
     });

@@ -97,7 +97,7 @@ void Tfrm_jxc_scrw_zhu::showLines(const QString& dh) {
 }
 
 void Tfrm_jxc_scrw_zhu::openEditor(const QString& dh) {
-    tl::ui::show_form_once(frm_jxc_scrw_mx, this)->showDocument(dh);
+    if (Tfrm_jxc_scrw_mx* editor = tl::ui::show_form_once(frm_jxc_scrw_mx, this)) editor->showDocument(dh);
 }
 
 }  // namespace tl::planning

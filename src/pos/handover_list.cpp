@@ -21,7 +21,7 @@ const DocumentListKind& handover_list() {
         };
         k.columns = {"ZH.dh", "ZH.rq",      "JW.name jwd",        "ZH.zhaiyao",
                      "ZH.je", "U.username", "SH.username shname", "ZH.shrq"};
-        k.headerJoins = tl::doclist::header_joins({}, false);
+        k.headerJoins = tl::doclist::header_joins({});
         k.headerJoins << tl::doclist::ListJoin{"JW", "csys_wd", "JW.autoid=ZH.jwid", true};
         k.lineJoins = {{"Z", "zl_zhanghu", "Z.autoid=M.zhid", true}, {"F", "zl_fangshi", "F.autoid=M.fsid", true}};
         k.filters = {tl::doclist::number_filter(),

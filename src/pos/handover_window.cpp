@@ -103,8 +103,8 @@ void Tfrm_pos_jk_zhu::showFields() {
 
 void Tfrm_pos_jk_zhu::showLines() {
     lines_.open(
-        "select Z.name zhname, F.name fsname, M.je, M.memo from pos_jk_mx M join zl_zhanghu Z on"
-        " Z.autoid = M.zhid join zl_fangshi F on F.autoid = M.fsid where M.dh = ? order by M.autoid",
+        "select Z.name zhname, F.name fsname, M.je, M.memo from pos_jk_mx M left join zl_zhanghu Z on"
+        " Z.autoid = M.zhid left join zl_fangshi F on F.autoid = M.fsid where M.dh = ? order by M.autoid",
         {number()});
     tl::ui::apply_grid_layout(*grid_, tl::ui::layout_path(kLayoutFile));
 }

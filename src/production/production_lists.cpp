@@ -19,8 +19,8 @@ DocumentListKind production_list(const QString& key, const QString& personLabel,
     k.columns = {"ZH.dh",    "ZH.rq",     "BM.name bm_name", "Y.y_name sell_name",
                  "ZH.ys_je", "W.name wd", "U.username",      "SH.username shname",
                  "ZH.shrq",  "ZH.zhaiyao"};
-    k.headerJoins = header_joins({}, false) + QVector<ListJoin>{{"BM", "zl_bumen", "BM.autoid=ZH.bmid", true},
-                                                                {"Y", "zl_yg", "Y.autoid=ZH.sellid", true}};
+    k.headerJoins = header_joins({}) + QVector<ListJoin>{{"BM", "zl_bumen", "BM.autoid=ZH.bmid", true},
+                                                         {"Y", "zl_yg", "Y.autoid=ZH.sellid", true}};
     k.lineJoins = {{"H", "zl_hp", "H.autoid=M.hid", true}, {"C", "zl_ck", "C.autoid=M.ckid", true}};
     k.filters = tl::warehouse::department_filters(personLabel);
     k.sums = {4};

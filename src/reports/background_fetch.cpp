@@ -1,5 +1,7 @@
 #include "reports/background_fetch.h"
 
+#include "reportengine/reading_statement.h"
+
 #include <QCoreApplication>
 #include <QMutex>
 #include <QPointer>
@@ -19,7 +21,8 @@ public:
 
     void read(const tl::db::ConnectionSettings& database, const QString& sql, const Done& done) {
         try {
-            done(connection(database).select(sql), {}, true);
+            tl::db::Connection& c = connection(database);
+            done(tl::reportengine::read_statement_rows(c, sql), {}, true);
         } catch (const std::exception& e) {
             connection_.reset();
             done({}, QString::fromUtf8(e.what()), false);

@@ -1,6 +1,7 @@
 #pragma once
-// Reads the rows of one statement off the user-interface thread, on a connection of its
-// own to the same database, and hands them over on the user-interface thread. The window
+// Reads the rows of one report statement off the user-interface thread, read only
+// (reportengine/reading_statement.h), on a connection of its own to the same database,
+// and hands them over on the user-interface thread. The window
 // that owns it stays usable meanwhile. The connection lives in a thread of its own and is
 // kept for the next fetch while the owner lives. A fetch that a newer one replaced, or
 // whose owner has gone, is dropped when it ends; the program waits for the fetches still

@@ -16,7 +16,7 @@ const ReportWindowKind& bank_transfer_report() {
             "Tfrm_a_bankrep", "银行存取款报表", {"DM_A", "adoq_a_bankrep"},
             "select ZH.dh, ZH.rq, ZH.fp_no, ZH.zhaiyao, ZH.je, C.name zh_name_c, R.name zh_name_r, U.username,"
             " SH.username shname, ZH.shrq from a_bank_zhu ZH left join zl_zhanghu C on C.autoid = ZH.zhid_c"
-            " join zl_zhanghu R on R.autoid = ZH.zhid_r join csys_user U on U.autoid = ZH.uid"
+            " left join zl_zhanghu R on R.autoid = ZH.zhid_r left join csys_user U on U.autoid = ZH.uid"
             " left join csys_user SH on SH.autoid = ZH.shid where 1=1 tiaojian",
             "order by ZH.rq, ZH.dh", "A银行存取款报表.frf", "a_bankrep.ini", {4});
         k.filters = {{"Edit_dh", "单据编号：", {"ZH.dh"}},

@@ -17,6 +17,7 @@
 #include "platform/ui/mdi_host.h"
 #include "platform/ui/messages.h"
 #include "platform/xlsx/grid_export.h"
+#include "reportengine/reading_statement.h"
 #include "reports/report_statement.h"
 #include "shell/busy_picture.h"
 #include "shell/class_pub.h"
@@ -40,6 +41,7 @@
 namespace tl::reports {
 
 using tl::reportengine::ConditionError;
+using tl::reportengine::StatementUse;
 
 namespace {
 
@@ -346,14 +348,28 @@ SelectOutcome ReportWindow::runSelect() {
         }
     }
     definition_ = *found;
+    // A procedure's rows come from the program's own code; a definition's only from a select.
+    const StatementUse use = kind_.procedure.isEmpty() ? tl::reportengine::statement_use(sql) : StatementUse::Reads;
+    if (use != StatementUse::Reads) {
+        // Refused before it runs; a grid whose statement was refused shows nothing of it.
+        kind_.dataset().close();
+        if (use == StatementUse::Broken) definition_failed(kind_, definition_.rep, "not a select: " + sql, this);
+        else {
+            qWarning().noquote() << "report" << kind_.windowClass << "type" << definition_.rep << "refused:" << sql;
+            fail_with(tl::reportengine::definition_reads_only_text(kind_.caption, definition_.rep), this);
+        }
+        return SelectOutcome::Failed;
+    }
     if (fetch_) {
         setLayoutFile(definition_.ini);
         fetchRows(kind_.dataset(), sql);
         return SelectOutcome::Shown;
     }
-    const bool shown = kind_.procedure.isEmpty()
-                           ? openRows([this, &sql](tl::db::Dataset& query) { showRows(query, sql); })
-                           : openRows([this](tl::db::Dataset& query) { showResult(query, procedureResult()); });
+    const bool shown =
+        kind_.procedure.isEmpty() ? openRows([this, &sql](tl::db::Dataset& query) {
+            tl::reportengine::run_reading_statement(*query.connection(), sql, [&] { showRows(query, sql); });
+        })
+                                  : openRows([this](tl::db::Dataset& query) { showResult(query, procedureResult()); });
     if (!shown) return SelectOutcome::Failed;
     setSums();
     return SelectOutcome::Shown;

@@ -25,6 +25,19 @@ QStringList table_names(tl::db::Connection& c) {
     return out;
 }
 
+QVector<TableColumn> table_columns(tl::db::Connection& c) {
+    const QStringList tables = table_names(c);
+    const QString sql = c.engine() == tl::db::Engine::Sqlite
+                            ? "select m.name, p.name from sqlite_master m, pragma_table_info(m.name) p "
+                              "where m.type = 'table' order by m.name, p.cid"
+                            : "select table_name, column_name from information_schema.columns "
+                              "where table_schema = current_schema() order by table_name, ordinal_position";
+    QVector<TableColumn> out;
+    for (const QVariantList& r : c.select(sql).rows)
+        if (tables.contains(r[0].toString(), Qt::CaseInsensitive)) out.append({r[0].toString(), r[1].toString()});
+    return out;
+}
+
 const QStringList& tables_kept_by_triggers() {
     static const QStringList tables = {QStringLiteral("jxc_kucun_nian"), QStringLiteral("jxc_kucun_yue")};
     return tables;

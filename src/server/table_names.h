@@ -17,6 +17,15 @@ QStringList table_names(tl::db::Connection& c);
 // ledger empties them after it, once the ledger's triggers have run.
 const QStringList& tables_kept_by_triggers();
 
+// One column of a table, by the names the database gives them.
+struct TableColumn {
+    QString table;
+    QString column;
+};
+
+// The columns of table_names(c), table by table in name order, read from the schema.
+QVector<TableColumn> table_columns(tl::db::Connection& c);
+
 // The name itself when it is a plain identifier; DbError otherwise, so that a name
 // never carries anything else into a statement.
 const QString& checked_identifier(const QString& name);

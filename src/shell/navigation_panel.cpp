@@ -158,8 +158,7 @@ void Tfrm_daohang::place_top_left() {
 }
 
 void open_navigation_panel() {
-    tl::ui::show_form_once(frm_daohang, frm_main.data());
-    frm_daohang->place_top_left();
+    if (tl::ui::show_form_once(frm_daohang, frm_main.data())) frm_daohang->place_top_left();
 }
 
 void create_navigation_panel() { open_navigation_panel(); }

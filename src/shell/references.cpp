@@ -8,11 +8,6 @@ bool row_in_use(const QString& master_table, qint64 autoid) {
     return tl::server::row_in_use(*DM->adoc_main, master_table, autoid);
 }
 
-void register_shell_references() {
-    register_reference("csys_wd", "csys_user", "wid");
-    register_reference("csys_wd", "zl_wdck", "wid");
-    register_reference("csys_role", "csys_user", "roleid");
-    register_reference("csys_user", "cpz_zhu", "zdrid");
-}
+void register_shell_references() { register_reference("csys_role", "csys_user", "roleid"); }
 
 }  // namespace tl::shell

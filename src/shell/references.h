@@ -14,8 +14,8 @@ using tl::server::register_reference;
 // account set (DM's connection, no scratch query).
 bool row_in_use(const QString& master_table, qint64 autoid);
 
-// The references among the shell's own tables: operators and warehouse assignments
-// to outlets, operators to roles, vouchers to their maker.
+// The references among the shell's own tables beside those named by their column
+// (server/references.h): operators to roles.
 void register_shell_references();
 
 }  // namespace tl::shell

@@ -2,6 +2,7 @@
 
 #include "platform/ui/action_bar.h"
 #include "shell/sign_in_context.h"
+#include "shell/window_rights.h"
 
 #include <QAction>
 
@@ -28,6 +29,16 @@ void apply_rights(tl::ui::ActionBar& bar, std::initializer_list<std::pair<const 
         QAction* action = bar.action(QString::fromLatin1(name));
         action->setVisible(granted(right));
         action->setEnabled(granted(right));
+    }
+}
+
+void apply_window_right(tl::ui::ActionBar& bar, std::initializer_list<const char*> actions,
+                        const QString& window_class) {
+    const bool may = window_refusal(window_class).isEmpty();
+    for (const char* name : actions) {
+        QAction* action = bar.action(QString::fromLatin1(name));
+        action->setVisible(may);
+        action->setEnabled(may);
     }
 }
 

@@ -21,4 +21,10 @@ bool granted(Right right);
 // disables the others.
 void apply_rights(tl::ui::ActionBar& bar, std::initializer_list<std::pair<const char*, Right>> gated);
 
+// Shows and enables the named actions only when the operator may open `window_class`
+// (window_rights.h), hides and disables them otherwise: a command of one window that
+// changes the rows of a master list is held to the right of that list's own window.
+void apply_window_right(tl::ui::ActionBar& bar, std::initializer_list<const char*> actions,
+                        const QString& window_class);
+
 }  // namespace tl::shell

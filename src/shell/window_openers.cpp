@@ -15,6 +15,21 @@ QHash<QString, WindowOpener>& registry() {
     return openers;
 }
 
+// Tells the operator why a window is refused; whether it may open.
+bool allowed_or_told(const QString& window_class, QWidget* owner) {
+    const QString refusal = window_refusal(window_class);
+    if (refusal.isEmpty()) return true;
+    tl::ui::show_message(refusal, tl::ui::kTitleTip, tl::ui::Icon::Warning, owner);
+    return false;
+}
+
+// A window shown directly by another (show_form_once) is held to the menu's rights as
+// one opened by its class name is.
+const bool kGateInstalled = [] {
+    tl::ui::set_window_gate(allowed_or_told);
+    return true;
+}();
+
 }  // namespace
 
 void register_window(const QString& window_class, WindowOpener open) { registry().insert(window_class, open); }
@@ -30,10 +45,7 @@ QStringList registered_windows() {
 QWidget* open_registered_window(const QString& window_class, QWidget* owner) {
     const auto it = registry().constFind(window_class);
     if (it == registry().constEnd()) throw std::runtime_error(("No window " + window_class + " in this program.").toStdString());
-    if (const QString refusal = window_refusal(window_class); !refusal.isEmpty()) {
-        tl::ui::show_message(refusal, tl::ui::kTitleTip, tl::ui::Icon::Warning, owner);
-        return nullptr;
-    }
+    if (!allowed_or_told(window_class, owner)) return nullptr;
     return (*it)(owner);
 }
 

@@ -18,7 +18,7 @@ DocumentListKind make_count_list() {
     k.columns = {"ZH.dh",   "ZH.rq",     "K.caption k_name", "ZH.h_je", "W.name wd", "U.username", "SH.username shname",
                  "ZH.shrq", "ZH.zhaiyao"};
     // a count whose supplier is gone is listed all the same
-    k.headerJoins = header_joins("zl_qy_gys", true);
+    k.headerJoins = header_joins("zl_qy_gys");
     k.lineJoins = line_joins();
     // the count keeps no contact of its own: the supplier's is searched
     k.filters = partner_kind_filters(partner_filter("供应商名：", "zl_qy_gys"), {"K.K_lxr", "K.K_tel"});

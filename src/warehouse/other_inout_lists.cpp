@@ -26,9 +26,9 @@ DocumentListKind in_out_list(const QString& key, const std::function<tl::db::Dat
                  "U.username",
                  "SH.username shname",
                  "ZH.shrq"};
-    k.headerJoins = header_joins({}, false) + QVector<ListJoin>{{"BM", "zl_bumen", "BM.autoid=ZH.bmid", true},
-                                                                {"Y", "zl_yg", "Y.autoid=ZH.sellid", true},
-                                                                {"CR", "zl_churu", "CR.autoid=ZH.churuid", true}};
+    k.headerJoins = header_joins({}) + QVector<ListJoin>{{"BM", "zl_bumen", "BM.autoid=ZH.bmid", true},
+                                                         {"Y", "zl_yg", "Y.autoid=ZH.sellid", true},
+                                                         {"CR", "zl_churu", "CR.autoid=ZH.churuid", true}};
     k.lineJoins = {{"H", "zl_hp", "H.autoid=M.hid", true}, {"C", "zl_ck", "C.autoid=M.ckid", true}};
     k.filters = department_filters(QStringLiteral("经办人员："));
     k.sums = {4};

@@ -101,7 +101,6 @@ DocumentKind make_transfer_kind() {
     DocumentKind k = partner_kind(kPurchaseSide, "jxc_kc_db", "调拨单", "DB");
     k.browserLabel = "仓库调拨";
     k.businessKind = "调拨";
-    k.partner.optional = true;
     k.partner.lastPriceOfPartner = false;
     k.lineDefaults = {"bit_xs", nullptr, nullptr, "h_jia_cg_can"};
     k.header = transfer_header();

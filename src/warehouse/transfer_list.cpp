@@ -16,7 +16,7 @@ const DocumentListKind& transfer_list() {
         static const QStringList notOurs = {"ZH.fp_no", "ZH.fk_rq", "ZH.ss_je", "ZH.ws_je", "ZH.dhzk_je"};
         k.columns.removeIf([](const QString& c) { return notOurs.contains(c); });
         k.sums = {5, 6, 7, 8};
-        k.headerJoins = header_joins("zl_qy_gys", true);
+        k.headerJoins = header_joins("zl_qy_gys");
         k.filters =
             partner_kind_filters(partner_filter(QStringLiteral("供应商名："), "zl_qy_gys"), {"ZH.lxr", "ZH.tel"});
         k.dataset = [] { return &tl::shell::module_dataset("DM_JXC_KC", "ADOQ_jxc_kc_db_select"); };

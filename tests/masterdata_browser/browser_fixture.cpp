@@ -3,7 +3,6 @@
 #include "masterdata/browser/goods_browser.h"
 #include "masterdata/browser/goods_picker.h"
 #include "masterdata/dm_zl.h"
-#include "masterdata/kit/goods_rows.h"
 #include "masterdata/register_masterdata.h"
 #include "platform/os/program_dir.h"
 #include "platform/ui/forms.h"
@@ -34,7 +33,6 @@ void BrowserTest::SetUp() {
     host_ = std::make_unique<tl::ui::MdiHost>();
     host_->show();
     tl::masterdata::register_goods_browser();
-    tl::masterdata::register_goods_references();
     for (const QString& label : tl::masterdata::goods_picker_labels()) {
         const bool single = tl::masterdata::label_has_single_pick(label);
         tl::masterdata::register_goods_picker_opener(

@@ -1,6 +1,5 @@
 #include "masterdata_goods/goods_fixture.h"
 
-#include "masterdata/kit/goods_rows.h"
 #include "platform/os/program_dir.h"
 #include "shell/dm.h"
 
@@ -13,7 +12,6 @@ namespace tl::test {
 void GoodsTest::SetUp() {
     MasterDataTest::SetUp();
     if (IsSkipped()) return;
-    tl::masterdata::register_goods_references();  // as the program registers them at start
     const QDir shipped(QCoreApplication::applicationDirPath() + "/rep");
     QDir(tl::os::program_dir()).mkpath("rep");
     QDir(tl::os::program_dir()).mkpath("set");  // part of the installation: the lists' layout files

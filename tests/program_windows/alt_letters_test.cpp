@@ -5,33 +5,18 @@
 #include "platform/ui/messages.h"
 #include "shell/data_modules.h"
 #include "shell/window_openers.h"
+#include "support/shipped_files.h"
 #include "support/signed_in.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QDirIterator>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
 #include <QToolButton>
 
 namespace {
-
-// The shipped layouts and templates, beside the program the client sees.
-void copy_shipped_files() {
-    const QString from = QCoreApplication::applicationDirPath(), to = qEnvironmentVariable("TL_PROGRAM_DIR");
-    for (const char* folder : {"set", "rep"}) {
-        QDirIterator files(from + "/" + folder, QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString file = files.next();
-            const QString target = to + file.mid(from.size());
-            QDir().mkpath(QFileInfo(target).path());
-            QFile::copy(file, target);
-        }
-    }
-}
 
 QString letter_of(const QString& caption) {
     const QKeySequence key = QKeySequence::mnemonic(caption);
@@ -71,7 +56,7 @@ protected:
     void SetUp() override {
         SignedInTest::SetUp();
         if (IsSkipped()) return;
-        copy_shipped_files();
+        tl::test::copy_shipped_files();
         tl::client::register_client();
         tl::shell::create_data_modules(tl::shell::DM);
     }

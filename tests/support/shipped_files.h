@@ -9,4 +9,7 @@ namespace tl::test {
 // program the client sees, replacing what a previous test left there.
 void copy_beside_program(const QString& relative);
 
+// Copies every shipped layout and template beside the program the client sees.
+void copy_shipped_files();
+
 }  // namespace tl::test

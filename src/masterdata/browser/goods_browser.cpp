@@ -286,6 +286,9 @@ void Tfrm_zl_hp_return::Action_qx_caozuoExecute() {
                                          {"Action_excel", Right::Excel},
                                          {"Action_print", Right::Print},
                                          {"Action_sheji", Right::Design}});
+    // Adding, changing and deleting goods here is the goods list's work, under its right.
+    tl::shell::apply_window_right(*actions(), {"Action_add", "Action_edit", "Action_del"},
+                                  QStringLiteral("Tfrm_zl_hp"));
 }
 
 void Tfrm_zl_hp_return::TreeView1Change() {

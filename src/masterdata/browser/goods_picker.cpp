@@ -74,7 +74,7 @@ Tfrm_zl_hp_return* open_goods_browser(QWidget* opener, const QString& label, Pic
     require_label(label);
     if (log == PickerLog::Write) tl::shell::write_log(QStringLiteral("货品资料"));
     Tfrm_zl_hp_return* browser = tl::ui::show_form_once(frm_zl_hp_return, opener);
-    browser->caller_label = label;
+    if (browser) browser->caller_label = label;
     return browser;
 }
 

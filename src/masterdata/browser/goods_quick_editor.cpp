@@ -125,7 +125,7 @@ void Tfrm_zl_hp_return_edit::readAmounts(QVariantMap& values) {
 
 void open_goods_quick_editor(QWidget* owner, qint64 id) {
     Tfrm_zl_hp_return_edit* editor = tl::ui::show_form_once(frm_zl_hp_return_edit, owner);
-    editor->moveTo(id, [editor, id] { editor->Action_showExecute(id); });
+    if (editor) editor->moveTo(id, [editor, id] { editor->Action_showExecute(id); });
 }
 
 }  // namespace tl::masterdata

@@ -20,9 +20,4 @@ void delete_goods_item(qint64 autoid) {
     });
 }
 
-void register_goods_references() {
-    for (const char* table : {"jxc_kucun", "jxc_kucun_xlh", "jxc_kucun_cc", "jxc_kucun_csh", "pos_mx"})
-        tl::shell::register_reference("zl_hp", table, "hid");
-}
-
 }  // namespace tl::masterdata

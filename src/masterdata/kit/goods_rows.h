@@ -9,8 +9,4 @@ namespace tl::masterdata {
 
 void delete_goods_item(qint64 autoid);
 
-// The stock tables whose `hid` names a goods item (stock, S/N and size-colour rows, opening
-// stock, POS lines), for the usage check; the goods documents register their own lines.
-void register_goods_references();
-
 }  // namespace tl::masterdata

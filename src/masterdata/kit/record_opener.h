@@ -15,7 +15,8 @@ template <class Editor>
 Editor* open_record_editor(QPointer<Editor>& instance, QWidget* owner, qint64 id) {
     const bool wasOpen = instance && !instance->isClosing();
     Editor* editor = tl::ui::show_form_once(instance, owner);
-    if (!wasOpen || editor->recordId() != id) editor->moveTo(id, [editor] { editor->Action_showExecute(); });
+    if (editor && (!wasOpen || editor->recordId() != id))
+        editor->moveTo(id, [editor] { editor->Action_showExecute(); });
     return editor;
 }
 

@@ -200,7 +200,7 @@ void PartnerListWindow::Action_editExecute() {
 
 void PartnerListWindow::openEditor(qint64 autoid) {
     PartnerEditorWindow* editor = kind_.showEditor(this);
-    editor->moveTo(autoid, [editor, autoid] { editor->showRecord(autoid); });
+    if (editor) editor->moveTo(autoid, [editor, autoid] { editor->showRecord(autoid); });
 }
 
 // Declining the question queries again all the same; a refusal does not.

@@ -12,9 +12,7 @@ void register_partner_windows() {
     tl::docservices::register_layout_owner("Tfrm_zl_qy_gys", [] { return frm_zl_qy_gys.data(); });
     tl::docservices::register_layout_owner("Tfrm_zl_qy_kehu", [] { return frm_zl_qy_kehu.data(); });
     for (const PartnerKind* kind : {&supplier_kind(), &customer_kind()}) {
-        for (const auto& [table, column] : kind->references)
-            tl::shell::register_reference(kind->table, table, column);
-        tl::shell::register_reference("csys_wd", kind->table, "wid");  // the outlet it belongs to
+        for (const auto& [table, column] : kind->references) tl::shell::register_reference(kind->table, table, column);
     }
 }
 

@@ -1,7 +1,7 @@
-#include "masterdata/dictionaries/master_references.h"
 #include "masterdata/register_masterdata.h"
 #include "masterdata/sizecolour/size_colour_lists.h"
 #include "masterdata/sizecolour/size_colour_side.h"
+#include "shell/references.h"
 #include "shell/window_openers.h"
 
 namespace tl::masterdata {
@@ -9,14 +9,9 @@ namespace tl::masterdata {
 namespace {
 
 // An item is in use while a group holds it, stock is kept of it or a document stores a
-// cell of it (cells and stock are read by the item's id and name); a group while a goods
-// item takes its items from it. The kinds built later register their cell tables too.
+// cell of it: its column (`colorid`, `chimaid`) counts wherever it stands
+// (server/references.h). A group is in use while a goods item takes its items from it.
 void register_side_references(const SizeColourSide& side) {
-    register_references(side.items, side.memberColumn,
-                        {"jxc_kucun_cc", "jxc_kucun_csh_cc", "jxc_cg_yd_cc", "jxc_cg_rk_cc", "jxc_cg_th_cc",
-                         "jxc_xs_bj_cc", "jxc_xs_yd_cc", "jxc_xs_ck_cc", "jxc_xs_th_cc", "jxc_kc_db_cc", "jxc_kc_pd_cc",
-                         "jxc_qtru_cc", "jxc_qtchu_cc", "jxc_ling_cc", "jxc_ltui_cc", "jxc_scrk_cc"});
-    tl::shell::register_reference(side.items, side.members, side.memberColumn);
     tl::shell::register_reference(side.groups, "zl_hp", side.goodsColumn);
 }
 

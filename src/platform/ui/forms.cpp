@@ -42,7 +42,24 @@ void fit_into_host(QMdiSubWindow* frame) {
 
 }  // namespace
 
+namespace {
+
+WindowGate& window_gate() {
+    static WindowGate gate;
+    return gate;
+}
+
+}  // namespace
+
+void set_window_gate(WindowGate gate) { window_gate() = std::move(gate); }
+
 namespace detail {
+
+bool may_open(const char* qualifiedClassName, QWidget* owner) {
+    if (!window_gate()) return true;
+    const QString name = QString::fromLatin1(qualifiedClassName);
+    return window_gate()(name.mid(name.lastIndexOf(u':') + 1), owner);
+}
 
 QWidget* find_open_window(const std::type_info& type) {
     for (QWidget* w : QApplication::allWidgets()) {

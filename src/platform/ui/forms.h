@@ -16,7 +16,16 @@ void bring_forward(QWidget* window);
 // Shows a window just created: in the MDI host when it lives there, else as a
 // window of its own (never embedded in its owner).
 void show_new_window(QWidget* window);
+// Whether the installed gate lets the window class open (a class name without namespace,
+// "Tfrm_zl_bom_zhu"); true while no gate is installed.
+bool may_open(const char* qualifiedClassName, QWidget* owner);
 }  // namespace detail
+
+// Asked before show_form_once opens or brings forward a window: whether the operator may
+// have the window class; a gate that refuses has said why. One gate for the program, set
+// by the layer that knows the rights.
+using WindowGate = std::function<bool(const QString& windowClass, QWidget* owner)>;
+void set_window_gate(WindowGate gate);
 
 // Restores a minimised window, shows a hidden one, brings it to the front and makes it
 // the active one: after its opener made way (a list minimises itself, and the host
@@ -35,10 +44,12 @@ void place_form(QWidget* window);
 // One window per class: brings the open window of exactly class T forward, or creates
 // one owned by `owner` and shows it; either way stores it in `instance` (the class's
 // program-wide variable) and centres it. The window frees itself when closed, which
-// clears `instance`. Windows derived from MdiChildWindow open in the MDI host.
+// clears `instance`. Windows derived from MdiChildWindow open in the MDI host. Whoever
+// opens it, the window gate is asked first: a refused window is not opened, nullptr.
 template <class T>
 T* show_form_once(QPointer<T>& instance, QWidget* owner) {
     static_assert(std::is_base_of_v<QWidget, T>, "show_form_once opens windows");
+    if (!detail::may_open(T::staticMetaObject.className(), owner)) return nullptr;
     if (QWidget* found = detail::find_open_window(typeid(T))) {
         instance = static_cast<T*>(found);
         detail::bring_forward(found);

@@ -7,7 +7,6 @@
 #include "server/documents/register_document_kind.h"
 #include "server/documents/stock_posting.h"
 #include "server/procedures.h"
-#include "server/references.h"
 #include "server/shell/period_close.h"
 
 #include <cmath>
@@ -86,7 +85,6 @@ void register_assembly_kind(tl::db::ProcRegistry& r, AssemblyKind descriptor) {
     r.add({in.procedure("_zhu_en_f"), approval, [k](ProcContext& p) { reverse_assembly(p, *k); }});
     r.add({in.procedure("_zhu_del"), {{"dh"}}, [k](ProcContext& p) { delete_assembly(p, *k); }});
     if (in.closable) register_closable_table(in.header(), QStringLiteral("rq"));
-    register_outlet_and_operators(in.header(), Approver::Yes);
 }
 
 }  // namespace

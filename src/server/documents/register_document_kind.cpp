@@ -33,19 +33,6 @@ void remember(const std::shared_ptr<const DocumentKind>& kind) {
     registered().append(kind);
 }
 
-// Every master row a document's header or lines name (its partner, warehouse, goods,
-// unit, department, employee, account...) stays while the document does.
-void register_master_references(const DocumentKind& kind) {
-    for (const QVector<SaveField>* fields : {&kind.numberKeys, &kind.saveFields}) {
-        for (const SaveField& f : *fields) {
-            if (f.type != FieldType::Id) continue;
-            if (f.target != FieldTarget::Line) register_reference(f.refTable, kind.header(), f.columnName());
-            if (f.target == FieldTarget::Line || f.target == FieldTarget::HeaderAndLine)
-                register_reference(f.refTable, kind.lines(), f.columnName());
-        }
-    }
-}
-
 }  // namespace
 
 // The keys only find the line.
@@ -89,12 +76,21 @@ void register_document_kind(tl::db::ProcRegistry& r, DocumentKind descriptor) {
         r.add({kind->procedure("_zhu_xk"), cash_settlement_parameters(*kind), bound(settle_in_cash, kind)});
     register_taker(*kind);
     if (kind->closable) register_closable_table(kind->header(), QStringLiteral("rq"));
-    // The lists and reports join a document's outlet and operators: while a document
-    // names them, they stay.
-    register_outlet_and_operators(kind->header(), Approver::Yes);
     register_master_references(*kind);
-    if (!kind->settlementHeader.isEmpty()) register_outlet_and_operators(kind->settlementHeader, Approver::Yes);
     remember(kind);
+}
+
+// Every master row a document's header or lines name (its partner, warehouse, goods,
+// unit, department, employee, account...) stays while the document does.
+void register_master_references(const DocumentKind& kind) {
+    for (const QVector<SaveField>* fields : {&kind.numberKeys, &kind.saveFields}) {
+        for (const SaveField& f : *fields) {
+            if (f.type != FieldType::Id) continue;
+            if (f.target != FieldTarget::Line) register_reference(f.refTable, kind.header(), f.columnName());
+            if (f.target == FieldTarget::Line || f.target == FieldTarget::HeaderAndLine)
+                register_reference(f.refTable, kind.lines(), f.columnName());
+        }
+    }
 }
 
 QVector<const DocumentKind*> registered_document_kinds() {

@@ -17,4 +17,8 @@ QVector<tl::db::ProcParam> line_save_parameters(const DocumentKind& kind);
 // Every kind registered so far, in the order of registration.
 QVector<const DocumentKind*> registered_document_kinds();
 
+// Registers every master row that the `Id` fields of the kind's number keys and save
+// fields name (server/references.h), for a kind registered without register_document_kind.
+void register_master_references(const DocumentKind& kind);
+
 }  // namespace tl::server::documents

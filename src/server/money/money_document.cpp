@@ -3,6 +3,7 @@
 #include "server/documents/document_procedures.h"
 #include "server/documents/document_state.h"
 #include "server/documents/refusals.h"
+#include "server/documents/register_document_kind.h"
 #include "server/shell/period_close.h"
 
 #include <QDate>
@@ -79,6 +80,7 @@ void register_money_document(tl::db::ProcRegistry& r, const documents::DocumentK
                if (lines) p.conn.exec("delete from " + d.lines() + " where dh = ?", {dh});
            }});
     register_closable_table(d.header(), QStringLiteral("rq"));
+    documents::register_master_references(d);
 }
 
 }  // namespace tl::server::money

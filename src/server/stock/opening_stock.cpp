@@ -6,7 +6,6 @@
 #include "server/documents/arguments.h"
 #include "server/documents/document_procedures.h"
 #include "server/documents/refusals.h"
-#include "server/references.h"
 #include "server/shell/period_close.h"
 #include "server/stock/ledger.h"
 #include "server/stock/serial_stock.h"
@@ -198,7 +197,6 @@ void register_opening_stock(tl::db::ProcRegistry& r) {
     r.add({"jxc_kucun_csh_save", params, jxc_kucun_csh_save});
     r.add({"jxc_kucun_csh_del", {{"autoid"}}, jxc_kucun_csh_del});
     register_closable_table(kTable, QStringLiteral("rq"));
-    register_outlet_and_operators(kTable, Approver::No);
 }
 
 }  // namespace tl::server::stock
