@@ -146,6 +146,23 @@ TEST_P(TrackedGoods, ACellLeavesOnlyAsFarAsItsStockHolds) {
     EXPECT_GE(kinds.size(), 7);
 }
 
+// A receipt whose red M left by a delivery that drew on an older batch keeps its batch,
+// but its red M is gone: it is not reversed, which would leave red M below nothing.
+TEST_P(TrackedGoods, AReceiptWhoseCellLeftIsNotReversed) {
+    receivedCells({{1, 1, 1}});  // 蓝L 1, the older batch
+    QString received;
+    qint64 mxid = documentOf(kindOf(kReceipt), cellGoods, 1, received);
+    enterCell(*conn, kReceipt, received, mxid, colours[0], sizes[0], 1);
+    ASSERT_EQ(approval(kindOf(kReceipt), received), "");
+    QString delivered;
+    mxid = documentOf(kindOf(kDelivery), cellGoods, 1, delivered);
+    enterCell(*conn, kDelivery, delivered, mxid, colours[0], sizes[0], 1);
+    ASSERT_EQ(approval(kindOf(kDelivery), delivered), "");
+    const QString before = everything();
+    EXPECT_EQ(refusal([&] { reverseAs(*conn, kReceipt, received); }), "本数据已经被销售，无法反审核。");
+    EXPECT_EQ(everything(), before);
+}
+
 // Two clients approving deliveries of the last red M at once (the item holds two, the cell
 // one): exactly one takes it, the other is refused for the cell, and the cell holds nothing.
 TEST_P(TrackedGoods, ClientsTakingTheLastOfACellAtOnceNeverTakeItBelowNothing) {

@@ -164,6 +164,7 @@ TEST_P(CountWindow, AnImportedCountChangedOnTwoLinesApprovesAsItStands) {
 
     run("Action_add");
     chooseHeader("一号仓库");
+    run("Action_rowadd");
     typeAndEnter("h_code", "A2");
     EXPECT_EQ(number(0, "kc_sl"), 4);
     EXPECT_EQ(number(0, "pd_sl"), 4);
