@@ -395,6 +395,12 @@ struct DocumentKind {
     // its units with a known relation; empty: such a unit counts as a fixed ratio of 1.
     QString unknownUnitSuffix;
     QString quantityField = "h_sl";  // the field that must not be 0
+    // A count's lines: the book quantity's field ("kc_sl") and the counted one's ("pd_sl"),
+    // the line's quantity their signed difference. A picked item's book is the stock of its
+    // line's warehouse and attribute, counted as it stands, as 引入当前库存 gives it; a line
+    // without a difference needs no S/N and no cells. Empty: the lines count nothing.
+    QString bookQuantity;
+    QString countedQuantity;
     QVector<GoodsCheck> lineSaveChecks;  // the single-line save's own, before the header checks
     ClosedPeriodTests closedPeriod;
     bool batchPopup = true;           // the batch column of a batch item opens the batch pop-up

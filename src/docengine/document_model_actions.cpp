@@ -39,7 +39,8 @@ std::optional<Notice> DocumentModel::check(const Step& step) const {
     case StepKind::Guard:
         return notice_if(sql::integer(conn_, step.sql, {number_}) > 0, step);
     case StepKind::SerialCheck:
-        return problems(tl::shell::check_doc_serials(number_, kind_.headerTable, kind_.linesTable, kind_.serialTable),
+        return problems(tl::shell::check_doc_serials(number_, kind_.headerTable, kind_.linesTable, kind_.serialTable,
+                                                     !kind_.bookQuantity.isEmpty()),
                         step);
     case StepKind::SerialStockCheck:
         return problems(
@@ -49,8 +50,9 @@ std::optional<Notice> DocumentModel::check(const Step& step) const {
     case StepKind::CreditCheck:
         return problems(tl::shell::sys_bit_k_je ? creditProblem() : QString(), step);
     case StepKind::SizeColourCheck:
-        return problems(
-            tl::shell::check_size_colour_qty(number_, kind_.headerTable, kind_.linesTable, kind_.sizeColourTable), step);
+        return problems(tl::shell::check_size_colour_qty(number_, kind_.headerTable, kind_.linesTable,
+                                                         kind_.sizeColourTable, !kind_.bookQuantity.isEmpty()),
+                        step);
     default:
         return std::nullopt;
     }

@@ -101,6 +101,13 @@ void DocumentModel::applyPick(LineFields& line, const PickedGoods& goods, const 
         line.set(zero, 0);
     line.set("T_lv", currentTaxRate_);
     if (kind_.memberPoints) line.set("fen", pointsRate());
+    if (!kind_.bookQuantity.isEmpty()) {
+        const QVariant book =
+            conn_.scalar("select coalesce(sum(kc_sl),0) from vjxc_kucun_pd where h_code=? and ck_name=? and hk_name=?",
+                         {goods.code, line.text("ck_name"), line.text("hk_name")});
+        line.set(kind_.bookQuantity, book);
+        line.set(kind_.countedQuantity, book);
+    }
 }
 
 // Read at every pick, so a rule changed meanwhile counts from the next line on.

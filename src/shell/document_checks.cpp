@@ -86,7 +86,8 @@ QString check_recent_serials(const QString& wid, const QString& header, const QS
     return problems.duplicatesText() + problems.quantitiesText();
 }
 
-QString check_doc_serials(const QString& dh, const QString& header, const QString& lines, const QString& serials) {
+QString check_doc_serials(const QString& dh, const QString& header, const QString& lines, const QString& serials,
+                          bool signedLines) {
     check_names({header, lines, serials});
     if (dh.isEmpty()) return {};
     SerialProblems problems(serials);
@@ -96,10 +97,11 @@ QString check_doc_serials(const QString& dh, const QString& header, const QStrin
              problems.testLine(line);
              ++tested;
          });
-    const int serialLines =
-        query_value(
-            "select count(1) as zhi from " + lines + " M,zl_hp H where M.hid=H.autoid and H.bit_xlh=1 and M.dh=?", {dh})
-            .toInt();
+    const int serialLines = query_value("select count(1) as zhi from " + lines +
+                                            " M,zl_hp H where M.hid=H.autoid and H.bit_xlh=1 and M.dh=?" +
+                                            (signedLines ? QStringLiteral(" and M.h_sl<>0") : QString()),
+                                        {dh})
+                                .toInt();
     const QString nothingEntered =
         tested == 0 && serialLines > 0 ? QStringLiteral("S/N重复:请录入S/N后再进行此操作!") : QString();
     return (problems.hasDuplicates() ? problems.duplicatesText() : nothingEntered) + problems.quantitiesText();
@@ -124,8 +126,8 @@ QString check_serials_in_stock(const QString& dh, const QString& header, const Q
     return missing.isEmpty() ? QString() : "S/N库存数量不足或s/n不对:" + missing;
 }
 
-QString check_size_colour_qty(const QString& dh, const QString& header, const QString& lines,
-                              const QString& sizeColour) {
+QString check_size_colour_qty(const QString& dh, const QString& header, const QString& lines, const QString& sizeColour,
+                              bool signedLines) {
     check_names({header, lines, sizeColour});
     if (dh.isEmpty()) return {};
     const QString cells = "select sum(sl) as zhi from " + sizeColour + " where dh=? and mxid=?";
@@ -137,8 +139,9 @@ QString check_size_colour_qty(const QString& dh, const QString& header, const QS
              if (line.field("dh").asString().isEmpty() || code.isEmpty()) return;
              const double entered = quantity(query_value(cells, {dh, line.field("mxid").value()}));
              const double lineQuantity = line.field("h_sl").asDouble();
+             const bool unlike = !same_quantity(entered, lineQuantity);
              for (bool listed :
-                  {!same_quantity(entered, lineQuantity), same_quantity(entered, 0), same_quantity(lineQuantity, 0)})
+                  {unlike, !signedLines && same_quantity(entered, 0), !signedLines && same_quantity(lineQuantity, 0)})
                  if (listed) problems += entry(dh, code);
          });
     return problems.isEmpty() ? QString() : problems + "数量不一致或为0";

@@ -19,16 +19,20 @@ namespace tl::shell {
 QString check_recent_serials(const QString& wid, const QString& header, const QString& lines,
                              const QString& serials);
 // The same for every S/N line of one document; a document with S/N goods but not one
-// serial number entered says so.
-QString check_doc_serials(const QString& dh, const QString& header, const QString& lines, const QString& serials);
+// serial number entered says so. With `signedLines` (a count, whose line quantity is a
+// difference) a line without a difference needs no serial number.
+QString check_doc_serials(const QString& dh, const QString& header, const QString& lines, const QString& serials,
+                          bool signedLines = false);
 // Serial numbers of an issuing document that are not in stock for the line's goods,
 // warehouse and attribute, one entry per missing serial number. `stock` lists the serial
 // numbers in stock (`xlh`, `hid`, `ckid`, `hkid`, `kc_sl`).
 QString check_serials_in_stock(const QString& dh, const QString& header, const QString& lines,
                                const QString& serials, const QString& stock = QStringLiteral("vjxc_xlh_kucun_zhu"));
 // Size-colour lines whose cells do not add up to the line's quantity, or add up to 0,
-// or whose quantity is 0 (one entry for each). The header table is not read.
-QString check_size_colour_qty(const QString& dh, const QString& header, const QString& lines,
-                              const QString& sizeColour);
+// or whose quantity is 0 (one entry for each). With `signedLines` (a count) only cells
+// that do not add up to the line's difference are listed: a line without one needs none.
+// The header table is not read.
+QString check_size_colour_qty(const QString& dh, const QString& header, const QString& lines, const QString& sizeColour,
+                              bool signedLines = false);
 
 }  // namespace tl::shell

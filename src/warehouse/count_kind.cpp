@@ -107,6 +107,8 @@ DocumentKind make_count_kind() {
     k.footerSums = {"h_je"};
     k.recalc = recalc_count_line;
     k.lineDefaults.unitFlag.clear();  // every quantity is in the base unit
+    k.bookQuantity = "kc_sl";
+    k.countedQuantity = "pd_sl";
     k.serialTable = k.key + "_xlh";
     k.formulaTable.clear();
     k.batchNumberSuffix = "的批号/生产批号不能为空";

@@ -30,6 +30,20 @@ void ChainTest::SetUp() {
     if (IsSkipped()) return;
     conn->exec("insert into zl_qy_kehu (K_code, K_name, qyid, H_code) values ('K01', '茶馆', 1, 'VIP01')");
     customer = conn->scalar("select autoid from zl_qy_kehu").toLongLong();
+    conn->exec("insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid, bit_sell, bit_xlh, bit_cc) values "
+               "('X01', '秤', 1, 1, 1, 1, 0, 1, 0), ('Z01', '衫', 1, 1, 1, 1, 0, 0, 1)");
+    serialGoods = conn->scalar("select autoid from zl_hp where h_code = 'X01'").toLongLong();
+    cellGoods = conn->scalar("select autoid from zl_hp where h_code = 'Z01'").toLongLong();
+    // the exchange sale offers them as it offers the tea
+    conn->exec("insert into h_huan_set_mx (dh, hid, hkid, h_dj, h_sl, fen, bit_yx) select 'HS-TEST', autoid, ?, 5, 0, "
+               "0, 1 from zl_hp where autoid in (?, ?)",
+               {attribute, serialGoods, cellGoods});
+    conn->exec("insert into zl_color (code, name) values ('R', '红'), ('B', '蓝')");
+    conn->exec("insert into zl_chima (code, name) values ('M', 'M'), ('L', 'L')");
+    for (const char* name : {"红", "蓝"})
+        colours << conn->scalar("select autoid from zl_color where name = ?", {QString::fromUtf8(name)}).toLongLong();
+    for (const char* name : {"M", "L"})
+        sizes << conn->scalar("select autoid from zl_chima where name = ?", {QString::fromUtf8(name)}).toLongLong();
 }
 
 QString ChainTest::open(Connection& c, const QString& kind) {
@@ -42,7 +56,18 @@ qint64 ChainTest::put(Connection& c, const QString& kind, const QString& dh, con
     NamedValues args = save_args(dh, line);
     if (is_order(kind)) args = order_args(args, partner, QStringLiteral("订单"));
     else if (is_sales(kind)) args = sales_args(args, partner, QStringLiteral("销售"));
-    else if (kind == kTransfer) {
+    else if (kind == kCount) {
+        const qint64 ckid = line.ckid ? line.ckid : store;
+        args = kindLine(kindOf(kind), dh,
+                        {{"ckid", ckid},
+                         {"hid", line.hid},
+                         {"hkid", attribute},
+                         {"h_sl", line.quantity},
+                         {"h_dj", line.quantity != 0 ? line.amount / line.quantity : 0},
+                         {"h_je", line.amount},
+                         {"orderid", line.orderid}});
+        args.set("pd_sl", tl::db::valueDouble(args.value("kc_sl")) + line.quantity);
+    } else if (kind == kTransfer) {
         // into the other warehouse
         const qint64 in = (line.ckid ? line.ckid : store) == store ? otherStore : store;
         args.set("hjid", args.value("jy_hjid"))
@@ -58,9 +83,28 @@ QString ChainTest::saved(Connection& c, const QString& kind, const QVector<Line>
     return dh;
 }
 
+qint64 ChainTest::lineKey(const QString& kind, const QString& dh, qint64 orderid) {
+    return conn->scalar("select autoid from " + kind + "_mx where dh = ? and orderid = ?", {dh, orderid}).toLongLong();
+}
+
+void ChainTest::enterSerials(Connection& c, const QString& kind, const QString& dh, qint64 mxid, double quantity,
+                             const QStringList& serials) {
+    call(c, kind + "_xlh_save", {dh, QString::number(mxid), "", QString::number(quantity)});
+    const tl::db::ResultSet rows =
+        c.select("select autoid from " + kind + "_xlh where dh = ? and mxid = ? order by autoid", {dh, mxid});
+    for (int i = 0; i < serials.size() && i < rows.rows.size(); ++i)
+        c.exec("update " + kind + "_xlh set xlh = ? where autoid = ?", {serials[i], rows.rows[i][0]});
+}
+
+void ChainTest::enterCell(Connection& c, const QString& kind, const QString& dh, qint64 mxid, qint64 colour,
+                          qint64 size, double quantity) {
+    call(c, kind + "_cc_save", {dh, QString::number(mxid), QString::number(colour), QString::number(size),
+                                tl::db::valueText(quantity)});
+}
+
 void ChainTest::approveAs(Connection& c, const QString& kind, const QString& dh) {
     if (is_order(kind)) call(c, kind + "_zhu_en", {dh, 0, "2024-03-20 00:00:00"});
-    else if (kind == kTransfer) call(c, kind + "_zhu_en", {dh, 0, "2024-03-10 10:00:00"});
+    else if (kind == kTransfer || kind == kCount) call(c, kind + "_zhu_en", {dh, 0, "2024-03-10 10:00:00"});
     else call(c, kind + "_zhu_en", {dh, 0, "2024-03-10 10:00:00", 0});
 }
 
@@ -87,11 +131,16 @@ qint64 ChainTest::firstLine(const QString& kind, const QString& dh) {
 QString ChainTest::everything() {
     QStringList sqls{"select autoid, kc_sl from zl_hp order by autoid",
                      "select picino, hid, ckid, h_sl, h_sl_c, h_dj from jxc_kucun order by picino",
-                     "select picino, sl, h_dj, doc_kind, dh, orderid from jxc_kucun_xh order by autoid"};
+                     "select picino, sl, h_dj, doc_kind, dh, orderid from jxc_kucun_xh order by autoid",
+                     "select xlh, hid, ckid, hkid, sl, doc_kind, dh from jxc_kucun_xlh order by autoid",
+                     "select hid, ckid, hkid, colorid, chimaid, sl, doc_kind, dh from jxc_kucun_cc order by autoid"};
     for (const QString& kind :
-         {kPurchaseOrder, kReceipt, kPurchaseReturn, kSalesOrder, kDelivery, kSalesReturn, kTransfer}) {
+         {kPurchaseOrder, kReceipt, kPurchaseReturn, kSalesOrder, kDelivery, kSalesReturn, kTransfer, kCount}) {
         sqls << "select dh, bit_en, ys_je from " + kind + "_zhu order by dh";
-        sqls << "select dh, orderid, orderid1, hid, h_sl, old_sl, old_dh from " + kind + "_mx order by dh, orderid";
+        sqls << "select dh, orderid, " + QString(kind == kCount ? "kc_sl, pd_sl" : "orderid1, old_sl, old_dh") +
+                    ", hid, h_sl from " + kind + "_mx order by dh, orderid";
+        if (kindOf(kind).keepsSerials) sqls << "select dh, mxid, xlh, sl from " + kind + "_xlh order by autoid";
+        sqls << "select dh, mxid, colorid, chimaid, sl from " + kind + "_cc order by dh, mxid, colorid, chimaid";
     }
     QStringList rows;
     for (const QString& sql : sqls) {
@@ -141,6 +190,23 @@ QStringList ChainTest::brokenRules() {
                               "from " +
                               pair.source + "_zhu S where S.dh = T.old_dh and S.bit_en = 1)"});
     }
+    // what each item kept by S/N or by size and colour holds at each place, less its S/N
+    // numbers or cells there
+    const auto unlike = [](const QString& details, const char* flag) {
+        return "select H.h_code from (select hid, ckid, hkid, sum(sl) sl from (select hid, ckid, hkid, kc_sl sl from "
+               "vjxc_kucun_sl union all select hid, ckid, hkid, -sl from " +
+               details + ") D group by hid, ckid, hkid) G join zl_hp H on H.autoid = G.hid where H." + flag +
+               " = 1 and H.bit_sell = 0 and abs(G.sl) > 0.00001";
+    };
+    rules.append({"S/N in stock other than the stock", unlike("jxc_kucun_xlh", "bit_xlh")});
+    rules.append({"cells other than the stock", unlike("jxc_kucun_cc", "bit_cc")});
+    rules.append({QStringLiteral("S/N below nothing at a place"),
+                  QStringLiteral("select xlh from jxc_kucun_xlh group by xlh, hid, ckid, hkid having sum(sl) < 0")});
+    rules.append({QStringLiteral("S/N in stock twice"),
+                  QStringLiteral("select xlh from jxc_kucun_xlh group by xlh, hid having sum(sl) > 1")});
+    rules.append(
+        {QStringLiteral("cell below nothing"),
+         QStringLiteral("select hid from jxc_kucun_cc group by hid, ckid, hkid, colorid, chimaid having sum(sl) < 0")});
     QStringList broken;
     for (const auto& [rule, sql] : rules)
         for (const QVariantList& row : conn->select(sql).rows) broken << rule + ": " + tl::db::valueText(row[0]);

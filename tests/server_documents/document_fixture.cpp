@@ -2,6 +2,7 @@
 
 #include "platform/db/value_text.h"
 #include "server/account_sets.h"
+#include "server/documents/register_document_kind.h"
 
 using tl::db::call;
 
@@ -136,6 +137,17 @@ NamedValues DocumentTest::kindLine(const DocumentKind& kind, const QString& dh, 
 qint64 DocumentTest::save(const QString& dh, const Line& line, const QString& kind) {
     const tl::db::ProcResult r = save_args(dh, line).call(*conn, kind + "_save");
     return r.results.value(0).rows.value(0).value(0).toLongLong();
+}
+
+const DocumentKind& DocumentTest::kindOf(const QString& key) {
+    for (const DocumentKind* kind : tl::server::documents::registered_document_kinds())
+        if (kind->key == key) return *kind;
+    throw tl::db::DbError("no kind " + key);
+}
+
+tl::db::NamedArgs DocumentTest::approvalOf(const DocumentKind& kind, const QString& dh) {
+    if (kind.approvalTakesFlag) return {{"dh", dh}, {"uid", 0}, {"time", kDocumentDate}, {"flag", 0}};
+    return {{"dh", dh}, {"uid", 0}, {"time", kDocumentDate}};
 }
 
 void DocumentTest::approve(const QString& dh, const QString& kind) {

@@ -2,6 +2,7 @@
 // An account set's schema on the test's engine with the masters a goods document needs
 // (two warehouses, a supplier, an employee, goods) and the purchase kinds' procedures: the
 // receipt receives, the return (an issuing kind) proves the issue side of the ledger.
+#include "platform/db/named_call.h"
 #include "platform/db/procedures.h"
 #include "platform/db/value_text.h"
 #include "server/documents/document_kind.h"
@@ -51,6 +52,12 @@ protected:
     QString numberOf(const tl::server::documents::DocumentKind& kind, const QString& rq = "2024-03-10 09:30:00");
     NamedValues kindLine(const tl::server::documents::DocumentKind& kind, const QString& dh,
                          const QVariantHash& given = {});
+
+    // The registered kind of that key.
+    static const tl::server::documents::DocumentKind& kindOf(const QString& key);
+    // Any kind's approval of `dh` by its descriptor: the document date, the flag 0 where
+    // the kind takes one.
+    static tl::db::NamedArgs approvalOf(const tl::server::documents::DocumentKind& kind, const QString& dh);
 
     // The receipt's and the return's approval (the time, then the flag 0).
     void approve(const QString& dh, const QString& kind = "jxc_cg_rk");

@@ -17,11 +17,6 @@ namespace {
 const QString kClosed = QStringLiteral("本数据已经结帐，如要操作请进行反结帐。");
 const QString kDate = QStringLiteral("2024-03-10 09:30:00");
 
-NamedArgs approval(const DocumentKind& kind, const QString& dh) {
-    if (kind.approvalTakesFlag) return NamedArgs{{"dh", dh}, {"uid", 0}, {"time", kDate}, {"flag", 0}};
-    return NamedArgs{{"dh", dh}, {"uid", 0}, {"time", kDate}};
-}
-
 }  // namespace
 
 TEST_P(PeriodCloseKinds, ClosesTheLedgerKindsAndLeavesOrdersAndQuotationsOpen) {
@@ -78,7 +73,7 @@ TEST_P(ClosedDocuments, EveryClosableKindRefusesEveryChangeInAClosedPeriod) {
     for (const DocumentKind* kind : tl::server::documents::registered_document_kinds()) {
         if (!kind->closable) continue;
         const QString approved = document(*kind);
-        call(*conn, kind->procedure("_zhu_en"), approval(*kind, approved));
+        call(*conn, kind->procedure("_zhu_en"), approvalOf(*kind, approved));
         frozen.append({kind, document(*kind), approved});
     }
     ASSERT_FALSE(frozen.isEmpty());
@@ -106,7 +101,7 @@ TEST_P(ClosedDocuments, EveryClosableKindRefusesEveryChangeInAClosedPeriod) {
              [&] {
                  call(*conn, kind.procedure("_mx_del"), NamedArgs{{"dh", f.open}, {"orderid", orderid}});
              }},
-            {"approve", [&] { call(*conn, kind.procedure("_zhu_en"), approval(kind, f.open)); }},
+            {"approve", [&] { call(*conn, kind.procedure("_zhu_en"), approvalOf(kind, f.open)); }},
             {"reverse",
              [&] {
                  call(*conn, kind.procedure("_zhu_en_f"), NamedArgs{{"dh", f.approved}, {"uid", 0}, {"time", kDate}});

@@ -36,13 +36,10 @@ protected:
 // twice and none in stock already; validating again books them anew, not twice; a failed
 // validation leaves what was booked.
 TEST_P(OpeningSerials, ValidatedSerialsAreBookedIntoStockOnce) {
-    posted({{tea, 1, 10}});
-    const qint64 received = value("select autoid from jxc_cg_rk_mx");
+    const QString received = number();
+    save(received, {tea, 1, 10});
     conn->exec("insert into jxc_cg_rk_xlh (dh, mxid, xlh, sl) select dh, autoid, 'P1', 1 from jxc_cg_rk_mx");
-    conn->exec(
-        "insert into jxc_kucun_xlh (xlh, hid, ckid, hkid, sl, doc_kind, dh, mxid) "
-        "select 'P1', hid, ckid, hkid, 1, 'jxc_cg_rk', dh, autoid from jxc_cg_rk_mx where autoid = ?",
-        {received});
+    approve(received);
     const struct {
         QStringList serials;
         int jiaoyan;

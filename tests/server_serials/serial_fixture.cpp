@@ -11,10 +11,6 @@ void SerialTest::SetUp() {
     conn->exec("update zl_hp set bit_xlh = 1 where autoid = ?", {tea});
 }
 
-qint64 SerialTest::lineKey(const QString& kind, const QString& dh, qint64 orderid) {
-    return conn->scalar("select autoid from " + kind + "_mx where dh = ? and orderid = ?", {dh, orderid}).toLongLong();
-}
-
 void SerialTest::prepare(Connection& c, const QString& kind, const QString& dh, qint64 mxid, double quantity) {
     call(c, kind + "_xlh_save", {dh, QString::number(mxid), "", QString::number(quantity)});
 }
@@ -24,11 +20,7 @@ QString SerialTest::withSerials(Connection& c, const QString& kind, const QStrin
     const qint64 orderid = put(c, kind, dh, {tea, double(serials.size()), 10.0 * serials.size()});
     const qint64 mxid =
         c.scalar("select autoid from " + kind + "_mx where dh = ? and orderid = ?", {dh, orderid}).toLongLong();
-    prepare(c, kind, dh, mxid, serials.size());
-    const tl::db::ResultSet rows =
-        c.select("select autoid from " + kind + "_xlh where dh = ? and mxid = ? order by autoid", {dh, mxid});
-    for (int i = 0; i < serials.size(); ++i)
-        c.exec("update " + kind + "_xlh set xlh = ? where autoid = ?", {serials[i], rows.rows[i][0]});
+    enterSerials(c, kind, dh, mxid, serials.size(), serials);
     return dh;
 }
 

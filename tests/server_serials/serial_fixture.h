@@ -9,8 +9,6 @@ class SerialTest : public ChainTest {
 protected:
     void SetUp() override;
 
-    // The line's key (autoid) of the document's line stored under `orderid`.
-    qint64 lineKey(const QString& kind, const QString& dh, qint64 orderid);
     // <kind>_xlh_save for the line, as the dialog calls it on a click.
     void prepare(tl::db::Connection& c, const QString& kind, const QString& dh, qint64 mxid, double quantity);
     // A saved document of one tea line of as many units as `serials`, its rows filled with them.

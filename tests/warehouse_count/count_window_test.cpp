@@ -136,6 +136,46 @@ TEST_P(CountWindow, RefusesACountWhoseStockMovedAfterItWasTaken) {
     EXPECT_EQ(stock("A1"), 12);
 }
 
+// A whole warehouse imported with goods kept by S/N and by size and colour among it,
+// changed on two lines, approves as it stands: a line without a difference needs no S/N
+// numbers and no cells. Goods typed by code take their stock as their book quantity, as
+// the import gives it, and are counted against it.
+TEST_P(CountWindow, AnImportedCountChangedOnTwoLinesApprovesAsItStands) {
+    exec(
+        "insert into zl_hp (h_code, h_name, h_xh, h_kindid, h_Pid, h_Jid, h_kmid) values ('C1', 'T恤', 'L', 1, 1, 1, "
+        "1)");
+    receiveOpening("A2", "一号仓库", 3);
+    receiveOpening("B1", "一号仓库", 2);
+    receiveOpening("C1", "一号仓库", 5);
+    exec("update zl_hp set bit_xlh=1 where h_code='B1'");
+    exec("update zl_hp set bit_cc=1 where h_code='C1'");
+    chooseHeader("一号仓库");
+    run("N9");
+    ASSERT_EQ(lineCount(), 4);
+    for (const auto& [row, counted] : {std::pair{0, "7"}, {1, "4"}}) {
+        w->grid()->dataset()->moveTo(row);
+        typeAndEnter("pd_sl", counted);
+    }
+    ASSERT_EQ(save(), "保存成功");
+    EXPECT_EQ(approve(), QStringList{"真的要审核吗？请确认数据是否正确"});
+    ASSERT_EQ(w->statusText(), "审核成功");
+    EXPECT_EQ(stock("A1"), 7);
+    EXPECT_EQ(stock("B1"), 2);
+
+    run("Action_add");
+    chooseHeader("一号仓库");
+    run("Action_rowadd");
+    typeAndEnter("h_code", "A2");
+    EXPECT_EQ(number(0, "kc_sl"), 4);
+    EXPECT_EQ(number(0, "pd_sl"), 4);
+    typeAndEnter("pd_sl", "1");
+    EXPECT_EQ(number(0, "h_sl"), -3);
+    ASSERT_EQ(save(), "保存成功");
+    approve();
+    ASSERT_EQ(w->statusText(), "审核成功");
+    EXPECT_EQ(stock("A2"), 5) << "1 here, 4 in the other warehouse";
+}
+
 // The list finds the count by its supplier, the supplier's contact (the count keeps none of
 // its own), its goods and its warehouse, and shows its amount.
 TEST_P(CountWindow, ItsListFindsItByItsFilters) {

@@ -14,6 +14,7 @@ AssemblyKind assembly_kind(const char* key, const char* prefix, const char* capt
                            StockDirection out, const QVector<SaveField>& ownIncoming) {
     AssemblyKind k{production::production_kind(key, prefix, caption), {}};
     k.incoming.keepsSerials = false;
+    k.incoming.keepsCells = false;
     k.incoming.lineSet = QStringLiteral("zeng");
     k.incoming.stock = in;
     k.incoming.saveFields = production::production_line_fields() << ownIncoming;

@@ -7,6 +7,7 @@
 #include "server/documents/source_lines.h"
 #include "server/documents/stock_posting.h"
 #include "server/documents/totals.h"
+#include "server/documents/tracked_quantities.h"
 
 namespace tl::server::documents {
 
@@ -77,6 +78,8 @@ void approve(tl::db::ProcContext& p, const DocumentKind& kind, const QString& dh
     move_source_quantities(p.conn, kind, dh, 1);
     refuse_beyond_source(p, kind, dh);
     refuse_stale_book(p.conn, kind, dh);
+    refuse_serials_unlike_quantities(p.conn, kind, dh);
+    refuse_cells_unlike_quantities(p.conn, kind, dh);
     post_stock(p.conn, kind, dh);
 }
 
@@ -87,8 +90,7 @@ void reverse_approval(tl::db::ProcContext& p, const DocumentKind& kind) {
     const Approval a = read_approval(p);
     refuse_closed(p, kind, read_header(p, kind, a.dh));
     if (kind.voucherGuard && has_rows(p.conn, QStringLiteral("cpz_zhu"), a.dh)) p.fail(kVoucherMade);
-    if (!kind.settlementLines.isEmpty() && has_rows(p.conn, kind.settlementLines, a.dh))
-        p.fail(kind.settlementRefusal);
+    if (!kind.settlementLines.isEmpty() && has_rows(p.conn, kind.settlementLines, a.dh)) p.fail(kind.settlementRefusal);
     QVariantList params;
     if (!kind.approvalDateColumn.isEmpty()) params << a.time;
     change_open_header(p, kind, "update " + kind.header() + " set " + reverse_sets(kind), params, a.dh, kNotApproved,

@@ -1,6 +1,7 @@
 #include "server/documents/book_quantity.h"
 
 #include "platform/db/value_text.h"
+#include "server/documents/named_lines.h"
 #include "server/table_names.h"
 
 #include <QHash>
@@ -8,11 +9,6 @@
 namespace tl::server::documents {
 
 namespace {
-
-// More lines than this are summed up as a count: the refusal must stay readable.
-constexpr int kLinesNamed = 10;
-
-QString quantity_text(const QVariant& v) { return QString::number(tl::db::valueDouble(v)); }
 
 // Each line's number as the window shows it, by its autoid: in one read, however many
 // lines a refusal names.
@@ -41,16 +37,14 @@ void refuse_stale_book(tl::db::Connection& c, const DocumentKind& kind, const QS
         {dh});
     if (stale.rows.isEmpty()) return;
     const QHash<qint64, int> numbers = line_numbers(c, lines, dh);
-    QString named;
-    for (int i = 0; i < stale.rows.size() && i < kLinesNamed; ++i) {
-        const QVariantList& line = stale.rows[i];
-        named += QStringLiteral("第%1行“%2%3”账面数量%4，现有库存%5；")
-                     .arg(numbers.value(tl::db::valueInt(line[0])))
-                     .arg(tl::db::valueText(line[1]).trimmed(), tl::db::valueText(line[2]).trimmed(),
-                          quantity_text(line[3]), quantity_text(line[4]));
-    }
-    if (stale.rows.size() > kLinesNamed) named += QStringLiteral("等%1行；").arg(stale.rows.size());
-    throw tl::db::DbError(QStringLiteral("盘点后库存已变动，请重新引入当前库存后再审核：") + named);
+    refuse_naming_lines(QStringLiteral("盘点后库存已变动，请重新引入当前库存后再审核："), int(stale.rows.size()),
+                        [&](int i) {
+                            const QVariantList& line = stale.rows[i];
+                            return QStringLiteral("第%1行“%2%3”账面数量%4，现有库存%5；")
+                                .arg(numbers.value(tl::db::valueInt(line[0])))
+                                .arg(tl::db::valueText(line[1]).trimmed(), tl::db::valueText(line[2]).trimmed(),
+                                     quantity_text(line[3]), quantity_text(line[4]));
+                        });
 }
 
 }  // namespace tl::server::documents

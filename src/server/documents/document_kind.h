@@ -87,6 +87,8 @@ struct DocumentKind {
     bool voucherGuard = true;
     // The kind keeps S/N rows of its lines (<key>_xlh), prepared by <key>_xlh_save.
     bool keepsSerials = true;
+    // The kind keeps a size-colour matrix of its lines (<key>_cc), stored by <key>_cc_save.
+    bool keepsCells = true;
     // The header keys the number procedure takes before :rq: the partner for most kinds,
     // none for a kind without one.
     QVector<SaveField> numberKeys;
@@ -116,6 +118,13 @@ struct DocumentKind {
     // The lines whose amounts the header's totals add up; empty: the kind's own. The second
     // set of a two-set kind names the first, so that both sets' saves keep one total.
     QString totalsLines;
+
+    // Approval takes goods out of a warehouse: the lines' stock, S/N numbers and cells must
+    // be there.
+    bool issues() const { return stock == StockDirection::Issue || stock == StockDirection::Transfer; }
+    // Each line's S/N rows and cells carry their own direction (the count's found and
+    // missing S/N numbers, its cells gained and lost) rather than the kind's.
+    bool signedLines() const { return stock == StockDirection::Difference; }
 
     QString header() const { return key + QStringLiteral("_zhu"); }
     QString lines() const { return lineProcedure("_mx"); }

@@ -5,6 +5,7 @@
 #include "server/documents/source_lines.h"
 #include "server/references.h"
 #include "server/serials/serial_procedures.h"
+#include "server/sizecolour/cell_procedures.h"
 #include "server/shell/period_close.h"
 
 namespace tl::server::documents {
@@ -71,7 +72,9 @@ void register_document_kind(tl::db::ProcRegistry& r, DocumentKind descriptor) {
     r.add({kind->procedure("_zhu_en"), approval, bound(approve_document, kind)});
     r.add({kind->procedure("_zhu_en_f"), reverse, bound(reverse_approval, kind)});
     r.add({kind->procedure("_zhu_del"), {{"dh"}}, bound(delete_document, kind)});
-    if (kind->keepsSerials) serials::register_line_serials(r, kind->key);
+    if (kind->keepsSerials) serials::register_line_serials(r, kind->key, kind->signedLines());
+    if (kind->keepsCells)
+        sizecolour::register_cell_procedures(r, {kind->key, kind->lines(), kind->header(), kind->issues()});
     if (!kind->settlementHeader.isEmpty())
         r.add({kind->procedure("_zhu_xk"), cash_settlement_parameters(*kind), bound(settle_in_cash, kind)});
     register_taker(*kind);

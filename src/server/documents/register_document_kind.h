@@ -6,7 +6,8 @@
 namespace tl::server::documents {
 
 // <key>_zhu_dh, <key>_save, <key>_mx_del, <key>_zhu_en, <key>_zhu_en_f and <key>_zhu_del,
-// and <key>_zhu_xk for a kind settled in cash, all served by the one implementation
+// <key>_zhu_xk for a kind settled in cash, and the S/N and size-colour procedures of a
+// kind that keeps them (<key>_xlh_save, <key>_cc_lr, ...), all served by the one implementation
 // configured by `kind`; a closable kind's header joins the period close, and the outlet
 // and operators its header and settlement header name are references (references.h).
 void register_document_kind(tl::db::ProcRegistry& r, DocumentKind kind);

@@ -22,9 +22,8 @@ QString partner_side(const DocumentKind& kind) {
     return {};
 }
 
-stock::DocumentDetails details(const DocumentKind& kind, const QString& dh, const StockSide& side,
-                               LinePortion portion = LinePortion::Whole) {
-    return {kind.key, kind.lines(), kind.serials(), kind.cells(), dh, side, portion};
+stock::DocumentDetails details(const DocumentKind& kind, const QString& dh, const StockSide& side) {
+    return {kind.key, kind.lines(), kind.serials(), kind.cells(), dh, side, LinePortion::Whole, kind.signedLines()};
 }
 
 void receive(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
@@ -38,6 +37,7 @@ void issue(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
     stock::issue(c, document_lines(kind, dh));
     stock::post_serials_and_cells(c, details(kind, dh, kind.side), -1);
     stock::refuse_serials_not_in_stock(c, kind.key, dh);
+    stock::refuse_cells_below_stock(c, kind.key, dh);
 }
 
 // The goods leave one side and enter the other, S/N numbers and cells with them.
@@ -47,17 +47,20 @@ void transfer(tl::db::Connection& c, const DocumentKind& kind, const QString& dh
     stock::post_serials_and_cells(c, details(kind, dh, kind.inSide), 1);
     stock::refuse_serials_not_in_stock(c, kind.key, dh);
     stock::refuse_serials_in_stock_twice(c, kind.key, dh);
+    stock::refuse_cells_below_stock(c, kind.key, dh);
 }
 
 // The losses are issued before the gains are received, so that no loss draws on a gain of
-// the same count, which its reverse approval could then not take back.
+// the same count, which its reverse approval could then not take back. The S/N rows and
+// cells carry their own signs (an S/N found or missing, a cell gained or lost, both
+// within one line), so each moves by it once.
 void book_difference(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
     stock::issue(c, document_lines(kind, dh, LinePortion::Losses));
     stock::receive(c, document_lines(kind, dh, LinePortion::Gains));
-    stock::post_serials_and_cells(c, details(kind, dh, kind.side, LinePortion::Losses), -1);
-    stock::post_serials_and_cells(c, details(kind, dh, kind.side, LinePortion::Gains), 1);
+    stock::post_serials_and_cells(c, details(kind, dh, kind.side), 1);
     stock::refuse_serials_not_in_stock(c, kind.key, dh);
     stock::refuse_serials_in_stock_twice(c, kind.key, dh);
+    stock::refuse_cells_below_stock(c, kind.key, dh);
 }
 
 // A negative quantity would move stock the other way with no batch or issue behind it;
@@ -97,6 +100,7 @@ void unpost_stock(tl::db::Connection& c, const DocumentKind& kind, const QString
     if (kind.stock == StockDirection::None) return;
     if (kind.stock != StockDirection::Issue) stock::undo_receive(c, document_lines(kind, dh), kBatchConsumed);
     if (kind.stock != StockDirection::Receive) stock::undo_issue(c, kind.key, dh);
+    stock::refuse_undo_of_what_left(c, kind.key, dh, kBatchConsumed);
     stock::undo_serials_and_cells(c, kind.key, dh);
 }
 

@@ -17,11 +17,12 @@ stock::DocumentLines document_lines(const DocumentKind& kind, const QString& dh,
 // of their goods. Transfers: issued from the kind's side, each consumed part received at
 // its cost into the kind's in side. Counts: the lines' negative differences issued, the
 // positive ones received at the line's cost. Each posts the S/N rows and size-colour cells
-// where the stock moved and refuses S/N numbers that are not in stock where it left; all
-// but the count refuse a line with a negative quantity, naming it.
+// where the stock moved and refuses S/N numbers and cells that are not in stock where they
+// left; all but the count refuse a line with a negative quantity, naming it.
 void post_stock(tl::db::Connection& c, const DocumentKind& kind, const QString& dh);
 
-// Takes back what post_stock booked; refuses when a batch it made was consumed.
+// Takes back what post_stock booked; refuses when a batch it made was consumed, or an S/N
+// number or cell it brought has left since.
 void unpost_stock(tl::db::Connection& c, const DocumentKind& kind, const QString& dh);
 
 }  // namespace tl::server::documents

@@ -32,6 +32,8 @@ DocumentKind unposted_sales_kind(const char* key, const char* prefix, const char
 // The order's 42 parameters without the line key: every save replaces the lines.
 DocumentKind sales_quotation() {
     DocumentKind k = unposted_sales_kind("jxc_xs_bj", "XB", "销售报价");
+    // a quotation names goods and prices; it has no matrix
+    k.keepsCells = false;
     k.saveFields.removeIf([](const SaveField& f) { return f.name == QLatin1String("orderid"); });
     return k;
 }

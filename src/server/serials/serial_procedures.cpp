@@ -17,9 +17,14 @@ struct SerialTables {
     QString lines;
     QString serials;
     QString header;
+    // A row carries the direction of its line: 1 for an S/N found, -1 for one missing
+    // (the count, whose line quantity is a signed difference).
+    bool signedRows = false;
 };
 
-SerialTables document_tables(const QString& key) { return {key, key + "_mx", key + "_xlh", key + "_zhu"}; }
+SerialTables document_tables(const QString& key, bool signedRows) {
+    return {key, key + "_mx", key + "_xlh", key + "_zhu", signedRows};
+}
 
 const SerialTables kOpening{
     QStringLiteral("jxc_kucun_csh"), QStringLiteral("jxc_kucun_csh"), QStringLiteral("jxc_kucun_csh_xlh"), {}};
@@ -43,7 +48,8 @@ bool approved(tl::db::ProcContext& p, const SerialTables& t, const QString& dh) 
 
 // Gives the line as many rows as its quantity (rows already there stay, filled or not);
 // an approved document's rows are left as they are. The quantity the dialog shows must
-// still be the stored one, so that no rows are made for a quantity since changed.
+// still be the stored one, so that no rows are made for a quantity since changed. Signed
+// rows all take the direction the line has now, made before or not.
 void prepare_rows(tl::db::ProcContext& p, const SerialTables& t) {
     const QString dh = p.text(0);
     const qint64 mxid = p.integer(1);
@@ -52,12 +58,16 @@ void prepare_rows(tl::db::ProcContext& p, const SerialTables& t) {
         p.fail(QStringLiteral("这一行货品的数量已改为%1，请刷新后再录入S/N。").arg(tl::db::valueText(quantity)));
     if (approved(p, t, dh)) return;
     const QString serials = checked_identifier(t.serials);
+    const int direction = t.signedRows && quantity < 0 ? -1 : 1;
+    if (t.signedRows)
+        p.conn.exec("update " + serials + " set sl = ? where dh = ? and mxid = ? and sl <> ?",
+                    {direction, dh, mxid, direction});
     const int present =
         tl::db::valueInt(p.conn.scalar("select count(*) from " + serials + " where dh = ? and mxid = ?", {dh, mxid}));
     const int wanted = static_cast<int>(std::ceil(std::abs(quantity) - 0.00005));
     for (int i = present; i < wanted; ++i)
-        p.conn.exec("insert into " + serials + " (dh, mxid, xlh, sl) values (?, ?, coalesce(?, ''), 1)",
-                    {dh, mxid, p.text(2)});
+        p.conn.exec("insert into " + serials + " (dh, mxid, xlh, sl) values (?, ?, coalesce(?, ''), ?)",
+                    {dh, mxid, p.text(2), direction});
 }
 
 // The opening row's S/N numbers are checked: as many filled as its quantity, none twice,
@@ -97,8 +107,8 @@ void add_prepare_rows(tl::db::ProcRegistry& r, const SerialTables& t) {
 
 }  // namespace
 
-void register_line_serials(tl::db::ProcRegistry& r, const QString& kindKey) {
-    add_prepare_rows(r, document_tables(kindKey));
+void register_line_serials(tl::db::ProcRegistry& r, const QString& kindKey, bool signedRows) {
+    add_prepare_rows(r, document_tables(kindKey, signedRows));
 }
 
 void register_opening_serials(tl::db::ProcRegistry& r) {

@@ -1,9 +1,10 @@
 #pragma once
-// The documents whose lines keep a size-colour matrix: each one's lines table, its cell
-// table <key>_cc and its header (where the approved flag is), and whether it takes goods
-// out of a warehouse, so that its matrix is checked against the stock.
+// The lines that keep a size-colour matrix: each one's lines table, its cell table <key>_cc
+// and its header (where the approved flag is), and whether it takes goods out of a
+// warehouse, so that its matrix is checked against the stock. Every goods-document kind
+// that keeps cells (DocumentKind::keepsCells) is one, registered with its kind; the opening
+// stock is the one that is no document kind.
 #include <QString>
-#include <QVector>
 
 namespace tl::server::sizecolour {
 
@@ -16,6 +17,7 @@ struct CellKind {
     QString cells() const { return key + QStringLiteral("_cc"); }
 };
 
-const QVector<CellKind>& cell_kinds();
+// The opening stock: each row is its own line, numbered, never approved.
+const CellKind& opening_stock_cells();
 
 }  // namespace tl::server::sizecolour

@@ -6,6 +6,8 @@
 #include "server/stock/serial_stock.h"
 #include "server/table_names.h"
 
+#include <cmath>
+
 namespace tl::server::sizecolour {
 
 namespace {
@@ -62,7 +64,9 @@ void save_cell(tl::db::ProcContext& p, const CellKind& kind) {
     const qint64 chimaid = whole_number(p, 3, "chimaid");
     bool isNumber = false;
     const double sl = p.text(4).toDouble(&isNumber);
-    if (!isNumber) p.fail(QStringLiteral("颜色尺码数量“%1”不是数字，请重新录入。").arg(p.text(4)));
+    // "nan" and "inf" read as numbers, which no cell can hold
+    if (!isNumber || !std::isfinite(sl))
+        p.fail(QStringLiteral("颜色尺码数量“%1”不是数字，请重新录入。").arg(p.text(4)));
     refuse_unless_open_line(p, kind, dh, mxid);
     const QString cells = checked_identifier(kind.cells());
     const QVariantList cell{dh, mxid, colorid, chimaid};

@@ -5,7 +5,8 @@
 namespace tl::server {
 
 void register_sizecolour(tl::db::ProcRegistry& r) {
-    for (const sizecolour::CellKind& kind : sizecolour::cell_kinds()) sizecolour::register_cell_procedures(r, kind);
+    // the document kinds' matrices come with their kinds; the opening stock's is this folder's own
+    sizecolour::register_cell_procedures(r, sizecolour::opening_stock_cells());
     sizecolour::register_stock_procedures(r);
 }
 

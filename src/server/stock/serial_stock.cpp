@@ -1,5 +1,6 @@
 #include "server/stock/serial_stock.h"
 
+#include "platform/db/value_text.h"
 #include "server/table_names.h"
 
 namespace tl::server::stock {
@@ -18,10 +19,13 @@ void post_serials(tl::db::Connection& c, const DocumentDetails& doc, int sign) {
     c.exec("update zl_hp set bit_xlh = bit_xlh where autoid in (select M.hid from " + serials + " X join " + lines +
                " M on M.autoid = X.mxid where X.dh = ? and X.xlh <> '')",
            {doc.dh});
+    // one S/N is one unit: a row's sl says no more than its direction, where it says any
+    const QString units =
+        doc.signedRows ? QStringLiteral("case when X.sl < 0 then -1 else 1 end * ?") : QStringLiteral("?");
     c.exec(
         "insert into jxc_kucun_xlh (xlh, hid, ckid, hkid, sl, doc_kind, dh, mxid) "
         "select X.xlh, M.hid, " +
-            side_columns(doc) + ", X.sl * ?, ?, X.dh, X.mxid from " + serials + " X join " + lines +
+            side_columns(doc) + ", " + units + ", ?, X.dh, X.mxid from " + serials + " X join " + lines +
             " M on M.autoid = X.mxid where X.dh = ? and X.xlh <> ''" + portion_condition(doc.portion),
         {sign, doc.kind, doc.dh});
 }
@@ -64,6 +68,45 @@ void refuse_serials_in_stock_twice(tl::db::Connection& c, const QString& kind, c
     for (const QVariantList& row : twice.rows)
         entries += "【" + dh + "->" + row[0].toString() + ":" + row[1].toString() + "】";
     throw tl::db::DbError(QStringLiteral("S/N已在库存中，不能重复入库:") + entries);
+}
+
+void refuse_cells_below_stock(tl::db::Connection& c, const QString& kind, const QString& dh) {
+    const tl::db::ResultSet short_ = c.select(
+        QStringLiteral(
+            "select Q.h_code, Q.h_name, C.name, Z.name, Q.left_over + Q.taken, Q.taken from (select H.h_code, "
+            "H.h_name, T.colorid, T.chimaid, T.taken, (select sum(S.sl) from jxc_kucun_cc S where S.hid = T.hid and "
+            "S.ckid = T.ckid and S.hkid = T.hkid and S.colorid = T.colorid and S.chimaid = T.chimaid) left_over "
+            "from (select hid, ckid, hkid, colorid, chimaid, -sum(sl) taken from jxc_kucun_cc where doc_kind = ? and "
+            "dh = ? group by hid, ckid, hkid, colorid, chimaid having sum(sl) < 0) T join zl_hp H on H.autoid = "
+            "T.hid where H.bit_sell = 0) Q join zl_color C on C.autoid = Q.colorid join zl_chima Z on Z.autoid = "
+            "Q.chimaid where round(Q.left_over, 4) < 0 order by Q.h_code, C.name, Z.name"),
+        {kind, dh});
+    if (short_.rows.isEmpty()) return;
+    QString entries;
+    for (const QVariantList& row : short_.rows)
+        entries += QStringLiteral("“%1%2”%3%4库存%5，出库%6；")
+                       .arg(tl::db::valueText(row[0]).trimmed(), tl::db::valueText(row[1]).trimmed(),
+                            tl::db::valueText(row[2]).trimmed(), tl::db::valueText(row[3]).trimmed(),
+                            QString::number(tl::db::valueDouble(row[4])), QString::number(tl::db::valueDouble(row[5])));
+    throw tl::db::DbError(QStringLiteral("颜色尺码库存不够，不能审核：") + entries);
+}
+
+void refuse_undo_of_what_left(tl::db::Connection& c, const QString& kind, const QString& dh, const QString& refusal) {
+    // what the document brought to each place, against what stands there now
+    const auto left = [&](const QString& table, const QString& keys) {
+        QString same;
+        for (const QString& key : keys.split(", ")) same += " and S." + key + " = T." + key;
+        return !c.select("select 1 from (select " + keys + ", sum(sl) brought from " + table +
+                             " where doc_kind = ? and dh = ? group by " + keys +
+                             " having sum(sl) > 0) T join zl_hp H on H.autoid = T.hid where H.bit_sell = 0 and "
+                             "round((select sum(S.sl) from " +
+                             table + " S where 1 = 1" + same + ") - T.brought, 4) < 0 limit 1",
+                         {kind, dh})
+                    .rows.isEmpty();
+    };
+    if (left(QStringLiteral("jxc_kucun_xlh"), QStringLiteral("xlh, hid, ckid, hkid")) ||
+        left(QStringLiteral("jxc_kucun_cc"), QStringLiteral("hid, ckid, hkid, colorid, chimaid")))
+        throw tl::db::DbError(refusal);
 }
 
 void undo_cells(tl::db::Connection& c, const QString& kind, const QString& dh) {

@@ -17,6 +17,9 @@ struct DocumentDetails {
     QString dh;
     StockSide side;
     LinePortion portion = LinePortion::Whole;
+    // Each S/N row and cell carries its own direction (the count's): a row's sl -1 is an
+    // S/N missing, a negative cell a loss; `sign` then only multiplies it.
+    bool signedRows = false;
 };
 
 // Posts every S/N row with a serial number of the document's posted lines at their goods
@@ -41,6 +44,19 @@ void refuse_serials_not_in_stock(tl::db::Connection& c, const QString& kind, con
 // already for its goods item, at any warehouse (received twice):
 // "S/N已在库存中，不能重复入库:" and "【<dh>-><goods code>:<S/N>】" for each.
 void refuse_serials_in_stock_twice(tl::db::Connection& c, const QString& kind, const QString& dh);
+
+// Refuses a document whose posted cells left a colour and size below nothing at its goods
+// item, warehouse and attribute: "颜色尺码库存不够，不能审核：" and, for each such cell,
+// "“<code><name>”<colour><size>库存<before>，出库<taken>；". Goods whose stock is not
+// accounted (zl_hp.bit_sell = 1) may go below, as their stock does. The caller holds the
+// goods items' locks, which the stock posting took: clients taking the last of a cell
+// take turns, and the second sees that it is gone.
+void refuse_cells_below_stock(tl::db::Connection& c, const QString& kind, const QString& dh);
+
+// Refuses, with `refusal`, to take back what the document brought into stock while an S/N
+// number or a cell it brought has left since (another document took it from there, though
+// not from the document's own batches): taking it back would leave it below nothing.
+void refuse_undo_of_what_left(tl::db::Connection& c, const QString& kind, const QString& dh, const QString& refusal);
 
 // Removes what post_cells posted for the document.
 void undo_cells(tl::db::Connection& c, const QString& kind, const QString& dh);

@@ -1,0 +1,242 @@
+// Goods kept by S/N and by size and colour on every kind that keeps them: approval holds a
+// line's S/N numbers and cells to its quantity, a cell leaves stock only as far as it holds,
+// also for two clients taking the last of a cell at once, and the count books S/N numbers
+// found and missing and cells gained and lost once each way.
+#include "server/documents/register_document_kind.h"
+#include "server_documents/chain_fixture.h"
+#include "support/concurrent_clients.h"
+
+#include <QMutex>
+
+using tl::db::call;
+using tl::db::Connection;
+using tl::server::documents::DocumentKind;
+
+namespace tl::test {
+
+namespace {
+
+using namespace kinds;
+
+class TrackedGoods : public ChainTest {
+protected:
+    // A saved document of `kind` with one line of `goods`, made from the kind's descriptor;
+    // the transfer's goods go to the other warehouse. Returns the line's key.
+    qint64 documentOf(const DocumentKind& kind, qint64 goods, double quantity, QString& dh) {
+        dh = numberOf(kind);
+        kindLine(kind, dh,
+                 {{"hid", goods},
+                  {"ckid", store},
+                  {"hkid", attribute},
+                  {"ckid_m", otherStore},
+                  {"hkid_m", attribute},
+                  {"h_sl", quantity},
+                  {"jy_h_sl", quantity},
+                  {"h_dj", 5},
+                  {"jy_h_dj", 5},
+                  {"h_je", 5 * quantity},
+                  {"ht_je", 5 * quantity}})
+            .call(*conn, kind.procedure("_save"));
+        return conn->scalar("select max(autoid) from " + kind.lines() + " where dh = ?", {dh}).toLongLong();
+    }
+    QString approval(const DocumentKind& kind, const QString& dh) {
+        return refusal([&] { call(*conn, kind.procedure("_zhu_en"), approvalOf(kind, dh)); });
+    }
+    // An approved receipt of the goods kept by size and colour with these cells.
+    void receivedCells(const QVector<std::tuple<int, int, double>>& cells) {
+        double quantity = 0;
+        for (const auto& [colour, size, sl] : cells) quantity += sl;
+        QString dh;
+        const qint64 mxid = documentOf(kindOf(kReceipt), cellGoods, quantity, dh);
+        for (const auto& [colour, size, sl] : cells)
+            enterCell(*conn, kReceipt, dh, mxid, colours[colour], sizes[size], sl);
+        ASSERT_EQ(approval(kindOf(kReceipt), dh), "");
+    }
+    QString cellStock() {
+        QStringList out;
+        for (const QVariantList& r : conn->select("select C.name, Z.name, S.ckid, sum(S.sl) from jxc_kucun_cc S join "
+                                                  "zl_color C on C.autoid = S.colorid join zl_chima Z on Z.autoid = "
+                                                  "S.chimaid group by C.name, Z.name, S.ckid having sum(S.sl) <> 0 "
+                                                  "order by S.ckid, C.name, Z.name")
+                                         .rows)
+            out << r[0].toString() + r[1].toString() + (tl::db::valueInt(r[2]) == store ? "" : "@二仓") + "=" +
+                       tl::db::valueText(r[3]);
+        return out.join(',');
+    }
+    QString serialStock() {
+        QStringList out;
+        for (const QVariantList& r : conn->select("select xlh, ckid from jxc_kucun_xlh group by xlh, ckid having "
+                                                  "sum(sl) <> 0 order by xlh")
+                                         .rows)
+            out << r[0].toString() + (tl::db::valueInt(r[1]) == store ? "" : "@二仓");
+        return out.join(',');
+    }
+};
+
+// Every kind that keeps S/N numbers and moves stock refuses a line of S/N goods without
+// its S/N numbers; every kind that keeps cells, a line whose cells add up to more than its
+// quantity. Each names the line and both counts; the orders keep no S/N numbers.
+TEST_P(TrackedGoods, EveryKindHoldsTheSerialsAndCellsOfALineToItsQuantity) {
+    QStringList serialKinds;
+    for (const DocumentKind* kind : tl::server::documents::registered_document_kinds()) {
+        QString dh;
+        if (kind->keepsSerials && kind->stock != tl::server::documents::StockDirection::None) {
+            documentOf(*kind, serialGoods, 1, dh);
+            EXPECT_EQ(approval(*kind, dh), "S/N数量与货品数量不一致，不能审核：第1行“X01秤”S/N数量0，数量1；")
+                << kind->key.toStdString();
+            serialKinds << kind->key;
+        }
+        if (kind->keepsCells) {
+            const qint64 mxid = documentOf(*kind, cellGoods, 1, dh);
+            enterCell(*conn, kind->key, dh, mxid, colours[0], sizes[0], 1);
+            enterCell(*conn, kind->key, dh, mxid, colours[1], sizes[0], 1);
+            EXPECT_EQ(approval(*kind, dh), "颜色尺码数量与货品数量不一致，不能审核：第1行“Z01衫”颜色尺码合计2，数量1；")
+                << kind->key.toStdString();
+        }
+    }
+    serialKinds.sort();
+    EXPECT_EQ(serialKinds.join(' '),
+              "h_huan jxc_cg_rk jxc_cg_th jxc_kc_db jxc_kc_pd jxc_ling jxc_ltui jxc_qtchu "
+              "jxc_qtru jxc_scrk jxc_xs_ck jxc_xs_th");
+    EXPECT_EQ(value("select count(*) from jxc_kucun_xlh") + value("select count(*) from jxc_kucun_cc") +
+                  value("select count(*) from jxc_kucun"),
+              0);
+}
+
+// A receipt of 1 with two S/N numbers, and a count's loss without its S/N number, are
+// refused; with their S/N numbers as many as the quantity they are approved.
+TEST_P(TrackedGoods, SerialsMoreOrFewerThanTheQuantityAreRefused) {
+    QString dh;
+    qint64 mxid = documentOf(kindOf(kReceipt), serialGoods, 1, dh);
+    enterSerials(*conn, kReceipt, dh, mxid, 1, {"A1"});
+    conn->exec("insert into jxc_cg_rk_xlh (dh, mxid, xlh, sl) values (?, ?, 'A2', 1)", {dh, mxid});
+    EXPECT_EQ(approval(kindOf(kReceipt), dh), "S/N数量与货品数量不一致，不能审核：第1行“X01秤”S/N数量2，数量1；");
+    conn->exec("delete from jxc_cg_rk_xlh where xlh = 'A2'");
+    EXPECT_EQ(approval(kindOf(kReceipt), dh), "");
+
+    mxid = documentOf(kindOf(kCount), serialGoods, -1, dh);
+    EXPECT_EQ(approval(kindOf(kCount), dh), "S/N数量与货品数量不一致，不能审核：第1行“X01秤”S/N数量0，数量-1；");
+    enterSerials(*conn, kCount, dh, mxid, -1, {"A1"});
+    EXPECT_EQ(approval(kindOf(kCount), dh), "");
+    EXPECT_EQ(serialStock(), "");
+    EXPECT_TRUE(brokenRules().isEmpty()) << brokenRules().join('\n').toStdString();
+}
+
+// Each kind that issues, and a count's loss, refuses a cell that holds less than it takes,
+// naming it with its stock; it takes a cell that holds enough, and its reverse gives it back.
+TEST_P(TrackedGoods, ACellLeavesOnlyAsFarAsItsStockHolds) {
+    receivedCells({{0, 0, 1}, {1, 1, 1}});  // 红M 1, 蓝L 1
+    QStringList kinds;
+    for (const DocumentKind* kind : tl::server::documents::registered_document_kinds())
+        if (kind->issues() || kind->signedLines()) kinds << kind->key;
+    for (const QString& key : kinds) {
+        const DocumentKind& kind = kindOf(key);
+        const double quantity = kind.signedLines() ? -1 : 1;
+        QString dh;
+        qint64 mxid = documentOf(kind, cellGoods, quantity, dh);
+        enterCell(*conn, key, dh, mxid, colours[0], sizes[1], quantity);  // 红L: none
+        EXPECT_EQ(approval(kind, dh), "颜色尺码库存不够，不能审核：“Z01衫”红L库存0，出库1；") << key.toStdString();
+        mxid = documentOf(kind, cellGoods, quantity, dh);
+        enterCell(*conn, key, dh, mxid, colours[0], sizes[0], quantity);
+        EXPECT_EQ(approval(kind, dh), "") << key.toStdString();
+        EXPECT_EQ(cellStock(), key == kTransfer ? "蓝L=1,红M@二仓=1" : "蓝L=1") << key.toStdString();
+        call(*conn, kind.procedure("_zhu_en_f"), {dh, 0, "2024-03-10 11:00:00"});
+        EXPECT_EQ(cellStock(), "红M=1,蓝L=1") << key.toStdString();
+    }
+    EXPECT_GE(kinds.size(), 7);
+}
+
+// A receipt whose red M left by a delivery that drew on an older batch keeps its batch,
+// but its red M is gone: it is not reversed, which would leave red M below nothing.
+TEST_P(TrackedGoods, AReceiptWhoseCellLeftIsNotReversed) {
+    receivedCells({{1, 1, 1}});  // 蓝L 1, the older batch
+    QString received;
+    qint64 mxid = documentOf(kindOf(kReceipt), cellGoods, 1, received);
+    enterCell(*conn, kReceipt, received, mxid, colours[0], sizes[0], 1);
+    ASSERT_EQ(approval(kindOf(kReceipt), received), "");
+    QString delivered;
+    mxid = documentOf(kindOf(kDelivery), cellGoods, 1, delivered);
+    enterCell(*conn, kDelivery, delivered, mxid, colours[0], sizes[0], 1);
+    ASSERT_EQ(approval(kindOf(kDelivery), delivered), "");
+    const QString before = everything();
+    EXPECT_EQ(refusal([&] { reverseAs(*conn, kReceipt, received); }), "本数据已经被销售，无法反审核。");
+    EXPECT_EQ(everything(), before);
+}
+
+// Two clients approving deliveries of the last red M at once (the item holds two, the cell
+// one): exactly one takes it, the other is refused for the cell, and the cell holds nothing.
+TEST_P(TrackedGoods, ClientsTakingTheLastOfACellAtOnceNeverTakeItBelowNothing) {
+    receivedCells({{0, 0, 1}, {1, 1, 1}});
+    QStringList deliveries;
+    for (int i = 0; i < 2; ++i) {
+        QString dh;
+        const qint64 mxid = documentOf(kindOf(kDelivery), cellGoods, 1, dh);
+        enterCell(*conn, kDelivery, dh, mxid, colours[0], sizes[0], 1);
+        deliveries << dh;
+    }
+    QStringList refusals;
+    QMutex lock;
+    const QStringList errors = run_concurrent_clients(settings(), 2, [&](Connection& c, int client) {
+        const QString refused = refusal([&] { approveAs(c, kDelivery, deliveries[client]); });
+        QMutexLocker hold(&lock);
+        refusals << refused;
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    refusals.sort();
+    EXPECT_EQ(refusals, QStringList({"", "颜色尺码库存不够，不能审核：“Z01衫”红M库存0，出库1；"}));
+    EXPECT_EQ(cellStock(), "蓝L=1");
+    EXPECT_EQ(value("select kc_sl from zl_hp where autoid = ?", {cellGoods}), 1);
+    EXPECT_TRUE(brokenRules().isEmpty()) << brokenRules().join('\n').toStdString();
+}
+
+// One count finds an S/N number at one warehouse and misses one at the other, and loses
+// two of red M while it gains one of blue L: each moves once, the item's stock, S/N
+// numbers and cells stay equal, and its reverse puts them back.
+TEST_P(TrackedGoods, ACountBooksSerialsFoundAndMissingAndCellsGainedAndLostOnce) {
+    receivedCells({{0, 0, 3}});
+    QString received;
+    qint64 mxid = documentOf(kindOf(kReceipt), serialGoods, 2, received);
+    enterSerials(*conn, kReceipt, received, mxid, 2, {"A1", "A2"});
+    ASSERT_EQ(approval(kindOf(kReceipt), received), "");
+    const QString before = everything();
+
+    const QString dh = open(*conn, kCount);
+    const auto line = [&](qint64 goods, double difference, qint64 ckid) {
+        Line l{goods, difference, 5 * difference};
+        l.ckid = ckid;
+        return lineKey(kCount, dh, put(*conn, kCount, dh, l));
+    };
+    enterSerials(*conn, kCount, dh, line(serialGoods, -1, store), -1, {"A1"});
+    enterSerials(*conn, kCount, dh, line(serialGoods, 1, otherStore), 1, {"A9"});
+    mxid = line(cellGoods, -1, store);
+    enterCell(*conn, kCount, dh, mxid, colours[0], sizes[0], -2);
+    enterCell(*conn, kCount, dh, mxid, colours[1], sizes[1], 1);
+    EXPECT_EQ(value("select sum(sl) from jxc_kc_pd_xlh where dh = ?", {dh}), 0) << "one missing, one found";
+    ASSERT_EQ(approval(kindOf(kCount), dh), "");
+    EXPECT_EQ(serialStock(), "A2,A9@二仓");
+    EXPECT_EQ(cellStock(), "红M=1,蓝L=1");
+    EXPECT_EQ(value("select kc_sl from zl_hp where autoid = ?", {cellGoods}), 2);
+    EXPECT_TRUE(brokenRules().isEmpty()) << brokenRules().join('\n').toStdString();
+
+    reverseAs(*conn, kCount, dh);
+    remove(*conn, kCount, dh);
+    EXPECT_EQ(everything(), before);
+}
+
+// A cell is a finite number on both engines.
+TEST_P(TrackedGoods, ACellThatIsNoNumberIsRefusedInChinese) {
+    QString dh;
+    const qint64 mxid = documentOf(kindOf(kDelivery), cellGoods, 1, dh);
+    for (const char* text : {"nan", "inf", "-inf", "1e999"})
+        EXPECT_EQ(refusal([&] {
+                      call(*conn, "jxc_xs_ck_cc_save", {dh, QString::number(mxid), colours[0], sizes[0], text});
+                  }),
+                  QStringLiteral("颜色尺码数量“%1”不是数字，请重新录入。").arg(text));
+    EXPECT_EQ(value("select count(*) from jxc_xs_ck_cc"), 0);
+}
+
+}  // namespace
+
+TL_ENGINES(TrackedGoods);
+
+}  // namespace tl::test
