@@ -15,6 +15,7 @@
 #include "support/message_script_guard.h"
 
 #include <QComboBox>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace tl::test {
@@ -125,6 +126,48 @@ TEST_P(CommissionWindowTest, AnOperatorWithoutTheEditRightWritesNothing) {
     }
     EXPECT_EQ(scalar("select gz_lr_bv from zl_hp where autoid=?", {goods}).toDouble(), 0);
     tl::shell::cur_bit_edit = true;
+}
+
+// A value typed into the last row shown, without leaving it, is stored by a new query and
+// by 退出 alike: nothing typed is dropped.
+TEST_P(CommissionWindowTest, ATypedValueIsStoredByANewQueryAndByClosing) {
+    ScriptedMessages script;
+    const auto typeRate = [](Tfrm_gz_set* w, const char* value) {
+        tl::ui::DataGrid* grid = w->grid();
+        const QModelIndex cell = grid->model()->index(0, 9);  // gz_lr_bv
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        QWidget* editor = grid->indexWidget(cell);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor->focusProxy() ? editor->focusProxy() : editor, QString::fromLatin1(value));
+    };
+    Tfrm_gz_set* w = open();
+    control(w, "Edit_h_code")->setText("C01");
+    trigger(w, "Action_select");
+    typeRate(w, "0.25");
+    trigger(w, "Action_select");
+    EXPECT_DOUBLE_EQ(scalar("select gz_lr_bv from zl_hp where h_code='C01'").toDouble(), 0.25) << "by a new query";
+    typeRate(w, "0.5");
+    trigger(w, "Action_close");
+    EXPECT_DOUBLE_EQ(scalar("select gz_lr_bv from zl_hp where h_code='C01'").toDouble(), 0.5) << "by closing";
+}
+
+// The stock columns show the stock as it stands: quantity, value and their unit price.
+TEST_P(CommissionWindowTest, TheStockColumnsShowTheStockOnHand) {
+    ScriptedMessages script;
+    const qint64 goods = scalar("select autoid from zl_hp where h_code='A01'").toLongLong();
+    int batch = 0;
+    for (const auto& [quantity, price] : {std::pair{4, 18.0}, {6, 24.0}})
+        exec("insert into jxc_kucun (picino, hid, ckid, hkid, h_sl, h_dj, doc_kind, dh, orderid)"
+             " values (?, ?, 1, 1, ?, ?, 'jxc_cg_rk', 'RK1', ?)",
+             {QString("P%1").arg(++batch), goods, quantity, price, batch});
+    Tfrm_gz_set* w = open();
+    tl::db::Dataset& rows = *w->grid()->dataset();
+    ASSERT_EQ(rows.value(0, "h_code").toString(), "A01");
+    EXPECT_DOUBLE_EQ(rows.value(0, "kc_sl").toDouble(), 10);
+    EXPECT_DOUBLE_EQ(rows.value(0, "kc_je").toDouble(), 216);
+    EXPECT_DOUBLE_EQ(rows.value(0, "kc_dj").toDouble(), 21.6);
+    EXPECT_DOUBLE_EQ(rows.value(1, "kc_sl").toDouble(), 0) << "goods without stock";
 }
 
 TL_ENGINES(CommissionWindowTest);

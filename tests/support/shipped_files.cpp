@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -13,6 +14,14 @@ void copy_beside_program(const QString& relative) {
     QDir().mkpath(QFileInfo(tl::os::beside_program(relative)).path());
     QFile::remove(tl::os::beside_program(relative));
     QFile::copy(QCoreApplication::applicationDirPath() + "/" + relative, tl::os::beside_program(relative));
+}
+
+void copy_shipped_files() {
+    const QString from = QCoreApplication::applicationDirPath();
+    for (const char* folder : {"set", "rep"}) {
+        QDirIterator files(from + "/" + folder, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) copy_beside_program(files.next().mid(from.size() + 1));
+    }
 }
 
 }  // namespace tl::test

@@ -27,11 +27,20 @@ void ListWindow::saveColumnWidths() {
 }
 
 void ListWindow::closeEvent(QCloseEvent* event) {
+    // an edit still in the grid is stored, or the window stays with the reason shown
+    bool stored = true;
+    run_guarded([&] {
+        stored = false;
+        grid_->commitEdits();
+        stored = true;
+    });
+    if (!stored) return event->ignore();
     ToolWindow::closeEvent(event);
     if (event->isAccepted() && grid_->dataset()) grid_->dataset()->close();
 }
 
 void ListWindow::showRows(db::Dataset& query, const QString& sql, const QVariantList& params) {
+    grid_->commitEdits();  // a new query must not drop what was typed
     grid_->setDataset(&query);
     query.open(sql, params);
     if (!layoutFile_.isEmpty()) apply_grid_layout(*grid_, layout_path(layoutFile_));
