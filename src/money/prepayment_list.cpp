@@ -83,7 +83,7 @@ void PrepaymentListWindow::buildActions() {
     bar.add("tb_bit_shf", QStringLiteral("反审核"), [this] { tb_bit_shfClick(); });
     report_ = new tl::report::Report(this);
     report_->setObjectName(QStringLiteral("frReport1"));
-    bar.add("Action_print", QStringLiteral("打印[&L]"), [this] { Action_printExecute(); });
+    bar.addButton("tb_print", "Action_print", QStringLiteral("打印[&L]"), [this] { Action_printExecute(); });
     bar.addHidden("Action_prive", QStringLiteral("预览"), [this] { Action_priveExecute(); });
     bar.addHidden("Action_sheji", QStringLiteral("设计"), [this] { Action_shejiExecute(); });
     bar.addHidden("N2", QStringLiteral("保存列宽"), [this] { saveColumnWidths(); });
@@ -154,11 +154,11 @@ void PrepaymentListWindow::Action_showExecute() {
     to_->setDate(QDate::currentDate());
     Action_selectExecute();
     using tl::shell::Right;
+    if (kind_.listApproves) tl::shell::apply_rights(*actions(), {{"tb_bit_en", Right::Approve}});
     tl::shell::apply_rights(*actions(), {{"Action_add", Right::Add},
                                          {"Action_del", Right::Delete},
                                          {"Action_edit", Right::Edit},
                                          {"tb_bit_shf", Right::ReverseApprove},
-                                         {"tb_bit_en", Right::Approve},
                                          {"Action_select", Right::Select},
                                          {"Action_excel", Right::Excel},
                                          {"Action_print", Right::Print},

@@ -50,9 +50,8 @@ TEST_P(MemberWindows, PointsRulesAskAboutARuleByItsAmountAndPoints) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), "frm_h_jifen_set");
     ASSERT_EQ(rows(w).recordCount(), 2) << "the set's system row and the rule";
-    EXPECT_EQ(column(w, "bit_name").value(1), "使用");
-
     ASSERT_TRUE(rows(w).locate("memo", "会员日"));
+    EXPECT_EQ(rows(w).field("bit_name").asString(), "使用");
     ScriptedMessages script;
     script.answer(true);
     trigger(w, "Action_bit_en");

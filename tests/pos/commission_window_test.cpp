@@ -155,11 +155,13 @@ TEST_P(CommissionWindowTest, ATypedValueIsStoredByANewQueryAndByClosing) {
 // The stock columns show the stock as it stands: quantity, value and their unit price.
 TEST_P(CommissionWindowTest, TheStockColumnsShowTheStockOnHand) {
     ScriptedMessages script;
+    exec("insert into zl_ck (name, wid, bit_en) values ('一号仓库', 1, 1)");
     const qint64 goods = scalar("select autoid from zl_hp where h_code='A01'").toLongLong();
     int batch = 0;
     for (const auto& [quantity, price] : {std::pair{4, 18.0}, {6, 24.0}})
         exec("insert into jxc_kucun (picino, hid, ckid, hkid, h_sl, h_dj, doc_kind, dh, orderid)"
-             " values (?, ?, 1, 1, ?, ?, 'jxc_cg_rk', 'RK1', ?)",
+             " select ?, ?, (select min(autoid) from zl_ck), (select min(autoid) from zl_hk), ?, ?, 'jxc_cg_rk',"
+             " 'RK1', ?",
              {QString("P%1").arg(++batch), goods, quantity, price, batch});
     Tfrm_gz_set* w = open();
     tl::db::Dataset& rows = *w->grid()->dataset();
