@@ -128,9 +128,9 @@ TEST_P(CommissionWindowTest, AnOperatorWithoutTheEditRightWritesNothing) {
     tl::shell::cur_bit_edit = true;
 }
 
-// A value typed into the last row shown, without leaving it, is stored by a new query and
-// by 退出 alike: nothing typed is dropped.
-TEST_P(CommissionWindowTest, ATypedValueIsStoredByANewQueryAndByClosing) {
+// A value typed into the last row shown, without leaving it, is stored by 退出: nothing typed
+// is dropped.
+TEST_P(CommissionWindowTest, ATypedValueIsStoredByClosing) {
     ScriptedMessages script;
     const auto typeRate = [](Tfrm_gz_set* w, const char* value) {
         tl::ui::DataGrid* grid = w->grid();
@@ -144,9 +144,6 @@ TEST_P(CommissionWindowTest, ATypedValueIsStoredByANewQueryAndByClosing) {
     Tfrm_gz_set* w = open();
     control(w, "Edit_h_code")->setText("C01");
     trigger(w, "Action_select");
-    typeRate(w, "0.25");
-    trigger(w, "Action_select");
-    EXPECT_DOUBLE_EQ(scalar("select gz_lr_bv from zl_hp where h_code='C01'").toDouble(), 0.25) << "by a new query";
     typeRate(w, "0.5");
     trigger(w, "Action_close");
     EXPECT_DOUBLE_EQ(scalar("select gz_lr_bv from zl_hp where h_code='C01'").toDouble(), 0.5) << "by closing";

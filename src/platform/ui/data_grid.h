@@ -58,7 +58,7 @@ public:
     // Enter on the grid with nothing being edited: the window's handler, else the next column.
     void enterPressed();
     // Hands what the cell's editor holds to the row and posts the row being edited, so that
-    // nothing typed is lost to a save, a new query or closing; raises when the row is refused.
+    // nothing typed is lost to a save or to closing; raises when the row is refused.
     void commitEdits();
     // Whether Enter in the last column of an editable grid appends a new row (it does unless told).
     void setEnterAppendsRow(bool on) { enterAppends_ = on; }

@@ -40,7 +40,6 @@ void ListWindow::closeEvent(QCloseEvent* event) {
 }
 
 void ListWindow::showRows(db::Dataset& query, const QString& sql, const QVariantList& params) {
-    grid_->commitEdits();  // a new query must not drop what was typed
     grid_->setDataset(&query);
     query.open(sql, params);
     if (!layoutFile_.isEmpty()) apply_grid_layout(*grid_, layout_path(layoutFile_));
