@@ -107,7 +107,7 @@ protected:
 // The goods documents' look-up, in a line and for the product: one item found fills (a line
 // with quantity 1, the product with 数量 1), several open the pop-up, none says so.
 TEST_P(PlanningWindows, TypedGoodsAreLookedUpAsInTheGoodsDocuments) {
-    for (const char* code : {"T1", "T2"})
+    for (const char* code : {"TQ1", "TQ2"})
         exec("insert into zl_hp (h_code, h_name, h_kindid, h_pid, h_jid, h_kmid) select ?, ?, h_kindid, h_pid, h_jid,"
              " h_kmid from zl_hp where h_code='A1'",
              {code, QStringLiteral("测试茶") + code});
@@ -124,7 +124,7 @@ TEST_P(PlanningWindows, TypedGoodsAreLookedUpAsInTheGoodsDocuments) {
         bool popup;
         QStringList said;
     };
-    const Case cases[] = {{"A2", "A2", false, {}}, {"测试茶", "", true, {}}, {"zzz", "", false, {none}}};
+    const Case cases[] = {{"A2", "A2", false, {}}, {"TQ", "", true, {}}, {"zzz", "", false, {none}}};
     for (const Case& c : cases) {
         ScriptedMessages script;
         popup->hide();
