@@ -119,8 +119,7 @@ void GoodsDocumentWindow::callApproval(bool approve) {
     const CallResult result = approve ? model_->approve(time, options) : model_->reverse(time);
     showHeaderValues();  // as stored: the model read it back
     // The server's reason names what to mend (the line short of stock, the S/N already in).
-    const bool withReason = !result.ok && !result.reason.isEmpty();
-    setStatusText(withReason ? result.panelText + QStringLiteral("：") + result.reason : result.panelText);
+    setStatusText(result.ok ? result.panelText : tl::ui::with_reason(result.panelText, result.reason));
     if (!result.ok) return;
     doc_bit_en = approve ? 1 : 0;
     // The approval option may price the stored lines anew (at the cost their issue took):

@@ -26,6 +26,7 @@
 #include "shell/class_pub.h"
 #include "shell/contexts.h"
 #include "shell/dm.h"
+#include "shell/operation_log.h"
 #include "shell/rights.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
@@ -118,6 +119,10 @@ Tfrm_h_huan_set::Tfrm_h_huan_set(QWidget* owner) : ToolWindow(owner, "frm_h_huan
     bar->addButton("tb_close", "Action_close", QStringLiteral("退出[&C]"), [this] { close(); });
     bar->addHidden("Action_lk_hp", QStringLiteral("选择货品"),
                    [this] { tl::masterdata::open_goods_browser(this, kLabel); });
+    bar->addHidden("Action_lk_kc", QStringLiteral("查看库存"), [this] {
+        tl::shell::write_log(QStringLiteral("库存报表"));
+        tl::shell::open_registered_window(QStringLiteral("Tfrm_jxc_kucunrep"), this);
+    });
     bar->addHidden("N4", QStringLiteral("保存列宽"),
                    [this] { tl::ui::save_grid_widths(*grid_, tl::ui::layout_path(kLayoutFile)); });
     report_ = new tl::report::Report(this);
@@ -132,16 +137,18 @@ Tfrm_h_huan_set::Tfrm_h_huan_set(QWidget* owner) : ToolWindow(owner, "frm_h_huan
     grid_->setEnterMovesColumn(true);
     grid_->setDataset(DM_H->adoq_h_huan_set_mx);
     addToBody(grid_, 1);
-    tl::ui::popup_on_right_click(grid_->viewport(),
-                                 bar->menu(this, "PopupMenu1",
-                                           {"Action_rowadd", "Action_rowdel", "-", "Action_save", "Action_lk_hp", "-",
-                                            "Action_print", "Action_prieve", "Action_sheji", "-", "N4"}));
-    // A code typed into the first column is looked up as the cell's editor hands it over,
-    // or when its line is posted.
-    connect(DM_H->adoq_h_huan_set_mx, &tl::db::Dataset::posted, this,
-            [this] { tl::ui::run_guarded([this] { lookUpTypedCode(); }); });
-    connect(grid_->itemDelegate(), &QAbstractItemDelegate::commitData, this,
-            [this] { tl::ui::run_guarded([this] { lookUpTypedCode(); }); });
+    tl::ui::popup_on_right_click(grid_, bar->menu(this, "PopupMenu1",
+                                                  {"Action_save", "Action_print", "Action_prieve", "Action_sheji", "-",
+                                                   "Action_rowadd", "Action_rowdel", "-", "Action_lk_hp",
+                                                   "Action_lk_kc", "-", "N4"}));
+    // Enter in the code column looks the typed code up, once; Enter in 有效 starts a new line.
+    grid_->setEnterHandler([this] {
+        switch (grid_->currentColumn()) {
+        case 0: lookUpTypedCode(); return true;
+        case 8: Action_rowaddExecute(); return true;
+        default: return false;
+        }
+    });
     popup_ = new tl::docengine::GoodsPopup({"Panel_tishi",
                                             "DBGridEh_tishi",
                                             {{"h_code", "编码", 90},
@@ -451,8 +458,8 @@ void Tfrm_h_huan_set::Action_enExecute() {
     try {
         tl::db::call(*DM->adoc_main, "h_huan_set_en",
                      tl::db::NamedArgs{{"dh", number_->text()}, {"uid", tl::shell::cur_uid}, {"rq", time}});
-    } catch (const tl::db::DbError&) {
-        return say(QStringLiteral("审核失败,请重新操作"));
+    } catch (const tl::db::DbError& e) {
+        return say(tl::ui::with_reason(QStringLiteral("审核失败,请重新操作"), e.text()));
     }
     Action_showExecute();
     say(QStringLiteral("审核成功"));
@@ -463,8 +470,8 @@ void Tfrm_h_huan_set::Action_shfExecute() {
     try {
         tl::db::call(*DM->adoc_main, "h_huan_set_en_f",
                      tl::db::NamedArgs{{"dh", number_->text()}, {"uid", tl::shell::cur_uid}, {"rq", stampTime()}});
-    } catch (const tl::db::DbError&) {
-        return say(QStringLiteral("反审核失败,请重新操作"));
+    } catch (const tl::db::DbError& e) {
+        return say(tl::ui::with_reason(QStringLiteral("反审核失败,请重新操作"), e.text()));
     }
     Action_showExecute();
     say(QStringLiteral("反审核成功"));

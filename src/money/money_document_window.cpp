@@ -68,6 +68,8 @@ void MoneyDocumentWindow::buildActions() {
     bar->addButton("tb_print", "Action_print", QStringLiteral("打印[&P]"), [this] { documentReport().print(); });
     bar->addHidden("Action_prieve", QStringLiteral("预览"), [this] { documentReport().showPreview(this); });
     bar->addHidden("Action_sheji", QStringLiteral("设计"), [this] { documentReport().design(this); });
+    bar->setButtonMenu("Action_print",
+                       bar->menu(this, QStringLiteral("PopupMenu_print"), {"Action_print", "Action_prieve", "Action_sheji"}));
     addActions();
     bar->addButton("tb_close", "Action_close", QStringLiteral("退出[&C]"), [this] { close(); });
     report_ = new tl::report::Report(this);
@@ -221,8 +223,8 @@ void MoneyDocumentWindow::Action_saveExecute() {
             }
             write(dh, rq);
         });
-    } catch (const tl::db::DbError&) {
-        say(QStringLiteral("保存失败"));
+    } catch (const tl::db::DbError& e) {
+        say(tl::ui::with_reason(QStringLiteral("保存失败"), e.text()));
         return;
     }
     number_->setText(dh);
@@ -242,8 +244,8 @@ void MoneyDocumentWindow::Action_enExecute() {
     if (kind_.approvalFlag) args << 0;
     try {
         tl::db::call(*DM->adoc_main, kind_.procedure("_zhu_en"), args);
-    } catch (const tl::db::DbError&) {
-        say(QStringLiteral("审核失败,请重新操作"));
+    } catch (const tl::db::DbError& e) {
+        say(tl::ui::with_reason(QStringLiteral("审核失败,请重新操作"), e.text()));
         return;
     }
     showApprovalChange();
@@ -266,8 +268,8 @@ void MoneyDocumentWindow::tb_bit_shfClick() {
     if (!tl::ui::ask_yes_no(QStringLiteral("真的要反审核吗？请确认数据是否正确"))) return;
     try {
         tl::db::call(*DM->adoc_main, kind_.procedure("_zhu_en_f"), {dh, tl::shell::cur_uid, stampTime()});
-    } catch (const tl::db::DbError&) {
-        say(QStringLiteral("反审核失败,请重新操作"));
+    } catch (const tl::db::DbError& e) {
+        say(tl::ui::with_reason(QStringLiteral("反审核失败,请重新操作"), e.text()));
         return;
     }
     showApprovalChange();

@@ -36,6 +36,8 @@ struct MoneyDocumentKind {
     bool approvalFlag = false;
     // Reverse approval refuses a document dated before the current accounting period.
     bool reverseWithinPeriod = false;
+    // The lines grid's pop-up menu, by action name ("-" a separator); empty: none.
+    QStringList linesMenu;
 
     QString header() const { return key + QStringLiteral("_zhu"); }
     QString windowName() const { return QStringLiteral("frm_") + header(); }

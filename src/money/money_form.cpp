@@ -16,6 +16,10 @@ QComboBox* editable_combo() {
     auto* box = new QComboBox;
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    // Its items come after the window is laid out: it is made wide enough for an account's
+    // or a person's usual name from the start.
+    box->setMinimumContentsLength(16);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return box;
 }
 

@@ -45,6 +45,8 @@ void MoneyLinesWindow::buildLines(const QVector<tl::ui::GridColumn>& columns, co
         grid_->setCurrentColumn(look_.escapeColumn);
     };
     build(grid_);
+    if (!kind_.linesMenu.isEmpty())
+        tl::ui::popup_on_right_click(grid_, actions()->menu(this, QStringLiteral("PopupMenu1"), kind_.linesMenu));
     saveOnEnter(summary_);
 }
 

@@ -12,6 +12,7 @@ OtherMoneyKind other(const char* key, const char* prefix, const char* caption, c
     k.module = QStringLiteral("DM_A");
     k.printQuery = QStringLiteral("adoq_") + k.header();
     k.templateFile = QString::fromUtf8(templateFile);
+    k.linesMenu = {"Action_print", "Action_prieve", "Action_sheji"};
     return k;
 }
 
@@ -49,6 +50,8 @@ const OtherMoneyKind& other_funds() {
         k.kindCondition = QStringLiteral("1=1");
         k.noSuchKind = QStringLiteral("其他款项不存在，请重新录入！");
         k.flags = {QStringLiteral("bit_zh")};
+        k.linesMenu = {"Action_rowadd", "Action_rowdel", "Action_save", "Action_print"};
+        k.employeesFollowDepartment = true;
         return k;
     }();
     return kind;

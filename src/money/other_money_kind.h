@@ -14,6 +14,7 @@ struct OtherMoneyKind : MoneyDocumentKind {
     bool customer = false;  // the header names a customer (客户名称)
     QStringList flags;      // the line flags: "bit_zh", "bit_lr"
     QString layoutDialog;   // 列设置's dialog; empty: none
+    bool employeesFollowDepartment = false;  // 经办人员 offers the department's people only
 
     QString lines() const { return key + QStringLiteral("_mx"); }
     QString linesQuery() const { return QStringLiteral("adoq_") + lines(); }

@@ -6,13 +6,16 @@
 #include "platform/db/dataset.h"
 #include "platform/db/named_call.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/guarded.h"
 #include "shell/class_pub.h"
 #include "shell/data_modules.h"
 #include "shell/dm.h"
+#include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace tl::money {
 
@@ -61,6 +64,20 @@ OtherMoneyWindow::OtherMoneyWindow(QWidget* owner, const OtherMoneyKind& kind)
                        tl::shell::module_dataset(kind.module, kind.linesQuery()), *DM->adoq_zl_kind_tishi),
       other_(kind) {
     buildLines(line_columns(kind), {kAmountColumn});
+    // Other funds are handled by the department's own people.
+    if (kind.employeesFollowDepartment)
+        connect(department_, &QComboBox::currentTextChanged, this, [this](const QString& department) {
+            if (department.isEmpty()) return;
+            tl::ui::run_guarded([&] {
+                tl::db::Dataset people(DM->adoc_main);
+                people.open("select y_name from zl_yg where bit_en=1 and y_wid=? and y_bid=(select autoid from"
+                            " zl_bumen where name=?) order by autoid",
+                            {tl::shell::cur_wid.toLongLong(), department});
+                const QSignalBlocker quiet(employee_);
+                employee_->clear();
+                people.forEachRow([&] { employee_->addItem(people.field("y_name").asString()); });
+            });
+        });
 }
 
 void OtherMoneyWindow::buildFields(FormGrid& form) {
@@ -141,17 +158,19 @@ void OtherMoneyWindow::Action_zl_kind_fillExecute() {
 }
 
 void OtherMoneyWindow::checkBeforeSave() {
-    if (customer_ && customerId() == 0) refuse(QStringLiteral("客户为空或不正确,请重新选择"));
+    // An expense need not name a customer (it is kept as 0), but a name typed must be one.
+    if (customer_ && !customer_->currentText().trimmed().isEmpty() && customerId() == 0)
+        refuse(QStringLiteral("客户为空或不正确,请重新选择"));
     if (id_named(QStringLiteral("zl_zhanghu"), QStringLiteral("name"), account_->currentText()) == 0)
-        refuse(QStringLiteral("账户为空或不正确,请重新选择"));
+        refuse(QStringLiteral("账户名称为空或不正确,请重新选择"));
     if (id_named(QStringLiteral("zl_fangshi"), QStringLiteral("name"), method_->currentText()) == 0)
         refuse(QStringLiteral("结算方式为空或不正确,请重新选择"));
     checkPeople();
-    if (lines_.isEmpty()) refuse(QStringLiteral("请录入明细后再保存"));
+    if (lines_.isEmpty()) refuse(QStringLiteral("请录入") + other_.caption + QStringLiteral("信息后再保存"));
     for (int row = 0; row < lines_.recordCount(); ++row) {
         if (lines_.value(row, "kindid").toLongLong() != 0) continue;
         lines_.moveTo(row);
-        refuse(other_.noSuchKind);
+        refuse(other_.caption + QStringLiteral("为空或不正确,请重新选择"));
     }
 }
 

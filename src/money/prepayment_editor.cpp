@@ -141,8 +141,8 @@ void PrepaymentEditor::Action_saveExecute() {
                                            {"zhid", zhid},
                                            {"fsid", fsid}});
         });
-    } catch (const tl::db::DbError&) {
-        say(QStringLiteral("保存失败"));
+    } catch (const tl::db::DbError& e) {
+        say(tl::ui::with_reason(QStringLiteral("保存失败"), e.text()));
         return;
     }
     number_->setText(dh);
@@ -161,8 +161,8 @@ void PrepaymentEditor::Action_enExecute() {
         tl::db::call(
             *tl::shell::DM->adoc_main, kind_.procedure("_zhu_en"),
             tl::db::NamedArgs{{"dh", number_->text()}, {"uid", tl::shell::cur_uid}, {"rq", stamp_time(*date_)}});
-    } catch (const tl::db::DbError&) {
-        say(QStringLiteral("审核失败,请重新操作"));
+    } catch (const tl::db::DbError& e) {
+        say(tl::ui::with_reason(QStringLiteral("审核失败,请重新操作"), e.text()));
         return;
     }
     say(QStringLiteral("审核成功"));

@@ -38,6 +38,7 @@ const PrepaymentKind& customer_advance() {
         k.module = QStringLiteral("DM_JXC_XS");
         k.templateFile = QStringLiteral("A销售预收.frf");
         k.enterSaves = true;
+        k.listApproves = true;
         return k;
     }();
     return kind;

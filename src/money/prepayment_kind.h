@@ -20,6 +20,7 @@ struct PrepaymentKind {
     bool numberFilter = false;   // the list filters by 单号
     bool striped = false;        // the list's rows are striped
     bool enterSaves = false;     // Enter in any editor field presses 确定 (else it moves on)
+    bool listApproves = false;   // the list has 审核 for its current row
 
     QString table() const { return key + QStringLiteral("_zhu"); }
     QString listName() const { return QStringLiteral("frm_") + table(); }

@@ -79,13 +79,16 @@ void PrepaymentListWindow::buildActions() {
     bar.add("Action_add", QStringLiteral("增加[&A]"), [this] { Action_addExecute(); });
     bar.add("Action_del", QStringLiteral("删除[&D]"), [this] { Action_delExecute(); });
     bar.add("Action_edit", QStringLiteral("修改[&E]"), [this] { Action_editExecute(); });
+    if (kind_.listApproves) bar.add("tb_bit_en", QStringLiteral("审核"), [this] { tb_bit_enClick(); });
     bar.add("tb_bit_shf", QStringLiteral("反审核"), [this] { tb_bit_shfClick(); });
     report_ = new tl::report::Report(this);
     report_->setObjectName(QStringLiteral("frReport1"));
-    bar.add("Action_print", QStringLiteral("打印[&L]"), [this] { Action_printExecute(); });
+    bar.addButton("tb_print", "Action_print", QStringLiteral("打印[&L]"), [this] { Action_printExecute(); });
     bar.addHidden("Action_prive", QStringLiteral("预览"), [this] { Action_priveExecute(); });
     bar.addHidden("Action_sheji", QStringLiteral("设计"), [this] { Action_shejiExecute(); });
     bar.addHidden("N2", QStringLiteral("保存列宽"), [this] { saveColumnWidths(); });
+    bar.setButtonMenu("Action_print", bar.menu(this, QStringLiteral("PopupMenu_print"),
+                                               {"Action_print", "Action_prive", "Action_sheji", "N2"}));
     addExportAction(QStringLiteral("导出[&T]"));
     bar.add("Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
     bar.add("Action_chonglu", QStringLiteral("重录[&Q]"), [this] { Action_chongluExecute(); });
@@ -151,6 +154,7 @@ void PrepaymentListWindow::Action_showExecute() {
     to_->setDate(QDate::currentDate());
     Action_selectExecute();
     using tl::shell::Right;
+    if (kind_.listApproves) tl::shell::apply_rights(*actions(), {{"tb_bit_en", Right::Approve}});
     tl::shell::apply_rights(*actions(), {{"Action_add", Right::Add},
                                          {"Action_del", Right::Delete},
                                          {"Action_edit", Right::Edit},
@@ -162,16 +166,17 @@ void PrepaymentListWindow::Action_showExecute() {
                                          {"Action_set", Right::ColumnSet}});
 }
 
-// The outlet and those below it, the dates, the class chosen and those below it (its
-// code before the first "-" as a prefix), and each filter that is not empty.
+// The outlet and those below it, the dates, the class chosen (its code before the first
+// "-"), and each filter that is not empty.
 PrepaymentListWindow::Condition PrepaymentListWindow::condition() const {
     Condition c{QStringLiteral(" and W.code like ? and ZH.rq>=? and ZH.rq<=?"),
                 {tl::shell::cur_wcode + "%", from_->date().toString(tl::db::kDateFormat) + " 00:00:00",
                  to_->date().toString(tl::db::kDateFormat) + " 23:59:59"}};
     const QString classText = class_->currentText().trimmed();
     if (classText.contains('-')) {
-        c.sql += QStringLiteral(" and QY.code like ?");
-        c.params << classText.section('-', 0, 0) + "%";
+        // the class itself: neither its sub-classes nor a class whose code ends the same
+        c.sql += QStringLiteral(" and QY.code=?");
+        c.params << classText.section('-', 0, 0);
     }
     const std::pair<QString, QString> contains[] = {{"K.caption", partner_->currentText()},
                                                     {"Z.name", account_->currentText()},
@@ -242,6 +247,22 @@ void PrepaymentListWindow::Action_delExecute() {
     });
 }
 
+// The current row approved as its editor approves it; an approved row is not asked about.
+void PrepaymentListWindow::tb_bit_enClick() {
+    const QString dh = currentNumber();
+    if (dh.isEmpty() || rows().field("bit_en").asInt() == 1) return;
+    if (!tl::ui::ask_yes_no(QStringLiteral("真的要审核吗？请确认数据是否正确"))) return;
+    try {
+        tl::db::call(*tl::shell::DM->adoc_main, kind_.procedure("_zhu_en"),
+                     tl::db::NamedArgs{{"dh", dh}, {"uid", tl::shell::cur_uid}, {"rq", QDateTime::currentDateTime().toString(tl::db::kDateFormat + " hh:mm:ss")}});
+    } catch (const tl::db::DbError& e) {
+        tl::ui::show_message(tl::ui::with_reason(QStringLiteral("审核失败,请重新操作"), e.text()));
+        return;
+    }
+    Action_selectExecute();
+    tl::ui::show_message(QStringLiteral("审核成功"));
+}
+
 void PrepaymentListWindow::tb_bit_shfClick() {
     const QString dh = currentNumber();
     if (!tl::ui::ask_yes_no(QStringLiteral("真的反要审核吗？请确认数据是否正确"))) return;
@@ -251,8 +272,8 @@ void PrepaymentListWindow::tb_bit_shfClick() {
             tl::db::NamedArgs{{"dh", dh},
                               {"uid", tl::shell::cur_uid},
                               {"rq", QDateTime::currentDateTime().toString(tl::db::kDateFormat + " hh:mm:ss")}});
-    } catch (const tl::db::DbError&) {
-        tl::ui::show_message(QStringLiteral("反审核失败。"));
+    } catch (const tl::db::DbError& e) {
+        tl::ui::show_message(tl::ui::with_reason(QStringLiteral("反审核失败。"), e.text()));
         return;
     }
     Action_selectExecute();

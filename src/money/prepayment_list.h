@@ -40,6 +40,7 @@ public:
     void Action_delExecute();
     // 反审核: takes the current document's approval back.
     void tb_bit_shfClick();
+    void tb_bit_enClick();
     // 打印[&L], 预览, 设计: the current document through the kind's template.
     void Action_printExecute();
     void Action_priveExecute();

@@ -14,6 +14,8 @@ SettlementKind settlement(const char* key, const char* prefix, const char* capti
     k.printQuery = QStringLiteral("adoq_") + k.header();
     k.approvalFlag = true;
     k.reverseWithinPeriod = true;
+    k.linesMenu = {"Action_rowadd", "Action_rowdel", "Action_save", "Action_lk_yw_dh", "Action_lk_kc", "Action_print",
+                   "N4"};
     return k;
 }
 
@@ -36,6 +38,8 @@ const SettlementKind& payable_settlement() {
         k.amountTitles = {QStringLiteral("应付"), QStringLiteral("已付"), QStringLiteral("未付")};
         k.paidTitle = QStringLiteral("付款金额");
         k.sourceView = QStringLiteral("vjxc_cg_rkth_zhu");
+        k.sourceLink = QStringLiteral("查看采购单据");
+        k.sourceMenuItem = QStringLiteral("m_910607");
         return k;
     }();
     return kind;
@@ -52,6 +56,8 @@ const SettlementKind& receivable_settlement() {
         k.amountTitles = {QStringLiteral("应收"), QStringLiteral("已收"), QStringLiteral("未收")};
         k.paidTitle = QStringLiteral("收款金额");
         k.sourceView = QStringLiteral("vjxc_xs_ckth_zhu");
+        k.sourceLink = QStringLiteral("选择销售单据");
+        k.sourceMenuItem = QStringLiteral("m_910608");
         k.newLineSource = QStringLiteral("0");
         return k;
     }();

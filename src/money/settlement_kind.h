@@ -16,6 +16,8 @@ struct SettlementKind : MoneyDocumentKind {
     QString paidTitle;         // "付款金额"
     QString sourceView;        // "vjxc_cg_rkth_zhu"
     QString newLineSource;     // yw_dh of a line 增加行 appends ("" or "0")
+    QString sourceLink;        // the lines menu's link to the source documents: "查看采购单据"
+    QString sourceMenuItem;    // the main-menu item of the register it opens: "m_910607"
 
     QString lines() const { return key + QStringLiteral("_mx"); }
     QString linesQuery() const { return QStringLiteral("adoq_") + lines(); }

@@ -12,8 +12,12 @@
 #include "shell/contexts.h"
 #include "shell/data_modules.h"
 #include "shell/dm.h"
+#include "shell/menu_tree.h"
+#include "shell/operation_log.h"
+#include "shell/window_openers.h"
 
 #include <QCheckBox>
+#include <QScopedValueRollback>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -71,6 +75,15 @@ SettlementWindow::SettlementWindow(QWidget* owner, const SettlementKind& kind)
 
 void SettlementWindow::addActions() {
     MoneyLinesWindow::addActions();
+    // The links run the main menu's items (log row and window), whatever the menu's rights.
+    const auto runMenuItem = [this](const QString& item) {
+        const tl::shell::MenuEntry* entry = tl::shell::find_menu_entry(item);
+        tl::shell::write_log(QString::fromUtf8(entry->log));
+        tl::shell::open_registered_window(QString::fromLatin1(entry->target), this);
+    };
+    actions()->addHidden("Action_lk_yw_dh", settlement_.sourceLink,
+                         [this, runMenuItem] { runMenuItem(settlement_.sourceMenuItem); });
+    actions()->addHidden("Action_lk_kc", QStringLiteral("查看库存"), [runMenuItem] { runMenuItem("m_920201"); });
     actions()->addHidden("N4", QStringLiteral("保存列宽"),
                          [this] { tl::ui::save_grid_widths(*grid(), tl::ui::layout_path(settlement_.layoutFile())); });
 }
@@ -88,6 +101,12 @@ void SettlementWindow::buildFields(FormGrid& form) {
     hideSettled_->setObjectName(QStringLiteral("CheckBox1"));
     hideSettled_->setChecked(true);
     form.addWide(hideSettled_);
+    // Settling against prepayments moves no money: the account and method go grey, though
+    // they may still be filled.
+    connect(type_, &QComboBox::currentTextChanged, this, [this] {
+        const QString grey = type() == 1 ? QStringLiteral("QComboBox { background: #c0c0c0; }") : QString();
+        for (QComboBox* box : {account_, method_}) box->setStyleSheet(grey);
+    });
     connect(partner_, &QComboBox::activated, this, [this] { tl::ui::run_guarded([this] { partnerChosen(); }); });
     connect(partner_->lineEdit(), &QLineEdit::editingFinished, this,
             [this] { tl::ui::run_guarded([this] { partnerChosen(); }); });
@@ -144,7 +163,9 @@ int SettlementWindow::type() const { return settlement_.typeItems.indexOf(type_-
 
 void SettlementWindow::partnerChosen() {
     const QString chosen = partner_->currentText();
-    if (chosen == shownPartner_) return;
+    // the question takes the focus from the box, which reports its text once more
+    if (chosen == shownPartner_ || askingPartner_) return;
+    const QScopedValueRollback asking(askingPartner_, true);
     const bool picked = lines_.isOpen() && !lines_.isEmpty();
     if (picked &&
         !tl::ui::ask_yes_no(QStringLiteral("更换%1将清空已录入的引用单据，是否继续？").arg(settlement_.partnerLabel))) {

@@ -54,6 +54,7 @@ private:
     QLineEdit* month_ = nullptr;
     QCheckBox* hideSettled_ = nullptr;
     QString shownPartner_;  // the partner the lines were picked for
+    bool askingPartner_ = false;
 };
 
 }  // namespace tl::money

@@ -46,6 +46,12 @@ void Tfrm_zl_bom_mx::showHeader(const QString& dh) {
                                     : tl::shell::query_value("select h_sl as zhi from zl_bom_zhu where dh=?", {dh}));
 }
 
+void Tfrm_zl_bom_mx::productFilled() {
+    quantity_->setText(QStringLiteral("1"));
+    quantity_->setFocus();
+    quantity_->selectAll();
+}
+
 void Tfrm_zl_bom_mx::checkHeader() {
     bool number = false;
     quantity_->text().toDouble(&number);

@@ -15,6 +15,7 @@ public:
 protected:
     void showHeader(const QString& dh) override;
     void checkHeader() override;
+    void productFilled() override;
     void saveLine(tl::db::Connection& c, const QString& dh, qint64 productId, int row) override;
     void deleteDocument(const QString& dh, qint64 productId) override;
     void deleteLine(const QString& dh, qint64 hid) override;

@@ -77,9 +77,9 @@ Tfrm_zl_bom_zhu::Tfrm_zl_bom_zhu(QWidget* owner)
     addToBody(components_, 1);
     QMenu* popup = bar->menu(
         this, QStringLiteral("PopupMenu1"),
-        {"Action_ok", "Action_add", "Action_del", "Action_edit", "Action_excel", "Action_select", "Action_print", "N_prieve",
-         "N_sheji", "Action_set", "N1"});
-    for (QWidget* shown : {grid()->viewport(), components_->viewport()}) tl::ui::popup_on_right_click(shown, popup);
+        {"Action_ok:生产任务单", "Action_add", "Action_del", "Action_edit", "Action_print", "N_prieve", "N_sheji",
+         "Action_excel", "Action_select", "Action_set", "N1"});
+    for (QWidget* shown : std::initializer_list<QWidget*>{grid(), components_}) tl::ui::popup_on_right_click(shown, popup);
 }
 
 void Tfrm_zl_bom_zhu::showEvent(QShowEvent* event) {
@@ -150,13 +150,19 @@ void Tfrm_zl_bom_zhu::Action_delExecute() {
 // The task editor takes the BOM of the current row: its product at the quantity the BOM
 // is stated for, and the components read from that BOM (whatever the component grid
 // last showed). The window closes either way.
+// The chosen BOM's product and components go into the task editor that asked for them;
+// opened from the menu, into a new task. Either way the task comes to the front.
 void Tfrm_zl_bom_zhu::Action_okExecute() {
     tl::db::Dataset& bom = *grid()->dataset();
-    if (caller_label == QStringLiteral("生产任务单") && frm_jxc_scrw_mx && bom.recNo() >= 0) {
-        const QString dh = bom.field("dh").asString();
-        frm_jxc_scrw_mx->takeProduct(bom.field("h_code").asString(), bom_quantity(dh), bom_materials(dh), {});
-    }
+    const bool chosen = bom.isOpen() && bom.recNo() >= 0;
+    const QString dh = chosen ? bom.field("dh").asString() : QString();
+    const QString product = chosen ? bom.field("h_code").asString() : QString();
+    const bool asked = caller_label == QStringLiteral("生产任务单") && frm_jxc_scrw_mx;
     close();
+    if (!chosen) return;
+    Tfrm_jxc_scrw_mx* task = tl::ui::show_form_once(frm_jxc_scrw_mx, nullptr);
+    if (!asked) task->showDocument({});
+    task->takeProduct(product, bom_quantity(dh), bom_materials(dh), {});
 }
 
 }  // namespace tl::planning

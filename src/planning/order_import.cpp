@@ -5,6 +5,7 @@
 #include "planning/task_editor.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/filter_panel.h"
+#include "platform/ui/forms.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/guarded.h"
 #include "platform/xlsx/grid_export.h"
@@ -134,6 +135,7 @@ void Tfrm_jxc_scrw_dddh::Action_okExecute() {
     const QVector<Material> materials = per > 0 ? bom_materials(bom, ordered / per) : QVector<Material>{};
     frm_jxc_scrw_mx->takeProduct(code, ordered, materials, lines.field("dh").asString());
     close();
+    tl::ui::show_form_once(frm_jxc_scrw_mx, nullptr);  // the task it went into, in front
 }
 
 }  // namespace tl::planning

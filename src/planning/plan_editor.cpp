@@ -1,5 +1,7 @@
 #include "planning/plan_editor.h"
 
+#include "docengine/goods_popups.h"
+#include "masterdata/search/goods_search.h"
 #include "planning/plan_sql.h"
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
@@ -31,18 +33,8 @@ QLineEdit* read_only_box() {
     return box;
 }
 
-// The goods item a typed text names: the exact code, else the one enabled item whose
-// code, pinyin, name, model or barcode contains it; 0 when none or several.
-qint64 find_goods(const QString& typed) {
-    if (const qint64 exact = goods_by_code(typed)) return exact;
-    const QString like = QLatin1Char('%') + typed + QLatin1Char('%');
-    tl::db::Dataset q(DM->adoc_main);
-    q.open(
-        "select autoid from zl_hp where bit_en=1 and (h_code like ? or h_pym like ? or h_name like ?"
-        " or h_xh like ? or h_tm like ?)",
-        {like, like, like, like, like});
-    return q.recordCount() == 1 ? q.field("autoid").asLargeInt() : 0;
-}
+const QString kNoSuchGoods = QStringLiteral("货品编码不存在，请重新录入！");
+const int kQuantityColumn = 9;
 
 QVector<tl::ui::GridColumn> line_columns(const PlanEditorLook& look) {
     QVector<tl::ui::GridColumn> columns;
@@ -86,16 +78,9 @@ PlanEditor::PlanEditor(QWidget* owner, const PlanEditorLook& look)
     unit_ = header_->add(look.unitLabel, read_only_box(), boxes + "h_jldw");
     number_ = header_->add(QStringLiteral("单号："), read_only_box(), boxes + "dh");
     addToBody(header_);
-    connect(code_, &QLineEdit::returnPressed, this, [this] {
-        tl::ui::run_guarded([this] {
-            const qint64 hid = find_goods(code_->text().remove(u'\''));
-            if (hid == 0) {
-                tl::ui::show_message(QStringLiteral("货品编码不存在，请重新录入！"));
-                return;
-            }
-            setProduct(tl::shell::query_value("select h_code as zhi from zl_hp where autoid=?", {hid}));
-        });
-    });
+    code_->setProperty("keepEnter", true);
+    connect(code_, &QLineEdit::returnPressed, this,
+            [this] { tl::ui::run_guarded([this] { lookUp(LookupTarget::Product, code_->text()); }); });
 
     grid_ = new tl::ui::DataGrid;
     grid_->setObjectName(QStringLiteral("DBGridEh1"));
@@ -109,12 +94,30 @@ PlanEditor::PlanEditor(QWidget* owner, const PlanEditorLook& look)
     status_->setObjectName(QStringLiteral("panel_err"));
     status_->setStyleSheet(QStringLiteral("QLabel { color: red; background: white; font-weight: bold; }"));
     addToBody(status_);
-    connect(&lines_, &tl::db::Dataset::posted, this, [this] { tl::ui::run_guarded([this] { resolveTypedLine(); }); });
-    // A code typed into a line is looked up as soon as a cell's editor hands its text to the
-    // line (Enter, or leaving the cell), not only when the row is posted; a line whose code
-    // already names its goods is left as it is.
-    connect(grid_->itemDelegate(), &QAbstractItemDelegate::commitData, this,
-            [this] { tl::ui::run_guarded([this] { resolveTypedLine(); }); });
+    // Enter in the code column looks the typed text up; in the (first) quantity it adds a line.
+    grid_->setEnterHandler([this] {
+        if (lines_.recNo() < 0) return false;
+        if (grid_->currentColumn() == 0) {
+            lookUp(LookupTarget::Line, lines_.field("h_code").asString());
+            return true;
+        }
+        if (grid_->currentColumn() != kQuantityColumn || look_.quantities.size() > 1) return false;
+        Action_rowaddExecute();
+        return true;
+    });
+    connect(grid_, &QAbstractItemView::doubleClicked, this, [this] {
+        tl::ui::run_guarded([this] {
+            if (grid_->currentColumn() == 0 && lines_.recNo() >= 0)
+                lookUp(LookupTarget::Line, lines_.field("h_code").asString());
+        });
+    });
+    popup_ = new tl::docengine::GoodsPopup(tl::docengine::goods_popup_look(true), *DM->adoq_zl_hp_tishi, this);
+    popup_->onPick = [this] { fillFromPopup(); };
+    popup_->onEscape = [this] {
+        if (target_ == LookupTarget::Product) return code_->setFocus();
+        grid_->setFocus();
+        grid_->setCurrentColumn(kQuantityColumn);
+    };
 }
 
 QString PlanEditor::number() const { return number_->text(); }
@@ -168,19 +171,58 @@ void PlanEditor::addLine(const QString& code, const QVariantMap& quantities) {
     fillLine(hid);
 }
 
-// A code typed into a line takes the goods item it names with its columns.
-void PlanEditor::resolveTypedLine() {
-    if (lines_.recNo() < 0) return;
-    const QString typed = lines_.field("h_code").asString().remove(u'\'').trimmed();
-    if (typed.isEmpty()) return;
-    if (goods_by_code(typed) == lines_.field("hid").asLargeInt()) return;
-    const qint64 hid = find_goods(typed);
-    if (hid == 0) {
-        tl::ui::show_message(QStringLiteral("货品编码不存在，请重新录入！"));
-        return;
+void PlanEditor::lookUp(LookupTarget target, const QString& typed) {
+    target_ = target;
+    tl::db::Dataset& found = popup_->rows();
+    const tl::masterdata::GoodsSearchStatement s = tl::masterdata::goods_popup_statement(
+        *DM->adoc_main, QString(typed).remove(u'\'').trimmed(),
+        "H.h_code,H.h_name,H.h_xh,J.name h_jldw,H.h_jia_cg_can h_danjia,H.kc_sl,K.caption K_caption,P.name h_pp");
+    found.open(s.sql, s.params);
+    if (found.recordCount() == 1) {
+        const QString code = found.field("h_code").asString();
+        if (target == LookupTarget::Product) return fillProduct(code);
+        fillTypedLine(code);
+        return grid_->setCurrentColumn(3);
     }
-    lines_.edit();
-    fillLine(hid);
+    if (found.isEmpty()) {
+        popup_->hide();
+        tl::ui::show_message(kNoSuchGoods);
+        if (target == LookupTarget::Product) return code_->setFocus();
+        grid_->setFocus();
+        return grid_->setCurrentColumn(0);
+    }
+    const QPoint at = target == LookupTarget::Product
+                          ? QPoint(72, 77)
+                          : grid_->mapTo(this, grid_->visualRect(grid_->currentIndex()).bottomLeft() + QPoint(10, 0));
+    popup_->popUp(at, true);
+}
+
+void PlanEditor::fillFromPopup() {
+    tl::db::Dataset& found = popup_->rows();
+    popup_->hide();
+    if (!found.isOpen() || found.isEmpty()) {
+        tl::ui::show_message(kNoSuchGoods);
+        grid_->setFocus();
+        return grid_->setCurrentColumn(0);
+    }
+    const QString code = found.field("h_code").asString();
+    if (target_ == LookupTarget::Product) return fillProduct(code);
+    fillTypedLine(code);
+    grid_->setFocus();
+    grid_->setCurrentColumn(kQuantityColumn);
+}
+
+void PlanEditor::fillProduct(const QString& code) {
+    popup_->hide();
+    setProduct(code);
+    productFilled();
+}
+
+void PlanEditor::fillTypedLine(const QString& code) {
+    if (lines_.isEmpty()) lines_.append();
+    else lines_.edit();
+    for (const QString& field : look_.quantities) lines_.setValue(field, field == look_.quantities.first() ? 1 : 0);
+    fillLine(goods_by_code(code));
 }
 
 // Writes the goods columns of `hid` into the line being edited and posts it.

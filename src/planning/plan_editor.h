@@ -16,6 +16,9 @@ namespace tl::db {
 class Connection;
 class Dataset;
 }  // namespace tl::db
+namespace tl::docengine {
+class GoodsPopup;
+}
 namespace tl::ui {
 class DataGrid;
 class FilterPanel;
@@ -71,11 +74,14 @@ protected:
     virtual void deleteLine(const QString& dh, qint64 hid) = 0;
     // After the document left: the list refreshes.
     virtual void documentDeleted() {}
+    // After a look-up filled the product: the kind starts its quantity and moves the cursor on.
+    virtual void productFilled() = 0;
 
     // Says `text` in the status panel and ends the action.
     [[noreturn]] void refuse(const QString& text);
     void say(const QString& text);
     tl::db::Dataset& lines() const { return lines_; }
+    tl::ui::DataGrid* linesGrid() const { return grid_; }
     QLineEdit* productCode() const { return code_; }
     // The product's autoid, 0 when the code names none.
     qint64 productId() const;
@@ -83,7 +89,14 @@ protected:
     QString lineText(int row, const QString& field) const;
 
 private:
-    void resolveTypedLine();
+    enum class LookupTarget { Product, Line };
+    // The goods documents' look-up of a typed text: one enabled item found fills, several
+    // open the pop-up, none is refused.
+    void lookUp(LookupTarget target, const QString& typed);
+    void fillFromPopup();
+    void fillProduct(const QString& code);
+    // The current line takes the item with the first quantity 1, the others 0.
+    void fillTypedLine(const QString& code);
     void fillLine(qint64 hid);
 
     PlanEditorLook look_;
@@ -96,6 +109,8 @@ private:
     QLineEdit* number_;
     tl::ui::DataGrid* grid_;
     QLabel* status_;
+    tl::docengine::GoodsPopup* popup_;
+    LookupTarget target_ = LookupTarget::Line;
 };
 
 // The autoid of the goods item whose code is `code`, 0 when none.

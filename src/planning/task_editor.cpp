@@ -98,6 +98,7 @@ Tfrm_jxc_scrw_mx::Tfrm_jxc_scrw_mx(QWidget* owner) : PlanEditor(owner, task_look
         tl::shell::open_registered_window(QStringLiteral("Tfrm_jxc_kucunrep"), this);
     });
     tl::ui::popup_on_right_click(form, bar->menu(this, QStringLiteral("PopupMenu1"), {"Action_tishi_bom", "N1"}));
+    tl::ui::popup_on_right_click(linesGrid(), bar->menu(this, QStringLiteral("PopupMenu2"), {"N3", "N5"}));
     showDocument({});
 }
 
@@ -129,6 +130,12 @@ void Tfrm_jxc_scrw_mx::showHeader(const QString& dh) {
     const bool open = !finished_->isChecked() || tl::shell::granted(tl::shell::Right::ReverseApprove);
     productCode()->setEnabled(open);
     for (const char* name : {"Action_save", "Action_del"}) actions()->action(name)->setVisible(open);
+}
+
+void Tfrm_jxc_scrw_mx::productFilled() {
+    planned_->setText(QStringLiteral("1"));
+    actual_->setText(QStringLiteral("1"));
+    begins_->setFocus();
 }
 
 void Tfrm_jxc_scrw_mx::checkHeader() {

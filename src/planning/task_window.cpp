@@ -57,9 +57,9 @@ Tfrm_jxc_scrw_zhu::Tfrm_jxc_scrw_zhu(QWidget* owner)
     addToBody(lines_, 1);
     QMenu* popup =
         bar->menu(this, QStringLiteral("PopupMenu1"),
-                  {"Action_add", "Action_edit", "Action_excel", "Action_select", "Action_print", "N_prieve", "N_sheji",
+                  {"Action_add", "Action_edit", "Action_print", "N_prieve", "N_sheji", "Action_excel", "Action_select",
                    "Action_set_zhu", "Action_set_mx"});
-    for (QWidget* shown : {grid()->viewport(), lines_->viewport()}) tl::ui::popup_on_right_click(shown, popup);
+    for (QWidget* shown : std::initializer_list<QWidget*>{grid(), lines_}) tl::ui::popup_on_right_click(shown, popup);
 }
 
 Tfrm_jxc_scrw_zhu::~Tfrm_jxc_scrw_zhu() { delete filters_; }

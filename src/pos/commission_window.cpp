@@ -165,10 +165,15 @@ void Tfrm_gz_set::TreeView1Change() {
 
 void Tfrm_gz_set::Action_selectExecute() {
     QString sql = QStringLiteral(
-        "select H.autoid, H.h_code, H.h_name, H.h_xh, H.h_jia_cg_can, H.h_jia_ls_can, H.h_jia_ls_zd, H.kc_dj,"
-        " H.kc_sl, H.kc_je, H.gz_lr_bv, H.gz_sl_tc, H.gz_jg_base, H.gz_jg_bv, H.gz_jg_g_bv, H.gz_jg_d_bv"
+        "select H.autoid, H.h_code, H.h_name, H.h_xh, H.h_jia_cg_can, H.h_jia_ls_can, H.h_jia_ls_zd,"
+        " case when KC.kc_sl <> 0 then KC.kc_je * 1.0 / KC.kc_sl else 0 end kc_dj,"
+        " coalesce(KC.kc_sl, 0) kc_sl, coalesce(KC.kc_je, 0) kc_je,"
+        " H.gz_lr_bv, H.gz_sl_tc, H.gz_jg_base, H.gz_jg_bv, H.gz_jg_g_bv, H.gz_jg_d_bv"
         " from zl_hp H join zl_h_kind L on H.h_kindid = L.autoid join zl_h_pinpai P on H.h_pid = P.autoid"
-        " left join zl_qy_gys G on H.h_gid = G.autoid where 1=1");
+        " left join zl_qy_gys G on H.h_gid = G.autoid"
+        // the stock as it stands, over every warehouse and attribute
+        " left join (select hid, sum(kc_sl) kc_sl, sum(kc_je) kc_je from vjxc_kucun_zhu group by hid) KC"
+        " on KC.hid = H.autoid where 1=1");
     QVariantList params;
     const QString code = category_code(category_->currentText());
     if (!code.isEmpty()) {

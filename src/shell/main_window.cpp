@@ -21,7 +21,8 @@ QPointer<Tfrm_main> frm_main;
 
 namespace {
 
-constexpr int kPanelWidths[] = {200, 0, 200, 400, 100};
+// The accounting period shows beside the operator: the period decides what may still change.
+constexpr int kPanelWidths[] = {200, 200, 200, 400, 100};
 
 QBrush background_brush(const QSize& size) {
     QLinearGradient g(0, 0, 0, size.height());

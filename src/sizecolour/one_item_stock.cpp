@@ -1,6 +1,7 @@
 #include "sizecolour/one_item_stock.h"
 
 #include "platform/db/dataset.h"
+#include "platform/ui/action_bar.h"
 #include "platform/db/value_text.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/guarded.h"
@@ -47,13 +48,11 @@ Tfrm_jxc_cc_kcsl_one::Tfrm_jxc_cc_kcsl_one(QWidget* owner) : QDialog(owner) {
     }
     grid_ = new tl::ui::DataGrid(this);
     grid_->setObjectName(QStringLiteral("DBGridEh_kc"));
-    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* menu = new QMenu(this);
     menu->addAction(QStringLiteral("导出"), this, tl::ui::guarded([this] { N1Click(); }))->setObjectName("N1");
     menu->addSeparator();
     menu->addAction(QStringLiteral("退出"), this, [this] { close(); })->setObjectName("N3");
-    connect(grid_, &QWidget::customContextMenuRequested, menu,
-            [this, menu](QPoint at) { menu->popup(grid_->mapToGlobal(at)); });
+    tl::ui::popup_on_right_click(grid_, menu);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(goods);
     layout->addWidget(grid_, 1);

@@ -141,7 +141,8 @@ TEST_P(ExchangePlans, ApprovedItIsReadOnlyUntilReversed) {
     EXPECT_EQ(scalar("select count(*) from h_huan_set_mx").toInt(), 0);
 }
 
-// Goods go on a line only under a plan name; a text that names no goods is refused.
+// Goods go on a line only under a plan name, refused once and the window still usable: the
+// same line takes its goods once named. A text that names no goods is refused.
 TEST_P(ExchangePlans, TypedGoodsNeedANameAndAnItem) {
     openPlans();
     {
@@ -150,6 +151,15 @@ TEST_P(ExchangePlans, TypedGoodsNeedANameAndAnItem) {
         EXPECT_EQ(script.texts(), QStringList{"换购名称不能为空！"});
     }
     nameIt("会员节");
+    {
+        ScriptedMessages script;
+        tl::ui::DataGrid* grid = frm_h_huan_set->grid();
+        grid->setCurrentIndex(grid->model()->index(grid->dataset()->recNo(), 0));
+        QTest::keyClick(grid, Qt::Key_Return);
+        EXPECT_TRUE(script.texts().isEmpty());
+        EXPECT_FALSE(grid->dataset()->field("h_name").asString().isEmpty()) << "the line took A1";
+        EXPECT_EQ(grid->currentColumn(), 4);
+    }
     ScriptedMessages script;
     typeCode("ZZ9");
     EXPECT_EQ(script.texts(), QStringList{"货品编码不存在，请重新录入！"});

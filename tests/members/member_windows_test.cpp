@@ -45,15 +45,13 @@ protected:
 
 // The table has no name column: the question names a rule by its amount and points.
 TEST_P(MemberWindows, PointsRulesAskAboutARuleByItsAmountAndPoints) {
-    exec("insert into h_jifen_set (je, fen, bit_en) values (1, 0, 1)");  // the system row
     exec("insert into h_jifen_set (je, fen, memo, bit_en) values (100, 10, '会员日', 1)");
     QWidget* w = open("Tfrm_h_jifen_set");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), "frm_h_jifen_set");
-    ASSERT_EQ(rows(w).recordCount(), 2);
-    EXPECT_EQ(column(w, "bit_name"), (QStringList{"使用", "使用"}));
-
+    ASSERT_EQ(rows(w).recordCount(), 2) << "the set's system row and the rule";
     ASSERT_TRUE(rows(w).locate("memo", "会员日"));
+    EXPECT_EQ(rows(w).field("bit_name").asString(), "使用");
     ScriptedMessages script;
     script.answer(true);
     trigger(w, "Action_bit_en");
@@ -65,6 +63,35 @@ TEST_P(MemberWindows, PointsRulesAskAboutARuleByItsAmountAndPoints) {
     trigger(w, "Action_del");
     EXPECT_EQ(script.texts(), QStringList{"本数据是系统数据，不能删除！"});
     EXPECT_EQ(scalar("select count(*) from h_jifen_set").toInt(), 2);
+}
+
+// A rule typed with the keyboard alone, each value ended by one Enter, is saved as typed and,
+// not being the system's row, can be deleted.
+TEST_P(MemberWindows, ARuleTypedWithEnterIsSavedAndCanBeDeleted) {
+    QWidget* w = open("Tfrm_h_jifen_set");
+    ASSERT_NE(w, nullptr);
+    ScriptedMessages script;
+    trigger(w, "Action_add");
+    auto* grid = w->findChild<tl::ui::DataGrid*>("DBGridEh1");
+    ASSERT_NE(grid, nullptr);
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(rows(w).recNo(), 0));
+    for (const char* typed : {"100", "5", "vip"}) {
+        for (const char* c = typed; *c; ++c) {
+            QWidget* editor = grid->indexWidget(grid->currentIndex());
+            QTest::keyClick(editor ? editor : grid, *c);
+        }
+        QWidget* editor = grid->indexWidget(grid->currentIndex());
+        QTest::keyClick(editor ? editor : grid, Qt::Key_Return);
+    }
+    trigger(w, "Action_save");
+    EXPECT_EQ(script.texts(), QStringList{"保存成功！"});
+    EXPECT_EQ(scalar("select count(*) from h_jifen_set where je=100 and fen=5 and memo='vip'").toInt(), 1);
+    ASSERT_TRUE(rows(w).locate("memo", "vip"));
+    script.clear();
+    script.answer(true);
+    trigger(w, "Action_del");
+    EXPECT_EQ(script.texts(), (QStringList{"真的要执行此操作吗？", "执行成功！"}));
 }
 
 // A refused top-up takes no number; a valid one is numbered when saved and, approved,

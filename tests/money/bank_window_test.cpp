@@ -59,6 +59,19 @@ TEST_P(BankWindow, MoveMoneyBetweenTwoAccounts) {
     EXPECT_EQ(scalar("select je from a_bank_zhu where dh=?", {dh}).toDouble(), 300);
 }
 
+// The account boxes show an account's usual name whole, whatever their items were when laid out.
+TEST_P(BankWindow, TheAccountBoxesShowAWholeName) {
+    ScriptedMessages script;
+    QWidget* w = tl::shell::open_registered_window("Tfrm_a_bank_zhu", nullptr);
+    ASSERT_NE(w, nullptr);
+    w->show();
+    QCoreApplication::processEvents();
+    for (const char* name : {"combox_zhid_c", "combox_zhid_r"}) {
+        auto* box = control<QComboBox>(w, name);
+        EXPECT_GT(box->width(), box->fontMetrics().horizontalAdvance(QStringLiteral("中国工商银行")) + 20) << name;
+    }
+}
+
 TEST_P(BankWindow, TheServerRefusesATransferIntoTheSameAccount) {
     tl::db::Connection& c = *tl::shell::DM->adoc_main;
     const QString dh =

@@ -83,6 +83,53 @@ TEST_P(OtherMoneyWindowTest, AnUnknownCustomerIsRefused) {
     trigger(w, "Action_save");
     EXPECT_EQ(status(w), "客户为空或不正确,请重新选择");
     EXPECT_EQ(scalar("select count(*) from a_fykz_zhu").toInt(), 0);
+    control<QComboBox>(w, "combox_kid")->setCurrentText(QString());
+    trigger(w, "Action_save");
+    EXPECT_EQ(status(w), "保存成功") << "an expense need not name a customer";
+    EXPECT_EQ(scalar("select kid from a_fykz_zhu").toInt(), 0);
+}
+
+// The keyboard alone: the kind taken by Enter, then an amount and a memo typed at once,
+// each ended by one Enter, lose nothing.
+TEST_P(OtherMoneyWindowTest, TypingRightAfterAPickLosesNothing) {
+    ScriptedMessages script;
+    auto* w = qobject_cast<OtherMoneyWindow*>(tl::shell::open_registered_window("Tfrm_a_qtkx_zhu", nullptr));
+    ASSERT_NE(w, nullptr);
+    exec("insert into zl_qtkx (code, name, bit_en) values ('T9', '测试押金', 1)");
+    control<QComboBox>(w, "combox_zhid")->setCurrentText("银行");
+    control<QComboBox>(w, "combox_fsid")->setCurrentText("转账");
+    line(w, "测试押金", 0);
+    tl::ui::DataGrid* grid = w->grid();
+    ASSERT_EQ(grid->currentColumn(), 2);
+    for (const char* typed : {"25", "memo1"}) {
+        for (const QChar c : QString::fromLatin1(typed)) {
+            QWidget* editor = grid->indexWidget(grid->currentIndex());
+            QTest::keyClick(editor ? editor : grid, c.toLatin1());
+        }
+        QWidget* editor = grid->indexWidget(grid->currentIndex());
+        QTest::keyClick(editor ? editor : grid, Qt::Key_Return);
+    }
+    EXPECT_DOUBLE_EQ(grid->dataset()->field("je").asDouble(), 25);
+    EXPECT_EQ(grid->dataset()->field("memo").asString(), "memo1");
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join(' ').toStdString();
+}
+
+// Other funds: the people offered are the department's; the refusals name the member.
+TEST_P(OtherMoneyWindowTest, OtherFundsOfferTheDepartmentsPeopleAndNameThemselves) {
+    exec("insert into zl_bumen (name, bit_en) values ('仓储部', 1)");
+    const qint64 store = scalar("select autoid from zl_bumen where name='仓储部'").toLongLong();
+    exec("insert into zl_yg (y_code, y_name, y_wid, y_bid, bit_en) values ('Y09', '李仓', 1, ?, 1)", {store});
+    ScriptedMessages script;
+    auto* w = qobject_cast<OtherMoneyWindow*>(tl::shell::open_registered_window("Tfrm_a_qtkx_zhu", nullptr));
+    ASSERT_NE(w, nullptr);
+    auto* people = control<QComboBox>(w, "Combox_sellid");
+    control<QComboBox>(w, "Combox_bmid")->setCurrentText("仓储部");
+    ASSERT_EQ(people->count(), 1);
+    EXPECT_EQ(people->itemText(0), "李仓");
+    control<QComboBox>(w, "combox_zhid")->setCurrentText("银行");
+    control<QComboBox>(w, "combox_fsid")->setCurrentText("转账");
+    trigger(w, "Action_save");
+    EXPECT_EQ(status(w), "请录入其他款项信息后再保存");
 }
 
 TL_ENGINES(OtherMoneyWindowTest);

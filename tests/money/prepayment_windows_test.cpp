@@ -110,9 +110,29 @@ TEST_P(PrepaymentWindows, EnterSavesAnAdvanceOnlyWhileItMayBeSaved) {
     EXPECT_EQ(scalar("select je from jxc_xs_ys_zhu where dh=?", {dh}).toDouble(), 300);
 }
 
-// The class filter takes the chosen class and the classes below it, never a class whose
+// The advance list approves its current row with 审核 (the prepayment list has none); an
+// approval the server refuses says why.
+TEST_P(PrepaymentWindows, TheAdvanceListApprovesItsCurrentRow) {
+    const QString dh = callNamed("jxc_xs_ys_zhu_dh", {{"kid", customer},
+                                                      {"rq", QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss")},
+                                                      {"wid", 1},
+                                                      {"uid", tl::shell::cur_uid},
+                                                      {"my_head", "XS"}})
+                           .toString();
+    exec("update jxc_xs_ys_zhu set zhid=?, fsid=?, je=80 where dh=?", {bank, method, dh});
+    ScriptedMessages script;
+    EXPECT_EQ(open("Tfrm_jxc_cg_yf_zhu")->findChild<QAction*>("tb_bit_en"), nullptr);
+    PrepaymentListWindow* list = open("Tfrm_jxc_xs_ys_zhu");
+    ASSERT_EQ(rows(list).recordCount(), 1);
+    script.answer(true);
+    trigger(list, "tb_bit_en");
+    EXPECT_EQ(scalar("select bit_en from jxc_xs_ys_zhu where dh=?", {dh}).toInt(), 1);
+    EXPECT_EQ(script.texts(), (QStringList{"真的要审核吗？请确认数据是否正确", "审核成功"}));
+}
+
+// The class filter takes the chosen class alone: not the classes below it, nor a class whose
 // code merely ends the same; 删除 on an empty list says there is nothing to delete.
-TEST_P(PrepaymentWindows, TheClassFilterTakesTheClassesBelowIt) {
+TEST_P(PrepaymentWindows, TheClassFilterTakesTheClassAlone) {
     exec("insert into zl_qy (pid, code, name, bit_gys) values (1, '100101', '纸品', 1)");
     exec("insert into zl_qy (pid, code, name, bit_gys) values (0, '901001', '外地', 1)");
     const struct {
@@ -136,12 +156,12 @@ TEST_P(PrepaymentWindows, TheClassFilterTakesTheClassesBelowIt) {
     ScriptedMessages script;
     PrepaymentListWindow* list = open("Tfrm_jxc_cg_yf_zhu");
     EXPECT_EQ(rows(list).recordCount(), 2);
-    control<QComboBox>(list, "combox_qyid")->setCurrentText("1001-供应商");
+    control<QComboBox>(list, "combox_qyid")->setCurrentText("100101-纸品");
     trigger(list, "Action_select");
     ASSERT_EQ(rows(list).recordCount(), 1);
     EXPECT_EQ(rows(list).field("K_name").asString(), "G02-纸品一厂");
 
-    control<QComboBox>(list, "combox_qyid")->setCurrentText("9999-无");
+    control<QComboBox>(list, "combox_qyid")->setCurrentText("1001-供应商");
     trigger(list, "Action_select");
     EXPECT_EQ(rows(list).recordCount(), 0);
     trigger(list, "Action_del");

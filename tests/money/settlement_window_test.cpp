@@ -78,7 +78,8 @@ TEST_P(SettlementWindowTest, ReceiveFromACustomerNoMoreThanTheDeliveryOwes) {
     EXPECT_EQ(status(w), "保存成功");
     script.answer(true);
     trigger(w, "Action_en");
-    EXPECT_EQ(status(w), "审核失败,请重新操作");
+    EXPECT_TRUE(status(w).startsWith("审核失败,请重新操作：") && status(w).size() > 12)
+        << "the server's reason follows: " << status(w).toStdString();
     EXPECT_EQ(outstanding(), 400);
 
     control(w, "edit_dh")->setText(first);
@@ -106,6 +107,18 @@ TEST_P(SettlementWindowTest, AnotherCustomerClearsThePickedLinesAfterAsking) {
     EXPECT_EQ(partner->currentText(), "K01-华南商行");
     EXPECT_EQ(w->grid()->dataset()->recordCount(), 1);
 
+    {
+        // The question takes the focus from the box, which reports its text again meanwhile:
+        // still one question.
+        tl::ui::MessageScript asking;
+        int asked = 0;
+        asking.unexpected = [partner, &asked](const tl::ui::Shown&) {
+            if (++asked == 1) emit partner->lineEdit()->editingFinished();
+        };
+        partner->setCurrentText("K02-北方商行");
+        emit partner->activated(partner->currentIndex());
+        EXPECT_EQ(asking.texts(), QStringList{"更换客户将清空已录入的引用单据，是否继续？"});
+    }
     script.answer(true);
     partner->setCurrentText("K02-北方商行");
     emit partner->lineEdit()->editingFinished();
@@ -118,6 +131,20 @@ TEST_P(SettlementWindowTest, AnotherCustomerClearsThePickedLinesAfterAsking) {
     trigger(w, "Action_save");
     EXPECT_EQ(status(w), "引用单号为空或不正确,请重新选择");
     EXPECT_EQ(scalar("select count(*) from jxc_xs_ss_zhu").toInt(), 0);
+}
+
+// Settling against advances moves no money: the account and method go grey, still filled in.
+TEST_P(SettlementWindowTest, SettlingAgainstAdvancesGreysTheAccountFields) {
+    ScriptedMessages script;
+    SettlementWindow* w = open();
+    auto* type = control<QComboBox>(w, "combox_bit_yf");
+    for (const auto& [chosen, grey] : {std::pair{"预收冲应收", true}, {"应收冲款", false}}) {
+        type->setCurrentText(chosen);
+        for (const char* box : {"combox_zhid", "combox_fsid"}) {
+            EXPECT_EQ(control<QComboBox>(w, box)->styleSheet().contains("background"), grey) << chosen << box;
+            EXPECT_TRUE(control<QComboBox>(w, box)->isEnabled()) << chosen << box;
+        }
+    }
 }
 
 // The list shows a settlement of two lines once, with what its lines pay, and opens it.

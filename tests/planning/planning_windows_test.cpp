@@ -104,22 +104,57 @@ protected:
     }
 };
 
-// A code typed into a new line's cell takes its goods item as Enter closes the cell's
-// editor, as a person fills the editor, before the row is posted.
-TEST_P(PlanningWindows, ACodeTypedIntoALineTakesItsGoodsOnEnter) {
+// The goods documents' look-up, in a line and for the product: one item found fills (a line
+// with quantity 1, the product with 数量 1), several open the pop-up, none says so.
+TEST_P(PlanningWindows, TypedGoodsAreLookedUpAsInTheGoodsDocuments) {
+    for (const char* code : {"TQ1", "TQ2"})
+        exec("insert into zl_hp (h_code, h_name, h_kindid, h_pid, h_jid, h_kmid) select ?, ?, h_kindid, h_pid, h_jid,"
+             " h_kmid from zl_hp where h_code='A1'",
+             {code, QStringLiteral("测试茶") + code});
     tl::shell::open_registered_window("Tfrm_zl_bom_zhu", nullptr);
     trigger(tl::planning::frm_zl_bom_zhu, "Action_add");
     PlanEditor* editor = tl::planning::frm_zl_bom_mx;
-    trigger(editor, "Action_rowadd");
     auto* grid = control<tl::ui::DataGrid>(editor, "DBGridEh1");
-    grid->edit(grid->currentIndex());
-    auto* cell = grid->findChild<QLineEdit*>();
-    ASSERT_NE(cell, nullptr);
-    QTest::keyClicks(cell, "A2");
-    QTest::keyClick(cell, Qt::Key_Return);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(grid->dataset()->value(0, "h_name").toString(),
-              scalar("select h_name from zl_hp where h_code='A2'").toString());
+    QWidget* popup = editor->findChild<QWidget*>("Panel_tishi");
+    ASSERT_NE(popup, nullptr);
+    const QString none = QStringLiteral("货品编码不存在，请重新录入！");
+    struct Case {
+        const char* typed;
+        const char* filled;  // the line's goods; "" none
+        bool popup;
+        QStringList said;
+    };
+    const Case cases[] = {{"A2", "A2", false, {}}, {"TQ", "", true, {}}, {"zzz", "", false, {none}}};
+    for (const Case& c : cases) {
+        ScriptedMessages script;
+        popup->hide();
+        trigger(editor, "Action_rowadd");
+        grid->edit(grid->currentIndex());
+        QWidget* cell = grid->indexWidget(grid->currentIndex());
+        ASSERT_NE(cell, nullptr);
+        QTest::keyClicks(cell, QString::fromUtf8(c.typed));
+        QTest::keyClick(cell, Qt::Key_Return);
+        tl::db::Dataset& line = *grid->dataset();
+        EXPECT_EQ(line.field("h_name").isNull() || line.field("h_name").asString().isEmpty(), *c.filled == 0) << c.typed;
+        if (*c.filled) {
+            EXPECT_EQ(line.field("h_code").asString(), c.filled);
+            EXPECT_EQ(line.field("h_sl").asDouble(), 1);
+            EXPECT_EQ(grid->currentColumn(), 3);
+        }
+        EXPECT_EQ(popup->isVisible(), c.popup) << c.typed;
+        EXPECT_EQ(script.texts(), c.said) << c.typed;
+    }
+
+    ScriptedMessages script;
+    popup->hide();
+    auto* product = control(editor, "DBEdit_h_code");
+    for (const char* typed : {"zzz", "B1"}) {
+        product->setText(QString::fromLatin1(typed));
+        QTest::keyClick(product, Qt::Key_Return);
+    }
+    EXPECT_EQ(script.texts(), QStringList{none});
+    EXPECT_EQ(control(editor, "DBEdit_h_name")->text(), scalar("select h_name from zl_hp where h_code='B1'").toString());
+    EXPECT_EQ(control(editor, "DBEdit_h_sl")->text(), "1");
 }
 
 // 打印 in either list prints the document of its current row over the shipped template.
@@ -167,6 +202,31 @@ TEST_P(PlanningWindows, TaskTakesTheBomShown) {
     ASSERT_EQ(task->statusText(), "保存成功");
     EXPECT_TRUE(task->number().startsWith("SC"));
     EXPECT_EQ(scalar("select count(*) from jxc_scrw_mx where dh=?", {task->number()}).toInt(), 2);
+}
+
+// 生成任务单 from the menu's BOM list makes a new task of the chosen BOM, in front; asked
+// for by a task editor, the BOM goes into that task, which comes to the front again.
+TEST_P(PlanningWindows, MakingATaskFromABomShowsTheTaskInFront) {
+    tl::ui::MdiHost host;
+    host.show();
+    bom(2, 3);
+    tl::planning::Tfrm_zl_bom_zhu* boms = tl::planning::frm_zl_bom_zhu;
+    boms->caller_label.clear();
+    QMetaObject::invokeMethod(boms, "Action_selectExecute");
+    ASSERT_EQ(boms->grid()->dataset()->recordCount(), 1);
+    trigger(boms, "Action_ok");
+    auto* task = tl::planning::frm_jxc_scrw_mx.data();
+    ASSERT_NE(task, nullptr) << "the task made opens";
+    EXPECT_EQ(host.activeSubWindow(), task->subWindow());
+    EXPECT_EQ(control(task, "Edit_h_code")->text(), "B1");
+    EXPECT_EQ(lines(task, "jh_sl"), (QStringList{"A1 2", "A2 3"}));
+    EXPECT_TRUE(task->number().isEmpty()) << "a new task";
+
+    tl::shell::open_registered_window("Tfrm_jxc_scrw_zhu", nullptr);  // the list, in front
+    trigger(task, "Action_tishi_bom");
+    trigger(tl::planning::frm_zl_bom_zhu, "Action_ok");
+    EXPECT_EQ(host.activeSubWindow(), task->subWindow()) << "the task stays in front of its list";
+    EXPECT_EQ(lines(task, "jh_sl"), (QStringList{"A1 2", "A2 3", "A1 2", "A2 3"}));
 }
 
 // Two BOMs for B1, the later of A1 2 and A2 3: an order of 5 B1 plans A1 10 and A2 15

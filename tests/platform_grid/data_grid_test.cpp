@@ -7,6 +7,7 @@
 #include <QDateTimeEdit>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QTest>
 #include <functional>
 
 using namespace tl::ui;
@@ -251,4 +252,45 @@ TEST_F(GridFixture, DatesShowInTheChineseFormWhateverTheLocale) {
         EXPECT_EQ(picker->text(), "2026-12-13") << locale.name().toStdString();
         QLocale::setDefault(before);
     }
+}
+
+namespace {
+
+// Keys go where the operator's would: into the open cell editor, else to the grid.
+void type_into(tl::ui::DataGrid& grid, const QString& text) {
+    for (QChar c : text) {
+        QWidget* editor = grid.indexWidget(grid.currentIndex());
+        QTest::keyClick(editor ? editor : &grid, c.toLatin1());
+    }
+}
+
+void press_enter(tl::ui::DataGrid& grid) {
+    QWidget* editor = grid.indexWidget(grid.currentIndex());
+    QTest::keyClick(editor ? editor : &grid, Qt::Key_Return);
+}
+
+}  // namespace
+
+// Enter typed into a cell hands the text to the row and moves on in one press, so what is
+// typed right after it lands in the next cell; a window's own Enter runs with the text
+// already in the row, and takes the key instead of the move.
+TEST_F(GridFixture, EnterInACellCommitsAndMovesOnInOnePress) {
+    grid.setEnterMovesColumn(true);
+    QVariant seenByHandler;
+    grid.setEnterHandler([&] {
+        if (grid.currentColumn() != 1) return false;
+        seenByHandler = ds.field("qty").value();
+        return true;
+    });
+    grid.show();
+    grid.setCurrentIndex(grid.model()->index(0, 0));
+    type_into(grid, "Z");
+    press_enter(grid);
+    EXPECT_EQ(ds.field("code").asString(), "Z");
+    EXPECT_EQ(grid.currentColumn(), 1) << "one press moved on";
+    type_into(grid, "25");
+    press_enter(grid);
+    EXPECT_DOUBLE_EQ(seenByHandler.toDouble(), 25);
+    EXPECT_EQ(grid.currentColumn(), 1) << "the handler took the key";
+    EXPECT_EQ(grid.indexWidget(grid.currentIndex()), nullptr) << "no editor left open";
 }

@@ -15,6 +15,7 @@
 #include "support/message_script_guard.h"
 
 #include <QComboBox>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace tl::test {
@@ -152,6 +153,47 @@ TEST_P(CommissionWindowTest, TheBasePriceIsANumberOrNothing) {
             EXPECT_EQ(stored.toString(), c.stored.toString()) << c.typed;
         }
     }
+}
+
+// A value typed into the last row shown, without leaving it, is stored by 退出: nothing typed
+// is dropped.
+TEST_P(CommissionWindowTest, ATypedValueIsStoredByClosing) {
+    ScriptedMessages script;
+    const auto typeRate = [](Tfrm_gz_set* w, const char* value) {
+        tl::ui::DataGrid* grid = w->grid();
+        const QModelIndex cell = grid->model()->index(0, 9);  // gz_lr_bv
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        QWidget* editor = grid->indexWidget(cell);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor->focusProxy() ? editor->focusProxy() : editor, QString::fromLatin1(value));
+    };
+    Tfrm_gz_set* w = open();
+    control(w, "Edit_h_code")->setText("C01");
+    trigger(w, "Action_select");
+    typeRate(w, "0.5");
+    trigger(w, "Action_close");
+    EXPECT_DOUBLE_EQ(scalar("select gz_lr_bv from zl_hp where h_code='C01'").toDouble(), 0.5) << "by closing";
+}
+
+// The stock columns show the stock as it stands: quantity, value and their unit price.
+TEST_P(CommissionWindowTest, TheStockColumnsShowTheStockOnHand) {
+    ScriptedMessages script;
+    exec("insert into zl_ck (name, wid, bit_en) values ('一号仓库', 1, 1)");
+    const qint64 goods = scalar("select autoid from zl_hp where h_code='A01'").toLongLong();
+    int batch = 0;
+    for (const auto& [quantity, price] : {std::pair{4, 18.0}, {6, 24.0}})
+        exec("insert into jxc_kucun (picino, hid, ckid, hkid, h_sl, h_dj, doc_kind, dh, orderid)"
+             " select ?, ?, (select min(autoid) from zl_ck), (select min(autoid) from zl_hk), ?, ?, 'jxc_cg_rk',"
+             " 'RK1', ?",
+             {QString("P%1").arg(++batch), goods, quantity, price, batch});
+    Tfrm_gz_set* w = open();
+    tl::db::Dataset& rows = *w->grid()->dataset();
+    ASSERT_EQ(rows.value(0, "h_code").toString(), "A01");
+    EXPECT_DOUBLE_EQ(rows.value(0, "kc_sl").toDouble(), 10);
+    EXPECT_DOUBLE_EQ(rows.value(0, "kc_je").toDouble(), 216);
+    EXPECT_DOUBLE_EQ(rows.value(0, "kc_dj").toDouble(), 21.6);
+    EXPECT_DOUBLE_EQ(rows.value(1, "kc_sl").toDouble(), 0) << "goods without stock";
 }
 
 TL_ENGINES(CommissionWindowTest);

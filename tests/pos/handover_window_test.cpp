@@ -124,7 +124,7 @@ TEST_P(HandoverWindowTest, ASaveRefusedHalfwayKeepsTheStoredLines) {
     const QString dh = saveTwoLines(w);
     setCell(w, 2, 1e20);
     trigger(w, "Action_save");
-    EXPECT_EQ(status(w), "保存失败");
+    EXPECT_TRUE(status(w).startsWith("保存失败：")) << "with the server's reason: " << status(w).toStdString();
     EXPECT_EQ(scalar("select count(*) from pos_jk_mx where dh=?", {dh}).toInt(), 2);
     EXPECT_EQ(scalar("select je from pos_jk_zhu where dh=?", {dh}).toDouble(), 500);
 }

@@ -1,19 +1,13 @@
 // Alt and a letter runs one command of a window: two captions of one window with the same
 // letter make the key do nothing ("Ambiguous shortcut"). Every registered window is
 // opened offscreen, as the program registers and opens it, and its letters are read.
-#include "client/register_client.h"
-#include "platform/ui/messages.h"
-#include "shell/data_modules.h"
-#include "shell/window_openers.h"
-#include "support/shipped_files.h"
-#include "support/signed_in.h"
+
+#include "window_walk.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -51,53 +45,15 @@ QMap<QString, QStringList> letters_of(QWidget* window) {
 
 }  // namespace
 
-class AltLetters : public tl::test::SignedInTest {
-protected:
-    void SetUp() override {
-        SignedInTest::SetUp();
-        if (IsSkipped()) return;
-        tl::test::copy_shipped_files();
-        tl::client::register_client();
-        tl::shell::create_data_modules(tl::shell::DM);
-    }
-    void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
-        QApplication::processEvents();
-        tl::shell::clear_window_registry();
-        SignedInTest::TearDown();
-    }
-};
+class AltLetters : public tl::test::RegisteredWindowsTest {};
 
 TEST_P(AltLetters, NoLetterIsUsedTwiceWithinOneWindow) {
-    tl::ui::MessageScript quiet;
-    quiet.unexpected = [](const tl::ui::Shown&) {};  // a window may ask on opening; No
-    const QStringList classes = tl::shell::registered_windows();
-    ASSERT_GT(classes.size(), 50);
-    for (const QString& cls : classes) {
-        // A modal dialog is read while its exec() runs, then closed.
-        QWidget* window = nullptr;
-        QMap<QString, QStringList> letters;
-        QTimer modal;
-        QObject::connect(&modal, &QTimer::timeout, [&] {
-            if (QWidget* dialog = QApplication::activeModalWidget()) {
-                letters = letters_of(dialog);
-                dialog->close();
-            }
-        });
-        modal.start(0);
-        try {
-            window = tl::shell::open_registered_window(cls, nullptr);
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << cls.toStdString() << " does not open: " << e.what();
-        }
-        modal.stop();
-        if (window) letters = letters_of(window);
+    walkWindows([](const QString& cls, QWidget* window) {
+        const QMap<QString, QStringList> letters = letters_of(window);
         for (auto it = letters.cbegin(); it != letters.cend(); ++it)
             EXPECT_EQ(it.value().size(), 1)
                 << cls.toStdString() << " " << it.key().toStdString() << ": " << it.value().join(" ").toStdString();
-        if (window) window->close();
-        QApplication::processEvents();
-    }
+    });
 }
 
 // The windows are the same on either engine.

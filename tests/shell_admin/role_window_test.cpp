@@ -49,8 +49,11 @@ protected:
     static void pick(QWidget* w, qint64 role) {
         tl::ui::DataGrid* roles = grid(w, "DBGrid1");
         const Dataset& rows = *roles->dataset();
-        for (int r = 0; r < rows.recordCount(); ++r)
-            if (rows.value(r, "autoid").toLongLong() == role) return roles->setCurrentIndex(roles->model()->index(r, 0));
+        for (int r = 0; r < rows.recordCount(); ++r) {
+            if (rows.value(r, "autoid").toLongLong() != role) continue;
+            const QRect cell = roles->visualRect(roles->model()->index(r, 0));
+            return QTest::mouseClick(roles->viewport(), Qt::LeftButton, {}, cell.center());
+        }
         ADD_FAILURE() << "no role " << role;
     }
     // The items ticked in the menu grid.
@@ -74,23 +77,31 @@ protected:
     qint64 clerk = 0;
 };
 
-TEST_P(RoleWindow, SystemRoleKeepsItsMenuListAndRightsAndCannotBeDeleted) {
+// The system role shows its rights as stored and writes its name and rights like any role;
+// only its menu list is kept. The menu list shows nothing before a role is clicked.
+TEST_P(RoleWindow, SystemRoleKeepsItsMenuListAndCannotBeDeleted) {
+    exec("update csys_role set bit_pos=0, bit_pos_dj=0, bit_pos_zk=0 where autoid=1");
     const QString before = role_jxc(1);
     ScriptedMessages script;
     Tfrm_csys_role* w = open();
+    EXPECT_TRUE(w->menu_role_id().isEmpty());
+    EXPECT_FALSE(dm->adoq_csys_menu->isOpen() && dm->adoq_csys_menu->recordCount() > 0);
+    pick(w, 1);
     ASSERT_EQ(w->menu_role_id(), "1");
-    for (const char* field : {"bit_add", "bit_del", "bit_sheji", "bit_pos"}) {
-        EXPECT_TRUE(right(w, field)->isChecked()) << field;
-        EXPECT_FALSE(right(w, field)->isEnabled()) << field;
+    for (const auto& [field, stored] : {std::pair{"bit_add", true}, {"bit_sheji", true}, {"bit_pos", false}}) {
+        EXPECT_EQ(right(w, field)->isChecked(), stored) << field;
+        EXPECT_TRUE(right(w, field)->isEnabled()) << field;
     }
     grid(w, "DBGrid1")->model()->setData(grid(w, "DBGrid1")->model()->index(0, 0), "超级管理员");
+    right(w, "bit_sheji")->click();
     trigger(w, "Action_none");
     trigger(w, "Action_save");
     trigger(w, "Action_del");
     EXPECT_EQ(script.texts(), QStringList({"本数据是系统数据，不能修改！", "本数据是系统数据，不能删除！"}));
     EXPECT_EQ(role_jxc(1), before);
     EXPECT_EQ(scalar("select name from csys_role where autoid=1").toString(), "超级管理员");  // its name may change
-    EXPECT_EQ(scalar("select bit_add+bit_del+bit_sheji+bit_pos from csys_role where autoid=1").toInt(), 4);
+    EXPECT_EQ(scalar("select bit_add from csys_role where autoid=1").toInt(), 1);
+    EXPECT_EQ(scalar("select bit_sheji+bit_pos+bit_pos_dj+bit_pos_zk from csys_role where autoid=1").toInt(), 0);
     w->close();
 }
 
@@ -142,6 +153,7 @@ TEST_P(RoleWindow, SaveWritesTheRoleOnScreenAfterMovingByKeyboard) {
     ScriptedMessages script;
     Tfrm_csys_role* w = open();
     tl::ui::DataGrid* roles = grid(w, "DBGrid1");
+    pick(w, 1);
     roles->setFocus();
     QTest::keyClick(roles, Qt::Key_Down);
     ASSERT_EQ(w->menu_role_id(), QString::number(cashier));
@@ -163,6 +175,7 @@ TEST_P(RoleWindow, NewRoleIsWrittenFirstAndGetsItsMenuListOnceWritten) {
     ScriptedMessages script;
     Tfrm_csys_role* w = open();
     tl::ui::DataGrid* roles = grid(w, "DBGrid1");
+    pick(w, cashier);
     trigger(w, "Action_add");
     EXPECT_TRUE(w->menu_role_id().isEmpty());
     EXPECT_FALSE(dm->adoq_csys_menu->isOpen());

@@ -100,6 +100,17 @@ TEST_P(TreeLoader, RowWithoutParentInALoopOrRepeatedIsRefusedByNameAndLeavesTheT
     }
 }
 
+// Loaded while its window holds its painting (a window opening maximised), the tree paints
+// again with the window.
+TEST_P(TreeLoader, ATreeLoadedWhileItsWindowHoldsPaintingPaintsAfterwards) {
+    QWidget window;
+    auto* shown = new QTreeWidget(&window);
+    window.setUpdatesEnabled(false);
+    load_tree(query(), QStringLiteral("select * from csys_wd order by code"), *shown);
+    window.setUpdatesEnabled(true);
+    EXPECT_TRUE(shown->updatesEnabled());
+}
+
 TEST_P(TreeLoader, EmptyTableGivesAnEmptyTreeWithoutSelection) {
     load_tree(query(), "select * from csys_wd where code = 'none'", tree);
     EXPECT_EQ(tree.topLevelItemCount(), 0);

@@ -7,6 +7,7 @@
 #include "shell_fixture.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -30,6 +31,7 @@ TEST_P(SignIn, SystemOperatorSignsInWithTheEmptyPassword) {
     EXPECT_TRUE(cur_period.contains("年") && cur_period.endsWith("月"));
     EXPECT_EQ(frm_main->status_panel(0), "操作员：系统管理员[总部]");
     EXPECT_EQ(frm_main->status_panel(1), "会计期间：" + cur_period);
+    EXPECT_TRUE(frm_main->findChild<QLabel*>("StatusBar1_panel1")->isVisibleTo(frm_main)) << "the period is shown";
     EXPECT_TRUE(frm_main->status_panel(2).startsWith("业务日期："));
     EXPECT_EQ(frm_main->status_panel(3), "帐套信息：测试帐套");
     const auto log = dm->adoc_main->select("select usercode,username,ip,computer,rq from csys_log where neirong='系统登录'");

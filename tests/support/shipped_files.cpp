@@ -17,15 +17,10 @@ void copy_beside_program(const QString& relative) {
 }
 
 void copy_shipped_files() {
-    const QString from = QCoreApplication::applicationDirPath(), to = qEnvironmentVariable("TL_PROGRAM_DIR");
+    const QString from = QCoreApplication::applicationDirPath();
     for (const char* folder : {"set", "rep"}) {
         QDirIterator files(from + "/" + folder, QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString file = files.next();
-            const QString target = to + file.mid(from.size());
-            QDir().mkpath(QFileInfo(target).path());
-            QFile::copy(file, target);
-        }
+        while (files.hasNext()) copy_beside_program(files.next().mid(from.size() + 1));
     }
 }
 

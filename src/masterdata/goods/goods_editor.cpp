@@ -7,6 +7,7 @@
 #include "shell/class_pub.h"
 #include "masterdata/kit/picker_combo.h"
 #include "platform/db/dataset.h"
+#include "platform/ui/action_bar.h"
 #include "platform/ui/guarded.h"
 #include "server/table_names.h"
 #include "shell/class_pub.h"
@@ -183,9 +184,7 @@ void Tfrm_zl_hp_edit::buildPopupMenu(QWidget* page) {
                     tl::shell::open_registered_window(window, this);
                 }));
     }
-    page->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(page, &QWidget::customContextMenuRequested, menu,
-            [menu, page](const QPoint& at) { menu->popup(page->mapToGlobal(at)); });
+    tl::ui::popup_on_right_click(page, menu);
 }
 
 void Tfrm_zl_hp_edit::showEvent(QShowEvent* event) {

@@ -64,12 +64,8 @@ void MasterListWindow::setPopupMenu(const QStringList& actionNames, QWidget* als
         else
             popup_->addAction(actions()->action(name));
     }
-    for (QWidget* w : {static_cast<QWidget*>(grid()), also}) {
-        if (!w) continue;
-        w->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(w, &QWidget::customContextMenuRequested, popup_,
-                [this, w](const QPoint& at) { popup_->popup(w->mapToGlobal(at)); });
-    }
+    for (QWidget* w : {static_cast<QWidget*>(grid()), also})
+        if (w) tl::ui::popup_on_right_click(w, popup_);
 }
 
 void MasterListWindow::Action_printExecute() {

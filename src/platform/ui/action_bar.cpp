@@ -2,10 +2,13 @@
 
 #include "platform/ui/guarded.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPointer>
 #include <QToolButton>
 #include <stdexcept>
 
@@ -59,10 +62,21 @@ QMenu* ActionBar::menu(QWidget* parent, const QString& objectName, const QString
     auto* m = new QMenu(parent);
     m->setObjectName(objectName);
     for (const QString& item : items) {
-        if (item == QLatin1String("-"))
+        const QString name = item.section(u':', 0, 0), caption = item.section(u':', 1);
+        auto* a = findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
+        if (item == QLatin1String("-")) {
             m->addSeparator();
-        else if (auto* a = findChild<QAction*>(item, Qt::FindDirectChildrenOnly))
+        } else if (a && caption.isEmpty()) {
             m->addAction(a);
+        } else if (a) {
+            QAction* twin = m->addAction(caption, a, &QAction::trigger);
+            const auto follow = [twin, a] {
+                twin->setEnabled(a->isEnabled());
+                twin->setVisible(a->isVisible());
+            };
+            follow();
+            connect(a, &QAction::changed, twin, follow);
+        }
     }
     return m;
 }
@@ -73,12 +87,47 @@ void ActionBar::setButtonMenu(const QString& name, QMenu* menu) {
     button->setPopupMode(QToolButton::MenuButtonPopup);
 }
 
+namespace {
+
+QAbstractScrollArea* area_of_viewport(QWidget* widget) {
+    auto* area = qobject_cast<QAbstractScrollArea*>(widget->parentWidget());
+    return area && area->viewport() == widget ? area : nullptr;
+}
+
+// The menu key pops the menu up at the current cell of a grid, else in the middle.
+class MenuKey : public QObject {
+public:
+    MenuKey(QWidget* widget, QMenu* menu) : QObject(widget), widget_(widget), menu_(menu) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != widget_ || event->type() != QEvent::KeyPress || !menu_) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool menuKey = key->key() == Qt::Key_Menu ||
+                             (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+        if (!menuKey) return false;
+        QPoint at = widget_->rect().center();
+        if (auto* view = qobject_cast<QAbstractItemView*>(widget_.data()); view && view->currentIndex().isValid())
+            at = view->viewport()->mapTo(widget_, view->visualRect(view->currentIndex()).center());
+        menu_->popup(widget_->mapToGlobal(at));
+        return true;
+    }
+
+private:
+    QPointer<QWidget> widget_;
+    QPointer<QMenu> menu_;
+};
+
+}  // namespace
+
 void popup_on_right_click(QWidget* widget, QMenu* menu) {
+    if (QAbstractScrollArea* owner = area_of_viewport(widget)) widget = owner;
     auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+    // a scroll area reports the click in its viewport's coordinates
     QWidget* surface = area ? area->viewport() : widget;
     widget->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(widget, &QWidget::customContextMenuRequested, menu,
                      [surface, menu](const QPoint& at) { menu->popup(surface->mapToGlobal(at)); });
+    widget->installEventFilter(new MenuKey(widget, menu));
 }
 
 }  // namespace tl::ui

@@ -28,13 +28,17 @@ public:
     // add() whose tool button gets the objectName `button` ("tb_save").
     QAction* addButton(const QString& button, const QString& name, const QString& caption, std::function<void()> handler);
     // A menu `objectName` of the bar's actions named in `items`, in order, "-" for a
-    // separator; names the bar lacks are left out.
+    // separator; names the bar lacks are left out. "Action_ok:生产任务单" puts the action
+    // in under a caption of the menu's own, enabled and shown as the action is.
     QMenu* menu(QWidget* parent, const QString& objectName, const QStringList& items) const;
     // Gives the tool button of the action `name` the drop-down `menu` beside its click.
     void setButtonMenu(const QString& name, QMenu* menu);
 };
 
-// A right click on `widget` (in a grid's or list's viewport) pops up `menu` there.
+// A right click on `widget` pops up `menu` where it was clicked, and so does the menu key
+// (or Shift+F10) while `widget` has the focus, at its current cell for a grid. A grid or
+// list may be given by itself or by its viewport: the menu belongs to the grid either way,
+// since a scroll area takes its viewport's context-menu events for itself.
 void popup_on_right_click(QWidget* widget, QMenu* menu);
 
 }  // namespace tl::ui

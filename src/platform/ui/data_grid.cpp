@@ -138,10 +138,26 @@ void DataGrid::keyPressEvent(QKeyEvent* event) {
     }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && enterMoves_ && state() != QAbstractItemView::EditingState) {
-        grid_enter_key(*this, event->key());
+        enterPressed();
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void DataGrid::commitEdits() {
+    if (state() == QAbstractItemView::EditingState) {
+        if (QWidget* editor = indexWidget(currentIndex())) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+    db::Dataset* ds = dataset();
+    if (ds && (ds->state() == db::Dataset::State::Edit || ds->state() == db::Dataset::State::Insert)) ds->post();
+}
+
+void DataGrid::enterPressed() {
+    if (enterHandler_ && enterHandler_()) return;
+    grid_enter_key(*this, Qt::Key_Return);
 }
 
 int DataGrid::footerHeight() const {

@@ -2,6 +2,7 @@
 #include "platform/ui/grid_column.h"
 
 #include <QTableView>
+#include <functional>
 
 namespace tl::db {
 class Dataset;
@@ -47,7 +48,18 @@ public:
     QColor rowColour(int row) const;  // invalid when the row is not striped
 
     void setTitleSort(bool on) { titleSort_ = on; }
+    // Enter, typed into a cell's editor or on a cell, hands the typed text to the row and
+    // moves on in the one press.
     void setEnterMovesColumn(bool on) { enterMoves_ = on; }
+    bool enterMovesColumn() const { return enterMoves_; }
+    // What Enter does instead of moving on, in some columns: it runs after the typed text
+    // reached the row and says whether it took the key (a code looked up, say).
+    void setEnterHandler(std::function<bool()> handler) { enterHandler_ = std::move(handler); }
+    // Enter on the grid with nothing being edited: the window's handler, else the next column.
+    void enterPressed();
+    // Hands what the cell's editor holds to the row and posts the row being edited, so that
+    // nothing typed is lost to a save or to closing; raises when the row is refused.
+    void commitEdits();
     // Whether Enter in the last column of an editable grid appends a new row (it does unless told).
     void setEnterAppendsRow(bool on) { enterAppends_ = on; }
     bool enterAppendsRow() const { return enterAppends_; }
@@ -72,6 +84,7 @@ private:
     bool enterAppends_ = true;
     bool syncing_ = false;
     bool settingMargin_ = false;
+    std::function<bool()> enterHandler_;
 };
 
 }  // namespace tl::ui

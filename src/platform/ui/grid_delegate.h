@@ -18,6 +18,12 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
+protected:
+    // In a grid where Enter moves on, Enter in a cell's editor hands the text to the row at
+    // once, closes the editor and moves on: one press, and a key typed right after it lands
+    // in the next cell, not in an editor still waiting to close.
+    bool eventFilter(QObject* object, QEvent* event) override;
+
 private:
     const QStringList& pickList(const QModelIndex& index) const;
     DataGrid* grid_;

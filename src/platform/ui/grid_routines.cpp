@@ -87,6 +87,7 @@ bool grid_append_row(DataGrid& grid) {
 bool grid_post(DataGrid& grid) {
     db::Dataset& ds = *grid.dataset();
     try {
+        grid.commitEdits();
         if (ds.state() == db::Dataset::State::Browse) ds.edit();
         ds.post();
     } catch (const std::exception&) {

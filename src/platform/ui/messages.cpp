@@ -81,4 +81,11 @@ bool ask_yes_no(const QString& text, const QString& title, QWidget* parent, Answ
     return box.exec() == QMessageBox::Yes;
 }
 
+QString with_reason(const QString& text, const QString& reason) {
+    if (reason.isEmpty()) return text;
+    // a text that ends a sentence takes the reason as the next one
+    const bool ended = text.endsWith(u'。') || text.endsWith(u'！');
+    return text + (ended ? QString() : QStringLiteral("：")) + reason;
+}
+
 }  // namespace tl::ui

@@ -29,6 +29,10 @@ struct Shown {
 // Information, warning or error box with an OK button.
 void show_message(const QString& text, const QString& title = kTitleTip, Icon icon = Icon::Information,
                   QWidget* parent = nullptr);
+// A failure's own text followed by the reason it was refused for ("审核失败,请重新操作：…"),
+// so that the operator learns what to mend; the text alone when there is no reason.
+QString with_reason(const QString& text, const QString& reason);
+
 // Yes/No question; true on Yes. `preset` is the button that Enter presses: No for a
 // question whose Yes cannot be undone.
 bool ask_yes_no(const QString& text, const QString& title = kTitleTipInfo, QWidget* parent = nullptr,

@@ -46,6 +46,8 @@ struct SaveField {
     double whenEmpty = 0;  // Number: the value of an empty parameter
     // Text: an empty value is refused with "<label>不能为空。" (the other receipt's reason).
     bool required = false;
+    // Id: 0 names no row (an expense without a customer) rather than a missing one.
+    bool zeroIsNone = false;
 
     const QString& columnName() const { return column.isEmpty() ? name : column; }
 };

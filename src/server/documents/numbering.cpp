@@ -27,7 +27,8 @@ void number_document(tl::db::ProcContext& p, const DocumentKind& kind) {
     QVariantList values;
     for (int i = 0; i < keys; ++i) {
         const QVariant value = field_value(p, i, kind.numberKeys[i]);
-        if (kind.numberKeys[i].type == FieldType::Id) ids.append({&kind.numberKeys[i], value.toLongLong()});
+        if (kind.numberKeys[i].type == FieldType::Id && !(kind.numberKeys[i].zeroIsNone && value.toLongLong() == 0))
+            ids.append({&kind.numberKeys[i], value.toLongLong()});
         columns << kind.numberKeys[i].columnName();
         values << value;
     }

@@ -12,7 +12,12 @@ namespace {
 
 using documents::IdValue;
 
-const documents::SaveField kCustomer = id_field("kid", "zl_qy_kehu", QStringLiteral("客户"));
+// An expense may name no customer (0).
+const documents::SaveField kCustomer = [] {
+    documents::SaveField f = id_field("kid", "zl_qy_kehu", QStringLiteral("客户"));
+    f.zeroIsNone = true;
+    return f;
+}();
 
 documents::DocumentKind as_document(const OtherMoneyKind& kind) {
     return money_document(kind.key, kind.prefix, kind.caption,
@@ -51,7 +56,7 @@ void save_line(tl::db::ProcContext& p, const OtherMoneyKind& kind) {
     QVariantList values = {p.text(at("fp_no")), p.text(at("zhaiyao")), zhid, fsid};
     if (kind.customer) {
         const QVariant kid = documents::field_value(p, at("kid"), kCustomer);
-        named.append({&kCustomer, kid.toLongLong()});
+        if (kid.toLongLong() != 0) named.append({&kCustomer, kid.toLongLong()});
         sets += QStringLiteral(", kid = ?");
         values << kid;
     }

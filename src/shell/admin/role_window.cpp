@@ -114,6 +114,10 @@ QWidget* Tfrm_csys_role::buildRoleGrid() {
     roles_->setStriping(striping());
     roles_->setTitleSort(true);
     roles_->setDataset(DM->adoq_csys_role);
+    connect(roles_, &QAbstractItemView::pressed, this, tl::ui::guarded([this] {
+        roleClicked_ = true;
+        followCurrentRole();
+    }));
     return roles_;
 }
 
@@ -166,16 +170,18 @@ void Tfrm_csys_role::Action_showExecute() {
     roles.setReadOnly(false);
     roles.setUpdateTable("csys_role");
     roles.setWriter(role_writer());
+    roleClicked_ = false;
     roles.open("select * from csys_role order by autoid");
     write_log(QStringLiteral("角色管理"));
 }
 
-// The rights and the menu list always show the current row's role, whether the operator
-// clicked it, reached it with the keyboard or added it.
+// The rights show the current row's role. The menu list stays empty until a role is
+// clicked; from then on it shows the current row's role, however the operator reached it,
+// so that 保存 never writes the ticks shown to another role.
 void Tfrm_csys_role::followCurrentRole() {
     const Dataset& roles = *DM->adoq_csys_role;
-    menu_role_id_ = roles.isOpen() && roles.recNo() >= 0 ? roles.field("autoid").asString() : QString();
     showRights();
+    menu_role_id_ = roleClicked_ && roles.isOpen() && roles.recNo() >= 0 ? roles.field("autoid").asString() : QString();
     if (menu_role_id_.isEmpty()) {
         DM->adoq_csys_menu->close();  // a role not yet written has no menu list
         return;
@@ -184,16 +190,13 @@ void Tfrm_csys_role::followCurrentRole() {
                    query_value("select role_jxc as zhi from csys_role where autoid=?", {menu_role_id_}));
 }
 
-// The system role keeps every right: its boxes stay ticked and cannot be changed.
+// The rights as stored, the system role's too: its name and rights may be edited, only
+// its menu list is kept.
 void Tfrm_csys_role::showRights() {
     const Dataset& roles = *DM->adoq_csys_role;
     rights_.load(roles);
     const bool row = roles.isOpen() && roles.recNo() >= 0;
-    const bool system = systemRoleShown();
-    for (QCheckBox* box : rightBoxes_) {
-        if (system) box->setChecked(true);
-        box->setEnabled(row && !system);
-    }
+    for (QCheckBox* box : rightBoxes_) box->setEnabled(row);
 }
 
 // A ticked box changes the current row at once, as a data-aware box does: the row is

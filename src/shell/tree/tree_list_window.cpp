@@ -42,10 +42,7 @@ void TreeListWindow::buildTree() {
     tree_->setObjectName(QStringLiteral("TreeView1"));
     tree_->setHeaderHidden(true);
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tree_->setContextMenuPolicy(Qt::CustomContextMenu);
-    QMenu* menu = buildPopupMenu();
-    connect(tree_, &QWidget::customContextMenuRequested, menu,
-            [this, menu](const QPoint& at) { menu->popup(tree_->viewport()->mapToGlobal(at)); });
+    tl::ui::popup_on_right_click(tree_, buildPopupMenu());
     connect(tree_, &QTreeWidget::currentItemChanged, this, [this] { refreshNodeText(); });
     // A double click on a node without children changes it.
     connect(tree_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {

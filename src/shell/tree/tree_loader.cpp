@@ -116,7 +116,11 @@ void add_rows(QTreeWidget& tree, const QVector<TreeRow>& rows) {
 // Painting stays off while nodes are added one by one.
 class PaintingSuspended {
 public:
-    explicit PaintingSuspended(QWidget& w) : w_(w), was_(w.updatesEnabled()) { w_.setUpdatesEnabled(false); }
+    // What the tree itself was told, not what it takes from a window whose painting is held
+    // for a moment (a window opening maximised): restoring that would keep it unpainted for good.
+    explicit PaintingSuspended(QWidget& w) : w_(w), was_(!w.testAttribute(Qt::WA_ForceUpdatesDisabled)) {
+        w_.setUpdatesEnabled(false);
+    }
     ~PaintingSuspended() { w_.setUpdatesEnabled(was_); }
 
 private:
