@@ -200,7 +200,7 @@ enum class StepKind {
     NotApproved,        // the document must not be approved (delete)
     MustBeApproved,     // the document must be approved (reverse)
     SaveWhenModified,   // save when lines have unsaved edits; a failure stops with `text`
-    Confirm,            // question `text`
+    Confirm,            // question `text`; with `sql`, `warning` in its place when `sql` counts rows
     SizeColourCheck,    // check_size_colour_qty with the kind's tables
     Guard,              // `sql` (one '?' = the number) counts rows; more than 0 refuses with `text`
     StockCheck,         // every saved line within the stock; the short lines go into Panel_err,
@@ -215,7 +215,8 @@ struct Step {
     QString text;     // refusal, confirmation or failure text
     Shown shown = Shown::InfoBox;
     QString title;    // message box title
-    QString sql;      // Guard only
+    QString sql;      // Guard and Confirm: one '?' = the number
+    QString warning;  // Confirm: the question asked instead of `text` when `sql` counts rows
 };
 
 // A check box above the lines whose state approval sends as its last argument (1 ticked,
@@ -240,11 +241,21 @@ struct PopupColumn {
 // line has into the line (a pick of plain goods writes them empty). The goods pop-up shows
 // `columns` whether ticked or not; ticked when the window opens, kept while it stays open,
 // never saved. With `sql` and no check box the look-up is always over its rows.
+// A number a row of the look-up proposes for a field of the line it fills: `sql` gives it
+// from `params`, each a column of the row picked or, for "dh", the document's number (the
+// production receipt's 材料 from what its task consumed). The operator may change it.
+struct RowProposal {
+    QString field;
+    QString sql;
+    QStringList params;
+};
+
 struct LookupOption {
     QString control;  // objectName, "CheckBox2"; empty: no check box
     QString caption;  // "选择生产任务单"
     QString sql;      // the goods columns of the goods pop-up, then `columns`, over the goods H
     QVector<PopupColumn> columns;
+    QVector<RowProposal> proposals;  // filled when a row of `sql` is picked
 };
 
 // Where printing takes its template from.
@@ -314,6 +325,9 @@ struct LineDefaultsSpec {
     const QString* attribute = nullptr;  // name of the default attribute, &def_cg_hk_name
     const QString* warehouse = nullptr;  // name of the default warehouse, &def_cg_ck_name
     QString referencePrice;           // zl_hp column of h_dj_zl, "h_jia_cg_can"
+    // An item never priced on a document of the kind (for the partner) starts at its
+    // reference price, per the line's unit; false: at 0.
+    bool referenceWhenUnpriced = false;
 };
 
 // Where one set of a document's lines is stored: its table, its procedures and their

@@ -124,11 +124,14 @@ QString DocumentModel::taxTypeValue() const {
 }
 
 // The lists' texts are emptied and the defaults set; the plain edits keep what they hold.
+// Taking a source over keeps what the operator chose in a list the source may not set.
 void DocumentModel::setHeaderDefaults() {
     const QString now = time_text(dateLocked() ? sql::server_now(conn_) : QDateTime::currentDateTime());
     const bool fromSource = state() == DocumentState::TakenOver;
     for (const HeaderField& f : kind_.header) {
-        if (f.list != ListSource::None) header_.set(f.key, f.startsEmpty ? QString() : startingValue(f.list));
+        const bool chosen = fromSource && f.onTakeOver != OnTakeOver::Clear && !header_.value(f.key).isEmpty();
+        if (f.list != ListSource::None && !chosen)
+            header_.set(f.key, f.startsEmpty ? QString() : startingValue(f.list));
         if (f.isDate() && !(fromSource && f.onTakeOver == OnTakeOver::Keep)) header_.set(f.key, now);
     }
     header_.set("wid", tl::shell::cur_wd);
@@ -163,7 +166,8 @@ void DocumentModel::loadHeader(bool fromSource) {
         switch (rule) {
         case OnTakeOver::Load: {
             const QString name = fromSource && !f.sourceColumn.isEmpty() ? f.sourceColumn : f.loadColumn;
-            if (rs.columnIndex(name) >= 0) header_.set(f.key, column(name));
+            // what the source leaves empty keeps the value the document had (its invoice type)
+            if (rs.columnIndex(name) >= 0 && !(fromSource && column(name).isEmpty())) header_.set(f.key, column(name));
             break;
         }
         case OnTakeOver::Keep:

@@ -18,7 +18,7 @@
 namespace tl::db {
 class Connection;
 class Dataset;
-}
+}  // namespace tl::db
 
 namespace tl::docengine {
 
@@ -63,7 +63,7 @@ struct LineDefaults {
     QString unit;            // the unit flagged for the kind's side, else the base unit
     QString ratio;           // its ratio, "1" for the base unit
     QString attribute;       // the item's first allowed attribute, else the kind's default
-    QString price;           // last price of this kind, partner and item, "0" when none
+    QString price;                  // last price of this kind, partner and item; none: see referenceWhenUnpriced
     QString discount;        // its discount, "100" when none
     QStringList unitPicklist;       // the item's enabled units
     QStringList attributePicklist;  // its allowed attributes, or every enabled one
@@ -222,6 +222,8 @@ public:
     // SizeColourCheck, Guard, MinimumPriceCheck, CreditCheck), or nothing when it passes.
     // Other steps are the window's.
     std::optional<Notice> check(const Step& step) const;
+    // Whether `sql` (one '?' = the number) counts rows of the document shown.
+    bool counts(const QString& sql) const;
     // The approval time: the server's clock under sys_bit_server_dt, else the header
     // date's day with the local time of day. Written into the header's date.
     QDateTime actionTime();
@@ -251,6 +253,7 @@ private:
     void loadFormulas();
     QString taxTypeFilter() const;
     QString lastPriceSql() const;
+    QString unpricedPrice(const QString& code, const QString& ratio) const;
     // The partner a new line's last price is looked up for; null: any partner's.
     const HeaderField* pricingPartner() const;
     QString approvalTimeArgument(const QDateTime& time) const;

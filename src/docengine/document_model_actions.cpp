@@ -37,7 +37,7 @@ std::optional<Notice> DocumentModel::check(const Step& step) const {
     case StepKind::MustBeApproved:
         return notice_if(storedApproval() != "1", step);
     case StepKind::Guard:
-        return notice_if(sql::integer(conn_, step.sql, {number_}) > 0, step);
+        return notice_if(counts(step.sql), step);
     case StepKind::SerialCheck:
         return problems(tl::shell::check_doc_serials(number_, kind_.headerTable, kind_.linesTable, kind_.serialTable,
                                                      !kind_.bookQuantity.isEmpty()),
@@ -57,6 +57,8 @@ std::optional<Notice> DocumentModel::check(const Step& step) const {
         return std::nullopt;
     }
 }
+
+bool DocumentModel::counts(const QString& sql) const { return sql::integer(conn_, sql, {number_}) > 0; }
 
 QDateTime DocumentModel::actionTime() {
     const QDateTime time =

@@ -60,9 +60,19 @@ LineDefaults DocumentModel::lineDefaults(const QString& code) const {
     }
     const tl::db::ResultSet last = conn_.select(lastPriceSql(), lastPriceParams(code));
     const QVariantList lastRow = last.rows.value(0);
-    d.price = or_default(valueText(lastRow.value(0)), "0");
+    d.price = or_default(valueText(lastRow.value(0)), last.rows.isEmpty() ? unpricedPrice(code, d.ratio) : "0");
     d.discount = or_default(valueText(lastRow.value(1)), "100");
     return d;
+}
+
+// The reference price of the item per unit of `ratio`, where the kind starts an item never
+// priced there at it.
+QString DocumentModel::unpricedPrice(const QString& code, const QString& ratio) const {
+    const QString column = kind_.lineDefaults.referencePrice;
+    if (!kind_.lineDefaults.referenceWhenUnpriced || column.isEmpty()) return QStringLiteral("0");
+    const double price = tl::db::valueDouble(
+        conn_.select("select " + column + " from zl_hp where h_code=?", {code}).rows.value(0).value(0));
+    return valueText(price * (ratio.toDouble() == 0 ? 1 : ratio.toDouble()));
 }
 
 // The price and discount of the newest document of this kind for this item (and partner,

@@ -70,10 +70,12 @@ bool GoodsDocumentWindow::runSteps(const QVector<Step>& steps, const std::functi
                 }
             }
             break;
-        case StepKind::Confirm:
-            if (!tl::ui::ask_yes_no(step.text, step.title.isEmpty() ? tl::ui::kTitleTipInfo : step.title, this))
+        case StepKind::Confirm: {
+            const QString question = !step.sql.isEmpty() && model_->counts(step.sql) ? step.warning : step.text;
+            if (!tl::ui::ask_yes_no(question, step.title.isEmpty() ? tl::ui::kTitleTipInfo : step.title, this))
                 return false;
             break;
+        }
         case StepKind::StockCheck:
             if (!stockSufficient(step)) return false;
             break;

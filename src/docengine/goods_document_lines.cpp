@@ -14,6 +14,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -27,6 +28,8 @@ using tl::shell::DM;
 bool is_enter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 const QString kFormulaError = QStringLiteral("定义公式错误，请重新定义公式或删除公式！");
+const QString kNotSizeColour = QStringLiteral("当前货品不是颜色尺码货品，请直接录入数量。");
+const QString kSizeColourHint = QStringLiteral("颜色尺码货品：双击数量或按任意键录入颜色尺码");
 
 }  // namespace
 
@@ -49,6 +52,8 @@ void GoodsDocumentWindow::buildPopups() {
     };
     connect(grid_, &QAbstractItemView::doubleClicked, this,
             [this] { tl::ui::run_guarded([this] { Action_zl_hp_tishiExecute(); }); });
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { tl::ui::run_guarded([this] { hintSizeColour(); }); });
     // Keys typed into a cell's editor reach the editor, not the grid: the application's
     // filter sees them first, before the editor's delegate closes it on Enter.
     qApp->installEventFilter(this);
@@ -179,8 +184,7 @@ bool GoodsDocumentWindow::gridKeyPress(QKeyEvent* event, bool editing) {
     // into the cell as well (its editor would take it and open the matrix again).
     if (line_is_size_colour && popup == LinePopup::Stock && !kind_.dialogs.sizeColour.isEmpty() &&
         !event->text().isEmpty()) {
-        current_orderid = lineText("orderid");
-        openByClass(kind_.dialogs.sizeColour);
+        openSizeColour();
         if (!is_enter(event->key())) return true;
     }
     if (!is_enter(event->key())) return false;
@@ -197,9 +201,19 @@ bool GoodsDocumentWindow::gridKeyPress(QKeyEvent* event, bool editing) {
     return true;
 }
 
+// The ratio shown is the unit's: a unit chosen by the keyboard takes it as one clicked does,
+// so that a floating ratio is never left at the unit the line had before.
+void GoodsDocumentWindow::takeUnitRatio() {
+    tl::db::Dataset& lines = model_->lines();
+    LineFields line = read_line(lines);
+    line.set("jy_h_bv", model_->unitRatio(line.text(kind_.columns.value(0).field), line.text("jy_h_jldw")));
+    write_line(lines, line);
+}
+
 void GoodsDocumentWindow::enterInColumn(const QString& field, const QString& typed) {
     const LineColumn* column = kind_.column(field);
     if (!column) return;
+    if (field == QLatin1String("jy_h_jldw") && !model_->lines().isEmpty()) takeUnitRatio();
     switch (column->enter) {
     case EnterAction::Nothing: return;
     case EnterAction::SearchCode: typedCodeSearch(typed); return;
@@ -224,6 +238,40 @@ void GoodsDocumentWindow::enterInColumn(const QString& field, const QString& typ
     }
 }
 
+// What the operator typed into the line (its price) is in the line the matrix saves.
+void GoodsDocumentWindow::openSizeColour() {
+    commitCellEditor();
+    current_orderid = lineText("orderid");
+    openByClass(kind_.dialogs.sizeColour);
+}
+
+// 颜色尺码 on the lines' menu: the matrix of the current line's size-colour goods.
+void GoodsDocumentWindow::Action_ccExecute() {
+    tl::db::Dataset& lines = model_->lines();
+    if (!lines.isOpen() || lines.isEmpty()) return;
+    readGoodsFlags();
+    if (!line_is_size_colour) {
+        tl::ui::show_message(kNotSizeColour, tl::ui::kTitleTip, tl::ui::Icon::Information, this);
+        return;
+    }
+    selectColumn(quantityColumn());
+    openSizeColour();
+}
+
+// The quantity of a size-colour line is entered in its matrix: the status panel says how,
+// as the cell is reached.
+void GoodsDocumentWindow::hintSizeColour() {
+    if (kind_.dialogs.sizeColour.isEmpty() || popupOf(currentField()) != LinePopup::Stock) return;
+    readGoodsFlags();
+    if (line_is_size_colour) setStatusText(kSizeColourHint);
+}
+
+QString GoodsDocumentWindow::quantityColumn() const {
+    for (const LineColumn& c : kind_.columns)
+        if (c.popup == LinePopup::Stock) return c.field;
+    return {};
+}
+
 void GoodsDocumentWindow::readGoodsFlags() {
     const GoodsFlags flags = model_->goodsFlags(lineText(kind_.columns.value(0).field));
     // a kind without the matrix or the batch pop-up takes every item as a plain one
@@ -235,11 +283,7 @@ void GoodsDocumentWindow::gridMousePress() {
     tl::db::Dataset& lines = model_->lines();
     if (!lines.isOpen() || lines.isEmpty()) return;
     if (lines.state() == tl::db::Dataset::State::Browse) lines.edit();
-    if (currentField() == QLatin1String("jy_h_jldw")) {
-        LineFields line = read_line(lines);
-        line.set("jy_h_bv", model_->unitRatio(line.text(kind_.columns.value(0).field), line.text("jy_h_jldw")));
-        write_line(lines, line);
-    }
+    if (currentField() == QLatin1String("jy_h_jldw")) takeUnitRatio();
     Action_mouse_clickExecute();
     Action_tishi_visExecute();
 }
@@ -291,7 +335,10 @@ void GoodsDocumentWindow::Action_zl_hp_tishiExecute() {
         placePopup(batchPopup_, false, true);
         Action_zl_ph_tishiExecute();
     }
-    if (line_is_size_colour) return;
+    if (line_is_size_colour) {
+        if (popup == LinePopup::Stock && !kind_.dialogs.sizeColour.isEmpty()) openSizeColour();
+        return;
+    }
     // The stock and the last prices show under their column only when they hold a row: an
     // empty list tells the operator nothing and hides the cells below it.
     const auto showFilled = [this](GoodsPopup* shown, bool wanted, void (GoodsDocumentWindow::*fill)()) {

@@ -115,11 +115,21 @@ void GoodsDocumentWindow::Action_zl_hp_fillExecute() {
         LineFields line = read_line(model_->lines());
         for (const PopupColumn& c : kind_.lookupOption.columns)
             if (line.has(c.field)) line.set(c.field, found.field(c.field).value());
+        if (lookupOptionTicked()) proposeFromRow(line, found);
         write_line(model_->lines(), line);
     }
     grid_->setFocus();
     selectColumn("jy_h_jldw");
     goodsPopup_->hide();
+}
+
+void GoodsDocumentWindow::proposeFromRow(LineFields& line, const tl::db::Dataset& row) const {
+    for (const RowProposal& p : kind_.lookupOption.proposals) {
+        QVariantList params;
+        for (const QString& name : p.params)
+            params << (name == QLatin1String("dh") ? QVariant(number()) : row.field(name).value());
+        line.set(p.field, DM->adoc_main->scalar(p.sql, params).toDouble());
+    }
 }
 
 void GoodsDocumentWindow::Action_zl_hp_fill_xuanzeExecute() {

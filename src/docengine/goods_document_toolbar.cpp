@@ -46,6 +46,8 @@ void GoodsDocumentWindow::buildActions() {
     bar->addHidden("N16", QStringLiteral("保存列宽"), [this] { N16Click(); });
     bar->addHidden("Action_lk_hp", QStringLiteral("查看货品"), [this] { Action_lk_hpExecute(); });
     bar->addHidden("Action_lk_kc", QStringLiteral("查看库存"), [this] { Action_lk_kcExecute(); });
+    if (!kind_.dialogs.sizeColour.isEmpty() && !kind_.sizeColourTable.isEmpty())
+        bar->addHidden("Action_cc", QStringLiteral("颜色尺码"), [this] { Action_ccExecute(); });
     if (!kind_.source.headerTable.isEmpty())
         bar->addHidden("Action_lk_dh", kind_.source.pickCaption, [this] { Action_lk_dhExecute(); });
     if (!kind_.reverseSteps.isEmpty())
@@ -63,7 +65,7 @@ void GoodsDocumentWindow::buildMenus() {
 
     gridMenu_ = bar->menu(this, "PopupMenu_main",
                           {"Action_rowadd", "Action_rowdel", "-", "Action_save", "-", "Action_lk_hp", "Action_lk_kc",
-                           "Action_lk_dh", "-", "Action_print", "-", "N16"});
+                           "Action_cc", "Action_lk_dh", "-", "Action_print", "-", "N16"});
     tl::ui::popup_on_right_click(grid_, gridMenu_);
 }
 

@@ -221,8 +221,12 @@ void GoodsDocumentWindow::setPicklist(const QString& field, const QStringList& i
 
 void GoodsDocumentWindow::Action_showExecute() {
     stock_short = false;
-    // A source is taken over into a new document, never into the saved one shown.
-    if (!sourceNumber().isEmpty()) header_->setText(kNumber, {});
+    // A source is taken over into a new document, never into the saved one shown; what the
+    // operator chose above the lines goes with it, for the fields the source leaves empty.
+    if (!sourceNumber().isEmpty()) {
+        header_->setText(kNumber, {});
+        pushHeader();
+    }
     model_->setNumber(number());
     model_->setSourceNumber(sourceNumber());
     model_->show();

@@ -102,6 +102,7 @@ public:
 
     // --- line entry
     void Action_zl_hp_tishiExecute();  // goods pop-up (double click in the grid)
+    void Action_ccExecute();           // 颜色尺码: the current line's size-colour matrix
     void Action_zl_hp_fillExecute();   // the goods pop-up's row onto the line
     // The goods browser's single and multiple pick.
     void Action_zl_hp_fill_xuanzeExecute();
@@ -153,6 +154,7 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void pushHeader();  // the header controls' texts into the model
 
 private:
     // goods_document_window.cpp
@@ -194,6 +196,9 @@ private:
     void selectColumn(const QString& field);
     void selectNextVisible(const QString& field);
     void readGoodsFlags();
+    void openSizeColour();
+    void hintSizeColour();
+    QString quantityColumn() const;
     QString lineText(const QString& field) const;
     void placePopup(GoodsPopup* popup, bool atGridLeft, bool focus);
     void hidePopups();
@@ -207,10 +212,12 @@ private:
     void typedCodeSearch(const QString& typed);
     void openGoodsSearch(const QString& text);
     bool lookupOptionTicked() const;
+    void takeUnitRatio();
+    // The look-up option's proposals for the line from the row picked.
+    void proposeFromRow(LineFields& line, const tl::db::Dataset& row) const;
     void pickOntoLine(const PickedGoods& goods);
     PickedGoods goodsOfRow(const tl::db::Dataset& rows, const QString& priceField) const;
     // goods_document_actions.cpp
-    void pushHeader();  // the header controls' texts into the model
     bool reportSave(const SaveResult& result);
     bool runSteps(const QVector<Step>& steps, const std::function<void()>& call);
     void callApproval(bool approve);

@@ -380,6 +380,8 @@ DocumentKind partnerless_kind(const char* key, const char* caption, const char* 
         name_check("sellid", "zl_yg", "y_name", "经办人员为空或不正确,请重新选择"),
     };
     k.noLinesText = "请录入货品信息后再保存";
+    // a unit the goods have no ratio for would book its quantity as so many base units
+    k.unknownUnitSuffix = "的计量单位与货品没有换算关系，请重新选择";
     k.lineChecks = {
         name_check("h_code", "zl_hp", "h_code", "货品编码为空或不正确,请重新选择"),
         name_check("jy_h_jldw", "zl_h_jldw", "name", "计量单位为空或不正确,请重新选择"),
@@ -394,8 +396,9 @@ DocumentKind partnerless_kind(const char* key, const char* caption, const char* 
 }
 
 DocumentKind partner_kind(const Side& side, const char* key, const char* caption, const char* prefix) {
-    DocumentKind k =
-        partnerless_kind(key, caption, prefix, {side.unitFlag, side.attribute, side.warehouse, side.referencePrice});
+    // a partner's first purchase or sale of an item starts at the item's purchase or sales price
+    DocumentKind k = partnerless_kind(key, caption, prefix,
+                                      {side.unitFlag, side.attribute, side.warehouse, side.referencePrice, true});
     const QString partner = side.partnerName;
     k.partner = {side.partnerTable, side.partnerLabel,
                  QString("select caption as name from %1 where bit_en=1 order by autoid").arg(side.partnerTable),

@@ -14,6 +14,8 @@ namespace {
 
 // Ticked, the look-up lists the open production tasks of the goods found, every outlet's,
 // the earliest start first; the line picked names its task.
+RowProposal task_materials();
+
 LookupOption open_tasks() {
     return {"CheckBox2",
             "选择生产任务单",
@@ -25,7 +27,34 @@ LookupOption open_tasks() {
             {{"scrw_dh", "任务单号", 110},
              {"beg_rq", "开工日期", 90},
              {"jhend_rq", "计划完工日期", 90},
-             {"dd_dh", "销售订单", 110}}};
+             {"dd_dh", "销售订单", 110}},
+            {task_materials()}};
+}
+
+// A product taken from a task carries what its materials cost: what the issues for the task
+// consumed, less what came back from them (a return names the task, or the issue line it
+// brings back does) and less what other receipts of the task have already taken in.
+RowProposal task_materials() {
+    return {"cailiao",
+            "select round(coalesce((select sum(X.sl * X.h_dj) from jxc_kucun_xh X join jxc_ling_mx M"
+            " on M.dh=X.dh and M.orderid=X.orderid where X.doc_kind='jxc_ling' and M.scrw_dh=?), 0)"
+            " - coalesce((select sum(K.h_sl * K.h_dj) from jxc_kucun K join jxc_ltui_mx L"
+            " on L.dh=K.dh and L.orderid=K.orderid left join jxc_ling_mx I on I.dh=L.old_dh and I.orderid=L.orderid1"
+            " where K.doc_kind='jxc_ltui' and coalesce(nullif(L.scrw_dh, ''), I.scrw_dh)=?), 0)"
+            " - coalesce((select sum(S.cailiao) from jxc_scrk_mx S where S.scrw_dh=? and S.dh<>?), 0), 2)",
+            {"scrw_dh", "scrw_dh", "scrw_dh", "dh"}};
+}
+
+// Products received at no cost would make every later profit on them look larger: the
+// approval asks first.
+QVector<Step> approve_steps() {
+    QVector<Step> steps = parts::receiving_approve_steps();
+    for (Step& s : steps)
+        if (s.kind == StepKind::Confirm) {
+            s.sql = "select count(1) from jxc_scrk_mx where dh=? and h_je=0";
+            s.warning = "存在成本为0的产品，审核后其库存成本为0。真的要审核吗？";
+        }
+    return steps;
 }
 
 // The four cost parts follow the formula numbers, each recalculating the line when left
@@ -47,7 +76,7 @@ DocumentKind make_production_receipt_kind() {
     k.footerSums = QStringList{kCostParts[0], kCostParts[1], kCostParts[2], kCostParts[3]} + k.footerSums;
     k.recalc = recalc_from_cost_parts;
     k.lookupOption = open_tasks();
-    k.approveSteps = parts::receiving_approve_steps();
+    k.approveSteps = approve_steps();
     k.reverseSteps = parts::receiving_reverse_steps("jxc_scrk");
     k.print = {false, "rep/jxc_scrk.frf"};
     return k;

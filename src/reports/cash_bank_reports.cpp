@@ -31,21 +31,24 @@ const ReportWindowKind& bank_transfer_report() {
 // Each movement with its account's balance after it: summed over every movement of the
 // account (by its key) up to that moment, before any filter, so that what the filters
 // hide still counts and movements at one moment share the balance after all of them.
-// The rows stay within the signed-in outlet and those below it.
+// The rows stay within the signed-in outlet and those below it. A balance below zero is a
+// credit balance (贷), any other a debit one (借).
 const ReportWindowKind& journal_report() {
     static const ReportWindowKind k = [] {
         ReportWindowKind k = fixed_report(
             "Tfrm_a_rijirep", "现金银行日记账", {"DM_A", "adoq_a_rijirep"},
-            "select ZH.zhname, ZH.rq, ZH.dh, ZH.yw_kind, ZH.zhaiyao, ZH.je_r, ZH.je_c, '借' fangxiang, ZH.je_yu,"
+            "select ZH.zhname, ZH.rq, ZH.dh, ZH.yw_kind, ZH.zhaiyao, ZH.je_r, ZH.je_c,"
+            " case when ZH.je_yu < 0 then '贷' else '借' end fangxiang, ZH.je_yu,"
             " ZH.wname, ZH.fsname from (select J.*, sum(J.je_r - J.je_c) over (partition by J.zhid order by J.rq) je_yu"
             " from va_rijirep J) ZH where 1=1 tiaojian",
             "order by ZH.zhname, ZH.rq", "A现金银行日记账.frf", "a_rijirep.ini", {5, 6});
         k.outletColumn.clear();
         k.outletCodeColumn = QStringLiteral("ZH.wcode");
         QVector<tl::reportengine::FlagClause> kinds;
-        for (const char* kind : {"期初金额", "采购预付", "采购付款", "销售预收", "销售收款", "现金银行", "费用开支",
-                                 "其他收入", "其他款项", "储值卡充值", "POS交款"})
-            kinds << tl::reportengine::FlagClause{QString::fromUtf8(kind), "ZH.yw_kind='" + QString::fromUtf8(kind) + "'"};
+        for (const char* kind : {"期初金额", "采购预付", "采购付款", "采购退款", "销售预收", "销售收款", "销售退款",
+                                 "现金银行", "费用开支", "其他收入", "其他款项", "储值卡充值", "POS交款"})
+            kinds << tl::reportengine::FlagClause{QString::fromUtf8(kind),
+                                                  "ZH.yw_kind='" + QString::fromUtf8(kind) + "'"};
         k.filters = {{"Edit_dh", "单据编号：", {"ZH.dh"}},
                      account_list_filter("combox_zhid", "账户名称：", "ZH.zhname"),
                      {"combox_fsid", "结算方式：", {"ZH.fsname"}, "select name as name from zl_fangshi where bit_en=1"},

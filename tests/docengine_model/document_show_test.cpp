@@ -103,12 +103,13 @@ TEST_P(DocumentShow, PartnerContactJoinsTelephoneAndMobile) {
 }
 
 TEST_P(DocumentShow, LineDefaultsTakeThePurchaseUnitAndTheLastPriceOfThisPartner) {
+    exec("update zl_hp set h_jia_cg_can=4");
     fillHeader();
     const auto a = model->lineDefaults("A01");
     EXPECT_EQ(a.unit, "箱");
     EXPECT_EQ(a.ratio.toDouble(), 12);
     EXPECT_EQ(a.attribute, "无");  // no allowed attribute: the purchase default
-    EXPECT_EQ(a.price, "0");
+    EXPECT_EQ(a.price.toDouble(), 48) << "never bought: the purchase price of a box";
     EXPECT_EQ(a.discount, "100");
     const auto b = model->lineDefaults("B01");
     EXPECT_EQ(b.unit, "个");
@@ -123,7 +124,7 @@ TEST_P(DocumentShow, LineDefaultsTakeThePurchaseUnitAndTheLastPriceOfThisPartner
     EXPECT_EQ(last.price.toDouble(), 60);
     EXPECT_EQ(last.discount.toDouble(), 90);
     model->header().set("kid", "G02-供应商乙");
-    EXPECT_EQ(model->lineDefaults("A01").price, "0");
+    EXPECT_EQ(model->lineDefaults("A01").price.toDouble(), 48);
 }
 
 TEST_P(DocumentShow, RecalculationRunsTheFormulasThenTheUnitRuleOfTheLine) {

@@ -47,6 +47,31 @@ TEST_P(CashBankReports, TheJournalBalancesEachAccountOverAllItsMovementsWhatever
     EXPECT_EQ(shown("je_yu"), QStringList{"1300"});
 }
 
+// 现金 opens with 100, receives 50 on a delivery and pays 300 back for a sales return: the
+// refund is named for what it is, and the balance below zero is a credit one.
+TEST_P(CashBankReports, TheJournalNamesARefundAndTheSideOfTheBalance) {
+    exec("update zl_zhanghu set qc_je=100 where name='现金'");
+    const QVariant customer = scalar("select autoid from zl_qy_kehu order by autoid limit 1");
+    addHeader("jxc_xs_ck_zhu", "XC9001", at(today, "08:00:00"), customer, 50);
+    addHeader("jxc_xs_th_zhu", "XT9001", at(today, "08:00:00"), customer, 300);
+    const std::tuple<const char*, const char*, const char*, double> settlements[] = {
+        {"SS9001", "09:00:00", "XC9001", 50}, {"SS9002", "10:00:00", "XT9001", 300}};
+    for (const auto& [dh, time, paid, je] : settlements) {
+        insertRow("jxc_xs_ss_zhu", {{"dh", dh}, {"rq", at(today, time)}, {"kid", customer},
+                                    {"zhid", scalar("select autoid from zl_zhanghu where name='现金'")},
+                                    {"wid", 1}, {"uid", tl::shell::cur_uid.toInt()}, {"bit_en", 1}});
+        insertRow("jxc_xs_ss_mx", {{"dh", dh}, {"yw_dh", paid}, {"fk_je", je}});
+    }
+    ScriptedMessages silent;
+    open("Tfrm_a_rijirep");
+    EXPECT_EQ(shown("yw_kind"), (QStringList{"销售收款", "销售退款"}));
+    EXPECT_EQ(shown("je_yu"), (QStringList{"150", "-150"}));
+    EXPECT_EQ(shown("fangxiang"), (QStringList{"借", "贷"}));
+    set("combox_yw_kind", "销售退款");
+    select();
+    EXPECT_EQ(shown("dh"), QStringList{"SS9002"});
+}
+
 TEST_P(CashBankReports, TheBankReportListsTransfersOfTheOperatorsOutletsWithTheirAccounts) {
     insertRow("zl_zhanghu", {{"name", "银行"}, {"wid", 1}, {"bit_en", 1}});
     const QVariant cash = scalar("select autoid from zl_zhanghu where name='现金'");

@@ -109,6 +109,8 @@ TEST_P(EnsureAccountSet, SampleRowsGoOnlyIntoANewSet) {
                       .toInt(),
                   2);
         EXPECT_EQ(c.scalar("select count(*) from sys_set where bit_sn = 1 and bit_fz = 1").toInt(), 1);
+        // the teas by the box of 12: several units switched on
+        EXPECT_EQ(c.scalar("select count(*) from sys_set where bit_ddw = 1").toInt(), 1);
         EXPECT_EQ(c.scalar("select count(*) from zl_ck where bit_cg = 1").toInt(), 1);
         EXPECT_EQ(c.scalar("select count(*) from zl_qy_kehu").toInt(), 2);
     });

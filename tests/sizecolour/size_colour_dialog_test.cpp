@@ -7,6 +7,7 @@
 #include "platform/ui/data_grid.h"
 #include "shell/dm.h"
 #include "sizecolour/size_colour_fixture.h"
+#include "support/modal_dialog.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -76,6 +77,44 @@ TEST_P(SizeColourDialogs, AKeyInTheQuantityCellOpensTheMatrixOnce) {
     EXPECT_EQ(line(0, "jy_h_sl"), "4");
     for (QLineEdit* e : w->grid()->viewport()->findChildren<QLineEdit*>())
         EXPECT_FALSE(e->isVisible()) << "no cell editor holds the key";
+}
+
+// Reaching the quantity of a size-colour line says how its matrix opens; a double click
+// there or 颜色尺码 on the lines' menu opens it, and the line keeps the price being typed.
+TEST_P(SizeColourDialogs, TheMatrixOpensFromTheLineAndKeepsItsPrice) {
+    openFilled("Tfrm_jxc_qtru_zhu", "其他入库");
+    addLine("A2", 1, 5);
+    tl::ui::DataGrid* grid = w->grid();
+    grid->setCurrentColumn(w->columnOf("jy_h_sl"));
+    EXPECT_EQ(w->statusText(), "颜色尺码货品：双击数量或按任意键录入颜色尺码");
+
+    const QModelIndex price = grid->model()->index(0, w->columnOf("jy_h_dj"));
+    grid->setCurrentIndex(price);
+    grid->edit(price);
+    QLineEdit* editor = nullptr;  // an editor closed before may still wait to be freed
+    for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) editor = e;
+    ASSERT_NE(editor, nullptr);
+    editor->setText("6");  // typed, not yet entered
+    const QModelIndex quantity = grid->model()->index(0, w->columnOf("jy_h_sl"));
+    with_modal<SizeColourDialog>(
+        [&] {
+            grid->setCurrentIndex(quantity);
+            emit grid->doubleClicked(quantity);
+        },
+        [](SizeColourDialog& d) {
+            type(d, "红", "M", "2");
+            type(d, "蓝", "L", "3");
+            confirmCells(d);
+        });
+    EXPECT_EQ(line(0, "jy_h_sl"), "5");
+    const QString dh = text("edit_dh");
+    EXPECT_EQ(scalar("select jy_h_dj from jxc_qtru_mx where dh = ?", {dh}).toDouble(), 6);
+    EXPECT_EQ(scalar("select h_je from jxc_qtru_mx where dh = ?", {dh}).toDouble(), 30);
+
+    grid->setCurrentColumn(w->columnOf("h_code"));
+    with_modal<SizeColourDialog>([&] { run("Action_cc"); },
+                                 [](SizeColourDialog& d) { EXPECT_EQ(cell(d, "蓝", "L"), "3"); });
 }
 
 TEST_P(SizeColourDialogs, AnIssueLineIsTheSumOfItsCellsAndRefusesWhatTheStockLacks) {

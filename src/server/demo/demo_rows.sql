@@ -5,6 +5,8 @@ insert into zl_ck (name, wid, bit_en, bit_cg, bit_xs) values ('一号仓', 1, 1,
 insert into zl_ck (name, wid, bit_en, bit_cg, bit_xs) values ('二号仓', 1, 1, 0, 0);
 update zl_hk set bit_cg = 1, bit_xs = 1 where name = '无';
 insert into zl_h_jldw (name, bit_en) values ('箱', 1);
+-- the teas are kept by the piece and also bought and sold by the box of 12
+update sys_set set bit_ddw = 1;
 insert into zl_yg (Y_code, y_wid, y_bid, Y_name, bit_en)
   select 'YG01', 1, autoid, '张三', 1 from zl_bumen where name = '综合部';
 insert into zl_yg (Y_code, y_wid, y_bid, Y_name, bit_en)
