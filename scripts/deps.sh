@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config lld
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev libqt6sql6-sqlite libqt6sql6-psql
-  libsqlite3-dev libxlsxwriter-dev libzint-dev libsodium-dev fonts-wqy-microhei qt6-translations-l10n
+  libsqlite3-dev libxlsxwriter-dev libzint-dev libsodium-dev zlib1g-dev fonts-wqy-microhei qt6-translations-l10n
   libpq-dev libgtest-dev libgmock-dev
 )
 if [[ "${1:-}" == "--test" ]]; then

@@ -7,4 +7,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 scripts/build.sh --target Tradeloom Keelstone Bookwarden tl_data
-exec build/bin/Tradeloom
+exec "${TL_BUILD_DIR:-build}/bin/Tradeloom"

@@ -1,5 +1,6 @@
 #include "bookwarden/account_set_catalog.h"
 
+#include "platform/db/database_replace.h"
 #include "server/account_sets.h"
 
 #include <QRegularExpression>
@@ -22,16 +23,26 @@ tl::db::ConnectionSettings AccountSetCatalog::onDatabase(const QString& db) cons
 
 void AccountSetCatalog::ensure() { tl::server::create_catalog(server_); }
 
-QVector<AccountSetRow> AccountSetCatalog::list() {
+namespace {
+
+QVector<AccountSetRow> catalog_rows(const tl::db::ConnectionSettings& catalog, const QString& where) {
     Connection c;
-    c.open(onDatabase(tl::server::catalog_db_name()));
+    c.open(catalog);
     QVector<AccountSetRow> out;
-    const auto rows =
-        c.select("select id, zt_name, db_name, db_server, db_createdate, db_current from work_db_sys order by id");
+    const auto rows = c.select("select id, zt_name, db_name, db_server, db_createdate, db_current from work_db_sys " +
+                               where + " order by id");
     for (const QVariantList& r : rows.rows)
         out.append(AccountSetRow{r[0].toInt(), r[1].toString(), r[2].toString(), r[3].toString(), r[4].toDateTime(),
                                  r[5].toInt() == 1});
     return out;
+}
+
+}  // namespace
+
+QVector<AccountSetRow> AccountSetCatalog::list() { return catalog_rows(onDatabase(tl::server::catalog_db_name()), {}); }
+
+AccountSetRow AccountSetCatalog::current() {
+    return catalog_rows(onDatabase(tl::server::catalog_db_name()), "where db_current = 1").value(0);
 }
 
 QString AccountSetCatalog::refusal(const QString& ztNameTyped, const QString& dbNameTyped) {
@@ -62,7 +73,9 @@ void AccountSetCatalog::create(const QString& ztName, const QString& dbName) {
 
 void AccountSetCatalog::remove(const QString& dbName) {
     if (!valid_database_name(dbName)) throw tl::db::DbError(QStringLiteral("数据库名称“%1”无效。").arg(dbName));
-    if (admin::databaseExists(server_, dbName)) admin::dropDatabase(server_, dbName);
+    if (admin::databaseExists(server_, dbName) && !admin::dropUnusedDatabase(server_, dbName))
+        throw tl::db::DbError(
+            QStringLiteral("有用户正在使用数据库“%1”，帐套没有删除。请关闭已经连接的用户后再删除。").arg(dbName));
     Connection c;
     c.open(onDatabase(tl::server::catalog_db_name()));
     c.exec("delete from work_db_sys where db_name = ?", {dbName});
@@ -72,12 +85,6 @@ void AccountSetCatalog::markCurrent(const QString& ztName) {
     Connection c;
     c.open(onDatabase(tl::server::catalog_db_name()));
     c.exec("update work_db_sys set db_current = case when zt_name = ? then 1 else 0 end", {ztName});
-}
-
-QString AccountSetCatalog::currentDatabase() {
-    Connection c;
-    c.open(onDatabase(tl::server::catalog_db_name()));
-    return c.scalar("select db_name from work_db_sys where db_current = 1 order by id").toString();
 }
 
 }  // namespace tl::bookwarden

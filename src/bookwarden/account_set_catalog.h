@@ -31,12 +31,15 @@ public:
     // Creates the set (schema, seed rows and template data) and lists it: all or nothing.
     // Raises tl::db::DbError on failure, with nothing left behind.
     void create(const QString& ztName, const QString& dbName);
-    // Drops the set's database first; its row goes only once the drop succeeded.
+    // Drops the set's database first; its row goes only once the drop succeeded. While
+    // any client is connected to it nothing is dropped (DbError, saying so).
     void remove(const QString& dbName);
     // Marks `ztName` as the current set and every other as not current, in one step.
     void markCurrent(const QString& ztName);
+    // The current set; an empty row when no set is current.
+    AccountSetRow current();
     // The current set's database; empty when no set is current.
-    QString currentDatabase();
+    QString currentDatabase() { return current().dbName; }
 
     const tl::db::ConnectionSettings& server() const { return server_; }
     tl::db::ConnectionSettings onDatabase(const QString& db) const;

@@ -50,6 +50,9 @@ private:
     QPushButton* b_;
 };
 
+// "帐套“名称”（数据库 db）": a set as the questions name it.
+QString set_label(const AccountSetRow& set) { return "帐套“" + set.ztName + "”（数据库 " + set.dbName + "）"; }
+
 // Ctrl+O runs the "…" button.
 void add_open_shortcut(QDialog* dialog, const QString& name, QPushButton* browse) {
     auto* action = new QAction(dialog);
@@ -155,23 +158,43 @@ void TFrm_Data_HuiFu::SpeedButton1Click() {
     if (!chosen.isEmpty()) path_->setText(chosen);
 }
 
+// The set that the restore overwrites is named in its question; a backup of another set
+// is restored over it only after a second question, whose preset answer is No.
 void TFrm_Data_HuiFu::Button_beifenClick() {
     const QString path = path_->text().trimmed();
     if (path.isEmpty()) return;
-    if (!tl::ui::ask_yes_no("确认将当前选中的帐套进行数据恢复吗？", kTitle, this)) return;
+    const QString question = "确认将当前选中的帐套进行数据恢复吗？";
+    const AccountSetRow target = DM->catalog->current();
+    if (target.dbName.isEmpty()) {
+        if (tl::ui::ask_yes_no(question, kTitle, this)) say("没有选中有效的帐套。", this);
+        return;
+    }
+    const BackupHeader backup = read_backup_header(path);
+    check_backup_fits(backup);
+    if (!tl::ui::ask_yes_no(question + "\n\n" + set_label(target) + "的数据将被覆盖。", kTitle, this)) return;
+    QString acceptedOwner;
+    if (!backup_of(backup, target.dbName)) {
+        QString owner = "数据库 " + backup.database;
+        for (const AccountSetRow& row : DM->catalog->list())
+            if (backup_of(backup, row.dbName)) owner = set_label(row);
+        if (!tl::ui::ask_yes_no("这个备份文件是" + owner + "的备份，不是" + set_label(target) +
+                                    "的备份。\n\n确认要用它覆盖帐套“" + target.ztName + "”的数据吗？",
+                                kTitle, this, tl::ui::Answer::No))
+            return;
+        acceptedOwner = backup.database;
+    }
     RestoreOutcome outcome;
     {
         Working working(start_, close_);
         TFrmprogress progress(this, "系统正在恢复数据，请稍侯....", 10);
         tl::ui::BusyCursor busy;
         progress.step(9);
-        outcome = restore_current_account_set(*DM->catalog, path);
+        outcome = restore_account_set(*DM->catalog, target.dbName, path, acceptedOwner);
     }
     if (outcome == RestoreOutcome::Done) {
         say("数据恢复成功！", this);
         return accept();
     }
-    if (outcome == RestoreOutcome::NoCurrentSet) return say("没有选中有效的帐套。", this);
     say("数据恢复没有成功，请关闭已经连接的用户！", this, tl::ui::Icon::Error);
 }
 

@@ -2,12 +2,16 @@
 
 #include "bookwarden/backup_file.h"
 #include "platform/db/database_replace.h"
+#include "platform/db/step_probe.h"
 #include "platform/db/table_copy.h"
 #include "server/account_sets.h"
 #include "server/table_names.h"
 
 #include <QFile>
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <functional>
+#include <memory>
 
 namespace tl::bookwarden {
 
@@ -17,28 +21,56 @@ namespace admin = tl::db::server_admin;
 
 namespace {
 
+// "tl.bookwarden.restore": what an engine said when it refused a backup's rows.
+Q_LOGGING_CATEGORY(restoreLog, "tl.bookwarden.restore")
+
 // The scripts that shape a set's tables; the demonstration rows' scripts add rows only.
 QStringList schema_scripts(QStringList scripts) {
     scripts.removeIf([](const QString& s) { return s.startsWith(QStringLiteral("demo/")); });
+    scripts.sort();
     return scripts;
 }
 
-// Loads the current table's rows; returns how many the backup says there were.
+// The engine's text for the log, without the values it quotes: a backup holds the
+// operators' password hashes. Quoted texts become "…" and the lines that show a row go.
+QString without_values(const QString& text) {
+    static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\""));
+    QStringList lines = text.split(u'\n');
+    lines.removeIf([](const QString& line) { return line.trimmed().startsWith(QStringLiteral("DETAIL")); });
+    return lines.join(u'\n').replace(quoted, QStringLiteral("\"…\""));
+}
+
+// Runs a step of the engine's load of `table`: a refusal reaches the operator in Chinese,
+// naming the table, and the log with the engine's words.
+template <class Step>
+void engine_loads(const QString& table, Step step) {
+    try {
+        step();
+    } catch (const DbError& e) {
+        qCWarning(restoreLog).noquote()
+            << QStringLiteral("loading %1 refused (%2): %3").arg(table, e.engineCode(), without_values(e.text()));
+        throw DbError(
+            QStringLiteral("恢复表 %1 的数据时出错：数据库不接受备份中的数据，帐套没有改变。详细原因已写入日志。")
+                .arg(table));
+    }
+}
+
+// Loads the current table's rows; returns how many the backup says there were. A damaged
+// chunk is refused by the reader before the engine sees it.
 quint64 load_rows(Connection& c, const BackupTable& table, BackupReader& backup) {
     QStringList columns;
     for (const QString& column : table.columns) columns << tl::server::checked_identifier(column);
-    tl::db::RowLoader loader(c, tl::server::checked_identifier(table.name), columns);
+    std::unique_ptr<tl::db::RowLoader> loader;
+    engine_loads(table.name, [&] {
+        loader = std::make_unique<tl::db::RowLoader>(c, tl::server::checked_identifier(table.name), columns);
+    });
     QByteArray rows;
     quint64 count = 0, total = 0;
-    try {
-        while (backup.nextRows(rows, count)) {
-            loader.add(rows.constData(), rows.size());
-            total += count;
-        }
-        loader.finish();
-    } catch (const DbError& e) {
-        throw DbError(QStringLiteral("恢复表 %1 的数据时出错：%2").arg(table.name, e.text()));
+    while (backup.nextRows(rows, count)) {
+        engine_loads(table.name, [&] { loader->add(rows.constData(), rows.size()); });
+        total += count;
     }
+    engine_loads(table.name, [&] { loader->finish(); });
     return total;
 }
 
@@ -91,8 +123,6 @@ QStringList set_indexes_aside(Connection& c) {
 // Fills the fresh database `c` (this program's schema) with the backup's rows in one
 // transaction, and checks that every table holds what the backup says it held.
 void load_backup(Connection& c, BackupReader& backup) {
-    if (schema_scripts(backup.header().scripts) != schema_scripts(recorded_scripts(c)))
-        throw DbError(QStringLiteral("备份文件的数据结构与本程序的帐套不同，不能恢复。"));
     QStringList tables = tl::server::table_names(c);
     tables.removeAll(kScriptRecordTable);
     QHash<QString, quint64> expected;
@@ -129,6 +159,7 @@ RestoreOutcome replace_account_set(AccountSetCatalog& catalog, const QString& db
     if (admin::databaseExists(server, staging)) admin::dropDatabase(server, staging);  // left by a cut-short run
     try {
         build(staging);
+        tl::db::reach_step("replacement built");
         if (admin::replaceDatabase(server, db, staging)) return RestoreOutcome::Done;
     } catch (...) {
         if (admin::databaseExists(server, staging)) admin::dropDatabase(server, staging);
@@ -149,13 +180,25 @@ bool backup_current_account_set(AccountSetCatalog& catalog, const QString& path,
     return true;
 }
 
-RestoreOutcome restore_current_account_set(AccountSetCatalog& catalog, const QString& path) {
-    const QString db = catalog.currentDatabase();
-    if (db.isEmpty()) return RestoreOutcome::NoCurrentSet;
+void check_backup_fits(const BackupHeader& header) {
+    if (schema_scripts(header.scripts) != tl::server::account_set_scripts())
+        throw DbError(QStringLiteral("备份文件的数据结构与本程序的帐套不同，不能恢复。"));
+}
+
+bool backup_of(const BackupHeader& header, const QString& db) {
+    return header.database.compare(db, Qt::CaseInsensitive) == 0;
+}
+
+RestoreOutcome restore_account_set(AccountSetCatalog& catalog, const QString& db, const QString& path,
+                                   const QString& acceptedOwner) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw DbError(QStringLiteral("不能读取备份文件 %1：%2").arg(path, file.errorString()));
     BackupReader backup(file);
+    check_backup_fits(backup.header());
+    if (!backup_of(backup.header(), db) && (acceptedOwner.isEmpty() || !backup_of(backup.header(), acceptedOwner)))
+        throw DbError(QStringLiteral("这是数据库“%1”的备份，不是帐套数据库“%2”的备份，没有恢复。")
+                          .arg(backup.header().database, db));
     return replace_account_set(catalog, db, [&](const QString& staging) {
         admin::createDatabase(catalog.server(), staging);
         Connection c;
@@ -163,6 +206,12 @@ RestoreOutcome restore_current_account_set(AccountSetCatalog& catalog, const QSt
         tl::server::apply_account_set_schema(c);
         load_backup(c, backup);
     });
+}
+
+RestoreOutcome restore_current_account_set(AccountSetCatalog& catalog, const QString& path) {
+    const QString db = catalog.currentDatabase();
+    if (db.isEmpty()) return RestoreOutcome::NoCurrentSet;
+    return restore_account_set(catalog, db, path);
 }
 
 RestoreOutcome replace_with_demo_data(AccountSetCatalog& catalog, const QString& db) {

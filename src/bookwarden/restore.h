@@ -10,10 +10,23 @@ bool backup_current_account_set(AccountSetCatalog& catalog, const QString& path,
 
 enum class RestoreOutcome { Done, NoCurrentSet, ClientsConnected };
 
-// Replaces the current account set's database with the first backup in `path`. The
-// backup is loaded into a database of its own and checked (schema record, row count of
-// every table) before it takes the set's place; while any client is connected to the
-// set nothing is replaced. On any failure (DbError) the set is as it was.
+// Refuses (DbError) a backup whose schema record is not that of this program's sets.
+void check_backup_fits(const BackupHeader& header);
+
+// Whether the backup was taken of the database `db` (names compare without regard to
+// case, as the catalog's do).
+bool backup_of(const BackupHeader& header, const QString& db);
+
+// Replaces the account set `db`'s database with the first backup in `path`. The backup
+// is loaded into a database of its own and checked (schema record, every record's check,
+// row count of every table) before it takes the set's place; while any client is
+// connected to the set nothing is replaced. A backup of another database is restored
+// only when `acceptedOwner` names that database (the operator has agreed); else DbError
+// saying whose it is. On any failure (DbError) the set is as it was.
+RestoreOutcome restore_account_set(AccountSetCatalog& catalog, const QString& db, const QString& path,
+                                   const QString& acceptedOwner = {});
+
+// The same over the current account set, for a backup of that set only.
 RestoreOutcome restore_current_account_set(AccountSetCatalog& catalog, const QString& path);
 
 // Replaces the data of the set `db` with the demonstration data (a new set's schema, seed

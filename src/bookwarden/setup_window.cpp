@@ -110,7 +110,8 @@ void TFrm_setup_data::Button_newClick() {
 void TFrm_setup_data::Button_delClick() {
     const AccountSetRow row = selected();
     if (row.ztName.isEmpty()) return;
-    if (!tl::ui::ask_yes_no("此操作会删除帐套数据，无法恢复!\n\n您真要删除帐套“" + row.ztName + "”吗?", kTitle, this))
+    if (!tl::ui::ask_yes_no("此操作会删除帐套数据，无法恢复!\n\n您真要删除帐套“" + row.ztName + "”吗?", kTitle, this,
+                            tl::ui::Answer::No))
         return;
     try {
         tl::ui::BusyCursor busy;

@@ -78,7 +78,23 @@ QWidget* DocumentFieldPanel::makeControl(const PanelField& f) {
         break;
     }
     w->setObjectName(f.name);
+    announceEdits(w);
     return w;
+}
+
+void DocumentFieldPanel::announceEdits(QWidget* w) {
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        connect(c, &QComboBox::activated, this, &DocumentFieldPanel::userEdited);
+        connect(c->lineEdit(), &QLineEdit::textEdited, this, &DocumentFieldPanel::userEdited);
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        connect(e, &QLineEdit::textEdited, this, &DocumentFieldPanel::userEdited);
+    } else if (auto* d = qobject_cast<QDateTimeEdit*>(w)) {
+        connect(d, &QDateTimeEdit::dateTimeChanged, this, [this, d] {
+            if (d->hasFocus()) emit userEdited();
+        });
+    } else if (auto* b = qobject_cast<QCheckBox*>(w)) {
+        connect(b, &QCheckBox::clicked, this, &DocumentFieldPanel::userEdited);
+    }
 }
 
 QWidget* DocumentFieldPanel::control(const QString& name) const {

@@ -46,11 +46,16 @@ public:
 
     std::function<void()> onChainEnd;
 
+signals:
+    // The operator changed a field (typed, chose, ticked); setText and the like do not.
+    void userEdited();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* makeControl(const PanelField& f);
+    void announceEdits(QWidget* w);
     QWidget* control(const QString& name) const;
 
     QVector<QWidget*> chain_;

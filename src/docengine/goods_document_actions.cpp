@@ -26,7 +26,8 @@ bool GoodsDocumentWindow::reportSave(const SaveResult& result) {
     if (result.ok()) showHeaderValues();  // as stored: the model read it back
     if (result.outcome == SaveResult::ClosedPeriod)
         tl::ui::show_message(kClosedPeriodText, tl::ui::kTitleTipInfo, tl::ui::Icon::Information, this);
-    else setStatusText(result.panelText);
+    else if (result.ok()) setStatusText(result.panelText);
+    else showRefusal(result.panelText);
     header_->setText("edit_dh", model_->number());
     return result.ok();
 }
@@ -79,7 +80,7 @@ bool GoodsDocumentWindow::runSteps(const QVector<Step>& steps, const std::functi
         case StepKind::Call: call(); break;
         default:
             if (const std::optional<Notice> refusal = model_->check(step)) {
-                if (refusal->shown == Shown::PanelErr) setStatusText(refusal->text);
+                if (refusal->shown == Shown::PanelErr) showRefusal(refusal->text);
                 else show_notice(*refusal, this);
                 return false;
             }

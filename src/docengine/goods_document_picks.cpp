@@ -94,7 +94,7 @@ void GoodsDocumentWindow::pickOntoLine(const PickedGoods& goods) {
 bool GoodsDocumentWindow::pickPreconditionsMet() {
     const std::optional<PickPrecondition> refusal = model_->pickRefusal();
     if (!refusal) return true;
-    setStatusText(refusal->panelText);
+    showRefusal(refusal->panelText);
     tl::ui::show_message(refusal->messageText, tl::ui::kTitleTip, tl::ui::Icon::Information, this);
     return false;
 }

@@ -129,6 +129,10 @@ void GoodsDocumentWindow::buildBody() {
     status_->setFixedHeight(18);
     status_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     status_->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
+    for (DocumentFieldPanel* panel : {header_, bottom_})
+        connect(panel, &DocumentFieldPanel::userEdited, this, [this] {
+            if (refusalShown_) setStatusText({});
+        });
     addToBody(header_);
     buildPages();
     addToBody(grid_, 1);
@@ -186,7 +190,15 @@ void GoodsDocumentWindow::showLineSet(int set) {
 }
 
 QString GoodsDocumentWindow::statusText() const { return status_->text(); }
-void GoodsDocumentWindow::setStatusText(const QString& text) { status_->setText(text); }
+void GoodsDocumentWindow::setStatusText(const QString& text) {
+    status_->setText(text);
+    refusalShown_ = false;
+}
+
+void GoodsDocumentWindow::showRefusal(const QString& text) {
+    setStatusText(text);
+    refusalShown_ = true;
+}
 
 QString GoodsDocumentWindow::number() const { return header_->text(kNumber); }
 QString GoodsDocumentWindow::sourceNumber() const { return bottom_->text(kSource); }

@@ -47,6 +47,9 @@ public:
     // The text of Panel_err.
     QString statusText() const;
     void setStatusText(const QString& text);
+    // A refusal in Panel_err: it goes as soon as the operator changes a header field,
+    // which may be what mends it.
+    void showRefusal(const QString& text);
     // The number shown (edit_dh), and the text of the header field over `list` (the
     // partner; empty when the kind has none).
     QString number() const;
@@ -223,6 +226,7 @@ private:
     DocumentFieldPanel* bottom_ = nullptr;
     tl::ui::DataGrid* grid_ = nullptr;
     QLabel* status_ = nullptr;
+    bool refusalShown_ = false;  // Panel_err holds a refusal, not a result
     GoodsPopup* goodsPopup_ = nullptr;
     GoodsPopup* stockPopup_ = nullptr;
     GoodsPopup* pricePopup_ = nullptr;

@@ -246,9 +246,7 @@ void MoneyDocumentWindow::Action_enExecute() {
         say(QStringLiteral("审核失败,请重新操作"));
         return;
     }
-    approved_ = true;
-    applyRights();
-    afterApprovalChange();
+    showApprovalChange();
     say(QStringLiteral("审核成功"));
 }
 
@@ -272,10 +270,14 @@ void MoneyDocumentWindow::tb_bit_shfClick() {
         say(QStringLiteral("反审核失败,请重新操作"));
         return;
     }
-    approved_ = false;
-    applyRights();
-    afterApprovalChange();
+    showApprovalChange();
     say(QStringLiteral("反审核成功"));
+}
+
+// The stored document again: its approver and approval time show at once, as its rights do.
+void MoneyDocumentWindow::showApprovalChange() {
+    Action_showExecute();
+    afterApprovalChange();
 }
 
 void MoneyDocumentWindow::Action_delExecute() {
@@ -299,6 +301,7 @@ tl::report::Report& MoneyDocumentWindow::documentReport() {
     report_->setFileName(file);
     report_->loadFromFile(file);
     report_->setMasterDataset(&rows);
+    report_->setOutputName(windowTitle() + " " + number_->text());
     return *report_;
 }
 

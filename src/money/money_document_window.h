@@ -85,6 +85,7 @@ protected:
     // Approval refuses while something typed is not saved yet.
     virtual bool unsaved() const { return false; }
     virtual void afterApprovalChange() {}
+    void showApprovalChange();
     // The rights of the kind's own actions, given the approval state.
     virtual void applyKindRights() {}
     // The rows the template prints: "select ... where ZH.dh=?".

@@ -66,6 +66,12 @@ QString catalog_server_name(const ConnectionSettings& server) {
     return server.engine == tl::db::Engine::Sqlite ? QStringLiteral("本机") : server.host;
 }
 
+QStringList account_set_scripts() {
+    QStringList scripts = all_scripts(kAccountSet);
+    scripts.sort();
+    return scripts;
+}
+
 void apply_account_set_schema(Connection& c) { apply_pending_scripts(c, kAccountSet); }
 
 void apply_catalog_schema(Connection& c) { apply_pending_scripts(c, kCatalog); }

@@ -46,6 +46,10 @@ void apply_account_set_schema(tl::db::Connection& c);
 // The same for an open catalog database.
 void apply_catalog_schema(tl::db::Connection& c);
 
+// The schema record of an account set of this program, without the demonstration rows'
+// scripts, sorted.
+QStringList account_set_scripts();
+
 // Every stored procedure of the account-set database, registered once per process.
 void register_procedures();
 

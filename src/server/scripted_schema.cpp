@@ -49,6 +49,8 @@ void install_functions(Connection& c) {
 
 }  // namespace
 
+QStringList all_scripts(const ScriptedSchema& schema) { return not_in({}, schema); }
+
 QStringList pending_scripts(Connection& c, const ScriptedSchema& schema) {
     return not_in(applied_scripts(c, schema), schema);
 }

@@ -14,6 +14,9 @@ struct ScriptedSchema {
     QStringList baseline;   // the scripts such a database has (its record starts with them)
 };
 
+// Every script of the schema, in the order they apply: the record of a database that has them all.
+QStringList all_scripts(const ScriptedSchema& schema);
+
 // The scripts the open database lacks, in the order they apply.
 QStringList pending_scripts(tl::db::Connection& c, const ScriptedSchema& schema);
 

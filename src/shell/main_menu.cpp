@@ -1,5 +1,6 @@
 #include "shell/main_menu.h"
 
+#include "shell/class_pub.h"
 #include "shell/dm.h"
 
 #include <QMenu>
@@ -30,6 +31,33 @@ QAction* add_entry(QMenuBar* bar, QVector<QMenu*>& open_menus, const MenuEntry& 
     item->setObjectName(name);
     QObject::connect(item, &QAction::triggered, item, [run, name] { run(name); });
     return item;
+}
+
+// The Alt letter of each menu of the menu bar, fixed whatever the role shows: the first
+// letter of its design caption's pinyin initials that no earlier menu took, else the
+// first free letter of the alphabet.
+QHash<QString, QChar> menu_bar_letters() {
+    QHash<QString, QChar> letters;
+    QString taken;
+    for (const MenuEntry& e : main_menu_entries()) {
+        if (e.depth != 0) continue;
+        QString candidates = pinyin_code(QString::fromUtf8(e.caption)).toUpper();
+        for (char c = 'A'; c <= 'Z'; ++c) candidates += QLatin1Char(c);
+        for (const QChar c : candidates)
+            if (c.isLetter() && c.unicode() < 128 && !taken.contains(c)) {
+                taken += c;
+                letters.insert(QString::fromLatin1(e.name), c);
+                break;
+            }
+    }
+    return letters;
+}
+
+QString caption_with_letter(const QString& caption, const MenuEntry& e) {
+    static const QHash<QString, QChar> letters = menu_bar_letters();
+    const QChar letter = letters.value(QString::fromLatin1(e.name));
+    if (caption.isEmpty() || letter.isNull()) return caption;
+    return caption + "(&" + letter + ")";
 }
 
 bool any_visible_item(const QMenu* menu) {
@@ -76,7 +104,7 @@ void apply_menu_rights(const MenuActions& actions, const MenuCatalogue& catalogu
         const QString name = QString::fromLatin1(e->name);
         QAction* a = actions.value(name);
         const QStringList rows = catalogue.value(name);
-        if (!e->separator()) a->setText(rows.value(0));
+        if (!e->separator()) a->setText(caption_with_letter(rows.value(0), *e));
         bool on = menu_item_granted(name, role, catalogue);
         on = on && (a->menu() ? any_visible_item(a->menu()) : runnable(*e));
         a->setEnabled(on);

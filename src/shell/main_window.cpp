@@ -10,6 +10,7 @@
 #include <QLinearGradient>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
@@ -39,6 +40,11 @@ Tfrm_main::Tfrm_main(QWidget* parent) : QMainWindow(parent) {
     menuBar()->setObjectName("MainMenu1");
     actions_ = build_main_menu(menuBar(), [this](const QString& item) {
         tl::ui::run_guarded([&] { menu_click(item); });
+    });
+    // F10 opens the menu bar, as a lone Alt does (tl::ui::Application's style).
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+        for (QAction* menu : menuBar()->actions())
+            if (menu->isVisible()) return menuBar()->setActiveAction(menu);
     });
     build_status_bar();
     build_buttons();

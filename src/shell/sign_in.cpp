@@ -90,6 +90,7 @@ Tfrm_denglu::Tfrm_denglu(QWidget* parent)
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     form->addRow(buttons);
+    connect(combox_dbname_->lineEdit(), &QLineEdit::returnPressed, Edit_usercode_, [this] { Edit_usercode_->setFocus(); });
     connect(Edit_usercode_, &QLineEdit::returnPressed, Edit_password_, [this] { Edit_password_->setFocus(); });
     connect(Edit_password_, &QLineEdit::returnPressed, this, &Tfrm_denglu::Action_okExecute);
     connect(ok, &QPushButton::clicked, this, &Tfrm_denglu::Action_okExecute);
@@ -109,7 +110,8 @@ void Tfrm_denglu::fill_account_sets() {
     Dataset* q = DM->adoq_dataset;
     q->open("select zt_name from work_db_sys order by id");
     for (q->first(); !q->eof(); q->next()) combox_dbname_->addItem(q->field("zt_name").asString());
-    combox_dbname_->setEditText(QString());
+    // With one set there is nothing to choose: the operator signs in with a code and password.
+    combox_dbname_->setEditText(combox_dbname_->count() == 1 ? combox_dbname_->itemText(0) : QString());
 }
 
 void Tfrm_denglu::Action_okExecute() {

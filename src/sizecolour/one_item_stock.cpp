@@ -97,8 +97,10 @@ void Tfrm_jxc_cc_kcsl_one::N1Click() { tl::xlsx::export_grids_eh_to_excel({grid_
 
 void register_one_item_stock() {
     tl::shell::register_window(QStringLiteral("Tfrm_jxc_cc_kcsl_one"), [](QWidget* owner) -> QWidget* {
-        // the stock reports keep to the plain quantities unless goods are kept by size and colour
-        if (!tl::shell::sys_bit_fz || !owner) return nullptr;
+        // The stock reports keep to the plain quantities unless goods are kept by size and
+        // colour; the size-colour stock report is about them whatever the setting.
+        if (!owner) return nullptr;
+        if (!tl::shell::sys_bit_fz && owner->objectName() != QLatin1String("frm_jxc_cc_kcsl_rep")) return nullptr;
         const auto* grid = owner->findChild<tl::ui::DataGrid*>(QStringLiteral("DBGridEh1"));
         if (!grid || !grid->dataset() || !grid->dataset()->isOpen()) return nullptr;
         const QString code = row_text(*grid->dataset(), QStringLiteral("h_code"));

@@ -36,7 +36,7 @@ Tfrm_jxc_kc_pd_zhu::Tfrm_jxc_kc_pd_zhu(QWidget* owner)
 void Tfrm_jxc_kc_pd_zhu::N9Click() {
     if (const auto refusal =
             import_current_stock(model(), *tl::shell::DM->adoc_main, headerPanel()->text("combox_ckid")))
-        setStatusText(*refusal);
+        showRefusal(*refusal);
 }
 
 void register_stock_count() {

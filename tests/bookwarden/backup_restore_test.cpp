@@ -2,8 +2,10 @@
 #include "bookwarden/restore.h"
 #include "bookwarden_fixture.h"
 #include "platform/db/database_names.h"
+#include "platform/db/table_copy.h"
 #include "server/table_names.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 
@@ -13,14 +15,8 @@ namespace admin = tl::db::server_admin;
 namespace tl::test {
 namespace {
 
-class BackupRestoreTest : public BookwardenTest {
+class BackupRestoreTest : public CurrentSetTest {
 protected:
-    void SetUp() override {
-        BookwardenTest::SetUp();
-        if (IsSkipped()) return;
-        db = new_set("当前帐套");
-        path = programDir.filePath("备份.DAT");
-    }
     tl::db::Connection& set() {
         if (!set_.isOpen()) set_.open(on(db));
         return set_;
@@ -48,9 +44,6 @@ protected:
         leave_set();
         return restore_current_account_set(*catalog, path);
     }
-
-    QString db;
-    QString path;
 
 private:
     tl::db::Connection set_;
@@ -184,22 +177,180 @@ TEST_P(BackupRestoreTest, TextsWithControlCharactersAndEmptyValuesComeBackExactl
     EXPECT_TRUE(row.rows[0][2].isNull());
 }
 
-// A file of the first version held each row as a list of values.
-TEST_P(BackupRestoreTest, AFileOfTheFirstVersionIsRestored) {
+// Reads a whole backup as a restore does, without a database.
+void read_through(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    BackupReader reader(buffer);
+    BackupTable table;
+    QByteArray rows;
+    quint64 count = 0;
+    while (reader.nextTable(table))
+        while (reader.nextRows(rows, count)) {}
+}
+
+// One flipped bit anywhere is refused before anything is replaced: the mark, a table's
+// name, a row's value, a check.
+TEST_P(BackupRestoreTest, AFileWithOneFlippedBitIsRefusedAndTheSetKept) {
+    add_customer("K-KEPT");
+    set().exec(
+        "insert into jxc_kucun_xh (picino, hid, ckid, hkid, sl, h_dj, doc_kind, dh, orderid) "
+        "values ('P1', 1, 1, 1, 1, 12345.75, 'jxc_kc_pd', 'PD1', 1)");
+    backup();
+    const auto before = set_figures(set());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray intact = file.readAll();
+    file.close();
+    ASSERT_NO_THROW(read_through(intact));
+    const qsizetype stride = std::max<qsizetype>(1, intact.size() / 400) | 1;
+    for (qsizetype at = 0; at < intact.size(); at += stride) {
+        QByteArray damaged = intact;
+        damaged[at] = char(damaged[at] ^ (1 << (at % 8)));
+        EXPECT_THROW(read_through(damaged), tl::db::DbError) << "byte " << at;
+    }
+    const struct {
+        const char* what;
+        qsizetype at;
+        int bit;
+    } cases[] = {
+        {"the amount's point, which would read 12345>.75", intact.indexOf("12345.75") + 5, 4},
+        {"a customer's code", intact.indexOf("K-KEPT") + 5, 0},
+        {"the last check", intact.size() - 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GT(c.at, 5);
+        QByteArray damaged = intact;
+        damaged[c.at] = char(damaged[c.at] ^ (1 << c.bit));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+        file.close();
+        try {
+            restore();
+            ADD_FAILURE() << "restored";
+        } catch (const tl::db::DbError& e) {
+            EXPECT_EQ(e.text(), damaged_backup().text());
+        }
+        EXPECT_EQ(set_figures(set()), before);
+        EXPECT_FALSE(admin::databaseExists(server, db + "_restoring"));
+    }
+}
+
+TEST_P(BackupRestoreTest, BackupFilesAreReadableByTheirOwnerOnly) {
+    const auto others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    for (const BackupMode mode : {BackupMode::Replace, BackupMode::Append})
+        for (const bool existing : {false, true}) {
+            const QString file = programDir.filePath(QString("%1-%2.DAT").arg(int(mode)).arg(existing));
+            if (existing) {
+                QFile old(file);
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+                old.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+            }
+            leave_set();
+            ASSERT_TRUE(backup_current_account_set(*catalog, file, mode));
+            EXPECT_EQ(QFile::permissions(file) & others, 0) << file.toStdString();
+            EXPECT_TRUE(QFile::permissions(file) & QFile::ReadOwner);
+        }
+}
+
+TEST_P(BackupRestoreTest, ABackupOfAnotherDatabaseIsRestoredOnlyWhenAccepted) {
+    add_customer("K-OTHER");
+    write_backup(set(), "other_set", path, BackupMode::Replace);
+    add_customer("K-AFTER");
+    try {
+        restore();
+        ADD_FAILURE() << "restored";
+    } catch (const tl::db::DbError& e) {
+        EXPECT_TRUE(e.text().contains("“other_set”")) << e.text().toStdString();
+    }
+    EXPECT_EQ(customers("K-AFTER"), 1);
+    leave_set();
+    EXPECT_EQ(restore_account_set(*catalog, db, path, "OTHER_SET"), RestoreOutcome::Done);
+    EXPECT_EQ(customers("K-AFTER"), 0);
+    EXPECT_EQ(customers("K-OTHER"), 1);
+}
+
+// Files of the earlier versions carry no check and are read as they are: the first held
+// each row as a list of values, the second rows in text form. A file of another schema
+// is refused.
+TEST_P(BackupRestoreTest, FilesOfTheEarlierVersionsAreRestoredIfTheirSchemaIsThis) {
     add_customer("K-OLD");
     const auto customer = set().select("select * from zl_qy_kehu where K_code = 'K-OLD'");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    QDataStream out(&file);
-    out.setVersion(QDataStream::Qt_6_4);
-    out.writeRawData("TLMBAK01", 8);
-    out << db << recorded_scripts(set()) << quint32(1) << QString("zl_qy_kehu") << customer.columns << quint64(1)
-        << customer.rows[0];
-    file.close();
-    add_customer("K-NEW");
-    ASSERT_EQ(restore(), RestoreOutcome::Done);
-    EXPECT_EQ(customers("K-OLD"), 1);
-    EXPECT_EQ(customers("K-NEW"), 0);
+    const QStringList scripts = recorded_scripts(set());
+    const auto write = [&](const QByteArray& mark, const QStringList& scripts) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QDataStream out(&file);
+        out.setVersion(QDataStream::Qt_6_4);
+        out.writeRawData(mark.constData(), 8);
+        out << db << scripts << quint32(1) << QString("zl_qy_kehu") << customer.columns;
+        if (mark == "TLMBAK01") {
+            out << quint64(1) << customer.rows[0];
+            return;
+        }
+        QByteArray rows;
+        tl::db::append_copy_row(rows, customer.rows[0]);
+        out << quint32(rows.size()) << quint64(1);
+        out.writeRawData(rows.constData(), int(rows.size()));
+        out << quint32(0);
+    };
+    for (const QByteArray mark : {"TLMBAK01", "TLMBAK02"}) {
+        SCOPED_TRACE(mark.toStdString());
+        write(mark, scripts);
+        add_customer("K-NEW");
+        ASSERT_EQ(restore(), RestoreOutcome::Done);
+        EXPECT_EQ(customers("K-OLD"), 1);
+        EXPECT_EQ(customers("K-NEW"), 0);
+    }
+    write("TLMBAK02", scripts.mid(1));
+    try {
+        restore();
+        ADD_FAILURE() << "restored";
+    } catch (const tl::db::DbError& e) {
+        EXPECT_EQ(e.text(), "备份文件的数据结构与本程序的帐套不同，不能恢复。");
+    }
+}
+
+// A row the engine refuses reaches the operator in Chinese, naming the table, and the
+// log with the engine's words but not the row's values.
+TEST_P(BackupRestoreTest, ARowTheEngineRefusesIsReportedInChineseAndLoggedWithoutItsValues) {
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
+            if (QByteArray(context.category) == "tl.bookwarden.restore") logged << text;
+        });
+    const auto columns = set().select("select K_code, K_name, qyid from zl_qy_kehu where 1 = 0").columns;
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QDataStream out(&file);
+        out.setVersion(QDataStream::Qt_6_4);
+        out.writeRawData("TLMBAK02", 8);
+        out << db << recorded_scripts(set()) << quint32(1) << QString("zl_qy_kehu") << columns;
+        QByteArray rows;
+        tl::db::append_copy_row(rows, {"K-SECRET", QVariant(), 0});  // a name is required
+        out << quint32(rows.size()) << quint64(1);
+        out.writeRawData(rows.constData(), int(rows.size()));
+        out << quint32(0);
+    }
+    add_customer("K-KEPT");
+    try {
+        restore();
+        ADD_FAILURE() << "restored";
+    } catch (const tl::db::DbError& e) {
+        EXPECT_EQ(e.text(),
+                  "恢复表 zl_qy_kehu 的数据时出错：数据库不接受备份中的数据，帐套没有改变。详细原因已写入日志。");
+    }
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged[0].contains("zl_qy_kehu")) << logged[0].toStdString();
+    EXPECT_TRUE(logged[0].contains("null", Qt::CaseInsensitive)) << logged[0].toStdString();
+    EXPECT_FALSE(logged[0].contains("K-SECRET")) << logged[0].toStdString();
+    EXPECT_EQ(customers("K-KEPT"), 1);
 }
 
 TL_ENGINES(BackupRestoreTest);

@@ -68,4 +68,11 @@ QString BookwardenTest::new_set(const QString& zt_name, bool current) {
     return db;
 }
 
+void CurrentSetTest::SetUp() {
+    BookwardenTest::SetUp();
+    if (IsSkipped()) return;
+    db = new_set("当前帐套");
+    path = programDir.filePath("备份.DAT");
+}
+
 }  // namespace tl::test

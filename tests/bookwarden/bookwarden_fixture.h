@@ -34,4 +34,13 @@ private:
     QStringList made_;
 };
 
+// A fresh current account set `db`, and `path` for its backup in the program folder.
+class CurrentSetTest : public BookwardenTest {
+protected:
+    void SetUp() override;
+
+    QString db;
+    QString path;
+};
+
 }  // namespace tl::test

@@ -55,7 +55,7 @@ TEST_P(CrossEngineRestoreTest, ASetBackedUpOnTheOtherEngineComesBackWhole) {
         before = set_figures(c);
         write_backup(c, source.database, path, BackupMode::Replace);
     }
-    ASSERT_EQ(restore_current_account_set(*catalog, path), RestoreOutcome::Done);
+    ASSERT_EQ(restore_account_set(*catalog, target, path, source.database), RestoreOutcome::Done);
 
     tl::db::Connection restored;
     restored.open(on(target));

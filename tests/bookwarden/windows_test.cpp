@@ -180,6 +180,9 @@ TEST_P(BookwardenWindows, BackupAndRestoreThroughTheDialogs) {
     };
     add_customer("K-AFTER");
     script.clear();
+    // the question names the set that the restore overwrites
+    const QString question =
+        "确认将当前选中的帐套进行数据恢复吗？\n\n帐套“当前帐套”（数据库 " + db + "）的数据将被覆盖。";
     TFrm_Data_HuiFu restore;
     files.answer(programDir.filePath("bk.DAT"));
     click(restore, "SpeedButton1");
@@ -188,17 +191,91 @@ TEST_P(BookwardenWindows, BackupAndRestoreThroughTheDialogs) {
         client.open(on(db));
         script.answer(true);
         click(restore, "Button_beifen");
-        EXPECT_EQ(script.texts(),
-                  QStringList({"确认将当前选中的帐套进行数据恢复吗？", "数据恢复没有成功，请关闭已经连接的用户！"}));
+        EXPECT_EQ(script.texts(), QStringList({question, "数据恢复没有成功，请关闭已经连接的用户！"}));
         EXPECT_TRUE(restore.findChild<QPushButton*>("Button_beifen")->isEnabled());
     }
     script.clear();
     script.answer(true);
     click(restore, "Button_beifen");
-    EXPECT_EQ(script.texts(), QStringList({"确认将当前选中的帐套进行数据恢复吗？", "数据恢复成功！"}));
+    EXPECT_EQ(script.texts(), QStringList({question, "数据恢复成功！"}));
     tl::db::Connection c;
     c.open(on(db));
     EXPECT_EQ(c.scalar("select count(*) from zl_qy_kehu where K_code = 'K-AFTER'").toInt(), 0);
+}
+
+// A backup of another set names whose it is and is restored only after a second
+// question, whose preset answer is No; one that is no backup is refused before any.
+TEST_P(BookwardenWindows, TheRestoreAsksBeforeItPutsAnotherSetsBackupOverTheCurrentOne) {
+    ScriptedMessages script;
+    const QString current = new_set("当前帐套");
+    const QString other = new_set("其它帐套", false);
+    const QString path = programDir.filePath("other.DAT");
+    {
+        tl::db::Connection c;
+        c.open(on(other));
+        c.exec(
+            "insert into zl_qy_kehu (K_code, K_name, caption, qyid, wid, bit_en) values ('K-O', 'K-O', 'K-O', 0, 1, "
+            "1)");
+        write_backup(c, other, path, BackupMode::Replace);
+    }
+    const auto customers = [&] {
+        tl::db::Connection c;
+        c.open(on(current));
+        return c.scalar("select count(*) from zl_qy_kehu where K_code = 'K-O'").toInt();
+    };
+    const QString question =
+        "确认将当前选中的帐套进行数据恢复吗？\n\n帐套“当前帐套”（数据库 " + current + "）的数据将被覆盖。";
+    const QString whose = "这个备份文件是帐套“其它帐套”（数据库 " + other + "）的备份，不是帐套“当前帐套”（数据库 " +
+                          current + "）的备份。\n\n确认要用它覆盖帐套“当前帐套”的数据吗？";
+    TFrm_Data_HuiFu restore;
+    type(restore, "Edit1", path);
+    script.answer(true).answer(false);
+    click(restore, "Button_beifen");
+    EXPECT_EQ(script.texts(), QStringList({question, whose}));
+    EXPECT_EQ(script.shown()[1].preset, tl::ui::Answer::No);
+    EXPECT_EQ(customers(), 0);
+    script.clear();
+    script.answer(true).answer(true);
+    click(restore, "Button_beifen");
+    EXPECT_EQ(script.texts(), QStringList({question, whose, "数据恢复成功！"}));
+    EXPECT_EQ(customers(), 1);
+
+    script.clear();
+    QFile junk(path);
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a backup");
+    junk.close();
+    TFrm_Data_HuiFu again;
+    type(again, "Edit1", path);
+    click(again, "Button_beifen");
+    EXPECT_EQ(script.texts(), QStringList{"这不是有效的备份文件，或文件已损坏。"});
+}
+
+// A set in use is not deleted, on either engine: the signed-in client would go on
+// working on nothing. The question's preset answer is No.
+TEST_P(BookwardenWindows, ASetInUseIsNotDeleted) {
+    ScriptedMessages script;
+    const QString db = new_set("在用帐套");
+    TFrm_setup_data window;
+    {
+        tl::db::Connection client;
+        client.open(on(db));
+        script.answer(true);
+        click(window, "Button_del");
+        EXPECT_EQ(script.texts(),
+                  QStringList({"此操作会删除帐套数据，无法恢复!\n\n您真要删除帐套“在用帐套”吗?",
+                               "刚创建的帐套无法删除,你可以重新登陆后在删除!",
+                               "有用户正在使用数据库“" + db + "”，帐套没有删除。请关闭已经连接的用户后再删除。"}));
+        EXPECT_EQ(script.shown()[0].preset, tl::ui::Answer::No);
+        EXPECT_TRUE(tl::db::server_admin::databaseExists(server, db));
+        EXPECT_TRUE(listed(db));
+        EXPECT_NO_THROW(client.scalar("select count(*) from zl_qy_kehu"));
+    }
+    script.clear();
+    script.answer(true);
+    click(window, "Button_del");
+    EXPECT_EQ(script.texts().last(), "删除套创建成功，配置帐套自动关闭。!");
+    EXPECT_FALSE(tl::db::server_admin::databaseExists(server, db));
 }
 
 // Appending adds to the file chosen: the chooser must not ask whether to replace it.

@@ -104,6 +104,8 @@ TEST_P(SizeColourWindows, ItemsAreTypedInPlaceAndARepeatedNameOrCodeIsRefused) {
         type(w, 0, "S");
         type(w, 1, "小");
         trigger(w, "Action_save");
+        EXPECT_EQ(w->query().field("bit_name").asString(), "使用") << "a new row's state shows at once";
+        EXPECT_EQ(w->query().field("code").asString(), "S");
         for (const auto& [code, name] : {std::pair{"M", "小"}, std::pair{"S", "中"}}) {
             trigger(w, "Action_add");
             type(w, 0, code);
@@ -122,9 +124,11 @@ TEST_P(SizeColourWindows, ItemsAreTypedInPlaceAndARepeatedNameOrCodeIsRefused) {
 }
 
 // An item is kept while a group holds it, stock is kept of it or a document stored a
-// cell of it. The lists have no system row: the first item typed goes like any other.
+// cell of it; the first row of each list is its system row, kept always.
 TEST_P(SizeColourWindows, AnItemInUseIsKeptAndAnUnusedOneDeleted) {
     for (const Side& s : kSides) {
+        const qint64 system = addItem(s, "SYS");
+        ASSERT_EQ(system, 1);
         const qint64 unused = addItem(s, "U");
         const qint64 grouped = addItem(s, "G");
         const qint64 stocked = addItem(s, "K");
@@ -143,22 +147,29 @@ TEST_P(SizeColourWindows, AnItemInUseIsKeptAndAnUnusedOneDeleted) {
             EXPECT_EQ(count(s.items, "autoid=?", {used}), 1);
             script.clear();
         }
+        pick(w, system);
+        trigger(w, "Action_del");
+        EXPECT_EQ(script.texts(), QStringList{"本数据是系统数据，不能删除！"}) << s.itemsWindow;
+        script.clear();
         pick(w, unused);
         script.answer(true);
         trigger(w, "Action_del");
         EXPECT_EQ(script.texts(), QStringList({"真的要执行此操作吗？", "执行成功！"}));
         EXPECT_EQ(count(s.items, "autoid=?", {unused}), 0) << s.itemsWindow;
-        EXPECT_EQ(w->query().recordCount(), 3);
+        EXPECT_EQ(w->query().recordCount(), 4);
         w->close();
         exec("delete from jxc_xs_ck_cc");  // their other column names item 1 of the other side
         exec("delete from jxc_kucun_cc");
     }
 }
 
-TEST_P(SizeColourWindows, AGroupInUseIsKeptAndADeletedGroupTakesItsMembers) {
+// A group is kept while a goods item names it, and the first group always; a deleted
+// group's member rows stay as they were.
+TEST_P(SizeColourWindows, AGroupInUseIsKeptAndAnUnusedOneDeleted) {
     for (const Side& s : kSides) {
         const qint64 a = addItem(s, "A");
         const qint64 b = addItem(s, "B");
+        const qint64 system = addGroup(s, "系统");
         const qint64 used = addGroup(s, "用", {a});
         const qint64 spare = addGroup(s, "空", {a, b});
         exec("insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid, " + s.goodsColumn +
@@ -167,14 +178,17 @@ TEST_P(SizeColourWindows, AGroupInUseIsKeptAndADeletedGroupTakesItsMembers) {
 
         ScriptedMessages script;
         DictionaryWindow* w = open(s.groupsWindow);
+        pick(w, system);
+        trigger(w, "Action_del");
         pick(w, used);
         trigger(w, "Action_del");
         pick(w, spare);
         script.answer(true);
         trigger(w, "Action_del");
-        EXPECT_EQ(script.texts(), QStringList({"本数据已经使用，不能删除！", "真的要执行此操作吗？", "执行成功！"}));
-        EXPECT_EQ(count(s.groups, "1=1", {}), 1) << s.groupsWindow;
-        EXPECT_EQ(count(s.members, "zuid=?", {spare}), 0) << s.groupsWindow;
+        EXPECT_EQ(script.texts(), QStringList({"本数据是系统数据，不能删除！", "本数据已经使用，不能删除！",
+                                               "真的要执行此操作吗？", "执行成功！"}));
+        EXPECT_EQ(count(s.groups, "1=1", {}), 2) << s.groupsWindow;
+        EXPECT_EQ(count(s.members, "zuid=?", {spare}), 2) << s.groupsWindow;
         EXPECT_EQ(memberCodes(s, used), QStringList{"A:1"});
         w->close();
     }
@@ -211,6 +225,15 @@ TEST_P(SizeColourWindows, TheGroupEditorMovesTheTickedItemsInAndOut) {
             click(&d, "SpeedButton2");
         });
         EXPECT_EQ(memberCodes(s, group), QStringList{"S:0"}) << s.groupsWindow;
+        // The ticks are stored: another group's editor shows them as they were left.
+        EXPECT_EQ(count(s.items, "bit_check=1", {}), 2) << s.groupsWindow;
+        ASSERT_TRUE(w->query().locate("name", "其他"));
+        inEditor(w, [&](GroupMembersDialog& d) {
+            QAbstractItemModel* m = d.itemsGrid()->model();
+            int ticked = 0;
+            for (int r = 0; r < m->rowCount(); ++r) ticked += m->index(r, 1).data(Qt::CheckStateRole) == Qt::Checked;
+            EXPECT_EQ(ticked, 2);
+        });
         EXPECT_TRUE(script.texts().isEmpty());
         w->close();
     }

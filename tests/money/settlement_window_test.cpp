@@ -4,6 +4,7 @@
 #include "money/settlement_windows.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
+#include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
 #include "support/message_script_guard.h"
 
@@ -65,6 +66,8 @@ TEST_P(SettlementWindowTest, ReceiveFromACustomerNoMoreThanTheDeliveryOwes) {
     script.answer(true);
     trigger(w, "Action_en");
     EXPECT_EQ(status(w), "审核成功");
+    EXPECT_EQ(control(w, "Edit_shid")->text(), tl::shell::cur_username) << "the approval shows at once";
+    EXPECT_FALSE(control(w, "Edit_shrq")->text().isEmpty());
     EXPECT_EQ(outstanding(), 400);
     EXPECT_EQ(balance("银行"), 600);
     EXPECT_FALSE(w->actions()->action("Action_save")->isEnabled());

@@ -91,7 +91,7 @@ TEST(ReportPreview, FiveHundredPagesTurnFastAndFindSavesAndExports) {
     report.setMasterData(receipt_rows(39 * 500 - 5));
     QElapsedTimer timer;
     timer.start();
-    PreviewWindow w(report.prepare());
+    PreviewWindow w(report.prepare(), "测试");
     ASSERT_EQ(w.pageCount(), 500);
     timer.restart();
     for (int page : {499, 250, 1, 498}) w.showPage(page);
@@ -105,7 +105,7 @@ TEST(ReportPreview, FiveHundredPagesTurnFastAndFindSavesAndExports) {
 
     QTemporaryDir dir;
     w.savePrepared(dir.filePath("r.frp"));
-    PreviewWindow loaded(PreparedReport{});
+    PreviewWindow loaded(PreparedReport{}, "测试");
     loaded.loadPrepared(dir.filePath("r.frp"));
     EXPECT_EQ(loaded.report(), w.report());
 

@@ -80,6 +80,29 @@ TEST_F(ReportPrint, WithoutAPrinterEachPrintGoesToAPdfOfItsOwnBesideTheProgramAn
     QFile::remove(second);
 }
 
+// A printed file is named after the document and its number where the window sets them,
+// else after its template.
+TEST_F(ReportPrint, APrintedFileIsNamedAfterWhatWasPrinted) {
+    struct Case {
+        QString name;
+        QString file;
+    } cases[] = {
+        {"采购入库单 CR0001", "采购入库单 CR0001.pdf"},
+        {"  ", "JXC_CG_RK.pdf"},
+    };
+    const QString folder = QCoreApplication::applicationDirPath() + "/output/";
+    for (const Case& c : cases) {
+        QFile::remove(folder + c.file);
+        Report owned;
+        ASSERT_TRUE(owned.loadFromFile(path));
+        owned.setMasterData(receipt_rows(1));
+        owned.setOutputName(c.name);
+        tl::ui::MessageScript script;
+        EXPECT_EQ(owned.print(), folder + c.file);
+        QFile::remove(folder + c.file);
+    }
+}
+
 TEST_F(ReportPrint, AMissingTemplateFileLeavesTheReportAsItWas) {
     EXPECT_FALSE(report.loadFromFile(dir.filePath("none.frf")));
     EXPECT_EQ(report.fileName(), path);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -182,6 +184,54 @@ TEST_F(MdiGeometry, ADocumentOpenedFromAListComesToTheFront) {
         list->close();
         free_closed_windows();
     }
+}
+
+// An editor that never sets its own size opens at the size its fields need, not as a bare
+// title bar, whether or not the window behind it is maximised.
+class Tfrm_editor : public MdiChildWindow {
+public:
+    explicit Tfrm_editor(QWidget* owner) : MdiChildWindow(owner) {
+        auto* body = new QWidget;
+        auto* form = new QFormLayout(body);
+        for (const char* label : {"编码：", "名称：", "规格：", "单位：", "备注："}) form->addRow(label, new QLineEdit);
+        setCentralWidget(body);
+    }
+};
+QPointer<Tfrm_editor> frm_editor;
+
+TEST_F(MdiGeometry, AnEditorWithoutASizeOfItsOwnOpensAtTheSizeItsFieldsNeed) {
+    for (const bool maximised : {false, true}) {
+        Tfrm_list* list = show_form_once(frm_list, &main);
+        if (maximised) list->subWindow()->showMaximized();
+        Tfrm_editor* editor = show_form_once(frm_editor, list);
+        editor->subWindow()->showNormal();
+        EXPECT_GE(editor->height(), editor->minimumSizeHint().height()) << maximised;
+        EXPECT_GE(editor->width(), editor->minimumSizeHint().width()) << maximised;
+        EXPECT_TRUE(area().contains(editor->subWindow()->geometry())) << maximised;
+        editor->close();
+        list->close();
+        free_closed_windows();
+    }
+}
+
+// Closing a window returns to the one the operator came from, not to the oldest window.
+TEST_F(MdiGeometry, ClosingAWindowReturnsToTheOneItWasOpenedFrom) {
+    Tfrm_doc* navigation = show_form_once(frm_doc, &main);
+    Tfrm_report* report = show_form_once(frm_report, &main);
+    Tfrm_list* list = show_form_once(frm_list, &main);
+    Tfrm_editor* editor = show_form_once(frm_editor, list);
+    editor->close();
+    free_closed_windows();
+    QApplication::processEvents();
+    EXPECT_EQ(host->activeSubWindow(), list->subWindow());
+    EXPECT_EQ(host->subWindowList(QMdiArea::StackingOrder).last(), list->subWindow());
+    list->close();
+    free_closed_windows();
+    QApplication::processEvents();
+    EXPECT_EQ(host->activeSubWindow(), report->subWindow());
+    report->close();
+    navigation->close();
+    free_closed_windows();
 }
 
 TEST(FormPosition, Formula) {

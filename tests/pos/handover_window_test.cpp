@@ -6,6 +6,7 @@
 #include "platform/ui/data_grid.h"
 #include "pos/pos_fixture.h"
 #include "shell/data_modules.h"
+#include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
 #include "support/message_script_guard.h"
 
@@ -74,6 +75,7 @@ TEST_P(HandoverWindowTest, TwoLinesSaveAsOneDocumentOfTheirTotalAndApprovalBring
     script.answer(true);
     trigger(w, "Action_en");
     EXPECT_EQ(status(w), "审核成功");
+    EXPECT_EQ(control(w, "Edit_shid")->text(), tl::shell::cur_username) << "the approval shows at once";
     EXPECT_EQ(journal(cash), 300);
     EXPECT_EQ(journal(bank), 200);
     EXPECT_FALSE(w->findChild<QAction*>("Action_rowadd")->isEnabled());
@@ -81,6 +83,7 @@ TEST_P(HandoverWindowTest, TwoLinesSaveAsOneDocumentOfTheirTotalAndApprovalBring
     script.answer(true);
     trigger(w, "tb_bit_shf");
     EXPECT_EQ(status(w), "反审核成功");
+    EXPECT_TRUE(control(w, "Edit_shid")->text().isEmpty()) << "the reverse approval shows at once";
     EXPECT_EQ(journal(cash), 0);
 }
 

@@ -63,7 +63,7 @@ TEST_P(OrderWindow, ASupplierWithoutAddressEmptiesTheDeliveryAddress) {
 TEST_P(OrderWindow, PrintedOrderShowsDeliveryFieldsAndLines) {
     enterOrder();
     ASSERT_EQ(save(), "保存成功");
-    const QString printed = printedText("jxc_cg_yd");
+    const QString printed = printedText();
     for (const QString& shown : {text("edit_dh"), QStringLiteral("采购订单"), QStringLiteral("交货地址：上海市江边路1号"),
                                  QStringLiteral("交货日期："), QStringLiteral("平垫圈"), QStringLiteral("六角螺栓")})
         EXPECT_TRUE(printed.contains(shown)) << shown.toStdString() << "\n" << printed.toStdString();

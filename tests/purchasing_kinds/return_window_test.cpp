@@ -120,7 +120,7 @@ TEST_P(ReturnWindow, CashReturnSettlesOnceTheLinesFitTheStock) {
 TEST_P(ReturnWindow, PrintedReturnShowsInvoiceNumberAndLines) {
     takeOver(approvedReceipt());
     ASSERT_EQ(save(), "保存成功");
-    const QString printed = printedText("JXC_CG_TH");
+    const QString printed = printedText();
     for (const QString& shown : {text("edit_dh"), QStringLiteral("采购退货单"), QStringLiteral("票号：FP-88"),
                                  QStringLiteral("收款日期："), QStringLiteral("平垫圈"), QStringLiteral("15.00")})
         EXPECT_TRUE(printed.contains(shown)) << shown.toStdString() << "\n" << printed.toStdString();

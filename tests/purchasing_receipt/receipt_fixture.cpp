@@ -50,8 +50,8 @@ void ReceiptTest::fillHeader() {
     choose("combox_ckid", "一号仓库");
 }
 
-QString ReceiptTest::printedText(const QString& name) {
-    return tl::report::test::printed_text(name, [this] {
+QString ReceiptTest::printedText() {
+    return tl::report::test::printed_text(w->windowTitle() + " " + w->number(), [this] {
         tl::ui::MessageScript quiet;
         run("Action_print");
     });

@@ -18,7 +18,8 @@ protected:
     // The header of the usual receipt: supplier and warehouse chosen.
     void fillHeader();
     // The text of what 打印 printed: the PDF `<name>.pdf` in output/ beside the program.
-    QString printedText(const QString& name);
+    // The text of the PDF that 打印 writes, named after the document and its number.
+    QString printedText();
 };
 
 }  // namespace tl::test

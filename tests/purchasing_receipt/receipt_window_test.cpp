@@ -278,7 +278,7 @@ TEST_P(ReceiptWindow, TheInvoiceTypeSetsTheRateOfNewLinesAndTheBaseColumns) {
 TEST_P(ReceiptWindow, PrintedReceiptHoldsHeaderLinesTotalAndAmountInCapitals) {
     enterThreeLines();
     ASSERT_EQ(save(), "保存成功");
-    const QString printed = printedText("JXC_CG_RK");
+    const QString printed = printedText();
     for (const QString& shown : {text("edit_dh"), QStringLiteral("华东五金"), QStringLiteral("六角螺栓"),
                                  QStringLiteral("平垫圈"), QStringLiteral("扳手"), QStringLiteral("150.00"),
                                  QStringLiteral("壹佰伍拾圆整")})

@@ -225,7 +225,7 @@ TEST_P(DeliveryWindow, PrintedDeliveryShowsTheMemberCardAndThePoints) {
     openDelivery();
     addLine("A1", 3, 20);
     ASSERT_EQ(save(), "保存成功");
-    const QString printed = printedText("JXC_XS_CK");
+    const QString printed = printedText();
     for (const QString& shown : {text("edit_dh"), QStringLiteral("销售出库单"), QStringLiteral("会员卡号：VIP01"),
                                  QStringLiteral("六角螺栓"), QStringLiteral("60.00"), QStringLiteral("积分：6.00")})
         EXPECT_TRUE(printed.contains(shown)) << shown.toStdString() << "\n" << printed.toStdString();

@@ -113,7 +113,7 @@ TEST_P(SalesOrderWindow, ADeliveryCountsWhatItTookOnTheOrderLine) {
 TEST_P(SalesOrderWindow, PrintedOrderShowsCustomerDeliveryFieldsAndLines) {
     enterDocument("Tfrm_jxc_xs_yd_zhu");
     ASSERT_EQ(save(), "保存成功");
-    const QString printed = printedText("JXC_XS_YD");
+    const QString printed = printedText();
     for (const QString& shown :
          {text("edit_dh"), QStringLiteral("销售订单"), QStringLiteral("客户：东方商贸"),
           QStringLiteral("交货地址：北京市长街2号"), QStringLiteral("平垫圈"), QStringLiteral("六角螺栓")})

@@ -83,7 +83,7 @@ TEST_P(SalesQuotationWindow, OffersWhatAQuotationHasOnly) {
 
 TEST_P(SalesQuotationWindow, PrintedQuotationShowsItsFixedTemplate) {
     savedQuotation();
-    const QString printed = printedText("JXC_XS_BJ");
+    const QString printed = printedText();
     for (const QString& shown : {text("edit_dh"), QStringLiteral("销售报价"), QStringLiteral("送货地址：北京市长街2号"),
                                  QStringLiteral("平垫圈"), QStringLiteral("六角螺栓")})
         EXPECT_TRUE(printed.contains(shown)) << shown.toStdString() << "\n" << printed.toStdString();

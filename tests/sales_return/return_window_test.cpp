@@ -195,7 +195,7 @@ TEST_P(SalesReturnWindow, ZeroQuantityIsRefusedAfterTheRecalculation) {
 TEST_P(SalesReturnWindow, PrintedReturnShowsMemberCardAndPoints) {
     takeOver(approvedDelivery());
     ASSERT_EQ(save(), "保存成功");
-    const QString printed = printedText("JXC_XS_TH");
+    const QString printed = printedText();
     for (const QString& shown : {text("edit_dh"), QStringLiteral("销售退货单"), QStringLiteral("会员卡号：8801"),
                                  QStringLiteral("票号：FP-66"), QStringLiteral("平垫圈"), QStringLiteral("32.00"),
                                  QStringLiteral("3.20")})

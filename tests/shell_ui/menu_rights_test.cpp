@@ -5,6 +5,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
 using namespace tl::shell;
 
@@ -40,7 +41,7 @@ TEST_P(MenuRights, OneGrantedItemShowsItsMenuWithThatItemOnly) {
     QAction* item = frm_main->menu_action("m_910403");
     EXPECT_TRUE(item->isEnabled());
     EXPECT_EQ(item->text(), "销售开单");
-    EXPECT_EQ(frm_main->menu_action("m_9104")->text(), "销售管理");
+    EXPECT_EQ(frm_main->menu_action("m_9104")->text(), "销售管理(&S)");
     EXPECT_FALSE(frm_main->menu_action("m_910402")->isEnabled());
     // The sales menu has a separator, and it stays hidden like every other.
     ASSERT_TRUE(frm_main->menuBar()->findChild<QMenu*>("m_9104")->actions().size() > 4);
@@ -110,3 +111,28 @@ TEST_P(MenuRights, CatalogueHoldsEveryMenuItemOnce) {
 }
 
 TL_ENGINES(MenuRights);
+
+// The keyboard reaches the menu bar: every menu has an Alt letter of its own, and F10 or a
+// lone Alt opens the bar on its first menu.
+TEST_P(MenuRights, TheKeyboardReachesEveryMenu) {
+    windows.register_all();
+    show_main_window(role_of_system_operator());
+    frm_main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+    QStringList letters;
+    for (QAction* menu : frm_main->menuBar()->actions()) {
+        if (!menu->isVisible()) continue;
+        const QString letter = QKeySequence::mnemonic(menu->text()).toString();
+        EXPECT_FALSE(letter.isEmpty()) << menu->text().toStdString();
+        EXPECT_FALSE(letters.contains(letter)) << menu->text().toStdString();
+        letters << letter;
+    }
+    QAction* first = visible(frm_main->menuBar()->actions()).isEmpty() ? nullptr : frm_main->menuBar()->actions()[0];
+    ASSERT_NE(first, nullptr);
+    for (const int key : {int(Qt::Key_F10), int(Qt::Key_Alt)}) {
+        QTest::keyClick(frm_main, Qt::Key(key));
+        EXPECT_EQ(frm_main->menuBar()->activeAction(), first) << key;
+        QTest::keyClick(frm_main->menuBar(), Qt::Key_Escape);
+        QTest::keyClick(frm_main->menuBar(), Qt::Key_Escape);
+    }
+}

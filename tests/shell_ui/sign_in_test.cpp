@@ -7,6 +7,8 @@
 #include "shell_fixture.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 
 using namespace tl::shell;
 
@@ -58,7 +60,31 @@ TEST_P(SignIn, AccountSetListComesFromTheCatalog) {
     auto* box = dialog.findChild<QComboBox*>("combox_dbname");
     ASSERT_EQ(box->count(), 1);
     EXPECT_EQ(box->itemText(0), "测试帐套");
-    EXPECT_TRUE(box->currentText().isEmpty());
+    EXPECT_EQ(box->currentText(), "测试帐套") << "the only set is chosen";
+    dm->adoc_dataset->exec("insert into work_db_sys (zt_name, db_name) values (?, ?)", {"第二帐套", "second"});
+    dialog.hide();
+    dialog.show();
+    EXPECT_EQ(box->count(), 2);
+    EXPECT_TRUE(box->currentText().isEmpty()) << "of several sets the operator chooses";
+}
+
+// Enter moves from the set to the code to the password, and signs in from there.
+TEST_P(SignIn, EnterMovesThroughTheDialogAndSignsIn) {
+    Tfrm_denglu dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* box = dialog.findChild<QComboBox*>("combox_dbname");
+    auto* code = dialog.findChild<QLineEdit*>("Edit_usercode");
+    auto* password = dialog.findChild<QLineEdit*>("Edit_password");
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(code->hasFocus());
+    QTest::keyClick(code, Qt::Key_Return);
+    EXPECT_TRUE(password->hasFocus());
+    tl::test::ScriptedMessages script;
+    QTest::keyClick(password, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(cur_usercode, "admin");
 }
 
 // Every refusal: the same text, the dialog stays, nothing of the attempt is kept.

@@ -42,7 +42,10 @@ TEST_P(OneItemStock, ARowOfAStockReportShowsItsItemBySizeAndColour) {
                                          EXPECT_EQ(stock->footerText(6), "2") << "M";
                                          EXPECT_EQ(stock->footerText(8), "3") << "XL";
                                      });
-    tl::shell::sys_bit_fz = false;
+    // The size-colour stock report opens it whatever the setting.
+    report.setObjectName("frm_jxc_cc_kcsl_rep");
+    with_modal<Tfrm_jxc_cc_kcsl_one>([&] { tl::shell::open_registered_window("Tfrm_jxc_cc_kcsl_one", &report); },
+                                     [](Tfrm_jxc_cc_kcsl_one& d) { EXPECT_EQ(d.target_h_code, "A2"); });
 }
 
 TL_ENGINES(OneItemStock);

@@ -14,6 +14,9 @@
 #include "warehouse/register_warehouse.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 
 namespace tl::test {
 
@@ -177,6 +180,9 @@ TEST_P(TransferWindow, RefusesAPickOrASaveWithoutSupplierOrASide) {
         EXPECT_TRUE(line(0, "h_code").isEmpty()) << c.empty;
         EXPECT_EQ(save(), c.saveRefusal);
         EXPECT_EQ(scalar("select count(*) from jxc_kc_db_zhu").toInt(), 0);
+        // The refusal goes as soon as the operator turns to the field it names.
+        QTest::keyClicks(w->findChild<QComboBox*>(c.empty)->lineEdit(), "x");
+        EXPECT_EQ(w->statusText(), "") << c.empty;
     }
 }
 

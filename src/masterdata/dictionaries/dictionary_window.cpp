@@ -55,8 +55,14 @@ void DictionaryWindow::Action_addExecute() {
 }
 
 void DictionaryWindow::Action_saveExecute() {
-    if (kind_.checkBoxGrid) saveCheckBoxRow();
-    else tl::ui::grid_post(*grid());
+    if (kind_.checkBoxGrid) return saveCheckBoxRow();
+    const bool added = query().state() == tl::db::Dataset::State::Insert;
+    if (!tl::ui::grid_post(*grid()) || !added) return;
+    // A new row's state and other looked-up texts come from the list's query: read it again
+    // and stay on the row.
+    const QVariant id = query().field("autoid").value();
+    Action_activeExecute();
+    if (!id.isNull()) query().locate("autoid", id);
 }
 
 void DictionaryWindow::saveCheckBoxRow() {

@@ -56,8 +56,8 @@ GroupMembersDialog::GroupMembersDialog(QWidget* owner, const SizeColourSide& sid
     head->addWidget(new QLabel(side_.editorLabel, this));
     head->addWidget(group, 1);
 
-    membersGrid_ = addGrid(side_.membersGrid, members_, side_.membersTitle);
-    itemsGrid_ = addGrid(side_.itemsGrid, items_, side_.itemsTitle);
+    membersGrid_ = addGrid(side_.membersGrid, members_, side_.membersTitle, side_.members);
+    itemsGrid_ = addGrid(side_.itemsGrid, items_, side_.itemsTitle, side_.items);
     auto* buttons = new QVBoxLayout;
     buttons->addStretch();
     buttons->addWidget(
@@ -75,12 +75,22 @@ GroupMembersDialog::GroupMembersDialog(QWidget* owner, const SizeColourSide& sid
     layout->addLayout(body, 1);
 }
 
-tl::ui::DataGrid* GroupMembersDialog::addGrid(const QString& name, tl::db::Dataset& rows, const QString& title) {
+tl::ui::DataGrid* GroupMembersDialog::addGrid(const QString& name, tl::db::Dataset& rows, const QString& title,
+                                              const QString& table) {
     auto* grid = new tl::ui::DataGrid(this);
     grid->setObjectName(name);
     grid->setColumns({shown_column("name", title, 150), ticked_column("bit_check", QStringLiteral("选择"))});
     grid->setDataset(&rows);
     grid->setTitleSort(true);
+    const QString store = "update " + tl::server::checked_identifier(table) + " set bit_check=? where autoid=?";
+    connect(grid->model(), &QAbstractItemModel::dataChanged, this,
+            [&rows, store](const QModelIndex& from, const QModelIndex& to) {
+                tl::ui::run_guarded([&] {
+                    for (int r = from.row(); r <= to.row(); ++r)
+                        tl::shell::DM->adoc_main->exec(
+                            store, {tl::db::valueBool(rows.value(r, "bit_check")) ? 1 : 0, rows.value(r, "autoid")});
+                });
+            });
     return grid;
 }
 
@@ -92,11 +102,11 @@ void GroupMembersDialog::showEvent(QShowEvent* event) {
 void GroupMembersDialog::Action_showExecute() {
     if (groupId_ == 0) return;
     const QString items = tl::server::checked_identifier(side_.items);
-    members_.open("select CM.autoid, C.name, 0 as bit_check from " + items + " C join " +
+    members_.open("select CM.autoid, C.name, CM.bit_check from " + items + " C join " +
                       tl::server::checked_identifier(side_.members) + " CM on CM." + side_.memberColumn +
                       "=C.autoid where CM.zuid=? order by C.code, C.autoid",
                   {groupId_});
-    items_.open("select autoid, name, 0 as bit_check from " + items + " order by code, autoid");
+    items_.open("select autoid, name, bit_check from " + items + " order by code, autoid");
 }
 
 void GroupMembersDialog::requireGroup() const {

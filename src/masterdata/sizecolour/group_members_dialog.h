@@ -2,8 +2,8 @@
 // The editor of one size or colour group's members: the group's items on the left, all
 // items on the right, each with a tick column "选择". SpeedButton1 puts the ticked items
 // into the group, SpeedButton2 takes the ticked members out; either is one transaction,
-// and a failure says so and changes nothing. The ticks belong to this dialog alone: an
-// operator never adds what another one ticked.
+// and a failure says so and changes nothing. A tick is stored as it is set (`bit_check` of
+// the item or member row): it stays for the next group and the next operator.
 #include "masterdata/sizecolour/size_colour_side.h"
 #include "platform/db/dataset.h"
 
@@ -23,7 +23,7 @@ public:
     tl::ui::DataGrid* membersGrid() const { return membersGrid_; }
     tl::ui::DataGrid* itemsGrid() const { return itemsGrid_; }
 
-    // Show: the group's members and all items, in use or not, nothing ticked.
+    // Show: the group's members and all items, in use or not, with their stored ticks.
     void Action_showExecute();
     // The ticked items into the group (an item already in it stays in it once, with its
     // item's current state).
@@ -38,7 +38,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    tl::ui::DataGrid* addGrid(const QString& name, tl::db::Dataset& rows, const QString& title);
+    // `table` stores the grid's ticks.
+    tl::ui::DataGrid* addGrid(const QString& name, tl::db::Dataset& rows, const QString& title, const QString& table);
     void requireGroup() const;
     // Runs `change` for each ticked row of `rows` in one transaction, then reads both
     // lists again; `failure` is said, and nothing changes, when any run fails or changes
@@ -48,7 +49,7 @@ private:
 
     const SizeColourSide& side_;
     const qint64 groupId_;
-    tl::db::Dataset members_;  // batch-optimistic: the ticks are never written
+    tl::db::Dataset members_;  // batch-optimistic: a tick is written by itself
     tl::db::Dataset items_;
     tl::ui::DataGrid* membersGrid_;
     tl::ui::DataGrid* itemsGrid_;

@@ -15,9 +15,8 @@ QPointer<Tfrm_zl_zuco> frm_zl_zuco;
 
 namespace {
 
-// Shared by the four lists: every row with its state's text. The lists have no system
-// row: the account set is made without sizes, colours or groups, so the first one an
-// operator types is an ordinary row like the others.
+// Shared by the four lists: every row with its state's text; the row with autoid 1 is
+// the list's system row, which is never deleted.
 DictionaryKind list_kind(const QString& table, const QString& caption, Dataset* TDM_ZL::*query) {
     DictionaryKind k;
     k.table = table;
@@ -25,7 +24,6 @@ DictionaryKind list_kind(const QString& table, const QString& caption, Dataset* 
     k.caption = caption;
     k.query = [query] { return DM_ZL->*query; };
     k.sql = "select  Z.*,E.bit_name from " + table + " Z,czl_bit_en E where Z.bit_en=E.bit_en ";
-    k.systemRowText.clear();
     return k;
 }
 
@@ -49,7 +47,6 @@ template <class Editor>
 DictionaryKind groups_kind(const SizeColourSide& side, const char* itemsWindowClass) {
     DictionaryKind k = list_kind(side.groups, side.groupsCaption, side.groupsQuery);
     k.columns = {typed_column("name", side.groupsCaption), shown_column("bit_name", QStringLiteral("状态"))};
-    k.ownedRows = {{side.members, "zuid"}};
     k.extraActions = {
         {side.itemsAction, side.itemsButton,
          [itemsWindowClass](DictionaryWindow& w) { tl::shell::open_registered_window(itemsWindowClass, &w); }},

@@ -2,6 +2,7 @@
 #include "platform/db/database_names.h"
 #include "platform/db/database_replace.h"
 #include "platform/db/sqlite_users.h"
+#include "platform/db/step_probe.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -30,6 +31,7 @@ public:
         c_.open(s);
     }
     Connection* operator->() { return &c_; }
+    Connection& connection() { return c_; }
 
 private:
     Connection c_;
@@ -94,6 +96,7 @@ bool replaceSqlite(const ConnectionSettings& s, const QString& target, const QSt
     std::error_code error;
     std::filesystem::rename(from.toStdString(), to.toStdString(), error);
     if (error) throw DbError(QStringLiteral("Cannot replace %1: %2").arg(to, QString::fromStdString(error.message())));
+    reach_step("replacement renamed into place");
     // the old file's journal must not be replayed into the new one
     QFile::remove(to + QStringLiteral("-wal"));
     QFile::remove(to + QStringLiteral("-shm"));
@@ -101,34 +104,62 @@ bool replaceSqlite(const ConnectionSettings& s, const QString& target, const QSt
     return true;
 }
 
-// Renaming a database fails while anyone is connected to it, so the first rename is
-// also the check that no client uses the set; a failure later puts the old one back.
+bool postgresExists(Maintenance& m, const QString& name) {
+    return m->scalar(QStringLiteral("select count(*) from pg_database where datname = ?"),
+                     {postgresDatabaseName(checkedName(name))})
+               .toInt() > 0;
+}
+
+bool postgresInUse(Maintenance& m, const QString& name) {
+    return m->scalar(
+                QStringLiteral("select count(*) from pg_stat_activity where datname = ? and pid <> pg_backend_pid()"),
+                {postgresDatabaseName(checkedName(name))})
+               .toInt() > 0;
+}
+
+// Other sessions on it (a client left open) must not keep it alive.
+void dropPostgres(Maintenance& m, const QString& name) {
+    m->exec(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(quotedPostgresName(name)));
+}
+
+void renamePostgres(Maintenance& m, const QString& from, const QString& to) {
+    m->exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quotedPostgresName(from), quotedPostgresName(to)));
+}
+
+QString asideName(const QString& target) { return target + QStringLiteral("_replaced"); }
+
+// A replace that a crash cut short may have left the old content aside: it is put back
+// where the set is missing (as an earlier build could leave it) and dropped where the
+// set is there, whole.
+void recoverPostgres(Maintenance& m, const QString& target) {
+    const QString old = asideName(target);
+    if (!postgresExists(m, old)) return;
+    if (postgresExists(m, target)) return dropPostgres(m, old);
+    renamePostgres(m, old, target);
+}
+
+// Both renames commit together, so that at every moment the set's name belongs to the
+// old database or to the new one, whole. A rename fails while anyone is connected to the
+// database, so the first is also the check that no client uses the set. The old content
+// is dropped only once the new one holds the name; a crash before the drop leaves it
+// aside, where the next replace finds and drops it.
 bool replacePostgres(const ConnectionSettings& s, const QString& target, const QString& replacement) {
     Maintenance m(s);
-    const QString old = target + QStringLiteral("_replaced");
-    if (m->scalar(QStringLiteral("select count(*) from pg_database where datname = ?"),
-                  {postgresDatabaseName(checkedName(old))})
-            .toInt() > 0)
-        m->exec(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(quotedPostgresName(old)));
-    const auto rename = [&m](const QString& from, const QString& to) {
-        m->exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quotedPostgresName(from), quotedPostgresName(to)));
-    };
+    recoverPostgres(m, target);
+    const QString old = asideName(target);
     try {
-        rename(target, old);
+        Transaction swap(m.connection());
+        renamePostgres(m, target, old);
+        reach_step("set renamed aside");
+        renamePostgres(m, replacement, target);
+        reach_step("replacement renamed into place");
+        swap.commit();
     } catch (const DbError&) {
-        if (m->scalar(QStringLiteral("select count(*) from pg_stat_activity where datname = ?"),
-                      {postgresDatabaseName(target)})
-                .toInt() > 0)
-            return false;
+        if (postgresInUse(m, target)) return false;
         throw;
     }
-    try {
-        rename(replacement, target);
-    } catch (...) {
-        rename(old, target);
-        throw;
-    }
-    m->exec(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(quotedPostgresName(old)));
+    reach_step("replacement committed");
+    dropPostgres(m, old);
     return true;
 }
 
@@ -168,9 +199,7 @@ bool databaseExists(const ConnectionSettings& settings, const QString& name) {
     if (settings.engine == Engine::Sqlite)
         return QFile::exists(sqliteDatabasePath(settings.sqliteFolder, checkedName(name)));
     Maintenance m(settings);
-    return m->scalar(QStringLiteral("select count(*) from pg_database where datname = ?"),
-                     {postgresDatabaseName(checkedName(name))})
-               .toInt() > 0;
+    return postgresExists(m, name);
 }
 
 void createDatabase(const ConnectionSettings& settings, const QString& name) {
@@ -202,17 +231,34 @@ bool anyClientConnected(const ConnectionSettings& settings, const QString& name)
                               SqliteUsersLock::Mode::Exclusive);
     }
     Maintenance m(settings);
-    return m->scalar(
-                QStringLiteral("select count(*) from pg_stat_activity where datname = ? and pid <> pg_backend_pid()"),
-                {postgresDatabaseName(checkedName(name))})
-               .toInt() > 0;
+    return postgresInUse(m, name);
+}
+
+bool dropUnusedDatabase(const ConnectionSettings& settings, const QString& name) {
+    if (settings.engine == Engine::Sqlite) {
+        SqliteUsersLock users;
+        if (!users.acquire(sqliteDatabasePath(settings.sqliteFolder, checkedName(name)),
+                           SqliteUsersLock::Mode::Exclusive))
+            return false;
+        dropSqlite(settings, name);
+        return true;
+    }
+    Maintenance m(settings);
+    if (postgresInUse(m, name)) return false;
+    try {
+        // Without FORCE: a client that connected since the check makes the drop fail.
+        m->exec(QStringLiteral("DROP DATABASE %1").arg(quotedPostgresName(name)));
+    } catch (const DbError&) {
+        if (postgresInUse(m, name)) return false;
+        throw;
+    }
+    return true;
 }
 
 void dropDatabase(const ConnectionSettings& settings, const QString& name) {
     if (settings.engine == Engine::Sqlite) return dropSqlite(settings, name);
     Maintenance m(settings);
-    // Other sessions on it (a client left open) must not keep it alive.
-    m->exec(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(quotedPostgresName(name)));
+    dropPostgres(m, name);
 }
 
 }  // namespace tl::db::server_admin

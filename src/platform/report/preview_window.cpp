@@ -25,7 +25,8 @@ double screen_px_per_mm(const QWidget* w) { return w->logicalDpiX() / 25.4; }
 
 }  // namespace
 
-PreviewWindow::PreviewWindow(PreparedReport report, QWidget* parent) : QDialog(parent), report_(std::move(report)) {
+PreviewWindow::PreviewWindow(PreparedReport report, QString name, QWidget* parent)
+    : QDialog(parent), report_(std::move(report)), name_(std::move(name)) {
     setObjectName("frPreviewForm");
     setWindowTitle(QStringLiteral("预览"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -139,7 +140,7 @@ void PreviewWindow::loadPrepared(const QString& path) {
 
 void PreviewWindow::savePrepared(const QString& path) { write_prepared_file(report_, path); }
 
-void PreviewWindow::print() { print_to_current_printer(report_, windowTitle()); }
+void PreviewWindow::print() { print_to_current_printer(report_, name_); }
 
 void PreviewWindow::openFile() {
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("打开"), {}, QStringLiteral("报表文件 (*.frp)"));

@@ -17,7 +17,8 @@ namespace tl::report {
 class PreviewWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit PreviewWindow(PreparedReport report, QWidget* parent = nullptr);
+    // `name` is what a printed file is named after where no printer exists.
+    PreviewWindow(PreparedReport report, QString name, QWidget* parent = nullptr);
 
     int pageIndex() const { return page_; }   // 0-based
     int pageCount() const { return int(report_.pages.size()); }
@@ -39,6 +40,7 @@ private:
     void saveFile();
 
     PreparedReport report_;
+    QString name_;
     int page_ = 0;
     double zoom_ = 1.0;
     int hitPage_ = -1, hitItem_ = -1;

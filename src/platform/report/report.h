@@ -43,8 +43,12 @@ public:
     void setValueProvider(std::function<std::optional<QVariant>(const QString&)> fn);
 
     PreparedReport prepare() const;
-    // All pages to the current printer without a dialog (or to a PDF file, see
-    // print_to_current_printer); returns that file's path when one was written.
+    // What a printed file is named after: the name set (a document's caption and number),
+    // else the template's file name.
+    void setOutputName(const QString& name) { outputName_ = name; }
+    QString outputName() const;
+    // All pages to the current printer without a dialog (or to a PDF file named after
+    // outputName(), see print_to_current_printer); returns that file's path when one was written.
     QString print() const;
     void showPreview(QWidget* parent = nullptr) const;
     // Opens the designer modally on the template; saving there writes fileName() and the
@@ -54,6 +58,7 @@ public:
 private:
     ReportTemplate template_;
     QString file_;
+    QString outputName_;
     ReportData data_;
 };
 

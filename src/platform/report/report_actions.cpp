@@ -7,10 +7,15 @@
 
 namespace tl::report {
 
-QString Report::print() const { return print_to_current_printer(prepare(), QFileInfo(file_).completeBaseName()); }
+QString Report::outputName() const {
+    const QString set = outputName_.trimmed();
+    return set.isEmpty() ? QFileInfo(file_).completeBaseName() : set;
+}
+
+QString Report::print() const { return print_to_current_printer(prepare(), outputName()); }
 
 void Report::showPreview(QWidget* parent) const {
-    PreviewWindow w(prepare(), parent);
+    PreviewWindow w(prepare(), outputName(), parent);
     w.exec();
 }
 

@@ -7,13 +7,25 @@
 #include <QDateTimeEdit>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QProxyStyle>
 #include <QTranslator>
 
 namespace tl::ui {
 
 namespace {
 const QString kChineseFamily = QStringLiteral("WenQuanYi Micro Hei");
-}
+
+// The default look, with the keyboard's way into the menu bar: a lone Alt opens it.
+class KeyboardStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+}  // namespace
 
 void use_chinese_font() {
     if (!QFontDatabase::families().contains(kChineseFamily)) return;
@@ -31,6 +43,7 @@ void use_chinese_dialogs() {
 }
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setStyle(new KeyboardStyle);
     tl::os::install_program_log();
     use_chinese_font();
     use_chinese_dialogs();

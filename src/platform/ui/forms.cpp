@@ -64,7 +64,10 @@ void bring_forward(QWidget* window) {
 
 void show_new_window(QWidget* window) {
     if (!frame_of(window) && !window->isWindow()) window->setWindowFlag(Qt::Window);
-    const QSize wanted = window->size();
+    // A window that never set its size (an editor of a few fields) asks for what its
+    // controls need: its size before the first show is a placeholder.
+    const QSize wanted = window->testAttribute(Qt::WA_Resized) ? window->size().expandedTo(window->minimumSizeHint())
+                                                               : window->sizeHint().expandedTo(window->minimumSizeHint());
     window->show();
     QMdiSubWindow* frame = frame_of(window);
     if (!frame) return;

@@ -12,6 +12,9 @@ QPointer<MdiHost> hostInstance;
 
 MdiHost::MdiHost(QWidget* parent) : QMdiArea(parent) {
     setObjectName("mdi_host");
+    // Closing a window activates the one used before it, the one the operator came from,
+    // rather than the oldest window of the host.
+    setActivationOrder(QMdiArea::ActivationHistoryOrder);
     hostInstance = this;
 }
 

@@ -71,12 +71,13 @@ void show_message(const QString& text, const QString& title, Icon icon, QWidget*
     box.exec();
 }
 
-bool ask_yes_no(const QString& text, const QString& title, QWidget* parent) {
-    if (MessageScript* script = MessageScript::active()) return script->take({title, text, Icon::Question, true});
+bool ask_yes_no(const QString& text, const QString& title, QWidget* parent, Answer preset) {
+    if (MessageScript* script = MessageScript::active())
+        return script->take({title, text, Icon::Question, true, preset});
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, owner_or_active(parent));
     box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
     box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(preset == Answer::No ? QMessageBox::No : QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 

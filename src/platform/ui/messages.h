@@ -22,14 +22,17 @@ struct Shown {
     QString title;
     QString text;
     Icon icon;
-    bool question;  // Yes/No asked
+    bool question;                // Yes/No asked
+    Answer preset = Answer::Yes;  // of a question: the answer that Enter gives
 };
 
 // Information, warning or error box with an OK button.
 void show_message(const QString& text, const QString& title = kTitleTip, Icon icon = Icon::Information,
                   QWidget* parent = nullptr);
-// Yes/No question; true on Yes.
-bool ask_yes_no(const QString& text, const QString& title = kTitleTipInfo, QWidget* parent = nullptr);
+// Yes/No question; true on Yes. `preset` is the button that Enter presses: No for a
+// question whose Yes cannot be undone.
+bool ask_yes_no(const QString& text, const QString& title = kTitleTipInfo, QWidget* parent = nullptr,
+                Answer preset = Answer::Yes);
 
 // What MessageScript's default `unexpected` throws.
 class UnexpectedMessage : public std::runtime_error {
