@@ -8,6 +8,7 @@
 #include "support/concurrent_clients.h"
 
 #include <QSet>
+#include <atomic>
 
 namespace tl::test {
 namespace {
@@ -138,6 +139,29 @@ TEST_P(TopUpProcedures, RefusesWhatItCannotStore) {
         EXPECT_THROW(tl::db::call(conn(), "h_chong_save", args), tl::db::DbError)
             << args.value(3).toString().toStdString();
     EXPECT_EQ(scalar("select fen + je from h_chong where dh=?", {dh}).toDouble(), 0);
+}
+
+// 100 points; six clients each approve a top-up of -30 points at once: three are approved,
+// the others refused, and the member keeps 10.
+TEST_P(TopUpProcedures, ClientsTakingPointsAtOnceNeverTakeTheMemberBelowZero) {
+    call("h_chong_en", topUp(100, 0, 0));
+    const int clients = 6;
+    QStringList taking;
+    for (int i = 0; i < clients; ++i) taking << topUp(-30, 0, 0);
+    tl::db::ConnectionSettings s = server;
+    s.database = dbName;
+    std::atomic<int> approved{0};
+    const QStringList errors = run_concurrent_clients(s, clients, [&](tl::db::Connection& c, int client) {
+        try {
+            tl::db::call(c, "h_chong_en", {taking[client]});
+            ++approved;
+        } catch (const tl::db::DbError& e) {
+            if (!e.text().startsWith(QStringLiteral("会员积分不足"))) throw;
+        }
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(approved, 3);
+    EXPECT_EQ(points(), 10);
 }
 
 TEST_P(TopUpProcedures, ClientsNumberingAtOnceGetDistinctNumbers) {
