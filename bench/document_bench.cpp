@@ -20,7 +20,6 @@ namespace bench {
 
 namespace {
 
-const char* const kSaved = "2024-03-10 09:30:00";
 const char* const kApproved = "2024-03-10 10:00:00";
 // The names the window's header and lines show.
 const char* const kStore = "主仓";

@@ -31,6 +31,8 @@ constexpr double kOpeningQuantity = 10000;
 constexpr double kOpeningUnitCost = 8;
 QString openingBatch(int k);
 
+// The date every document is saved under.
+inline const char* const kSaved = "2024-03-10 09:30:00";
 // Line k's quantity, k % 7 + 1, at kPrice.
 constexpr double kPrice = 12.5;
 double quantity(int k);

@@ -2,7 +2,8 @@
 // day) in a fresh account set on each engine, listed by the receipt list's query as the
 // window opens it (the whole year, no text filter) and with a goods filter, next to the
 // bare query of the same rows: the header table's columns selected by the engine's own
-// client library. Prints the median of the runs and the ratios.
+// client library; and the first page as the window shows it, with the footer's sums of every
+// row. Prints the median of the runs and the ratios.
 //   document_list_bench [--receipts N] [--runs N] [--max-ms MS]
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
 // when the full list's median took longer than --max-ms (1000 unless given; 0: none).
@@ -11,6 +12,7 @@
 
 #include "doclist/list_query.h"
 #include "platform/db/dataset.h"
+#include "platform/db/dataset_pages.h"
 #include "purchasing/purchase_lists.h"
 
 #include <QCoreApplication>
@@ -24,6 +26,7 @@ using namespace bench;
 namespace {
 
 const QDate kFirstDay(2024, 1, 1);
+constexpr int kListPage = 100;
 
 // Suppliers, a warehouse, an employee and goods; then the receipts and their lines.
 void fill(db::Connection& c, int receipts) {
@@ -76,6 +79,18 @@ double timeList(db::Connection& c, const tl::doclist::ListQuery& q, int runs, in
     });
 }
 
+// The first page as the list window shows it, before the rest is read.
+double timeFirstPage(db::Connection& c, const tl::doclist::ListQuery& q, int runs) {
+    db::Dataset list(&c);
+    auto* pages = new db::DatasetPages(list, kListPage);
+    return medianMs(runs, [&](int) { pages->open(q.sql + q.order, q.params); });
+}
+
+// The footer's sums over every row of the list, which the window reads with the first page.
+double timeSums(db::Connection& c, const tl::doclist::ListQuery& q, int runs) {
+    return medianMs(runs, [&](int) { c.select("select sum(h_je), sum(ys_je) from (" + q.sql + ") S", q.params); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,6 +106,8 @@ int main(int argc, char** argv) {
             int found = 0;
             const double list = timeList(c, listQuery({}), runs, all);
             const double filtered = timeList(c, listQuery(QStringLiteral("货品7")), runs, found);
+            const double firstPage = timeFirstPage(c, listQuery({}), runs);
+            const double sums = timeSums(c, listQuery({}), runs);
             const auto floor = engine.openFloor(engine.database);
             floor->prepare(0, kBareQuery);
             const double bare = medianMs(runs, [&](int) { floor->run(0, {}); });
@@ -102,6 +119,10 @@ int main(int argc, char** argv) {
                 "%s: %d receipts listed in %.1f ms; the list statement on the client library %.1f ms; "
                 "bare query of the same rows %.1f ms; ratio %.2f\n",
                 engine.label.c_str(), all, list, listFloor, bare, list / bare);
+            floor->prepare(2, kBareQuery + " order by rq, dh limit 101");
+            const double bareFirst = medianMs(runs, [&](int) { floor->run(2, {}); });
+            std::printf("%s: the list window's first %d rows in %.1f ms (bare %.1f ms), its footer's sums in %.1f ms\n",
+                        engine.label.c_str(), kListPage, firstPage, bareFirst, sums);
             std::printf("%s: with a goods filter, %d receipts in %.1f ms; ratio %.2f\n", engine.label.c_str(), found,
                         filtered, filtered / bare);
             return list;

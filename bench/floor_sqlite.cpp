@@ -18,6 +18,7 @@ public:
         if (sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
             fail();
         sqlite3_busy_timeout(db_, 10000);
+        exec("PRAGMA temp_store = MEMORY");  // as the product's connections run
         tl::db::registerSqliteFunctions(db_);  // the statements' portable functions, as the layer has them
     }
     ~SqliteFloor() override {

@@ -21,8 +21,11 @@ enum Statement { Line = KindStatements, Batch, Stock };
 
 void prepareFloor(Floor& f, const DocumentKind& kind) {
     f.prepare(Line, lineInsert(kind, "picino"));
+    // what the ledger records of the batch: its document's date and kind too, which the stock's
+    // month and year sums are kept by
     f.prepare(Batch, "insert into jxc_kucun (picino, hid, ckid, hkid, sellid, h_sl, h_dj, h_pihao, h_scrq, h_yxrq, "
-                     "doc_kind, dh, orderid) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'jxc_cg_rk', ?, ?)");
+                     "doc_kind, dh, orderid, doc_rq, yw_kind, zhaiyao, wid, uid, bmid, h_memo) "
+                     "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'jxc_cg_rk', ?, ?, ?, '采购入库', '', 1, 0, ?, '')");
     f.prepare(Stock, "update zl_hp set kc_sl = kc_sl + ? where autoid = ?");
 }
 
@@ -35,7 +38,8 @@ void floorLine(FloorWork& work, const DocumentKind& kind, const Masters& m, cons
     line.push_back(picino);
     work.push_back({Line, line});
     work.push_back({Batch, {picino, integer(m.goods[k]), integer(m.store), integer(m.attribute), integer(m.employee),
-                            real(sl), real(kPrice), text(""), date, date, text(dh), integer(k + 1)}});
+                            real(sl), real(kPrice), text(""), date, date, text(dh), integer(k + 1), text(kSaved),
+                            integer(m.department)}});
     work.push_back({Stock, {real(sl), integer(m.goods[k])}});
 }
 

@@ -89,11 +89,13 @@ void continue_identities(Connection& c) {
     }
 }
 
-// SQLite loads a fresh database fastest straight into its file (no write-ahead log to
-// copy from afterwards) with a page cache that holds the load.
+// SQLite loads a fresh database fastest straight into its file with a page cache that
+// holds the load and without any journal: no write-ahead log to copy from afterwards, no
+// rollback journal to write, since the staging file is its own until it is checked and is
+// dropped whole when anything fails.
 void prefer_bulk_load(Connection& c) {
     if (c.engine() != tl::db::Engine::Sqlite) return;
-    c.exec(QStringLiteral("pragma journal_mode = delete"));
+    c.exec(QStringLiteral("pragma journal_mode = off"));
     c.exec(QStringLiteral("pragma cache_size = -262144"));
 }
 

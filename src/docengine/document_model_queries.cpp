@@ -80,17 +80,20 @@ QString header_query(const DocumentKind& kind, const Tables& t, bool fromSource,
            << "BM.name bmname,Y.y_name,U.username,SH.username shname,C.name ck_name,ZH.*";
     if (!t.taxTypeKey.isEmpty()) select << "T.t_name";
     select << header_line_columns(kind, fromSource);
+    // The first line is read by its document's (dh, autoid) index once, whatever the planner
+    // guesses of a document just loaded: joined by "autoid = (select min(autoid) ...)" it was
+    // looked for again for every line, along the whole key when the guess was wrong.
+    const QString lineRows = lines == HeaderLines::First
+                                 ? "(select * from " + t.lines + " where dh=:dh order by autoid limit 1)"
+                                 : t.lines;
     QString from =
-        " from " + t.header + " ZH left join " + t.lines + " M on ZH.dh=M.dh" +
-        (lines == HeaderLines::First ? " and M.autoid=(select min(autoid) from " + t.lines + " where dh=ZH.dh)"
-                                     : QString()) +
-        partner_join(kind) + " join csys_wd W on ZH.wid=W.autoid join csys_user U on ZH.uid=U.autoid" +
+        " from " + t.header + " ZH left join " + lineRows + " M on ZH.dh=M.dh" + partner_join(kind) + " join csys_wd W on ZH.wid=W.autoid join csys_user U on ZH.uid=U.autoid" +
         " left join csys_user SH on ZH.shid=SH.autoid left join zl_bumen BM on M.bmid=BM.autoid" +
         " left join zl_yg Y on M.sellid=Y.autoid left join zl_hk HK on M.hkid=HK.autoid" +
         " left join zl_hp H on M.hid=H.autoid left join zl_h_jldw J on M.jy_hjid=J.autoid" +
         " left join zl_ck C on M.ckid=C.autoid" + lookup_joins(kind, "left join");
     if (!t.taxTypeKey.isEmpty()) from += " left join zl_tv T on ZH." + t.taxTypeKey + "=T.autoid";
-    return "select " + select.join(",") + from + " where ZH.dh=? order by M.autoid";
+    return "select " + select.join(",") + from + " where ZH.dh=:dh order by M.autoid";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "docengine/document_model_sql.h"
 
+#include "platform/db/postgres_array.h"
 #include "platform/db/value_text.h"
 #include "shell/sign_in_context.h"
 
@@ -23,6 +24,12 @@ qint64 integer(tl::db::Connection& c, const QString& statement, const QVariantLi
 
 QVector<QVariantList> rows_for_names(tl::db::Connection& c, const QString& select, const QStringList& names,
                                      const QString& tail) {
+    if (names.isEmpty()) return {};
+    // PostgreSQL takes the names as one array joined to the column, so each is found by the
+    // column's own index: a long "in (...)" list it may look up in the goods' trigram index,
+    // which takes seconds a statement.
+    if (c.engine() == tl::db::Engine::Postgres)
+        return c.select(select + " in (select unnest(cast(? as text[])))" + tail, {tl::db::postgresArray(names)}).rows;
     constexpr qsizetype kNamesPerStatement = 500;
     QVector<QVariantList> rows;
     for (qsizetype at = 0; at < names.size(); at += kNamesPerStatement) {

@@ -12,6 +12,8 @@
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/first_show.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/grid_layout.h"
+#include "platform/ui/grid_pages.h"
 #include "platform/ui/guarded.h"
 #include "platform/xlsx/grid_export.h"
 #include "shell/admin/outlet_scope.h"
@@ -28,6 +30,8 @@
 namespace tl::doclist {
 
 namespace {
+
+constexpr int kListPageRows = 100;
 
 QDateEdit* date_picker() {
     auto* picker = new QDateEdit;
@@ -144,10 +148,14 @@ ListFilterValues DocumentListWindow::filterValues() const {
     return v;
 }
 
+// A year of documents may be a million rows: the list shows the first page at once.
 void DocumentListWindow::Action_selectExecute() {
     const ListQuery q = build_list_query(kind_, filterValues(), tl::shell::visible_outlets_sql());
-    showRows(*kind_.dataset(), q.sql, q.params);
+    tl::ui::GridPages::of(*grid()).show(*kind_.dataset(), q.sql, q.order, q.params, kListPageRows,
+                                        tl::ui::layout_path(kind_.layoutFile()));
 }
+
+void DocumentListWindow::readEveryRow() { tl::ui::GridPages::of(*grid()).readAll(); }
 
 void DocumentListWindow::Action_chongExecute() {
     begin_->setDate(QDate::currentDate());
@@ -176,22 +184,26 @@ void DocumentListWindow::Action_okExecute() {
 
 void DocumentListWindow::Action_printExecute() {
     const tl::ui::BusyCursor busy;
+    readEveryRow();
     report_->setMasterDataset(grid()->dataset());
     report_->print();
 }
 
 void DocumentListWindow::Action_prieveExecute() {
+    readEveryRow();
     report_->setMasterDataset(grid()->dataset());
     report_->showPreview(this);
 }
 
 void DocumentListWindow::Action_shejiExecute() {
+    readEveryRow();
     report_->setMasterDataset(grid()->dataset());
     report_->design(this);
 }
 
 void DocumentListWindow::Action_excelExecute() {
     const tl::ui::BusyCursor busy;
+    readEveryRow();
     tl::xlsx::export_grids_eh_to_excel({grid()});
 }
 

@@ -53,6 +53,8 @@ private:
     void buildFilters();
     void buildActions();
     void fillChoice(const ListFilter& filter, const QString& narrowing);
+    // Before a print or an export, which show every row.
+    void readEveryRow();
 
     const DocumentListKind& kind_;
     QDateEdit* begin_ = nullptr;

@@ -21,6 +21,8 @@ struct ListFilterValues {
 struct ListQuery {
     QString sql;
     QVariantList params;
+    // An order of every row (by date and number), so that the list reads a page at a time.
+    QString order = QStringLiteral(" order by ZH.rq, ZH.dh");
 };
 
 // `outletScope` is the subquery of the outlet keys the list shows

@@ -4,7 +4,8 @@
 
 namespace tl::reportengine {
 
-ConditionError::ConditionError(const QString& message) : std::runtime_error(message.toStdString()) {}
+ConditionError::ConditionError(const QString& message, bool keepsRows)
+    : std::runtime_error(message.toStdString()), keepsRows_(keepsRows) {}
 
 const QVector<CustomColumn>& custom_columns() {
     static const QVector<CustomColumn> columns = {
@@ -74,7 +75,7 @@ QString text_predicate(const TextMatch& match, const QString& pattern) {
 QString whole_number_predicate(const TextMatch& match, const QString& text) {
     bool whole = false;
     const qlonglong value = text.trimmed().toLongLong(&whole);
-    if (!whole) throw ConditionError(match.wholeNumberMessage);
+    if (!whole) throw ConditionError(match.wholeNumberMessage, true);
     return text_predicate(match, QString::number(value));
 }
 

@@ -22,11 +22,17 @@ namespace tl::reportengine {
 inline const QString kConditionMessage = QStringLiteral("自定义查询条件：值或格式不对。日期格式为：0000-00-00。");
 
 // A refused entry; what() is the text the operator is shown (kConditionMessage unless
-// the filter names its own).
+// the filter names its own). A refused custom condition is the query failing: no rows
+// answer it. A filter that checks its own text (a day limit) refuses before any query,
+// and what was shown stays (`keepsRows`).
 class ConditionError : public std::runtime_error {
 public:
-    explicit ConditionError(const QString& message = kConditionMessage);
+    explicit ConditionError(const QString& message = kConditionMessage, bool keepsRows = false);
     QString message() const { return QString::fromUtf8(what()); }
+    bool keepsRows() const { return keepsRows_; }
+
+private:
+    bool keepsRows_;
 };
 
 // A label that adds a fixed predicate when picked: an item of the 条件 list ("无发票"),

@@ -7,6 +7,7 @@
 #include "shell/class_pub.h"
 #include "shell/data_modules.h"
 #include "shell/dm.h"
+#include "shell/exec_and_report.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -76,11 +77,14 @@ void Tfrm_pici_tiaojia_mx::BitBtn1Click() {
 
 void Tfrm_pici_tiaojia_mx::BitBtn5Click() {
     const QString price = newPrice(QStringLiteral("新成本进价格式应为数值！"), true);
-    tl::shell::confirm_and_exec([&] {
-        tl::db::in_transaction(conn(), [&] {
-            if (rows_.isOpen()) rows_.forEachRow([&] { changeCurrentRow(price); });
-        });
-    });
+    // Every listed row or none: a row that fails leaves the rows before it as they were.
+    tl::shell::exec_and_report(
+        [&] {
+            tl::db::in_transaction(conn(), [&] {
+                if (rows_.isOpen()) rows_.forEachRow([&] { changeCurrentRow(price); });
+            });
+        },
+        tl::ui::Icon::Information);
 }
 
 void Tfrm_pici_tiaojia_mx::BitBtn3Click() {

@@ -33,7 +33,7 @@ ReportWindowKind marker_report(const char* windowClass, const char* caption, con
     k.datesSwitch = QStringLiteral("norq");
     k.categoryCode.clear();
     k.query = std::move(query);
-    k.missingTypeMessage = QStringLiteral("请选择报表");
+    say_missing_type_plainly(k);
     ReportFilter outlet{"combox_wid", "网点：", {"W.caption"}, kOutlets};
     outlet.needsDates = true;
     k.filters = QVector<ReportFilter>{outlet} + people;

@@ -6,6 +6,10 @@ namespace tl::reports {
 
 namespace {
 
+// The money reports' reset says 重置; its Alt letter is the other reports' reset's, since
+// 退出 holds C.
+const QString kResetCaption = QStringLiteral("重置[&Q]");
+
 // The rows of a partner's, account's, method's or memo's text; the outlet picked keeps
 // its own rows and those of the outlets below it.
 ReportFilter outlet_pick_filter(const char* label, const QString& codeColumn) {
@@ -55,6 +59,7 @@ ReportWindowKind balance_report(const BalanceSide& side) {
     k.categoryCode.clear();
     k.outletColumn.clear();
     k.outletCodeColumn = QStringLiteral("wcode");
+    k.resetCaption = kResetCaption;
     k.filters = {
         {"Edit_dh", "单据编号：", {"dh"}},
         {"combox_kid", QString::fromUtf8(side.partnerLabel), {"k_code", "k_name", "k_code || k_name"},
@@ -80,7 +85,7 @@ const ReportWindowKind& receivables_report() {
     static const ReportWindowKind k = balance_report(
         {"Tfrm_jxc_xs_ssrep", "应收报表", "jxc_xs_ssrep_set", {"DM_JXC_XS", "adoq_jxc_xs_ssrep"}, "客户名称：",
          "select caption as name from zl_qy_kehu where bit_en=1 order by K_code", "客户余额",
-         {"销售出库", "销售退货", "预收款", "预收冲应收", "应收冲款"}});
+         {"销售出库", "销售退货", "换购出库", "预收款", "预收冲应收", "应收冲款"}});
     return k;
 }
 
@@ -98,6 +103,7 @@ ReportWindowKind other_money_report(const char* windowClass, const char* caption
     k.dateColumn = QStringLiteral("V.rq");
     k.outletColumn.clear();
     k.outletCodeColumn = QStringLiteral("V.wcode");
+    k.resetCaption = kResetCaption;
     k.levelInSql = true;
     k.levelItems = level_items();
     k.filters = {

@@ -14,6 +14,7 @@
 #include "platform/ui/first_show.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/guarded.h"
+#include "platform/ui/mdi_host.h"
 #include "platform/ui/messages.h"
 #include "platform/xlsx/grid_export.h"
 #include "reports/report_statement.h"
@@ -27,6 +28,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDebug>
 #include <QGroupBox>
@@ -86,6 +88,10 @@ ReportWindow::ReportWindow(QWidget* owner, const ReportWindowKind& kind)
     tl::ui::EnterMovesFocus::install(this);
     if (!kind_.rowDialog.isEmpty())
         onRowDoubleClicked([this] { tl::shell::open_registered_window(kind_.rowDialog, this); });
+    // Opened from another window of the host (a document's 查看库存), the report is that
+    // window's and closes with it; the host's frame does not go with the owner by itself.
+    if (subWindow() && qobject_cast<tl::ui::MdiChildWindow*>(owner))
+        connect(owner, &QObject::destroyed, this, &QWidget::close);
 }
 
 void ReportWindow::buildFilters() {
@@ -237,7 +243,7 @@ void ReportWindow::buildCustomCondition() {
 void ReportWindow::buildActions() {
     tl::ui::ActionBar* bar = actions();
     bar->addButton("tb_select", "Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
-    bar->addButton("tb_chong", "Action_chong", QStringLiteral("重录[&Q]"), [this] { Action_chongExecute(); });
+    bar->addButton("tb_chong", "Action_chong", kind_.resetCaption, [this] { Action_chongExecute(); });
     bar->addButton("tb_print", "Action_print", QStringLiteral("打印[&P]"), [this] { Action_printExecute(); });
     bar->addButton("tb_excel", "Action_excel", QStringLiteral("导出[&E]"), [this] { Action_excelExecute(); });
     if (kind_.columnSet)
@@ -320,16 +326,21 @@ SelectOutcome ReportWindow::runSelect() {
                            : tl::reportengine::read_definition(*tl::shell::DM->adoc_main, definitions(),
                                                                type_->currentText(), sqlColumn(), kind_.extraColumns());
     if (!found) {
-        fail_with(kind_.missingTypeMessage, this);
+        if (kind_.missingTypePlain)
+            tl::ui::show_message(kind_.missingTypeMessage, QCoreApplication::applicationName(), tl::ui::Icon::None,
+                                 this);
+        else fail_with(kind_.missingTypeMessage, this);
         return SelectOutcome::MissingType;
     }
-    // A value the operator typed that is refused changes nothing but the message: the
-    // rows shown, their type and its template stay.
+    // A refused custom condition leaves no rows, so that none is read as its answer; a
+    // filter refusing its own text (a day limit) stops before the query and the rows
+    // shown stay. Either way the type and its template stay.
     QString sql;
     if (kind_.procedure.isEmpty()) {
         try {
             sql = statement(*found);
         } catch (const ConditionError& e) {
+            if (!e.keepsRows()) showNoRows();
             fail_with(e.message(), this);
             return SelectOutcome::Failed;
         }
@@ -366,12 +377,23 @@ bool ReportWindow::openRows(const std::function<void(tl::db::Dataset&)>& show) {
         const tl::shell::BusyPicture picture;
         show(query);
     } catch (const tl::db::DbError& e) {
-        query.close();
+        showNoRows();
         if (e.kind() == tl::db::DbErrorKind::ConnectionLost) throw;  // the standard error box says so
         definition_failed(kind_, definition_.rep, e.text(), this);
         return false;
     }
     return true;
+}
+
+// The grid without rows or sums; a fetch under way is dropped.
+void ReportWindow::showNoRows() {
+    if (fetch_) {
+        fetch_->abandon();
+        fetching_->hide();
+    }
+    grid()->setDataset(&kind_.dataset());
+    kind_.dataset().close();
+    for (int i = 0; i < grid()->columnCount(); ++i) grid()->setFooter(i, {});
 }
 
 // The rows are read off the user-interface thread; until they arrive the grid is empty

@@ -96,6 +96,7 @@ private:
     SelectOutcome runSelect();
     QString statement(const tl::reportengine::ReportDefinition& def) const;
     bool openRows(const std::function<void(tl::db::Dataset&)>& show);
+    void showNoRows();
     void showResult(tl::db::Dataset& query, const tl::db::ResultSet& rows);
     tl::db::ResultSet procedureResult() const;
     void fetchRows(tl::db::Dataset& query, const QString& sql);

@@ -160,4 +160,9 @@ QStringList link_items(bool withEmpty) {
     return items;
 }
 
+void say_missing_type_plainly(ReportWindowKind& kind) {
+    kind.missingTypeMessage = QStringLiteral("请选择报表");
+    kind.missingTypePlain = true;
+}
+
 }  // namespace tl::reports

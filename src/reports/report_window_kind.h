@@ -154,6 +154,10 @@ struct ReportWindowKind {
     QString saveWidthsItem = QStringLiteral("N1");  // objectName of 保存列宽
     bool confirmSaveWidths = false;                 // says "保存列宽成功"
     QString missingTypeMessage = QStringLiteral("请选择正确的报表类型");
+    // The missing type is said in the plain box (the program's title, no icon) instead
+    // of the error box titled 提示.
+    bool missingTypePlain = false;
+    QString resetCaption = QStringLiteral("重录[&Q]");
 
     QString instanceName() const { return windowClass.mid(1); }
     // The report query itself; raises, naming it, when its module does not hold it.
@@ -167,6 +171,10 @@ struct ReportWindowKind {
     // `datesApply` false: without the date range and the filters that need it.
     tl::reportengine::ConditionRules conditionRules(bool datesApply = true) const;
 };
+
+// The S/N, member, commission and POS reports say "请选择报表" plainly for a type that
+// has no enabled definition.
+void say_missing_type_plainly(ReportWindowKind& kind);
 
 // The row dialog of the reports whose double click shows one goods' size-colour stock.
 inline const QString kOneItemSizeColourStock = QStringLiteral("Tfrm_jxc_cc_kcsl_one");

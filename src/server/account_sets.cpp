@@ -141,6 +141,10 @@ void ensure_account_set(const ConnectionSettings& server, const QString& db_name
     const QVariantList listed{db_name, zt_name};
     if (catalog.scalar("select count(*) from work_db_sys where db_name = ? or zt_name = ?", listed).toInt() == 0)
         list_in_catalog(catalog, server, db_name, zt_name);
+    // The set a first start makes is the one Bookwarden backs up, unless another is current.
+    catalog.exec("update work_db_sys set db_current = 1 where db_name = ? and not exists "
+                 "(select 1 from work_db_sys where db_current = 1)",
+                 {db_name});
 }
 
 void register_procedures() {

@@ -5,6 +5,7 @@
 #include "server/counters.h"
 #include "shell/class_pub.h"
 #include "shell/dm.h"
+#include "shell/exec_and_report.h"
 
 #include <QRegularExpression>
 
@@ -58,16 +59,19 @@ void exec_sql_quiet(const QString& sql, const QVariantList& params) {
     DM->ADOQ_pub1->execSql(sql, params);
 }
 
-void confirm_and_exec(const std::function<void()>& work) {
+void exec_and_report(const std::function<void()>& work, tl::ui::Icon failureIcon) {
     using namespace tl::ui;
-    if (!ask_yes_no("真的要执行此操作吗？", kTitleTipInfo)) return;
     try {
         work();
     } catch (const std::exception&) {
-        show_message("执行失败！", kTitleTip, Icon::Error);
+        show_message("执行失败！", kTitleTip, failureIcon);
         throw AbortAction{};
     }
     show_message("执行成功！", kTitleTip, Icon::Information);
+}
+
+void confirm_and_exec(const std::function<void()>& work) {
+    if (tl::ui::ask_yes_no("真的要执行此操作吗？", tl::ui::kTitleTipInfo)) exec_and_report(work);
 }
 
 void confirm_and_exec(const QString& sql, const QVariantList& params) {

@@ -155,8 +155,8 @@ TEST_P(BatchCostWindowTest, SaveAsksThenChangesTheCurrentRowAndMovesOn) {
     EXPECT_DOUBLE_EQ(batchCost(firstReceipt), 5);
 }
 
-// 批量保存 asks once and changes every row listed in one transaction: when one row fails
-// (its receipt no longer approved), the rows before it keep their cost too.
+// 批量保存 asks nothing and changes every row listed in one transaction: when one row
+// fails (its receipt no longer approved), the rows before it keep their cost too.
 TEST_P(BatchCostWindowTest, BatchSaveChangesEveryRowOrNone) {
     ScriptedMessages script;
     listReceipts();
@@ -166,10 +166,9 @@ TEST_P(BatchCostWindowTest, BatchSaveChangesEveryRowOrNone) {
         EXPECT_EQ(script.texts(), QStringList{"新成本进价格式应为数值！"});
         script.clear();
         enterPrice(d, "4");
-        script.answer(true);
         click(&d, "BitBtn5");
     });
-    EXPECT_EQ(script.texts(), (QStringList{"真的要执行此操作吗？", "执行成功！"}));
+    EXPECT_EQ(script.texts(), QStringList{"执行成功！"});
     for (const QString& dh : {firstReceipt, secondReceipt, otherReceipt})
         EXPECT_DOUBLE_EQ(batchCost(dh), 4) << dh.toStdString();
     EXPECT_EQ(report->grid()->dataset()->recNo(), 2) << "the cursor stays on the last row";
@@ -180,10 +179,10 @@ TEST_P(BatchCostWindowTest, BatchSaveChangesEveryRowOrNone) {
     const QString before = ledger();
     inDialog(0, [&](Tfrm_pici_tiaojia_mx& d) {
         enterPrice(d, "9");
-        script.answer(true);
         click(&d, "BitBtn5");
     });
-    EXPECT_EQ(script.texts(), (QStringList{"真的要执行此操作吗？", "执行失败！"}));
+    EXPECT_EQ(script.texts(), QStringList{"执行失败！"});
+    EXPECT_EQ(script.shown().last().icon, tl::ui::Icon::Information);
     EXPECT_EQ(ledger(), before);
 }
 

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -174,6 +175,33 @@ TEST_P(ReceiptList, ExportsTheGridWithItsTitles) {
     numbers.sort();
     EXPECT_EQ(numbers, (QStringList{"CR0001", "CR0002", "CR0005"}));
     EXPECT_EQ(sheet.cells.value("A5"), "");
+}
+
+// A long list shows its first page at once with the sums of every row, reads on as the
+// operator scrolls to its end, and reads every row for an export.
+TEST_P(ReceiptList, ALongListShowsAPageWithTheWholeListsSumsAndReadsOnWhenScrolledOrExported) {
+    const QString early = today.toString("yyyy-MM-dd") + " 08:00:00";
+    for (int i = 1; i <= 250; ++i)
+        exec("insert into jxc_cg_rk_zhu (dh, rq, uid, yw_kind, wid, kid, h_je, ys_je) select ?, ?, 0, '采购入库', "
+             "W.autoid, K.autoid, 2, 2 from csys_wd W, zl_qy_gys K where W.name = '总部' and K.K_name = '华东五金'",
+             {QString("CP%1").arg(i, 4, 10, QChar('0')), early});
+    openReceiptList();
+    tl::ui::DataGrid& grid = *list->grid();
+    const tl::db::Dataset& rows = *grid.dataset();
+    EXPECT_EQ(rows.recordCount(), 100);
+    EXPECT_EQ(rows.value(0, "dh").toString(), "CP0001") << "in the order of date and number";
+    EXPECT_EQ(grid.footerText(7).toDouble(), 330 + 500) << "the sum of every row, read or not";
+    QCoreApplication::processEvents();
+    QScrollBar* bar = grid.verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    EXPECT_EQ(rows.recordCount(), 200);
+    tl::os::LaunchRecorder recorder;
+    trigger(list, "Action_excel");
+    ASSERT_EQ(recorder.opened.size(), 1);
+    QFile::remove(QUrl(recorder.opened.first()).toLocalFile());
+    EXPECT_EQ(rows.recordCount(), 253);
+    EXPECT_EQ(grid.footerText(7).toDouble(), 830) << "summed over the rows, all read";
 }
 
 TL_ENGINES(ReceiptList);

@@ -1,6 +1,7 @@
 // The server's own checks of an exchange sale, whatever a client sends: its lines are what
 // a current plan gives, and its approval, by 审核 or in cash, spends no more points than
-// the member has, also when many clients approve at once.
+// the member has, also when many clients approve at once; and what an approved sale
+// leaves the member owing.
 #include "exchange/plan_fixture.h"
 #include "sales_delivery/delivery_procedures_fixture.h"
 #include "support/concurrent_clients.h"
@@ -116,6 +117,20 @@ TEST_P(ExchangeGuards, ApprovalRefusesLinesThatNoPlanGivesAnyMore) {
     EXPECT_EQ(value("select kc_sl from zl_hp where autoid = ?", {tea}), 100);
     EXPECT_EQ(value("select count(*) from jxc_xs_ss_mx"), 0);
     EXPECT_EQ(points(), 100);
+}
+
+// An approved sale is owed by the member as a delivery is: its amount with tax is in the
+// customer's balance and in the receivable report's movements as 换购出库.
+TEST_P(ExchangeGuards, AnApprovedSaleIsOwedByTheMember) {
+    topUp(50);
+    save_plan(*conn, {tea, 50, 10});
+    const QString dh = saved(*conn, tea, 2);
+    approve(dh, kExchange);
+    const double owed = value("select ys_je from h_huan_zhu where dh = ?", {dh});
+    EXPECT_GT(owed, 100) << "2 at 50 and the tax";
+    EXPECT_NEAR(receivable(), owed, 1e-9);
+    EXPECT_NEAR(value("select je_zj - je_js from va_xs_ss_moves where dh = ? and yw_kind = '换购出库'", {dh}), owed,
+                1e-9);
 }
 
 // 50 points: a sale taking 30 is approved and leaves 20; another taking 30 is refused,

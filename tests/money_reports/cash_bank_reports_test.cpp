@@ -1,7 +1,9 @@
 // The cash-and-bank journal, the bank transfer report and the profit summary driven as
 // the operator drives them.
 #include "money_reports/money_report_fixture.h"
+#include "platform/report/preview_window.h"
 #include "support/message_script_guard.h"
+#include "support/modal_dialog.h"
 
 #include <QDateEdit>
 #include <QSet>
@@ -82,6 +84,18 @@ TEST_P(CashBankReports, TheProfitSummaryIsTheProceduresRowsForTheOperatorsBranch
     EXPECT_EQ(money, (QStringList{"总部 其他收入 500 0", "东区店 其他收入 80 0", "东区店 费用开支 0 200"}));
     EXPECT_EQ(footer(0), "合计");
     EXPECT_FALSE(footer(3).isEmpty());
+    // The printed summary ends on the net profit, what came in less what went out.
+    const double net = QString(footer(3)).remove(',').toDouble() - QString(footer(4)).remove(',').toDouble();
+    with_modal<tl::report::PreviewWindow>([this] { trigger(window, "Action_prieve"); },
+                                          [&](tl::report::PreviewWindow& preview) {
+                                              QStringList texts;
+                                              for (const tl::report::PreparedPage& page : preview.report().pages)
+                                                  for (const tl::report::PreparedItem& item : page.items)
+                                                      texts << item.text;
+                                              const int at = texts.indexOf("净利润");
+                                              ASSERT_GE(at, 0) << texts.join('|').toStdString();
+                                              EXPECT_EQ(texts.value(at + 1), QString::number(net, 'f', 2));
+                                          });
 
     set("combox_wid", "东区");
     select();

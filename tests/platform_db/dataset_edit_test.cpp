@@ -193,6 +193,53 @@ TEST_P(DatasetEditTest, AnEditFindsItsRowByTheChangedColumnsAsReadNullsDecimalsA
     EXPECT_EQ(text("select count(*) from price where memo = 'seen' and qty = 5 and je > 1"), "3");
 }
 
+// A batch of many rows: the rows of one shape go together, each row still found by what was
+// read from it, every text kept as typed, and every insert gets its own key and defaults back.
+TEST_P(DatasetEditTest, ABatchOfManyRowsWritesEachRowAndReadsEachNewKeyBack) {
+    conn->exec("create table price (autoid " + autoid() +
+               ", je numeric(18,4), memo varchar(20), qty integer not null default 7, rq timestamp)");
+    conn->exec("insert into price (je, rq) values (12.3456, '2024-03-31 08:09:10.5');"
+               "insert into price (je) values (0.1); insert into price (je) values (12345678901234.5678);"
+               "insert into price (je, memo) values (1, 'gone')");
+    Dataset prices(conn.get());
+    prices.setSql("select * from price order by autoid");
+    prices.setUpdateTable("price");
+    prices.setBatchOptimistic(true);
+    prices.open();
+    Connection other;
+    other.open(settings());
+    other.exec("update price set qty = 5 where memo is null");  // a column the edits leave alone
+    const QStringList memos = {"a\"b\\c,{d}", "NULL", "'; {}"};
+    for (int row = 0; row < 3; ++row) {
+        prices.moveTo(row);
+        prices.edit();
+        prices.setValue("je", prices.field("je").asDouble() + 1);
+        prices.setValue("memo", memos[row]);
+        prices.setValue("rq", "2024-04-01 00:00:00");
+        prices.post();
+    }
+    prices.last();
+    prices.remove();
+    for (int k = 0; k < 3; ++k) {
+        prices.append();
+        prices.setValue("memo", QString("new%1").arg(k));
+        if (k > 0) prices.setValue("je", 2.5 * k);  // two shapes of insert
+        prices.post();
+    }
+    prices.applyUpdates();
+    EXPECT_FALSE(prices.hasPendingChanges());
+    EXPECT_EQ(text("select count(*) from price where rq = '2024-04-01 00:00:00' and qty = 5 and je > 1"), "3");
+    EXPECT_EQ(text("select count(*) from price where memo = 'gone'"), "0");
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(text("select count(*) from price where memo = ? and qty = 5", {memos[row]}), "1") << row;
+    for (int row = 3; row < 6; ++row) {
+        EXPECT_EQ(prices.value(row, "autoid").toString(),
+                  text("select autoid from price where memo = ?", {prices.value(row, "memo")}))
+            << row;
+        EXPECT_EQ(prices.value(row, "qty").toInt(), 7) << "the default read back";
+    }
+}
+
 TEST_P(DatasetEditTest, ABatchAppliedInsideATransactionStaysPendingUntilItCommits) {
     ds->setBatchOptimistic(true);
     ds->edit();

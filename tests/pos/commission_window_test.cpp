@@ -42,6 +42,24 @@ protected:
         EXPECT_NE(w, nullptr);
         return w;
     }
+    // zl_hp_gz_save of A01 with the profit rate 0.5, 1 a piece and the base price `base`,
+    // as the window sends it; the refusal, or "" when it was written.
+    QString saveA01(const QString& base) {
+        try {
+            tl::db::call(*tl::shell::DM->adoc_main, "zl_hp_gz_save",
+                         tl::db::NamedArgs{{"uid", tl::shell::cur_uid},
+                                           {"autoid", scalar("select autoid from zl_hp where h_code='A01'")},
+                                           {"gz_lr_bv", 0.5},
+                                           {"gz_sl_tc", 1},
+                                           {"gz_jg_base", base},
+                                           {"gz_jg_bv", 0},
+                                           {"gz_jg_g_bv", 0},
+                                           {"gz_jg_d_bv", 0}});
+            return {};
+        } catch (const tl::db::DbError& e) {
+            return e.text();
+        }
+    }
     static QStringList codes(Tfrm_gz_set* w) {
         QStringList shown;
         tl::db::Dataset& rows = *w->grid()->dataset();
@@ -108,23 +126,32 @@ TEST_P(CommissionWindowTest, AnOperatorWithoutTheEditRightWritesNothing) {
     EXPECT_FALSE(grid->model()->flags(grid->model()->index(0, 9)) & Qt::ItemIsEditable);
     exec("update csys_role set bit_edit=0 where autoid=(select roleid from csys_user where autoid=?)",
          {tl::shell::cur_uid});
-    const qint64 goods = scalar("select autoid from zl_hp where h_code='A01'").toLongLong();
-    try {
-        tl::db::call(*tl::shell::DM->adoc_main, "zl_hp_gz_save",
-                     tl::db::NamedArgs{{"uid", tl::shell::cur_uid},
-                                       {"autoid", goods},
-                                       {"gz_lr_bv", 0.5},
-                                       {"gz_sl_tc", 1},
-                                       {"gz_jg_base", "10"},
-                                       {"gz_jg_bv", 0},
-                                       {"gz_jg_g_bv", 0},
-                                       {"gz_jg_d_bv", 0}});
-        ADD_FAILURE() << "written without the right";
-    } catch (const tl::db::DbError& e) {
-        EXPECT_EQ(e.text(), "没有修改权限，不能修改工资设置。");
-    }
-    EXPECT_EQ(scalar("select gz_lr_bv from zl_hp where autoid=?", {goods}).toDouble(), 0);
+    EXPECT_EQ(saveA01("10"), "没有修改权限，不能修改工资设置。");
+    EXPECT_EQ(scalar("select gz_lr_bv from zl_hp where h_code='A01'").toDouble(), 0);
     tl::shell::cur_bit_edit = true;
+}
+
+// The base price is kept as text that the commission report compares prices with: a
+// text that is no number is refused and nothing is written; an empty one is no base.
+TEST_P(CommissionWindowTest, TheBasePriceIsANumberOrNothing) {
+    const struct {
+        const char* typed;
+        const char* refusal;
+        QVariant stored;
+    } cases[] = {
+        {" 12.5 ", "", "12.5"},
+        {"十元", "价格基数必须是数字。", "12.5"},
+        {"1.2.3", "价格基数必须是数字。", "12.5"},
+        {"", "", QVariant()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(saveA01(QString::fromUtf8(c.typed)), QString::fromUtf8(c.refusal)) << c.typed;
+        const QVariant stored = scalar("select gz_jg_base from zl_hp where h_code='A01'");
+        EXPECT_EQ(stored.isNull() || stored.toString().isEmpty(), !c.stored.isValid()) << c.typed;
+        if (c.stored.isValid()) {
+            EXPECT_EQ(stored.toString(), c.stored.toString()) << c.typed;
+        }
+    }
 }
 
 TL_ENGINES(CommissionWindowTest);

@@ -7,6 +7,7 @@
 #include "support/message_script_guard.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -84,6 +85,9 @@ TEST_P(CommissionPosReport, HandoversWithinTheDatesAndTheOperatorsOutlets) {
     set("combox_rep", "日报表");
     trigger(window, "Action_select");
     EXPECT_EQ(script.texts(), QStringList{"请选择报表"});
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.shown()[0].icon, tl::ui::Icon::None) << "the plain box";
+    EXPECT_EQ(script.shown()[0].title, QCoreApplication::applicationName());
     EXPECT_EQ(shown("dh", "je"), (QStringList{"PJ1 300", "PJ1 200"})) << "the rows shown stay";
 }
 

@@ -130,7 +130,8 @@ TEST_P(DeliveryReport, TheCustomConditionAndTheNoInvoiceFlagNarrowWithinTheOutle
     }
 }
 
-TEST_P(DeliveryReport, ARefusedValueKeepsTheRowsTheirTypeAndTheirSumsWithItsMessage) {
+// No row stays to be read as the answer to the condition just typed; the type stays.
+TEST_P(DeliveryReport, ARefusedCustomConditionEmptiesTheGridWithItsMessage) {
     const struct {
         const char* why;
         const char* label;
@@ -138,16 +139,20 @@ TEST_P(DeliveryReport, ARefusedValueKeepsTheRowsTheirTypeAndTheirSumsWithItsMess
         const char* value;
     } cases[] = {{"a text as a number", "数量", ">", "1 or 1=1"},
                  {"a day that is no date", "有效日期", "<>", "2026-13-45"}};
-    set("combox_rep", "按货品汇总");  // what the refused query would have shown instead
     for (const auto& c : cases) {
+        tl::test::set_custom_condition(window, {}, {}, {}, {});
+        select();
+        ASSERT_EQ(shownLines(), kToday) << c.why;
+        ASSERT_DOUBLE_EQ(window->grid()->footerText(12).toDouble(), 117) << c.why;
         tl::test::set_custom_condition(window, "and", c.label, c.op, c.value);
         ScriptedMessages script;
         select();
         EXPECT_EQ(script.texts(), QStringList{tl::reportengine::kConditionMessage}) << c.why;
         EXPECT_EQ(window->lastOutcome(), SelectOutcome::Failed) << c.why;
-        EXPECT_EQ(shownLines(), kToday) << c.why;
+        EXPECT_TRUE(shownLines().isEmpty()) << c.why;
+        for (int column = 1; column < window->grid()->columnCount(); ++column)
+            EXPECT_EQ(window->grid()->footerText(column), "") << c.why << ", column " << column;
         EXPECT_EQ(window->definition().rep, "明细表") << c.why;
-        EXPECT_DOUBLE_EQ(window->grid()->footerText(12).toDouble(), 117) << c.why;
     }
 }
 

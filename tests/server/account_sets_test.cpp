@@ -75,9 +75,9 @@ TEST_P(EnsureAccountSet, MakesWholeWhateverWasLeft) {
         ensure_account_set(server, dbName, setName);
         ensure_account_set(server, dbName, setName);
         on(catalog_db_name(), [&](tl::db::Connection& c) {
-            const auto listed = c.select("select zt_name, db_name from work_db_sys").rows;
+            const auto listed = c.select("select zt_name, db_name, db_current from work_db_sys").rows;
             ASSERT_EQ(listed.size(), 1);
-            EXPECT_EQ(listed[0], QVariantList({setName, dbName}));
+            EXPECT_EQ(listed[0], QVariantList({setName, dbName, 1})) << "the only set is the current one";
         });
         on(dbName, [](tl::db::Connection& c) {
             EXPECT_EQ(c.scalar("select count(*) from csys_user where usercode = 'admin'").toInt(), 1);

@@ -44,7 +44,7 @@ void StockReportTest::SetUp() {
 
 void StockReportTest::TearDown() {
     for (const char* window : {"Tfrm_jxc_kucunrep", "Tfrm_jxc_kucunjerep", "Tfrm_jxc_kucunhisrep",
-                               "Tfrm_jxc_kucunjxcrep", "Tfrm_jxc_kucun_js"})
+                               "Tfrm_jxc_kucunjxcrep", "Tfrm_jxc_kucun_js", "Tfrm_kuling_rep", "Tfrm_gz_rep"})
         if (tl::reports::ReportWindow* open = tl::reports::report_window(window)) open->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ReceiptTest::TearDown();
@@ -87,7 +87,8 @@ NamedValues StockReportTest::lineArgs(const QString& dh, const QString& goods, c
 }
 
 QString StockReportTest::receipt(const QString& rq, const QString& goods, const QString& store, double quantity,
-                                 double price, const QString& memo, const QString& pihao, const QString& expiry) {
+                                 double price, const QString& memo, const QString& pihao, const QString& expiry,
+                                 const QString& approved) {
     const qint64 supplier = id("zl_qy_gys", "K_code", "G01");
     const QString dh =
         tl::db::call(conn(), "jxc_cg_rk_zhu_dh", {supplier, rq, tl::shell::cur_wid, tl::shell::cur_uid, ""})
@@ -95,17 +96,18 @@ QString StockReportTest::receipt(const QString& rq, const QString& goods, const 
             .toString();
     lineArgs(dh, goods, store, quantity, price, rq, supplier, "无税", "采购入库", memo, pihao, expiry)
         .call(conn(), "jxc_cg_rk_save");
-    tl::db::call(conn(), "jxc_cg_rk_zhu_en", {dh, tl::shell::cur_uid, rq, 0});
+    tl::db::call(conn(), "jxc_cg_rk_zhu_en", {dh, tl::shell::cur_uid, approved.isEmpty() ? rq : approved, 0});
     return dh;
 }
 
-QString StockReportTest::salesDelivery(const QString& rq, const QString& goods, const QString& store, double quantity) {
+QString StockReportTest::salesDelivery(const QString& rq, const QString& goods, const QString& store, double quantity,
+                                       double price) {
     const qint64 customer = id("zl_qy_kehu", "K_code", "K01");
     const QString dh =
         tl::db::call(conn(), "jxc_xs_ck_zhu_dh", {customer, rq, tl::shell::cur_wid, tl::shell::cur_uid, "XC"})
             .output("dh")
             .toString();
-    lineArgs(dh, goods, store, quantity, 8, rq, customer, "销项无税", "销售出库")
+    lineArgs(dh, goods, store, quantity, price, rq, customer, "销项无税", "销售出库")
         .set({{"fen", 0}, {"fen_kou", 0}})
         .call(conn(), "jxc_xs_ck_save");
     tl::db::call(conn(), "jxc_xs_ck_zhu_en", {dh, tl::shell::cur_uid, rq, 0});

@@ -46,10 +46,13 @@ protected:
                          const QString& rq, qint64 partner, const QString& taxType, const QString& ywKind,
                          const QString& memo = {}, const QString& pihao = {}, const QString& expiry = {});
 
-    // Approved documents of one line, through the procedures the document windows call.
+    // Approved documents of one line, through the procedures the document windows call,
+    // approved at `approved` (by default at the document's own date and time).
     QString receipt(const QString& rq, const QString& goods, const QString& store, double quantity, double price,
-                    const QString& memo = {}, const QString& pihao = {}, const QString& expiry = {});
-    QString salesDelivery(const QString& rq, const QString& goods, const QString& store, double quantity);
+                    const QString& memo = {}, const QString& pihao = {}, const QString& expiry = {},
+                    const QString& approved = {});
+    QString salesDelivery(const QString& rq, const QString& goods, const QString& store, double quantity,
+                          double price = 8);
     // A return taken over from the one line of `delivery` comes back at the costs that
     // line drew; one without a source at the average cost of the stock on hand.
     QString salesReturn(const QString& rq, const QString& goods, const QString& store, double quantity,

@@ -1,11 +1,12 @@
 // The stock report windows over stock moved by approved documents: what each window shows,
 // how each main filter narrows it, the amount report's rows fetched while the window stays
-// usable, and the current-stock query opened from a document window.
+// usable, and the current-stock query opened from a document window, which closes with it.
 #include "stock_reports/stock_fixture.h"
 
 #include "platform/db/dataset.h"
 #include "platform/db/value_text.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/mdi_host.h"
 #include "reports/report_windows.h"
 #include "shell/window_openers.h"
 #include "support/message_script_guard.h"
@@ -263,6 +264,28 @@ TEST_P(StockReportTest, DocumentWindowOpensTheCurrentStockQuery) {
     EXPECT_EQ(shown("h_code"), (QStringList{"A1", "B1"}));
     EXPECT_EQ(tl::shell::open_registered_window("Tfrm_jxc_kucunrep", nullptr), report.data())
         << "the menu brings the same window forward";
+}
+
+// In the program's host the stock query that 查看库存 opened is the document window's and
+// closes with it; one the menu opened stays when a document that brought it forward closes.
+TEST_P(StockReportTest, TheStockQueryOfADocumentClosesWithIt) {
+    tl::ui::MdiHost host;
+    ScriptedMessages script;
+    openReceipt();
+    run("Action_lk_kc");
+    report = tl::reports::report_window("Tfrm_jxc_kucunrep");
+    ASSERT_NE(report, nullptr);
+    closeWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(report, nullptr);
+
+    ASSERT_NE(openReport("Tfrm_jxc_kucunrep"), nullptr);
+    openReceipt();
+    run("Action_lk_kc");
+    EXPECT_EQ(tl::reports::report_window("Tfrm_jxc_kucunrep"), report.data());
+    closeWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_NE(report, nullptr);
 }
 
 TL_ENGINES(StockReportTest);

@@ -60,7 +60,8 @@ void DocumentReportTest::addBatch(const QString& batch, const QString& goods, do
                {"doc_kind", "jxc_cg_rk"},
                {"dh", batch},
                {"orderid", 1},
-               {"rq", received.toString("yyyy-MM-dd 08:00:00")}});
+               {"rq", received.toString("yyyy-MM-dd 08:00:00")},
+               {"doc_rq", received.toString("yyyy-MM-dd 08:00:00")}});
 }
 
 QStringList DocumentReportTest::shown(const char* column) const {

@@ -156,9 +156,28 @@ void Dataset::applyUpdates() {
     if (writesTo(writer_, updateTable_)) {
         save([this] {
             d_->unsettled.last().changes.reserve(recordCount());
-            for (int k = 0; k < d_->deleted.size(); ++k) writeRow(recordCount() + k, RowChange::Deleted);
-            for (int r = 0; r < recordCount(); ++r)
-                if (d_->rows[r].pending != Pending::None) writeChange(r);
+            if (writer_) {
+                for (int k = 0; k < d_->deleted.size(); ++k) writeRow(recordCount() + k, RowChange::Deleted);
+                for (int r = 0; r < recordCount(); ++r)
+                    if (d_->rows[r].pending != Pending::None) writeChange(r);
+            } else {
+                // the update table's writer takes every change at once; the rows count as
+                // written once it has
+                QVector<TableWriter::Change> changes;
+                for (int k = 0; k < d_->deleted.size(); ++k) changes.append({recordCount() + k, RowChange::Deleted});
+                for (int r = 0; r < recordCount(); ++r) {
+                    const DatasetRow& row = d_->rows[r];
+                    if (row.pending == Pending::None) continue;
+                    d_->unsettled.last().changes.append({row.id, row.pending, row.original});
+                    changes.append({r, row.pending == Pending::Inserted ? RowChange::Inserted : RowChange::Modified});
+                }
+                d_->tableWriter->writeAll(*conn_, *this, changes);
+                for (const TableWriter::Change& ch : changes) {
+                    if (ch.change == RowChange::Deleted) continue;
+                    d_->rows[ch.row].pending = Pending::None;
+                    d_->rows[ch.row].original.clear();
+                }
+            }
             d_->unsettled.last().deleted = std::exchange(d_->deleted, {});
         });
         return;

@@ -20,6 +20,17 @@ class TableWriter {
 public:
     TableWriter(const QString& table, const QStringList& keys);
     void write(Connection& c, Dataset& ds, int row, Dataset::RowChange change);
+    // Every change of one save, deletions first. On PostgreSQL the changes of one shape (the
+    // same columns changed, inserted or compared) go as one statement over arrays of their
+    // values, a thousand rows in one round trip; on SQLite, where a statement costs no round
+    // trip, row by row through the statement the connection prepared once for each shape.
+    // The checks and write-backs are write()'s: a shape's statement that finds fewer rows
+    // than it was given is refused as a row changed by another user is.
+    struct Change {
+        int row;
+        Dataset::RowChange change;
+    };
+    void writeAll(Connection& c, Dataset& ds, const QVector<Change>& changes);
     // The dataset was opened again: its columns may have moved.
     void forgetFields() { mapped_ = false; }
 
@@ -34,6 +45,10 @@ private:
     void update(Connection& c, Dataset& ds, int row);
     QVariant fitted(Connection& c, const Dataset& ds, int row, int column) const;
     void remove(Connection& c, const Dataset& ds, int row);
+    bool readDeclaredTypes(Connection& c);
+    void insertAll(Connection& c, Dataset& ds, const QVector<int>& rows);
+    void updateAll(Connection& c, Dataset& ds, const QVector<int>& rows);
+    void deleteAll(Connection& c, const Dataset& ds, const QVector<int>& rows);
     const QString& insertText(const QByteArray& written);
     QString where(const Dataset& ds, int row, const QVector<int>& compared, QVariantList& params) const;
     void requireOneRow(int changed) const;
@@ -47,6 +62,7 @@ private:
     QVector<bool> isKey_;       // by position in columns_
     QByteArray written_;        // per column of columns_: 1 when the insert writes it
     QHash<QByteArray, QString> inserts_;
+    QHash<QString, QString> declared_;  // PostgreSQL's spelling of each column's type, by name
 };
 
 }  // namespace tl::db

@@ -3,6 +3,7 @@
 #include "platform/os/program_log.h"
 #include "platform/ui/chinese_dates.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/typed_dates.h"
 
 #include <QDateTimeEdit>
 #include <QFontDatabase>
@@ -52,7 +53,10 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 bool Application::notify(QObject* receiver, QEvent* event) {
     // Every picker, whichever window makes it, before it is first shown.
     if (event->type() == QEvent::Polish)
-        if (auto* picker = qobject_cast<QDateTimeEdit*>(receiver)) use_chinese_date_form(*picker);
+        if (auto* picker = qobject_cast<QDateTimeEdit*>(receiver)) {
+            use_chinese_date_form(*picker);
+            accept_typed_dates(*picker);
+        }
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

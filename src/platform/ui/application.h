@@ -7,7 +7,8 @@ namespace tl::ui {
 // the event that raised it: its text goes to the standard error box and the event
 // loop goes on. Chinese text gets a font that holds it, on screen and offscreen, the
 // toolkit's own dialogs (file choosers, the preview's) speak Chinese, and date pickers
-// show dates in the Chinese form whatever the system's locale. Warnings go
+// show dates in the Chinese form whatever the system's locale and take a whole date typed
+// into them (typed_dates.h). Warnings go
 // to the program's log as well (platform/os/program_log.h).
 class Application : public QApplication {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "server/pos/commission.h"
 
+#include <cmath>
+
 namespace tl::server::pos {
 
 namespace {
@@ -17,6 +19,13 @@ void save_commission(tl::db::ProcContext& p) {
         p.fail(QStringLiteral("货品不存在，请重新查询。"));
     QVariantList values;
     for (int i = 0; i < commission_columns().size(); ++i) values << p.arg(2 + i);
+    // The base price is kept as text; the commission report compares prices with it.
+    const int base = 2 + int(commission_columns().indexOf(QStringLiteral("gz_jg_base")));
+    const QString baseText = p.text(base).trimmed();
+    bool isNumber = baseText.isEmpty();
+    if (!isNumber) isNumber = std::isfinite(baseText.toDouble(&isNumber)) && isNumber;
+    if (!isNumber) p.fail(QStringLiteral("价格基数必须是数字。"));
+    values[base - 2] = baseText.isEmpty() ? QVariant() : QVariant(baseText);
     values << autoid;
     p.conn.exec("update zl_hp set " + commission_columns().join(QStringLiteral(" = ?, ")) + " = ? where autoid = ?",
                 values);
