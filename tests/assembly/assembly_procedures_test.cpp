@@ -106,6 +106,18 @@ TEST_P(AssemblyProcedures, ApprovalNeedsEqualStoredAmountsOnBothSides) {
     EXPECT_EQ(value("select count(*) from jxc_kucun"), 0) << "a template moves no stock";
 }
 
+// The incoming goods become batches at their own amounts: an incoming line of -25, though
+// the outgoing side balances it, is refused, and nothing moves.
+TEST_P(AssemblyProcedures, AnIncomingLineOfNegativeAmountIsRefused) {
+    const AssemblyKind doc = tl::server::assembly::assembly_document();
+    posted({{tea, 10, 30}});
+    const QString dh = saved(doc, {{box, 1, -25}}, {{tea, 1, -25}});
+    EXPECT_EQ(approval(doc, dh), QStringLiteral("第1行货品“P01礼盒”的金额为负数，不能审核。"));
+    EXPECT_EQ(value("select bit_en from jxc_zuchai_zhu where dh = ?", {dh}), 0);
+    EXPECT_EQ(value("select kc_sl from zl_hp where autoid = ?", {tea}), 10);
+    EXPECT_EQ(value("select count(*) from jxc_kucun where hid = ?", {box}), 0);
+}
+
 // Goods kept by size and colour or by S/N are refused by both sets of both kinds, and the
 // refused line is not stored.
 TEST_P(AssemblyProcedures, GoodsKeptBySizeColourOrSerialNumberAreRefusedInBothSets) {

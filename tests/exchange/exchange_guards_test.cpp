@@ -18,7 +18,7 @@ namespace {
 
 const QString kExchange = QStringLiteral("h_huan");
 const QString kOffPlan =
-    QStringLiteral("T01红茶不是当前有效的换购方案所列的货品，或单价、积分与方案不符，请按换购方案重新录入。");
+    QStringLiteral("T01红茶不是当前有效的换购方案所列的货品，或单价、金额、积分与方案不符，请按换购方案重新录入。");
 
 }  // namespace
 
@@ -70,6 +70,7 @@ TEST_P(ExchangeGuards, ALineSavesOnlyAsACurrentPlanGivesIt) {
         double price, points;
         std::optional<double> taken;
         bool saves;
+        std::optional<double> amount;  // h_je, when not the price times the quantity
     } cases[] = {
         {"the plan's line", {tea, 50, 10}, "", 50, 10, {}, true},
         {"another price", {tea, 50, 10}, "", 40, 10, {}, false},
@@ -80,6 +81,7 @@ TEST_P(ExchangeGuards, ALineSavesOnlyAsACurrentPlanGivesIt) {
         {"a plan not approved", {tea, 50, 10, 0, 7, false}, "", 50, 10, {}, false},
         {"a line not valid", {tea, 50, 10}, "update h_huan_set_mx set bit_yx = 0", 50, 10, {}, false},
         {"another attribute", {tea, 50, 10}, "update h_huan_set_mx set hkid = hkid + 1000", 50, 10, {}, false},
+        {"an amount below the plan's", {tea, 50, 10}, "", 50, 10, {}, false, -50},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,11 +89,19 @@ TEST_P(ExchangeGuards, ALineSavesOnlyAsACurrentPlanGivesIt) {
         save_plan(*conn, c.plan);
         if (*c.change) conn->exec(c.change);
         const QString dh = salesNumber(kExchange);
-        const QString refused =
-            refusal([&] { exchangeLine(dh, tea, 3, c.price, c.points, c.taken).call(*conn, kExchange + "_save"); });
+        NamedValues line = exchangeLine(dh, tea, 3, c.price, c.points, c.taken);
+        if (c.amount) line.set("h_je", *c.amount);
+        const QString refused = refusal([&] { line.call(*conn, kExchange + "_save"); });
         EXPECT_EQ(refused, c.saves ? QString() : kOffPlan);
         EXPECT_EQ(lines(dh), c.saves ? 1 : 0);
     }
+}
+
+// A plan's points are what the member gives up for its goods: negative points, which would
+// add to the member's points with every exchange, are not saved.
+TEST_P(ExchangeGuards, APlanLineWithNegativePointsIsRefused) {
+    EXPECT_EQ(refusal([&] { save_plan(*conn, {tea, 50, -10}); }), QStringLiteral("积分不能为负数，请重新录入"));
+    EXPECT_EQ(value("select count(*) from h_huan_set_mx where fen < 0"), 0);
 }
 
 // A sale saved while its plan stood is not approved, by 审核 or in cash, once the plan was

@@ -8,6 +8,7 @@
 #include "support/concurrent_clients.h"
 
 #include <QSet>
+#include <atomic>
 
 namespace tl::test {
 namespace {
@@ -79,8 +80,9 @@ TEST_P(TopUpProcedures, AClosedPeriodFreezesItsTopUps) {
         }
         return QString();
     };
+    const QString madeLater = topUp(7, 7, cash);  // dated in the closed period, made after the close
     const std::pair<const char*, QString> changes[] = {
-        {"h_chong_en_f", approved}, {"h_chong_en", open}, {"h_chong_del", open}};
+        {"h_chong_en_f", approved}, {"h_chong_en", open}, {"h_chong_del", open}, {"h_chong_en", madeLater}};
     for (const auto& [procedure, dh] : changes)
         EXPECT_EQ(refusal([&] { call(procedure, dh); }), "本数据已经结帐，如要操作请进行反结帐。") << procedure;
     EXPECT_EQ(refusal([&] {
@@ -96,6 +98,34 @@ TEST_P(TopUpProcedures, AClosedPeriodFreezesItsTopUps) {
     EXPECT_EQ(points(), 0);
 }
 
+// A member's points and stored value never go below zero: a negative top-up takes no more
+// than the member holds, and a top-up whose points or money were spent since is not
+// reversed; each refusal names the top-up's amount and what the member holds.
+TEST_P(TopUpProcedures, PointsAndStoredValueNeverGoBelowZero) {
+    const auto refusal = [this](const char* procedure, const QString& dh) {
+        try {
+            call(procedure, dh);
+        } catch (const tl::db::DbError& e) {
+            return e.text();
+        }
+        return QString();
+    };
+    const QString taking = topUp(-50, -30, 0);
+    EXPECT_EQ(refusal("h_chong_en", taking), "会员积分不足，不能审核：本单积分-50，会员现有积分0。");
+    const QString giving = topUp(60, 100, 0);
+    call("h_chong_en", giving);
+    call("h_chong_en", taking);
+    EXPECT_EQ(refusal("h_chong_en_f", giving), "本单充值的积分已被使用，不能反审核：本单充值积分60，会员现有积分10。");
+    EXPECT_EQ(refusal("h_chong_en", topUp(0, -80, 0)), "会员储值不足，不能审核：本单储值-80，会员现有储值70。");
+    call("h_chong_en_f", taking);
+    call("h_chong_en", topUp(-60, -90, 0));
+    EXPECT_EQ(refusal("h_chong_en_f", giving), "本单充值的积分已被使用，不能反审核：本单充值积分60，会员现有积分0。");
+    call("h_chong_en", topUp(60, 0, 0));
+    EXPECT_EQ(refusal("h_chong_en_f", giving), "本单充值的储值已被使用，不能反审核：本单充值储值100，会员现有储值10。");
+    EXPECT_EQ(points(), 60);
+    EXPECT_EQ(storedValue(), 10);
+}
+
 // Values the server would store wrongly never reach the table.
 TEST_P(TopUpProcedures, RefusesWhatItCannotStore) {
     const QString dh = topUp(0, 0, cash);
@@ -109,6 +139,29 @@ TEST_P(TopUpProcedures, RefusesWhatItCannotStore) {
         EXPECT_THROW(tl::db::call(conn(), "h_chong_save", args), tl::db::DbError)
             << args.value(3).toString().toStdString();
     EXPECT_EQ(scalar("select fen + je from h_chong where dh=?", {dh}).toDouble(), 0);
+}
+
+// 100 points; six clients each approve a top-up of -30 points at once: three are approved,
+// the others refused, and the member keeps 10.
+TEST_P(TopUpProcedures, ClientsTakingPointsAtOnceNeverTakeTheMemberBelowZero) {
+    call("h_chong_en", topUp(100, 0, 0));
+    const int clients = 6;
+    QStringList taking;
+    for (int i = 0; i < clients; ++i) taking << topUp(-30, 0, 0);
+    tl::db::ConnectionSettings s = server;
+    s.database = dbName;
+    std::atomic<int> approved{0};
+    const QStringList errors = run_concurrent_clients(s, clients, [&](tl::db::Connection& c, int client) {
+        try {
+            tl::db::call(c, "h_chong_en", {taking[client]});
+            ++approved;
+        } catch (const tl::db::DbError& e) {
+            if (!e.text().startsWith(QStringLiteral("会员积分不足"))) throw;
+        }
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(approved, 3);
+    EXPECT_EQ(points(), 10);
 }
 
 TEST_P(TopUpProcedures, ClientsNumberingAtOnceGetDistinctNumbers) {

@@ -95,6 +95,27 @@ TEST_P(PrepaymentProcedures, AnApprovedDocumentIsNeitherSavedNorDeletedUntilReve
     EXPECT_EQ(scalar("select count(*) from jxc_cg_yf_zhu").toInt(), 0);
 }
 
+// What was paid ahead never goes below zero: a refund (a negative prepayment) is approved
+// only while the supplier's prepayments cover it, and its refusal names both amounts.
+TEST_P(PrepaymentProcedures, ARefundTakesNoMoreThanWasPaidAhead) {
+    const auto approve = [&](const QString& dh) {
+        try {
+            callNamed("jxc_cg_yf_zhu_en", {{"dh", dh}, {"uid", tl::shell::cur_uid}, {"rq", kTime}});
+        } catch (const tl::db::DbError& e) {
+            return e.text();
+        }
+        return QString();
+    };
+    const QString refund = savedPrepayment();
+    save(refund, {{"je", -50}});
+    EXPECT_EQ(approve(refund), "预付款余额不足，不能审核：本单金额-50.00，供应商现有预付款余额0.00。");
+    EXPECT_EQ(scalar("select bit_en from jxc_cg_yf_zhu where dh=?", {refund}).toInt(), 0);
+    const QString paid = savedPrepayment();
+    save(paid, {{"je", 100}});
+    EXPECT_EQ(approve(paid), "");
+    EXPECT_EQ(approve(refund), "");
+}
+
 // The period close freezes prepayments and advances like every other document.
 TEST_P(PrepaymentProcedures, TheApprovalOfAClosedPeriodIsNotTakenBack) {
     const QString dh = savedPrepayment();

@@ -71,6 +71,10 @@ void registerTestProcedures() {
                                  {ctx.arg(0), ctx.arg(1), ctx.arg(2), ctx.arg(3)});
                }});
         r.storeArgumentsIn("test_store", "stored");
+        // test_store_typed(@amount): the amount as an operator typed it, kept or refused
+        r.add({"test_store_typed",
+               {{"@amount", false, "stored.amount", tl::db::ExtraDecimals::Refuse}},
+               [](ProcContext& ctx) { ctx.conn.exec("insert into stored (amount) values (?)", {ctx.arg(0)}); }});
         return true;
     }();
     (void)done;
@@ -371,6 +375,55 @@ TEST_P(ProceduresTest, ArgumentsAreMadeToFitTheirColumnsOrRefused) {
             stored << tl::db::valueText(v);
         EXPECT_EQ(stored.join('|'), c.stored) << what.toStdString();
     }
+}
+
+// What the operator typed is kept, or refused when it is finer than its column keeps: never
+// rounded into another quantity. A double is read on the 15 digits a window shows of it.
+TEST_P(ProceduresTest, TypedArgumentsFinerThanTheirColumnAreRefusedNotRounded) {
+    const QString finer = "有5位小数，最多只能有4位。";
+    const struct {
+        QVariant amount;
+        QString stored;
+        QString refusal;
+    } cases[] = {
+        {"0.00005", {}, "“amount”的值“0.00005”" + finer},
+        {1.00005, {}, "“amount”的值“1.00005”" + finer},
+        {-12345678.98765, {}, "“amount”的值“-12345678.98765”" + finer},
+        {"8.00010", "8.0001", {}},
+        {12.3, "12.3", {}},
+        {0.1 + 0.2, "0.3", {}},
+        {1.1 * 3, "3.3", {}},
+        {8.0001 - 8, "0.0001", {}},  // a count's difference to its book
+    };
+    for (const auto& c : cases) {
+        conn->exec("delete from stored");
+        const QString what = tl::db::valueText(c.amount);
+        try {
+            call(*conn, "test_store_typed", {c.amount});
+            EXPECT_TRUE(c.refusal.isEmpty()) << what.toStdString();
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.text(), c.refusal) << what.toStdString();
+        }
+        EXPECT_EQ(tl::db::valueText(conn->scalar("select amount from stored")), c.stored) << what.toStdString();
+    }
+}
+
+// Neither engine keeps a text holding U+0000 as typed: it is refused in words the operator
+// reads, through a procedure or a statement alike, and nothing is stored.
+TEST_P(ProceduresTest, ATextHoldingNulIsRefusedInChinese) {
+    const QString nul = QString("备") + QChar(0) + "注";
+    const QString refusal = "文本中含有空字符（U+0000），不能保存，请删除该字符后再试。";
+    for (const std::function<void()>& store : std::initializer_list<std::function<void()>>{
+             [&] { call(*conn, "test_store", {1, nul, QVariant(), 1}); },
+             [&] { conn->exec("insert into stored (memo) values (?)", {nul}); }}) {
+        try {
+            store();
+            ADD_FAILURE() << "stored";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.text(), refusal);
+        }
+    }
+    EXPECT_EQ(conn->scalar("select count(*) from stored").toInt(), 0);
 }
 
 TL_ENGINES(ProceduresTest);

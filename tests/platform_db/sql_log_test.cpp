@@ -38,6 +38,31 @@ TEST_P(SqlLogTest, ARefusedStatementIsLoggedWithoutItsValues) {
     EXPECT_EQ(log.count("refused ("), 2) << log.toStdString();
 }
 
+// A full disk reaches the operator in Chinese naming it, whichever engine ran out of room,
+// and the log keeps the engine's own words beside the statement.
+TEST_P(SqlLogTest, AFullDiskIsToldInChineseAndLoggedInTheEnginesWords) {
+    conn->exec("create table t (memo text)");
+    const bool sqlite = GetParam() == Engine::Sqlite;
+    QString statement;
+    if (sqlite) {
+        conn->exec("insert into t (memo) values ('x')");
+        conn->scalar(QString("pragma max_page_count = %1").arg(conn->scalar("pragma page_count").toInt()));
+        statement = "insert into t (memo) select memo || ? from t";
+    } else {
+        // the server's refusal when it cannot extend a file
+        statement = "do $$ begin raise exception 'could not extend file' using errcode = '53100'; end $$";
+    }
+    try {
+        conn->exec(statement, sqlite ? QVariantList{QString(100000, u'x')} : QVariantList{});
+        FAIL() << "the disk did not fill";
+    } catch (const tl::db::DbError& e) {
+        EXPECT_EQ(e.text(), "数据库所在的磁盘已满，本次操作没有保存，请清理磁盘空间后再试。");
+    }
+    const QString log = program_log();
+    EXPECT_TRUE(log.contains(sqlite ? "database or disk is full" : "could not extend file")) << log.toStdString();
+    EXPECT_TRUE(log.contains(statement)) << log.toStdString();
+}
+
 TL_ENGINES(SqlLogTest);
 
 }  // namespace tl::test

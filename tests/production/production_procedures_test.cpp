@@ -73,6 +73,25 @@ TEST_P(ProductionProcedures, AReturnTakesBackAtMostWhatTheApprovedIssueGave) {
     EXPECT_EQ(returned(unapproved, 1), QStringLiteral("来源单据“%1”未审核，不能审核。").arg(unapproved.first));
 }
 
+// Batches of 2 at 9 and 2 at 12; an issue of 4 at the system cost is priced at their
+// average, 10.5. A return of 2 taken from it carries that price, as the window copies it,
+// and brings 2 × 10.5 = 21 back into stock: the document and the ledger agree.
+TEST_P(ProductionProcedures, AReturnBringsBackIntoStockTheValueItShows) {
+    posted({{tea, 2, 18}});
+    posted({{tea, 2, 24}});
+    const auto source = issue(4);
+    ASSERT_EQ(value("select h_dj from jxc_ling_mx where dh = ?", {source.first}), 10.5);
+    const QString dh = numberFor(*conn, "jxc_ltui");
+    kindLine(tl::server::production::material_return(), dh,
+             {{"h_sl", 2}, {"jy_h_sl", 2}, {"h_dj", 10.5}, {"jy_h_dj", 10.5}, {"h_je", 21}, {"ht_je", 21},
+              {"bmid", department}, {"sellid", employee}, {"old_dh", source.first}, {"orderid", source.second}})
+        .call(*conn, "jxc_ltui_save");
+    call(*conn, "jxc_ltui_zhu_en", {dh, 0, "2024-03-10 11:00:00"});
+    EXPECT_EQ(value("select h_je from jxc_ltui_mx where dh = ?", {dh}), 21);
+    EXPECT_EQ(value("select sum(h_sl * h_dj) from jxc_kucun where doc_kind = 'jxc_ltui' and dh = ?", {dh}), 21);
+    EXPECT_EQ(value("select sum((h_sl - h_sl_c) * h_dj) from jxc_kucun where hid = ?", {tea}), 21);
+}
+
 // 50 in stock in batches of 20 at 5 and 30 at 6; every client issues 2 at a time at the
 // system cost, all at once, asking for more than there is: nothing more than the stock
 // goes, and stock, batches and the lines' costs come out exact.

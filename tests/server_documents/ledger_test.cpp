@@ -30,15 +30,14 @@ TEST_P(Ledger, ReturnTakesTheOldestBatchFirstAndItsReversalGivesBackExactlyWhatI
     EXPECT_EQ(state(), before);
 }
 
-// A quantity finer than the ledger keeps is rounded as the ledger rounds, on both engines:
-// the line, the stock and the batches agree.
-TEST_P(Ledger, AQuantityFinerThanTheLedgerIsRoundedAsTheLedgerRounds) {
+// A quantity finer than the ledger keeps is refused, on both engines, rather than rounded
+// into stock nobody counted: the line, the stock and the batches stay as they were.
+TEST_P(Ledger, AQuantityFinerThanTheLedgerKeepsIsRefused) {
     posted({{tea, 53, 530}});
-    const QString issue = posted({{tea, 0.00005, 0}}, kReturnKind);
-    EXPECT_NEAR(value("select h_sl from jxc_cg_th_mx where dh = ?", {issue}), 0.0001, 1e-9);
-    EXPECT_NEAR(value("select sum(sl) from jxc_kucun_xh where dh = ?", {issue}), 0.0001, 1e-9);
-    EXPECT_NEAR(value("select kc_sl from zl_hp where autoid = ?", {tea}), 52.9999, 1e-9);
-    EXPECT_NEAR(value("select sum(h_sl - h_sl_c) from jxc_kucun where hid = ?", {tea}), 52.9999, 1e-9);
+    const QString before = state();
+    EXPECT_EQ(refusal([&] { posted({{tea, 0.00005, 0}}, kReturnKind); }),
+              "“h_sl”的值“0.00005”有5位小数，最多只能有4位。");
+    EXPECT_EQ(state(), before);
 }
 
 TEST_P(Ledger, ReceiptBatchCarriesItsUnitCostBatchNumberAndDates) {

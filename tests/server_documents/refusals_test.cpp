@@ -1,6 +1,9 @@
 #include "document_fixture.h"
+#include "platform/db/named_call.h"
+#include "server/documents/register_document_kind.h"
 
 using tl::db::call;
+using tl::server::documents::DocumentKind;
 
 namespace tl::test {
 
@@ -90,6 +93,17 @@ TEST_P(Refusals, EachRefusalNamesItsReasonAndChangesNothing) {
          "“h_dj”的值“1e+308”超出了可保存的范围（绝对值须小于1000000000000）。"},
         {"save a memo of 4000 characters", saveWith("h_memo", QString(4000, u'备')),
          "“h_memo”的内容有4000个字符，最多只能有200个字符。"},
+        {"save a memo holding U+0000", saveWith("h_memo", QString("备") + QChar(0) + "注"),
+         "文本中含有空字符（U+0000），不能保存，请删除该字符后再试。"},
+        {"save a quantity finer than it is kept", saveWith("h_sl", "0.00005"),
+         "“h_sl”的值“0.00005”有5位小数，最多只能有4位。"},
+        {"save a date before 1900", saveWith("rq", "1899-12-31"),
+         "“rq”的值“1899-12-31 00:00:00”不在1900-01-01至2099-12-31之间。"},
+        {"number a document dated after 2099",
+         [&] {
+             call(*conn, "jxc_cg_rk_zhu_dh", {supplier, "2100-01-01 00:00:00", 1, 0, "CR"});
+         },
+         "“rq”的值“2100-01-01 00:00:00”不在1900-01-01至2099-12-31之间。"},
         {"delete a line of an approved document",
          [&] {
              call(*conn, "jxc_cg_rk_mx_del", {approved, QString::number(approvedLine)});
@@ -112,6 +126,37 @@ TEST_P(Refusals, EachRefusalNamesItsReasonAndChangesNothing) {
     for (const auto& c : cases) {
         EXPECT_EQ(refusal(c.work), c.refusal) << c.what;
         EXPECT_EQ(state(), before) << c.what;
+    }
+}
+
+// A quantity sent as the window's double is judged on the digits it shows: 12.3 and
+// 0.1 + 0.2 are no finer than their column, and are stored as shown.
+TEST_P(Refusals, ATypedDoubleIsJudgedOnTheDigitsItShows) {
+    const QString dh = number();
+    save_args(dh, {tea, 1, 5}).set({{"h_sl", 0.1 + 0.2}, {"jy_h_sl", 12.3}}).call(*conn, "jxc_cg_rk_save");
+    EXPECT_EQ(conn->scalar("select h_sl || '/' || jy_h_sl from jxc_cg_rk_mx where dh = ?", {dh}).toString(),
+              GetParam() == Engine::Sqlite ? "0.3/12.3" : "0.3000/12.3000");
+}
+
+// A line received as a batch at its own cost (h_je / h_sl) brings no negative amount, in
+// any kind that receives so: the batch would put goods into stock worth less than nothing.
+TEST_P(Refusals, ANegativeAmountIsNotReceivedAsABatchAtItsOwnCost) {
+    for (const char* key : {"jxc_qtru", "jxc_scrk", "jxc_cg_rk"}) {
+        const DocumentKind* kind = nullptr;
+        for (const DocumentKind* k : tl::server::documents::registered_document_kinds())
+            if (k->key == QLatin1String(key)) kind = k;
+        ASSERT_NE(kind, nullptr) << key;
+        const QString dh = numberOf(*kind);
+        kindLine(*kind, dh,
+                 {{"h_sl", 2}, {"jy_h_sl", 2}, {"h_dj", -25}, {"jy_h_dj", -25}, {"h_je", -50}, {"ht_je", -50}})
+            .call(*conn, kind->procedure("_save"));
+        const QString before = state();
+        tl::db::NamedArgs approval{{"dh", dh}, {"uid", 0}, {"time", "2024-03-10 10:00:00"}};
+        if (kind->approvalTakesFlag) approval.pairs.append({"flag", 0});
+        EXPECT_EQ(refusal([&] { call(*conn, kind->procedure("_zhu_en"), approval); }),
+                  "第1行货品“T01红茶”的金额为负数，不能审核。")
+            << key;
+        EXPECT_EQ(state(), before) << key;
     }
 }
 

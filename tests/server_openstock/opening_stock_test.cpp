@@ -152,6 +152,7 @@ TEST_P(OpeningStockTest, BadRowsAreRefusedWithTheirReason) {
         {6, "nan", "“h_sl”的值“nan”不是数字。"},
         {7, "inf", "“h_dj”的值“inf”不是数字。"},
         {6, 1e308, "“h_sl”的值“1e+308”超出了可保存的范围（绝对值须小于100000000000000）。"},
+        {6, "4.00005", "“h_sl”的值“4.00005”有5位小数，最多只能有4位。"},
         {9, QString(4000, u'批'), "“h_pihao”的内容有4000个字符，最多只能有50个字符。"},
     };
     for (const auto& u : unfit) {

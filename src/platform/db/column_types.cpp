@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -76,7 +77,27 @@ bool fitsAsItIs(double v, int scale, double limit) {
     return std::fabs(scaled) < 9e15 && std::nearbyint(scaled) / units == v;
 }
 
-QVariant fitDecimal(const QVariant& value, const ColumnType& t, const QString& field) {
+// The places after the point of `v` written with 15 significant digits, as a window
+// shows the double it sends: 12.3 has one, whatever its binary form holds beyond that.
+int decimal_places(double v) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, v, std::chars_format::general, 15);
+    double shown = v;
+    std::from_chars(text, written.ptr, shown);
+    const QString digits = QString::number(shown, 'f', QLocale::FloatingPointShortest);
+    const qsizetype point = digits.indexOf(u'.');
+    return point < 0 ? 0 : int(digits.size() - point - 1);
+}
+
+// Whether `v` holds digits below the last of `scale` places: more places than that in the
+// digits a window shows, and more than the noise a subtraction leaves there (a count's
+// 8.0001 - 8 is 0.0001, though its 15 digits show 0.000100000000000655).
+bool finer_than(double v, int scale) {
+    const double scaled = std::fabs(v) * power_of_ten(scale);
+    return std::fabs(scaled - std::nearbyint(scaled)) > 1e-6 && decimal_places(v) > scale;
+}
+
+QVariant fitDecimal(const QVariant& value, const ColumnType& t, const QString& field, ExtraDecimals extra) {
     if (isNumeric(value) && t.precision > 0 && t.precision <= 18 &&
         fitsAsItIs(value.toDouble(), t.scale, power_of_ten(t.precision - t.scale)))
         return value;
@@ -93,6 +114,11 @@ QVariant fitDecimal(const QVariant& value, const ColumnType& t, const QString& f
                QStringLiteral("超出了可保存的范围（绝对值须小于%1）。").arg(QString::number(limit, 'f', 0)));
     };
     if (std::fabs(v) >= limit) refuseTooLarge();
+    if (extra == ExtraDecimals::Refuse && finer_than(v, t.scale)) {
+        // the number as it was typed, not in the exponent form a double's text may take
+        const QString typed = isNumeric(value) ? QString::number(v, 'f', QLocale::FloatingPointShortest) : text;
+        refuse(field, typed, QStringLiteral("有%1位小数，最多只能有%2位。").arg(decimal_places(v)).arg(t.scale));
+    }
     const double rounded = t.precision > 18 ? std::round(v * power_of_ten(t.scale)) / power_of_ten(t.scale)
                                             : roundedToScale(v, t.scale);
     if (std::fabs(rounded) >= limit) refuseTooLarge();
@@ -185,10 +211,10 @@ QHash<QString, ColumnType> readColumnTypes(Connection& c, const QString& table) 
     return types;
 }
 
-QVariant fitToColumn(const QVariant& value, const ColumnType& t, const QString& field) {
+QVariant fitToColumn(const QVariant& value, const ColumnType& t, const QString& field, ExtraDecimals extra) {
     if (!value.isValid() || value.isNull()) return value;
     switch (t.kind) {
-    case ColumnType::Kind::Decimal: return fitDecimal(value, t, field);
+    case ColumnType::Kind::Decimal: return fitDecimal(value, t, field, extra);
     case ColumnType::Kind::Float: return fitFloat(value, field);
     case ColumnType::Kind::Integer: return fitInteger(value, t, field);
     case ColumnType::Kind::Text: return fitText(value, t, field);

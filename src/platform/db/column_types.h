@@ -11,6 +11,11 @@ namespace tl::db {
 
 class Connection;
 
+// What a decimal column does with more places than it keeps: rounds them away (amounts
+// and prices worked out from others), or refuses the value (a quantity, which rounding
+// would change into stock made of nothing).
+enum class ExtraDecimals { Round, Refuse };
+
 struct ColumnType {
     enum class Kind { Other, Integer, Decimal, Float, Text, DateTime };
     Kind kind = Kind::Other;
@@ -30,8 +35,10 @@ QHash<QString, ColumnType> readColumnTypes(Connection& c, const QString& table);
 // `value` as a column of type `t` holds it; `field` names the column in a refusal (a
 // DbError in Chinese):
 // - Decimal: a finite number within the precision, rounded to the scale half away from
-//   zero on its decimal digits, as the engine's numeric rounds; a text that is no number,
-//   "nan" and "inf" are refused;
+//   zero on its decimal digits, as the engine's numeric rounds, or, with
+//   ExtraDecimals::Refuse, refused when it has more places than the scale (read on its
+//   15 significant digits and beyond a subtraction's noise, so that 0.1 + 0.2 is 0.3 and
+//   8.0001 - 8 is 0.0001); a text that is no number, "nan" and "inf" are refused;
 // - Float: a finite number;
 // - Integer: a number within the type's range (a text that is no number is left to the
 //   caller, which names what it looks for);
@@ -39,6 +46,7 @@ QHash<QString, ColumnType> readColumnTypes(Connection& c, const QString& table);
 // - DateTime: "yyyy-MM-dd hh:mm:ss", however the date was typed ("2026/1/5", "2026-1-5");
 //   a text that is no date is refused.
 // Null and empty texts pass unchanged, as does a value that already fits.
-QVariant fitToColumn(const QVariant& value, const ColumnType& t, const QString& field);
+QVariant fitToColumn(const QVariant& value, const ColumnType& t, const QString& field,
+                     ExtraDecimals extra = ExtraDecimals::Round);
 
 }  // namespace tl::db

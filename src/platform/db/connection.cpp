@@ -230,6 +230,7 @@ void Connection::runScript(const sqltext::Script& script, const QVariantList& pa
     if (script.slotCount != params.size())
         throw DbError(QStringLiteral("The statement takes %1 parameter values but %2 were given.")
                           .arg(script.slotCount).arg(params.size()));
+    for (const QVariant& param : params) refuseNulText(param);
     if (depth_ == 0) reconnectIfLost();
     const QVariantList values = script.patternSlots.isEmpty() ? params : patternsLiteral(params, script.patternSlots);
     if (script.statements.size() == 1) return runStatement(script.statements[0], values, each);

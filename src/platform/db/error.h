@@ -17,18 +17,23 @@ enum class DbErrorKind {
 // Every refusal of the database layer: the driver's text, a procedure's own message,
 // a missing field. The text is what the standard error box shows. An error of the
 // engine also carries its kind, the engine's own code (SQLSTATE on PostgreSQL, the
-// extended result code on SQLite) and the statement that failed.
+// extended result code on SQLite) and the statement that failed; where the cause lies
+// outside the program (a full disk), the text names it in Chinese and the engine's own
+// words are kept for the log.
 class DbError : public std::runtime_error {
 public:
     explicit DbError(const QString& text) : DbError(text, DbErrorKind::Other, {}, {}) {}
-    DbError(const QString& text, DbErrorKind kind, const QString& engineCode, const QString& statement)
+    DbError(const QString& text, DbErrorKind kind, const QString& engineCode, const QString& statement,
+            const QString& engineText = {})
         : std::runtime_error(text.toStdString()), text_(text), kind_(kind), engineCode_(engineCode),
-          statement_(statement) {}
+          statement_(statement), engineText_(engineText) {}
 
     const QString& text() const { return text_; }
     DbErrorKind kind() const { return kind_; }
     const QString& engineCode() const { return engineCode_; }  // "" for the layer's own refusals
     const QString& statement() const { return statement_; }
+    // The engine's words where the text says the cause in Chinese, else "".
+    const QString& engineText() const { return engineText_; }
     // The whole transaction may succeed when it runs again from its start.
     bool retryable() const { return kind_ == DbErrorKind::SerializationFailure || kind_ == DbErrorKind::Deadlock; }
 
@@ -37,6 +42,7 @@ private:
     DbErrorKind kind_;
     QString engineCode_;
     QString statement_;
+    QString engineText_;
 };
 
 }  // namespace tl::db

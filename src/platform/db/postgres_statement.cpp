@@ -1,3 +1,4 @@
+#include "platform/db/engine_error_text.h"
 #include "platform/db/engine_statement.h"
 #include "platform/db/value_text.h"
 
@@ -32,7 +33,10 @@ DbErrorKind kindOf(const QString& sqlState, bool sessionLost) {
 DbError engineError(const QSqlDatabase& db, const QSqlError& e, const QString& statement) {
     const PGconn* session = sessionOf(db);
     const bool lost = !session || PQstatus(session) == CONNECTION_BAD;
-    return DbError(e.text(), kindOf(e.nativeErrorCode(), lost), e.nativeErrorCode(), statement);
+    const QString state = e.nativeErrorCode();
+    const QString cause = postgresCauseText(state);
+    if (cause.isEmpty()) return DbError(e.text(), kindOf(state, lost), state, statement);
+    return DbError(cause, kindOf(state, lost), state, statement, e.text());
 }
 
 class PostgresStatement final : public EngineStatement {

@@ -102,7 +102,7 @@ QVariantList fitted(Connection& c, const ProcDef& def, QVariantList args) {
         if (p.column.isEmpty() || p.output) continue;
         const qsizetype dot = p.column.indexOf(u'.');
         if (const ColumnType* type = c.columnType(p.column.left(dot), p.column.mid(dot + 1)))
-            args[i] = fitToColumn(args[i], *type, bareName(p.name));
+            args[i] = fitToColumn(args[i], *type, bareName(p.name), p.decimals);
     }
     return args;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/column_types.h"
 #include "platform/db/dataset.h"
 
 #include <QHash>
@@ -38,6 +39,8 @@ struct ProcParam {
     // length, dates in one form) or refuses the call naming the parameter, before the
     // procedure runs. Empty: the procedure reads the argument as it likes.
     QString column;
+    // What fitting does with more decimals than the column keeps.
+    ExtraDecimals decimals = ExtraDecimals::Round;
 };
 
 struct ProcDef {

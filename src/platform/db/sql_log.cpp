@@ -6,7 +6,9 @@ Q_LOGGING_CATEGORY(sqlLog, "tl.db.sql")
 
 void logRefusedStatement(const DbError& e) {
     if (e.statement().isEmpty()) return;
-    qCWarning(sqlLog).noquote() << QStringLiteral("refused (%1): %2").arg(e.engineCode(), e.statement());
+    // an engine text that the operator was told in other words names a cause, not values
+    const QString cause = e.engineText().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(e.engineText());
+    qCWarning(sqlLog).noquote() << QStringLiteral("refused (%1): %2%3").arg(e.engineCode(), e.statement(), cause);
 }
 
 }  // namespace tl::db

@@ -9,7 +9,9 @@ namespace tl::db {
 Q_DECLARE_LOGGING_CATEGORY(sqlLog)
 
 // Writes the statement that `e` says the engine refused, with the engine's code: the SQL
-// text only, never the values bound to it nor the driver's text, which may quote them.
+// text only, never the values bound to it nor the driver's text, which may quote them;
+// only where the operator was told the cause in Chinese (a full disk) the engine's words,
+// which quote none.
 // Refusals of the layer itself (no statement) are not written.
 void logRefusedStatement(const DbError& e);
 

@@ -1,3 +1,4 @@
+#include "platform/db/engine_error_text.h"
 #include "platform/db/engine_statement.h"
 #include "platform/db/value_text.h"
 
@@ -27,7 +28,10 @@ DbErrorKind kindOf(int extendedCode) {
 
 DbError engineError(sqlite3* db, const QString& statement) {
     const int code = sqlite3_extended_errcode(db);
-    return DbError(QString::fromUtf8(sqlite3_errmsg(db)), kindOf(code), QString::number(code), statement);
+    const QString engineText = QString::fromUtf8(sqlite3_errmsg(db));
+    const QString cause = sqliteCauseText(code);
+    if (cause.isEmpty()) return DbError(engineText, kindOf(code), QString::number(code), statement);
+    return DbError(cause, kindOf(code), QString::number(code), statement, engineText);
 }
 
 bool isBlank(const char* text) {

@@ -48,6 +48,7 @@ void append_value(QByteArray& out, const QVariant& value) {
         out.append(digits, r.ptr - digits);
         return;
     }
+    refuseNulText(value);
     const QByteArray text = valueText(value).toUtf8();
     append_copy_text(out, text.constData(), text.size());
 }

@@ -100,6 +100,11 @@ QDateTime valueDateTime(const QVariant& v) {
     return parseDateText(valueText(v));
 }
 
+void refuseNulText(const QVariant& v) {
+    if (v.typeId() == QMetaType::QString && v.toString().contains(QChar(0)))
+        throw DbError(QStringLiteral("文本中含有空字符（U+0000），不能保存，请删除该字符后再试。"));
+}
+
 QVariant bindable(const QVariant& v) {
     switch (v.typeId()) {
     case QMetaType::QDateTime: return v.isNull() ? QVariant() : QVariant(v.toDateTime().toString(kDateTimeFormat));

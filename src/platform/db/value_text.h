@@ -25,6 +25,10 @@ QDateTime valueDateTime(const QVariant& v);
 // "yyyy-MM-dd", "yyyy-M-d", "yyyy/M/d" (one separator throughout), optionally followed by " " or "T" and "hh:mm[:ss[.zzz]]".
 QDateTime parseDateText(const QString& text);
 
+// Refuses, in words the operator reads, a text holding U+0000: SQLite would keep it and cut
+// it short wherever the text is compared or shown, PostgreSQL refuses it in English.
+void refuseNulText(const QVariant& v);
+
 // The value as it is bound to a statement: dates as text (SQLite keeps dates as text and
 // the text compares the same on both engines), booleans as 0/1.
 QVariant bindable(const QVariant& v);

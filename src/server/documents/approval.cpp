@@ -8,6 +8,7 @@
 #include "server/documents/stock_posting.h"
 #include "server/documents/totals.h"
 #include "server/documents/tracked_quantities.h"
+#include "server/shell/period_close.h"
 
 namespace tl::server::documents {
 
@@ -69,6 +70,7 @@ void approve_document(tl::db::ProcContext& p, const DocumentKind& kind) {
 }
 
 void approve(tl::db::ProcContext& p, const DocumentKind& kind, const QString& dh, qint64 uid, const QString& time) {
+    if (dated_in_closed_period(p.conn, kind.header(), dh)) p.fail(kClosedPeriod);
     change_open_header(p, kind, "update " + kind.header() + " set " + approval_sets(kind), {uid, time}, dh,
                        kAlreadyApproved);
     if (line_count(p, kind, dh) == 0) p.fail(kNoLines);

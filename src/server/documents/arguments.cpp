@@ -60,11 +60,25 @@ QVariant field_value(const tl::db::ProcContext& p, int i, const SaveField& field
     return {};
 }
 
+namespace {
+
+// The dates a document may carry: the document numbers, the monthly and yearly stock
+// balances and the period close read the year as four digits, and a typing slip ("0224",
+// "2924") would otherwise file the document where no report looks.
+const QString kFirstDate = QStringLiteral("1900-01-01 00:00:00");
+const QString kLastDate = QStringLiteral("2099-12-31 23:59:59");
+
+}  // namespace
+
 QString date_time_argument(const tl::db::ProcContext& p, int i, const QString& name) {
-    if (const QString text = p.text(i); tl::db::isStoredDateTime(text)) return text;
-    const QDateTime value = tl::db::parseDateText(p.text(i));
-    if (!value.isValid()) refuse_value(p, name, p.text(i), "不是日期时间。");
-    return value.toString(tl::db::kDateTimeFormat);
+    QString text = p.text(i);
+    if (!tl::db::isStoredDateTime(text)) {
+        const QDateTime value = tl::db::parseDateText(text);
+        if (!value.isValid()) refuse_value(p, name, text, "不是日期时间。");
+        text = value.toString(tl::db::kDateTimeFormat);
+    }
+    if (text < kFirstDate || text > kLastDate) refuse_value(p, name, p.text(i), "不在1900-01-01至2099-12-31之间。");
+    return text;
 }
 
 QString rows_exist_condition(const QVector<IdValue>& ids) {

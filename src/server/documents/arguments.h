@@ -16,7 +16,8 @@ inline const SaveField kOperatorField{"uid", FieldType::Id, FieldTarget::Header,
 // read refuses the call with a text naming the parameter.
 QVariant field_value(const tl::db::ProcContext& p, int i, const SaveField& field);
 
-// The date-time argument `i`, required: "yyyy-MM-dd hh:mm:ss".
+// The date-time argument `i`, required: "yyyy-MM-dd hh:mm:ss", from 1900-01-01 to the end
+// of 2099.
 QString date_time_argument(const tl::db::ProcContext& p, int i, const QString& name);
 
 // An id and the field that names its table.

@@ -3,6 +3,7 @@
 // partner, which way it moves stock, the source whose lines it draws from, the settlement
 // that guards its reverse approval, and the parameters of its line save. One generic set
 // of procedures (register_document_kind) serves every kind through its descriptor.
+#include "platform/db/column_types.h"
 #include "server/stock/stock_side.h"
 
 #include <QString>
@@ -48,6 +49,10 @@ struct SaveField {
     bool required = false;
     // Id: 0 names no row (an expense without a customer) rather than a missing one.
     bool zeroIsNone = false;
+    // Number: a quantity is kept as typed or refused, never rounded to its column (rounding
+    // would move stock nobody counted). Prices and amounts, which the windows work out from
+    // others (a unit's ratio, a cost split, a formula), are rounded.
+    tl::db::ExtraDecimals decimals = tl::db::ExtraDecimals::Round;
 
     const QString& columnName() const { return column.isEmpty() ? name : column; }
 };

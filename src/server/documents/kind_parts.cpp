@@ -9,6 +9,11 @@ SaveField id_field(const char* name, const char* table, const char* label, Field
 SaveField number_field(const char* name, const char* column, double whenEmpty) {
     return {name, FieldType::Number, FieldTarget::Line, column, {}, {}, whenEmpty};
 }
+SaveField typed_number_field(const char* name) {
+    SaveField f = number_field(name);
+    f.decimals = tl::db::ExtraDecimals::Refuse;
+    return f;
+}
 SaveField text_field(const char* name, FieldTarget target) { return {name, FieldType::Text, target}; }
 SaveField date_time_field(const char* name, FieldTarget target) { return {name, FieldType::DateTime, target}; }
 
@@ -72,7 +77,7 @@ QVector<SaveField> line_fields() {
                               id_field("sellid", "zl_yg", "经办人员"),
                               number_field("h_dj_zl"),
                               number_field("h_dj"),
-                              number_field("h_sl"),
+                              typed_number_field("h_sl"),
                               number_field("h_je"),
                               number_field("zk_bl", "", 100),
                               number_field("zk_dj"),
@@ -94,7 +99,7 @@ QVector<SaveField> invoiced_save_fields(const SaveField& partner) {
                               number_field("fy_je"),          id_field("tid", "zl_tv", "发票类型", header),
                               text_field("old_dh"),           kept_by_server("old_sl"),
                               number_field("jy_h_bv", "", 1), number_field("jy_h_dj"),
-                              number_field("jy_h_sl")} +
+                              typed_number_field("jy_h_sl")} +
            formula_fields_and_key();
 }
 
@@ -105,7 +110,7 @@ QVector<SaveField> order_save_fields(const SaveField& partner) {
                                               text_field("jh_dz", header),   date_time_field("jh_rq", header),
                                               text_field("zhaiyao", header), text_field("yw_kind", header),
                                               number_field("fy_je"),         number_field("jy_h_bv", "", 1),
-                                              number_field("jy_h_sl"),       number_field("jy_h_dj")} +
+                                              typed_number_field("jy_h_sl"), number_field("jy_h_dj")} +
            formula_fields_and_key();
 }
 
@@ -113,8 +118,8 @@ QVector<SaveField> partnerless_save_fields(SaveField department, SaveField emplo
                                            const QVector<SaveField>& tail) {
     department.target = employee.target = FieldTarget::HeaderAndLine;
     return goods_and_place() +
-           QVector<SaveField>{number_field("h_dj_zl"), number_field("h_dj"), number_field("h_sl"), number_field("h_je"),
-                              number_field("ht_je", "HT_je")} +
+           QVector<SaveField>{number_field("h_dj_zl"), number_field("h_dj"), typed_number_field("h_sl"),
+                              number_field("h_je"), number_field("ht_je", "HT_je")} +
            memo_and_batch() +
            QVector<SaveField>{date_time_field("rq", FieldTarget::Header),
                               department,
@@ -123,7 +128,7 @@ QVector<SaveField> partnerless_save_fields(SaveField department, SaveField emplo
                               text_field("yw_kind", FieldTarget::Header),
                               number_field("jy_h_bv", "", 1),
                               number_field("jy_h_dj"),
-                              number_field("jy_h_sl")} +
+                              typed_number_field("jy_h_sl")} +
            formula_fields_and_key() + tail;
 }
 

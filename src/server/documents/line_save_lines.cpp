@@ -72,7 +72,7 @@ QVector<LineSave::Values> LineSave::readLinesByColumn(const tl::db::ProcContext&
         QVariantList values = perLine ? given.toList() : QVariantList{given};
         if (perLine && values.size() < lines) throw tl::db::DbError(kTooFewValues);
         if (types[i])
-            for (QVariant& value : values) value = tl::db::fitToColumn(value, *types[i], f.name);
+            for (QVariant& value : values) value = tl::db::fitToColumn(value, *types[i], f.name, f.decimals);
         if (f.target == FieldTarget::ServerKept) continue;
         const tl::db::ProcContext column(p.conn, values, 0);
         read[i].reserve(values.size());
@@ -96,7 +96,8 @@ QVector<LineSave::Values> LineSave::readLinesOneByOne(const tl::db::ProcContext&
         args.reserve(types.size());
         for (int i = 0; i < types.size(); ++i) {
             const QVariant value = value_of_line(p.arg(i), k);
-            args << (types[i] ? tl::db::fitToColumn(value, *types[i], kind_->saveFields[i].name) : value);
+            const SaveField& f = kind_->saveFields[i];
+            args << (types[i] ? tl::db::fitToColumn(value, *types[i], f.name, f.decimals) : value);
         }
         values << read(tl::db::ProcContext(p.conn, args, 0));
     }

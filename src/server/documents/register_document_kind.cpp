@@ -41,7 +41,8 @@ QVector<tl::db::ProcParam> line_save_parameters(const DocumentKind& kind) {
     QVector<tl::db::ProcParam> params;
     for (const SaveField& f : kind.saveFields) {
         const QString& table = f.target == FieldTarget::Header ? kind.header() : kind.lines();
-        params.append({f.name, false, f.type == FieldType::Key ? QString() : table + u'.' + f.columnName()});
+        params.append(
+            {f.name, false, f.type == FieldType::Key ? QString() : table + u'.' + f.columnName(), f.decimals});
     }
     return params;
 }

@@ -63,19 +63,34 @@ void book_difference(tl::db::Connection& c, const DocumentKind& kind, const QStr
     stock::refuse_cells_below_stock(c, kind.key, dh);
 }
 
-// A negative quantity would move stock the other way with no batch or issue behind it;
-// the first such line, in the order the lines were entered, is named.
-void refuse_negative_quantities(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
-    const tl::db::ResultSet negative =
+// Refuses the first line, in the order the lines were entered, that meets `condition`
+// (on the line M): "第<n>行货品“<code><name>”的<what>为负数，不能审核。".
+void refuse_first_line(tl::db::Connection& c, const DocumentKind& kind, const QString& dh, const QString& condition,
+                       const QString& what) {
+    const tl::db::ResultSet found =
         c.select("select (select count(*) from " + kind.lines() + " P where P.dh = M.dh and P.autoid <= M.autoid), " +
-                     "H.h_code, H.h_name from " + kind.lines() +
-                     " M join zl_hp H on H.autoid = M.hid where M.dh = ? and M.h_sl < 0 order by M.autoid limit 1",
+                     "H.h_code, H.h_name from " + kind.lines() + " M join zl_hp H on H.autoid = M.hid where M.dh = ? and " +
+                     condition + " order by M.autoid limit 1",
                  {dh});
-    if (negative.rows.isEmpty()) return;
-    const QVariantList& line = negative.rows[0];
-    throw tl::db::DbError(QStringLiteral("第%1行货品“%2%3”的数量为负数，不能审核。")
+    if (found.rows.isEmpty()) return;
+    const QVariantList& line = found.rows[0];
+    throw tl::db::DbError(QStringLiteral("第%1行货品“%2%3”的%4为负数，不能审核。")
                               .arg(tl::db::valueInt(line[0]))
-                              .arg(tl::db::valueText(line[1]).trimmed(), tl::db::valueText(line[2]).trimmed()));
+                              .arg(tl::db::valueText(line[1]).trimmed(), tl::db::valueText(line[2]).trimmed(), what));
+}
+
+// A negative quantity would move stock the other way with no batch or issue behind it.
+void refuse_negative_quantities(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
+    refuse_first_line(c, kind, dh, QStringLiteral("M.h_sl < 0"), QStringLiteral("数量"));
+}
+
+// A line received as a batch at its own cost (h_je / h_sl) with a negative amount would put
+// goods into stock worth less than nothing; a kind that books what it receives at the cost
+// the goods left with never reads the amount.
+void refuse_negative_received_amounts(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
+    const bool atLineCost = kind.stock == StockDirection::Difference ||
+                            (kind.stock == StockDirection::Receive && kind.receiptCost == ReceiptCost::LineAmount);
+    if (atLineCost) refuse_first_line(c, kind, dh, QStringLiteral("M.h_sl > 0 and M.h_je < 0"), QStringLiteral("金额"));
 }
 
 }  // namespace
@@ -87,10 +102,15 @@ stock::DocumentLines document_lines(const DocumentKind& kind, const QString& dh,
 void post_stock(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
     switch (kind.stock) {
     case StockDirection::None: return;
-    case StockDirection::Receive: refuse_negative_quantities(c, kind, dh); return receive(c, kind, dh);
+    case StockDirection::Receive:
+        refuse_negative_quantities(c, kind, dh);
+        refuse_negative_received_amounts(c, kind, dh);
+        return receive(c, kind, dh);
     case StockDirection::Issue: refuse_negative_quantities(c, kind, dh); return issue(c, kind, dh);
     case StockDirection::Transfer: refuse_negative_quantities(c, kind, dh); return transfer(c, kind, dh);
-    case StockDirection::Difference: return book_difference(c, kind, dh);
+    case StockDirection::Difference:
+        refuse_negative_received_amounts(c, kind, dh);
+        return book_difference(c, kind, dh);
     }
 }
 

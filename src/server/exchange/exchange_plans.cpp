@@ -36,6 +36,9 @@ void save_line(tl::db::ProcContext& p) {
     const QString begrq = documents::date_time_argument(p, 3, QStringLiteral("begrq"));
     const QString endrq = documents::date_time_argument(p, 4, QStringLiteral("endrq"));
     if (begrq > endrq) p.fail(QStringLiteral("开始日期不能晚于终止日期，请重新选择"));
+    // a line's points are what the member gives up for it: negative points would add to
+    // the member's points with every exchange
+    if (p.number(12) < 0) p.fail(QStringLiteral("积分不能为负数，请重新录入"));
     const QVector<IdValue> named = {
         {&money::kDepartment, documents::field_value(p, 6, money::kDepartment).toLongLong()},
         {&money::kEmployee, documents::field_value(p, 7, money::kEmployee).toLongLong()},

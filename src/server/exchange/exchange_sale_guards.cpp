@@ -8,14 +8,16 @@ namespace {
 
 // The lines of document ? that no valid line of a plan approved and current now gives:
 // the same goods and attribute, the plan's price (h_dj, and jy_h_dj, as the unit is the
-// base unit), its points a unit, and the points taken those points times the quantity.
+// base unit), its points a unit, the points taken those points times the quantity, and an
+// amount not below the plan's price times the quantity.
 const QString kLinesOffPlan = QStringLiteral(
     "select H.h_code, H.h_name from h_huan_mx M join zl_hp H on H.autoid = M.hid where M.dh = ? and not exists ("
     "select 1 from h_huan_set_mx P join h_huan_set_zhu PZ on PZ.dh = P.dh"
     " where P.hid = M.hid and P.hkid = M.hkid and P.bit_yx = 1 and PZ.bit_en = 1"
     " and PZ.begrq <= getdate() and PZ.endrq >= getdate()"
     " and abs(P.h_dj - M.h_dj) < 0.00005 and abs(P.h_dj - M.jy_h_dj) < 0.00005 and abs(P.fen - M.fen) < 0.00005"
-    " and abs(M.fen_kou - round(P.fen * M.h_sl, 4)) < 0.00005) order by M.orderid");
+    " and abs(M.fen_kou - round(P.fen * M.h_sl, 4)) < 0.00005"
+    " and M.h_je > round(P.h_dj * M.h_sl, 4) - 0.00005) order by M.orderid");
 
 void refuse_lines_off_plan(const tl::db::ProcContext& p, const QString& dh) {
     QStringList goods;
@@ -23,7 +25,7 @@ void refuse_lines_off_plan(const tl::db::ProcContext& p, const QString& dh) {
         goods << tl::db::valueText(row[0]) + tl::db::valueText(row[1]);
     if (!goods.isEmpty())
         p.fail(goods.join(QStringLiteral("、")) +
-               QStringLiteral("不是当前有效的换购方案所列的货品，或单价、积分与方案不符，请按换购方案重新录入。"));
+               QStringLiteral("不是当前有效的换购方案所列的货品，或单价、金额、积分与方案不符，请按换购方案重新录入。"));
 }
 
 // Called after the approval, in its transaction: the member's balance then counts this

@@ -7,6 +7,8 @@
 #include "server/documents/refusals.h"
 #include "server/shell/period_close.h"
 
+#include <cmath>
+
 namespace tl::server::members {
 
 namespace {
@@ -69,12 +71,53 @@ void save_top_up(tl::db::ProcContext& p) {
                   {rq, kid, p.number(3), p.number(4), wid, uid, p.text(7), zhid}, false, documents::kAlreadyApproved);
 }
 
-void approve_top_up(tl::db::ProcContext& p) {
-    change_top_up(p, "update h_chong set bit_en = 1", {}, false, documents::kAlreadyApproved);
+struct Balance {
+    double points = 0;
+    double money = 0;
+};
+
+// The member's points and stored value as the approved documents leave them, once the
+// member's row is locked: approvals and reversals of one member's top-ups, and the
+// exchange sales spending its points, take turns and each sees those committed before.
+Balance member_balance(const tl::db::ProcContext& p, const QVariant& kid) {
+    p.conn.exec(QStringLiteral("update zl_qy_kehu set qyid = qyid where autoid = ?"), {kid});
+    const tl::db::ResultSet row =
+        p.conn.select(QStringLiteral("select fen, chong_je from va_h_jifen where kid = ?"), {kid});
+    if (row.rows.isEmpty()) return {};
+    return {tl::db::valueDouble(row.rows[0][0]), tl::db::valueDouble(row.rows[0][1])};
 }
 
+// Below this a balance is nothing: both are kept to four places.
+constexpr double kNothing = 0.00005;
+
+// Refuses, after approval (`sign` 1) or reversal (-1) of top-up `dh`, a member's points or
+// stored value below zero, naming what the top-up moves and what the member holds without it.
+void refuse_balance_below_zero(const tl::db::ProcContext& p, int sign, const QString& reversal) {
+    const tl::db::ResultSet topUp =
+        p.conn.select(QStringLiteral("select kid, fen, je from h_chong where dh = ?"), {p.text(0)});
+    const QVariant kid = topUp.rows[0][0];
+    const Balance moved{tl::db::valueDouble(topUp.rows[0][1]), tl::db::valueDouble(topUp.rows[0][2])};
+    const Balance after = member_balance(p, kid);
+    const auto text = [](double v) { return tl::db::valueText(std::round(v * 10000) / 10000); };
+    const QString why = sign > 0 ? QStringLiteral("会员%1不足，不能审核：本单%1%2，会员现有%1%3。") : reversal;
+    if (after.points < -kNothing)
+        p.fail(why.arg(QStringLiteral("积分"), text(moved.points), text(after.points - sign * moved.points)));
+    if (after.money < -kNothing)
+        p.fail(why.arg(QStringLiteral("储值"), text(moved.money), text(after.money - sign * moved.money)));
+}
+
+// Outside a closed period, a top-up that would leave the member owing points or stored
+// value (a negative top-up larger than what the member holds) is refused.
+void approve_top_up(tl::db::ProcContext& p) {
+    if (dated_in_closed_period(p.conn, QStringLiteral("h_chong"), p.text(0))) p.fail(documents::kClosedPeriod);
+    change_top_up(p, "update h_chong set bit_en = 1", {}, false, documents::kAlreadyApproved);
+    refuse_balance_below_zero(p, 1, {});
+}
+
+// While the points or the money the top-up brought are spent, it stays.
 void reverse_top_up(tl::db::ProcContext& p) {
     change_top_up(p, "update h_chong set bit_en = 0", {}, true, documents::kNotApproved);
+    refuse_balance_below_zero(p, -1, QStringLiteral("本单充值的%1已被使用，不能反审核：本单充值%1%2，会员现有%1%3。"));
 }
 
 void delete_top_up(tl::db::ProcContext& p) {

@@ -2,6 +2,7 @@
 
 #include "server/documents/document_state.h"
 #include "server/documents/refusals.h"
+#include "platform/db/value_text.h"
 #include "server/money/money_document.h"
 
 namespace tl::server::money {
@@ -13,6 +14,9 @@ using documents::SaveField;
 const SaveField kPaidInto = id_field("zhid_r", "zl_zhanghu", QStringLiteral("转入账户"));
 const SaveField kPaidOutOf = id_field("zhid_c", "zl_zhanghu", QStringLiteral("转出账户"));
 const QString kSameAccount = QStringLiteral("转出帐号和转入账户不能相同");
+// A transfer moves money one way, out of one account into the other: nothing, or the
+// other way round, is no transfer of this one.
+const QString kNoAmount = QStringLiteral("转账金额必须大于0");
 
 const documents::DocumentKind& bank_kind() {
     static const documents::DocumentKind kind = money_document("a_bank", "BK", QStringLiteral("银行存取款"));
@@ -27,6 +31,7 @@ void save_transfer(tl::db::ProcContext& p) {
     const QVariant into = documents::field_value(p, 5, kPaidInto);
     const QVariant outOf = documents::field_value(p, 6, kPaidOutOf);
     if (into.toLongLong() == outOf.toLongLong()) p.fail(kSameAccount);
+    if (!(p.number(4) > kCent)) p.fail(kNoAmount);
     const QVariant bmid = documents::field_value(p, 7, kDepartment);
     const QVariant sellid = documents::field_value(p, 8, kEmployee);
     documents::change_open_header(
@@ -44,11 +49,12 @@ void save_transfer(tl::db::ProcContext& p) {
 void approve_transfer(tl::db::ProcContext& p) {
     const documents::DocumentKind& d = bank_kind();
     const tl::db::ResultSet row =
-        p.conn.select("select zhid_r, zhid_c from " + d.header() + " where dh = ?", {p.text(0)});
+        p.conn.select("select zhid_r, zhid_c, je from " + d.header() + " where dh = ?", {p.text(0)});
     if (row.rows.isEmpty()) p.fail(documents::kNoDocument);
     const qint64 into = row.rows[0][0].toLongLong();
     const qint64 outOf = row.rows[0][1].toLongLong();
     if (into == outOf) p.fail(kSameAccount);
+    if (!(tl::db::valueDouble(row.rows[0][2]) > kCent)) p.fail(kNoAmount);
     approve_header(p, d, {{&kPaidInto, into}, {&kPaidOutOf, outOf}});
 }
 

@@ -46,6 +46,7 @@ void approve_header(tl::db::ProcContext& p, const documents::DocumentKind& d, QV
     const QVariant uid = documents::field_value(p, 1, documents::kOperatorField);
     const QString rq = documents::date_time_argument(p, 2, QStringLiteral("rq"));
     named.append({&documents::kOperatorField, uid.toLongLong()});
+    if (dated_in_closed_period(p.conn, d.header(), p.text(0))) p.fail(documents::kClosedPeriod);
     documents::change_open_header(p, d, "update " + d.header() + " set bit_en = 1, shid = ?, shrq = ?", {uid, rq},
                                   p.text(0), documents::kAlreadyApproved, named);
 }

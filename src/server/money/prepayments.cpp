@@ -31,20 +31,26 @@ void save_prepayment(tl::db::ProcContext& p, const documents::DocumentKind& d) {
         {{&partner, kid.toLongLong()}, {&kAccount, zhid.toLongLong()}, {&kMethod, fsid.toLongLong()}});
 }
 
-// dh, uid, rq: approval, of a document whose partner, account and method still exist.
-void approve_prepayment(tl::db::ProcContext& p, const documents::DocumentKind& d) {
-    const tl::db::ResultSet row =
-        p.conn.select("select kid, zhid, fsid from " + d.header() + " where dh = ?", {p.text(0)});
-    if (row.rows.isEmpty()) p.fail(documents::kNoDocument);
-    const auto id = [&](int column) { return tl::db::valueInt(row.rows[0][column]); };
-    approve_header(p, d, {{&d.numberKeys.first(), id(0)}, {&kAccount, id(1)}, {&kMethod, id(2)}});
-}
-
 // The settlements against prepayments that draw on the kind's table.
 const SettlementKind& drawn_on_by(const PrepaymentKind& kind) {
     for (const SettlementKind& s : settlement_kinds())
         if (s.prepayments == kind.key + QStringLiteral("_zhu")) return s;
     throw std::logic_error("no settlement draws on " + kind.key.toStdString());
+}
+
+// dh, uid, rq: approval, of a document whose partner, account and method still exist; a
+// negative prepayment (money handed back) takes no more than the partner's prepayments hold.
+void approve(tl::db::ProcContext& p, const PrepaymentKind& kind, const documents::DocumentKind& d) {
+    const tl::db::ResultSet row =
+        p.conn.select("select kid, zhid, fsid, je from " + d.header() + " where dh = ?", {p.text(0)});
+    if (row.rows.isEmpty()) p.fail(documents::kNoDocument);
+    const auto id = [&](int column) { return tl::db::valueInt(row.rows[0][column]); };
+    approve_header(p, d, {{&d.numberKeys.first(), id(0)}, {&kAccount, id(1)}, {&kMethod, id(2)}});
+    const double amount = tl::db::valueDouble(row.rows[0][3]);
+    const double left = prepayment_left(p, drawn_on_by(kind), id(0));
+    if (left < -kCent)
+        p.fail(QStringLiteral("预付款余额不足，不能审核：本单金额%1，%2现有预付款余额%3。")
+                   .arg(QString::number(amount, 'f', 2), kind.partnerLabel, QString::number(left - amount, 'f', 2)));
 }
 
 // dh, uid, rq: the approval taken back, outside a closed period, unless approved
@@ -82,7 +88,7 @@ void register_prepayments(tl::db::ProcRegistry& r) {
                 {"fsid"}},
                [d](tl::db::ProcContext& p) { save_prepayment(p, d); }});
         register_money_document(r, d,
-                                {[d](tl::db::ProcContext& p) { approve_prepayment(p, d); },
+                                {[kind, d](tl::db::ProcContext& p) { approve(p, kind, d); },
                                  [kind, d](tl::db::ProcContext& p) { reverse(p, kind, d); }});
     }
 }

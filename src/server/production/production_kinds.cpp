@@ -42,9 +42,10 @@ DocumentKind material_issue() {
 
 DocumentKind material_return() {
     DocumentKind k = production_kind("jxc_ltui", "LT", "退还管理");
+    // The goods come back at the return line's own price, which a line taken over from an
+    // issue brings from it (the issue's price, or the cost its approval priced it at), so
+    // that the document shows the value that goes back into stock.
     k.stock = StockDirection::Receive;
-    // the goods come back at the cost the issue took them out with
-    k.receiptCost = ReceiptCost::IssuedCost;
     k.sourceKind = QStringLiteral("jxc_ling");
     k.sourceMustStandApproved = true;
     k.sourceCapsQuantity = true;

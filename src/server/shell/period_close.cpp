@@ -35,12 +35,15 @@ QString cutoff_argument(const tl::db::ProcContext& p) {
     return text;
 }
 
-// Sets bit_jz to `closed` on every registered document dated up to the cut-off; one
-// table that fails leaves every table as it was (the call's transaction).
+// Sets bit_jz to `closed` on every registered document dated up to the cut-off, and keeps
+// the cut-off for the documents made later; one table that fails leaves every table as it
+// was (the call's transaction).
 void set_closed(tl::db::Connection& c, const QString& cutoff, int closed) {
     for (const ClosableTable& t : registry())
         c.exec("update " + t.table + " set bit_jz = ? where " + t.dateColumn + " <= ? and bit_jz <> ?",
                {closed, cutoff, closed});
+    c.exec(QStringLiteral("delete from jxc_jiezhang_rq where rq <= ?"), {cutoff});
+    c.exec(QStringLiteral("insert into jxc_jiezhang_rq (rq, bit_jz) values (?, ?)"), {cutoff, closed});
 }
 
 // Closes the period: the documents up to the cut-off can no longer be changed.
@@ -63,6 +66,16 @@ void register_closable_table(const QString& table, const QString& date_column) {
     const auto it = registered(table);
     if (it == registry().end()) registry().append(entry);
     else *it = entry;
+}
+
+bool dated_in_closed_period(tl::db::Connection& c, const QString& table, const QString& dh) {
+    const auto it = registered(table);
+    if (it == registry().end()) return false;
+    return c
+               .scalar("select (select J.bit_jz from jxc_jiezhang_rq J where J.rq >= D." + it->dateColumn +
+                           " order by J.rq limit 1) from " + it->table + " D where D.dh = ?",
+                       {dh})
+               .toInt() == 1;
 }
 
 void unregister_closable_table(const QString& table) {

@@ -4,11 +4,20 @@
 // jxc_jiezhang and jxc_jiezhang_fan then set and clear bit_jz on every registered table.
 #include <QString>
 
+namespace tl::db {
+class Connection;
+}
+
 namespace tl::server {
 
 // Adds the table, or gives an already registered one this date column. Both names must
 // be plain identifiers (they become part of the statements).
 void register_closable_table(const QString& table, const QString& date_column);
 void unregister_closable_table(const QString& table);
+
+// Whether document `dh` of the registered `table` is dated in a period a close left closed,
+// whenever the document was made: approval then moves nothing in it. False for a table the
+// period close does not cover.
+bool dated_in_closed_period(tl::db::Connection& c, const QString& table, const QString& dh);
 
 }  // namespace tl::server

@@ -5,6 +5,7 @@
 #include "server/counters.h"
 #include "server/documents/arguments.h"
 #include "server/documents/document_procedures.h"
+#include "server/documents/kind_parts.h"
 #include "server/documents/refusals.h"
 #include "server/shell/period_close.h"
 #include "server/stock/ledger.h"
@@ -36,7 +37,7 @@ const QVector<SaveField>& save_fields() {
         {"ckid", FieldType::Id, FieldTarget::Line, {}, "zl_ck", QStringLiteral("仓库")},
         {"hkid", FieldType::Id, FieldTarget::Line, {}, "zl_hk", QStringLiteral("属性")},
         {"jy_hjid", FieldType::Id, FieldTarget::Line, {}, "zl_h_jldw", QStringLiteral("计量单位")},
-        {"h_sl", FieldType::Number},
+        documents::typed_number_field("h_sl"),
         {"h_dj", FieldType::Number},
         {"h_je", FieldType::Number},
         {"h_pihao", FieldType::Text},
@@ -47,7 +48,7 @@ const QVector<SaveField>& save_fields() {
         {"my_head", FieldType::Key},
         {"jy_h_bv", FieldType::Number, FieldTarget::Line, {}, {}, {}, 1},
         {"jy_h_dj", FieldType::Number},
-        {"jy_h_sl", FieldType::Number},
+        documents::typed_number_field("jy_h_sl"),
         {"orderid", FieldType::Key},
     };
     return fields;
@@ -193,7 +194,11 @@ void jxc_kucun_csh_del(tl::db::ProcContext& p) {
 
 void register_opening_stock(tl::db::ProcRegistry& r) {
     QVector<tl::db::ProcParam> params;
-    for (const SaveField& f : save_fields()) params.append({f.name});
+    // the quantities are fitted to their columns, the rest read as they come
+    for (const SaveField& f : save_fields()) {
+        const bool typed = f.decimals == tl::db::ExtraDecimals::Refuse;
+        params.append({f.name, false, typed ? kTable + u'.' + f.name : QString(), f.decimals});
+    }
     r.add({"jxc_kucun_csh_save", params, jxc_kucun_csh_save});
     r.add({"jxc_kucun_csh_del", {{"autoid"}}, jxc_kucun_csh_del});
     register_closable_table(kTable, QStringLiteral("rq"));
