@@ -140,13 +140,13 @@ TEST_P(ClosedDocuments, ADocumentMadeAfterTheCloseAndDatedInsideItIsNotApproved)
     const QString before = state();
     call(*conn, "jxc_jiezhang_fan", {"2024-03-04 23:59:59"});
     for (const auto& [kind, dh] : late)
-        EXPECT_EQ(refusal([&] { call(*conn, kind->procedure("_zhu_en"), approval(*kind, dh)); }), kClosed)
+        EXPECT_EQ(refusal([&] { call(*conn, kind->procedure("_zhu_en"), approvalOf(*kind, dh)); }), kClosed)
             << kind->key.toStdString();
     EXPECT_EQ(state(), before);
 
     call(*conn, "jxc_jiezhang_fan", {"2024-03-31 23:59:59"});
     const auto& [kind, dh] = late.first();
-    EXPECT_EQ(refusal([&] { call(*conn, kind->procedure("_zhu_en"), approval(*kind, dh)); }), "")
+    EXPECT_EQ(refusal([&] { call(*conn, kind->procedure("_zhu_en"), approvalOf(*kind, dh)); }), "")
         << kind->key.toStdString();
 }
 
