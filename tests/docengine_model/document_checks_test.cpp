@@ -18,6 +18,7 @@ struct CheckCase {
     QString value;
     bool onLine;
     QString text;   // the refusal expected
+    QString goods = QStringLiteral("A01");  // the line's goods before the change
 };
 
 TEST_P(DocumentChecks, EachCheckRefusesWithItsTextAndSendsNothing) {
@@ -32,7 +33,8 @@ TEST_P(DocumentChecks, EachCheckRefusesWithItsTextAndSendsNothing) {
         {"unknown unit", "jy_h_jldw", "桶", true, "计量单位为空或不正确,请重新选择"},
         {"unknown attribute", "hk_name", "x", true, "属性为空或不正确,请重新选择"},
         {"unknown line warehouse", "ck_name", "x", true, "仓库为空或不正确,请重新选择"},
-        {"batch item without batch", "h_code", "B01", true, "B01的批号/生产批号不能为空"},
+        // on a line of B01 itself: A01's purchase unit 箱 has no ratio for B01
+        {"batch item without batch", "h_code", "B01", true, "B01的批号/生产批号不能为空", "B01"},
         {"zero quantity", "jy_h_sl", "0", true, "存在数量为0的货品，请重新录入"},
     };
     for (const CheckCase& c : cases) {
@@ -40,7 +42,7 @@ TEST_P(DocumentChecks, EachCheckRefusesWithItsTextAndSendsNothing) {
         lines->close();
         model->newDocument();
         fillHeader();
-        addLine("A01", 1, 10);
+        addLine(c.goods, 1, 10);
         if (c.onLine) {
             lines->edit();
             lines->setValue(c.key, c.value);

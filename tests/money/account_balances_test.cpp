@@ -97,8 +97,9 @@ TEST_P(AccountBalances, TheJournalHasOneRowPerMovementOfMoney) {
     line("a_qtkx_mx", "QK1", -25);
     line("a_qtkx_mx", "QK1", 7, 0);
 
+    // A settlement line against a return is its refund.
     QStringList expected = {"期初金额 现金 1000 0", "采购预付 银行 0 100", "销售预收 银行 50 0", "采购付款 银行 0 70",
-                            "采购付款 银行 20 0",   "销售收款 银行 200 0", "销售收款 银行 0 30", "现金银行 现金 0 300",
+                            "采购退款 银行 20 0",   "销售收款 银行 200 0", "销售退款 银行 0 30", "现金银行 现金 0 300",
                             "现金银行 银行 300 0",  "其他收入 现金 10 0",  "其他收入 现金 15 0", "费用开支 银行 0 100",
                             "其他款项 现金 60 0",   "其他款项 现金 0 25"};
     expected.sort();

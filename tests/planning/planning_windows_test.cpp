@@ -309,7 +309,7 @@ TEST_P(PlanningWindows, FinishedTaskIsClosedToAnOperatorWithoutTheRight) {
     tl::shell::cur_bit_shf = had;
 }
 
-// Lines of a task ticked in the picker the issue opened reach the issue with quantity 0
+// Lines of a task ticked in the picker the issue opened reach the issue with what is left to issue
 // and the task's number, and the issue comes to the front of the main window's area.
 TEST_P(PlanningWindows, TickedTaskLinesReachTheIssue) {
     bom(2, 3);
@@ -347,9 +347,10 @@ TEST_P(PlanningWindows, TickedTaskLinesReachTheIssue) {
     EXPECT_EQ(host.activeSubWindow(), w->subWindow());
     tl::db::Dataset& issued = w->model().lines();
     ASSERT_EQ(issued.recordCount(), 2);
+    // each line comes with what the task still has to issue of it
     for (int row = 0; row < 2; ++row) {
         EXPECT_EQ(issued.value(row, "scrw_dh").toString(), dh);
-        EXPECT_EQ(issued.value(row, "h_sl").toDouble(), 0);
+        EXPECT_EQ(issued.value(row, "h_sl").toDouble(), row == 0 ? 2 : 3);
     }
     EXPECT_EQ(issued.value(0, "h_code").toString(), "A1");
     EXPECT_EQ(issued.value(1, "h_code").toString(), "A2");

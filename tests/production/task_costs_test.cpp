@@ -86,6 +86,10 @@ TEST_P(TaskCosts, IssuedReturnedAndReceivedAtWhatTheMaterialsCost) {
     w->grid()->dataset()->first();
     setLine("jy_h_sl", 1);  // one A1 comes back at the 30 it was issued at
     enterIn("jy_h_sl");
+    // A return books its line's price; a line taken from the task names no issue line to
+    // bring that price from, so the operator types it.
+    setLine("jy_h_dj", 30);
+    enterIn("jy_h_dj");
     w->grid()->dataset()->last();
     run("Action_rowdel");
     ASSERT_EQ(save(), "保存成功");
