@@ -3,15 +3,12 @@
 // window showing it directly; the windows that open others (the task editor's BOM import,
 // a document's goods browser) open nothing the role withholds and offer no change to the
 // goods without the goods list's right.
-#include "client/register_client.h"
 #include "platform/ui/forms.h"
-#include "shell/data_modules.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
 #include "shell/window_rights.h"
 #include "support/message_script_guard.h"
-#include "support/shipped_files.h"
-#include "support/signed_in.h"
+#include "window_walk.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,22 +33,8 @@ void trigger(QWidget* window, const char* action) {
 
 }  // namespace
 
-class OpenerRights : public tl::test::SignedInTest {
-protected:
-    void SetUp() override {
-        SignedInTest::SetUp();
-        if (IsSkipped()) return;
-        tl::test::copy_shipped_files();
-        tl::client::register_client();
-        tl::shell::create_data_modules(tl::shell::DM);
-    }
-    void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
-        QApplication::processEvents();
-        tl::shell::clear_window_registry();
-        SignedInTest::TearDown();
-    }
-};
+// The client registered and its modules made, as every window's walk has them.
+class OpenerRights : public tl::test::RegisteredWindowsTest {};
 
 TEST_P(OpenerRights, EveryWindowTheMenuOpensIsRefusedOnEveryPathToARoleWithoutIt) {
     tl::shell::cur_role_jxc.clear();  // a role that names no menu item
