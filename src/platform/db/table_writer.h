@@ -63,6 +63,7 @@ private:
     QByteArray written_;        // per column of columns_: 1 when the insert writes it
     QHash<QByteArray, QString> inserts_;
     QHash<QString, QString> declared_;  // PostgreSQL's spelling of each column's type, by name
+    QHash<QString, QString> sequences_;  // the sequence that numbers a column, by name
 };
 
 }  // namespace tl::db
