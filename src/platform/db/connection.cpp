@@ -132,8 +132,14 @@ void Connection::startSession() {
         if (!db.open())
             throw settings_.engine == Engine::Sqlite ? DbError(db.lastError().text()) : detail::postgresOpenError(db);
     }
-    if (settings_.engine == Engine::Postgres)
+    if (settings_.engine == Engine::Postgres) {
+        // A kept statement is planned for the values it runs with: after five runs the server
+        // would otherwise try one plan for any values, which for a statement over arrays (a
+        // batch of rows) assumes a few rows and took ten times as long for a thousand. A
+        // statement without values is planned once all the same.
+        execPlain(QStringLiteral("SET plan_cache_mode = force_custom_plan"));
         return execPlain(QStringLiteral("SET lock_timeout = %1").arg(settings_.lockTimeoutMs));
+    }
     execPlain(QStringLiteral("PRAGMA foreign_keys = ON"));
     execPlain(QStringLiteral("PRAGMA journal_mode = WAL"));
     // the statement journals of savepoints and of RETURNING inside a transaction stay in

@@ -57,9 +57,10 @@ struct Statement;
 // On PostgreSQL every LIKE matches without regard to letter case, as on SQLite.
 // Statements are parsed and prepared once per connection and kept (the most recently
 // used kCachedStatements), so running the same SQL text again costs only the engine's work;
-// on PostgreSQL as named prepared statements, planned once for the session, a statement
-// without values from its second run on. A change of the schema on the connection lets go
-// of them; a statement that a change elsewhere made stale is prepared again. When a
+// on PostgreSQL as named prepared statements, a statement without values from its second
+// run on (planned once; one with values is planned for the values of each run). A change of
+// the schema on the connection lets go of them; a statement that a change elsewhere made
+// stale is prepared again. When a
 // PostgreSQL server has gone away, the next action outside a transaction connects again.
 class Connection : public QObject {
     Q_OBJECT
