@@ -30,8 +30,13 @@ protected:
     bool visible(const char* field) const { return w->grid()->column(w->columnOf(field)).visible; }
     // What the grid shows of the figures this test is about.
     QString figures() const {
-        return QStringList{footer("jy_h_sl"), footer("h_sl"), shown(0, "jy_h_dj"), shown(0, "h_dj"),
-                           shown(0, "zk_dj"), shown(1, "zk_dj"), visible("h_sl") ? "基本数量" : "-",
+        return QStringList{footer("jy_h_sl"),
+                           footer("h_sl"),
+                           shown(0, "jy_h_dj"),
+                           shown(0, "h_dj"),
+                           shown(0, "zk_dj"),
+                           shown(1, "zk_dj"),
+                           visible("h_sl") ? "基本数量" : "-",
                            visible("h_dj") ? "基本单价" : "-"}
             .join(' ');
     }

@@ -5,15 +5,15 @@
 #include "masterdata/browser/goods_picker.h"
 #include "masterdata/dm_zl.h"
 #include "platform/db/dataset.h"
-#include "platform/ui/data_grid.h"
 #include "platform/db/value_text.h"
+#include "platform/ui/data_grid.h"
 #include "purchasing_receipt/receipt_fixture.h"
 #include "shell/sign_in_context.h"
 #include "support/message_script_guard.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
@@ -167,8 +167,7 @@ TEST_P(ReceiptWindow, ARefusalGoesWithItsDocument) {
         std::function<void()> next;
     } moves[] = {
         {"new document", true, [&] { run("Action_add"); }},
-        {"another document shown", false,
-         [&] { showDocument(saved); }},
+        {"another document shown", false, [&] { showDocument(saved); }},
     };
     for (const auto& move : moves) {
         run("Action_add");
@@ -281,9 +280,9 @@ TEST_P(ReceiptWindow, PrintedReceiptHoldsHeaderLinesTotalAndAmountInCapitals) {
     enterThreeLines();
     ASSERT_EQ(save(), "保存成功");
     const QString printed = printedText();
-    for (const QString& shown : {text("edit_dh"), QStringLiteral("华东五金"), QStringLiteral("六角螺栓"),
-                                 QStringLiteral("平垫圈"), QStringLiteral("扳手"), QStringLiteral("150.00"),
-                                 QStringLiteral("壹佰伍拾圆整")})
+    for (const QString& shown :
+         {text("edit_dh"), QStringLiteral("华东五金"), QStringLiteral("六角螺栓"), QStringLiteral("平垫圈"),
+          QStringLiteral("扳手"), QStringLiteral("150.00"), QStringLiteral("壹佰伍拾圆整")})
         EXPECT_TRUE(printed.contains(shown)) << shown.toStdString() << "\n" << printed.toStdString();
 }
 
