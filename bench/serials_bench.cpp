@@ -1,8 +1,10 @@
 // How fast the S/N dialog saves a line of 1,000 S/N numbers: the rows the server prepared,
 // overtyped, then 保存 as the dialog runs it (one transaction writing every changed row by
 // its key, document and line, then the duplicates and the count read back), on each
-// engine, next to the floor: the same rows updated by the engine's own client library
-// with one prepared statement in one transaction. Prints the median and the ratio.
+// engine, next to the floor: the same rows updated by the engine's own client library in
+// one transaction, their values built before the clock starts: on SQLite one prepared
+// statement a row, on PostgreSQL one statement over arrays of every row's key and number.
+// Prints the median and the ratio.
 //   serials_bench [--serials N] [--runs N] [--max-ms MS]
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
 // when a median save took longer than --max-ms (500 unless given; 0: none).
@@ -10,6 +12,7 @@
 #include "bench_timing.h"
 
 #include "platform/db/dataset.h"
+#include "platform/db/postgres_array.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/messages.h"
 #include "serials/serial_rows.h"
@@ -27,6 +30,54 @@ constexpr qint64 kLine = 1;
 
 // The S/N of row `k` in run `run`: every run types new numbers, so every row is written.
 QString serial(int run, int k) { return QStringLiteral("SN-%1-%2").arg(run).arg(k, 6, 10, QChar('0')); }
+
+// The values of run `run` for the floor, built before its clock starts.
+QStringList serials_of_run(int run, int count) {
+    QStringList out;
+    for (int k = 0; k < count; ++k) out << serial(run, k);
+    return out;
+}
+
+// SQLite, where a statement costs no round trip: one prepared update a row.
+double floorRowByRow(Floor& floor, const tl::db::ResultSet& keys, int count, int runs) {
+    floor.prepare(0, "update jxc_xs_ck_xlh set xlh = ? where autoid = ? and dh = ? and mxid = ?");
+    std::vector<FloorRow> rows;
+    return medianMs(
+        runs,
+        [&](int run) {
+            rows.clear();
+            for (int k = 0; k < count; ++k)
+                rows.push_back({text(serial(run + runs + 1, k)), integer(keys.rows[k][0].toLongLong()), text(kDh),
+                                integer(kLine)});
+        },
+        [&](int) {
+            floor.exec("begin");
+            for (const FloorRow& row : rows) floor.run(0, row);
+            floor.exec("commit");
+        });
+}
+
+// PostgreSQL, where every statement is a round trip: every row in one update over arrays.
+double floorOneStatement(Floor& floor, const tl::db::ResultSet& keys, int count, int runs) {
+    floor.prepare(0,
+                  "update jxc_xs_ck_xlh as t set xlh = v.xlh from unnest(cast(? as integer[]), cast(? as text[])) "
+                  "as v(autoid, xlh) where t.autoid = v.autoid and t.dh = ? and t.mxid = ?");
+    QStringList ids;
+    for (int k = 0; k < count; ++k) ids << keys.rows[k][0].toString();
+    const FloorValue idArray = text(tl::db::postgresArray(ids));
+    FloorRow row;
+    return medianMs(
+        runs,
+        [&](int run) {
+            row = {idArray, text(tl::db::postgresArray(serials_of_run(run + runs + 1, count))), text(kDh),
+                   integer(kLine)};
+        },
+        [&](int) {
+            floor.exec("begin");
+            floor.run(0, row);
+            floor.exec("commit");
+        });
+}
 
 }  // namespace
 
@@ -60,14 +111,9 @@ int main(int argc, char** argv) {
             const tl::db::ResultSet keys =
                 c.select("select autoid from jxc_xs_ck_xlh where dh = ? and mxid = ? order by autoid", {kDh, kLine});
             const auto floor = engine.openFloor(engine.database);
-            floor->prepare(0, "update jxc_xs_ck_xlh set xlh = ? where autoid = ? and dh = ? and mxid = ?");
-            const double bare = medianMs(runs, [&](int run) {
-                floor->exec("begin");
-                for (int k = 0; k < count; ++k)
-                    floor->run(0, {text(serial(run + runs + 1, k)), integer(keys.rows[k][0].toLongLong()), text(kDh),
-                                   integer(kLine)});
-                floor->exec("commit");
-            });
+            const double bare = engine.server.engine == tl::db::Engine::Postgres
+                                    ? floorOneStatement(*floor, keys, count, runs)
+                                    : floorRowByRow(*floor, keys, count, runs);
             tl::shell::DM = nullptr;
             std::printf("%s: %d S/N numbers saved in %.1f ms; floor %.1f ms; ratio %.2f\n", engine.label.c_str(), count,
                         routine, bare, routine / bare);

@@ -125,9 +125,16 @@ void TableWriter::writeAll(Connection& c, Dataset& ds, const QVector<Change>& ch
         case Dataset::RowChange::Deleted: deleted << ch.row; break;
         }
     }
+    // A prepared statement's plan made for any arrays guesses ten rows each, and a few saves
+    // on it would make the engine keep that plan: then every row given looks up the rows it
+    // may be by a lesser index (the S/N rows of its whole line) instead of its key, and a save
+    // of n rows costs n times the line. Planned for the arrays given, the statements join by
+    // the key. The setting ends with the save's statements (and with its transaction).
+    c.exec(QStringLiteral("set local plan_cache_mode = force_custom_plan"));
     deleteAll(c, ds, deleted);
     updateAll(c, ds, updated);
     insertAll(c, ds, inserted);
+    c.exec(QStringLiteral("set local plan_cache_mode = auto"));
 }
 
 // The types to cast the arrays' texts to, read once; false when a column is not found.
