@@ -72,11 +72,14 @@ int main(int argc, char** argv) {
                 QAbstractItemModel* model = rows.grid()->model();
                 for (int k = 0; k < count; ++k) model->setData(model->index(k, 0), serial(run, k));
                 const double ms = timedMs([&] { rows.save(count); });
+                std::vector<FloorRow> floorRows;  // built before the floor's clock starts
+                if (floor)
+                    for (int k = 0; k < count; ++k)
+                        floorRows.push_back({text(serial(run + runs + 1, k)), integer(keys.rows[k][0].toLongLong()),
+                                             text(kDh), integer(kLine)});
                 const double floorMs = rewrite ? rewrite->timedRun() : timedMs([&] {
                     floor->exec("begin");
-                    for (int k = 0; k < count; ++k)
-                        floor->run(0, {text(serial(run + runs + 1, k)), integer(keys.rows[k][0].toLongLong()),
-                                       text(kDh), integer(kLine)});
+                    for (const FloorRow& row : floorRows) floor->run(0, row);
                     floor->exec("commit");
                 });
                 if (run == 0) continue;
