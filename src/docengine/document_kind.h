@@ -388,6 +388,12 @@ struct DocumentKind {
     // keeps by id: "(select CR.name from zl_churu CR where CR.autoid=ZH.churuid) churuname").
     QString headerSelect;
     QVector<HeaderField> header;
+    // How the fields above the lines lie: so many to a row, the read-only number after the
+    // field of this key.
+    struct HeaderLayout {
+        int perRow = 3;
+        QString numberAfter = kDocumentDateKey;
+    } headerLayout;
     QVector<LineColumn> columns;     // in grid order
     QString footerLabelColumn;       // shows "合计"
     QStringList footerSums;          // summed columns

@@ -263,6 +263,8 @@ private:
     QVariantList lastPriceParams(const QString& code) const;
     std::optional<QString> rateOf(const QString& taxType) const;
     SaveResult store(const std::function<void()>& write, SaveResult result);
+    // Recalculates and checks one line before a save; the check's refusal, or nothing.
+    QString prepareLine(tl::db::Dataset& lines, int row, LineLookups& lookups, SaveResult& result);
     CallResult callAndReadBack(const QString& proc, const QStringList& names, const QVariantList& args, int wanted,
                                const QString& done, const QString& failed);
 

@@ -7,6 +7,7 @@
 #include "docengine/line_lookups.h"
 #include "platform/db/dataset.h"
 #include "platform/db/error.h"
+#include "platform/db/value_text.h"
 
 namespace tl::docengine {
 
@@ -23,16 +24,9 @@ SaveResult DocumentModel::save() {
     LineLookups lookups(kind_, conn_);
     for (tl::db::Dataset* lines : lineSets_) {
         lookups.readAhead(*lines);
-        for (int row = 0; row < lines->recordCount(); ++row) {
-            lines->moveTo(row);
-        // checked as recalculated, so a quantity typed but not yet recalculated counts
-            LineFields line = read_line(*lines);
-        if (!recalculate(line, lookups)) result.formulaFailed = true;
-            if (const QString text = checkLine(line, lookups); !text.isEmpty())
+        for (int row = 0; row < lines->recordCount(); ++row)
+            if (const QString text = prepareLine(*lines, row, lookups, result); !text.isEmpty())
                 return refused(SaveResult::Refused, text);
-            write_line(*lines, line);
-            lines->post();
-        }
     }
     return store([this] { DocumentStore(*this).saveAll(); }, result);
 }
@@ -45,7 +39,35 @@ SaveResult DocumentModel::saveCurrentLine() {
     if (const QString text = checkLine(read_line(lines())); !text.isEmpty()) return refused(SaveResult::Refused, text);
     if (lines().state() != tl::db::Dataset::State::Browse) lines().post();
     const int row = lines().recNo();
-    return store([this, row] { DocumentStore(*this).saveLine(row); }, {});
+    // Lines come back in the order they were first stored: the lines above this one that
+    // were never stored go first, as the whole save would send them, or the line would
+    // come back ahead of them.
+    QVector<int> rows;
+    SaveResult result;
+    if (!kind_.replaceLinesOnSave) {
+        LineLookups lookups(kind_, conn_);
+        for (int above = 0; above < row; ++above) {
+            if (!empty_line_key(tl::db::valueText(lines().value(above, "orderid")))) continue;
+            const QString text = prepareLine(lines(), above, lookups, result);
+            lines().moveTo(row);
+            if (!text.isEmpty()) return refused(SaveResult::Refused, text);
+            rows << above;
+        }
+    }
+    rows << row;
+    return store([this, rows] { DocumentStore(*this).saveLines(rows); }, result);
+}
+
+// Checked as recalculated, so a quantity typed but not yet recalculated counts; the
+// recalculation is written into the row. The check's refusal, or nothing.
+QString DocumentModel::prepareLine(tl::db::Dataset& lines, int row, LineLookups& lookups, SaveResult& result) {
+    lines.moveTo(row);
+    LineFields line = read_line(lines);
+    if (!recalculate(line, lookups)) result.formulaFailed = true;
+    if (QString text = checkLine(line, lookups); !text.isEmpty()) return text;
+    write_line(lines, line);
+    lines.post();
+    return {};
 }
 
 SaveResult DocumentModel::store(const std::function<void()>& write, SaveResult result) {

@@ -17,8 +17,6 @@ using tl::db::valueText;
 
 namespace {
 
-bool empty_key(const QString& orderid) { return orderid.isEmpty() || orderid == "0"; }
-
 bool line_source(ParamSource s) {
     return s == ParamSource::LineText || s == ParamSource::LineNumber || s == ParamSource::LineId ||
            s == ParamSource::OrderId;
@@ -46,6 +44,8 @@ QVariant worked_out(const QString& param, double value) {
 }
 
 }  // namespace
+
+bool empty_line_key(const QString& orderid) { return orderid.isEmpty() || orderid == QLatin1String("0"); }
 
 QStringList number_parameter_names(const DocumentKind& kind) {
     QStringList names;
@@ -101,14 +101,16 @@ void DocumentStore::saveSet(const QString& dh) {
     lines_->applyUpdates();  // the rows now hold what is stored
 }
 
-void DocumentStore::saveLine(int row) {
+void DocumentStore::saveLines(const QVector<int>& rows) {
+    if (rows.isEmpty()) return;
     QString given;
     const tl::db::NamedCall save = saveCall();
     tl::db::in_transaction(m_.conn_, [&] {
         keepKeysUntilSettled();
         given = numberOrNew();
-        lookUpLineIds(row, row + 1);
-        sendLine(save, headerValues(given), row);
+        lookUpLineIds(rows.first(), rows.last() + 1);
+        const QVariantList header = headerValues(given);
+        for (int row : rows) sendLine(save, header, row);
         // a caller's transaction around the save (the size-colour cells) may still roll it back
         m_.conn_.whenSettled([&m = m_, before = m_.number_](bool committed) {
             if (!committed) m.number_ = before;
@@ -187,7 +189,7 @@ void DocumentStore::takeKeys(const tl::db::ProcResult& saved, int first, int cou
     const int at = keys.columnIndex("orderid");
     for (int k = 0; k < count; ++k) {
         const QString orderid = valueText(keys.rows.value(k).value(at));
-        if (empty_key(orderid)) throw tl::db::DbError(target_.saveProc + " gave no line key.");
+        if (empty_line_key(orderid)) throw tl::db::DbError(target_.saveProc + " gave no line key.");
         if (keysLines()) lines_->writeBack(first + k, "orderid", orderid);
     }
 }
@@ -247,7 +249,7 @@ QVariant DocumentStore::lineParam(const SaveParam& p, const QVariant& value) con
         return worked_out(p.name, value.toDouble());
     const QString text = valueText(value);
     switch (p.source) {
-    case ParamSource::OrderId: return empty_key(text) ? QStringLiteral("0") : text;
+    case ParamSource::OrderId: return empty_line_key(text) ? QStringLiteral("0") : text;
     case ParamSource::LineText: return text.isEmpty() ? p.whenEmpty : text;
     case ParamSource::LineNumber: return text.isEmpty() ? 0.0 : tl::db::valueDouble(text);
     case ParamSource::LineId: return lineIds_.value(p.name).value(text);

@@ -1,7 +1,7 @@
 #pragma once
 // Writes a document through its kind's procedures in one client transaction: the number
 // (for a new document), every line (all in one call where the kind has a save of many
-// lines) or one line, and the removal of stored lines that
+// lines) or some of them, and the removal of stored lines that
 // are no longer shown (for a kind whose lines are replaced on every save: of every stored
 // line, before the grid's are sent). A failure leaves everything stored as it was and
 // gives no number; a serialization failure runs the whole save again.
@@ -20,6 +20,8 @@ QStringList save_parameter_names(const DocumentKind& kind, int set = 0);
 QStringList approval_parameter_names(const DocumentKind& kind);
 QStringList reverse_parameter_names();
 QStringList delete_parameter_names();
+// Whether a line's key says it was never stored: empty or "0".
+bool empty_line_key(const QString& orderid);
 
 class DocumentStore {
 public:
@@ -27,8 +29,8 @@ public:
 
     // Every line of every set; stored lines not among them are deleted.
     void saveAll();
-    // The current line of the set in use only.
-    void saveLine(int row);
+    // These lines of the set in use only (ascending rows), in their order.
+    void saveLines(const QVector<int>& rows);
 
 private:
     // The set the next calls write.

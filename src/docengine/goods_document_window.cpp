@@ -59,14 +59,15 @@ FieldControl control_of(ControlKind kind) {
 
 PanelField panel_field(const HeaderField& f) { return {f.control, f.label, control_of(f.controlKind), f.enterChain}; }
 
-// The header panel: the kind's header fields above the lines, with the number after the
-// document date.
+// The header panel: the kind's header fields above the lines, with the number where the
+// kind's layout puts it (after the document date).
 QVector<PanelField> header_fields(const DocumentKind& kind) {
     QVector<PanelField> fields;
     for (const HeaderField& f : kind.header) {
         if (f.placement != Placement::Top) continue;
         fields << panel_field(f);
-        if (f.key == kDocumentDateKey) fields << PanelField{kNumber, "单号：", FieldControl::ReadOnly, false};
+        if (f.key == kind.headerLayout.numberAfter)
+            fields << PanelField{kNumber, "单号：", FieldControl::ReadOnly, false};
     }
     if (!kind.dialogs.cardReader.isEmpty())
         fields << PanelField{kMemberCard, "会员卡号：", FieldControl::Label, false, "lb_h_code1"};
@@ -115,7 +116,7 @@ GoodsDocumentWindow::GoodsDocumentWindow(QWidget* owner, const DocumentKind& kin
 GoodsDocumentWindow::~GoodsDocumentWindow() { qApp->removeEventFilter(this); }
 
 void GoodsDocumentWindow::buildBody() {
-    header_ = new DocumentFieldPanel("Panel1", header_fields(kind_), 3, this);
+    header_ = new DocumentFieldPanel("Panel1", header_fields(kind_), kind_.headerLayout.perRow, this);
     header_->setStyleSheet(QStringLiteral("#Panel1 { background: white; }"));
     header_->setAttribute(Qt::WA_StyledBackground);
     for (const QString& option : {kind_.approvalOption.control, kind_.lookupOption.control})

@@ -505,7 +505,8 @@ tl::report::Report& Tfrm_h_huan_set::planReport() {
 
 void register_exchange_plans() {
     tl::shell::register_window("Tfrm_h_huan_set", frm_h_huan_set);
-    tl::shell::register_window("Tfrm_h_huan_set_select", frm_h_huan_set_select);
+    // its 查询 runs it as a dialog of the plan window
+    tl::shell::register_modal_window("Tfrm_h_huan_set_select", frm_h_huan_set_select);
     tl::docservices::register_layout_owner("Tfrm_h_huan_set", [] { return frm_h_huan_set.data(); });
     tl::docservices::register_layout_owner("Tfrm_h_huan_set_select", [] { return frm_h_huan_set_select.data(); });
     tl::masterdata::register_goods_picker_opener(kLabel, frm_h_huan_set,

@@ -3,6 +3,7 @@
 // name ("Tfrm_csys_role"). Each subsystem registers its own windows at start; a menu
 // item whose window is not registered stays hidden.
 #include "platform/ui/forms.h"
+#include "platform/ui/mdi_host.h"
 
 #include <QPointer>
 #include <QString>
@@ -39,6 +40,16 @@ void register_dialog(const QString& window_class) {
     register_window(window_class, [](QWidget* owner) -> QWidget* {
         T dialog(owner);
         dialog.exec();
+        return nullptr;
+    });
+}
+
+// A window of the host's kind that its opener runs as a modal dialog (tl::ui::run_modal),
+// held in its program-wide instance variable while it runs.
+template <class T>
+void register_modal_window(const QString& window_class, QPointer<T>& instance) {
+    register_window(window_class, [&instance](QWidget* owner) -> QWidget* {
+        tl::ui::run_modal(instance, owner);
         return nullptr;
     });
 }

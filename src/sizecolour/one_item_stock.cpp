@@ -37,6 +37,7 @@ Tfrm_jxc_cc_kcsl_one::Tfrm_jxc_cc_kcsl_one(QWidget* owner) : QDialog(owner) {
     setWindowTitle(QStringLiteral("颜色尺码库存"));
     resize(640, 420);
     auto* goods = new QGroupBox(QStringLiteral("货品信息"), this);
+    goods->setObjectName(QStringLiteral("GroupBox1"));
     auto* fields = new QGridLayout(goods);
     const QVector<std::pair<QString, QString>> labels{
         {"货品编码：", "lb_h_code"}, {"货品名称：", "lb_h_name"}, {"型号：", "lb_h_xh"}, {"品牌：", "lb_h_pp"}};
@@ -49,6 +50,7 @@ Tfrm_jxc_cc_kcsl_one::Tfrm_jxc_cc_kcsl_one(QWidget* owner) : QDialog(owner) {
     grid_ = new tl::ui::DataGrid(this);
     grid_->setObjectName(QStringLiteral("DBGridEh_kc"));
     auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("PopupMenu1"));
     menu->addAction(QStringLiteral("导出"), this, tl::ui::guarded([this] { N1Click(); }))->setObjectName("N1");
     menu->addSeparator();
     menu->addAction(QStringLiteral("退出"), this, [this] { close(); })->setObjectName("N3");

@@ -12,7 +12,8 @@ using namespace parts;
 namespace {
 
 // One side's warehouse or attribute in the header, a combo whose text new lines copy.
-// Out side, supplier, in side and contact above the lines, in the order Enter walks them.
+// Out side, supplier, in side, contact and date above the lines, in the order Enter walks
+// them.
 QVector<HeaderField> transfer_header() {
     const QVector<HeaderField> partner = partner_fields(kPurchaseSide, "");
     HeaderField supplier = partner[0];
@@ -104,6 +105,8 @@ DocumentKind make_transfer_kind() {
     k.partner.lastPriceOfPartner = false;
     k.lineDefaults = {"bit_xs", nullptr, nullptr, "h_jia_cg_can"};
     k.header = transfer_header();
+    // two rows: the out side, the supplier and the number; the in side, the contact and the date
+    k.headerLayout = {4, "kid"};
     k.columns = transfer_columns();
     k.outletWarehouses = false;
     k.batchesInStockOnly = true;

@@ -83,17 +83,24 @@ TEST_P(DocumentSave, StoredLinesNoLongerInTheGridGoWithTheSave) {
               "B01");
 }
 
-TEST_P(DocumentSave, OneLineSaveNumbersTheDocumentAndStoresOnlyThatLine) {
+// The line is stored after the unsaved lines above it, so that it comes back in its place;
+// the lines below it wait for the whole save.
+TEST_P(DocumentSave, OneLineSaveNumbersTheDocumentAndStoresThatLineAfterTheUnsavedOnesAboveIt) {
     fillHeader();
     addLine("A01", 1, 10);
     addLine("B01", 2, 10);
+    addLine("A01", 3, 10);
     lines->moveTo(1);
     const SaveResult r = model->saveCurrentLine();
     ASSERT_TRUE(r.ok()) << r.panelText.toStdString();
     EXPECT_TRUE(model->number().startsWith("CR"));
+    EXPECT_EQ(lines->recNo(), 1);
+    EXPECT_FALSE(lineText(0, "orderid").isEmpty());
     EXPECT_FALSE(lineText(1, "orderid").isEmpty());
-    EXPECT_TRUE(lineText(0, "orderid").isEmpty());
-    EXPECT_EQ(scalar("select count(1) from jxc_cg_rk_mx where dh=?", {model->number()}).toInt(), 1);
+    EXPECT_TRUE(lineText(2, "orderid").isEmpty());
+    EXPECT_EQ(scalar("select count(1) from jxc_cg_rk_mx where dh=?", {model->number()}).toInt(), 2);
+    EXPECT_LT(scalar("select autoid from jxc_cg_rk_mx where orderid=?", {lineText(0, "orderid")}).toLongLong(),
+              scalar("select autoid from jxc_cg_rk_mx where orderid=?", {lineText(1, "orderid")}).toLongLong());
 }
 
 TEST_P(DocumentSave, DeletingALineReachesTheServerOnlyForAStoredLine) {

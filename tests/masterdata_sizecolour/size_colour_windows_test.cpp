@@ -6,12 +6,14 @@
 #include "masterdata_kit/masterdata_fixture.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/mdi_host.h"
 #include "shell/window_openers.h"
 #include "support/message_script_guard.h"
 #include "support/modal_dialog.h"
 
-#include <QApplication>
 #include <QLabel>
+#include <QPointer>
+#include <QTest>
 
 using tl::masterdata::DictionaryWindow;
 using tl::masterdata::GroupMembersDialog;
@@ -49,6 +51,11 @@ protected:
         auto* w = qobject_cast<DictionaryWindow*>(tl::shell::open_registered_window(windowClass, nullptr));
         EXPECT_NE(w, nullptr) << windowClass;
         return w;
+    }
+    // Runs `steps` on the items' list, which runs as a dialog, while it is shown.
+    static void inItems(const Side& s, const std::function<void(DictionaryWindow*)>& steps) {
+        with_modal<DictionaryWindow>([&s] { tl::shell::open_registered_window(s.itemsWindow, nullptr); },
+                                     [&steps](DictionaryWindow& items) { steps(&items); });
     }
     static void pick(DictionaryWindow* w, qint64 autoid) { ASSERT_TRUE(w->query().locate("autoid", autoid)); }
     static void type(DictionaryWindow* w, int column, const QVariant& value) {
@@ -99,27 +106,27 @@ protected:
 TEST_P(SizeColourWindows, ItemsAreTypedInPlaceAndARepeatedNameOrCodeIsRefused) {
     for (const Side& s : kSides) {
         ScriptedMessages script;
-        DictionaryWindow* w = open(s.itemsWindow);
-        trigger(w, "Action_add");
-        type(w, 0, "S");
-        type(w, 1, "小");
-        trigger(w, "Action_save");
-        EXPECT_EQ(w->query().field("bit_name").asString(), "使用") << "a new row's state shows at once";
-        EXPECT_EQ(w->query().field("code").asString(), "S");
-        for (const auto& [code, name] : {std::pair{"M", "小"}, std::pair{"S", "中"}}) {
+        inItems(s, [&](DictionaryWindow* w) {
             trigger(w, "Action_add");
-            type(w, 0, code);
-            type(w, 1, name);
-            trigger(w, "Action_add");
+            type(w, 0, "S");
+            type(w, 1, "小");
             trigger(w, "Action_save");
-            w->query().cancel();
-        }
-        EXPECT_EQ(script.texts(), QStringList({"保存成功！", "名称或编码重复！请重新录入名称或编码。", "保存失败！",
-                                               "名称或编码重复！请重新录入名称或编码。", "保存失败！"}))
-            << s.itemsWindow;
+            EXPECT_EQ(w->query().field("bit_name").asString(), "使用") << "a new row's state shows at once";
+            EXPECT_EQ(w->query().field("code").asString(), "S");
+            for (const auto& [code, name] : {std::pair{"M", "小"}, std::pair{"S", "中"}}) {
+                trigger(w, "Action_add");
+                type(w, 0, code);
+                type(w, 1, name);
+                trigger(w, "Action_add");
+                trigger(w, "Action_save");
+                w->query().cancel();
+            }
+            EXPECT_EQ(script.texts(), QStringList({"保存成功！", "名称或编码重复！请重新录入名称或编码。", "保存失败！",
+                                                   "名称或编码重复！请重新录入名称或编码。", "保存失败！"}))
+                << s.itemsWindow;
+        });
         EXPECT_EQ(count(s.items, "1=1", {}), 1) << s.itemsWindow;
         EXPECT_EQ(scalar("select bit_en from " + s.items).toInt(), 1);
-        w->close();
     }
 }
 
@@ -139,25 +146,25 @@ TEST_P(SizeColourWindows, AnItemInUseIsKeptAndAnUnusedOneDeleted) {
         exec("update jxc_xs_ck_cc set " + s.column + "=?", {inCell});
 
         ScriptedMessages script;
-        DictionaryWindow* w = open(s.itemsWindow);
-        for (qint64 used : {grouped, stocked, inCell}) {
-            pick(w, used);
+        inItems(s, [&](DictionaryWindow* w) {
+            for (qint64 used : {grouped, stocked, inCell}) {
+                pick(w, used);
+                trigger(w, "Action_del");
+                EXPECT_EQ(script.texts(), QStringList{"本数据已经使用，不能删除！"}) << s.itemsWindow << " " << used;
+                EXPECT_EQ(count(s.items, "autoid=?", {used}), 1);
+                script.clear();
+            }
+            pick(w, system);
             trigger(w, "Action_del");
-            EXPECT_EQ(script.texts(), QStringList{"本数据已经使用，不能删除！"}) << s.itemsWindow << " " << used;
-            EXPECT_EQ(count(s.items, "autoid=?", {used}), 1);
+            EXPECT_EQ(script.texts(), QStringList{"本数据是系统数据，不能删除！"}) << s.itemsWindow;
             script.clear();
-        }
-        pick(w, system);
-        trigger(w, "Action_del");
-        EXPECT_EQ(script.texts(), QStringList{"本数据是系统数据，不能删除！"}) << s.itemsWindow;
-        script.clear();
-        pick(w, unused);
-        script.answer(true);
-        trigger(w, "Action_del");
-        EXPECT_EQ(script.texts(), QStringList({"真的要执行此操作吗？", "执行成功！"}));
-        EXPECT_EQ(count(s.items, "autoid=?", {unused}), 0) << s.itemsWindow;
-        EXPECT_EQ(w->query().recordCount(), 4);
-        w->close();
+            pick(w, unused);
+            script.answer(true);
+            trigger(w, "Action_del");
+            EXPECT_EQ(script.texts(), QStringList({"真的要执行此操作吗？", "执行成功！"}));
+            EXPECT_EQ(count(s.items, "autoid=?", {unused}), 0) << s.itemsWindow;
+            EXPECT_EQ(w->query().recordCount(), 4);
+        });
         exec("delete from jxc_xs_ck_cc");  // their other column names item 1 of the other side
         exec("delete from jxc_kucun_cc");
     }
@@ -195,7 +202,7 @@ TEST_P(SizeColourWindows, AGroupInUseIsKeptAndAnUnusedOneDeleted) {
 }
 
 // Ticked items go into the group (one already there stays once, each with its item's
-// state), ticked members come out; 增删 opens the items' list.
+// state), ticked members come out.
 TEST_P(SizeColourWindows, TheGroupEditorMovesTheTickedItemsInAndOut) {
     for (const Side& s : kSides) {
         addItem(s, "S", 0);
@@ -206,12 +213,6 @@ TEST_P(SizeColourWindows, TheGroupEditorMovesTheTickedItemsInAndOut) {
 
         ScriptedMessages script;
         DictionaryWindow* w = open(s.groupsWindow);
-        trigger(w, s.itemsAction);
-        QWidget* itemsList = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && top->objectName() == "frm_" + s.items) itemsList = top;
-        ASSERT_NE(itemsList, nullptr) << s.itemsAction;
-        itemsList->close();
         pick(w, group);
         inEditor(w, [&](GroupMembersDialog& d) {
             EXPECT_EQ(d.findChild<QLabel*>("lb_zu")->text(), "基本");
@@ -235,6 +236,44 @@ TEST_P(SizeColourWindows, TheGroupEditorMovesTheTickedItemsInAndOut) {
             EXPECT_EQ(ticked, 2);
         });
         EXPECT_TRUE(script.texts().isEmpty());
+        w->close();
+    }
+}
+
+// 增删尺码 (增删颜色) runs the items' list as a dialog of the group list, outside the
+// host the group list lives in; Escape closes it as it closes a dialog, and an item added
+// there is offered by the group editor at once.
+TEST_P(SizeColourWindows, TheItemsListIsADialogOfTheGroupList) {
+    tl::ui::MdiHost host;
+    host.show();
+    for (const Side& s : kSides) {
+        addItem(s, "S");
+        addGroup(s, "基本");
+        ScriptedMessages script;
+        DictionaryWindow* w = open(s.groupsWindow);
+        ASSERT_NE(w->subWindow(), nullptr);
+        QPointer<DictionaryWindow> itemsList;
+        with_modal<DictionaryWindow>([&] { trigger(w, s.itemsAction); },
+                                     [&](DictionaryWindow& items) {
+                                         itemsList = &items;
+                                         EXPECT_EQ(items.objectName(), "frm_" + s.items);
+                                         EXPECT_EQ(items.subWindow(), nullptr);
+                                         EXPECT_TRUE(items.isModal());
+                                         trigger(&items, "Action_add");
+                                         type(&items, 0, "XL");
+                                         type(&items, 1, "特大");
+                                         trigger(&items, "Action_save");
+                                         QTest::keyClick(items.grid(), Qt::Key_Escape);
+                                         EXPECT_FALSE(items.isVisible()) << "Escape closes it";
+                                     });
+        EXPECT_TRUE(itemsList.isNull()) << "freed when it closed";
+        EXPECT_EQ(script.texts(), QStringList{"保存成功！"}) << s.itemsAction;
+        inEditor(w, [&](GroupMembersDialog& d) {
+            QStringList offered;
+            for (int r = 0; r < d.itemsGrid()->model()->rowCount(); ++r)
+                offered << d.itemsGrid()->model()->index(r, 0).data().toString();
+            EXPECT_EQ(offered, QStringList({"名S", "特大"})) << s.itemsAction;
+        });
         w->close();
     }
 }

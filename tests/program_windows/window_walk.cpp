@@ -4,11 +4,10 @@
 #include "platform/ui/messages.h"
 #include "shell/data_modules.h"
 #include "shell/window_openers.h"
+#include "support/modal_dialog.h"
 #include "support/shipped_files.h"
 
 #include <QApplication>
-#include <QMenu>
-#include <QTimer>
 
 namespace tl::test {
 
@@ -33,26 +32,16 @@ void RegisteredWindowsTest::walkWindows(const std::function<void(const QString&,
     const QStringList classes = tl::shell::registered_windows();
     ASSERT_GT(classes.size(), 50);
     for (const QString& cls : classes) {
-        QWidget* window = nullptr;
-        QTimer modal;
-        QObject::connect(&modal, &QTimer::timeout, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (!dialog || qobject_cast<QMenu*>(dialog)) return;
-            modal.stop();
-            look(cls, dialog);
-            dialog->close();
-        });
-        modal.start(0);
-        try {
-            window = tl::shell::open_registered_window(cls, nullptr);
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << cls.toStdString() << " does not open: " << e.what();
-        }
-        modal.stop();
-        if (window) {
-            look(cls, window);
-            window->close();
-        }
+        look_at_opened(
+            [&cls]() -> QWidget* {
+                try {
+                    return tl::shell::open_registered_window(cls, nullptr);
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << cls.toStdString() << " does not open: " << e.what();
+                    return nullptr;
+                }
+            },
+            [&](QWidget* window) { look(cls, window); });
         QApplication::processEvents();
     }
 }

@@ -198,6 +198,30 @@ TEST_P(SizeColourDialogs, ANewDocumentIsNumberedWithItsCells) {
     EXPECT_EQ(line(0, "jy_h_sl").toDouble(), 4);
 }
 
+// A matrix line confirmed below lines not yet saved comes back in its place: the lines
+// above it are stored with it, before it.
+TEST_P(SizeColourDialogs, AMatrixLineKeepsItsPlaceWhenTheDocumentIsReopened) {
+    openFilled("Tfrm_jxc_qtru_zhu", "其他入库");
+    addLine("A1", 2, 5);
+    addLine("A2", 1, 5);
+    withMatrix([](SizeColourDialog& d) {
+        type(d, "红", "M", "3");
+        confirmCells(d);
+        EXPECT_FALSE(d.isVisible()) << error(d).toStdString();
+    });
+    addLine("B1", 1, 7);
+    ASSERT_EQ(save(), "保存成功");
+    const QString number = dh();
+    closeWindow();
+    openWindow("Tfrm_jxc_qtru_zhu");
+    showDocument(number);
+    QStringList shown;
+    for (int row = 0; row < w->model().lines().recordCount(); ++row)
+        shown << line(row, "h_code") + ":" + line(row, "jy_h_sl");
+    EXPECT_EQ(shown, QStringList({"A1:2", "A2:3", "B1:1"}));
+    EXPECT_EQ(cells("jxc_qtru_cc", number), "红M3");
+}
+
 // Approved: the matrix shows, cannot be confirmed, and closing it changes nothing.
 TEST_P(SizeColourDialogs, AnApprovedDocumentShowsItsMatrixReadOnly) {
     receivedByMatrix({{"红", "M", "2"}});

@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QMenu>
 #include <QTimer>
 
 #include <functional>
+#include <type_traits>
 
 namespace tl::test {
 
-// Runs `steps` on the modal dialog of class D that `open` shows, while it is shown, and
-// closes it afterwards if the steps left it open. Fails when no such dialog showed.
+// Runs `steps` on the modal dialog (or window run as one) of class D that `open` shows,
+// while it is shown, and closes it afterwards if the steps left it open. Fails when no such
+// dialog showed.
 template <class D>
 void with_modal(const std::function<void()>& open, const std::function<void(D&)>& steps) {
     bool shown = false;
@@ -22,12 +26,35 @@ void with_modal(const std::function<void()>& open, const std::function<void(D&)>
         if (!dialog) return;
         shown = true;
         steps(*dialog);
-        if (dialog->isVisible()) dialog->reject();
+        if (!dialog->isVisible()) return;
+        if constexpr (std::is_base_of_v<QDialog, D>) dialog->reject();
+        else dialog->close();  // a window run as a dialog
     });
     timer.start(0);
     open();
     timer.stop();
     EXPECT_TRUE(shown) << "no " << D::staticMetaObject.className() << " was shown";
+}
+
+// Hands the window that `open` shows to `look`, and closes it: a modal one while it is
+// shown, any other the one `open` returns (nothing when it returns none).
+inline void look_at_opened(const std::function<QWidget*()>& open, const std::function<void(QWidget*)>& look) {
+    bool seen = false;
+    QTimer modal;
+    QObject::connect(&modal, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || qobject_cast<QMenu*>(dialog)) return;
+        modal.stop();
+        seen = true;
+        look(dialog);
+        dialog->close();
+    });
+    modal.start(0);
+    QWidget* window = open();
+    modal.stop();
+    if (seen || !window) return;
+    look(window);
+    window->close();
 }
 
 }  // namespace tl::test

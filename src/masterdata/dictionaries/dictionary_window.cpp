@@ -18,8 +18,8 @@ using tl::ui::Striping;
 DictionaryWindow::DictionaryWindow(QWidget* owner, const DictionaryKind& kind)
     : ListWindow(owner, kind.windowName, kind.caption, {420, 460}), kind_(kind) {
     actions()->add("Action_add", QStringLiteral("增加[&A]"), [this] { Action_addExecute(); });
-    actions()->add("Action_save", QStringLiteral("保存[&S]"), [this] { Action_saveExecute(); });
     actions()->add("Action_del", QStringLiteral("删除[&D]"), [this] { Action_delExecute(); });
+    actions()->add("Action_save", QStringLiteral("保存[&S]"), [this] { Action_saveExecute(); });
     if (!kind_.checkBoxGrid)
         actions()->add("Action_bit_en", QStringLiteral("状态[&Z]"), [this] { Action_bit_enExecute(); });
     for (const DictionaryAction& extra : kind_.extraActions)

@@ -53,7 +53,9 @@ GroupMembersDialog::GroupMembersDialog(QWidget* owner, const SizeColourSide& sid
     auto* group = new QLabel(groupName, this);
     group->setObjectName(QStringLiteral("lb_zu"));
     auto* head = new QHBoxLayout;
-    head->addWidget(new QLabel(side_.editorLabel, this));
+    auto* caption = new QLabel(side_.editorLabel, this);
+    caption->setObjectName(QStringLiteral("Label1"));
+    head->addWidget(caption);
     head->addWidget(group, 1);
 
     membersGrid_ = addGrid(side_.membersGrid, members_, side_.membersTitle, side_.members);

@@ -19,8 +19,9 @@ void register_side_references(const SizeColourSide& side) {
 
 void register_colour_size_lists() {
     using tl::shell::register_window;
-    register_window("Tfrm_zl_chima", frm_zl_chima);
-    register_window("Tfrm_zl_color", frm_zl_color);
+    // opened by 增删尺码 and 增删颜色 of the groups, each a dialog of its group window
+    tl::shell::register_modal_window("Tfrm_zl_chima", frm_zl_chima);
+    tl::shell::register_modal_window("Tfrm_zl_color", frm_zl_color);
     register_window("Tfrm_zl_zucm", frm_zl_zucm);
     register_window("Tfrm_zl_zuco", frm_zl_zuco);
     register_side_references(size_side());

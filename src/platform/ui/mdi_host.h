@@ -4,6 +4,10 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include <type_traits>
+
+class QEventLoop;
+
 namespace tl::ui {
 
 // The main window's client area: the windows of the business subsystems open in it
@@ -29,13 +33,36 @@ public:
     QMdiSubWindow* subWindow() const { return frame_; }
     // Closed and waiting for the event loop to free it.
     bool isClosing() const { return closing_; }
+    // Shows the window as an application-modal dialog of its owner and returns once it has
+    // closed (its 退出, Escape, the close box), leaving it to the caller to free. For a
+    // window made outside the host: run_modal.
+    void execModal();
 
 protected:
     bool event(QEvent* e) override;
 
 private:
     QPointer<QMdiSubWindow> frame_;
+    QEventLoop* modalLoop_ = nullptr;  // while execModal waits
     bool closing_ = false;
 };
+
+namespace detail {
+// The next MdiChildWindow made stays out of the host.
+void keep_next_window_out_of_host();
+}  // namespace detail
+
+// Runs a window of the host's kind as a modal dialog of `owner`, the way a dialog runs:
+// made for this one use outside the host, shown modally until it closes, then freed.
+// `instance` (the class's program-wide variable) holds it meanwhile.
+template <class W>
+void run_modal(QPointer<W>& instance, QWidget* owner) {
+    static_assert(std::is_base_of_v<MdiChildWindow, W>, "run_modal runs windows of the host's kind");
+    detail::keep_next_window_out_of_host();
+    QPointer<W> window = new W(owner);
+    instance = window;
+    window->execModal();
+    delete window.data();
+}
 
 }  // namespace tl::ui
