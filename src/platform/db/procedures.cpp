@@ -6,12 +6,20 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QThread>
+#include <stdexcept>
 
 namespace tl::db {
 
-ProcContext::ProcContext(Connection& c, const QVariantList& args, int outputCount) : conn(c), args_(args) {
-    outputs.resize(outputCount);
+ProcContext::ProcContext(Connection& c, const QVariantList& args, const ProcDef& def)
+    : conn(c), args_(args), def_(def) {
+    outputs.resize(def.params.size());
 }
+
+QVariant ProcContext::arg(QAnyStringView name) const { return args_.value(position(name)); }
+QString ProcContext::text(QAnyStringView name) const { return valueText(arg(name)).trimmed(); }
+double ProcContext::number(QAnyStringView name) const { return valueDouble(arg(name)); }
+qint64 ProcContext::integer(QAnyStringView name) const { return valueInt(arg(name)); }
+void ProcContext::setOutput(QAnyStringView name, const QVariant& v) { outputs[position(name)] = v; }
 
 QVariant ProcContext::arg(int i) const { return args_.value(i); }
 QString ProcContext::text(int i) const { return valueText(arg(i)).trimmed(); }
@@ -43,6 +51,14 @@ QString bareName(const QString& name) {
 }
 
 }  // namespace
+
+int ProcContext::position(QAnyStringView name) const {
+    for (int i = 0; i < def_.params.size(); ++i)
+        if (QAnyStringView::compare(bareName(def_.params[i].name), name, Qt::CaseInsensitive) == 0) return i;
+    throw std::logic_error(QStringLiteral("Procedure '%1' does not declare the parameter '%2'.")
+                               .arg(def_.name, name.toString())
+                               .toStdString());
+}
 
 QVariant ProcResult::output(const QString& param) const {
     for (int i = 0; i < paramNames.size(); ++i)
@@ -118,7 +134,7 @@ void runBody(const ProcDef& def, ProcContext& ctx) {
 }
 
 ProcResult runOnce(Connection& c, const ProcDef& def, const QVariantList& args) {
-    ProcContext ctx(c, args, int(def.params.size()));
+    ProcContext ctx(c, args, def);
     if (!c.inTransaction()) {
         // A refusal or a failed statement leaves the scope by exception: the transaction
         // rolls everything of the call back.
