@@ -21,16 +21,6 @@ double ProcContext::number(QAnyStringView name) const { return valueDouble(arg(n
 qint64 ProcContext::integer(QAnyStringView name) const { return valueInt(arg(name)); }
 void ProcContext::setOutput(QAnyStringView name, const QVariant& v) { outputs[position(name)] = v; }
 
-QVariant ProcContext::arg(int i) const { return args_.value(i); }
-QString ProcContext::text(int i) const { return valueText(arg(i)).trimmed(); }
-double ProcContext::number(int i) const { return valueDouble(arg(i)); }
-qint64 ProcContext::integer(int i) const { return valueInt(arg(i)); }
-
-void ProcContext::setOutput(int i, const QVariant& v) {
-    if (i >= outputs.size()) outputs.resize(i + 1);
-    outputs[i] = v;
-}
-
 ResultSet& ProcContext::addResult(const QStringList& columns) {
     results.append(ResultSet{columns, {}});
     return results.last();
@@ -71,7 +61,15 @@ ProcRegistry& ProcRegistry::instance() {
     return registry;
 }
 
+// A body reads its arguments by name: a name declared twice would leave the second
+// argument unread.
 void ProcRegistry::add(ProcDef def) {
+    for (int i = 0; i < def.params.size(); ++i)
+        for (int k = 0; k < i; ++k)
+            if (bareName(def.params[k].name).compare(bareName(def.params[i].name), Qt::CaseInsensitive) == 0)
+                throw std::logic_error(QStringLiteral("Procedure '%1' declares the parameter '%2' twice.")
+                                           .arg(def.name, def.params[i].name)
+                                           .toStdString());
     const QString key = def.name.toLower();
     defs_.insert(key, std::move(def));
 }

@@ -24,11 +24,6 @@ public:
     double number(QAnyStringView name) const;         // 0 for null or empty
     qint64 integer(QAnyStringView name) const;
     void setOutput(QAnyStringView name, const QVariant& v);
-    QVariant arg(int i) const;
-    QString text(int i) const;
-    double number(int i) const;
-    qint64 integer(int i) const;
-    void setOutput(int i, const QVariant& v);
     ResultSet& addResult(const QStringList& columns);
     ResultSet& addQueryResult(const QString& sql, const QVariantList& params = {});
     // Raises the procedure's refusal: the call rolls back and the caller gets `message`.
