@@ -128,7 +128,7 @@ TEST_P(ProceduresTest, ARefusalRollsBackTheWholeCallWithItsOwnText) {
     }
 }
 
-TEST_P(ProceduresTest, ANameTheProcedureDoesNotDeclareFailsTheCallNamingIt) {
+TEST_P(ProceduresTest, ANameTheProcedureDoesNotDeclareOrDeclaresTwiceFailsNamingIt) {
     const struct {
         const char* procedure;
         const char* error;
@@ -145,6 +145,12 @@ TEST_P(ProceduresTest, ANameTheProcedureDoesNotDeclareFailsTheCallNamingIt) {
         }
     }
     EXPECT_EQ(numbers(), 0);
+    try {
+        ProcRegistry::instance().add({"test_declares_twice", {{"@kind"}, {"KIND"}}, [](ProcContext&) {}});
+        ADD_FAILURE() << "a parameter declared twice was registered";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "Procedure 'test_declares_twice' declares the parameter 'KIND' twice.");
+    }
 }
 
 TEST_P(ProceduresTest, CallsNestInsideTheCallersTransaction) {
