@@ -155,8 +155,8 @@ GoodsRows makeGoods(int count) {
 
 void registerBenchProcedure() {
     db::ProcRegistry::instance().add({"bench_proc", {{"@kind"}, {"@n", true}}, [](db::ProcContext& ctx) {
-                                          ctx.conn.exec(kLogInsert, {ctx.arg(0)});
-                                          ctx.setOutput(1, ctx.conn.scalar(kLogCount, {ctx.arg(0)}));
+                                          ctx.conn.exec(kLogInsert, {ctx.arg("kind")});
+                                          ctx.setOutput("n", ctx.conn.scalar(kLogCount, {ctx.arg("kind")}));
                                       }});
 }
 

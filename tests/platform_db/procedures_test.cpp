@@ -34,20 +34,20 @@ void registerTestProcedures() {
     static const bool done = [] {
         auto& r = ProcRegistry::instance();
         r.add({"test_take_number", {{"@kind"}, {"@dh", true}}, [](ProcContext& ctx) {
-                   ctx.conn.exec("insert into numbers (kind) values (?)", {ctx.text(0)});
-                   if (ctx.text(0).isEmpty()) ctx.fail("单据类型不能为空！");
-                   ctx.setOutput(1, ctx.text(0) + ctx.conn.scalar("select count(*) from numbers").toString());
+                   ctx.conn.exec("insert into numbers (kind) values (?)", {ctx.text("kind")});
+                   if (ctx.text("kind").isEmpty()) ctx.fail("单据类型不能为空！");
+                   ctx.setOutput("dh", ctx.text("kind") + ctx.conn.scalar("select count(*) from numbers").toString());
                }});
         r.add({"test_lines", {{"@n"}}, [](ProcContext& ctx) {
                    QStringList columns{"code"};
-                   for (int i = 1; i <= ctx.integer(0); ++i) columns << QString("size%1").arg(i);
+                   for (int i = 1; i <= ctx.integer("n"); ++i) columns << QString("size%1").arg(i);
                    auto& rs = ctx.addResult(columns);
                    rs.rows.append(QVariantList(columns.size(), 1));
                    ctx.addQueryResult("select kind from numbers");
                }});
         r.add({"test_twice", {{"@kind"}}, [](ProcContext& ctx) {
-                   call(ctx.conn, "test_take_number", {ctx.arg(0)});
-                   call(ctx.conn, "test_take_number", {ctx.arg(0)});
+                   call(ctx.conn, "test_take_number", {ctx.arg("kind")});
+                   call(ctx.conn, "test_take_number", {ctx.arg("kind")});
                }});
         // test_collide: a number, unless a collision is due
         r.add({"test_collide", {}, [](ProcContext& ctx) {
@@ -68,13 +68,22 @@ void registerTestProcedures() {
         // test_store(@amount, @memo, @rq, @n): one row of `stored`, each value as given
         r.add({"test_store", {{"@amount"}, {"@memo"}, {"@rq"}, {"@n"}}, [](ProcContext& ctx) {
                    ctx.conn.exec("insert into stored (amount, memo, rq, n) values (?, ?, ?, ?)",
-                                 {ctx.arg(0), ctx.arg(1), ctx.arg(2), ctx.arg(3)});
+                                 {ctx.arg("amount"), ctx.arg("memo"), ctx.arg("rq"), ctx.arg("n")});
                }});
         r.storeArgumentsIn("test_store", "stored");
         // test_store_typed(@amount): the amount as an operator typed it, kept or refused
         r.add({"test_store_typed",
                {{"@amount", false, "stored.amount", tl::db::ExtraDecimals::Refuse}},
-               [](ProcContext& ctx) { ctx.conn.exec("insert into stored (amount) values (?)", {ctx.arg(0)}); }});
+               [](ProcContext& ctx) { ctx.conn.exec("insert into stored (amount) values (?)", {ctx.arg("amount")}); }});
+        // a procedure that reads, or sets, a name it does not declare
+        r.add({"test_reads_undeclared", {{"@kind"}}, [](ProcContext& ctx) {
+                   ctx.conn.exec("insert into numbers (kind) values (?)", {ctx.text("kind")});
+                   ctx.text("knd");
+               }});
+        r.add({"test_sets_undeclared", {{"@kind"}, {"@dh", true}}, [](ProcContext& ctx) {
+                   ctx.conn.exec("insert into numbers (kind) values (?)", {ctx.text("kind")});
+                   ctx.setOutput("number", 1);
+               }});
         return true;
     }();
     (void)done;
@@ -116,6 +125,31 @@ TEST_P(ProceduresTest, ARefusalRollsBackTheWholeCallWithItsOwnText) {
         FAIL();
     } catch (const DbError& e) {
         EXPECT_EQ(e.text(), "Could not find stored procedure 'no_such_proc'.");
+    }
+}
+
+TEST_P(ProceduresTest, ANameTheProcedureDoesNotDeclareOrDeclaresTwiceFailsNamingIt) {
+    const struct {
+        const char* procedure;
+        const char* error;
+    } cases[] = {
+        {"test_reads_undeclared", "Procedure 'test_reads_undeclared' does not declare the parameter 'knd'."},
+        {"test_sets_undeclared", "Procedure 'test_sets_undeclared' does not declare the parameter 'number'."},
+    };
+    for (const auto& c : cases) {
+        try {
+            call(*conn, c.procedure, {"CR"});
+            ADD_FAILURE() << c.procedure;
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.text(), c.error);
+        }
+    }
+    EXPECT_EQ(numbers(), 0);
+    try {
+        ProcRegistry::instance().add({"test_declares_twice", {{"@kind"}, {"KIND"}}, [](ProcContext&) {}});
+        ADD_FAILURE() << "a parameter declared twice was registered";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "Procedure 'test_declares_twice' declares the parameter 'KIND' twice.");
     }
 }
 

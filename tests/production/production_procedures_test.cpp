@@ -3,9 +3,7 @@
 // approved issue gave, less earlier returns.
 #include "server/production/production_kinds.h"
 #include "server_documents/document_fixture.h"
-#include "support/concurrent_clients.h"
-
-#include <QMutex>
+#include "server_documents/issues_at_once.h"
 
 using tl::db::call;
 using tl::db::Connection;
@@ -96,28 +94,17 @@ TEST_P(ProductionProcedures, AReturnBringsBackIntoStockTheValueItShows) {
 // system cost, all at once, asking for more than there is: nothing more than the stock
 // goes, and stock, batches and the lines' costs come out exact.
 TEST_P(ProductionProcedures, ClientsIssuingOneItemAtOnceNeverTakeMoreThanTheStock) {
-    const int clients = GetParam() == Engine::Postgres ? 20 : 4;
-    const int rounds = 50 / (2 * clients) + 2;
     posted({{tea, 20, 100}});
     posted({{tea, 30, 180}});
     const NamedValues plain = line(tl::server::production::material_issue(), {}, 2);
-    QMutex lock;
-    int issued = 0;
-    const QStringList errors = run_concurrent_clients(settings(), clients, [&](Connection& c, int) {
-        for (int round = 0; round < rounds; ++round) {
-            QString dh;
-            tl::db::in_transaction(c, [&] {
-                dh = numberFor(c, "jxc_ling");
-                NamedValues(plain).set("dh", dh).call(c, "jxc_ling_save");
-            });
-            const QString refused = refusal([&] { call(c, "jxc_ling_zhu_en", {dh, 0, "2024-03-10 10:00:00", 1}); });
-            if (refused == QStringLiteral("T01红茶库存不够。")) continue;
-            if (!refused.isEmpty()) throw tl::db::DbError(refused);
-            QMutexLocker hold(&lock);
-            issued += 2;
-        }
-    });
-    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    const int issued = issue_at_once(
+        settings(), GetParam() == Engine::Postgres,
+        [&](Connection& c) {
+            const QString dh = numberFor(c, "jxc_ling");
+            NamedValues(plain).set("dh", dh).call(c, "jxc_ling_save");
+            return dh;
+        },
+        "jxc_ling_zhu_en");
     EXPECT_EQ(issued, 50) << "the demand exceeds the stock, so all of it goes";
     EXPECT_EQ(value("select kc_sl from zl_hp where autoid = ?", {tea}), 0);
     EXPECT_EQ(value("select coalesce(sum(kc_sl), 0) from vjxc_kucun_zhu where hid = ?", {tea}), 0);

@@ -4,7 +4,7 @@
 // and each custom-condition label in use; each type prints, previews and exports what the
 // grid shows; every row of every definition table is a type some window offers; and every
 // window's report query exists in its data module.
-#include "transfer_reports/transfer_fixture.h"
+#include "reports_transfer/transfer_fixture.h"
 
 #include "platform/db/connection.h"
 #include "platform/os/launch_recorder.h"

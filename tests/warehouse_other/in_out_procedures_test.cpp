@@ -2,9 +2,7 @@
 // clients issuing one item at once never take more than the stock, at the batches' cost.
 #include "platform/db/named_call.h"
 #include "server_documents/document_fixture.h"
-#include "support/concurrent_clients.h"
-
-#include <QMutex>
+#include "server_documents/issues_at_once.h"
 
 using tl::db::call;
 using tl::db::Connection;
@@ -93,27 +91,16 @@ TEST_P(InOutProcedures, RefusesALineWithoutAReason) {
 // stock still holds or is refused for the shortage. Nothing more than the stock goes, and
 // stock, batches and the lines' costs come out exact.
 TEST_P(InOutProcedures, ClientsIssuingOneItemAtOnceNeverTakeMoreThanTheStock) {
-    const int clients = GetParam() == Engine::Postgres ? 20 : 4;
-    const int rounds = 50 / (2 * clients) + 2;
     posted({{tea, 20, 100}});
     posted({{tea, 30, 180}});
-    QMutex lock;
-    int issued = 0;
-    const QStringList errors = run_concurrent_clients(settings(), clients, [&](Connection& c, int) {
-        for (int round = 0; round < rounds; ++round) {
-            QString dh;
-            tl::db::in_transaction(c, [&] {
-                dh = number(c, "报损");
-                saveLine(c, dh, 2);
-            });
-            const QString refused = refusal([&] { call(c, kIssue + "_zhu_en", {dh, 0, "2024-03-10 10:00:00", 1}); });
-            if (refused == QStringLiteral("T01红茶库存不够。")) continue;
-            if (!refused.isEmpty()) throw tl::db::DbError(refused);
-            QMutexLocker hold(&lock);
-            issued += 2;
-        }
-    });
-    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    const int issued = issue_at_once(
+        settings(), GetParam() == Engine::Postgres,
+        [&](Connection& c) {
+            const QString dh = number(c, "报损");
+            saveLine(c, dh, 2);
+            return dh;
+        },
+        kIssue + "_zhu_en");
     EXPECT_EQ(issued, 50) << "the demand exceeds the stock, so all of it goes";
     EXPECT_EQ(value("select kc_sl from zl_hp where autoid = ?", {tea}), 0);
     EXPECT_EQ(value("select coalesce(sum(kc_sl), 0) from vjxc_kucun_zhu where hid = ?", {tea}), 0);

@@ -6,22 +6,20 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QThread>
+#include <stdexcept>
 
 namespace tl::db {
 
-ProcContext::ProcContext(Connection& c, const QVariantList& args, int outputCount) : conn(c), args_(args) {
-    outputs.resize(outputCount);
+ProcContext::ProcContext(Connection& c, const QVariantList& args, const ProcDef& def)
+    : conn(c), args_(args), def_(def) {
+    outputs.resize(def.params.size());
 }
 
-QVariant ProcContext::arg(int i) const { return args_.value(i); }
-QString ProcContext::text(int i) const { return valueText(arg(i)).trimmed(); }
-double ProcContext::number(int i) const { return valueDouble(arg(i)); }
-qint64 ProcContext::integer(int i) const { return valueInt(arg(i)); }
-
-void ProcContext::setOutput(int i, const QVariant& v) {
-    if (i >= outputs.size()) outputs.resize(i + 1);
-    outputs[i] = v;
-}
+QVariant ProcContext::arg(QAnyStringView name) const { return args_.value(position(name)); }
+QString ProcContext::text(QAnyStringView name) const { return valueText(arg(name)).trimmed(); }
+double ProcContext::number(QAnyStringView name) const { return valueDouble(arg(name)); }
+qint64 ProcContext::integer(QAnyStringView name) const { return valueInt(arg(name)); }
+void ProcContext::setOutput(QAnyStringView name, const QVariant& v) { outputs[position(name)] = v; }
 
 ResultSet& ProcContext::addResult(const QStringList& columns) {
     results.append(ResultSet{columns, {}});
@@ -44,6 +42,14 @@ QString bareName(const QString& name) {
 
 }  // namespace
 
+int ProcContext::position(QAnyStringView name) const {
+    for (int i = 0; i < def_.params.size(); ++i)
+        if (QAnyStringView::compare(bareName(def_.params[i].name), name, Qt::CaseInsensitive) == 0) return i;
+    throw std::logic_error(QStringLiteral("Procedure '%1' does not declare the parameter '%2'.")
+                               .arg(def_.name, name.toString())
+                               .toStdString());
+}
+
 QVariant ProcResult::output(const QString& param) const {
     for (int i = 0; i < paramNames.size(); ++i)
         if (bareName(paramNames[i]).compare(bareName(param), Qt::CaseInsensitive) == 0) return outputs.value(i);
@@ -55,7 +61,15 @@ ProcRegistry& ProcRegistry::instance() {
     return registry;
 }
 
+// A body reads its arguments by name: a name declared twice would leave the second
+// argument unread.
 void ProcRegistry::add(ProcDef def) {
+    for (int i = 0; i < def.params.size(); ++i)
+        for (int k = 0; k < i; ++k)
+            if (bareName(def.params[k].name).compare(bareName(def.params[i].name), Qt::CaseInsensitive) == 0)
+                throw std::logic_error(QStringLiteral("Procedure '%1' declares the parameter '%2' twice.")
+                                           .arg(def.name, def.params[i].name)
+                                           .toStdString());
     const QString key = def.name.toLower();
     defs_.insert(key, std::move(def));
 }
@@ -118,7 +132,7 @@ void runBody(const ProcDef& def, ProcContext& ctx) {
 }
 
 ProcResult runOnce(Connection& c, const ProcDef& def, const QVariantList& args) {
-    ProcContext ctx(c, args, int(def.params.size()));
+    ProcContext ctx(c, args, def);
     if (!c.inTransaction()) {
         // A refusal or a failed statement leaves the scope by exception: the transaction
         // rolls everything of the call back.

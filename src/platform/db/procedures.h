@@ -2,23 +2,28 @@
 #include "platform/db/column_types.h"
 #include "platform/db/dataset.h"
 
+#include <QAnyStringView>
 #include <QHash>
 #include <functional>
 
 namespace tl::db {
 
+struct ProcDef;
+
 // What a stored procedure sees: its connection (inside the call's transaction), its
-// positional arguments, and where it puts output values and result sets.
+// arguments by their declared names, and where it puts output values and result sets.
+// Reading or setting a name the procedure does not declare is a fault in the procedure:
+// it throws std::logic_error naming the procedure and the name.
 class ProcContext {
 public:
-    ProcContext(Connection& c, const QVariantList& args, int outputCount);
+    ProcContext(Connection& c, const QVariantList& args, const ProcDef& def);
     Connection& conn;
 
-    QVariant arg(int i) const;          // null for an output parameter not passed
-    QString text(int i) const;          // trimmed text, "" for null
-    double number(int i) const;         // 0 for null or empty
-    qint64 integer(int i) const;
-    void setOutput(int i, const QVariant& v);  // i is the parameter's position
+    QVariant arg(QAnyStringView name) const;          // null for an output parameter not passed
+    QString text(QAnyStringView name) const;          // trimmed text, "" for null
+    double number(QAnyStringView name) const;         // 0 for null or empty
+    qint64 integer(QAnyStringView name) const;
+    void setOutput(QAnyStringView name, const QVariant& v);
     ResultSet& addResult(const QStringList& columns);
     ResultSet& addQueryResult(const QString& sql, const QVariantList& params = {});
     // Raises the procedure's refusal: the call rolls back and the caller gets `message`.
@@ -28,7 +33,10 @@ public:
     QVector<ResultSet> results;
 
 private:
+    int position(QAnyStringView name) const;
+
     const QVariantList& args_;
+    const ProcDef& def_;
 };
 
 struct ProcParam {

@@ -31,10 +31,8 @@ void refuse_tracked_goods(ProcContext& p, qint64 hid) {
 }
 
 std::function<void(ProcContext&)> line_save(const std::shared_ptr<const DocumentKind>& set) {
-    int hidArg = 0;
-    while (set->saveFields[hidArg].name != QLatin1String("hid")) ++hidArg;
-    return [save = LineSave(set), hidArg](ProcContext& p) {
-        refuse_tracked_goods(p, p.text(hidArg).toLongLong());
+    return [save = LineSave(set)](ProcContext& p) {
+        refuse_tracked_goods(p, p.text("hid").toLongLong());
         save(p);
     };
 }
@@ -52,7 +50,7 @@ void refuse_unequal_amounts(ProcContext& p, const AssemblyKind& k, const QString
 // The outgoing lines are issued first, at the cost of the batches they take, so that none
 // of them draws on a batch the incoming lines make.
 void approve_assembly(ProcContext& p, const AssemblyKind& k) {
-    const QString dh = p.text(0);
+    const QString dh = p.text("dh");
     refuse_unequal_amounts(p, k, dh);
     approve_document(p, k.outgoing);
     if (line_count(p, k.incoming, dh) == 0) p.fail(kNoLines);
@@ -62,12 +60,12 @@ void approve_assembly(ProcContext& p, const AssemblyKind& k) {
 // The incoming batches go back first: once any was drawn on, nothing is reversed.
 void reverse_assembly(ProcContext& p, const AssemblyKind& k) {
     reverse_approval(p, k.incoming);
-    unpost_stock(p.conn, k.outgoing, p.text(0));
+    unpost_stock(p.conn, k.outgoing, p.text("dh"));
 }
 
 void delete_assembly(ProcContext& p, const AssemblyKind& k) {
     delete_document(p, k.incoming);
-    p.conn.exec("delete from " + k.outgoing.lines() + " where dh = ?", {p.text(0)});
+    p.conn.exec("delete from " + k.outgoing.lines() + " where dh = ?", {p.text("dh")});
 }
 
 void register_assembly_kind(tl::db::ProcRegistry& r, AssemblyKind descriptor) {

@@ -22,7 +22,7 @@ struct Approval {
 };
 
 Approval read_approval(const tl::db::ProcContext& p) {
-    const Approval a{p.text(0), field_value(p, 1, kOperatorField).toLongLong(), date_time_argument(p, 2, "time")};
+    const Approval a{p.text("dh"), field_value(p, kOperatorField).toLongLong(), date_time_argument(p, "time")};
     refuse_missing_rows(p, {{&kOperatorField, a.uid}});
     return a;
 }
@@ -62,7 +62,7 @@ QString reverse_sets(const DocumentKind& kind) {
 void approve_document(tl::db::ProcContext& p, const DocumentKind& kind) {
     const Approval a = read_approval(p);
     approve(p, kind, a.dh, a.uid, a.time);
-    if (kind.flagPricesAtIssueCost && field_value(p, 3, kApprovalFlag).toInt() == 1)
+    if (kind.flagPricesAtIssueCost && field_value(p, kApprovalFlag).toInt() == 1)
         price_at_issue_cost(p.conn, kind, a.dh);
 }
 

@@ -10,15 +10,17 @@ namespace tl::server::documents {
 inline const SaveField kOutletField{"wid", FieldType::Id, FieldTarget::Header, {}, "csys_wd", QStringLiteral("网点")};
 inline const SaveField kOperatorField{"uid", FieldType::Id, FieldTarget::Header, {}, "csys_user", QStringLiteral("操作员")};
 
-// The value of argument `i` as `field` reads it: text trimmed, numbers as doubles (the
-// field's default when empty), ids as integers, date-times as "yyyy-MM-dd hh:mm:ss" (null
-// when empty on a line; required on the header), flags as 0 or 1. A value that does not
-// read refuses the call with a text naming the parameter.
-QVariant field_value(const tl::db::ProcContext& p, int i, const SaveField& field);
+// The value `given` as `field` reads it: text trimmed, numbers as doubles (the field's
+// default when empty), ids as integers, date-times as "yyyy-MM-dd hh:mm:ss" (null when
+// empty on a line; required on the header), flags as 0 or 1. A value that does not read
+// refuses the call with a text naming the parameter.
+QVariant field_value(const QVariant& given, const SaveField& field);
+// The argument of the field's name, read so.
+QVariant field_value(const tl::db::ProcContext& p, const SaveField& field);
 
-// The date-time argument `i`, required: "yyyy-MM-dd hh:mm:ss", from 1900-01-01 to the end
-// of 2099.
-QString date_time_argument(const tl::db::ProcContext& p, int i, const QString& name);
+// The date-time argument `name`, required: "yyyy-MM-dd hh:mm:ss", from 1900-01-01 to the
+// end of 2099.
+QString date_time_argument(const tl::db::ProcContext& p, const QString& name);
 
 // An id and the field that names its table.
 struct IdValue {

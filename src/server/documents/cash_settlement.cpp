@@ -39,20 +39,20 @@ struct CashSettlement {
 
 CashSettlement read_settlement(const tl::db::ProcContext& p) {
     CashSettlement s;
-    s.dh = p.text(0);
-    s.rq = date_time_argument(p, 1, QStringLiteral("rq"));
-    s.month = p.text(2);
-    s.wid = field_value(p, 3, kOutletField);
-    s.uid = field_value(p, 4, kOperatorField);
-    s.kid = field_value(p, 5, kPartner);
-    s.bmid = field_value(p, 6, kDepartment);
-    s.sellid = field_value(p, 7, kEmployee);
-    s.zhid = field_value(p, 8, kAccount);
-    s.fsid = field_value(p, 9, kMethod);
-    s.writeOff = field_value(p, 10, amount("zk_je")).toDouble();
-    s.paid = field_value(p, 11, amount("fk_je")).toDouble();
-    s.handedOver = field_value(p, 12, amount("shifukuan"));
-    s.change = field_value(p, 13, amount("zhaoling"));
+    s.dh = p.text("yw_dh");
+    s.rq = date_time_argument(p, QStringLiteral("rq"));
+    s.month = p.text("rq_ym");
+    s.wid = field_value(p, kOutletField);
+    s.uid = field_value(p, kOperatorField);
+    s.kid = field_value(p, kPartner);
+    s.bmid = field_value(p, kDepartment);
+    s.sellid = field_value(p, kEmployee);
+    s.zhid = field_value(p, kAccount);
+    s.fsid = field_value(p, kMethod);
+    s.writeOff = field_value(p, amount("zk_je")).toDouble();
+    s.paid = field_value(p, amount("fk_je")).toDouble();
+    s.handedOver = field_value(p, amount("shifukuan"));
+    s.change = field_value(p, amount("zhaoling"));
     if (s.month != s.rq.left(7).remove(u'-'))
         p.fail(QStringLiteral("结算帐月“%1”与结算日期“%2”不符。").arg(s.month, s.rq));
     if (s.paid < 0 || s.writeOff < 0) p.fail(QStringLiteral("付款金额和抹零金额不能为负数。"));

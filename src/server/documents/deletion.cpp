@@ -20,10 +20,10 @@ void delete_details(tl::db::Connection& c, const DocumentKind& kind, const QStri
 }  // namespace
 
 void delete_line(tl::db::ProcContext& p, const DocumentKind& kind) {
-    const QString dh = p.text(0);
+    const QString dh = p.text("dh");
     bool isNumber = false;
-    const qint64 orderid = p.text(1).toLongLong(&isNumber);
-    if (!isNumber) p.fail(QStringLiteral("“orderid”的值“%1”不是数字。").arg(p.text(1)));
+    const qint64 orderid = p.text("orderid").toLongLong(&isNumber);
+    if (!isNumber) p.fail(QStringLiteral("“orderid”的值“%1”不是数字。").arg(p.text("orderid")));
     const QVariantList line{dh, orderid};
     change_open_header(p, kind, "update " + kind.header() + " set bit_en = bit_en", {}, dh, kApprovedDocument);
     refuse_while_taken(p, kind, dh, orderid);
@@ -33,7 +33,7 @@ void delete_line(tl::db::ProcContext& p, const DocumentKind& kind) {
 }
 
 void delete_document(tl::db::ProcContext& p, const DocumentKind& kind) {
-    const QString dh = p.text(0);
+    const QString dh = p.text("dh");
     if (dh.isEmpty()) return;
     change_open_header(p, kind, "delete from " + kind.header(), {}, dh, kApprovedDocument);
     refuse_while_taken(p, kind, dh);

@@ -65,15 +65,8 @@ LineSave::LineSave(std::shared_ptr<const DocumentKind> kind) : kind_(std::move(k
                        changeable_condition(*kind_) + ")"};
     QStringList insertGuards{"exists (select 1 from " + kind_->header() + " where dh = ? and " +
                              changeable_condition(*kind_) + ")"};
-    for (int i = 0; i < kind_->saveFields.size(); ++i) {
-        const SaveField& f = kind_->saveFields[i];
-        if (f.type == FieldType::Key) {
-            if (f.name == QLatin1String("dh")) dhArg_ = i;
-            if (f.name == QLatin1String("orderid")) orderidArg_ = i;
-            continue;
-        }
-        if (f.name == QLatin1String("old_dh")) oldDhArg_ = i;
-        if (f.target == FieldTarget::ServerKept) continue;
+    for (const SaveField& f : kind_->saveFields) {
+        if (f.type == FieldType::Key || f.target == FieldTarget::ServerKept) continue;
         if (f.type == FieldType::Id) {
             guards << "(select count(*) from " + checked_identifier(f.refTable) + " where autoid = ?)";
             insertGuards << "exists (select 1 from " + checked_identifier(f.refTable) + " where autoid = ?)";
@@ -98,20 +91,21 @@ LineSave::LineSave(std::shared_ptr<const DocumentKind> kind) : kind_(std::move(k
 }
 
 LineSave::Values LineSave::read(const tl::db::ProcContext& p) const {
-    return assemble([&](int i) { return field_value(p, i, kind_->saveFields[i]); });
+    return assemble([&](int i) { return field_value(p, kind_->saveFields[i]); });
 }
 
 template <typename Value>
 LineSave::Values LineSave::assemble(const Value& value) const {
     Values v;
-    v.dh = value(dhArg_).toString();
-    if (orderidArg_ >= 0) v.orderid = value(orderidArg_).toString();
-    if (oldDhArg_ >= 0) v.oldDh = value(oldDhArg_).toString();
     v.line.reserve(kind_->saveFields.size());
     for (int i = 0; i < kind_->saveFields.size(); ++i) {
         const SaveField& f = kind_->saveFields[i];
-        if (f.type == FieldType::Key || f.target == FieldTarget::ServerKept) continue;
+        if (f.target == FieldTarget::ServerKept) continue;
         const QVariant& given = value(i);
+        if (f.name == QLatin1String("dh")) v.dh = given.toString();
+        if (f.name == QLatin1String("orderid")) v.orderid = given.toString();
+        if (f.name == QLatin1String("old_dh")) v.oldDh = given.toString();
+        if (f.type == FieldType::Key) continue;
         if (f.type == FieldType::Id) v.ids.append(IdValue{&f, given.toLongLong()});
         if (f.name == QLatin1String("hid")) v.hid = given.toLongLong();
         if (f.name == QLatin1String("h_sl")) v.quantity = given.toDouble();

@@ -48,7 +48,7 @@ private:
         QVector<IdValue> ids;
     };
     Values read(const tl::db::ProcContext& p) const;
-    // A line's values from `value(i)`: parameter i's value as field_value reads it.
+    // A line's values from `value(i)`: the value of the kind's field i as field_value reads it.
     template <typename Value>
     Values assemble(const Value& value) const;
     void refuseUnlessOpen(const tl::db::ProcContext& p, const Values& v) const;
@@ -67,9 +67,6 @@ private:
     void insertMany(tl::db::ProcContext& p, const QVector<const Values*>& lines, const QVector<qint64>& keys) const;
 
     std::shared_ptr<const DocumentKind> kind_;
-    int dhArg_ = -1;
-    int orderidArg_ = -1;
-    int oldDhArg_ = -1;
     QString guard_;
     QString headerUpdate_;
     QString lineRead_;

@@ -18,10 +18,10 @@ namespace {
 const QString kTooFewValues = QStringLiteral("保存的明细行数与参数的值个数不一致。");
 
 // How many lines the call carries: its longest list of values.
-qsizetype line_count(const tl::db::ProcContext& p, int parameters) {
+qsizetype line_count(const tl::db::ProcContext& p, const QVector<SaveField>& fields) {
     qsizetype lines = 0;
-    for (int i = 0; i < parameters; ++i) {
-        const QVariant given = p.arg(i);
+    for (const SaveField& f : fields) {
+        const QVariant given = p.arg(f.name);
         if (given.typeId() == QMetaType::QVariantList) lines = std::max(lines, given.toList().size());
     }
     return lines;
@@ -50,7 +50,7 @@ QVector<LineSave::Values> LineSave::readLines(const tl::db::ProcContext& p) cons
         types << (param.column.isEmpty() ? nullptr
                                          : p.conn.columnType(param.column.left(dot), param.column.mid(dot + 1)));
     }
-    const qsizetype lines = line_count(p, int(types.size()));
+    const qsizetype lines = line_count(p, kind_->saveFields);
     // A value at fault is refused as reading line by line names it: the first line's first.
     try {
         return readLinesByColumn(p, types, lines);
@@ -67,16 +67,15 @@ QVector<LineSave::Values> LineSave::readLinesByColumn(const tl::db::ProcContext&
     QVector<QVariantList> read(types.size());  // a parameter's value for every line, or one for all
     for (int i = 0; i < types.size(); ++i) {
         const SaveField& f = kind_->saveFields[i];
-        const QVariant given = p.arg(i);
+        const QVariant given = p.arg(f.name);
         const bool perLine = given.typeId() == QMetaType::QVariantList;
         QVariantList values = perLine ? given.toList() : QVariantList{given};
         if (perLine && values.size() < lines) throw tl::db::DbError(kTooFewValues);
         if (types[i])
             for (QVariant& value : values) value = tl::db::fitToColumn(value, *types[i], f.name, f.decimals);
         if (f.target == FieldTarget::ServerKept) continue;
-        const tl::db::ProcContext column(p.conn, values, 0);
         read[i].reserve(values.size());
-        for (qsizetype k = 0; k < values.size(); ++k) read[i] << field_value(column, int(k), f);
+        for (const QVariant& value : values) read[i] << field_value(value, f);
     }
     QVector<Values> values;
     values.reserve(lines);
@@ -95,11 +94,11 @@ QVector<LineSave::Values> LineSave::readLinesOneByOne(const tl::db::ProcContext&
         QVariantList args;
         args.reserve(types.size());
         for (int i = 0; i < types.size(); ++i) {
-            const QVariant value = value_of_line(p.arg(i), k);
             const SaveField& f = kind_->saveFields[i];
+            const QVariant value = value_of_line(p.arg(f.name), k);
             args << (types[i] ? tl::db::fitToColumn(value, *types[i], f.name, f.decimals) : value);
         }
-        values << read(tl::db::ProcContext(p.conn, args, 0));
+        values << assemble([&](int i) { return field_value(args[i], kind_->saveFields[i]); });
     }
     return values;
 }

@@ -21,23 +21,22 @@ QVector<tl::db::ProcParam> number_parameters(const DocumentKind& kind) {
 }
 
 void number_document(tl::db::ProcContext& p, const DocumentKind& kind) {
-    const int keys = int(kind.numberKeys.size());
     QVector<IdValue> ids;
     QStringList columns;
     QVariantList values;
-    for (int i = 0; i < keys; ++i) {
-        const QVariant value = field_value(p, i, kind.numberKeys[i]);
-        if (kind.numberKeys[i].type == FieldType::Id && !(kind.numberKeys[i].zeroIsNone && value.toLongLong() == 0))
-            ids.append({&kind.numberKeys[i], value.toLongLong()});
-        columns << kind.numberKeys[i].columnName();
+    for (const SaveField& key : kind.numberKeys) {
+        const QVariant value = field_value(p, key);
+        if (key.type == FieldType::Id && !(key.zeroIsNone && value.toLongLong() == 0))
+            ids.append({&key, value.toLongLong()});
+        columns << key.columnName();
         values << value;
     }
-    const QString rq = date_time_argument(p, keys, QStringLiteral("rq"));
-    const QVariant wid = field_value(p, keys + 1, kOutletField);
-    const QVariant uid = field_value(p, keys + 2, kOperatorField);
+    const QString rq = date_time_argument(p, QStringLiteral("rq"));
+    const QVariant wid = field_value(p, kOutletField);
+    const QVariant uid = field_value(p, kOperatorField);
     ids << IdValue{&kOutletField, wid.toLongLong()} << IdValue{&kOperatorField, uid.toLongLong()};
     refuse_missing_rows(p, ids);
-    const QString head = p.text(keys + 3);
+    const QString head = p.text("my_head");
     if (!head.isEmpty() && head != kind.prefix)
         p.fail(QStringLiteral("单号前缀“%1”不是%2的前缀“%3”。").arg(head, kind.caption, kind.prefix));
 
@@ -46,7 +45,7 @@ void number_document(tl::db::ProcContext& p, const DocumentKind& kind) {
     values << dh << rq << wid << uid << kind.caption;
     const QString markers = QStringList(columns.size(), QStringLiteral("?")).join(", ");
     p.conn.exec("insert into " + kind.header() + " (" + columns.join(", ") + ") values (" + markers + ")", values);
-    p.setOutput(keys + 4, dh);
+    p.setOutput("dh", dh);
 }
 
 }  // namespace tl::server::documents

@@ -25,10 +25,10 @@ using Guard = void (*)(const tl::db::ProcContext&, const DocumentKind&, const QS
 // then the guard on the document.
 std::function<void(tl::db::ProcContext&)> check(Guard guard) {
     return [guard](tl::db::ProcContext& p) {
-        const QString key = p.text(0);
+        const QString key = p.text("kind");
         const auto kind = guarded().value(key);
         if (!kind) p.fail(QStringLiteral("单据种类“%1”不存在。").arg(key));
-        guard(p, *kind, p.text(1));
+        guard(p, *kind, p.text("dh"));
     };
 }
 

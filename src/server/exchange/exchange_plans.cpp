@@ -31,30 +31,30 @@ const SaveField kValid{"bit_yx", FieldType::Flag, FieldTarget::Line};
 // h_huan_set_save(dh, name, rq, begrq, endrq, zhaiyao, bmid, sellid, hid, hkid, h_dj, h_sl,
 // fen, bit_yx, h_memo): the header's fields and one more line, while the plan is open.
 void save_line(tl::db::ProcContext& p) {
-    const QString dh = p.text(0);
-    const QString rq = documents::date_time_argument(p, 2, QStringLiteral("rq"));
-    const QString begrq = documents::date_time_argument(p, 3, QStringLiteral("begrq"));
-    const QString endrq = documents::date_time_argument(p, 4, QStringLiteral("endrq"));
+    const QString dh = p.text("dh");
+    const QString rq = documents::date_time_argument(p, QStringLiteral("rq"));
+    const QString begrq = documents::date_time_argument(p, QStringLiteral("begrq"));
+    const QString endrq = documents::date_time_argument(p, QStringLiteral("endrq"));
     if (begrq > endrq) p.fail(QStringLiteral("开始日期不能晚于终止日期，请重新选择"));
     // a line's points are what the member gives up for it: negative points would add to
     // the member's points with every exchange
-    if (p.number(12) < 0) p.fail(QStringLiteral("积分不能为负数，请重新录入"));
+    if (p.number("fen") < 0) p.fail(QStringLiteral("积分不能为负数，请重新录入"));
     const QVector<IdValue> named = {
-        {&money::kDepartment, documents::field_value(p, 6, money::kDepartment).toLongLong()},
-        {&money::kEmployee, documents::field_value(p, 7, money::kEmployee).toLongLong()},
-        {&kGoods, documents::field_value(p, 8, kGoods).toLongLong()},
-        {&kAttribute, documents::field_value(p, 9, kAttribute).toLongLong()}};
+        {&money::kDepartment, documents::field_value(p, money::kDepartment).toLongLong()},
+        {&money::kEmployee, documents::field_value(p, money::kEmployee).toLongLong()},
+        {&kGoods, documents::field_value(p, kGoods).toLongLong()},
+        {&kAttribute, documents::field_value(p, kAttribute).toLongLong()}};
     documents::change_open_header(
         p, kPlan, "update h_huan_set_zhu set name = ?, rq = ?, begrq = ?, endrq = ?, zhaiyao = ?, bmid = ?, sellid = ?",
-        {p.text(1), rq, begrq, endrq, p.text(5), named[0].id, named[1].id}, dh, documents::kAlreadyApproved, named);
+        {p.text("name"), rq, begrq, endrq, p.text("zhaiyao"), named[0].id, named[1].id}, dh, documents::kAlreadyApproved, named);
     p.conn.exec(
         "insert into h_huan_set_mx (dh, hid, hkid, h_dj, h_sl, fen, bit_yx, h_memo) values (?, ?, ?, ?, ?, ?, ?, ?)",
-        {dh, named[2].id, named[3].id, p.number(10), p.number(11), p.number(12), documents::field_value(p, 13, kValid),
-         p.text(14)});
+        {dh, named[2].id, named[3].id, p.number("h_dj"), p.number("h_sl"), p.number("fen"), documents::field_value(p, kValid),
+         p.text("h_memo")});
 }
 
 void delete_plan(tl::db::ProcContext& p) {
-    const QString dh = p.text(0);
+    const QString dh = p.text("dh");
     documents::change_open_header(p, kPlan, "delete from h_huan_set_zhu", {}, dh, documents::kApprovedDocument);
     p.conn.exec("delete from h_huan_set_mx where dh = ?", {dh});
 }
@@ -83,7 +83,7 @@ void register_exchange_plans(tl::db::ProcRegistry& r) {
             {"h_memo", false, "h_huan_set_mx.h_memo"}},
            save_line});
     r.add({"h_huan_set_en", {{"dh"}, {"uid"}, {"rq"}}, [](tl::db::ProcContext& p) {
-               if (documents::line_count(p, kPlan, p.text(0)) == 0) p.fail(documents::kNoLines);
+               if (documents::line_count(p, kPlan, p.text("dh")) == 0) p.fail(documents::kNoLines);
                money::approve_header(p, kPlan);
            }});
     r.add({"h_huan_set_en_f", {{"dh"}, {"uid"}, {"rq"}}, [](tl::db::ProcContext& p) {

@@ -49,23 +49,17 @@ void refuse_overspent_points(const tl::db::ProcContext& p, const QString& dh) {
 }
 
 // Replaces the body of the registered procedure `name` by the body followed by `check`
-// of the document its argument `dhArg` names.
-void check_after(tl::db::ProcRegistry& r, const QString& name, int dhArg,
+// of the document its argument `dhParameter` names.
+void check_after(tl::db::ProcRegistry& r, const QString& name, const QString& dhParameter,
                  void (*check)(const tl::db::ProcContext&, const QString&)) {
     const tl::db::ProcDef* registered = r.find(name);
     if (!registered) throw tl::db::DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(name));
     tl::db::ProcDef guarded = *registered;
-    guarded.body = [body = registered->body, dhArg, check](tl::db::ProcContext& p) {
+    guarded.body = [body = registered->body, dhParameter, check](tl::db::ProcContext& p) {
         body(p);
-        check(p, p.text(dhArg));
+        check(p, p.text(dhParameter));
     };
     r.add(guarded);
-}
-
-int argument_of(const documents::DocumentKind& kind, const char* name) {
-    for (int i = 0; i < kind.saveFields.size(); ++i)
-        if (kind.saveFields[i].name == QLatin1String(name)) return i;
-    throw tl::db::DbError(kind.lines() + QStringLiteral(": no parameter ") + QLatin1String(name));
 }
 
 void refuse_unplanned_or_overspent(const tl::db::ProcContext& p, const QString& dh) {
@@ -76,9 +70,9 @@ void refuse_unplanned_or_overspent(const tl::db::ProcContext& p, const QString& 
 }  // namespace
 
 void guard_exchange_sale(tl::db::ProcRegistry& r, const documents::DocumentKind& kind) {
-    check_after(r, kind.lineProcedure("_save"), argument_of(kind, "dh"), refuse_lines_off_plan);
-    check_after(r, kind.procedure("_zhu_en"), 0, refuse_unplanned_or_overspent);
-    check_after(r, kind.procedure("_zhu_xk"), 0, refuse_unplanned_or_overspent);
+    check_after(r, kind.lineProcedure("_save"), QStringLiteral("dh"), refuse_lines_off_plan);
+    check_after(r, kind.procedure("_zhu_en"), QStringLiteral("dh"), refuse_unplanned_or_overspent);
+    check_after(r, kind.procedure("_zhu_xk"), QStringLiteral("yw_dh"), refuse_unplanned_or_overspent);
 }
 
 }  // namespace tl::server::exchange

@@ -18,16 +18,16 @@ bool has_row(tl::db::Connection& c, const QString& table, qint64 autoid) {
 // kind. A unit the goods already has is changed in place and keeps its 有效 flag; a new
 // one is added enabled.
 void zl_hp_hj_save(tl::db::ProcContext& p) {
-    const qint64 hid = p.integer(0);
-    const qint64 hjid = p.integer(1);
+    const qint64 hid = p.integer("hid");
+    const qint64 hjid = p.integer("hjid");
     bool isNumber = false;
-    const double ratio = p.text(2).toDouble(&isNumber);
-    const QString mode = p.text(6);
+    const double ratio = p.text("bv").toDouble(&isNumber);
+    const QString mode = p.text("kind");
     if (!has_row(p.conn, "zl_hp", hid)) p.fail(QStringLiteral("货品资料不存在，请先保存货品资料！"));
     if (!has_row(p.conn, "zl_h_jldw", hjid)) p.fail(QStringLiteral("计量单位不存在！"));
     if (!isNumber || ratio <= 0) p.fail(QStringLiteral("比率必须是大于0的数字！"));
     if (!kUnitModes.contains(mode)) p.fail(QStringLiteral("模式只能是固定比例、浮动比例或无比例关系！"));
-    const QVariantList values{ratio, flag(p.arg(3)), flag(p.arg(4)), flag(p.arg(5)), mode, hid, hjid};
+    const QVariantList values{ratio, flag(p.arg("bit_cg")), flag(p.arg("bit_xs")), flag(p.arg("bit_kc")), mode, hid, hjid};
     if (p.conn.execCount("update zl_hp_hj set bv=?,bit_cg=?,bit_xs=?,bit_kc=?,kind=? where hid=? and hjid=?", values) >
         0)
         return;
@@ -36,7 +36,7 @@ void zl_hp_hj_save(tl::db::ProcContext& p) {
 
 // Removes the unit row `autoid` of goods `hidd`.
 void zl_hp_hj_del(tl::db::ProcContext& p) {
-    if (p.conn.execCount("delete from zl_hp_hj where autoid=? and hid=?", {p.integer(0), p.integer(1)}) == 0)
+    if (p.conn.execCount("delete from zl_hp_hj where autoid=? and hid=?", {p.integer("autoid"), p.integer("hidd")}) == 0)
         p.fail(QStringLiteral("该货品没有这个计量单位，可能已被删除！"));
 }
 

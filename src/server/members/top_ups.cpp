@@ -27,7 +27,7 @@ const QString kPrefix = QStringLiteral("HC");
 // (asked first, as every document asks it), or the approval state.
 void change_top_up(const tl::db::ProcContext& p, const QString& change, QVariantList params, bool approved,
                    const QString& stateRefusal) {
-    const QString dh = p.text(0);
+    const QString dh = p.text("dh");
     params << dh << (approved ? 1 : 0);
     if (p.conn.execCount(change + " where dh = ? and bit_en = ? and bit_jz = 0", params) > 0) return;
     const QVariant closed = p.conn.scalar("select bit_jz from h_chong where dh = ?", {dh});
@@ -39,36 +39,36 @@ void change_top_up(const tl::db::ProcContext& p, const QString& change, QVariant
 // kid, rq, wid, uid, my_head, dh output: a new top-up of the member, numbered "HC" +
 // day + sequence.
 void number_top_up(tl::db::ProcContext& p) {
-    const QVariant kid = documents::field_value(p, 0, kMember);
-    const QString rq = documents::date_time_argument(p, 1, QStringLiteral("rq"));
-    const QVariant wid = documents::field_value(p, 2, documents::kOutletField);
-    const QVariant uid = documents::field_value(p, 3, documents::kOperatorField);
+    const QVariant kid = documents::field_value(p, kMember);
+    const QString rq = documents::date_time_argument(p, QStringLiteral("rq"));
+    const QVariant wid = documents::field_value(p, documents::kOutletField);
+    const QVariant uid = documents::field_value(p, documents::kOperatorField);
     documents::refuse_missing_rows(p, {{&kMember, kid.toLongLong()},
                                        {&documents::kOutletField, wid.toLongLong()},
                                        {&documents::kOperatorField, uid.toLongLong()}});
-    const QString head = p.text(4);
+    const QString head = p.text("my_head");
     if (!head.isEmpty() && head != kPrefix)
         p.fail(QStringLiteral("单号前缀“%1”不是会员充值的前缀“%2”。").arg(head, kPrefix));
     const QString dh = documents::document_number(kPrefix, rq, next_number(p.conn, QStringLiteral("h_chong_dh")));
     p.conn.exec("insert into h_chong (dh, rq, kid, wid, uid) values (?, ?, ?, ?, ?)", {dh, rq, kid, wid, uid});
-    p.setOutput(5, dh);
+    p.setOutput("dh", dh);
 }
 
 // dh, rq, kid, fen, je, wid, uid, memo, zhid: the top-up's fields, while it is not
 // approved; an account of 0 names none.
 void save_top_up(tl::db::ProcContext& p) {
-    const QString rq = documents::date_time_argument(p, 1, QStringLiteral("rq"));
-    const QVariant kid = documents::field_value(p, 2, kMember);
-    const QVariant wid = documents::field_value(p, 5, documents::kOutletField);
-    const QVariant uid = documents::field_value(p, 6, documents::kOperatorField);
-    const QVariant zhid = documents::field_value(p, 8, kAccount);
+    const QString rq = documents::date_time_argument(p, QStringLiteral("rq"));
+    const QVariant kid = documents::field_value(p, kMember);
+    const QVariant wid = documents::field_value(p, documents::kOutletField);
+    const QVariant uid = documents::field_value(p, documents::kOperatorField);
+    const QVariant zhid = documents::field_value(p, kAccount);
     QVector<IdValue> named = {{&kMember, kid.toLongLong()},
                               {&documents::kOutletField, wid.toLongLong()},
                               {&documents::kOperatorField, uid.toLongLong()}};
     if (zhid.toLongLong() != 0) named.append({&kAccount, zhid.toLongLong()});
     documents::refuse_missing_rows(p, named);
     change_top_up(p, "update h_chong set rq = ?, kid = ?, fen = ?, je = ?, wid = ?, uid = ?, memo = ?, zhid = ?",
-                  {rq, kid, p.number(3), p.number(4), wid, uid, p.text(7), zhid}, false, documents::kAlreadyApproved);
+                  {rq, kid, p.number("fen"), p.number("je"), wid, uid, p.text("memo"), zhid}, false, documents::kAlreadyApproved);
 }
 
 struct Balance {
@@ -94,7 +94,7 @@ constexpr double kNothing = 0.00005;
 // stored value below zero, naming what the top-up moves and what the member holds without it.
 void refuse_balance_below_zero(const tl::db::ProcContext& p, int sign, const QString& reversal) {
     const tl::db::ResultSet topUp =
-        p.conn.select(QStringLiteral("select kid, fen, je from h_chong where dh = ?"), {p.text(0)});
+        p.conn.select(QStringLiteral("select kid, fen, je from h_chong where dh = ?"), {p.text("dh")});
     const QVariant kid = topUp.rows[0][0];
     const Balance moved{tl::db::valueDouble(topUp.rows[0][1]), tl::db::valueDouble(topUp.rows[0][2])};
     const Balance after = member_balance(p, kid);
@@ -109,7 +109,7 @@ void refuse_balance_below_zero(const tl::db::ProcContext& p, int sign, const QSt
 // Outside a closed period, a top-up that would leave the member owing points or stored
 // value (a negative top-up larger than what the member holds) is refused.
 void approve_top_up(tl::db::ProcContext& p) {
-    if (dated_in_closed_period(p.conn, QStringLiteral("h_chong"), p.text(0))) p.fail(documents::kClosedPeriod);
+    if (dated_in_closed_period(p.conn, QStringLiteral("h_chong"), p.text("dh"))) p.fail(documents::kClosedPeriod);
     change_top_up(p, "update h_chong set bit_en = 1", {}, false, documents::kAlreadyApproved);
     refuse_balance_below_zero(p, 1, {});
 }

@@ -27,18 +27,18 @@ const documents::DocumentKind& bank_kind() {
 // is open. Money never moves from an account into itself.
 void save_transfer(tl::db::ProcContext& p) {
     const documents::DocumentKind& d = bank_kind();
-    const QString rq = documents::date_time_argument(p, 1, QStringLiteral("rq"));
-    const QVariant into = documents::field_value(p, 5, kPaidInto);
-    const QVariant outOf = documents::field_value(p, 6, kPaidOutOf);
+    const QString rq = documents::date_time_argument(p, QStringLiteral("rq"));
+    const QVariant into = documents::field_value(p, kPaidInto);
+    const QVariant outOf = documents::field_value(p, kPaidOutOf);
     if (into.toLongLong() == outOf.toLongLong()) p.fail(kSameAccount);
-    if (!(p.number(4) > kCent)) p.fail(kNoAmount);
-    const QVariant bmid = documents::field_value(p, 7, kDepartment);
-    const QVariant sellid = documents::field_value(p, 8, kEmployee);
+    if (!(p.number("je") > kCent)) p.fail(kNoAmount);
+    const QVariant bmid = documents::field_value(p, kDepartment);
+    const QVariant sellid = documents::field_value(p, kEmployee);
     documents::change_open_header(
         p, d,
         "update " + d.header() +
             " set rq = ?, fp_no = ?, zhaiyao = ?, je = ?, zhid_r = ?, zhid_c = ?, bmid = ?, sellid = ?",
-        {rq, p.text(2), p.text(3), p.arg(4), into, outOf, bmid, sellid}, p.text(0), documents::kAlreadyApproved,
+        {rq, p.text("fp_no"), p.text("zhaiyao"), p.arg("je"), into, outOf, bmid, sellid}, p.text("dh"), documents::kAlreadyApproved,
         {{&kPaidInto, into.toLongLong()},
          {&kPaidOutOf, outOf.toLongLong()},
          {&kDepartment, bmid.toLongLong()},
@@ -49,7 +49,7 @@ void save_transfer(tl::db::ProcContext& p) {
 void approve_transfer(tl::db::ProcContext& p) {
     const documents::DocumentKind& d = bank_kind();
     const tl::db::ResultSet row =
-        p.conn.select("select zhid_r, zhid_c, je from " + d.header() + " where dh = ?", {p.text(0)});
+        p.conn.select("select zhid_r, zhid_c, je from " + d.header() + " where dh = ?", {p.text("dh")});
     if (row.rows.isEmpty()) p.fail(documents::kNoDocument);
     const qint64 into = row.rows[0][0].toLongLong();
     const qint64 outOf = row.rows[0][1].toLongLong();

@@ -35,31 +35,31 @@ documents::DocumentKind money_document(const QString& key, const QString& prefix
     return d;
 }
 
-QString accounting_month(const tl::db::ProcContext& p, int i) {
-    const QString month = p.text(i).left(6);
+QString accounting_month(const tl::db::ProcContext& p, QAnyStringView name) {
+    const QString month = p.text(name).left(6);
     if (!QDate::fromString(month + QStringLiteral("01"), QStringLiteral("yyyyMMdd")).isValid())
         p.fail(QStringLiteral("终止帐月格式为yyyymm格式！"));
     return month;
 }
 
 void approve_header(tl::db::ProcContext& p, const documents::DocumentKind& d, QVector<documents::IdValue> named) {
-    const QVariant uid = documents::field_value(p, 1, documents::kOperatorField);
-    const QString rq = documents::date_time_argument(p, 2, QStringLiteral("rq"));
+    const QVariant uid = documents::field_value(p, documents::kOperatorField);
+    const QString rq = documents::date_time_argument(p, QStringLiteral("rq"));
     named.append({&documents::kOperatorField, uid.toLongLong()});
-    if (dated_in_closed_period(p.conn, d.header(), p.text(0))) p.fail(documents::kClosedPeriod);
+    if (dated_in_closed_period(p.conn, d.header(), p.text("dh"))) p.fail(documents::kClosedPeriod);
     documents::change_open_header(p, d, "update " + d.header() + " set bit_en = 1, shid = ?, shrq = ?", {uid, rq},
-                                  p.text(0), documents::kAlreadyApproved, named);
+                                  p.text("dh"), documents::kAlreadyApproved, named);
 }
 
 void reverse_header(tl::db::ProcContext& p, const documents::DocumentKind& d) {
-    documents::field_value(p, 1, documents::kOperatorField);
-    documents::date_time_argument(p, 2, QStringLiteral("rq"));
+    documents::field_value(p, documents::kOperatorField);
+    documents::date_time_argument(p, QStringLiteral("rq"));
     documents::change_open_header(p, d, "update " + d.header() + " set bit_en = 0, shid = null, shrq = null", {},
-                                  p.text(0), documents::kNotApproved, {}, documents::Needs::Approved);
+                                  p.text("dh"), documents::kNotApproved, {}, documents::Needs::Approved);
 }
 
 void delete_lines(tl::db::ProcContext& p, const documents::DocumentKind& d) {
-    const QString dh = p.text(0);
+    const QString dh = p.text("dh");
     documents::change_open_header(p, d, "update " + d.header() + " set bit_en = 0", {}, dh,
                                   documents::kAlreadyApproved);
     p.conn.exec("delete from " + d.lines() + " where dh = ?", {dh});
@@ -76,7 +76,7 @@ void register_money_document(tl::db::ProcRegistry& r, const documents::DocumentK
     r.add({d.procedure("_zhu_en_f"), reversal,
            steps.reverse ? steps.reverse : Step([d](tl::db::ProcContext& p) { reverse_header(p, d); })});
     r.add({d.procedure("_zhu_del"), {{"dh"}}, [d, lines = steps.hasLines](tl::db::ProcContext& p) {
-               const QString dh = p.text(0);
+               const QString dh = p.text("dh");
                documents::change_open_header(p, d, "delete from " + d.header(), {}, dh, documents::kApprovedDocument);
                if (lines) p.conn.exec("delete from " + d.lines() + " where dh = ?", {dh});
            }});

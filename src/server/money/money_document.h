@@ -26,8 +26,8 @@ extern const documents::SaveField kMethod;      // fsid
 documents::DocumentKind money_document(const QString& key, const QString& prefix, const QString& caption,
                                        const QVector<documents::SaveField>& numberKeys = {});
 
-// "yyyymm" of argument `i`: its first six characters name a year and a month.
-QString accounting_month(const tl::db::ProcContext& p, int i);
+// "yyyymm" of the argument `name`: its first six characters name a year and a month.
+QString accounting_month(const tl::db::ProcContext& p, QAnyStringView name);
 
 // dh, uid, rq: approves the open document whose rows of `named` (besides the operator)
 // still exist.

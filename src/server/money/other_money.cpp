@@ -40,22 +40,20 @@ QStringList save_parameters(const OtherMoneyKind& kind) {
 // One line and the header's fields; the header's je is the total of its lines after it.
 void save_line(tl::db::ProcContext& p, const OtherMoneyKind& kind) {
     const documents::DocumentKind d = as_document(kind);
-    const QStringList names = save_parameters(kind);
-    const auto at = [&](const char* name) { return int(names.indexOf(QLatin1String(name))); };
-    const QString dh = p.text(0);
-    const qint64 kindid = p.integer(at("kindid"));
-    const QVariant bmid = documents::field_value(p, at("bmid"), kDepartment);
-    const QVariant sellid = documents::field_value(p, at("sellid"), kEmployee);
-    const QVariant zhid = documents::field_value(p, at("zhid"), kAccount);
-    const QVariant fsid = documents::field_value(p, at("fsid"), kMethod);
+    const QString dh = p.text("dh");
+    const qint64 kindid = p.integer("kindid");
+    const QVariant bmid = documents::field_value(p, kDepartment);
+    const QVariant sellid = documents::field_value(p, kEmployee);
+    const QVariant zhid = documents::field_value(p, kAccount);
+    const QVariant fsid = documents::field_value(p, kMethod);
     QVector<IdValue> named = {{&kDepartment, bmid.toLongLong()},
                               {&kEmployee, sellid.toLongLong()},
                               {&kAccount, zhid.toLongLong()},
                               {&kMethod, fsid.toLongLong()}};
     QString sets = QStringLiteral("fp_no = ?, zhaiyao = ?, zhid = ?, fsid = ?");
-    QVariantList values = {p.text(at("fp_no")), p.text(at("zhaiyao")), zhid, fsid};
+    QVariantList values = {p.text("fp_no"), p.text("zhaiyao"), zhid, fsid};
     if (kind.customer) {
-        const QVariant kid = documents::field_value(p, at("kid"), kCustomer);
+        const QVariant kid = documents::field_value(p, kCustomer);
         if (kid.toLongLong() != 0) named.append({&kCustomer, kid.toLongLong()});
         sets += QStringLiteral(", kid = ?");
         values << kid;
@@ -67,10 +65,10 @@ void save_line(tl::db::ProcContext& p, const OtherMoneyKind& kind) {
             .toInt() == 0)
         p.fail(QStringLiteral("找不到%1（编号“%2”）。").arg(kind.kindLabel).arg(kindid));
     QStringList columns = {"dh", "kindid", "je", "memo", "bmid", "sellid"};
-    QVariantList line = {dh, kindid, p.arg(at("je")), p.text(at("memo")), bmid, sellid};
+    QVariantList line = {dh, kindid, p.arg("je"), p.text("memo"), bmid, sellid};
     // A flag comes as "True"/"False" (the grid's check box as text) or as 1/0.
     for (const QString& flag : kind.flags) {
-        const QString text = p.text(int(names.indexOf(flag)));
+        const QString text = p.text(flag);
         columns << flag;
         line << ((text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || text == QLatin1String("1")) ? 1 : 0);
     }
@@ -85,7 +83,7 @@ void save_line(tl::db::ProcContext& p, const OtherMoneyKind& kind) {
 // dh, uid, rq: approval of a document that has lines.
 void approve(tl::db::ProcContext& p, const documents::DocumentKind& d) {
     approve_header(p, d);
-    if (documents::line_count(p, d, p.text(0)) == 0) p.fail(QStringLiteral("单据没有明细，不能审核。"));
+    if (documents::line_count(p, d, p.text("dh")) == 0) p.fail(QStringLiteral("单据没有明细，不能审核。"));
 }
 
 }  // namespace
@@ -127,7 +125,7 @@ void register_other_money(tl::db::ProcRegistry& r) {
         }
         r.add({d.procedure("_mx_del"), {{"dh"}}, [d](tl::db::ProcContext& p) {
                    delete_lines(p, d);
-                   p.conn.exec("update " + d.header() + " set je = 0 where dh = ?", {p.text(0)});
+                   p.conn.exec("update " + d.header() + " set je = 0 where dh = ?", {p.text("dh")});
                }});
         r.add({d.procedure("_save"), params, [kind](tl::db::ProcContext& p) { save_line(p, kind); }});
         MoneySteps steps{[d](tl::db::ProcContext& p) { approve(p, d); }};

@@ -19,15 +19,15 @@ documents::DocumentKind as_document(const PrepaymentKind& kind) {
 // dh, rq, rq_ym, kid, zhaiyao, je, zhid, fsid: the document's fields, written while it is
 // open (not approved, not in a closed period).
 void save_prepayment(tl::db::ProcContext& p, const documents::DocumentKind& d) {
-    const QString rq = documents::date_time_argument(p, 1, QStringLiteral("rq"));
-    const QString month = accounting_month(p, 2);
+    const QString rq = documents::date_time_argument(p, QStringLiteral("rq"));
+    const QString month = accounting_month(p, "rq_ym");
     const SaveField& partner = d.numberKeys.first();
-    const QVariant kid = documents::field_value(p, 3, partner);
-    const QVariant zhid = documents::field_value(p, 6, kAccount);
-    const QVariant fsid = documents::field_value(p, 7, kMethod);
+    const QVariant kid = documents::field_value(p, partner);
+    const QVariant zhid = documents::field_value(p, kAccount);
+    const QVariant fsid = documents::field_value(p, kMethod);
     documents::change_open_header(
         p, d, "update " + d.header() + " set rq = ?, rq_ym = ?, kid = ?, zhaiyao = ?, je = ?, zhid = ?, fsid = ?",
-        {rq, month, kid, p.text(4), p.arg(5), zhid, fsid}, p.text(0), documents::kAlreadyApproved,
+        {rq, month, kid, p.text("zhaiyao"), p.arg("je"), zhid, fsid}, p.text("dh"), documents::kAlreadyApproved,
         {{&partner, kid.toLongLong()}, {&kAccount, zhid.toLongLong()}, {&kMethod, fsid.toLongLong()}});
 }
 
@@ -42,7 +42,7 @@ const SettlementKind& drawn_on_by(const PrepaymentKind& kind) {
 // negative prepayment (money handed back) takes no more than the partner's prepayments hold.
 void approve(tl::db::ProcContext& p, const PrepaymentKind& kind, const documents::DocumentKind& d) {
     const tl::db::ResultSet row =
-        p.conn.select("select kid, zhid, fsid, je from " + d.header() + " where dh = ?", {p.text(0)});
+        p.conn.select("select kid, zhid, fsid, je from " + d.header() + " where dh = ?", {p.text("dh")});
     if (row.rows.isEmpty()) p.fail(documents::kNoDocument);
     const auto id = [&](int column) { return tl::db::valueInt(row.rows[0][column]); };
     approve_header(p, d, {{&d.numberKeys.first(), id(0)}, {&kAccount, id(1)}, {&kMethod, id(2)}});
@@ -58,7 +58,7 @@ void approve(tl::db::ProcContext& p, const PrepaymentKind& kind, const documents
 void reverse(tl::db::ProcContext& p, const PrepaymentKind& kind, const documents::DocumentKind& d) {
     reverse_header(p, d);
     const SettlementKind& settlements = drawn_on_by(kind);
-    const qint64 kid = tl::db::valueInt(p.conn.scalar("select kid from " + d.header() + " where dh = ?", {p.text(0)}));
+    const qint64 kid = tl::db::valueInt(p.conn.scalar("select kid from " + d.header() + " where dh = ?", {p.text("dh")}));
     if (prepayment_left(p, settlements, kid) < -kCent)
         p.fail(QStringLiteral("本单已被已审核的%1冲抵，请先反审核该%1后再操作。").arg(settlements.caption));
 }

@@ -39,7 +39,7 @@ void profit_summary(tl::db::ProcContext& p) {
                      .arg(item.xh)
                      .arg(QString::fromUtf8(item.name), QString::fromLatin1(item.income),
                           QString::fromLatin1(item.expense), QString::fromLatin1(item.rows));
-        params << p.text(0) << p.text(1) << p.text(2) << p.text(3);
+        params << p.text("qcrq") << p.text("qmrq") << p.text("wcode") << p.text("wname");
     }
     p.addQueryResult("select xh, xiangmu, wname, shouru, zhichu from (" + parts.join(" union all ") +
                          ") R order by wcode, xh",

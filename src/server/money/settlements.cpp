@@ -46,20 +46,20 @@ void refuse_foreign_source(const tl::db::ProcContext& p, const SettlementKind& k
 // bit_yf, yw_kind: one line, and the header's fields.
 void save_line(tl::db::ProcContext& p, const SettlementKind& kind) {
     const documents::DocumentKind d = as_document(kind);
-    const QString dh = p.text(0);
-    const QString source = p.text(1);
-    const double writeOff = p.number(2);
-    const double paid = p.number(3);
+    const QString dh = p.text("dh");
+    const QString source = p.text("yw_dh");
+    const double writeOff = p.number("zk_je");
+    const double paid = p.number("fk_je");
     if (writeOff < 0 || paid < 0) p.fail(QStringLiteral("折扣金额和冲款金额不能为负数。"));
-    const QVariant bmid = documents::field_value(p, 4, kDepartment);
-    const QVariant sellid = documents::field_value(p, 5, kEmployee);
-    const QString rq = documents::date_time_argument(p, 7, QStringLiteral("rq"));
-    const QString month = accounting_month(p, 8);
+    const QVariant bmid = documents::field_value(p, kDepartment);
+    const QVariant sellid = documents::field_value(p, kEmployee);
+    const QString rq = documents::date_time_argument(p, QStringLiteral("rq"));
+    const QString month = accounting_month(p, "rq_ym");
     const SaveField& partner = d.numberKeys.first();
-    const QVariant kid = documents::field_value(p, 9, partner);
-    const QVariant zhid = documents::field_value(p, 12, kAccount);
-    const QVariant fsid = documents::field_value(p, 13, kMethod);
-    const qint64 type = p.integer(14);
+    const QVariant kid = documents::field_value(p, partner);
+    const QVariant zhid = documents::field_value(p, kAccount);
+    const QVariant fsid = documents::field_value(p, kMethod);
+    const qint64 type = p.integer("bit_yf");
     if (type != 0 && type != 1) p.fail(QStringLiteral("结算类型“%1”不正确。").arg(type));
     QVector<documents::IdValue> named = {
         {&partner, kid.toLongLong()}, {&kDepartment, bmid.toLongLong()}, {&kEmployee, sellid.toLongLong()}};
@@ -70,12 +70,12 @@ void save_line(tl::db::ProcContext& p, const SettlementKind& kind) {
                                   "update " + d.header() +
                                       " set rq = ?, rq_ym = ?, kid = ?, fp_no = ?, zhaiyao = ?, zhid = ?, fsid = ?,"
                                       " bit_yf = ?",
-                                  {rq, month, kid, p.text(10), p.text(11), zhid, fsid, type}, dh,
+                                  {rq, month, kid, p.text("fp_no"), p.text("zhaiyao"), zhid, fsid, type}, dh,
                                   documents::kAlreadyApproved, named);
     refuse_foreign_source(p, kind, source, kid.toLongLong());
     p.conn.exec(
         "insert into " + d.lines() + " (dh, yw_dh, bmid, sellid, zk_je, fk_je, memo) values (?, ?, ?, ?, ?, ?, ?)",
-        {dh, source, bmid, sellid, writeOff, paid, p.text(6)});
+        {dh, source, bmid, sellid, writeOff, paid, p.text("memo")});
 }
 
 // The sources of `dh`, in one order for every client so that their locks never cross.
@@ -110,7 +110,7 @@ double excess(const tl::db::ProcContext& p, const documents::DocumentKind& sourc
 // dh, uid, rq, flag: approval, which then sets each source's settled and outstanding amounts.
 void approve(tl::db::ProcContext& p, const SettlementKind& kind) {
     const documents::DocumentKind d = as_document(kind);
-    const QString dh = p.text(0);
+    const QString dh = p.text("dh");
     approve_header(p, d);
     const Header h = read_settlement_header(p, d, dh);
     const QStringList sources = sources_of(p, d, dh);
@@ -133,7 +133,7 @@ void approve(tl::db::ProcContext& p, const SettlementKind& kind) {
 // dh, uid, rq: the approval taken back, outside a closed period; the sources owe again.
 void reverse(tl::db::ProcContext& p, const SettlementKind& kind) {
     const documents::DocumentKind d = as_document(kind);
-    const QString dh = p.text(0);
+    const QString dh = p.text("dh");
     reverse_header(p, d);
     for (const QString& source : sources_of(p, d, dh))
         for (const documents::DocumentKind& s : kind.sources) documents::keep_payable(p.conn, s, source, true);

@@ -10,17 +10,17 @@ namespace {
 
 void number(tl::db::ProcContext& p, const PlanDocument& doc) {
     using namespace tl::server::documents;
-    const QString rq = date_time_argument(p, 0, QStringLiteral("rq"));
-    const QVariant wid = field_value(p, 1, kOutletField);
-    const QVariant uid = field_value(p, 2, kOperatorField);
+    const QString rq = date_time_argument(p, QStringLiteral("rq"));
+    const QVariant wid = field_value(p, kOutletField);
+    const QVariant uid = field_value(p, kOperatorField);
     refuse_missing_rows(p, {{&kOutletField, wid.toLongLong()}, {&kOperatorField, uid.toLongLong()}});
-    const QString head = p.text(3);
+    const QString head = p.text("my_head");
     if (!head.isEmpty() && head != doc.prefix)
         p.fail(QStringLiteral("单号前缀“%1”不是%2的前缀“%3”。").arg(head, doc.caption, doc.prefix));
     const QString dh = document_number(doc.prefix, rq, next_number(p.conn, doc.key + QStringLiteral("_zhu_dh")));
     // the product comes with the first line saved, in the same transaction
     p.conn.exec("insert into " + doc.header() + " (dh, rq, wid, uid, hid) values (?, ?, ?, ?, 0)", {dh, rq, wid, uid});
-    p.setOutput(4, dh);
+    p.setOutput("dh", dh);
 }
 
 }  // namespace

@@ -16,8 +16,6 @@ const QStringList kSaveParameters = {"dh",       "rq",       "zh_hid", "zh_jh_sl
                                      "jhend_rq", "sjend_rq", "bmid",   "sellid",   "zhaiyao",  "dd_dh",
                                      "bit_end",  "hid",      "jh_sl",  "sj_sl",    "memo",     "uid"};
 
-int at(const char* name) { return int(kSaveParameters.indexOf(QLatin1String(name))); }
-
 SaveField id_field(const char* name, const char* table, const char* label) {
     return {name, FieldType::Id, FieldTarget::Header, {}, table, QString::fromUtf8(label)};
 }
@@ -26,8 +24,8 @@ const SaveField kEmployee = id_field("sellid", "zl_yg", "人员");
 
 // A finished task stays as it is unless the operator's role may reverse approvals (the
 // right that opens it in the editor).
-void refuse_finished(const tl::db::ProcContext& p, const QString& dh, int uidArgument) {
-    const QVariant uid = documents::field_value(p, uidArgument, documents::kOperatorField);
+void refuse_finished(const tl::db::ProcContext& p, const QString& dh) {
+    const QVariant uid = documents::field_value(p, documents::kOperatorField);
     const bool finished =
         p.conn.scalar("select count(*) from jxc_scrw_zhu where dh = ? and bit_end = 1", {dh}).toInt() > 0;
     if (!finished) return;
@@ -41,44 +39,44 @@ void refuse_finished(const tl::db::ProcContext& p, const QString& dh, int uidArg
 }
 
 QVariant date_or_null(const tl::db::ProcContext& p, const char* name) {
-    if (p.text(at(name)).isEmpty()) return {};
-    return documents::date_time_argument(p, at(name), QString::fromLatin1(name));
+    if (p.text(name).isEmpty()) return {};
+    return documents::date_time_argument(p, QString::fromLatin1(name));
 }
 
 // One material line with the header: the header takes the values passed every time; its
 // entry date is the one given when it was numbered.
 void save_task(tl::db::ProcContext& p) {
-    const QString dh = p.text(0);
+    const QString dh = p.text("dh");
     refuse_missing_document(p, kTask, dh);
-    refuse_finished(p, dh, at("uid"));
-    const qint64 product = goods_id(p, p.integer(at("zh_hid")), QStringLiteral("产品"));
-    const qint64 hid = goods_id(p, p.integer(at("hid")), QStringLiteral("货品"));
-    const QVariant bmid = documents::field_value(p, at("bmid"), kDepartment);
-    const QVariant sellid = documents::field_value(p, at("sellid"), kEmployee);
+    refuse_finished(p, dh);
+    const qint64 product = goods_id(p, p.integer("zh_hid"), QStringLiteral("产品"));
+    const qint64 hid = goods_id(p, p.integer("hid"), QStringLiteral("货品"));
+    const QVariant bmid = documents::field_value(p, kDepartment);
+    const QVariant sellid = documents::field_value(p, kEmployee);
     documents::refuse_missing_rows(p, {{&kDepartment, bmid.toLongLong()}, {&kEmployee, sellid.toLongLong()}});
-    const int bitEnd = p.text(at("bit_end")) == QLatin1String("1") ? 1 : 0;
+    const int bitEnd = p.text("bit_end") == QLatin1String("1") ? 1 : 0;
     p.conn.exec(
         "update jxc_scrw_zhu set hid = ?, jh_sl = ?, sj_sl = ?, beg_rq = ?, jhend_rq = ?, sjend_rq = ?,"
         " bmid = ?, sellid = ?, zhaiyao = ?, dd_dh = ?, bit_end = ? where dh = ?",
-        {product, p.number(at("zh_jh_sl")), p.number(at("zh_sj_sl")), date_or_null(p, "beg_rq"),
-         date_or_null(p, "jhend_rq"), date_or_null(p, "sjend_rq"), bmid, sellid, p.text(at("zhaiyao")),
-         p.text(at("dd_dh")), bitEnd, dh});
+        {product, p.number("zh_jh_sl"), p.number("zh_sj_sl"), date_or_null(p, "beg_rq"),
+         date_or_null(p, "jhend_rq"), date_or_null(p, "sjend_rq"), bmid, sellid, p.text("zhaiyao"),
+         p.text("dd_dh"), bitEnd, dh});
     store_line(p, kTask, dh, hid, {"jh_sl", "sj_sl", "memo"},
-               {p.number(at("jh_sl")), p.number(at("sj_sl")), p.text(at("memo"))});
+               {p.number("jh_sl"), p.number("sj_sl"), p.text("memo")});
 }
 
 // jxc_scrw_del(zh_hid, mx_hid, dh, uid): the task with its lines.
 void remove_task(tl::db::ProcContext& p) {
-    const QString dh = p.text(2);
-    refuse_finished(p, dh, 3);
+    const QString dh = p.text("dh");
+    refuse_finished(p, dh);
     delete_document(p, kTask, dh);
 }
 
 // jxc_scrw_mx_del(dh, hid, uid): one material line.
 void remove_line(tl::db::ProcContext& p) {
-    const QString dh = p.text(0);
-    refuse_finished(p, dh, 2);
-    delete_line(p, kTask, dh, p.integer(1));
+    const QString dh = p.text("dh");
+    refuse_finished(p, dh);
+    delete_line(p, kTask, dh, p.integer("hid"));
 }
 
 QVector<tl::db::ProcParam> save_parameters() {

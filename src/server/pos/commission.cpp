@@ -11,21 +11,20 @@ void save_commission(tl::db::ProcContext& p) {
                              .scalar(
                                  "select R.bit_edit from csys_user U join csys_role R on R.autoid = U.roleid"
                                  " where U.autoid = ?",
-                                 {p.integer(0)})
+                                 {p.integer("uid")})
                              .toInt() == 1;
     if (!mayEdit) p.fail(QStringLiteral("没有修改权限，不能修改工资设置。"));
-    const qint64 autoid = p.integer(1);
+    const qint64 autoid = p.integer("autoid");
     if (p.conn.scalar("select count(*) from zl_hp where autoid = ?", {autoid}).toInt() == 0)
         p.fail(QStringLiteral("货品不存在，请重新查询。"));
-    QVariantList values;
-    for (int i = 0; i < commission_columns().size(); ++i) values << p.arg(2 + i);
     // The base price is kept as text; the commission report compares prices with it.
-    const int base = 2 + int(commission_columns().indexOf(QStringLiteral("gz_jg_base")));
-    const QString baseText = p.text(base).trimmed();
+    const QString baseText = p.text("gz_jg_base");
     bool isNumber = baseText.isEmpty();
     if (!isNumber) isNumber = std::isfinite(baseText.toDouble(&isNumber)) && isNumber;
     if (!isNumber) p.fail(QStringLiteral("价格基数必须是数字。"));
-    values[base - 2] = baseText.isEmpty() ? QVariant() : QVariant(baseText);
+    QVariantList values;
+    for (const QString& column : commission_columns())
+        values << (column != u"gz_jg_base" ? p.arg(column) : baseText.isEmpty() ? QVariant() : QVariant(baseText));
     values << autoid;
     p.conn.exec("update zl_hp set " + commission_columns().join(QStringLiteral(" = ?, ")) + " = ? where autoid = ?",
                 values);

@@ -24,21 +24,21 @@ const documents::DocumentKind& handover() {
 // fields; the header's je is the total of its lines after it.
 void save_line(tl::db::ProcContext& p) {
     const documents::DocumentKind& d = handover();
-    const QString dh = p.text(0);
-    const QVariant zhid = documents::field_value(p, 1, money::kAccount);
-    const QVariant fsid = documents::field_value(p, 2, money::kMethod);
-    const QVariant bmid = documents::field_value(p, 4, money::kDepartment);
-    const QVariant sellid = documents::field_value(p, 5, money::kEmployee);
-    const QVariant jwid = documents::field_value(p, 7, kOutlet);
+    const QString dh = p.text("dh");
+    const QVariant zhid = documents::field_value(p, money::kAccount);
+    const QVariant fsid = documents::field_value(p, money::kMethod);
+    const QVariant bmid = documents::field_value(p, money::kDepartment);
+    const QVariant sellid = documents::field_value(p, money::kEmployee);
+    const QVariant jwid = documents::field_value(p, kOutlet);
     documents::change_open_header(p, d, "update " + d.header() + " set jwid = ?, zhaiyao = ?, yw_kind = ?",
-                                  {jwid, p.text(8), p.text(9)}, dh, documents::kAlreadyApproved,
+                                  {jwid, p.text("zhaiyao"), p.text("yw_kind")}, dh, documents::kAlreadyApproved,
                                   {{&money::kAccount, zhid.toLongLong()},
                                    {&money::kMethod, fsid.toLongLong()},
                                    {&money::kDepartment, bmid.toLongLong()},
                                    {&money::kEmployee, sellid.toLongLong()},
                                    {&kOutlet, jwid.toLongLong()}});
     p.conn.exec("insert into pos_jk_mx (dh, zhid, fsid, je, bmid, sellid, memo) values (?, ?, ?, ?, ?, ?, ?)",
-                {dh, zhid, fsid, p.arg(3), bmid, sellid, p.text(6)});
+                {dh, zhid, fsid, p.arg("je"), bmid, sellid, p.text("memo")});
     p.conn.exec("update pos_jk_zhu set je = (select coalesce(sum(je), 0) from pos_jk_mx where dh = ?) where dh = ?",
                 {dh, dh});
 }
@@ -46,7 +46,7 @@ void save_line(tl::db::ProcContext& p) {
 // dh, uid, rq: a hand-over without lines hands nothing over.
 void approve(tl::db::ProcContext& p) {
     money::approve_header(p, handover());
-    if (documents::line_count(p, handover(), p.text(0)) == 0) p.fail(QStringLiteral("单据没有明细，不能审核。"));
+    if (documents::line_count(p, handover(), p.text("dh")) == 0) p.fail(QStringLiteral("单据没有明细，不能审核。"));
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ void approve(tl::db::ProcContext& p) {
 void register_pos_handover(tl::db::ProcRegistry& r) {
     r.add({"pos_jk_mx_del", {{"dh"}}, [](tl::db::ProcContext& p) {
                money::delete_lines(p, handover());
-               p.conn.exec("update pos_jk_zhu set je = 0 where dh = ?", {p.text(0)});
+               p.conn.exec("update pos_jk_zhu set je = 0 where dh = ?", {p.text("dh")});
            }});
     r.add({"pos_jk_save",
            {{"dh"},

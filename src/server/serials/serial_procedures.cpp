@@ -51,10 +51,10 @@ bool approved(tl::db::ProcContext& p, const SerialTables& t, const QString& dh) 
 // still be the stored one, so that no rows are made for a quantity since changed. Signed
 // rows all take the direction the line has now, made before or not.
 void prepare_rows(tl::db::ProcContext& p, const SerialTables& t) {
-    const QString dh = p.text(0);
-    const qint64 mxid = p.integer(1);
+    const QString dh = p.text("dh");
+    const qint64 mxid = p.integer("mxid");
     const double quantity = locked_line_quantity(p, t, dh, mxid);
-    if (std::abs(quantity - p.number(3)) > 0.00005)
+    if (std::abs(quantity - p.number("h_sl")) > 0.00005)
         p.fail(QStringLiteral("这一行货品的数量已改为%1，请刷新后再录入S/N。").arg(tl::db::valueText(quantity)));
     if (approved(p, t, dh)) return;
     const QString serials = checked_identifier(t.serials);
@@ -67,15 +67,15 @@ void prepare_rows(tl::db::ProcContext& p, const SerialTables& t) {
     const int wanted = static_cast<int>(std::ceil(std::abs(quantity) - 0.00005));
     for (int i = present; i < wanted; ++i)
         p.conn.exec("insert into " + serials + " (dh, mxid, xlh, sl) values (?, ?, coalesce(?, ''), ?)",
-                    {dh, mxid, p.text(2), direction});
+                    {dh, mxid, p.text("xlh"), direction});
 }
 
 // The opening row's S/N numbers are checked: as many filled as its quantity, none twice,
 // none in stock from elsewhere. Then they replace what the row had booked in stock, and
 // jiaoyan is 1; a row that fails the check keeps its stock and gets 0.
 void validate_opening_serials(tl::db::ProcContext& p) {
-    const QString dh = p.text(0);
-    const qint64 mxid = p.integer(1);
+    const QString dh = p.text("dh");
+    const qint64 mxid = p.integer("mxid");
     const double quantity = locked_line_quantity(p, kOpening, dh, mxid);
     const tl::db::ResultSet counts = p.conn.select(
         "select count(*), count(distinct xlh), "
@@ -96,7 +96,7 @@ void validate_opening_serials(tl::db::ProcContext& p) {
         stock::post_serials(p.conn, row, 1);
         stock::refuse_serials_in_stock_twice(p.conn, kOpening.key, dh);
     }
-    p.setOutput(2, sound ? 1 : 0);
+    p.setOutput("jiaoyan", sound ? 1 : 0);
 }
 
 const QVector<tl::db::ProcParam> kPrepareParams{{"dh"}, {"mxid"}, {"xlh"}, {"h_sl"}};

@@ -29,7 +29,7 @@ auto registered(const QString& table) {
 
 // The cut-off as the dialogs pass it: the last second of the chosen day.
 QString cutoff_argument(const tl::db::ProcContext& p) {
-    const QString text = p.text(0);
+    const QString text = p.text("rq");
     if (!QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd hh:mm:ss")).isValid())
         p.fail(QStringLiteral("截止日期“%1”无效，应为“年-月-日 时:分:秒”。").arg(text));
     return text;

@@ -15,17 +15,17 @@ namespace {
 using tl::db::valueDouble;
 using tl::db::valueInt;
 
-qint64 whole_number(const tl::db::ProcContext& p, int i, const QString& name) {
+qint64 whole_number(const tl::db::ProcContext& p, const QString& name) {
     bool isNumber = false;
-    const qint64 value = p.text(i).toLongLong(&isNumber);
-    if (!isNumber) p.fail(QStringLiteral("“%1”的值“%2”不是数字。").arg(name, p.text(i)));
+    const qint64 value = p.text(name).toLongLong(&isNumber);
+    if (!isNumber) p.fail(QStringLiteral("“%1”的值“%2”不是数字。").arg(name, p.text(name)));
     return value;
 }
 
 void matrix(tl::db::ProcContext& p, const CellKind& kind) {
-    const QString dh = p.text(0);
-    const qint64 mxid = p.text(1).toLongLong();
-    const std::optional<GoodsAxes> axes = goods_axes(p.conn, p.text(2));
+    const QString dh = p.text("dh");
+    const qint64 mxid = p.text("mxid").toLongLong();
+    const std::optional<GoodsAxes> axes = goods_axes(p.conn, p.text("h_code"));
     SizePivot pivot({"dh", "mxid", "color", "colorid"}, axes ? axes->sizes : QVector<Member>{});
     if (axes)
         for (const Member& colour : axes->colours) pivot.row({dh, mxid, colour.name, colour.id});
@@ -58,15 +58,15 @@ void refuse_unknown(const tl::db::ProcContext& p, const QString& table, const QS
 }
 
 void save_cell(tl::db::ProcContext& p, const CellKind& kind) {
-    const QString dh = p.text(0);
-    const qint64 mxid = whole_number(p, 1, "mxid");
-    const qint64 colorid = whole_number(p, 2, "colorid");
-    const qint64 chimaid = whole_number(p, 3, "chimaid");
+    const QString dh = p.text("dh");
+    const qint64 mxid = whole_number(p, QStringLiteral("mxid"));
+    const qint64 colorid = whole_number(p, QStringLiteral("colorid"));
+    const qint64 chimaid = whole_number(p, QStringLiteral("chimaid"));
     bool isNumber = false;
-    const double sl = p.text(4).toDouble(&isNumber);
+    const double sl = p.text("sl").toDouble(&isNumber);
     // "nan" and "inf" read as numbers, which no cell can hold
     if (!isNumber || !std::isfinite(sl))
-        p.fail(QStringLiteral("颜色尺码数量“%1”不是数字，请重新录入。").arg(p.text(4)));
+        p.fail(QStringLiteral("颜色尺码数量“%1”不是数字，请重新录入。").arg(p.text("sl")));
     refuse_unless_open_line(p, kind, dh, mxid);
     const QString cells = checked_identifier(kind.cells());
     const QVariantList cell{dh, mxid, colorid, chimaid};
@@ -93,13 +93,13 @@ qint64 id_by_name(tl::db::Connection& c, const QString& table, const QString& na
 }
 
 void available_stock(tl::db::ProcContext& p, const CellKind& kind) {
-    const QString dh = p.text(0);
-    const QString orderid = p.text(1);
+    const QString dh = p.text("dh");
+    const QString orderid = p.text("orderid");
     const QVariantList side{
-        valueInt(p.conn.select(QStringLiteral("select autoid from zl_hp where h_code = ?"), {p.text(2)})
+        valueInt(p.conn.select(QStringLiteral("select autoid from zl_hp where h_code = ?"), {p.text("h_code")})
                      .rows.value(0)
                      .value(0)),
-        id_by_name(p.conn, QStringLiteral("zl_ck"), p.text(3)), id_by_name(p.conn, QStringLiteral("zl_hk"), p.text(4))};
+        id_by_name(p.conn, QStringLiteral("zl_ck"), p.text("ck_name")), id_by_name(p.conn, QStringLiteral("zl_hk"), p.text("hk_name"))};
     QHash<QPair<qint64, QString>, double> available;  // by colour id and size name
     const tl::db::ResultSet stock = p.conn.select(
         QStringLiteral(

@@ -22,21 +22,21 @@ tl::db::ResultSet stock_rows(tl::db::Connection& c, qint64 hid, const QString& w
 }
 
 void panel_of_entry(tl::db::ProcContext& p) {
-    const std::optional<GoodsAxes> axes = goods_axes(p.conn, p.text(0));
+    const std::optional<GoodsAxes> axes = goods_axes(p.conn, p.text("h_code"));
     SizePivot pivot({"hid", "ckid", "colorid", "ck_name", "hkid", "h_code", "color", "color_code"},
                     axes ? axes->sizes : QVector<Member>{});
     if (axes)
         for (const QVariantList& s : stock_rows(p.conn, axes->hid, {}).rows)
-            pivot.add({axes->hid, s[0], s[4], s[1], QVariant(), p.text(0), s[5], QVariant()},
+            pivot.add({axes->hid, s[0], s[4], s[1], QVariant(), p.text("h_code"), s[5], QVariant()},
                       {valueInt(s[6]), s[7].toString()}, valueDouble(s[8]));
     pivot.addResultTo(p);
 }
 
 void stock_of_one(tl::db::ProcContext& p) {
-    const std::optional<GoodsAxes> axes = goods_axes(p.conn, p.text(0));
+    const std::optional<GoodsAxes> axes = goods_axes(p.conn, p.text("h_code"));
     SizePivot pivot({"hid", "ckid", "ck_name", "hk_name", "color", "colorid"}, axes ? axes->sizes : QVector<Member>{});
     if (axes)
-        for (const QVariantList& s : stock_rows(p.conn, axes->hid, p.text(2)).rows)
+        for (const QVariantList& s : stock_rows(p.conn, axes->hid, p.text("ck_name")).rows)
             pivot.add({axes->hid, s[0], s[1], s[3], s[5], s[4]}, {valueInt(s[6]), s[7].toString()}, valueDouble(s[8]));
     pivot.addResultTo(p);
 }

@@ -32,9 +32,9 @@ const QString kLineBatches = QStringLiteral(
 
 // The typed price, held to what a batch's cost column can store (finite, in range, rounded
 // to its places); anything that is not a number gets the window's own words.
-double new_price(const tl::db::ProcContext& p, int i) {
+double new_price(const tl::db::ProcContext& p) {
     bool ok = false;
-    const double price = p.text(i).toDouble(&ok);
+    const double price = p.text("h_pici_dj").toDouble(&ok);
     if (!ok || !std::isfinite(price)) p.fail(QStringLiteral("新成本进价格式不正确,正确格式为0.00"));
     const tl::db::ColumnType* cost = p.conn.columnType(QStringLiteral("jxc_kucun"), QStringLiteral("h_dj"));
     return cost ? tl::db::fitToColumn(price, *cost, QStringLiteral("h_pici_dj")).toDouble() : price;
@@ -47,10 +47,10 @@ double new_price(const tl::db::ProcContext& p, int i) {
 // change and an issue of the same item take turns, and no issue records the old cost of a
 // batch after its change.
 void pici_tiaojia_pro(tl::db::ProcContext& p) {
-    const QString dh = p.text(0);
-    const qint64 mxid = p.integer(1);
-    const double price = new_price(p, 2);
-    const QString table = known_table(p, p.text(3));
+    const QString dh = p.text("dh");
+    const qint64 mxid = p.integer("mxid");
+    const double price = new_price(p);
+    const QString table = known_table(p, p.text("table1"));
     const tl::db::ResultSet line = p.conn.select("select dh, hid from " + table + " where autoid = ?", {mxid});
     if (line.rows.isEmpty()) p.fail(QStringLiteral("找不到要调价的明细（%1）。").arg(mxid));
     if (tl::db::valueText(line.rows[0][0]).trimmed() != dh)

@@ -27,8 +27,6 @@ const QString kNoRow = QStringLiteral("本数据已经不存在，请刷新后�
 
 // The save's parameters in their order. The keys (dh, orderid) and my_head select the row;
 // every other one is a column of it.
-enum Param { kDh = 0, kRq = 1, kMyHead = 14, kOrderid = 18 };
-
 const QVector<SaveField>& save_fields() {
     static const QVector<SaveField> fields{
         {"dh", FieldType::Key},
@@ -65,11 +63,9 @@ struct OpeningRow {
 
 OpeningRow read_row(const tl::db::ProcContext& p) {
     OpeningRow row;
-    const QVector<SaveField>& fields = save_fields();
-    for (int i = 0; i < fields.size(); ++i) {
-        const SaveField& f = fields[i];
+    for (const SaveField& f : save_fields()) {
         if (f.type == FieldType::Key) continue;
-        const QVariant v = documents::field_value(p, i, f);
+        const QVariant v = documents::field_value(p, f);
         row.columns << f.name;
         row.values << v;
         if (f.type == FieldType::Id) row.ids.append({&f, v.toLongLong()});
@@ -80,7 +76,7 @@ OpeningRow read_row(const tl::db::ProcContext& p) {
 // Refusals of what the row says by itself: a foreign prefix, a row that names a missing
 // master, a negative quantity or cost, a batch-tracked item without its batch number.
 void refuse_bad_row(const tl::db::ProcContext& p, const OpeningRow& row) {
-    const QString head = p.text(kMyHead);
+    const QString head = p.text("my_head");
     if (!head.isEmpty() && head != kPrefix)
         p.fail(QStringLiteral("单号前缀“%1”不是存货初始化的前缀“%2”。").arg(head, kPrefix));
     documents::refuse_missing_rows(p, row.ids);
@@ -108,7 +104,7 @@ void write_row(tl::db::ProcContext& p, const QString& sql, const QVariantList& p
 // A new row's key: drawn from the table's counter (the one next_autoid draws from) unless
 // the client brings one drawn there, which no row may hold yet.
 qint64 new_orderid(tl::db::ProcContext& p) {
-    const QString given = p.text(kOrderid);
+    const QString given = p.text("orderid");
     if (given.isEmpty() || given == QLatin1String("0")) return next_number(p.conn, kTable);
     bool isNumber = false;
     const qint64 orderid = given.toLongLong(&isNumber);
@@ -153,7 +149,7 @@ void put_into_stock(tl::db::ProcContext& p, const QString& dh) {
 // Changes the row `dh` in place: its stock leaves the ledger and comes back as it now is.
 void change_row(tl::db::ProcContext& p, const OpeningRow& row, const QString& dh) {
     lock_open_row(p, QStringLiteral("dh = ?"), dh);
-    const QString given = p.text(kOrderid);
+    const QString given = p.text("orderid");
     const QString stored = p.conn.scalar("select orderid from " + kTable + " where dh = ?", {dh}).toString();
     if (!given.isEmpty() && given != QLatin1String("0") && given != stored)
         p.fail(QStringLiteral("行号“%1”不是初始化数据“%2”的行号。").arg(given, dh));
@@ -170,7 +166,7 @@ void change_row(tl::db::ProcContext& p, const OpeningRow& row, const QString& dh
 void jxc_kucun_csh_save(tl::db::ProcContext& p) {
     const OpeningRow row = read_row(p);
     refuse_bad_row(p, row);
-    QString dh = p.text(kDh);
+    QString dh = p.text("dh");
     if (dh.isEmpty()) dh = insert_row(p, row);
     else change_row(p, row, dh);
     put_into_stock(p, dh);
@@ -180,7 +176,7 @@ void jxc_kucun_csh_save(tl::db::ProcContext& p) {
 // jxc_kucun_csh_del(autoid): the row with its batch, S/N rows and size-colour cells. A row
 // that is no longer there is nothing to delete.
 void jxc_kucun_csh_del(tl::db::ProcContext& p) {
-    const qint64 autoid = p.integer(0);
+    const qint64 autoid = p.integer("autoid");
     const QString dh = p.conn.scalar("select dh from " + kTable + " where autoid = ?", {autoid}).toString();
     if (dh.isEmpty()) return;
     lock_open_row(p, QStringLiteral("autoid = ?"), autoid);
