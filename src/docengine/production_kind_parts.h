@@ -21,7 +21,7 @@ DocumentKind production_kind(const char* key, const char* caption, const char* p
 
 // The reverse approval of a kind that makes batches: closed period, voucher, then a batch
 // the document made from which something was issued since, then the question.
-QVector<Step> receiving_reverse_steps(const char* key);
+QVector<Step> receiving_reverse_steps();
 
 // The approval of a kind that brings goods in: no stock to check, no flag.
 QVector<Step> receiving_approve_steps();

@@ -75,15 +75,15 @@ QVector<SaveField> line_fields() {
     return goods_and_place() +
            QVector<SaveField>{id_field("bmid", "zl_bumen", "部门"),
                               id_field("sellid", "zl_yg", "经办人员"),
-                              number_field("h_dj_zl"),
-                              number_field("h_dj"),
+                              typed_number_field("h_dj_zl"),
+                              typed_number_field("h_dj"),
                               typed_number_field("h_sl"),
                               number_field("h_je"),
                               number_field("zk_bl", "", 100),
-                              number_field("zk_dj"),
+                              typed_number_field("zk_dj"),
                               number_field("zk_je"),
                               number_field("t_lv", "T_lv"),
-                              number_field("t_dj"),
+                              typed_number_field("t_dj"),
                               number_field("t_je"),
                               number_field("ht_je", "HT_je")} +
            memo_and_batch() + QVector<SaveField>{{"bit_zp", FieldType::Flag}};
@@ -98,7 +98,7 @@ QVector<SaveField> invoiced_save_fields(const SaveField& partner) {
                               text_field("zhaiyao", header),  text_field("yw_kind", header),
                               number_field("fy_je"),          id_field("tid", "zl_tv", "发票类型", header),
                               text_field("old_dh"),           kept_by_server("old_sl"),
-                              number_field("jy_h_bv", "", 1), number_field("jy_h_dj"),
+                              number_field("jy_h_bv", "", 1), typed_number_field("jy_h_dj"),
                               typed_number_field("jy_h_sl")} +
            formula_fields_and_key();
 }
@@ -110,7 +110,7 @@ QVector<SaveField> order_save_fields(const SaveField& partner) {
                                               text_field("jh_dz", header),   date_time_field("jh_rq", header),
                                               text_field("zhaiyao", header), text_field("yw_kind", header),
                                               number_field("fy_je"),         number_field("jy_h_bv", "", 1),
-                                              typed_number_field("jy_h_sl"), number_field("jy_h_dj")} +
+                                              typed_number_field("jy_h_sl"), typed_number_field("jy_h_dj")} +
            formula_fields_and_key();
 }
 
@@ -118,7 +118,7 @@ QVector<SaveField> partnerless_save_fields(SaveField department, SaveField emplo
                                            const QVector<SaveField>& tail) {
     department.target = employee.target = FieldTarget::HeaderAndLine;
     return goods_and_place() +
-           QVector<SaveField>{number_field("h_dj_zl"), number_field("h_dj"), typed_number_field("h_sl"),
+           QVector<SaveField>{typed_number_field("h_dj_zl"), typed_number_field("h_dj"), typed_number_field("h_sl"),
                               number_field("h_je"), number_field("ht_je", "HT_je")} +
            memo_and_batch() +
            QVector<SaveField>{date_time_field("rq", FieldTarget::Header),
@@ -127,7 +127,7 @@ QVector<SaveField> partnerless_save_fields(SaveField department, SaveField emplo
                               summary,
                               text_field("yw_kind", FieldTarget::Header),
                               number_field("jy_h_bv", "", 1),
-                              number_field("jy_h_dj"),
+                              typed_number_field("jy_h_dj"),
                               typed_number_field("jy_h_sl")} +
            formula_fields_and_key() + tail;
 }
