@@ -1,7 +1,7 @@
 #include "assembly/assembly_kinds.h"
 
 #include "docengine/kind_parts.h"
-#include "production/production_kind_parts.h"
+#include "docengine/production_kind_parts.h"
 
 namespace tl::assembly {
 
@@ -15,10 +15,10 @@ namespace {
 // save, so there is no S/N dialog. The server refuses the approval of unequal amounts and
 // says why.
 DocumentKind assembly_kind(const char* key, const char* caption, const char* prefix,
-                           const tl::production::parts::ProductionWay& incoming) {
-    tl::production::parts::ProductionWay outgoing = incoming;
+                           const tl::docengine::parts::ProductionWay& incoming) {
+    tl::docengine::parts::ProductionWay outgoing = incoming;
     outgoing.ownParams.clear();
-    DocumentKind k = tl::production::parts::production_kind(key, caption, prefix, incoming);
+    DocumentKind k = tl::docengine::parts::production_kind(key, caption, prefix, incoming);
     const QString set = k.key + "_%1";
     k.serialTable.clear();
     k.dialogs.serials.clear();
@@ -30,7 +30,7 @@ DocumentKind assembly_kind(const char* key, const char* caption, const char* pre
                                 {set.arg("jian_mx"),
                                  set.arg("jian_save"),
                                  set.arg("jian_mx_del"),
-                                 tl::production::parts::production_kind(key, caption, prefix, outgoing).saveParams,
+                                 tl::docengine::parts::production_kind(key, caption, prefix, outgoing).saveParams,
                                  {}}};
     k.headerChecks[1].text = "人员为空或不正确,请重新选择";
     k.deleteSteps = delete_steps(false, kTip);
@@ -57,7 +57,7 @@ DocumentKind make_document_kind() {
                       step(StepKind::StockCheck, "存在库存不够的商品，请重新录入后再审核。", Shown::ErrorBox, kTip),
                       approve_confirm(),
                       step(StepKind::Call)};
-    k.reverseSteps = tl::production::parts::receiving_reverse_steps();
+    k.reverseSteps = tl::docengine::parts::receiving_reverse_steps();
     k.source = {"jxc_zuchai_mb_zhu", "jxc_zuchai_mb_zeng_mx", {}, false, "选择模板", {}};
     k.secondLines->target.sourceLinesTable = "jxc_zuchai_mb_jian_mx";
     k.dialogs.sourcePicker = "Tfrm_jxc_zuchai_mbdh";

@@ -1,9 +1,9 @@
 #include "assembly/assembly_lists.h"
 
 #include "assembly/dm_jxc_zuchai.h"
+#include "doclist/department_lists.h"
 #include "doclist/document_lists.h"
 #include "docpick/source_picker.h"
-#include "production/production_lists.h"
 
 namespace tl::assembly {
 
@@ -14,7 +14,7 @@ using tl::doclist::DocumentListKind;
 // The lines are both sets, through the kind's lines view.
 DocumentListKind assembly_list(const QString& key, const QString& templateFile,
                                const std::function<tl::db::Dataset*()>& dataset) {
-    DocumentListKind k = tl::production::production_list(key, QStringLiteral("人员姓名："), templateFile, dataset);
+    DocumentListKind k = tl::doclist::department_list(key, QStringLiteral("人员姓名："), templateFile, dataset);
     k.lines = "v" + key + "_mx";
     return k;
 }

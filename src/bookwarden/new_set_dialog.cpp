@@ -1,16 +1,15 @@
 #include "bookwarden/new_set_dialog.h"
 
 #include "bookwarden/bookwarden_dm.h"
+#include "bookwarden/dialog_parts.h"
 #include "bookwarden/server_connection.h"
 #include "platform/ui/enter_focus.h"
-#include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "server/account_sets.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace tl::bookwarden {
 
@@ -30,20 +29,12 @@ TFrm_newzt::TFrm_newzt(QWidget* owner) : QDialog(owner) {
     form->addRow("&A.帐套名称：", zt_);
     form->addRow("&B.数据库名称：", db_);
     form->addRow("&C.服务器名称：", server_);
-    auto* ok = new QPushButton("确定(&O)", this);
-    ok->setObjectName("BitBtn_ok");
-    auto* cancel = new QPushButton("取消(&C)", this);
-    cancel->setObjectName("BitBtn_cancel");
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {ok, cancel}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
+    add_button(this, buttons, "BitBtn_ok", "确定(&O)", [this] { BitBtn_okClick(); });
+    add_button(this, buttons, "BitBtn_cancel", "取消(&C)", [this] { reject(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, tl::ui::guarded([this] { BitBtn_okClick(); }));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     tl::ui::EnterMovesFocus::install(this);
 }
 

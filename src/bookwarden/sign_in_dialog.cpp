@@ -1,16 +1,15 @@
 #include "bookwarden/sign_in_dialog.h"
 
+#include "bookwarden/dialog_parts.h"
 #include "bookwarden/server_connection.h"
 #include "bookwarden/server_dialogs.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/enter_focus.h"
-#include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace tl::bookwarden {
 
@@ -26,23 +25,13 @@ TFrm_system_Denglu::TFrm_system_Denglu(QWidget* owner)
     auto* form = new QFormLayout;
     form->addRow("数据库用户：", user_);
     form->addRow("数据库密码：", pass_);
-    auto* ok = new QPushButton("确定", this);
-    ok->setObjectName("BitBtn1");
-    auto* cancel = new QPushButton("取消", this);
-    cancel->setObjectName("BitBtn2");
-    auto* settings = new QPushButton("联机设置", this);
-    settings->setObjectName("Button1");
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {ok, cancel, settings}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
+    add_button(this, buttons, "BitBtn1", "确定", [this] { BitBtn_okClick(); });
+    add_button(this, buttons, "BitBtn2", "取消", [this] { reject(); });
+    add_button(this, buttons, "Button1", "联机设置", [this] { Button1Click(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, tl::ui::guarded([this] { BitBtn_okClick(); }));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(settings, &QPushButton::clicked, this, tl::ui::guarded([this] { Button1Click(); }));
     tl::ui::EnterMovesFocus::install(this);
 }
 

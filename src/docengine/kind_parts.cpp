@@ -468,21 +468,23 @@ DocumentKind invoiced_kind(const Side& side, const char* key, const char* captio
     return k;
 }
 
+QVector<Step> issue_checks() {
+    return {step(StepKind::SaveWhenSetting),
+            step(StepKind::RequireNumber),
+            serial_check(),
+            serial_stock_check(),
+            size_colour_check(),
+            step(StepKind::ClosedPeriod, kClosedPeriodText),
+            save_first_check()};
+}
+
 DocumentKind issuing_kind(const Side& side, const char* key, const char* caption, const char* prefix,
                           const QVector<Step>& limits) {
     DocumentKind k = invoiced_kind(side, key, caption, prefix);
     k.closedPeriod.onRowChange = false;
     k.batchesInStockOnly = true;
     k.approveSteps =
-        QVector<Step>{step(StepKind::SaveWhenSetting),
-                      step(StepKind::RequireNumber),
-                      serial_check(),
-                      serial_stock_check(),
-                      size_colour_check(),
-                      step(StepKind::ClosedPeriod, kClosedPeriodText),
-                      save_first_check(),
-                      approve_confirm()} +
-        limits +
+        issue_checks() + QVector<Step>{approve_confirm()} + limits +
         QVector<Step>{step(StepKind::StockCheck, "存在库存不够的商品，请重新录入后再审核。", Shown::ErrorBox, kTip),
                       step(StepKind::Call)};
     // it makes no batch, so nothing can have been issued from one

@@ -131,6 +131,10 @@ DocumentKind invoiced_kind(const Side& side, const char* key, const char* captio
 // settled kind's.
 DocumentKind issuing_kind(const Side& side, const char* key, const char* caption, const char* prefix,
                           const QVector<Step>& limits = {});
+// What the approval of a kind that issues goods checks before its question: the saves, the
+// number, the S/N numbers and their stock, the size-colour quantities, the closed period
+// and the saved state.
+QVector<Step> issue_checks();
 // A kind that takes over an invoiced document (a return): the source's invoice number,
 // payment date and invoice type come along.
 void take_over_invoice(DocumentKind& k);

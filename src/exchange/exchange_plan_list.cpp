@@ -2,6 +2,7 @@
 
 #include "docservices/column_layout_dialog.h"
 #include "exchange/day_picker.h"
+#include "exchange/exchange_datasets.h"
 #include "exchange/exchange_plan_window.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/command_letters.h"
@@ -9,15 +10,12 @@
 #include "platform/ui/first_show.h"
 #include "platform/xlsx/grid_export.h"
 #include "shell/contexts.h"
-#include "members/dm_h.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 
 namespace tl::exchange {
-
-using tl::members::DM_H;
 
 QPointer<Tfrm_h_huan_set_select> frm_h_huan_set_select;
 
@@ -85,7 +83,7 @@ void Tfrm_h_huan_set_select::Action_selectExecute() {
         sql += " and ZH.bit_en=?";
         params << (approved_->currentText() == QLatin1String("是") ? 1 : 0);
     }
-    showRows(*DM_H->adoq_h_huan_set_select, sql + " order by ZH.dh", params);
+    showRows(exchange_dataset("adoq_h_huan_set_select"), sql + " order by ZH.dh", params);
 }
 
 void Tfrm_h_huan_set_select::Action_chongExecute() {
@@ -96,7 +94,7 @@ void Tfrm_h_huan_set_select::Action_chongExecute() {
 }
 
 void Tfrm_h_huan_set_select::Action_okExecute() {
-    tl::db::Dataset& rows = *DM_H->adoq_h_huan_set_select;
+    tl::db::Dataset& rows = exchange_dataset("adoq_h_huan_set_select");
     if (rows.isEmpty() || !frm_h_huan_set) return;
     frm_h_huan_set->showPlan(rows.field("dh").asString());
     close();

@@ -4,6 +4,7 @@
 #include "docservices/column_layout_dialog.h"
 #include "docservices/column_layout_registry.h"
 #include "exchange/day_picker.h"
+#include "exchange/exchange_datasets.h"
 #include "exchange/exchange_plan_list.h"
 #include "masterdata/browser/goods_picker.h"
 #include "masterdata/dm_zl.h"
@@ -30,7 +31,6 @@
 #include "shell/rights.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
-#include "members/dm_h.h"
 
 #include <QAbstractItemDelegate>
 #include <QAction>
@@ -41,8 +41,6 @@
 #include <QLineEdit>
 
 namespace tl::exchange {
-
-using tl::members::DM_H;
 
 QPointer<Tfrm_h_huan_set> frm_h_huan_set;
 
@@ -135,7 +133,7 @@ Tfrm_h_huan_set::Tfrm_h_huan_set(QWidget* owner) : ToolWindow(owner, "frm_h_huan
     grid_->setStriping(tl::ui::Striping::CellColour);
     grid_->setTitleSort(true);
     grid_->setEnterMovesColumn(true);
-    grid_->setDataset(DM_H->adoq_h_huan_set_mx);
+    grid_->setDataset(&exchange_dataset("adoq_h_huan_set_mx"));
     addToBody(grid_, 1);
     tl::ui::popup_on_right_click(grid_, bar->menu(this, "PopupMenu1",
                                                   {"Action_save", "Action_print", "Action_prieve", "Action_sheji", "-",
@@ -210,7 +208,7 @@ void Tfrm_h_huan_set::showPlan(const QString& dh) {
 
 void Tfrm_h_huan_set::Action_showExecute() {
     const QString dh = number_->text();
-    DM_H->adoq_h_huan_set_mx->open(kLinesSql, {dh});
+    exchange_dataset("adoq_h_huan_set_mx").open(kLinesSql, {dh});
     tl::ui::apply_grid_layout(*grid_, tl::ui::layout_path(kLayoutFile));
     grid_->setFooter(0, {tl::ui::FooterKind::Text, QStringLiteral("合计")});
     grid_->setTotals({6, 7});
@@ -276,7 +274,7 @@ void Tfrm_h_huan_set::Action_addExecute() {
 }
 
 void Tfrm_h_huan_set::Action_rowaddExecute() {
-    tl::db::Dataset& lines = *DM_H->adoq_h_huan_set_mx;
+    tl::db::Dataset& lines = exchange_dataset("adoq_h_huan_set_mx");
     lines.append();
     lines.setValue("h_sl", 1);
     lines.post();
@@ -285,13 +283,13 @@ void Tfrm_h_huan_set::Action_rowaddExecute() {
 }
 
 void Tfrm_h_huan_set::Action_rowdelExecute() {
-    tl::db::Dataset& lines = *DM_H->adoq_h_huan_set_mx;
+    tl::db::Dataset& lines = exchange_dataset("adoq_h_huan_set_mx");
     if (!lines.isEmpty()) lines.remove();
 }
 
 // One enabled goods item found fills the line, several open the pop-up, none is refused.
 void Tfrm_h_huan_set::lookUpTypedCode() {
-    tl::db::Dataset& lines = *DM_H->adoq_h_huan_set_mx;
+    tl::db::Dataset& lines = exchange_dataset("adoq_h_huan_set_mx");
     if (lines.recNo() < 0) return;
     const QString typed = lines.field("h_code").asString().remove(u'\'').trimmed();
     // a line already holding an item's code and name was filled
@@ -329,7 +327,7 @@ void Tfrm_h_huan_set::putGoods(const QString& code, double quantity, const QVari
         "join zl_h_jldw J on H.h_jid=J.autoid where H.h_code=?",
         {code});
     if (goods.isEmpty()) return;
-    tl::db::Dataset& lines = *DM_H->adoq_h_huan_set_mx;
+    tl::db::Dataset& lines = exchange_dataset("adoq_h_huan_set_mx");
     if (lines.isEmpty()) lines.append();
     else if (lines.state() == tl::db::Dataset::State::Browse) lines.edit();
     for (const char* field : {"h_code", "h_name", "h_xh", "h_jldw"}) lines.setValue(field, goods.field(field).value());
@@ -355,7 +353,7 @@ void Tfrm_h_huan_set::Action_zl_hp_fill_xuanzeExecute() {
 void Tfrm_h_huan_set::Action_zl_hp_fill_xuanze_duoExecute() {
     tl::db::Dataset& chosen = *tl::masterdata::DM_ZL->adoq_zl_hp_return_ok;
     if (!chosen.isOpen() || chosen.isEmpty()) return;
-    tl::db::Dataset& lines = *DM_H->adoq_h_huan_set_mx;
+    tl::db::Dataset& lines = exchange_dataset("adoq_h_huan_set_mx");
     chosen.forEachRow([&] {
         lines.append();
         putGoods(chosen.field("h_code").asString(), 0, QVariant());
@@ -373,7 +371,7 @@ void Tfrm_h_huan_set::checkBeforeSave() {
         refuse(QStringLiteral("部门为空或不正确,请重新选择"));
     if (id_of("zl_yg", "y_name", employee_->currentText()) == 0)
         refuse(QStringLiteral("经办人员为空或不正确,请重新选择"));
-    tl::db::Dataset& lines = *DM_H->adoq_h_huan_set_mx;
+    tl::db::Dataset& lines = exchange_dataset("adoq_h_huan_set_mx");
     if (lines.isEmpty()) refuse(QStringLiteral("请录入货品信息后再保存"));
     for (int row = 0; row < lines.recordCount(); ++row) {
         if (id_of("zl_hp", "h_code", lines.value(row, "h_code").toString()) == 0)
@@ -388,7 +386,7 @@ void Tfrm_h_huan_set::checkBeforeSave() {
 // the quantity typed; all of it or nothing.
 void Tfrm_h_huan_set::writePlan() {
     tl::db::Connection& c = *DM->adoc_main;
-    tl::db::Dataset& lines = *DM_H->adoq_h_huan_set_mx;
+    tl::db::Dataset& lines = exchange_dataset("adoq_h_huan_set_mx");
     QString dh = number_->text();
     tl::db::in_transaction(c, [&] {
         const QString rq =
@@ -425,7 +423,7 @@ void Tfrm_h_huan_set::writePlan() {
 }
 
 void Tfrm_h_huan_set::Action_saveExecute() {
-    DM_H->adoq_h_huan_set_mx->post();
+    exchange_dataset("adoq_h_huan_set_mx").post();
     checkBeforeSave();
     try {
         writePlan();
@@ -440,7 +438,7 @@ void Tfrm_h_huan_set::Action_saveExecute() {
 
 // Lines changed since the plan was shown are saved first; false when that save failed.
 bool Tfrm_h_huan_set::saveWhenModified() {
-    tl::db::Dataset& lines = *DM_H->adoq_h_huan_set_mx;
+    tl::db::Dataset& lines = exchange_dataset("adoq_h_huan_set_mx");
     lines.post();
     if (!lines.hasPendingChanges()) return true;
     Action_saveExecute();
@@ -490,16 +488,17 @@ void Tfrm_h_huan_set::Action_delExecute() {
 }
 
 tl::report::Report& Tfrm_h_huan_set::planReport() {
-    DM_H->adoq_h_huan_set_zhu->open(
-        "select ZH.*,W.name wd,BM.name bmname,Y.y_name,U.username,SH.username shname,H.h_code,H.h_name,H.h_xh,"
-        "J.name h_jldw,HK.name hk_name,M.h_sl,M.h_dj,M.fen,M.bit_yx,M.h_memo from h_huan_set_zhu ZH"
-        " left outer join h_huan_set_mx M on ZH.dh=M.dh left outer join csys_wd W on ZH.wid=W.autoid"
-        " left outer join csys_user U on ZH.uid=U.autoid left outer join csys_user SH on ZH.shid=SH.autoid"
-        " left outer join zl_bumen BM on ZH.bmid=BM.autoid left outer join zl_yg Y on ZH.sellid=Y.autoid"
-        " left outer join zl_hk HK on M.hkid=HK.autoid left outer join zl_hp H on M.hid=H.autoid"
-        " left outer join zl_h_jldw J on H.h_jid=J.autoid where ZH.dh=? order by M.autoid",
-        {number_->text()});
-    report_->setMasterDataset(DM_H->adoq_h_huan_set_zhu);
+    exchange_dataset("adoq_h_huan_set_zhu")
+        .open(
+            "select ZH.*,W.name wd,BM.name bmname,Y.y_name,U.username,SH.username shname,H.h_code,H.h_name,H.h_xh,"
+            "J.name h_jldw,HK.name hk_name,M.h_sl,M.h_dj,M.fen,M.bit_yx,M.h_memo from h_huan_set_zhu ZH"
+            " left outer join h_huan_set_mx M on ZH.dh=M.dh left outer join csys_wd W on ZH.wid=W.autoid"
+            " left outer join csys_user U on ZH.uid=U.autoid left outer join csys_user SH on ZH.shid=SH.autoid"
+            " left outer join zl_bumen BM on ZH.bmid=BM.autoid left outer join zl_yg Y on ZH.sellid=Y.autoid"
+            " left outer join zl_hk HK on M.hkid=HK.autoid left outer join zl_hp H on M.hid=H.autoid"
+            " left outer join zl_h_jldw J on H.h_jid=J.autoid where ZH.dh=? order by M.autoid",
+            {number_->text()});
+    report_->setMasterDataset(&exchange_dataset("adoq_h_huan_set_zhu"));
     return *report_;
 }
 

@@ -5,14 +5,12 @@
 #include "docengine/registered_document_kinds.h"
 #include "doclist/document_lists.h"
 #include "docservices/column_layout_registry.h"
+#include "exchange/exchange_datasets.h"
 #include "exchange/exchange_sale_kind.h"
 #include "shell/window_openers.h"
 #include "sizecolour/size_colour_dialog.h"
-#include "members/dm_h.h"
 
 namespace tl::exchange {
-
-using tl::members::DM_H;
 
 QPointer<Tfrm_h_huan_zhu> frm_h_huan_zhu;
 
@@ -27,7 +25,7 @@ const tl::doclist::DocumentListKind& exchange_list() {
         k.layoutDialog = QStringLiteral("Tfrm_h_huan_zhu_select_set");
         k.layoutName = QStringLiteral("h_huan_zhu_select.ini");
         k.templateFile = QStringLiteral("H换购开单查询.frf");
-        k.dataset = [] { return DM_H->adoq_h_huan_select; };
+        k.dataset = [] { return &exchange_dataset("adoq_h_huan_select"); };
         return k;
     }();
     return kind;
@@ -36,7 +34,8 @@ const tl::doclist::DocumentListKind& exchange_list() {
 }  // namespace
 
 Tfrm_h_huan_zhu::Tfrm_h_huan_zhu(QWidget* owner)
-    : GoodsDocumentWindow(owner, exchange_sale_kind(), *DM_H->adoq_h_huan_mx, *DM_H->adoq_h_huan_zhu) {}
+    : GoodsDocumentWindow(owner, exchange_sale_kind(), exchange_dataset("adoq_h_huan_mx"),
+                          exchange_dataset("adoq_h_huan_zhu")) {}
 
 void register_exchange_sale() {
     // A document window like every kind's, but without the goods browser's picks: its goods

@@ -21,7 +21,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QShowEvent>
 
 namespace tl::members {
 
@@ -35,6 +34,7 @@ const QString kDay = QStringLiteral("yyyy-MM-dd");
 
 Tfrm_h_chong::Tfrm_h_chong(QWidget* owner)
     : MasterListWindow(owner, QStringLiteral("frm_h_chong"), QStringLiteral("会员充值"), {860, 520}) {
+    refreshOnShow([this] { Action_showExecute(); });
     tl::ui::ActionBar* bar = actions();
     bar->addButton("tb_add", "Action_add", QStringLiteral("增加[&A]"), [this] { Action_addExecute(); });
     bar->addButton("tb_edit", "Action_edit", QStringLiteral("修改[&M]"), [this] { Action_editExecute(); });
@@ -80,11 +80,6 @@ void Tfrm_h_chong::buildFilters() {
     approved_ = panel->add(QStringLiteral("审核："),
                            item_combo({QString(), QStringLiteral("是"), QStringLiteral("否")}), "combox_bit_en");
     addAboveGrid(panel);
-}
-
-void Tfrm_h_chong::showEvent(QShowEvent* event) {
-    MasterListWindow::showEvent(event);
-    if (!event->spontaneous()) Action_showExecute();
 }
 
 void Tfrm_h_chong::Action_showExecute() {

@@ -4,6 +4,7 @@
 // 增加 and 修改 open the entry dialog; 删除 and 反审核 act on the current row. The rows
 // come from the base query of "set/h_chong.ini".
 #include "masterdata/kit/master_list_window.h"
+#include "platform/db/sql_condition.h"
 
 #include <QPointer>
 
@@ -36,14 +37,8 @@ public:
     // 反审核: takes the current row's approval back after asking.
     void tb_bit_shfClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    struct Condition {
-        QString sql;
-        QVariantList params;
-    };
+    using Condition = tl::db::SqlCondition;
     Condition condition() const;
     void buildFilters();
     void openEntry();

@@ -29,9 +29,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QScopeGuard>
-#include <QShowEvent>
 #include <QSignalBlocker>
-#include <QSplitter>
 #include <QTreeWidget>
 
 namespace tl::money {
@@ -51,6 +49,7 @@ PrepaymentListWindow::PrepaymentListWindow(QWidget* owner, const PrepaymentKind&
       kind_(kind),
       tree_(new QTreeWidget),
       classes_(new tl::db::Dataset(tl::shell::DM->adoc_main, this)) {
+    refreshOnShow(tl::ui::guarded([this] { Action_showExecute(); }));
     buildActions();
     buildFilters();
     buildTree();
@@ -117,28 +116,13 @@ void PrepaymentListWindow::buildFilters() {
 
 // The tree stands left of the rows; choosing a class lists the documents of its partners.
 void PrepaymentListWindow::buildTree() {
-    tree_->setObjectName(QStringLiteral("TreeView1"));
-    tree_->setHeaderHidden(true);
-    tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(tree_, &QTreeWidget::itemClicked, this, [this](const QTreeWidgetItem* node) {
         tl::ui::run_guarded([this, node] {
             choose(*class_, node->text(0));
             Action_selectExecute();
         });
     });
-    auto* split = new QSplitter;
-    split->setObjectName(QStringLiteral("Splitter1"));
-    split->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    addAboveGrid(split);
-    split->addWidget(tree_);
-    split->addWidget(grid());
-    split->setStretchFactor(1, 1);
-    split->setSizes({170, 730});
-}
-
-void PrepaymentListWindow::showEvent(QShowEvent* event) {
-    MasterListWindow::showEvent(event);
-    if (!event->spontaneous()) tl::ui::run_guarded([this] { Action_showExecute(); });
+    addTreeBesideGrid(tree_, 170, 900);
 }
 
 void PrepaymentListWindow::Action_showExecute() {

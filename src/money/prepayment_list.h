@@ -5,6 +5,7 @@
 // print the current document and export the rows.
 #include "masterdata/kit/master_list_window.h"
 #include "money/prepayment_kind.h"
+#include "platform/db/sql_condition.h"
 
 class QComboBox;
 class QDateEdit;
@@ -48,13 +49,9 @@ public:
 
 protected:
     PrepaymentListWindow(QWidget* owner, const PrepaymentKind& kind);
-    void showEvent(QShowEvent* event) override;
 
 private:
-    struct Condition {
-        QString sql;
-        QVariantList params;
-    };
+    using Condition = tl::db::SqlCondition;
     void buildActions();
     void buildFilters();
     void buildTree();

@@ -1,6 +1,6 @@
 #include "production/cost_price.h"
 
-#include "warehouse/in_out_kind_parts.h"
+#include "docengine/in_out_kind_parts.h"
 
 #include <cmath>
 
@@ -38,7 +38,7 @@ void recalc_from_cost_parts(tl::docengine::LineFields& line, const tl::docengine
     double parts = 0;
     for (const char* part : kCostParts) parts += line.number(part);
     line.set("jy_h_dj", cost_price(parts, quantity));
-    tl::warehouse::parts::recalc_without_discount(line, goods);
+    tl::docengine::parts::recalc_without_discount(line, goods);
 }
 
 }  // namespace tl::production

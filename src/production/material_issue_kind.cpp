@@ -1,5 +1,5 @@
 #include "docengine/kind_parts.h"
-#include "production/production_kind_parts.h"
+#include "docengine/production_kind_parts.h"
 #include "production/production_kinds.h"
 
 namespace tl::production {
@@ -14,16 +14,10 @@ namespace {
 DocumentKind make_material_issue_kind() {
     DocumentKind k = parts::production_kind("jxc_ling", "领用管理", "LY", {"领用人：", false, {}});
     k.approvalOption = {"CheckBox1", "以系统成本价作为领用单价"};
-    k.approveSteps = {step(StepKind::SaveWhenSetting),
-                      step(StepKind::RequireNumber),
-                      serial_check(),
-                      serial_stock_check(),
-                      size_colour_check(),
-                      step(StepKind::ClosedPeriod, kClosedPeriodText),
-                      save_first_check(),
-                      step(StepKind::StockCheck, "存在库存不够的商品，请重新录入后再审核。", Shown::ErrorBox, kTip),
-                      step(StepKind::Confirm, "真的要审核吗？请确认数据是否正确", Shown::Question),
-                      step(StepKind::Call)};
+    k.approveSteps =
+        issue_checks() +
+        QVector<Step>{step(StepKind::StockCheck, "存在库存不够的商品，请重新录入后再审核。", Shown::ErrorBox, kTip),
+                      approve_confirm(), step(StepKind::Call)};
     k.batchesInStockOnly = true;
     k.print = {false, "rep/JXC_ling.frf"};
     return k;

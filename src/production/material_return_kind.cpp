@@ -1,5 +1,5 @@
 #include "docengine/kind_parts.h"
-#include "production/production_kind_parts.h"
+#include "docengine/production_kind_parts.h"
 #include "production/production_kinds.h"
 
 namespace tl::production {

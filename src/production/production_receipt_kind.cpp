@@ -1,6 +1,6 @@
 #include "docengine/kind_parts.h"
+#include "docengine/production_kind_parts.h"
 #include "production/cost_price.h"
-#include "production/production_kind_parts.h"
 #include "production/production_kinds.h"
 
 #include <algorithm>

@@ -9,8 +9,4 @@ const tl::doclist::DocumentListKind& other_issue_list();
 
 void register_other_inout_lists();
 
-// The filters of a list of documents without a partner: number, department, the person
-// (labelled `personLabel`, narrowed to the department), goods, warehouse and memo.
-QVector<tl::doclist::ListFilter> department_filters(const QString& personLabel);
-
 }  // namespace tl::warehouse

@@ -1,7 +1,7 @@
 #include "warehouse/other_issue_kind.h"
 
+#include "docengine/in_out_kind_parts.h"
 #include "docengine/kind_parts.h"
-#include "warehouse/in_out_kind_parts.h"
 
 namespace tl::warehouse {
 
@@ -14,15 +14,7 @@ namespace {
 DocumentKind make_other_issue_kind() {
     DocumentKind k = parts::in_out_kind("jxc_qtchu", "其他出库", "QC", {"出库", false, false});
     k.approvalOption = {"CheckBox1", "以系统成本价作为其他出库单价"};
-    k.approveSteps = {step(StepKind::SaveWhenSetting),
-                      step(StepKind::RequireNumber),
-                      serial_check(),
-                      serial_stock_check(),
-                      size_colour_check(),
-                      step(StepKind::ClosedPeriod, kClosedPeriodText),
-                      save_first_check(),
-                      approve_confirm(),
-                      step(StepKind::Call)};
+    k.approveSteps = issue_checks() + QVector<Step>{approve_confirm(), step(StepKind::Call)};
     k.reverseSteps = {step(StepKind::ClosedPeriod, kClosedPeriodText),
                       voucher_guard(),
                       reverse_confirm(),

@@ -1,7 +1,7 @@
 #include "warehouse/other_receipt_kind.h"
 
+#include "docengine/in_out_kind_parts.h"
 #include "docengine/kind_parts.h"
-#include "warehouse/in_out_kind_parts.h"
 
 namespace tl::warehouse {
 

@@ -1,5 +1,6 @@
 #include "masterdata/dictionaries/dictionary_window.h"
 
+#include "masterdata/dm_zl.h"
 #include "masterdata/kit/master_rows.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/grid_routines.h"
@@ -14,6 +15,16 @@
 namespace tl::masterdata {
 
 using tl::ui::Striping;
+
+DictionaryKind stated_rows_kind(const QString& table, const QString& caption, tl::db::Dataset* TDM_ZL::*query) {
+    DictionaryKind k;
+    k.table = table;
+    k.windowName = "frm_" + table;
+    k.caption = caption;
+    k.query = [query] { return DM_ZL->*query; };
+    k.sql = "select  Z.*,E.bit_name from " + table + " Z,czl_bit_en E where Z.bit_en=E.bit_en ";
+    return k;
+}
 
 DictionaryWindow::DictionaryWindow(QWidget* owner, const DictionaryKind& kind)
     : ListWindow(owner, kind.windowName, kind.caption, {420, 460}), kind_(kind) {

@@ -17,6 +17,7 @@ class Dataset;
 namespace tl::masterdata {
 
 class DictionaryWindow;
+class TDM_ZL;
 
 // A tool-bar action of one dictionary only (采购默认 of the attributes), after 状态.
 struct DictionaryAction {
@@ -45,6 +46,10 @@ struct DictionaryKind {
     // failed save says the data repeats; a delete asks once more before the question.
     bool checkBoxGrid = false;
 };
+
+// The kind of `table`'s dictionary, window "frm_<table>": every row with its state's text
+// (bit_name), in DM_ZL's `query`.
+DictionaryKind stated_rows_kind(const QString& table, const QString& caption, tl::db::Dataset* TDM_ZL::*query);
 
 class DictionaryWindow : public tl::ui::ListWindow {
     Q_OBJECT

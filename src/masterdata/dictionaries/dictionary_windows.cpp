@@ -24,12 +24,7 @@ using tl::ui::GridColumn;
 // dictionary shows.
 DictionaryKind plain_kind(const QString& table, const QString& caption, Dataset* TDM_ZL::*query,
                           const QVector<GridColumn>& more = {}) {
-    DictionaryKind k;
-    k.table = table;
-    k.windowName = "frm_" + table;
-    k.caption = caption;
-    k.query = [query] { return DM_ZL->*query; };
-    k.sql = "select  Z.*,E.bit_name from " + table + " Z,czl_bit_en E where Z.bit_en=E.bit_en ";
+    DictionaryKind k = stated_rows_kind(table, caption, query);
     k.columns = {typed_column("name", QStringLiteral("名称")), shown_column("bit_name", QStringLiteral("状态"))};
     k.columns += more;
     return k;

@@ -11,6 +11,8 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSplitter>
+#include <QTreeWidget>
 
 namespace tl::masterdata {
 
@@ -49,6 +51,20 @@ void MasterListWindow::addExportAction(const QString& caption) {
 void MasterListWindow::addColumnLayoutAction(const QString& dialogClass) {
     layoutDialog_ = dialogClass;
     actions()->add("Action_set", QStringLiteral("列设置"), [this] { Action_setExecute(); });
+}
+
+void MasterListWindow::addTreeBesideGrid(QTreeWidget* tree, int treeWidth, int width) {
+    tree->setObjectName(QStringLiteral("TreeView1"));
+    tree->setHeaderHidden(true);
+    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* split = new QSplitter;
+    split->setObjectName(QStringLiteral("Splitter1"));
+    split->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    addAboveGrid(split);
+    split->addWidget(tree);
+    split->addWidget(grid());
+    split->setStretchFactor(1, 1);
+    split->setSizes({treeWidth, width - treeWidth});
 }
 
 void MasterListWindow::addSaveWidthsAction(const QString& caption) {

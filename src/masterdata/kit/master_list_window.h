@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class QMenu;
+class QTreeWidget;
 
 namespace tl::report {
 class Report;
@@ -54,6 +55,9 @@ protected:
     // (whichever the list has) shown only when the role grants them.
     void applyListRights();
 
+    // A class tree ("TreeView1": no header, not edited) left of the grid in a splitter
+    // ("Splitter1") above it, `treeWidth` of `width`; the grid takes what the window gains.
+    void addTreeBesideGrid(QTreeWidget* tree, int treeWidth, int width);
     // The current row's autoid, 0 when the list has no row.
     qint64 currentAutoid() const;
 

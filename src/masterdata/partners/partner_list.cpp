@@ -16,8 +16,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QShowEvent>
-#include <QSplitter>
 #include <QTreeWidget>
 
 namespace tl::masterdata {
@@ -52,6 +50,7 @@ QVector<tl::ui::GridColumn> partner_columns(bool members) {
 PartnerListWindow::PartnerListWindow(QWidget* owner, const PartnerKind& kind)
     : MasterListWindow(owner, kind.listName(), kind.listCaption, kind.listSize), kind_(kind), tree_(new QTreeWidget),
       classes_(new tl::db::Dataset(tl::shell::DM->adoc_main, this)) {
+    refreshOnShow(tl::ui::guarded([this] { Action_showExecute(); }));
     buildActions();
     buildFilters();
     buildTree();
@@ -98,27 +97,12 @@ void PartnerListWindow::buildFilters() {
 // The tree stands left of the rows; choosing a class, by click or by keys, lists its
 // partners.
 void PartnerListWindow::buildTree() {
-    tree_->setObjectName(QStringLiteral("TreeView1"));
-    tree_->setHeaderHidden(true);
-    tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const auto change = [this](const QTreeWidgetItem* node) {
         tl::ui::run_guarded([this, node] { TreeView1Change(node); });
     };
     connect(tree_, &QTreeWidget::currentItemChanged, this, change);
     connect(tree_, &QTreeWidget::itemClicked, this, change);
-    auto* split = new QSplitter;
-    split->setObjectName(QStringLiteral("Splitter1"));
-    split->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    addAboveGrid(split);
-    split->addWidget(tree_);
-    split->addWidget(grid());
-    split->setStretchFactor(1, 1);
-    split->setSizes({170, kind_.listSize.width() - 170});
-}
-
-void PartnerListWindow::showEvent(QShowEvent* event) {
-    MasterListWindow::showEvent(event);
-    if (!event->spontaneous()) tl::ui::run_guarded([this] { Action_showExecute(); });
+    addTreeBesideGrid(tree_, 170, kind_.listSize.width());
 }
 
 // The first class is selected yet not chosen: the list starts with every partner of the side.

@@ -4,6 +4,7 @@
 // commands to query, add and change through the editor, delete, print and export.
 #include "masterdata/kit/master_list_window.h"
 #include "masterdata/partners/partner_kind.h"
+#include "platform/db/sql_condition.h"
 
 #include <QPointer>
 
@@ -44,13 +45,9 @@ public:
 
 protected:
     PartnerListWindow(QWidget* owner, const PartnerKind& kind);
-    void showEvent(QShowEvent* event) override;
 
 private:
-    struct Condition {
-        QString sql;
-        QVariantList params;
-    };
+    using Condition = tl::db::SqlCondition;
 
     void buildActions();
     void buildFilters();

@@ -15,20 +15,10 @@ QPointer<Tfrm_zl_zuco> frm_zl_zuco;
 
 namespace {
 
-// Shared by the four lists: every row with its state's text; the row with autoid 1 is
-// the list's system row, which is never deleted.
-DictionaryKind list_kind(const QString& table, const QString& caption, Dataset* TDM_ZL::*query) {
-    DictionaryKind k;
-    k.table = table;
-    k.windowName = "frm_" + table;
-    k.caption = caption;
-    k.query = [query] { return DM_ZL->*query; };
-    k.sql = "select  Z.*,E.bit_name from " + table + " Z,czl_bit_en E where Z.bit_en=E.bit_en ";
-    return k;
-}
-
+// Every row with its state's text; the row with autoid 1 is the list's system row, which
+// is never deleted.
 DictionaryKind items_kind(const SizeColourSide& side) {
-    DictionaryKind k = list_kind(side.items, side.itemsCaption, side.itemsQuery);
+    DictionaryKind k = stated_rows_kind(side.items, side.itemsCaption, side.itemsQuery);
     k.columns = {typed_column("code", QStringLiteral("编码"), 100), typed_column("name", QStringLiteral("名称")),
                  shown_column("bit_name", QStringLiteral("状态"))};
     return k;
@@ -45,7 +35,7 @@ void edit_current_group(DictionaryWindow& groups) {
 
 template <class Editor>
 DictionaryKind groups_kind(const SizeColourSide& side, const char* itemsWindowClass) {
-    DictionaryKind k = list_kind(side.groups, side.groupsCaption, side.groupsQuery);
+    DictionaryKind k = stated_rows_kind(side.groups, side.groupsCaption, side.groupsQuery);
     k.columns = {typed_column("name", side.groupsCaption), shown_column("bit_name", QStringLiteral("状态"))};
     k.extraActions = {
         {side.itemsAction, side.itemsButton,

@@ -13,7 +13,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QShowEvent>
 #include <QToolBar>
 
 namespace tl::masterdata {
@@ -31,6 +30,7 @@ const char* kEmployeesSql =
 
 Tfrm_zl_yg::Tfrm_zl_yg(QWidget* owner)
     : MasterListWindow(owner, QStringLiteral("frm_zl_yg"), QStringLiteral("员工资料"), {900, 520}) {
+    refreshOnShow(tl::ui::guarded([this] { Action_showExecute(); }));
     actions()->add("Action_add", QStringLiteral("增加[&A]"), [this] { Action_addExecute(); });
     actions()->add("Action_del", QStringLiteral("删除[&D]"), [this] { Action_delExecute(); });
     actions()->add("Action_edit", tl::ui::lettered(QStringLiteral("修改")), [this] { Action_editExecute(); });
@@ -89,11 +89,6 @@ void Tfrm_zl_yg::buildFilters() {
     memo_ = panel->add(QStringLiteral("备注："), new QLineEdit, "edit_memo");
     enabled_ = panel->add(QStringLiteral("有效："), make_enabled_filter(), "combox_bit_en");
     addAboveGrid(panel);
-}
-
-void Tfrm_zl_yg::showEvent(QShowEvent* event) {
-    MasterListWindow::showEvent(event);
-    if (!event->spontaneous()) tl::ui::run_guarded([this] { Action_showExecute(); });
 }
 
 void Tfrm_zl_yg::Action_showExecute() {

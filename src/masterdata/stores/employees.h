@@ -30,9 +30,6 @@ public:
     // 删除[&D]: deletes the current employee unless stock or a document names them.
     void Action_delExecute();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void buildFilters();
     void nameToolButtons();

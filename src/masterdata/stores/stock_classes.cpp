@@ -6,14 +6,13 @@
 #include "masterdata/stores/stock_class_editor.h"
 #include "platform/ui/guarded.h"
 
-#include <QShowEvent>
-
 namespace tl::masterdata {
 
 QPointer<Tfrm_zl_h_km> frm_zl_h_km;
 
 Tfrm_zl_h_km::Tfrm_zl_h_km(QWidget* owner)
     : MasterListWindow(owner, QStringLiteral("frm_zl_h_km"), QStringLiteral("存货核算"), {760, 420}) {
+    refreshOnShow(tl::ui::guarded([this] { Action_activeExecute(); }));
     actions()->add("Action_add", QStringLiteral("增加[&A]"), [this] { Action_addExecute(); });
     actions()->add("Action_edit", QStringLiteral("修改[&S]"), [this] { Action_editExecute(); });
     actions()->add("Action_del", QStringLiteral("删除[&D]"), [this] { Action_delExecute(); });
@@ -27,11 +26,6 @@ Tfrm_zl_h_km::Tfrm_zl_h_km(QWidget* owner)
                 {"zk_km", QStringLiteral("折扣成本科目"), 100, false}});
     onRowDoubleClicked([this] { Action_editExecute(); });
     DM_ZL->adoq_zl_h_km->setReadOnly(true);
-}
-
-void Tfrm_zl_h_km::showEvent(QShowEvent* event) {
-    MasterListWindow::showEvent(event);
-    if (!event->spontaneous()) tl::ui::run_guarded([this] { Action_activeExecute(); });
 }
 
 void Tfrm_zl_h_km::Action_activeExecute() {

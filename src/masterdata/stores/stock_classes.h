@@ -20,9 +20,6 @@ public:
     void Action_editExecute();
     // 删除[&D]: deletes the current class unless it is the system class or a goods item uses it.
     void Action_delExecute();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 extern QPointer<Tfrm_zl_h_km> frm_zl_h_km;

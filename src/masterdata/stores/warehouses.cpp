@@ -11,7 +11,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QShowEvent>
 
 namespace tl::masterdata {
 
@@ -32,6 +31,7 @@ const char* kWarehousesSql =
 
 Tfrm_zl_ck::Tfrm_zl_ck(QWidget* owner)
     : MasterListWindow(owner, QStringLiteral("frm_zl_ck"), QStringLiteral("仓库资料"), {640, 440}) {
+    refreshOnShow(tl::ui::guarded([this] { Action_showExecute(); }));
     actions()->add("Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
     actions()->add("Action_chonglu", QStringLiteral("重录[&Q]"), [this] { Action_chongluExecute(); });
     actions()->add("Action_add", QStringLiteral("增加[&A]"), [this] { Action_addExecute(); });
@@ -58,11 +58,6 @@ void Tfrm_zl_ck::buildFilters() {
     name_ = panel->add(QStringLiteral("仓库"), new QLineEdit, "edit_name");
     enabled_ = panel->add(QStringLiteral("有效"), make_enabled_filter(), "combox_bit_en");
     addAboveGrid(panel);
-}
-
-void Tfrm_zl_ck::showEvent(QShowEvent* event) {
-    MasterListWindow::showEvent(event);
-    if (!event->spontaneous()) tl::ui::run_guarded([this] { Action_showExecute(); });
 }
 
 void Tfrm_zl_ck::Action_showExecute() {

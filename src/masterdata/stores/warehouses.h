@@ -28,9 +28,6 @@ public:
     // 删除[&D]: deletes the current warehouse unless stock or a document names it.
     void Action_delExecute();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void buildFilters();
 

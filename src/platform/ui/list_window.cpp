@@ -5,6 +5,7 @@
 #include "platform/ui/guarded.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 
 namespace tl::ui {
 
@@ -24,6 +25,11 @@ void ListWindow::onRowDoubleClicked(std::function<void()> handler) {
 
 void ListWindow::saveColumnWidths() {
     if (!layoutFile_.isEmpty()) save_grid_widths(*grid_, layout_path(layoutFile_));
+}
+
+void ListWindow::showEvent(QShowEvent* event) {
+    ToolWindow::showEvent(event);
+    if (refresh_ && !event->spontaneous()) refresh_();
 }
 
 void ListWindow::closeEvent(QCloseEvent* event) {

@@ -13,7 +13,6 @@
 
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QShowEvent>
 
 namespace tl::shell {
 
@@ -46,6 +45,12 @@ void delete_rows(const QVariantList& keys) {
 
 Tfrm_csys_log::Tfrm_csys_log(QWidget* owner)
     : ListWindow(owner, QStringLiteral("frm_csys_log"), QStringLiteral("系统日志"), {820, 520}) {
+    // each show starts on the last seven days
+    refreshOnShow([this] {
+        from_->setDate(server_date_minus(DM->adoc_main, "7").date());
+        to_->setDate(server_date_minus(DM->adoc_main, "0").date());
+        Action_activeExecute();
+    });
     actions()->add("Action_del", QStringLiteral("删除[&D]"), [this] { Action_delExecute(); });
     actions()->add("Action_excel", QStringLiteral("导出[&E]"), [this] { Action_excelExecute(); });
     actions()->add("Action_close", QStringLiteral("退出[&C]"), [this] { close(); });
@@ -74,14 +79,6 @@ void Tfrm_csys_log::buildFilters() {
     panel->addButton(QStringLiteral("查询[&S]"), "btn_query", [this] { Action_activeExecute(); });
     panel->addButton(QStringLiteral("重置[&Z]"), "btn_reset", [this] { Action_chongzhiExecute(); });
     addAboveGrid(panel);
-}
-
-void Tfrm_csys_log::showEvent(QShowEvent* event) {
-    ListWindow::showEvent(event);
-    if (event->spontaneous()) return;
-    from_->setDate(server_date_minus(DM->adoc_main, "7").date());
-    to_->setDate(server_date_minus(DM->adoc_main, "0").date());
-    Action_activeExecute();
 }
 
 // The dates always bound the list; each text box that is not empty narrows it to the

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/sql_condition.h"
 #include "platform/ui/list_window.h"
 
 #include <QPointer>
@@ -23,14 +24,8 @@ public:
     // 导出[&E]
     void Action_excelExecute();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    struct Condition {
-        QString sql;
-        QVariantList params;
-    };
+    using Condition = tl::db::SqlCondition;
     Condition condition() const;
     void buildFilters();
 

@@ -8,8 +8,6 @@
 #include "shell/operation_log.h"
 #include "shell/references.h"
 
-#include <QShowEvent>
-
 namespace tl::shell {
 
 QPointer<Tfrm_csys_user> frm_csys_user;
@@ -30,6 +28,7 @@ const char* kOperatorsSql =
 
 Tfrm_csys_user::Tfrm_csys_user(QWidget* owner)
     : ListWindow(owner, QStringLiteral("frm_csys_user"), QStringLiteral("操作员设置"), {640, 420}) {
+    refreshOnShow([this] { Action_activeExecute(); });
     actions()->add("Action_add", QStringLiteral("增加[&A]"), [this] { Action_addExecute(); });
     actions()->add("Action_del", QStringLiteral("删除[&D]"), [this] { Action_delExecute(); });
     actions()->add("Action_edit", QStringLiteral("修改[&S]"), [this] { Action_editExecute(); });
@@ -45,11 +44,6 @@ Tfrm_csys_user::Tfrm_csys_user(QWidget* owner)
     setEnterMovesColumn(true);
     onRowDoubleClicked([this] { Action_editExecute(); });
     DM->adoq_csys_user->setReadOnly(true);
-}
-
-void Tfrm_csys_user::showEvent(QShowEvent* event) {
-    ListWindow::showEvent(event);
-    if (!event->spontaneous()) Action_activeExecute();
 }
 
 void Tfrm_csys_user::Action_activeExecute() {

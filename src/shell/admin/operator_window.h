@@ -22,9 +22,6 @@ public:
     // 删除[&D]: deletes the current operator unless it is the system operator or in use.
     void Action_delExecute();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     // Runs the editor modally on this operator (empty: a new one).
     void runEditor(const QString& edit_user_id);

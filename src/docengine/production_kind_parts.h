@@ -6,25 +6,24 @@
 // Each kind's file states its own way.
 #include "docengine/document_kind.h"
 
-namespace tl::production::parts {
+namespace tl::docengine::parts {
 
 // How a kind differs in what the shared parts build.
 struct ProductionWay {
     const char* employeeLabel;  // "领用人："
     bool sourceColumns;         // its lines keep the issue line they came from (old_dh, old_rq, old_sl)
     // The save parameters the kind sends of its own, before the production task.
-    QVector<tl::docengine::SaveParam> ownParams;
+    QVector<SaveParam> ownParams;
     bool taskLines = true;  // its lines name the production task they serve (scrw_dh)
 };
 
-tl::docengine::DocumentKind production_kind(const char* key, const char* caption, const char* prefix,
-                                            const ProductionWay& way);
+DocumentKind production_kind(const char* key, const char* caption, const char* prefix, const ProductionWay& way);
 
 // The reverse approval of a kind that makes batches: closed period, voucher, then a batch
 // the document made from which something was issued since, then the question.
-QVector<tl::docengine::Step> receiving_reverse_steps();
+QVector<Step> receiving_reverse_steps();
 
 // The approval of a kind that brings goods in: no stock to check, no flag.
-QVector<tl::docengine::Step> receiving_approve_steps();
+QVector<Step> receiving_approve_steps();
 
-}  // namespace tl::production::parts
+}  // namespace tl::docengine::parts

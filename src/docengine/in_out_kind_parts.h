@@ -5,7 +5,7 @@
 // gift; batches, S/N numbers and size-colour cells. Each kind's file states its way.
 #include "docengine/document_kind.h"
 
-namespace tl::warehouse::parts {
+namespace tl::docengine::parts {
 
 // The way a kind moves goods, in its texts: "入库" for the receipt, "出库" for the issue.
 struct InOutWay {
@@ -15,14 +15,19 @@ struct InOutWay {
 };
 
 // No discount and no tax: the amount is the base quantity at the base price.
-void recalc_without_discount(tl::docengine::LineFields& line, const tl::docengine::LineGoods& goods);
+void recalc_without_discount(LineFields& line, const LineGoods& goods);
 
 // The line of a kind without discount or tax: positions 0 to 24 (the goods, unit, formula
 // numbers, quantities and prices, attribute, warehouse, batch, dates, memo and keys), the
 // source columns after them where the kind keeps them, and last the amount with tax the
 // header's total adds up (the amount: there is no tax). The production documents share it.
-QVector<tl::docengine::LineColumn> in_out_columns(bool sourceColumns);
+QVector<LineColumn> in_out_columns(bool sourceColumns);
 
-tl::docengine::DocumentKind in_out_kind(const char* key, const char* caption, const char* prefix, const InOutWay& way);
+// What the save of such a kind sends first: the number, the line's ids, prices, quantities,
+// memo, batch and dates, the document date, department, employee, summary and kind, and the
+// line's transaction unit, price and quantity. The formula parameters and key follow.
+QVector<SaveParam> in_out_line_params();
 
-}  // namespace tl::warehouse::parts
+DocumentKind in_out_kind(const char* key, const char* caption, const char* prefix, const InOutWay& way);
+
+}  // namespace tl::docengine::parts

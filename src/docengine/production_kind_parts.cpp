@@ -1,25 +1,13 @@
-#include "production/production_kind_parts.h"
+#include "docengine/production_kind_parts.h"
 
+#include "docengine/in_out_kind_parts.h"
 #include "docengine/kind_parts.h"
 #include "docengine/source_share.h"
 #include "shell/contexts.h"
-#include "warehouse/in_out_kind_parts.h"
 
-namespace tl::production::parts {
-
-using namespace tl::docengine;
-using namespace tl::docengine::parts;
+namespace tl::docengine::parts {
 
 namespace {
-
-HeaderField combo_field(const char* key, const QString& label, const char* loadColumn, ListSource list) {
-    return {.key = key,
-            .control = QString("combox_") + key,
-            .label = label,
-            .loadColumn = loadColumn,
-            .controlKind = ControlKind::Combo,
-            .list = list};
-}
 
 // Above the lines, in the Enter chain's order: the department, the employee (narrowed to
 // the department's) and the warehouse, then the date and number; below them the outlet,
@@ -46,25 +34,15 @@ void take_from_source(QVector<LineColumn>& cols) {
 }
 
 QVector<LineColumn> production_columns(const ProductionWay& way) {
-    QVector<LineColumn> cols = tl::warehouse::parts::in_out_columns(way.sourceColumns);
+    QVector<LineColumn> cols = in_out_columns(way.sourceColumns);
     if (way.sourceColumns) take_from_source(cols);
     if (way.taskLines)
-    cols.insert(cols.size() - 1, {"scrw_dh", "M.scrw_dh", {}, "生产任务单", EnterAction::Nothing, {}});
+        cols.insert(cols.size() - 1, {"scrw_dh", "M.scrw_dh", {}, "生产任务单", EnterAction::Nothing, {}});
     return cols;
 }
 
 QVector<SaveParam> production_save_params(const ProductionWay& way) {
-    QVector<SaveParam> p = {{"dh", ParamSource::Number, {}, {}, {}, {}},
-                            {"ckid", ParamSource::LineId, "ck_name", {}, "zl_ck", "name"},
-                            {"hid", ParamSource::LineId, "h_code", {}, "zl_hp", "h_code"},
-                            {"hkid", ParamSource::LineId, "hk_name", {}, "zl_hk", "name"},
-                            {"jy_hjid", ParamSource::LineId, "jy_h_jldw", {}, "zl_h_jldw", "name"}};
-    for (const char* n : {"h_dj_zl", "h_dj", "h_sl", "h_je", "ht_je"}) p << line_number(n);
-    p << line_text("h_memo") << line_text("h_pihao") << line_text("h_scrq", "2000-01-01")
-      << line_text("h_yxrq", "2000-01-01") << SaveParam{"rq", ParamSource::DocumentDate, {}, {}, {}, {}}
-      << header_id("bmid", "zl_bumen", "name") << header_id("sellid", "zl_yg", "y_name") << header_text("zhaiyao")
-      << SaveParam{"yw_kind", ParamSource::KindText, {}, {}, {}, {}} << line_text("jy_h_bv", "1")
-      << line_text("jy_h_dj", "0") << line_text("jy_h_sl", "0");
+    QVector<SaveParam> p = in_out_line_params();
     p << formula_params_and_key() << way.ownParams;
     if (way.taskLines) p << line_text("scrw_dh");
     return p;
@@ -80,7 +58,7 @@ DocumentKind production_kind(const char* key, const char* caption, const char* p
     k.header = production_header(way.employeeLabel);
     k.columns = production_columns(way);
     k.footerSums = {"jy_h_sl", "h_sl", "h_je"};
-    k.recalc = tl::warehouse::parts::recalc_without_discount;
+    k.recalc = recalc_without_discount;
     k.pickPreconditions = {{"ckid", "仓库不能为空", "仓库不能为空！"}};
     k.headerChecks = {{"bmid", "zl_bumen", "name", "部门为空或不正确,请重新选择"},
                       {"sellid", "zl_yg", "y_name", "领用人员为空或不正确,请重新选择"},
@@ -116,4 +94,4 @@ QVector<Step> receiving_reverse_steps() {
             step(StepKind::Call)};
 }
 
-}  // namespace tl::production::parts
+}  // namespace tl::docengine::parts

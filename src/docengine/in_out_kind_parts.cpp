@@ -1,12 +1,9 @@
-#include "warehouse/in_out_kind_parts.h"
+#include "docengine/in_out_kind_parts.h"
 
 #include "docengine/kind_parts.h"
 #include "shell/contexts.h"
 
-namespace tl::warehouse::parts {
-
-using namespace tl::docengine;
-using namespace tl::docengine::parts;
+namespace tl::docengine::parts {
 
 namespace {
 
@@ -61,6 +58,21 @@ QVector<LineColumn> in_out_columns(bool sourceColumns) {
     return cols;
 }
 
+QVector<SaveParam> in_out_line_params() {
+    QVector<SaveParam> p = {{"dh", ParamSource::Number, {}, {}, {}, {}},
+                            {"ckid", ParamSource::LineId, "ck_name", {}, "zl_ck", "name"},
+                            {"hid", ParamSource::LineId, "h_code", {}, "zl_hp", "h_code"},
+                            {"hkid", ParamSource::LineId, "hk_name", {}, "zl_hk", "name"},
+                            {"jy_hjid", ParamSource::LineId, "jy_h_jldw", {}, "zl_h_jldw", "name"}};
+    for (const char* n : {"h_dj_zl", "h_dj", "h_sl", "h_je", "ht_je"}) p << line_number(n);
+    p << line_text("h_memo") << line_text("h_pihao") << line_text("h_scrq", "2000-01-01")
+      << line_text("h_yxrq", "2000-01-01") << SaveParam{"rq", ParamSource::DocumentDate, {}, {}, {}, {}}
+      << header_id("bmid", "zl_bumen", "name") << header_id("sellid", "zl_yg", "y_name") << header_text("zhaiyao")
+      << SaveParam{"yw_kind", ParamSource::KindText, {}, {}, {}, {}} << line_text("jy_h_bv", "1")
+      << line_text("jy_h_dj", "0") << line_text("jy_h_sl", "0");
+    return p;
+}
+
 namespace {
 
 // The department and employee below the lines, out of the header's Enter chain; a new
@@ -90,17 +102,7 @@ QVector<HeaderField> in_out_header(const QString& way) {
 }
 
 QVector<SaveParam> in_out_save_params(bool sourceColumns) {
-    QVector<SaveParam> p = {{"dh", ParamSource::Number, {}, {}, {}, {}},
-                            {"ckid", ParamSource::LineId, "ck_name", {}, "zl_ck", "name"},
-                            {"hid", ParamSource::LineId, "h_code", {}, "zl_hp", "h_code"},
-                            {"hkid", ParamSource::LineId, "hk_name", {}, "zl_hk", "name"},
-                            {"jy_hjid", ParamSource::LineId, "jy_h_jldw", {}, "zl_h_jldw", "name"}};
-    for (const char* n : {"h_dj_zl", "h_dj", "h_sl", "h_je", "ht_je"}) p << line_number(n);
-    p << line_text("h_memo") << line_text("h_pihao") << line_text("h_scrq", "2000-01-01")
-      << line_text("h_yxrq", "2000-01-01") << SaveParam{"rq", ParamSource::DocumentDate, {}, {}, {}, {}}
-      << header_id("bmid", "zl_bumen", "name") << header_id("sellid", "zl_yg", "y_name") << header_text("zhaiyao")
-      << SaveParam{"yw_kind", ParamSource::KindText, {}, {}, {}, {}} << line_text("jy_h_bv", "1")
-      << line_text("jy_h_dj", "0") << line_text("jy_h_sl", "0");
+    QVector<SaveParam> p = in_out_line_params();
     p << formula_params_and_key();
     if (sourceColumns) p << line_text("old_dh") << line_text("old_sl", "0");
     return p << header_id("churuid", "zl_churu", "name");
@@ -143,4 +145,4 @@ DocumentKind in_out_kind(const char* key, const char* caption, const char* prefi
     return k;
 }
 
-}  // namespace tl::warehouse::parts
+}  // namespace tl::docengine::parts
