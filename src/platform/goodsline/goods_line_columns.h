@@ -2,8 +2,7 @@
 // The columns every goods-document line table shares, declared once: each column's SQL type,
 // how the line save sends and stores it, the master row it names, and the grid columns that
 // show it. The schema's line block, the server's line-save fields, the window's line columns
-// and its save parameters are all made from this list, so a shared line column is added
-// here alone.
+// and its save parameters are all made from this list, so they cannot drift apart.
 #include <QString>
 #include <QVector>
 
