@@ -57,8 +57,7 @@ DocumentKind make_document_kind() {
                       step(StepKind::StockCheck, "存在库存不够的商品，请重新录入后再审核。", Shown::ErrorBox, kTip),
                       approve_confirm(),
                       step(StepKind::Call)};
-    k.reverseSteps = {step(StepKind::ClosedPeriod, kClosedPeriodText), voucher_guard(),
-                      batches_drawn_guard(k.linesTable), reverse_confirm(), step(StepKind::Call)};
+    k.reverseSteps = tl::production::parts::receiving_reverse_steps();
     k.source = {"jxc_zuchai_mb_zhu", "jxc_zuchai_mb_zeng_mx", {}, false, "选择模板", {}};
     k.secondLines->target.sourceLinesTable = "jxc_zuchai_mb_jian_mx";
     k.dialogs.sourcePicker = "Tfrm_jxc_zuchai_mbdh";

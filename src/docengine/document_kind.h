@@ -176,7 +176,7 @@ enum class StepKind {
     SaveWhenModified,   // save when lines have unsaved edits; a failure stops with `text`
     Confirm,            // question `text`; with `sql`, `warning` in its place when `sql` counts rows
     SizeColourCheck,    // check_size_colour_qty with the kind's tables
-    Guard,              // `sql` (one '?' = the number) counts rows; more than 0 refuses with `text`
+    Guard,              // the server's read-only `check` procedure; its refusal is shown
     StockCheck,         // every saved line within the stock; the short lines go into Panel_err,
                         // `text` into a message box, and the window's stock_short is set
     MinimumPriceCheck,  // under sys_bit_ls_jia: no saved line sold below its goods' minimum price
@@ -189,8 +189,9 @@ struct Step {
     QString text;     // refusal, confirmation or failure text
     Shown shown = Shown::InfoBox;
     QString title;    // message box title
-    QString sql;      // Guard and Confirm: one '?' = the number
+    QString sql;      // Confirm: one '?' = the number
     QString warning;  // Confirm: the question asked instead of `text` when `sql` counts rows
+    QString check;    // Guard: the procedure, called with the kind's key and the number
 };
 
 // A check box above the lines whose state approval sends as its last argument (1 ticked,

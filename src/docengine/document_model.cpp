@@ -47,9 +47,8 @@ DocumentState DocumentModel::state() const {
 bool DocumentModel::dateLocked() const { return tl::shell::sys_bit_server_dt; }
 
 bool DocumentModel::hasUnsavedEdits() const {
-    using State = tl::db::Dataset::State;
     for (const tl::db::Dataset* set : lineSets_)
-        if (set->hasPendingChanges() || set->state() == State::Edit || set->state() == State::Insert) return true;
+        if (set->hasPendingChanges()) return true;
     return false;
 }
 

@@ -224,6 +224,9 @@ public:
     std::optional<Notice> check(const Step& step) const;
     // Whether `sql` (one '?' = the number) counts rows of the document shown.
     bool counts(const QString& sql) const;
+    // The refusal of the server's guard procedure `proc` for the document shown; empty
+    // when it lets the document pass.
+    QString guardRefusal(const QString& proc) const;
     // The approval time: the server's clock under sys_bit_server_dt, else the header
     // date's day with the local time of day. Written into the header's date.
     QDateTime actionTime();

@@ -37,7 +37,7 @@ std::optional<Notice> DocumentModel::check(const Step& step) const {
     case StepKind::MustBeApproved:
         return notice_if(storedApproval() != "1", step);
     case StepKind::Guard:
-        return notice_if(counts(step.sql), step);
+        return problems(guardRefusal(step.check), step);
     case StepKind::SerialCheck:
         return problems(tl::shell::check_doc_serials(number_, kind_.headerTable, kind_.linesTable, kind_.serialTable,
                                                      !kind_.bookQuantity.isEmpty()),
@@ -59,6 +59,15 @@ std::optional<Notice> DocumentModel::check(const Step& step) const {
 }
 
 bool DocumentModel::counts(const QString& sql) const { return sql::integer(conn_, sql, {number_}) > 0; }
+
+QString DocumentModel::guardRefusal(const QString& proc) const {
+    try {
+        tl::db::NamedCall(proc, {QStringLiteral("kind"), QStringLiteral("dh")})(conn_, {kind_.key, number_});
+    } catch (const tl::db::DbError& e) {
+        return e.text();
+    }
+    return {};
+}
 
 QDateTime DocumentModel::actionTime() {
     const QDateTime time =

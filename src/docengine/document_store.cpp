@@ -2,11 +2,14 @@
 
 #include "docengine/document_model_sql.h"
 #include "docengine/line_fields.h"
+#include "platform/db/column_types.h"
 #include "platform/db/dataset.h"
+#include "platform/db/error.h"
 #include "platform/db/named_call.h"
 #include "platform/db/value_text.h"
 #include "shell/sign_in_context.h"
 
+#include <QSet>
 
 namespace tl::docengine {
 
@@ -19,6 +22,27 @@ bool empty_key(const QString& orderid) { return orderid.isEmpty() || orderid == 
 bool line_source(ParamSource s) {
     return s == ParamSource::LineText || s == ParamSource::LineNumber || s == ParamSource::LineId ||
            s == ParamSource::OrderId;
+}
+
+// A line's prices, each kept in a numeric(18,6) column.
+bool is_price(const QString& param) {
+    static const QSet<QString> prices{"h_dj_zl", "h_dj", "jy_h_dj", "zk_dj", "t_dj"};
+    return prices.contains(param.toLower());
+}
+
+// A number the window worked out goes as the number its text would give and, for a price
+// (a box price over its ratio, a formula, a cost split), as its column keeps it, rounded as
+// the server rounds. What the operator typed is text and goes as typed: the server refuses
+// a price typed finer than its column rather than round it.
+QVariant worked_out(const QString& param, double value) {
+    static const tl::db::ColumnType price = tl::db::parseColumnType(QStringLiteral("numeric(18,6)"));
+    const double d = fifteen_digits(value);
+    if (!is_price(param)) return d;
+    try {
+        return tl::db::fitToColumn(d, price, param);
+    } catch (const tl::db::DbError&) {
+        return d;  // no number or beyond the column: the save refuses it in the server's words
+    }
 }
 
 }  // namespace
@@ -217,10 +241,10 @@ QVariant DocumentStore::headerParam(const SaveParam& p, const QString& dh, const
 QString DocumentStore::lineColumn(const SaveParam& p) { return p.from.isEmpty() ? p.name : p.from; }
 
 QVariant DocumentStore::lineParam(const SaveParam& p, const QVariant& value) const {
-    // a double goes as the number its text would give, whether its parameter reads numbers or texts
+    // whether its parameter reads numbers or texts
     if ((p.source == ParamSource::LineNumber || p.source == ParamSource::LineText) &&
         value.typeId() == QMetaType::Double)
-        return fifteen_digits(value.toDouble());
+        return worked_out(p.name, value.toDouble());
     const QString text = valueText(value);
     switch (p.source) {
     case ParamSource::OrderId: return empty_key(text) ? QStringLiteral("0") : text;

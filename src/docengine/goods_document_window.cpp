@@ -41,6 +41,10 @@ const QString kDateFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 // being taken over.
 const QString kNumber = QStringLiteral("edit_dh");
 const QString kSource = QStringLiteral("Edit_old_dh");
+// Every goods line carries its quantity in its own unit, that unit, and base units per it.
+const QString kLineQuantity = QStringLiteral("jy_h_sl");
+const QString kLineUnit = QStringLiteral("jy_h_jldw");
+const QString kLineRatio = QStringLiteral("jy_h_bv");
 const QString kMemberCard = QStringLiteral("lb_h_code");
 
 FieldControl control_of(ControlKind kind) {
@@ -262,7 +266,17 @@ void GoodsDocumentWindow::Action_show_setExecute() {
         if (const int i = columnOf(field); i >= 0) grid_->setFooter(i, f);
     };
     footer(kind_.footerLabelColumn, {tl::ui::FooterKind::Text, QStringLiteral("合计")});
-    for (const QString& field : kind_.footerSums) footer(field, {tl::ui::FooterKind::Sum, {}});
+    for (const QString& field : kind_.footerSums)
+        footer(field, {tl::ui::FooterKind::Sum, {}, field == kLineQuantity ? kLineUnit : QString()});
+    // The line's prices after discount are kept per base unit; the line shows them in its
+    // own unit, beside its price (单价) in that unit.
+    for (const char* field : {"zk_dj", "t_dj"}) {
+        const int i = columnOf(field);
+        if (i < 0) continue;
+        tl::ui::GridColumn column = grid_->column(i);
+        column.ratioField = kLineRatio;
+        grid_->setColumn(i, column);
+    }
 }
 
 void GoodsDocumentWindow::Action_show_zhuExecute() {

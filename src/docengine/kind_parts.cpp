@@ -14,9 +14,7 @@ const Side kPurchaseSide = {"zl_qy_gys",
                             &tl::shell::def_cg_hk_name,
                             &tl::shell::def_cg_ck_name,
                             "h_jia_cg_can",
-                            true,
-                            "jxc_cg_yy_mx",
-                            "本数据存在应付冲款中使用，请删除应付后才能操作。"};
+                            true};
 const Side kSalesSide = {"zl_qy_kehu",
                          "客户名称：",
                          "客户",
@@ -24,9 +22,7 @@ const Side kSalesSide = {"zl_qy_kehu",
                          &tl::shell::def_xs_hk_name,
                          &tl::shell::def_xs_ck_name,
                          "h_jia_ls_can",
-                         false,
-                         "jxc_xs_ss_mx",
-                         "本数据存在应收冲款中使用，请删除应付后才能操作。"};
+                         false};
 
 namespace {
 
@@ -254,22 +250,24 @@ Step step(StepKind kind, const QString& text, Shown shown, const QString& title,
     return {kind, text, shown, title, sql};
 }
 
-QVector<Step> settled_reverse_steps(const Side& side, const QVector<Step>& moreGuards) {
+// The server holds each guard's rule and words; the window asks them before its question.
+Step server_guard(const char* procedure) {
+    Step s = step(StepKind::Guard, {}, Shown::InfoBox, kTipInfo);
+    s.check = QString::fromLatin1(procedure);
+    return s;
+}
+
+QVector<Step> settled_reverse_steps(const QVector<Step>& moreGuards) {
     return QVector<Step>{
                step(StepKind::MustBeApproved, "单据未审核，不能反审核。"),
                step(StepKind::ClosedPeriod, kClosedPeriodText),
                voucher_guard(),
-               step(StepKind::Guard, side.settlementRefusal, Shown::InfoBox, kTipInfo,
-                    QString("select count(1) from %1 where yw_dh=?").arg(side.settlementLines)),
+               server_guard("jxc_doc_settlement_guard"),
            } +
            moreGuards + QVector<Step>{reverse_confirm(), step(StepKind::Call)};
 }
 
-Step taken_by_return_guard(const QString& takerKey) {
-    return step(StepKind::Guard, "本数据已被已审核的退货单引用，请先反审核退货单后再操作。", Shown::InfoBox, kTipInfo,
-                QString("select count(1) from %1_mx M join %1_zhu Z on Z.dh=M.dh where Z.bit_en=1 and M.old_dh=?")
-                    .arg(takerKey));
-}
+Step taken_over_guard() { return server_guard("jxc_doc_taken_guard"); }
 
 QVector<Step> delete_steps(bool closedPeriod, const QString& approvedTitle) {
     QVector<Step> steps = {step(StepKind::RequireNumber)};
@@ -310,17 +308,9 @@ Step approve_confirm() { return step(StepKind::Confirm, "真的要审核吗？�
 
 Step reverse_confirm() { return step(StepKind::Confirm, "真的要反审核吗？请确认数据是否正确", Shown::Question); }
 
-Step voucher_guard() {
-    return step(StepKind::Guard, "本数据已生成凭证，请删除凭证后才能操作。", Shown::InfoBox, kTipInfo,
-                "select count(1) from cpz_zhu where yw_dh=?");
-}
+Step voucher_guard() { return server_guard("jxc_doc_voucher_guard"); }
 
-Step batches_drawn_guard(const QString& linesTable) {
-    return step(StepKind::Guard, "本数据已经被销售，无法反审核。", Shown::InfoBox, kTipInfo,
-                QString("select count(1) from jxc_kucun K where K.h_sl_c<>0 and exists "
-                        "(select 1 from %1 M where M.picino=K.picino and M.dh=?)")
-                    .arg(linesTable));
-}
+Step batches_drawn_guard() { return server_guard("jxc_doc_batches_guard"); }
 
 QVector<Step> unguarded_reverse_steps(const QString& question) {
     return {step(StepKind::Confirm, question, Shown::Question), step(StepKind::Call)};
@@ -481,7 +471,7 @@ DocumentKind issuing_kind(const Side& side, const char* key, const char* caption
         QVector<Step>{step(StepKind::StockCheck, "存在库存不够的商品，请重新录入后再审核。", Shown::ErrorBox, kTip),
                       step(StepKind::Call)};
     // it makes no batch, so nothing can have been issued from one
-    k.reverseSteps = settled_reverse_steps(side);
+    k.reverseSteps = settled_reverse_steps();
     k.deleteSteps = delete_steps(true, kTip);
     return k;
 }

@@ -19,8 +19,6 @@ struct Side {
     const QString* warehouse;     // the default warehouse's name, &def_cg_ck_name
     const char* referencePrice;   // zl_hp column of h_dj_zl, "h_jia_cg_can"
     bool inputTaxTypes;           // invoice types for purchases (bit_ru=1) or sales
-    const char* settlementLines;  // the settlement lines that guard a reverse approval
-    const char* settlementRefusal;
 };
 extern const Side kPurchaseSide;
 extern const Side kSalesSide;
@@ -76,12 +74,15 @@ void add_member_points(DocumentKind& k);
 
 Step step(StepKind kind, const QString& text = {}, Shown shown = Shown::InfoBox, const QString& title = kTipInfo,
           const QString& sql = {});
-// Reverse approval of a settled kind: approved, closed period, voucher and the side's
-// settlement, then the confirmation.
-QVector<Step> settled_reverse_steps(const Side& side, const QVector<Step>& moreGuards = {});
-// A return of `takerKey` approved over lines of this document: it cannot be reversed
-// while that return stands, or the returned goods would be counted twice.
-Step taken_by_return_guard(const QString& takerKey);
+// A guard whose rule and refusal are the server's: its read-only check `procedure`, asked
+// before the window's question, refuses in an information box.
+Step server_guard(const char* procedure);
+// Reverse approval of a settled kind: approved, closed period, voucher and settlement,
+// `moreGuards`, then the confirmation.
+QVector<Step> settled_reverse_steps(const QVector<Step>& moreGuards = {});
+// An approved document holds lines taken over from this one (a return): it cannot be
+// reversed while that document stands, or the returned goods would be counted twice.
+Step taken_over_guard();
 // Deletion; `closedPeriod`: a closed period refuses it before the approved state does.
 QVector<Step> delete_steps(bool closedPeriod, const QString& approvedTitle);
 // Approval of a kind that moves nothing: the saves, `beforeConfirm`, the confirmation,
@@ -102,8 +103,8 @@ Step approve_confirm();
 Step reverse_confirm();
 // A document with a voucher keeps its approval until the voucher is deleted.
 Step voucher_guard();
-// The batches the lines of `linesTable` made: once goods left one, the document stands.
-Step batches_drawn_guard(const QString& linesTable);
+// The batches the document's approval made: once goods left one, the document stands.
+Step batches_drawn_guard();
 // Reverse approval without a guard of the window's own: the question, the call.
 QVector<Step> unguarded_reverse_steps(const QString& question);
 

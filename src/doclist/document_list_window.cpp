@@ -8,6 +8,7 @@
 #include "platform/report/report.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/chinese_dates.h"
+#include "platform/ui/command_letters.h"
 #include "platform/ui/enter_focus.h"
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/first_show.h"
@@ -99,11 +100,11 @@ void DocumentListWindow::buildFilters() {
 void DocumentListWindow::buildActions() {
     tl::ui::ActionBar* bar = actions();
     bar->addButton("tb_select", "Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
-    bar->addButton("tb_add", "Action_chong", QStringLiteral("重置[&C]"), [this] { Action_chongExecute(); });
+    bar->addButton("tb_add", "Action_chong", tl::ui::lettered(QStringLiteral("重置")), [this] { Action_chongExecute(); });
     bar->addButton("tb_print", "Action_print", QStringLiteral("打印[&P]"), [this] { Action_printExecute(); });
     bar->addButton("tb_excel", "Action_excel", QStringLiteral("导出[&E]"), [this] { Action_excelExecute(); });
     bar->addButton("tb_set", kind_.layoutAction, QStringLiteral("列设置"), [this] { tb_setClick(); });
-    bar->addButton("tb_close", "Action_close", QStringLiteral("退出[&X]"), [this] { Action_closeExecute(); });
+    bar->addButton("tb_close", "Action_close", QStringLiteral("退出[&C]"), [this] { Action_closeExecute(); });
     bar->addHidden("Action_prieve", QStringLiteral("预览"), [this] { Action_prieveExecute(); });
     bar->addHidden("Action_sheji", QStringLiteral("设计"), [this] { Action_shejiExecute(); });
     bar->addHidden("Action_ok", QStringLiteral("查看单据"), [this] { Action_okExecute(); });

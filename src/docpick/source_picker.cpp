@@ -6,6 +6,7 @@
 #include "platform/db/dataset.h"
 #include "platform/ui/action_bar.h"
 #include "platform/ui/busy_cursor.h"
+#include "platform/ui/command_letters.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/enter_focus.h"
 #include "platform/ui/filter_panel.h"
@@ -70,10 +71,10 @@ SourcePicker::SourcePicker(const SourcePickerKind& kind, tl::db::Dataset& docume
     actions_ = new tl::ui::ActionBar(this);
     actions_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     actions_->add("Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
-    actions_->add("Action_chong", QStringLiteral("重置[&C]"), [this] { Action_chongExecute(); });
+    actions_->add("Action_chong", tl::ui::lettered(QStringLiteral("重置")), [this] { Action_chongExecute(); });
     actions_->add("Action_ok", QStringLiteral("确定[&O]"), [this] { Action_okExecute(); });
     actions_->add("Action_excel", QStringLiteral("导出[&E]"), [this] { Action_excelExecute(); });
-    actions_->add("Action_close", QStringLiteral("退出[&X]"), [this] { reject(); });
+    actions_->add("Action_close", QStringLiteral("退出[&C]"), [this] { reject(); });
     layout->addWidget(actions_);
     buildFilters();
     buildGrids();

@@ -4,6 +4,7 @@
 #include "exchange/day_picker.h"
 #include "exchange/exchange_plan_window.h"
 #include "platform/db/dataset.h"
+#include "platform/ui/command_letters.h"
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/first_show.h"
 #include "platform/xlsx/grid_export.h"
@@ -23,12 +24,12 @@ QPointer<Tfrm_h_huan_set_select> frm_h_huan_set_select;
 Tfrm_h_huan_set_select::Tfrm_h_huan_set_select(QWidget* owner)
     : ListWindow(owner, QStringLiteral("frm_h_huan_set_select"), QStringLiteral("单据查询"), {820, 480}) {
     actions()->add("Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
-    actions()->add("Action_chong", QStringLiteral("重置[&C]"), [this] { Action_chongExecute(); });
+    actions()->add("Action_chong", tl::ui::lettered(QStringLiteral("重置")), [this] { Action_chongExecute(); });
     actions()->add("Action_excel", QStringLiteral("导出[&E]"),
                    [this] { tl::xlsx::export_grids_eh_to_excel({grid()}); });
     actions()->add("tb_set", QStringLiteral("列设置"),
                    [this] { tl::docservices::open_column_layout_dialog("Tfrm_h_huan_set_select_set", this); });
-    actions()->add("Action_close", QStringLiteral("退出[&X]"), [this] { close(); });
+    actions()->add("Action_close", QStringLiteral("退出[&C]"), [this] { close(); });
     actions()->addHidden("Action_ok", QStringLiteral("查看单据"), [this] { Action_okExecute(); });
     actions()->addHidden("N5", QStringLiteral("保存列宽"), [this] { saveColumnWidths(); });
     auto* panel = new tl::ui::FilterPanel(QStringLiteral("查询条件"));

@@ -36,7 +36,7 @@ Tfrm_h_brith::Tfrm_h_brith(QWidget* owner)
     bar->add("Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
     bar->add("Action_chonglu", QStringLiteral("重录[&Q]"), [this] { Action_chongluExecute(); });
     addPrintActions(QStringLiteral("h会员生日.frf"));
-    addExportAction(QStringLiteral("导出[&E]"));
+    addExportAction();
     addColumnLayoutAction(QStringLiteral("Tfrm_h_brith_set"));
     addSaveWidthsAction();
     bar->add("Action_close", QStringLiteral("退出[&C]"), [this] { close(); });

@@ -41,7 +41,7 @@ Tfrm_h_chong::Tfrm_h_chong(QWidget* owner)
     bar->addButton("tb_del", "Action_del", QStringLiteral("删除[&D]"), [this] { Action_delExecute(); });
     bar->addButton("tb_bit_shf", "Action_bit_shf", QStringLiteral("反审核"), [this] { tb_bit_shfClick(); });
     addPrintActions(QStringLiteral("h会员充值.frf"));
-    addExportAction(QStringLiteral("导出[&E]"));
+    addExportAction();
     bar->addButton("tb_select", "Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
     bar->add("Action_chonglu", QStringLiteral("重录[&Q]"), [this] { Action_chongluExecute(); });
     addColumnLayoutAction(QStringLiteral("Tfrm_h_chong_set"));

@@ -5,6 +5,7 @@
 #include "platform/db/dataset.h"
 #include "platform/os/program_dir.h"
 #include "platform/report/report.h"
+#include "platform/ui/command_letters.h"
 #include "platform/ui/filter_panel.h"
 #include "platform/xlsx/grid_export.h"
 #include "shell/busy_picture.h"
@@ -35,13 +36,13 @@ Tfrm_a_rijiyu::Tfrm_a_rijiyu(QWidget* owner)
     : ListWindow(owner, QStringLiteral("frm_a_rijiyu"), QStringLiteral("账户余额表"), {480, 460}) {
     tl::ui::ActionBar* bar = actions();
     bar->addButton("tb_select", "Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
-    bar->addButton("tb_add", "Action_chong", QStringLiteral("重置[&C]"), [this] { Action_chongExecute(); });
+    bar->addButton("tb_add", "Action_chong", tl::ui::lettered(QStringLiteral("重置")), [this] { Action_chongExecute(); });
     bar->addButton("tb_print", "Action_print", QStringLiteral("打印[&P]"), [this] { loadedReport().print(); });
     bar->addHidden("Action_prieve", QStringLiteral("预览"), [this] { loadedReport().showPreview(this); });
     bar->addHidden("Action_sheji", QStringLiteral("设计"), [this] { loadedReport().design(this); });
     bar->addButton("tb_excel", "Action_excel", QStringLiteral("导出[&E]"),
                    [this] { tl::xlsx::export_grids_eh_to_excel({grid()}); });
-    bar->addButton("tb_close", "Action_close", QStringLiteral("退出[&X]"), [this] { close(); });
+    bar->addButton("tb_close", "Action_close", QStringLiteral("退出[&C]"), [this] { close(); });
     QMenu* menu = bar->menu(this, QStringLiteral("PopupMenu1"),
                             {"Action_select", "Action_excel", "-", "Action_print", "Action_prieve", "Action_sheji"});
     bar->setButtonMenu(QStringLiteral("Action_print"), menu);

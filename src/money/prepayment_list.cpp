@@ -11,6 +11,7 @@
 #include "platform/os/program_dir.h"
 #include "platform/report/report.h"
 #include "platform/ui/action_bar.h"
+#include "platform/ui/command_letters.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/enter_focus.h"
 #include "platform/ui/filter_panel.h"
@@ -78,7 +79,7 @@ void PrepaymentListWindow::buildActions() {
     tl::ui::ActionBar& bar = *actions();
     bar.add("Action_add", QStringLiteral("增加[&A]"), [this] { Action_addExecute(); });
     bar.add("Action_del", QStringLiteral("删除[&D]"), [this] { Action_delExecute(); });
-    bar.add("Action_edit", QStringLiteral("修改[&E]"), [this] { Action_editExecute(); });
+    bar.add("Action_edit", tl::ui::lettered(QStringLiteral("修改")), [this] { Action_editExecute(); });
     if (kind_.listApproves) bar.add("tb_bit_en", QStringLiteral("审核"), [this] { tb_bit_enClick(); });
     bar.add("tb_bit_shf", QStringLiteral("反审核"), [this] { tb_bit_shfClick(); });
     report_ = new tl::report::Report(this);
@@ -89,7 +90,7 @@ void PrepaymentListWindow::buildActions() {
     bar.addHidden("N2", QStringLiteral("保存列宽"), [this] { saveColumnWidths(); });
     bar.setButtonMenu("Action_print", bar.menu(this, QStringLiteral("PopupMenu_print"),
                                                {"Action_print", "Action_prive", "Action_sheji", "N2"}));
-    addExportAction(QStringLiteral("导出[&T]"));
+    addExportAction();
     bar.add("Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
     bar.add("Action_chonglu", QStringLiteral("重录[&Q]"), [this] { Action_chongluExecute(); });
     addColumnLayoutAction(kind_.layoutDialog());

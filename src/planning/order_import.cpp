@@ -4,6 +4,7 @@
 #include "planning/plan_controls.h"
 #include "planning/task_editor.h"
 #include "platform/db/dataset.h"
+#include "platform/ui/command_letters.h"
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/grid_layout.h"
@@ -33,7 +34,7 @@ Tfrm_jxc_scrw_dddh::Tfrm_jxc_scrw_dddh(QWidget* owner)
     : ListWindow(owner, QStringLiteral("frm_jxc_scrw_dddh"), QStringLiteral("引入销售订单"), {980, 620}) {
     tl::ui::ActionBar* bar = actions();
     bar->addButton("tb_select", "Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
-    bar->addButton("tb_add", "Action_chong", QStringLiteral("重置[&C]"), [this] {
+    bar->addButton("tb_add", "Action_chong", tl::ui::lettered(QStringLiteral("重置")), [this] {
         from_->setDate(QDate::currentDate());
         to_->setDate(QDate::currentDate());
         for (QLineEdit* box : {number_, contact_, goods_, people_, memo_}) box->clear();
@@ -43,7 +44,7 @@ Tfrm_jxc_scrw_dddh::Tfrm_jxc_scrw_dddh(QWidget* owner)
     bar->addButton("tb_excel", "Action_excel", QStringLiteral("导出[&E]"),
                    [this] { tl::xlsx::export_grids_eh_to_excel({grid()}); });
     bar->addHidden("Action_mx_select", QStringLiteral("订单明细"), [this] { Action_mx_selectExecute(); });
-    bar->addButton("tb_close", "Action_close", QStringLiteral("退出[&X]"), [this] { close(); });
+    bar->addButton("tb_close", "Action_close", QStringLiteral("退出[&C]"), [this] { close(); });
 
     auto* filters = new tl::ui::FilterPanel(QStringLiteral("过滤条件"));
     from_ = filters->add(QStringLiteral("起始日期："), date_picker(), QStringLiteral("dtp_begrq"));

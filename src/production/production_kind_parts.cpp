@@ -93,8 +93,7 @@ DocumentKind production_kind(const char* key, const char* caption, const char* p
     k.numberKeys = {header_id("bmid", "zl_bumen", "name"), header_id("sellid", "zl_yg", "y_name")};
     k.saveParams = production_save_params(way);
     k.reverseSteps = {step(StepKind::ClosedPeriod, kClosedPeriodText),
-                      step(StepKind::Guard, "本数据已生成凭证，请删除凭证后才能操作。", Shown::InfoBox, kTipInfo,
-                           "select count(1) from cpz_zhu where yw_dh=?"),
+                      voucher_guard(),
                       step(StepKind::Confirm, "真的要反审核吗？请确认数据是否正确", Shown::Question),
                       step(StepKind::Call)};
     k.deleteSteps = delete_steps(false, kTip);
@@ -112,15 +111,9 @@ QVector<Step> receiving_approve_steps() {
             step(StepKind::Call)};
 }
 
-// A line may come back at several costs, each its own batch, so the batches are found by
-// the document.
-QVector<Step> receiving_reverse_steps(const char* key) {
-    return {step(StepKind::ClosedPeriod, kClosedPeriodText),
-            step(StepKind::Guard, "本数据已生成凭证，请删除凭证后才能操作。", Shown::InfoBox, kTipInfo,
-                 "select count(1) from cpz_zhu where yw_dh=?"),
-            step(StepKind::Guard, "本数据已经被销售，无法反审核。", Shown::InfoBox, kTipInfo,
-                 QString("select count(1) from jxc_kucun where h_sl_c<>0 and doc_kind='%1' and dh=?").arg(key)),
-            step(StepKind::Confirm, "真的要反审核吗？请确认数据是否正确", Shown::Question), step(StepKind::Call)};
+QVector<Step> receiving_reverse_steps() {
+    return {step(StepKind::ClosedPeriod, kClosedPeriodText), voucher_guard(), batches_drawn_guard(), reverse_confirm(),
+            step(StepKind::Call)};
 }
 
 }  // namespace tl::production::parts

@@ -22,7 +22,7 @@ tl::docengine::DocumentKind production_kind(const char* key, const char* caption
 
 // The reverse approval of a kind that makes batches: closed period, voucher, then a batch
 // the document made from which something was issued since, then the question.
-QVector<tl::docengine::Step> receiving_reverse_steps(const char* key);
+QVector<tl::docengine::Step> receiving_reverse_steps();
 
 // The approval of a kind that brings goods in: no stock to check, no flag.
 QVector<tl::docengine::Step> receiving_approve_steps();

@@ -77,7 +77,7 @@ DocumentKind make_production_receipt_kind() {
     k.recalc = recalc_from_cost_parts;
     k.lookupOption = open_tasks();
     k.approveSteps = approve_steps();
-    k.reverseSteps = parts::receiving_reverse_steps("jxc_scrk");
+    k.reverseSteps = parts::receiving_reverse_steps();
     k.print = {false, "rep/jxc_scrk.frf"};
     return k;
 }

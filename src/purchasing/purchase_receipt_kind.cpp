@@ -25,9 +25,7 @@ QVector<Step> receipt_approve_steps() {
 // Its batches may not be taken back while a return stands over it or once something was
 // issued from them.
 QVector<Step> receipt_reverse_steps() {
-    return settled_reverse_steps(kPurchaseSide,
-                                 {taken_by_return_guard("jxc_cg_th"),
-                                  batches_drawn_guard("jxc_cg_rk_mx")});
+    return settled_reverse_steps({taken_over_guard(), batches_drawn_guard()});
 }
 
 DocumentKind make_receipt_kind() {

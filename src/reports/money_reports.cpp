@@ -1,14 +1,14 @@
 #include "reports/money_reports.h"
 
+#include "platform/ui/command_letters.h"
 #include "reports/report_windows.h"
 
 namespace tl::reports {
 
 namespace {
 
-// The money reports' reset says 重置; its Alt letter is the other reports' reset's, since
-// 退出 holds C.
-const QString kResetCaption = QStringLiteral("重置[&Q]");
+// The money reports' reset says 重置, on the letter every window gives it (退出 holds C).
+const QString kResetCaption = tl::ui::lettered(QStringLiteral("重置"));
 
 // The rows of a partner's, account's, method's or memo's text; the outlet picked keeps
 // its own rows and those of the outlets below it.

@@ -38,7 +38,7 @@ DocumentKind make_delivery_kind() {
     DocumentKind k = issuing_kind(kSalesSide, "jxc_xs_ck", "销售出库", "XC", {kMinimumPrice, kCredit});
     delivery_header(k);
     k.zeroQuantityText = "不能录入数量为0的货品，请重新录入";
-    k.reverseSteps = settled_reverse_steps(kSalesSide, {taken_by_return_guard("jxc_xs_th")});
+    k.reverseSteps = settled_reverse_steps({taken_over_guard()});
     k.columns = line_columns({"已退货数量", "订单号", "订单日期"});
     order_line_columns(k);
     add_member_points(k);

@@ -35,13 +35,9 @@ QVector<Step> return_approve_steps() {
     };
 }
 
-// Its batches may not be taken back once the goods were issued again. A line may come
-// back at several costs, each its own batch, so the batches are found by the document.
+// Its batches may not be taken back once the goods were issued again.
 QVector<Step> return_reverse_steps() {
-    return settled_reverse_steps(kSalesSide,
-                                 {step(StepKind::Guard, "本数据已经被销售，无法反审核。", Shown::InfoBox, kTipInfo,
-                                       "select count(1) from jxc_kucun where h_sl_c<>0 and "
-                                       "doc_kind='jxc_xs_th' and dh=?")});
+    return settled_reverse_steps({batches_drawn_guard()});
 }
 
 DocumentKind make_return_kind() {

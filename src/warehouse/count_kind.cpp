@@ -91,7 +91,7 @@ QVector<Step> count_reverse_steps() {
     return {step(StepKind::MustBeApproved, "单据未审核，不能反审核。"),
             step(StepKind::ClosedPeriod, kClosedPeriodText),
             voucher_guard(),
-            batches_drawn_guard("jxc_kc_pd_mx"),
+            batches_drawn_guard(),
             reverse_confirm(),
             step(StepKind::Call)};
 }

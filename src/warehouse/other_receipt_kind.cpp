@@ -23,7 +23,7 @@ DocumentKind make_other_receipt_kind() {
                       step(StepKind::Call)};
     k.reverseSteps = {step(StepKind::ClosedPeriod, kClosedPeriodText),
                       voucher_guard(),
-                      batches_drawn_guard("jxc_qtru_mx"),
+                      batches_drawn_guard(),
                       reverse_confirm(),
                       step(StepKind::Call)};
     return k;

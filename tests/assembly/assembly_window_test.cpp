@@ -65,7 +65,8 @@ protected:
 
 // Incoming 100 over outgoing quantities 2 and 3 gives each 20 a piece, 40 and 60, and the
 // template is approved; over three equal lines the last carries the remainder, and the
-// stored sides stay equal. Both sets were stored by the one save.
+// stored sides stay equal; a price that does not end is rounded to the places it is stored
+// with. Both sets were stored by the one save.
 TEST_P(AssemblyWindows, SplitsTheIncomingAmountOverTheOutgoingLinesAndApprovesEqualSides) {
     const struct {
         QVector<std::pair<QString, double>> parts;
@@ -83,6 +84,12 @@ TEST_P(AssemblyWindows, SplitsTheIncomingAmountOverTheOutgoingLinesAndApprovesEq
         approve();
         EXPECT_EQ(w->statusText(), "审核成功");
     }
+    // 100 over 3 of one item: 33.333333… a piece, sent to the six places its column keeps
+    const QString dh = savedTemplate(100, {{"A2", 3}}, true);
+    EXPECT_DOUBLE_EQ(scalar("select h_dj from jxc_zuchai_mb_jian_mx where dh=?", {dh}).toDouble(), 33.333333);
+    EXPECT_EQ(scalar("select h_je from jxc_zuchai_mb_jian_mx where dh=?", {dh}).toDouble(), 100);
+    approve();
+    EXPECT_EQ(w->statusText(), "审核成功");
 }
 
 // Without the split the outgoing side is worth nothing: the approval is refused, saying

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -89,6 +90,33 @@ TEST_P(GoodsList, ATreeNodeListsItsCategoryAndThoseBelowIt) {
     emit tree->itemClicked(node, 0);
     EXPECT_EQ(control<QComboBox>("combox_h_kind")->currentText(), "1001001-螺丝");
     EXPECT_EQ(listedCodes(), QStringList({"B1"}));
+}
+
+// A category renamed and another added while the list is open: shown again, as the list is
+// when the operator comes back to it, the tree holds the categories as they are now, and
+// paints them.
+TEST_P(GoodsList, TheTreeShowsTheCategoriesAsEditedWhenTheListShowsAgain) {
+    exec("insert into zl_h_kind (pid, code, name) values (1, '1001001', '螺丝')");
+    openList();
+    QTreeWidget* tree = control<QTreeWidget>("TreeView1");
+    tree->resize(200, 200);
+    exec("update zl_h_kind set name='自攻螺丝' where code='1001001'");
+    exec("insert into zl_h_kind (pid, code, name) values (1, '1001002', '垫圈')");
+    frm_zl_hp->Action_showExecute();
+    QStringList shown;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) shown << (*it)->text(0);
+    EXPECT_EQ(shown, QStringList({"1001-默认类别", "1001001-自攻螺丝", "1001002-垫圈"}));
+    EXPECT_TRUE(tree->updatesEnabled());
+    EXPECT_TRUE(tree->viewport()->updatesEnabled());
+    tree->expandAll();
+    const QImage painted = tree->viewport()->grab().toImage();
+    const QRect lastRow =
+        tree->visualItemRect(tree->findItems("1001002-垫圈", Qt::MatchExactly | Qt::MatchRecursive)[0]);
+    ASSERT_TRUE(lastRow.isValid());
+    const QColor blank = painted.pixelColor(painted.width() - 2, painted.height() - 2);
+    for (int y = lastRow.bottom() + 2; y < painted.height(); y += 4)
+        for (int x = 0; x < painted.width(); x += 4)
+            ASSERT_EQ(painted.pixelColor(x, y), blank) << "paint below the last node at " << x << "," << y;
 }
 
 TEST_P(GoodsList, DeleteIsRefusedWhileStockNamesTheGoodsAndTakesItsUnitsAndAttributesAlong) {

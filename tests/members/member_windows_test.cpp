@@ -41,6 +41,14 @@ protected:
         QTest::keyClick(control(&entry, "Edit_lr"), Qt::Key_Return);
         QTest::keyClick(entry.findChild<tl::ui::DataGrid*>("dbgrid_tishi"), Qt::Key_Return);
     }
+    // The entry opened by the list's 增加, the member taken; `steps` run while it is shown.
+    void withNewTopUp(QWidget* list, const std::function<void(tl::members::Tfrm_h_chong_mx&)>& steps) {
+        with_modal<tl::members::Tfrm_h_chong_mx>([&] { trigger(list, "Action_add"); },
+                                                 [&](tl::members::Tfrm_h_chong_mx& entry) {
+                                                     pickMemberByMobile(entry);
+                                                     steps(entry);
+                                                 });
+    }
 };
 
 // The table has no name column: the question names a rule by its amount and points.
@@ -100,32 +108,47 @@ TEST_P(MemberWindows, ATopUpIsNumberedOnlyOnceItsChecksPass) {
     QWidget* list = open("Tfrm_h_chong");
     ASSERT_NE(list, nullptr);
     ScriptedMessages script;
-    with_modal<tl::members::Tfrm_h_chong_mx>(
-        [&] { trigger(list, "Action_add"); },
-        [&](tl::members::Tfrm_h_chong_mx& entry) {
-            pickMemberByMobile(entry);
-            EXPECT_EQ(control(&entry, "Edit_h_code")->text(), "VIP001");
-            control(&entry, "Edit_fen")->setText("abc");
-            control(&entry, "Edit_je")->setText("300");
-            click(&entry, "btn_save");
-            EXPECT_EQ(control<QLabel>(&entry, "lb_err")->text(), "积分不是数值格式");
-            EXPECT_TRUE(control(&entry, "Edit_dh")->text().isEmpty());
-            EXPECT_EQ(scalar("select count(*) from h_chong").toInt(), 0);
+    withNewTopUp(list, [&](tl::members::Tfrm_h_chong_mx& entry) {
+        EXPECT_EQ(control(&entry, "Edit_h_code")->text(), "VIP001");
+        control(&entry, "Edit_fen")->setText("abc");
+        control(&entry, "Edit_je")->setText("300");
+        click(&entry, "btn_save");
+        EXPECT_EQ(control<QLabel>(&entry, "lb_err")->text(), "积分不是数值格式");
+        EXPECT_TRUE(control(&entry, "Edit_dh")->text().isEmpty());
+        EXPECT_EQ(scalar("select count(*) from h_chong").toInt(), 0);
 
-            control(&entry, "Edit_fen")->setText("50");
-            control<QComboBox>(&entry, "combox_zhid")->setCurrentText("现金");
-            click(&entry, "btn_save");
-            const QString dh = control(&entry, "Edit_dh")->text();
-            EXPECT_EQ(dh, "HC" + QDate::currentDate().toString("yyyyMMdd") + "0001") << "the refusal used no number";
-            click(&entry, "btn_en");
-            EXPECT_EQ(control<QLabel>(&entry, "lb_err")->text(), "审核成功");
-            EXPECT_FALSE(entry.findChild<QPushButton*>("btn_save")->isEnabled());
-            EXPECT_FALSE(entry.findChild<QPushButton*>("btn_en")->isEnabled());
-        });
+        control(&entry, "Edit_fen")->setText("50");
+        control<QComboBox>(&entry, "combox_zhid")->setCurrentText("现金");
+        click(&entry, "btn_save");
+        const QString dh = control(&entry, "Edit_dh")->text();
+        EXPECT_EQ(dh, "HC" + QDate::currentDate().toString("yyyyMMdd") + "0001") << "the refusal used no number";
+        click(&entry, "btn_en");
+        EXPECT_EQ(control<QLabel>(&entry, "lb_err")->text(), "审核成功");
+        EXPECT_FALSE(entry.findChild<QPushButton*>("btn_save")->isEnabled());
+        EXPECT_FALSE(entry.findChild<QPushButton*>("btn_en")->isEnabled());
+    });
     EXPECT_EQ(script.texts(), (QStringList{"保存成功！", "审核成功！"}));
     EXPECT_EQ(points(), 50);
     EXPECT_EQ(balance(cash), 300);
     EXPECT_EQ(column(list, "bit_name"), QStringList{"是"}) << "the list shows the top-up as approved";
+}
+
+// 帐号 may stay empty: the top-up then moves no account. The save says so as any save does,
+// and the list shows the new row.
+TEST_P(MemberWindows, ATopUpWithoutAnAccountIsSavedAndSaysSo) {
+    QWidget* list = open("Tfrm_h_chong");
+    ASSERT_NE(list, nullptr);
+    ScriptedMessages script;
+    withNewTopUp(list, [&](tl::members::Tfrm_h_chong_mx& entry) {
+        control(&entry, "Edit_je")->setText("80");
+        ASSERT_TRUE(control<QComboBox>(&entry, "combox_zhid")->currentText().isEmpty());
+        click(&entry, "btn_save");
+        EXPECT_EQ(control<QLabel>(&entry, "lb_err")->text(), "保存成功");
+        EXPECT_FALSE(control(&entry, "Edit_dh")->text().isEmpty());
+    });
+    EXPECT_EQ(script.texts(), QStringList{"保存成功！"});
+    EXPECT_EQ(scalar("select count(*) from h_chong where zhid=0 and je=80").toInt(), 1);
+    EXPECT_EQ(column(list, "je").size(), 1) << "the list shows the new top-up";
 }
 
 TEST_P(MemberWindows, TheTopUpListDeletesAndReversesOnlyWhatItMay) {

@@ -2,6 +2,7 @@
 // letter make the key do nothing ("Ambiguous shortcut"). Every registered window is
 // opened offscreen, as the program registers and opens it, and its letters are read.
 
+#include "platform/ui/command_letters.h"
 #include "window_walk.h"
 
 #include <QAbstractButton>
@@ -53,6 +54,41 @@ TEST_P(AltLetters, NoLetterIsUsedTwiceWithinOneWindow) {
         for (auto it = letters.cbegin(); it != letters.cend(); ++it)
             EXPECT_EQ(it.value().size(), 1)
                 << cls.toStdString() << " " << it.key().toStdString() << ": " << it.value().join(" ").toStdString();
+    });
+}
+
+// Captions whose letter the system fixes for the windows named, other than the shared
+// table's: they keep it. (Where two fixed letters of one window met, the table settled it.)
+bool fixed_letter(const QString& cls, const QString& caption) {
+    const QStringList trees = {"Tfrm_csys_wd", "Tfrm_zl_h_kind", "Tfrm_zl_qtkx", "Tfrm_zl_qy", "Tfrm_zl_shzhi"};
+    static const QHash<QString, QStringList> fixed = {
+        {"保存[&S]",
+         {"Tfrm_csh_zl_qy_gys", "Tfrm_csh_zl_qy_kehu", "Tfrm_csh_zl_zhanghu", "Tfrm_csys_role", "Tfrm_h_jifen_set",
+          "Tfrm_jxc_scrw_mx", "Tfrm_pos_set", "Tfrm_zl_bom_mx", "Tfrm_zl_bumen", "Tfrm_zl_chima", "Tfrm_zl_churu",
+          "Tfrm_zl_color", "Tfrm_zl_fangshi", "Tfrm_zl_h_jldw", "Tfrm_zl_h_pinpai", "Tfrm_zl_hk", "Tfrm_zl_zucm",
+          "Tfrm_zl_zuco"}},
+        {"打印[&L]",
+         {"Tfrm_gz_set", "Tfrm_h_brith", "Tfrm_h_chong", "Tfrm_jxc_cg_yf_zhu", "Tfrm_jxc_scrw_zhu",
+          "Tfrm_jxc_xs_ys_zhu", "Tfrm_zl_bom_zhu", "Tfrm_zl_ck", "Tfrm_zl_hp", "Tfrm_zl_qy_gys", "Tfrm_zl_qy_kehu",
+          "Tfrm_zl_yg"}},
+        {"修改[&S]", {"Tfrm_csys_user", "Tfrm_zl_h_km", "Tfrm_zl_qt_km", "Tfrm_zl_tv", "Tfrm_zl_zhanghu"}},
+        {"修改[&E]", trees},
+        {"刷新[&S]", trees},
+        {"退出[&X]", trees},
+    };
+    return fixed.value(caption).contains(cls);
+}
+
+TEST_P(AltLetters, ACommandTakesTheTablesLetterWhereTheWindowIsFreeToChoose) {
+    walkWindows([](const QString& cls, QWidget* window) {
+        const QMap<QString, QStringList> letters = letters_of(window);
+        for (auto it = letters.cbegin(); it != letters.cend(); ++it)
+            for (const QString& caption : it.value()) {
+                const QChar letter = tl::ui::command_letter(tl::ui::command_of(caption));
+                if (letter.isNull() || it.key().endsWith(letter) || fixed_letter(cls, caption)) continue;
+                ADD_FAILURE() << cls.toStdString() << " " << caption.toStdString() << ": the table says "
+                              << tl::ui::lettered(tl::ui::command_of(caption)).toStdString();
+            }
     });
 }
 

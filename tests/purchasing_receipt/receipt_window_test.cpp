@@ -5,15 +5,17 @@
 #include "masterdata/browser/goods_picker.h"
 #include "masterdata/dm_zl.h"
 #include "platform/db/dataset.h"
-#include "platform/ui/data_grid.h"
 #include "platform/db/value_text.h"
+#include "platform/ui/data_grid.h"
 #include "purchasing_receipt/receipt_fixture.h"
 #include "shell/sign_in_context.h"
 #include "support/message_script_guard.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
 #include <functional>
@@ -165,8 +167,7 @@ TEST_P(ReceiptWindow, ARefusalGoesWithItsDocument) {
         std::function<void()> next;
     } moves[] = {
         {"new document", true, [&] { run("Action_add"); }},
-        {"another document shown", false,
-         [&] { showDocument(saved); }},
+        {"another document shown", false, [&] { showDocument(saved); }},
     };
     for (const auto& move : moves) {
         run("Action_add");
@@ -279,10 +280,49 @@ TEST_P(ReceiptWindow, PrintedReceiptHoldsHeaderLinesTotalAndAmountInCapitals) {
     enterThreeLines();
     ASSERT_EQ(save(), "保存成功");
     const QString printed = printedText();
-    for (const QString& shown : {text("edit_dh"), QStringLiteral("华东五金"), QStringLiteral("六角螺栓"),
-                                 QStringLiteral("平垫圈"), QStringLiteral("扳手"), QStringLiteral("150.00"),
-                                 QStringLiteral("壹佰伍拾圆整")})
+    for (const QString& shown :
+         {text("edit_dh"), QStringLiteral("华东五金"), QStringLiteral("六角螺栓"), QStringLiteral("平垫圈"),
+          QStringLiteral("扳手"), QStringLiteral("150.00"), QStringLiteral("壹佰伍拾圆整")})
         EXPECT_TRUE(printed.contains(shown)) << shown.toStdString() << "\n" << printed.toStdString();
+}
+
+// Looking is no editing: an approved, printed receipt whose lines' menu was opened with a
+// right click and closed with Escape closes without a question; a line typed into still asks.
+TEST_P(ReceiptWindow, ClosingAsksOnlyAfterARealEdit) {
+    enterThreeLines();
+    ASSERT_EQ(save(), "保存成功");
+    approve();
+    ASSERT_EQ(w->doc_bit_en, 1);
+    printedText();
+    QWidget* surface = w->grid()->viewport();
+    const QPoint at = w->grid()->visualRect(w->grid()->model()->index(1, w->columnOf("h_sl"))).center();
+    QTest::mousePress(surface, Qt::RightButton, {}, at);
+    QTest::mouseRelease(surface, Qt::RightButton, {}, at);
+    QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, at, surface->mapToGlobal(at));
+    QCoreApplication::sendEvent(surface, &menuAsked);
+    QCoreApplication::processEvents();
+    auto* menu = w->findChild<QMenu*>("PopupMenu_main");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_FALSE(menu->isVisible());
+    QTest::keyClick(w->grid(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    {
+        ScriptedMessages none;
+        EXPECT_TRUE(w->close());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    openReceipt();
+    fillHeader();
+    addLine("A2", 5, 3);
+    ASSERT_EQ(save(), "保存成功");
+    setLine("jy_h_sl", 6);
+    ScriptedMessages asked;
+    asked.answer(false);
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(asked.texts(), QStringList{"数据已修改，是否放弃修改？"});
 }
 
 TL_ENGINES(ReceiptWindow);

@@ -172,13 +172,14 @@ TEST_P(SalesReturnWindow, DeliveryIsNotReversedWhileItsReturnStands) {
     run("Action_save");
     approve();
     ASSERT_EQ(w->statusText(), "审核成功");
+    const QString back = text("edit_dh");
     closeWindow();
     openWindow("Tfrm_jxc_xs_ck_zhu");
     showDocument(delivery);
     ASSERT_EQ(w->doc_bit_en, 1);
     ScriptedMessages script;
     run("tb_bit_shf");
-    EXPECT_EQ(script.texts(), QStringList{"本数据已被已审核的退货单引用，请先反审核退货单后再操作。"});
+    EXPECT_EQ(script.texts(), QStringList{QString("单据“%1”已引用本数据，请先反审核该单据后再操作。").arg(back)});
     EXPECT_EQ(w->doc_bit_en, 1);
     EXPECT_EQ(stock("A2"), 10);
 }

@@ -4,6 +4,8 @@
 #include "server/account_sets.h"
 #include "server/documents/register_document_kind.h"
 
+#include <cmath>
+
 using tl::db::call;
 
 namespace tl::test {
@@ -45,7 +47,9 @@ QString DocumentTest::number(const QString& kind, const QString& rq) {
 }
 
 NamedValues DocumentTest::save_args(const QString& dh, const Line& l) const {
-    const double price = l.quantity != 0 ? l.amount / l.quantity : 0;
+    // prices worked out as a window works them out: to the six places they are kept with
+    const auto kept = [](double price) { return std::round(price * 1e6) / 1e6; };
+    const double price = kept(l.quantity != 0 ? l.amount / l.quantity : 0);
     const double tax = l.amount * 0.13;
     return plain_line("jxc_cg_rk")
         .set({{"dh", dh},
@@ -60,7 +64,7 @@ NamedValues DocumentTest::save_args(const QString& dh, const Line& l) const {
               {"h_je", l.amount},
               {"zk_dj", price},
               {"t_lv", 0.13},
-              {"t_dj", price * 1.13},
+              {"t_dj", kept(price * 1.13)},
               {"t_je", tax},
               {"ht_je", l.amount + tax},
               {"h_pihao", l.pihao},

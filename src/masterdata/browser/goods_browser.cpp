@@ -8,6 +8,7 @@
 #include "masterdata/kit/picker_combo.h"
 #include "platform/db/dataset_pages.h"
 #include "platform/ui/action_button.h"
+#include "platform/ui/command_letters.h"
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/guarded.h"
@@ -110,8 +111,8 @@ Tfrm_zl_hp_return::Tfrm_zl_hp_return(QWidget* owner)
 
 void Tfrm_zl_hp_return::buildActions() {
     tl::ui::ActionBar& bar = *actions();
-    addPrintActions(QStringLiteral("zl_hp.frf"));
-    addExportAction(QStringLiteral("导出[&T]"));
+    addPrintActions(QStringLiteral("zl_hp.frf"), tl::ui::lettered(QStringLiteral("打印")));
+    addExportAction();
     bar.add("Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
     bar.add("Action_chonglu", QStringLiteral("重录[&Q]"), [this] { Action_chongluExecute(); });
     addColumnLayoutAction(QStringLiteral("Tfrm_zl_hp_return_set"));

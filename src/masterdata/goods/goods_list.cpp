@@ -8,6 +8,7 @@
 #include "platform/db/dataset.h"
 #include "platform/os/program_dir.h"
 #include "platform/report/report.h"
+#include "platform/ui/command_letters.h"
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/guarded.h"
@@ -85,11 +86,12 @@ Tfrm_zl_hp::Tfrm_zl_hp(QWidget* owner)
 void Tfrm_zl_hp::buildActions() {
     actions()->add("Action_add", QStringLiteral("增加[&A]"), [this] { Action_addExecute(); });
     actions()->add("Action_del", QStringLiteral("删除[&D]"), [this] { Action_delExecute(); });
-    actions()->add("Action_edit", QStringLiteral("修改[&S]"), [this] { Action_editExecute(); });
+    // 修改 and 查询 would share S, 导出 and 重录 Q: 修改 and 导出 take their letters from the table
+    actions()->add("Action_edit", tl::ui::lettered(QStringLiteral("修改")), [this] { Action_editExecute(); });
     addPrintActions(QStringLiteral("zl_hp.frf"));
     addExportAction();
-    actions()->add("Action_select", QStringLiteral("查询[&F]"), [this] { Action_selectExecute(); });
-    actions()->add("Action_chonglu", QStringLiteral("重录[&R]"), [this] { Action_chongluExecute(); });
+    actions()->add("Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
+    actions()->add("Action_chonglu", QStringLiteral("重录[&Q]"), [this] { Action_chongluExecute(); });
     addColumnLayoutAction(QStringLiteral("Tfrm_zl_hp_set"));
     actions()->add("Action_close", QStringLiteral("退出[&C]"), [this] { close(); });
     actions()->addHidden("N6", QStringLiteral("列宽设置"), [this] { saveColumnWidths(); });

@@ -28,12 +28,12 @@ tl::db::Dataset* every_row(tl::ui::DataGrid* grid) {
 MasterListWindow::MasterListWindow(QWidget* owner, const QString& instanceName, const QString& caption, QSize size)
     : ListWindow(owner, instanceName, caption, size) {}
 
-void MasterListWindow::addPrintActions(const QString& templateFile) {
+void MasterListWindow::addPrintActions(const QString& templateFile, const QString& caption) {
     templateFile_ = templateFile;
     report_ = new tl::report::Report(this);
     report_->setObjectName(QStringLiteral("frReport1"));
     report_->setFileName(tl::os::beside_program("rep/" + templateFile));
-    actions()->add("Action_print", QStringLiteral("打印[&L]"), [this] { Action_printExecute(); });
+    actions()->add("Action_print", caption, [this] { Action_printExecute(); });
     actions()->addHidden("Action_prive", QStringLiteral("预览"), [this] { Action_priveExecute(); });
     actions()->addHidden("Action_sheji", QStringLiteral("设计"), [this] { Action_shejiExecute(); });
 }

@@ -3,6 +3,7 @@
 // add to a list window: printing the rows shown through the list's template, export,
 // the column-layout dialog, 保存列宽, a pop-up menu of the window's actions, and the
 // standard delete of a master row. A list is then its filters, its SQL and its editor.
+#include "platform/ui/command_letters.h"
 #include "platform/ui/list_window.h"
 
 #include <QStringList>
@@ -34,12 +35,13 @@ public:
 protected:
     MasterListWindow(QWidget* owner, const QString& instanceName, const QString& caption, QSize size);
 
-    // 打印[&L] on the tool bar; 预览 and 设计 as pop-up items only. `templateFile` is a
-    // file of rep/ ("zl_hp.frf"); it is loaded by loadPrintTemplate().
-    void addPrintActions(const QString& templateFile);
+    // 打印 on the tool bar ("打印[&L]" unless told otherwise); 预览 and 设计 as pop-up items
+    // only. `templateFile` is a file of rep/ ("zl_hp.frf"); it is loaded by loadPrintTemplate().
+    void addPrintActions(const QString& templateFile, const QString& caption = QStringLiteral("打印[&L]"));
     // Loads the template again (show, refresh); a missing file keeps what was loaded.
     void loadPrintTemplate();
-    void addExportAction(const QString& caption = QStringLiteral("导出[&Q]"));
+    // 导出 on the letter every window gives it: the lists' own "导出[&Q]" meets their 重录[&Q].
+    void addExportAction(const QString& caption = tl::ui::lettered(QStringLiteral("导出")));
     // 列设置 (Action_set) opening the column-layout dialog `dialogClass`.
     void addColumnLayoutAction(const QString& dialogClass);
     // 保存列宽 (N1) as a pop-up item.

@@ -6,6 +6,7 @@
 #include "masterdata/openings/opening_stock_rows.h"
 #include "platform/db/dataset.h"
 #include "platform/db/error.h"
+#include "platform/ui/command_letters.h"
 #include "platform/ui/enter_focus.h"
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/guarded.h"
@@ -62,10 +63,10 @@ void Tfrm_csh_kucun_zhu::buildActions() {
     actions()->add("Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
     actions()->add("Action_chong", QStringLiteral("清空[&Q]"), [this] { Action_chongExecute(); });
     actions()->add("Action_add", QStringLiteral("增加[&A]"), [this] { Action_addExecute(); });
-    actions()->add("Action_edit", QStringLiteral("修改[&E]"), [this] { Action_editExecute(); });
+    actions()->add("Action_edit", tl::ui::lettered(QStringLiteral("修改")), [this] { Action_editExecute(); });
     actions()->add("ToolButton3", QStringLiteral("删除"), [this] { ToolButton3Click(); });
-    addPrintActions(QStringLiteral("库存初始化.frf"));
-    addExportAction(QStringLiteral("导出[&T]"));
+    addPrintActions(QStringLiteral("库存初始化.frf"), QStringLiteral("打印[&P]"));
+    addExportAction();
     addColumnLayoutAction(QStringLiteral("Tfrm_csh_kucun_set"));
     addSaveWidthsAction();
     actions()->add("Action_xlh", QStringLiteral("S/N码"), [this] { Action_xlhExecute(); });

@@ -5,6 +5,7 @@
 #include "masterdata/partners/pickers.h"
 #include "masterdata/partners/partner_editor.h"
 #include "platform/db/dataset.h"
+#include "platform/ui/command_letters.h"
 #include "platform/ui/enter_focus.h"
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/guarded.h"
@@ -71,10 +72,10 @@ void PartnerListWindow::buildActions() {
     bar.add("Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
     bar.add("Action_chonglu", QStringLiteral("重录[&Q]"), [this] { Action_chongluExecute(); });
     bar.add("Action_add", QStringLiteral("增加[&A]"), [this] { Action_addExecute(); });
-    bar.add("Action_edit", QStringLiteral("修改[&E]"), [this] { Action_editExecute(); });
+    bar.add("Action_edit", tl::ui::lettered(QStringLiteral("修改")), [this] { Action_editExecute(); });
     bar.add("Action_del", QStringLiteral("删除[&D]"), [this] { Action_delExecute(); });
     addPrintActions(kind_.templateFile());
-    addExportAction(QStringLiteral("导出[&T]"));
+    addExportAction();
     addColumnLayoutAction(kind_.layoutDialog());
     addSaveWidthsAction();
     bar.add("Action_close", QStringLiteral("退出[&C]"), [this] { close(); });

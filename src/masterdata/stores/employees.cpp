@@ -6,6 +6,7 @@
 #include "masterdata/kit/record_opener.h"
 #include "masterdata/stores/employee_editor.h"
 #include "masterdata/stores/enabled_filter.h"
+#include "platform/ui/command_letters.h"
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/guarded.h"
 #include "shell/class_pub.h"
@@ -32,11 +33,11 @@ Tfrm_zl_yg::Tfrm_zl_yg(QWidget* owner)
     : MasterListWindow(owner, QStringLiteral("frm_zl_yg"), QStringLiteral("员工资料"), {900, 520}) {
     actions()->add("Action_add", QStringLiteral("增加[&A]"), [this] { Action_addExecute(); });
     actions()->add("Action_del", QStringLiteral("删除[&D]"), [this] { Action_delExecute(); });
-    actions()->add("Action_edit", QStringLiteral("修改[&S]"), [this] { Action_editExecute(); });
+    actions()->add("Action_edit", tl::ui::lettered(QStringLiteral("修改")), [this] { Action_editExecute(); });
     addPrintActions(QStringLiteral("zl_yg.frf"));
     addExportAction();
-    actions()->add("Action_select", QStringLiteral("查询[&F]"), [this] { Action_selectExecute(); });
-    actions()->add("Action_chonglu", QStringLiteral("重录[&R]"), [this] { Action_chongluExecute(); });
+    actions()->add("Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
+    actions()->add("Action_chonglu", QStringLiteral("重录[&Q]"), [this] { Action_chongluExecute(); });
     addColumnLayoutAction(QStringLiteral("Tfrm_zl_yg_set"));
     actions()->add("Action_close", QStringLiteral("退出[&C]"), [this] { close(); });
     nameToolButtons();

@@ -5,6 +5,7 @@
 #include "masterdata/kit/record_opener.h"
 #include "masterdata/stores/enabled_filter.h"
 #include "masterdata/stores/warehouse_editor.h"
+#include "platform/ui/command_letters.h"
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/guarded.h"
 
@@ -34,10 +35,10 @@ Tfrm_zl_ck::Tfrm_zl_ck(QWidget* owner)
     actions()->add("Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
     actions()->add("Action_chonglu", QStringLiteral("重录[&Q]"), [this] { Action_chongluExecute(); });
     actions()->add("Action_add", QStringLiteral("增加[&A]"), [this] { Action_addExecute(); });
-    actions()->add("Action_edit", QStringLiteral("修改[&E]"), [this] { Action_editExecute(); });
+    actions()->add("Action_edit", tl::ui::lettered(QStringLiteral("修改")), [this] { Action_editExecute(); });
     actions()->add("Action_del", QStringLiteral("删除[&D]"), [this] { Action_delExecute(); });
     addPrintActions(QStringLiteral("仓库资料.frf"));
-    addExportAction(QStringLiteral("导出[&T]"));
+    addExportAction();
     actions()->add("Action_close", QStringLiteral("退出[&C]"), [this] { close(); });
     setPopupMenu({"Action_print", "Action_prive", "Action_sheji"});
     buildFilters();

@@ -144,8 +144,10 @@ void Dataset::remove() {
     }
 }
 
+// A row put into edit and left as it was is no change: posting it would cancel it.
 bool Dataset::hasPendingChanges() const {
-    if (state_ == State::Edit || state_ == State::Insert || !d_->deleted.isEmpty()) return true;
+    if (state_ == State::Insert || !d_->deleted.isEmpty()) return true;
+    if (state_ == State::Edit && d_->rows[cur_].values != d_->backup) return true;
     return std::any_of(d_->rows.cbegin(), d_->rows.cend(), [](const DatasetRow& r) { return r.pending != Pending::None; });
 }
 

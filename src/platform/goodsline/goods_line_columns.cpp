@@ -10,8 +10,8 @@ namespace {
 using E = EnterAction;
 
 const char* const kId = "integer not null";
-const char* const kQuantity = "numeric(18,4) not null default 0";  // and amounts
-const char* const kPrice = "numeric(18,6) not null default 0";     // and rates of the formulas
+const char* const kQuantity = "numeric(18,4) not null default 0";  // and amounts and rates
+const char* const kPrice = "numeric(18,6) not null default 0";     // and the formula parameters
 
 // The line's key and source line, goods, unit, side, department and employee, the six formula
 // parameters, quantities and prices in the transaction's unit and the base unit, discount,
@@ -73,10 +73,17 @@ QVector<Column> declared_columns() {
                     .save = SaveAs::Number,
                     .emptyText = "0",
                     .shown = {{.field = p, .title = p, .enter = E::RecalcNextVisible}}};
-    const auto amount = [](const char* name, const char* type, const char* title, bool outstanding = false) {
+    // Enter recalculates the line in both and moves on
+    const auto price = [](const char* name, const char* title) {
+        return Column{.name = name,
+                      .type = kPrice,
+                      .save = SaveAs::Exact,
+                      .shown = {{.field = name, .title = title, .enter = E::RecalcNextVisible}}};
+    };
+    const auto amount = [](const char* name, const char* title, bool outstanding) {
         return Column{
             .name = name,
-            .type = type,
+            .type = kQuantity,
             .save = SaveAs::Number,
             .shown = {{.field = name, .title = title, .enter = E::RecalcNextVisible, .outstanding = outstanding}}};
     };
@@ -88,7 +95,7 @@ QVector<Column> declared_columns() {
                 .shown = {{.field = "jy_h_bv", .title = "换算率", .enter = E::RecalcNextVisible}}}
       << Column{.name = "jy_h_sl",
                 .type = kQuantity,
-                .save = SaveAs::Quantity,
+                .save = SaveAs::Exact,
                 .emptyText = "0",
                 .shown = {{.field = "jy_h_sl",
                            .title = "数量",
@@ -97,13 +104,13 @@ QVector<Column> declared_columns() {
                            .outstanding = true}}}
       << Column{.name = "jy_h_dj",
                 .type = kPrice,
-                .save = SaveAs::Number,
+                .save = SaveAs::Exact,
                 .emptyText = "0",
                 .shown =
                     {{.field = "jy_h_dj", .title = "单价", .enter = E::RecalcNextVisible, .popup = LinePopup::Prices}}}
       << Column{.name = "h_sl",
                 .type = kQuantity,
-                .save = SaveAs::Quantity,
+                .save = SaveAs::Exact,
                 .shown = {{.field = "h_sl",
                            .title = "基本数量",
                            .enter = E::RecalcSelectTarget,
@@ -111,7 +118,7 @@ QVector<Column> declared_columns() {
                            .outstanding = true}}}
       << Column{.name = "h_dj",
                 .type = kPrice,
-                .save = SaveAs::Number,
+                .save = SaveAs::Exact,
                 .shown =
                     {{.field = "h_dj", .title = "基本单价", .enter = E::RecalcSelectTarget, .enterTarget = "zk_bl"}}}
       << Column{.name = "zk_bl",
@@ -119,10 +126,9 @@ QVector<Column> declared_columns() {
                 .save = SaveAs::Number,
                 .emptyNumber = 100,
                 .shown = {{.field = "zk_bl", .title = "折扣(%)", .enter = E::RecalcNextVisible}}}
-      << amount("zk_dj", kPrice, "折后单价") << amount("zk_je", kQuantity, "折扣额", true)
-      << amount("h_je", kQuantity, "金额", true) << amount("T_lv", kQuantity, "税率")
-      << amount("t_dj", kPrice, "含税单价") << amount("t_je", kQuantity, "税额", true)
-      << amount("HT_je", kQuantity, "价税合计", true)
+      << price("zk_dj", "折后单价") << amount("zk_je", "折扣额", true) << amount("h_je", "金额", true)
+      << amount("T_lv", "税率", false) << price("t_dj", "含税单价") << amount("t_je", "税额", true)
+      << amount("HT_je", "价税合计", true)
       << Column{.name = "bit_zp",
                 .type = "integer not null default 0",
                 .save = SaveAs::Flag,
@@ -166,7 +172,7 @@ QVector<Column> declared_columns() {
                 .shown = {{.field = "fy_je", .title = "费用"}}}
       << Column{.name = "h_dj_zl",
                 .type = kPrice,
-                .save = SaveAs::Number,
+                .save = SaveAs::Exact,
                 .shown = {{.field = "h_dj_zl", .title = "参考价"}}}
       << Column{.name = "picino", .type = "varchar(60)"};
     return c;

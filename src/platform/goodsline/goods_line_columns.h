@@ -48,8 +48,9 @@ enum class SaveAs {
     DocumentNumber,  // dh: with the line key it selects the line
     LineKey,         // orderid: drawn by the server when empty
     Id,              // the autoid of a row of `link.table`
-    Number,          // a price or amount, rounded to its column
-    Quantity,        // as typed: finer than its column is refused, never rounded
+    Number,          // an amount, ratio, rate or formula parameter, rounded to its column
+    Exact,           // a quantity or a price as the line holds it: finer than its column is
+                     // refused, never rounded
     Text,
     DateTime,
     Flag,

@@ -11,6 +11,9 @@ enum class FooterKind { None, Text, Sum, Count, Avg };
 struct Footer {
     FooterKind kind = FooterKind::None;
     QString text;  // for FooterKind::Text
+    // A sum of quantities each in its row's unit, named by this field: it shows only while
+    // the rows share one unit (2 boxes and 6 pieces are not 8 of anything).
+    QString unitField;
 };
 
 // One column of a data grid: the dataset field it shows and how. The column-layout
@@ -26,6 +29,9 @@ struct GridColumn {
     bool checkBox = false;  // a flag (0/1) shown and ticked as a check box
     QColor background;      // invalid: the grid's row colours
     QString displayFormat;  // a number shown by this pattern (display_number); empty: as it is
+    // A price kept per base unit, shown and typed per the row's own unit: the row's ratio
+    // in this field (base units per its unit) times the kept price; none or 0 counts as 1.
+    QString ratioField;
 };
 
 }  // namespace tl::ui

@@ -152,6 +152,15 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     const QModelIndex source = sourceIndex(index);
     if (!source.isValid()) return {};
     const GridColumn& c = columns_[index.column()];
+    if (!c.ratioField.isEmpty() && (role == Qt::DisplayRole || role == Qt::EditRole)) {
+        const QVariant v = ds_->data(source, Qt::EditRole);
+        bool number = false;
+        const double value = v.toDouble(&number);
+        if (!number || v.isNull()) return ds_->data(source, role);
+        const double shown = value * rowRatio(index.row(), c);
+        if (role == Qt::DisplayRole && !c.displayFormat.isEmpty()) return display_number(shown, c.displayFormat);
+        return footer_number(shown);
+    }
     if (role == Qt::DisplayRole && !c.displayFormat.isEmpty()) {
         const QVariant v = ds_->data(source, Qt::EditRole);
         bool number = false;
@@ -169,9 +178,36 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     const QModelIndex source = sourceIndex(index);
     if (!source.isValid()) return false;
-    if (columns_[index.column()].checkBox && role == Qt::CheckStateRole)
+    const GridColumn& c = columns_[index.column()];
+    if (c.checkBox && role == Qt::CheckStateRole)
         return ds_->setData(source, value.toInt() == Qt::Checked ? 1 : 0, Qt::EditRole);
+    if (!c.ratioField.isEmpty() && role == Qt::EditRole) {
+        bool number = false;
+        const double typed = value.toString().trimmed().toDouble(&number);
+        if (number) return ds_->setData(source, typed / rowRatio(index.row(), c), role);
+    }
     return ds_->setData(source, value, role);
+}
+
+double GridModel::rowRatio(int row, const GridColumn& c) const {
+    const int field = ds_->fieldIndex(c.ratioField);
+    const double ratio = field < 0 ? 0 : ds_->data(ds_->index(row, field), Qt::EditRole).toDouble();
+    return ratio == 0 ? 1 : ratio;
+}
+
+// The rows' units, where a column sums quantities each in its row's unit: one unit (or
+// rows without one) lets the sum show.
+bool GridModel::rowsShareUnit(const GridColumn& c) const {
+    const int field = ds_ ? ds_->fieldIndex(c.footer.unitField) : -1;
+    if (field < 0) return true;
+    QString unit;
+    for (int r = 0; r < ds_->rowCount(); ++r) {
+        const QString u = db::valueText(ds_->data(ds_->index(r, field), Qt::EditRole)).trimmed();
+        if (u.isEmpty()) continue;
+        if (!unit.isEmpty() && u != unit) return false;
+        unit = u;
+    }
+    return true;
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation o, int role) const {
@@ -201,6 +237,7 @@ QString GridModel::footerText(int column) const {
     case FooterKind::Sum:
     case FooterKind::Avg: break;
     }
+    if (!c.footer.unitField.isEmpty() && !rowsShareUnit(c)) return {};
     const double sum = sums_.sum(column);
     if (c.footer.kind == FooterKind::Avg) return rows ? footer_number(sum / rows) : QString();
     return footer_number(sum);

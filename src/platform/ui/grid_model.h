@@ -30,7 +30,7 @@ public:
     int fieldIndex(int column) const;  // dataset column shown by the grid column; -1
 
     // The footer text of a column over all rows of the dataset. Sums are kept up to
-    // date as rows change, so this reads no rows.
+    // date as rows change, so this reads no rows but the units of a sum in each row's unit.
     QString footerText(int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -53,6 +53,8 @@ private:
     void mapFields();
     void recountSums();
     void recountSum(int column);
+    double rowRatio(int row, const GridColumn& c) const;
+    bool rowsShareUnit(const GridColumn& c) const;
 
     QPointer<db::Dataset> ds_;
     QVector<GridColumn> columns_;

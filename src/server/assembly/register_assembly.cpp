@@ -5,6 +5,7 @@
 #include "server/documents/line_save.h"
 #include "server/documents/refusals.h"
 #include "server/documents/register_document_kind.h"
+#include "server/documents/reverse_guards.h"
 #include "server/documents/stock_posting.h"
 #include "server/procedures.h"
 #include "server/shell/period_close.h"
@@ -85,6 +86,8 @@ void register_assembly_kind(tl::db::ProcRegistry& r, AssemblyKind descriptor) {
     r.add({in.procedure("_zhu_en_f"), approval, [k](ProcContext& p) { reverse_assembly(p, *k); }});
     r.add({in.procedure("_zhu_del"), {{"dh"}}, [k](ProcContext& p) { delete_assembly(p, *k); }});
     if (in.closable) register_closable_table(in.header(), QStringLiteral("rq"));
+    // its reverse approval is the incoming set's, whose batches count
+    register_reverse_guards(std::shared_ptr<const DocumentKind>(k, &k->incoming));
 }
 
 }  // namespace

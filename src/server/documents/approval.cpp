@@ -4,6 +4,7 @@
 #include "server/documents/document_state.h"
 #include "server/documents/payable.h"
 #include "server/documents/refusals.h"
+#include "server/documents/reverse_guards.h"
 #include "server/documents/source_lines.h"
 #include "server/documents/stock_posting.h"
 #include "server/documents/totals.h"
@@ -24,10 +25,6 @@ Approval read_approval(const tl::db::ProcContext& p) {
     const Approval a{p.text(0), field_value(p, 1, kOperatorField).toLongLong(), date_time_argument(p, 2, "time")};
     refuse_missing_rows(p, {{&kOperatorField, a.uid}});
     return a;
-}
-
-bool has_rows(tl::db::Connection& c, const QString& table, const QString& dh) {
-    return c.scalar("select count(*) from " + table + " where yw_dh = ?", {dh}).toInt() > 0;
 }
 
 // What approval writes besides bit_en: the approver, the approval time and, for a kind
@@ -87,12 +84,13 @@ void approve(tl::db::ProcContext& p, const DocumentKind& kind, const QString& dh
 
 // The guards in the order the document windows ask them: closed period, voucher,
 // settlement; then whether it is approved at all; then an approved document holding lines
-// taken from it; the ledger last refuses a receipt whose batches were consumed.
+// taken from it; the ledger last refuses a receipt whose batches were consumed
+// (refuse_batches_drawn's test).
 void reverse_approval(tl::db::ProcContext& p, const DocumentKind& kind) {
     const Approval a = read_approval(p);
     refuse_closed(p, kind, read_header(p, kind, a.dh));
-    if (kind.voucherGuard && has_rows(p.conn, QStringLiteral("cpz_zhu"), a.dh)) p.fail(kVoucherMade);
-    if (!kind.settlementLines.isEmpty() && has_rows(p.conn, kind.settlementLines, a.dh)) p.fail(kind.settlementRefusal);
+    refuse_voucher_made(p, kind, a.dh);
+    refuse_settled(p, kind, a.dh);
     QVariantList params;
     if (!kind.approvalDateColumn.isEmpty()) params << a.time;
     change_open_header(p, kind, "update " + kind.header() + " set " + reverse_sets(kind), params, a.dh, kNotApproved,

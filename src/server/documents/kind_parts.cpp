@@ -77,7 +77,7 @@ SaveField line_field(const QString& name) {
         f.refTable = QString::fromLatin1(c.link.table);
         f.label = QString::fromUtf8(c.link.label);
         break;
-    case SaveAs::Quantity: f.decimals = tl::db::ExtraDecimals::Refuse; break;
+    case SaveAs::Exact: f.decimals = tl::db::ExtraDecimals::Refuse; break;
     case SaveAs::Text: f.type = FieldType::Text; break;
     case SaveAs::DateTime: f.type = FieldType::DateTime; break;
     case SaveAs::Flag: f.type = FieldType::Flag; break;

@@ -10,7 +10,8 @@ namespace tl::server::documents {
 SaveField key_field(const char* name);
 SaveField id_field(const char* name, const char* table, const char* label, FieldTarget target = FieldTarget::Line);
 SaveField number_field(const char* name, const char* column = "", double whenEmpty = 0);
-// A quantity as the operator typed it: more decimals than its column keeps are refused.
+// A quantity or a price as the line holds it: more decimals than its column keeps are
+// refused, not rounded (a window rounds the prices it works out itself before it sends them).
 SaveField typed_number_field(const char* name);
 SaveField text_field(const char* name, FieldTarget target = FieldTarget::Line);
 SaveField date_time_field(const char* name, FieldTarget target);

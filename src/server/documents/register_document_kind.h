@@ -9,7 +9,8 @@ namespace tl::server::documents {
 // <key>_zhu_xk for a kind settled in cash, and the S/N and size-colour procedures of a
 // kind that keeps them (<key>_xlh_save, <key>_cc_lr, ...), all served by the one implementation
 // configured by `kind`; a closable kind's header joins the period close, and the outlet
-// and operators its header and settlement header name are references (references.h).
+// and operators its header and settlement header name are references (references.h), and
+// its reverse-approval guards answer by its key (reverse_guards.h).
 void register_document_kind(tl::db::ProcRegistry& r, DocumentKind kind);
 
 // The parameters of <key>_save, each checked against the column it is stored in.

@@ -162,15 +162,20 @@ void receive_line(tl::db::Connection& c, const DocumentLines& doc, qint64 orderi
     }
 }
 
+void refuse_drawn_batches(tl::db::Connection& c, const QString& docKind, const QString& dh,
+                          const QString& consumedRefusal) {
+    if (c.scalar(QStringLiteral("select count(*) from jxc_kucun where doc_kind = ? and dh = ? and h_sl_c <> 0"),
+                 {docKind, dh})
+            .toInt() > 0)
+        throw tl::db::DbError(consumedRefusal);
+}
+
 void undo_receive(tl::db::Connection& c, const DocumentLines& doc, const QString& consumedRefusal) {
     const QVariantList batches{doc.kind, doc.dh};
     c.exec(QStringLiteral("update zl_hp set kc_sl = round(kc_sl - B.sl, 4) from (select hid, sum(h_sl) sl from "
                           "jxc_kucun where doc_kind = ? and dh = ? group by hid) B where zl_hp.autoid = B.hid"),
            batches);
-    if (c.scalar(QStringLiteral("select count(*) from jxc_kucun where doc_kind = ? and dh = ? and h_sl_c <> 0"),
-                 batches)
-            .toInt() > 0)
-        throw tl::db::DbError(consumedRefusal);
+    refuse_drawn_batches(c, doc.kind, doc.dh, consumedRefusal);
     c.exec(QStringLiteral("delete from jxc_kucun where doc_kind = ? and dh = ?"), batches);
     c.exec("update " + checked_identifier(doc.table) + " set picino = null where dh = ?", {doc.dh});
 }

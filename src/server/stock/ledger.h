@@ -58,6 +58,11 @@ void receive_line(tl::db::Connection& c, const DocumentLines& doc, qint64 orderi
 // picino. Raises DbError(`consumedRefusal`) when anything was issued from one of them.
 void undo_receive(tl::db::Connection& c, const DocumentLines& doc, const QString& consumedRefusal);
 
+// Raises DbError(`consumedRefusal`) when anything was issued from a batch that the document
+// `dh` of kind `docKind` made: the test undo_receive makes before it takes them back.
+void refuse_drawn_batches(tl::db::Connection& c, const QString& docKind, const QString& dh,
+                          const QString& consumedRefusal);
+
 // What one line's issue took from one batch (none: stock issued beyond the batches).
 struct Consumption {
     qint64 orderid = 0;

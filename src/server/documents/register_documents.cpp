@@ -1,0 +1,8 @@
+#include "server/documents/reverse_guards.h"
+#include "server/procedures.h"
+
+namespace tl::server {
+
+void register_documents(tl::db::ProcRegistry& r) { documents::register_reverse_guard_checks(r); }
+
+}  // namespace tl::server
