@@ -2,7 +2,9 @@
 // The frame of the benchmarks that time the client's routines: on each engine a fresh
 // account set, the measurement, and the program's exit status.
 #include "bench_engines.h"
+#include "postgres_rewrite.h"
 
+#include "bench_timing.h"
 #include "server/account_sets.h"
 
 #include <QTemporaryDir>
@@ -46,5 +48,36 @@ inline int run_on_account_sets(const char* program, const char* what, double max
     }
     return 0;
 }
+
+// The floor of a benchmark that writes, on PostgreSQL: a copy of the benchmark's database (the
+// account set's schema and the rows `fill` writes, then whatever else the product's database
+// holds) into which the rows each run of the product wrote are written again.
+class RewriteFloor {
+public:
+    RewriteFloor(const BenchEngine& engine, const std::function<void(tl::db::Connection&)>& fill)
+        : copy_(engine.label, engine.server, engine.openFloor), rewrite_(engine.database, made(copy_.database, fill)) {
+        timedRun();  // what setting up left different (times of day)
+    }
+    // After a run of the product: finds what it wrote, writes it again and returns the
+    // milliseconds of the writing; throws when the two databases then differ.
+    double timedRun() {
+        rewrite_.takeWritten();
+        const double ms = timedMs([&] { rewrite_.write(); });
+        rewrite_.check();
+        return ms;
+    }
+
+private:
+    static const tl::db::ConnectionSettings& made(const tl::db::ConnectionSettings& database,
+                                                  const std::function<void(tl::db::Connection&)>& fill) {
+        tl::db::Connection c;
+        c.open(database);
+        tl::server::apply_account_set_schema(c);
+        fill(c);
+        return database;
+    }
+    BenchEngine copy_;
+    PostgresRewrite rewrite_;
+};
 
 }  // namespace bench

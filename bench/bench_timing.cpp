@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <cstdio>
 
 namespace bench {
 
@@ -23,6 +24,24 @@ double median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+double timedMs(const std::function<void()>& work) {
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+double RunTimes::worst() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
+
+std::string timesText(const RunTimes& routine, const RunTimes& floor) {
+    const double median = routine.median(), worst = routine.worst(), bare = floor.median();
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "%.1f ms (median of %d runs), worst %.1f ms (worst/median %.2f); floor %.1f ms; median/floor %.2f",
+                  median, int(routine.ms.size()), worst, worst / median, bare, median / bare);
+    return text;
+}
+
 double medianMs(int runs, const std::function<void(int)>& work) {
     return medianMs(runs, [](int) {}, work);
 }
@@ -33,10 +52,7 @@ double medianMs(int runs, const std::function<void(int)>& prepare, const std::fu
     std::vector<double> ms;
     for (int i = 1; i <= runs; ++i) {
         prepare(i);
-        QElapsedTimer clock;
-        clock.start();
-        work(i);
-        ms.push_back(clock.nsecsElapsed() / 1e6);
+        ms.push_back(timedMs([&] { work(i); }));
     }
     return median(ms);
 }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QStringList>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -19,6 +20,16 @@ private:
 };
 
 double median(std::vector<double> values);
+// The milliseconds `work` took.
+double timedMs(const std::function<void()>& work);
+// The times of a benchmark's runs.
+struct RunTimes {
+    std::vector<double> ms;
+    double median() const { return bench::median(ms); }
+    double worst() const;
+};
+// "<median> ms (median of N runs), worst <ms> (worst/median R); floor <ms>; median/floor R"
+std::string timesText(const RunTimes& routine, const RunTimes& floor);
 // The median, in ms, of `runs` timed runs of `work` after one warm-up run (statements
 // prepared, pages cached); `work` gets the run's number, 0 for the warm-up.
 double medianMs(int runs, const std::function<void(int)>& work);

@@ -224,7 +224,7 @@ void issueFloorLine(FloorWork& work, const DocumentKind& kind, const Masters& m,
 int run_document_bench(const DocumentKind& kind, const QStringList& arguments) {
     const Options args(arguments);
     const int lines = args.count("--lines", 500);
-    const int runs = args.count("--runs", 5);
+    const int runs = args.count("--runs", 10);
     const double maxMs = args.limit("--max-ms", 500);
     tl::server::register_procedures();
     const std::string what = std::string("a ") + kind.noun;
@@ -233,16 +233,34 @@ int run_document_bench(const DocumentKind& kind, const QStringList& arguments) {
         tl::shell::cur_wid = QStringLiteral("1");
         tl::shell::cur_uid = QStringLiteral("0");
         Window window(kind, c);
-        const double routine =
-            medianMs(runs, [&](int) { typeIn(window, c, kind, m, lines); }, [&](int) { saveAndApprove(window); });
-        const auto floor = engine.openFloor(engine.database);
-        prepareFloor(*floor, kind);
-        FloorWork work;
-        const double bare = medianMs(
-            runs, [&](int run) { work = floorWork(kind, m, lines, run); }, [&](int) { floorRun(*floor, work); });
-        std::printf("%s: a %d-line %s saved and approved in %.1f ms; floor %.1f ms; ratio %.2f\n",
-                    engine.label.c_str(), lines, kind.noun, routine, bare, routine / bare);
-        return routine;
+        // the floor: on PostgreSQL the product's own rows written again into a copy of its
+        // database; on SQLite the same rows built here, by prepared statements
+        std::unique_ptr<RewriteFloor> rewrite;
+        std::unique_ptr<Floor> floor;
+        if (c.engine() == db::Engine::Postgres) {
+            rewrite = std::make_unique<RewriteFloor>(engine, [&](db::Connection& copy) { fill(copy, kind, lines); });
+        } else {
+            floor = engine.openFloor(engine.database);
+            prepareFloor(*floor, kind);
+        }
+        RunTimes product, bare;
+        for (int run = 0; run <= runs; ++run) {  // run 0 warms up: statements prepared, pages cached
+            typeIn(window, c, kind, m, lines);
+            const double ms = timedMs([&] { saveAndApprove(window); });
+            double floorMs;
+            if (rewrite) {
+                floorMs = rewrite->timedRun();
+            } else {
+                const FloorWork work = floorWork(kind, m, lines, run);
+                floorMs = timedMs([&] { floorRun(*floor, work); });
+            }
+            if (run == 0) continue;
+            product.ms.push_back(ms);
+            bare.ms.push_back(floorMs);
+        }
+        std::printf("%s: a %d-line %s saved and approved in %s\n", engine.label.c_str(), lines, kind.noun,
+                    timesText(product, bare).c_str());
+        return product.median();
     });
 }
 

@@ -78,9 +78,13 @@ FloorRow lineValues(const DocumentKind& kind, const Masters& m, const QString& d
 void prepareIssueFloor(Floor& f, const DocumentKind& kind);
 void issueFloorLine(FloorWork& work, const DocumentKind& kind, const Masters& m, const QString& dh, int k);
 
-// The benchmark's program: reads --lines (500), --runs (5) and --max-ms (500; 0: none),
-// times the save and approval against the floor on each engine, prints a line for each, and
-// returns the exit status run_on_account_sets() gives.
+// The benchmark's program: reads --lines (500), --runs (10) and --max-ms (500; 0: none),
+// times the save and approval against the floor on each engine run by run, prints for each
+// the median, the worst run, worst/median, the floor and median/floor, and returns the exit
+// status run_on_account_sets() gives. The floor on SQLite is the kind's statements above; on
+// PostgreSQL the rows the run of the product wrote, written again into a copy of its
+// database by COPY and one statement per table, and checked row for row against the
+// product's (postgres_rewrite.h).
 int run_document_bench(const DocumentKind& kind, const QStringList& arguments);
 
 }  // namespace bench

@@ -28,35 +28,46 @@ namespace {
 const QDate kFirstDay(2024, 1, 1);
 constexpr int kListPage = 100;
 
-// Suppliers, a warehouse, an employee and goods; then the receipts and their lines.
+// The text of the series' `i` with zeros before it to `width` digits.
+QString padded_i(db::Engine engine, int width) {
+    const QString zeros(width, QChar('0'));
+    return engine == db::Engine::Postgres ? QStringLiteral("right('%1' || cast(i as varchar(12)), %2)").arg(zeros).arg(width)
+                                          : QStringLiteral("substr('%1' || i, -%2)").arg(zeros).arg(width);
+}
+
+// Receipt i's date: a hundred receipts a day from kFirstDay, at 09:30.
+QString receipt_day(db::Engine engine) {
+    const QString first = kFirstDay.toString(Qt::ISODate);
+    return engine == db::Engine::Postgres
+               ? QStringLiteral("timestamp '%1 09:30:00' + ((i - 1) / 100) * interval '1 day'").arg(first)
+               : QStringLiteral("datetime('%1 09:30:00', '+' || ((i - 1) / 100) || ' days')").arg(first);
+}
+
+// Suppliers, a warehouse, an employee and goods; then the receipts and their lines, by
+// set-based inserts so that a million receipts take seconds, not hours.
 void fill(db::Connection& c, int receipts) {
     db::Transaction t(c);
+    const db::Engine engine = c.engine();
     c.exec("insert into zl_ck (name) values ('主仓')");
     c.exec("insert into zl_yg (Y_code, y_wid, y_bid, Y_name) values ('Y01', 1, 1, '张三')");
-    db::PreparedStatement supplier =
-        c.prepare("insert into zl_qy_gys (K_code, K_name, caption, qyid) values (?, ?, ?, 1)");
-    for (int i = 1; i <= 50; ++i) {
-        const QString name = QStringLiteral("供应商%1").arg(i);
-        supplier.exec({QStringLiteral("G%1").arg(i), name, name});
-    }
-    db::PreparedStatement goods =
-        c.prepare("insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid) values (?, ?, 1, 1, 1, 1)");
-    for (int i = 1; i <= 300; ++i)
-        goods.exec({QStringLiteral("HP%1").arg(i, 4, 10, QChar('0')), QStringLiteral("货品%1").arg(i)});
-    db::PreparedStatement header = c.prepare(
-        "insert into jxc_cg_rk_zhu (dh, rq, kid, lxr, tel, fp_no, zhaiyao, wid, uid, shid, h_je, t_je, ys_je, yw_kind) "
-        "values (?, ?, ?, '联系人', '021-5555', ?, '摘要', 1, 0, 0, ?, ?, ?, '采购入库')");
-    db::PreparedStatement line = c.prepare(
-        "insert into jxc_cg_rk_mx (dh, orderid, hid, jy_hjid, hkid, ckid, bmid, sellid, h_sl, h_je) "
-        "values (?, ?, ?, 1, 1, 1, 1, 1, 2, 25)");
-    for (int i = 0; i < receipts; ++i) {
-        const QString dh = QStringLiteral("CR%1").arg(i + 1, 8, 10, QChar('0'));
-        const QString rq = kFirstDay.addDays(i / 100).toString("yyyy-MM-dd") + " 09:30:00";
-        header.exec({dh, rq, 1 + i % 50, QStringLiteral("FP%1").arg(i), 75, 9.75, 84.75});
-        for (int k = 1; k <= 3; ++k) line.exec({dh, k, 1 + (i * 3 + k) % 300});
-    }
+    c.exec("insert into zl_qy_gys (K_code, K_name, caption, qyid) select 'G' || cast(i as varchar(12)), "
+           "'供应商' || cast(i as varchar(12)), '供应商' || cast(i as varchar(12)), 1 from " +
+           series(engine, 50));
+    c.exec("insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid) select 'HP' || " + padded_i(engine, 4) +
+           ", '货品' || cast(i as varchar(12)), 1, 1, 1, 1 from " + series(engine, 300));
+    const QString dh = "'CR' || " + padded_i(engine, 8);
+    c.exec("insert into jxc_cg_rk_zhu (dh, rq, kid, lxr, tel, fp_no, zhaiyao, wid, uid, shid, h_je, t_je, ys_je, "
+           "yw_kind) select " + dh + ", " + receipt_day(engine) +
+           ", 1 + (i - 1) % 50, '联系人', '021-5555', 'FP' || cast(i - 1 as varchar(12)), '摘要', 1, 0, 0, 75, 9.75, "
+           "84.75, '采购入库' from " + series(engine, receipts));
+    for (int k = 1; k <= 3; ++k)
+        c.exec(QStringLiteral("insert into jxc_cg_rk_mx (dh, orderid, hid, jy_hjid, hkid, ckid, bmid, sellid, h_sl, "
+                              "h_je) select %1, %2, 1 + ((i - 1) * 3 + %2) % 300, 1, 1, 1, 1, 1, 2, 25 from %3")
+                   .arg(dh)
+                   .arg(k)
+                   .arg(series(engine, receipts)));
     t.commit();
-    if (c.engine() == db::Engine::Postgres) c.exec("vacuum analyze");
+    if (engine == db::Engine::Postgres) c.exec("vacuum analyze");
 }
 
 tl::doclist::ListQuery listQuery(const QString& goodsText) {

@@ -1,10 +1,8 @@
 #include "floor.h"
 
-#include "platform/db/database_names.h"
+#include "libpq_session.h"
 
 #include <QVariant>
-#include <libpq-fe.h>
-#include <stdexcept>
 
 namespace bench {
 
@@ -23,28 +21,20 @@ QByteArray numbered(const QByteArray& sql) {
 
 class PostgresFloor final : public Floor {
 public:
-    explicit PostgresFloor(const tl::db::ConnectionSettings& s) {
-        const QByteArray host = s.host.toUtf8(), port = QByteArray::number(s.port), user = s.user.toUtf8(),
-                         password = s.password.toUtf8(), db = tl::db::postgresDatabaseName(s.database).toUtf8();
-        const char* keys[] = {"host", "port", "user", "password", "dbname", nullptr};
-        const char* values[] = {host.constData(), port.constData(), user.constData(), password.constData(),
-                                db.constData(), nullptr};
-        conn_ = PQconnectdbParams(keys, values, 0);
-        if (PQstatus(conn_) != CONNECTION_OK) fail();
-    }
-    ~PostgresFloor() override { PQfinish(conn_); }
+    explicit PostgresFloor(const tl::db::ConnectionSettings& s) : session_(s) {}
 
-    void exec(const char* sql) override { check(PQexec(conn_, sql)); }
+    void exec(const char* sql) override { session_.exec(sql); }
 
     void prepare(int id, const QByteArray& sql) override {
-        check(PQprepare(conn_, name(id).constData(), numbered(sql).constData(), 0, nullptr));
+        session_.check(PQprepare(session_.handle(), name(id).constData(), numbered(sql).constData(), 0, nullptr));
     }
 
     int run(int id, const FloorRow& values) override {
         std::vector<const char*> texts;
         texts.reserve(values.size());
         for (const FloorValue& v : values) texts.push_back(v.text.constData());
-        PGresult* r = PQexecPrepared(conn_, name(id).constData(), int(texts.size()), texts.data(), nullptr, nullptr, 0);
+        PGresult* r = PQexecPrepared(session_.handle(), name(id).constData(), int(texts.size()), texts.data(), nullptr,
+                                     nullptr, 0);
         const int rows = PQntuples(r), columns = PQnfields(r);
         QVector<QVariantList> held;
         held.reserve(rows);
@@ -55,22 +45,14 @@ public:
                 row.append(PQgetisnull(r, i, c) ? QVariant() : QVariant(QString::fromUtf8(PQgetvalue(r, i, c))));
             held.append(std::move(row));
         }
-        check(r);
+        session_.check(r);
         return rows;
     }
 
 private:
     static QByteArray name(int id) { return "s" + QByteArray::number(id); }
 
-    void check(PGresult* r) const {
-        const ExecStatusType status = PQresultStatus(r);
-        PQclear(r);
-        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) fail();
-    }
-
-    [[noreturn]] void fail() const { throw std::runtime_error(PQerrorMessage(conn_)); }
-
-    PGconn* conn_ = nullptr;
+    LibpqSession session_;
 };
 
 }  // namespace

@@ -1,9 +1,10 @@
 // How fast a goods document saves: a purchase receipt of 500 lines saved as the window
 // saves it (checks, recalculation, the number and every line in one
 // call, in one transaction, the line keys written back) and approved, on each engine, next to the
-// floor: the same rows written by the engine's own client library with prepared statements
-// in one transaction (the number, the header, the lines, one batch per line, the goods'
-// stock, the header's approval). Prints the median of the runs and the ratio.
+// floor: on SQLite the same rows written by the engine's own client library with prepared
+// statements in one transaction (the number, the header, the lines, one batch per line, the
+// goods' stock, the header's approval), on PostgreSQL the very rows the run wrote, written
+// again by COPY and one statement per table. Prints the median, the worst run and the ratios.
 //   receipt_bench [--lines N] [--runs N] [--max-ms MS]
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
 // when a median save and approval took longer than --max-ms (500 unless given; 0: none).

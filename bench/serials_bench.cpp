@@ -1,8 +1,9 @@
 // How fast the S/N dialog saves a line of 1,000 S/N numbers: the rows the server prepared,
 // overtyped, then 保存 as the dialog runs it (one transaction writing every changed row by
 // its key, document and line, then the duplicates and the count read back), on each
-// engine, next to the floor: the same rows updated by the engine's own client library
-// with one prepared statement in one transaction. Prints the median and the ratio.
+// engine, next to the floor: on SQLite the same rows updated by the engine's own client
+// library with one prepared statement in one transaction, on PostgreSQL the very rows the
+// save wrote, written again by one statement. Prints the median, the worst run and the ratios.
 //   serials_bench [--serials N] [--runs N] [--max-ms MS]
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
 // when a median save took longer than --max-ms (500 unless given; 0: none).
@@ -35,42 +36,59 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const Options args(app.arguments());
     const int count = args.count("--serials", 1000);
-    const int runs = args.count("--runs", 5);
+    const int runs = args.count("--runs", 10);
     const double maxMs = args.limit("--max-ms", 500);
     tl::server::register_procedures();
     return run_on_account_sets(
         "serials_bench", "an S/N save", maxMs, [&](const BenchEngine& engine, tl::db::Connection& c) {
             // the rows as <kind>_xlh_save prepares them
-            for (int k = 0; k < count; ++k)
-                c.exec("insert into jxc_xs_ck_xlh (dh, mxid, xlh, sl) values (?, ?, '', 1)", {kDh, kLine});
+            const auto prepared = [&](tl::db::Connection& on) {
+                for (int k = 0; k < count; ++k)
+                    on.exec("insert into jxc_xs_ck_xlh (dh, mxid, xlh, sl) values (?, ?, '', 1)", {kDh, kLine});
+            };
+            prepared(c);
             tl::shell::TDM dm;
             tl::shell::DM = &dm;
             dm.adoc_main->open(engine.database);
             tl::ui::MessageScript messages;
             QWidget dialog;
             tl::serials::SerialRows rows(&dialog, {"jxc_xs_ck_xlh", "jxc_xs_ck_zhu", false});
-            const double routine = medianMs(
-                runs,
-                [&](int run) {
-                    rows.show(kDh, kLine);
-                    QAbstractItemModel* model = rows.grid()->model();
-                    for (int k = 0; k < count; ++k) model->setData(model->index(k, 0), serial(run, k));
-                },
-                [&](int) { rows.save(count); });
-            const tl::db::ResultSet keys =
-                c.select("select autoid from jxc_xs_ck_xlh where dh = ? and mxid = ? order by autoid", {kDh, kLine});
-            const auto floor = engine.openFloor(engine.database);
-            floor->prepare(0, "update jxc_xs_ck_xlh set xlh = ? where autoid = ? and dh = ? and mxid = ?");
-            const double bare = medianMs(runs, [&](int run) {
-                floor->exec("begin");
-                for (int k = 0; k < count; ++k)
-                    floor->run(0, {text(serial(run + runs + 1, k)), integer(keys.rows[k][0].toLongLong()), text(kDh),
-                                   integer(kLine)});
-                floor->exec("commit");
-            });
+            // the floor: on PostgreSQL the rows the save wrote, written again into a copy of the
+            // database; on SQLite the same numbers written by a prepared statement a row
+            std::unique_ptr<RewriteFloor> rewrite;
+            std::unique_ptr<Floor> floor;
+            tl::db::ResultSet keys;
+            if (c.engine() == tl::db::Engine::Postgres) {
+                rewrite = std::make_unique<RewriteFloor>(engine, prepared);
+            } else {
+                keys = c.select("select autoid from jxc_xs_ck_xlh where dh = ? and mxid = ? order by autoid",
+                                {kDh, kLine});
+                floor = engine.openFloor(engine.database);
+                floor->prepare(0, "update jxc_xs_ck_xlh set xlh = ? where autoid = ? and dh = ? and mxid = ?");
+            }
+            RunTimes routine, bare;
+            for (int run = 0; run <= runs; ++run) {  // run 0 warms up
+                rows.show(kDh, kLine);
+                QAbstractItemModel* model = rows.grid()->model();
+                for (int k = 0; k < count; ++k) model->setData(model->index(k, 0), serial(run, k));
+                const double ms = timedMs([&] { rows.save(count); });
+                std::vector<FloorRow> floorRows;  // built before the floor's clock starts
+                if (floor)
+                    for (int k = 0; k < count; ++k)
+                        floorRows.push_back({text(serial(run + runs + 1, k)), integer(keys.rows[k][0].toLongLong()),
+                                             text(kDh), integer(kLine)});
+                const double floorMs = rewrite ? rewrite->timedRun() : timedMs([&] {
+                    floor->exec("begin");
+                    for (const FloorRow& row : floorRows) floor->run(0, row);
+                    floor->exec("commit");
+                });
+                if (run == 0) continue;
+                routine.ms.push_back(ms);
+                bare.ms.push_back(floorMs);
+            }
             tl::shell::DM = nullptr;
-            std::printf("%s: %d S/N numbers saved in %.1f ms; floor %.1f ms; ratio %.2f\n", engine.label.c_str(), count,
-                        routine, bare, routine / bare);
-            return routine;
+            std::printf("%s: %d S/N numbers saved in %s\n", engine.label.c_str(), count,
+                        timesText(routine, bare).c_str());
+            return routine.median();
         });
 }

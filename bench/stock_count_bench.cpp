@@ -2,7 +2,8 @@
 // count's lines (引入当前库存), a third counted one short, a third one over, saved as the
 // window saves it and approved (the book checked against the stock, the losses issued from
 // the batches, the gains received as batches), on each engine, next to the floor: the same
-// rows written bare in one transaction. Prints the median of the runs and the ratio.
+// rows written bare in one transaction (on PostgreSQL the very rows the run wrote, by COPY
+// and one statement per table). Prints the median, the worst run and the ratios.
 //   stock_count_bench [--lines N] [--runs N] [--max-ms MS]
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
 // when a median save and approval took longer than --max-ms (2000 unless given; 0: none).

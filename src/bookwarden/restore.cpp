@@ -1,6 +1,7 @@
 #include "bookwarden/restore.h"
 
 #include "bookwarden/backup_file.h"
+#include "platform/db/database_names.h"
 #include "platform/db/database_replace.h"
 #include "platform/db/step_probe.h"
 #include "platform/db/table_copy.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <unistd.h>
 #include <functional>
 #include <memory>
 
@@ -89,14 +91,18 @@ void continue_identities(Connection& c) {
     }
 }
 
-// SQLite loads a fresh database fastest straight into its file with a page cache that
-// holds the load and without any journal: no write-ahead log to copy from afterwards, no
-// rollback journal to write, since the staging file is its own until it is checked and is
-// dropped whole when anything fails.
+// SQLite builds a fresh database fastest straight into its file, from its first table on:
+// no journal (no write-ahead log to copy from afterwards, no rollback journal to write),
+// no waits for the disk, the file held by this connection alone. All of this is safe only
+// because the staging file is its own until it is checked and is dropped whole when
+// anything fails, a crash included; the set's own file is never written so. The page
+// cache keeps its usual size: with nothing to journal, pages leave it for the file as the
+// load goes, and the sorts that build the indexes over a million rows take two to three
+// times as long with a cache that holds the whole load.
 void prefer_bulk_load(Connection& c) {
     if (c.engine() != tl::db::Engine::Sqlite) return;
-    c.exec(QStringLiteral("pragma journal_mode = off"));
-    c.exec(QStringLiteral("pragma cache_size = -262144"));
+    for (const char* pragma : {"pragma journal_mode = off", "pragma synchronous = off", "pragma locking_mode = exclusive"})
+        c.exec(QLatin1String(pragma));
 }
 
 // The loaded file takes the set's place as every set's file is: in write-ahead mode.
@@ -105,21 +111,50 @@ void end_bulk_load(Connection& c) {
     c.exec(QStringLiteral("pragma journal_mode = wal"));
 }
 
+// The staging file, written without waiting for the disk, reaches it before it is renamed
+// into the set's place: a crash after the rename finds the whole file.
+void flush_to_disk(const tl::db::ConnectionSettings& server, const QString& db) {
+    if (server.engine != tl::db::Engine::Sqlite) return;
+    QFile file(tl::db::sqliteDatabasePath(server.sqliteFolder, db));
+    if (!file.open(QIODevice::ReadOnly) || ::fsync(file.handle()) != 0)
+        throw DbError(QStringLiteral("不能把恢复的数据写入磁盘（%1），帐套没有改变。").arg(file.fileName()));
+}
+
 // Both engines build an index over loaded rows far faster than row by row: the staging
 // database's indexes (not those of its keys) go for the load, in its transaction, and
-// come back after it. Returns the statements that make them.
-QStringList set_indexes_aside(Connection& c) {
+// come back after it. On SQLite the ledger's triggers go too: they would add up each ledger
+// row into its month and year, and sum a sales line's cost again for each of its issues,
+// where the lines bring their costs and the sums are one statement after the load. Returns
+// the statements that make them again.
+QStringList set_aside_for_load(Connection& c) {
     QStringList creates;
-    const auto indexes =
-        c.select(c.engine() == tl::db::Engine::Sqlite
-                     ? "select name, sql from sqlite_master where type = 'index' and sql is not null"
-                     : "select indexname, indexdef from pg_indexes where schemaname = current_schema() "
-                       "and indexname not in (select conname from pg_constraint)");
+    if (c.engine() == tl::db::Engine::Sqlite) {
+        const auto objects = c.select(
+            "select type, name, sql from sqlite_master where sql is not null and (type = 'index' or (type = "
+            "'trigger' and tbl_name in (" + QStringList(tl::server::ledger_tables().size(), "?").join(", ") + ")))",
+            QVariantList(tl::server::ledger_tables().cbegin(), tl::server::ledger_tables().cend()));
+        for (const QVariantList& r : objects.rows) {
+            c.exec("drop " + tl::server::checked_identifier(r[0].toString()) + ' ' +
+                   tl::server::checked_identifier(r[1].toString()));
+            creates << r[2].toString();
+        }
+        return creates;
+    }
+    const auto indexes = c.select(
+        "select indexname, indexdef from pg_indexes where schemaname = current_schema() "
+        "and indexname not in (select conname from pg_constraint)");
     for (const QVariantList& r : indexes.rows) {
         c.exec("drop index " + tl::server::checked_identifier(r[0].toString()));
         creates << r[1].toString();
     }
     return creates;
+}
+
+// What the staging database set aside comes back; on SQLite the sums the ledger's triggers
+// keep are made from the loaded ledger.
+void restore_set_aside(Connection& c, const QStringList& creates) {
+    for (const QString& create : creates) c.exec(create);
+    if (c.engine() == tl::db::Engine::Sqlite) tl::server::refill_tables_kept_by_triggers(c);
 }
 
 // Fills the fresh database `c` (this program's schema) with the backup's rows in one
@@ -128,18 +163,17 @@ void load_backup(Connection& c, BackupReader& backup) {
     QStringList tables = tl::server::table_names(c);
     tables.removeAll(kScriptRecordTable);
     QHash<QString, quint64> expected;
-    prefer_bulk_load(c);
     tl::db::Transaction work(c);
     for (const QString& table : tables + tl::server::tables_kept_by_triggers())
         c.exec("delete from " + tl::server::checked_identifier(table));
-    const QStringList indexes = set_indexes_aside(c);
+    const QStringList setAside = set_aside_for_load(c);
     BackupTable table;
     while (backup.nextTable(table)) {
         if (!tables.contains(table.name))
             throw DbError(QStringLiteral("备份文件中的表 %1 在帐套中不存在。").arg(table.name));
         expected[table.name] = load_rows(c, table, backup);
     }
-    for (const QString& index : indexes) c.exec(index);
+    restore_set_aside(c, setAside);
     for (const QString& name : tables) {
         const quint64 count = c.scalar("select count(*) from " + tl::server::checked_identifier(name)).toULongLong();
         if (count != expected.value(name, 0))
@@ -147,7 +181,6 @@ void load_backup(Connection& c, BackupReader& backup) {
     }
     continue_identities(c);
     work.commit();
-    end_bulk_load(c);
 }
 
 // Builds the set's new content in a database of its own (`build` makes it), then puts
@@ -203,10 +236,15 @@ RestoreOutcome restore_account_set(AccountSetCatalog& catalog, const QString& db
                           .arg(backup.header().database, db));
     return replace_account_set(catalog, db, [&](const QString& staging) {
         admin::createDatabase(catalog.server(), staging);
-        Connection c;
-        c.open(catalog.onDatabase(staging));
-        tl::server::apply_account_set_schema(c);
-        load_backup(c, backup);
+        {
+            Connection c;
+            c.open(catalog.onDatabase(staging));
+            prefer_bulk_load(c);
+            tl::server::apply_account_set_schema(c);
+            load_backup(c, backup);
+            end_bulk_load(c);
+        }
+        flush_to_disk(catalog.server(), staging);
     });
 }
 

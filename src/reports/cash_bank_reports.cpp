@@ -28,9 +28,11 @@ const ReportWindowKind& bank_transfer_report() {
     return k;
 }
 
-// Each movement with its account's balance after it: summed over every movement of the
-// account (by its key) up to that moment, before any filter, so that what the filters
-// hide still counts and movements at one moment share the balance after all of them.
+// Each movement with its account's balance after it: the account's balance before the
+// range (one sum of every movement of the account, by its key, dated before it) and then
+// the movements of the range added up to that moment, before any other filter, so that
+// what the filters hide still counts and movements at one moment share the balance after
+// all of them. Only the range's movements are put in order, not the account's whole past.
 // The rows stay within the signed-in outlet and those below it. A balance below zero is a
 // credit balance (贷), any other a debit one (借).
 const ReportWindowKind& journal_report() {
@@ -39,9 +41,12 @@ const ReportWindowKind& journal_report() {
             "Tfrm_a_rijirep", "现金银行日记账", {"DM_A", "adoq_a_rijirep"},
             "select ZH.zhname, ZH.rq, ZH.dh, ZH.yw_kind, ZH.zhaiyao, ZH.je_r, ZH.je_c,"
             " case when ZH.je_yu < 0 then '贷' else '借' end fangxiang, ZH.je_yu,"
-            " ZH.wname, ZH.fsname from (select J.*, sum(J.je_r - J.je_c) over (partition by J.zhid order by J.rq) je_yu"
-            " from va_rijirep J) ZH where 1=1 tiaojian",
+            " ZH.wname, ZH.fsname from (select J.*, coalesce(B.je, 0) + sum(J.je_r - J.je_c)"
+            " over (partition by J.zhid order by J.rq) je_yu from va_rijirep J left join (select zhid,"
+            " sum(je_r - je_c) je from va_rijirep_zh where rq < |qcrq| group by zhid) B on B.zhid = J.zhid"
+            " where J.rq >= |qcrq| and J.rq <= |qmrq|) ZH where 1=1 tiaojian",
             "order by ZH.zhname, ZH.rq", "A现金银行日记账.frf", "a_rijirep.ini", {5, 6});
+        k.substituteDates = true;
         k.outletColumn.clear();
         k.outletCodeColumn = QStringLiteral("ZH.wcode");
         QVector<tl::reportengine::FlagClause> kinds;

@@ -43,6 +43,22 @@ const QStringList& tables_kept_by_triggers() {
     return tables;
 }
 
+const QStringList& ledger_tables() {
+    static const QStringList tables = {QStringLiteral("jxc_kucun"), QStringLiteral("jxc_kucun_xh")};
+    return tables;
+}
+
+void refill_tables_kept_by_triggers(tl::db::Connection& c) {
+    for (const QString& table : tables_kept_by_triggers()) c.exec("delete from " + table);
+    c.exec(
+        "insert into jxc_kucun_yue (hid, ckid, hkid, yue, sl, je) "
+        "select hid, ckid, hkid, year(doc_rq) * 100 + month(doc_rq), sum(sl), sum(je) from vjxc_kucun_move "
+        "where doc_rq is not null group by hid, ckid, hkid, year(doc_rq) * 100 + month(doc_rq)");
+    c.exec(
+        "insert into jxc_kucun_nian (hid, ckid, hkid, nian, sl, je) "
+        "select hid, ckid, hkid, yue / 100, sum(sl), sum(je) from jxc_kucun_yue group by hid, ckid, hkid, yue / 100");
+}
+
 const QString& checked_identifier(const QString& name) {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (!identifier.match(name).hasMatch()) throw tl::db::DbError("Invalid table or column name: " + name);

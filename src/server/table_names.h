@@ -17,6 +17,14 @@ QStringList table_names(tl::db::Connection& c);
 // ledger empties them after it, once the ledger's triggers have run.
 const QStringList& tables_kept_by_triggers();
 
+// The stock ledger's tables, whose triggers keep tables_kept_by_triggers() and each sales
+// delivery line's cost. A load of whole tables (a restore, whose lines bring their costs as
+// they were kept) may go without those triggers and then refill the kept tables once.
+const QStringList& ledger_tables();
+// Empties tables_kept_by_triggers() and fills them from the ledger's rows in one statement
+// each: what the ledger's triggers would have given them, row by row.
+void refill_tables_kept_by_triggers(tl::db::Connection& c);
+
 // One column of a table, by the names the database gives them.
 struct TableColumn {
     QString table;

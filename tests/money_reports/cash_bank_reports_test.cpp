@@ -47,6 +47,25 @@ TEST_P(CashBankReports, TheJournalBalancesEachAccountOverAllItsMovementsWhatever
     EXPECT_EQ(shown("je_yu"), QStringList{"1300"});
 }
 
+// The balance before the first day (the opening 1,000 and 500 of income in the last second
+// before it) carries into the range: the expense at its first moment is the range's, two
+// movements at one moment share the balance after both, and tomorrow's income changes
+// nothing of today.
+TEST_P(CashBankReports, TheJournalCarriesTheBalanceBeforeTheRangeIntoItsFirstDay) {
+    exec("update zl_zhanghu set qc_je=1000 where name='现金'");
+    addOtherMoney("a_qtsr", "QT0001", at(today.addDays(-2), "23:59:59"), "总部", "1001", 500);
+    addOtherMoney("a_fykz", "FY0001", at(today.addDays(-1), "00:00:00"), "总部", "1002", 200);
+    addOtherMoney("a_qtsr", "QT0002", at(today, "10:00:00"), "总部", "1001", 70);
+    addOtherMoney("a_fykz", "FY0002", at(today, "10:00:00"), "总部", "1002", 30);
+    addOtherMoney("a_qtsr", "QT0003", at(today.addDays(1), "08:00:00"), "总部", "1001", 1000);
+    ScriptedMessages silent;
+    open("Tfrm_a_rijirep");
+    setBegin(today.addDays(-1));
+    select();
+    EXPECT_EQ(shown("dh").first(), "FY0001");
+    EXPECT_EQ(shown("je_yu"), (QStringList{"1300", "1340", "1340"}));
+}
+
 // 现金 opens with 100, receives 50 on a delivery and pays 300 back for a sales return: the
 // refund is named for what it is, and the balance below zero is a credit one.
 TEST_P(CashBankReports, TheJournalNamesARefundAndTheSideOfTheBalance) {

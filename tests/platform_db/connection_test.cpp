@@ -256,6 +256,57 @@ TEST_P(ConnectionTest, MoreDistinctStatementsThanAreKeptStillRunRight) {
             ASSERT_EQ(conn->scalar(QString("select ? + %1").arg(i), {1}).toInt(), i + 1) << round << " " << i;
 }
 
+// A text run again is kept prepared (on PostgreSQL a named statement of the session, also
+// without values), at most kCachedStatements of them, and every run gives its own answer.
+TEST_P(ConnectionTest, StatementsRunAgainArePreparedOnceAndNoMoreAreKept) {
+    const auto preparedLike = [&](const QString& text) {
+        return conn->scalar("select count(*) from pg_prepared_statements where statement like ?", {text}).toInt();
+    };
+    for (int run = 0; run < 3; ++run)
+        EXPECT_EQ(conn->scalar("select 40 + 2 as answer_once").toInt(), 42);
+    if (GetParam() == Engine::Postgres) {
+        EXPECT_EQ(preparedLike("%answer_once%"), 1);
+    }
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 300; ++i)
+            ASSERT_EQ(conn->scalar(QString("select %1 as distinct_text").arg(i)).toInt(), i) << round << " " << i;
+    if (GetParam() == Engine::Postgres) {
+        EXPECT_LE(conn->scalar("select count(*) from pg_prepared_statements").toInt(), Connection::kCachedStatements);
+    }
+}
+
+// A kept statement whose table changed shape, here or on another connection, inside a
+// transaction rolled back, or that the session lost, is prepared again: the connection
+// keeps working and every read gives the table's columns as they are.
+TEST_P(ConnectionTest, KeptStatementsSurviveSchemaChangesRollbacksAndLostStatements) {
+    conn->exec("create table t (a integer)");
+    conn->exec("insert into t values (1)");
+    const QString all = "select * from t";
+    const auto columns = [&] { return conn->select(all).columns.join(','); };
+    EXPECT_EQ(columns(), "a");
+    EXPECT_EQ(columns(), "a");  // now kept prepared
+    {
+        Transaction t(*conn);
+        conn->exec("alter table t add column b integer");
+        EXPECT_EQ(columns(), "a,b") << "a change of the schema in the transaction";
+        EXPECT_EQ(columns(), "a,b");
+    }  // rolled back
+    EXPECT_EQ(columns(), "a") << "after the rollback";
+    Connection other;
+    other.open(settings());
+    other.exec("alter table t add column c integer");
+    EXPECT_EQ(columns(), "a,c") << "a change made by another connection";
+    other.exec("alter table t add column d integer");
+    if (GetParam() == Engine::Postgres) {
+        Transaction t(*conn);
+        EXPECT_THROW(columns(), DbError) << "a stale statement inside a transaction fails that transaction";
+    }
+    EXPECT_EQ(columns(), "a,c,d") << "and the connection goes on";
+    if (GetParam() == Engine::Postgres) conn->exec("deallocate all");
+    EXPECT_EQ(columns(), "a,c,d") << "a statement the session lost";
+    EXPECT_EQ(conn->scalar("select count(*) from t").toInt(), 1);
+}
+
 TL_ENGINES(ConnectionTest);
 
 }  // namespace tl::test

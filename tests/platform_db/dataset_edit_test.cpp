@@ -1,4 +1,5 @@
 #include "db_test.h"
+#include "support/concurrent_clients.h"
 #include "platform/db/dataset.h"
 
 #include <QSignalSpy>
@@ -237,6 +238,55 @@ TEST_P(DatasetEditTest, ABatchOfManyRowsWritesEachRowAndReadsEachNewKeyBack) {
                   text("select autoid from price where memo = ?", {prices.value(row, "memo")}))
             << row;
         EXPECT_EQ(prices.value(row, "qty").toInt(), 7) << "the default read back";
+    }
+}
+
+// Clients batch-inserting into one table at once: every new row gets a key of its own, and
+// the key and defaults each dataset reads back are those of its own row, whatever order the
+// server inserts the rows in.
+TEST_P(DatasetEditTest, ClientsBatchInsertingAtOnceEachReadTheirOwnRowsKeysBack) {
+    conn->exec("create table line (autoid " + autoid() +
+               ", client integer not null, k integer not null, memo varchar(20) not null default 'm', "
+               "twice integer)");
+    if (GetParam() == Engine::Postgres)  // a default worked out from the row, to tell rows apart
+        conn->exec("create function line_twice() returns trigger language plpgsql as "
+                   "$$ begin new.twice := new.client * 1000 + new.k * 2; return new; end $$;"
+                   "create trigger line_twice before insert on line for each row execute function line_twice()");
+    constexpr int clients = 4, rows = 300;
+    QVector<QVector<std::pair<QVariant, QVariant>>> read(clients);  // per client, per row: autoid, twice
+    const QStringList errors = run_concurrent_clients(settings(), clients, [&](Connection& c, int client) {
+        for (int round = 0; round < 3; ++round) {
+            Dataset lines(&c);
+            lines.setSql("select * from line where 1 = 0");
+            lines.setUpdateTable("line");
+            lines.setBatchOptimistic(true);
+            lines.open();
+            for (int k = 0; k < rows / 3; ++k) {
+                lines.append();
+                lines.setValue("client", client);
+                lines.setValue("k", round * 100 + k);
+                lines.post();
+            }
+            lines.applyUpdates();
+            for (int row = 0; row < lines.recordCount(); ++row)
+                read[client].append({lines.value(row, "autoid"), lines.value(row, "twice")});
+        }
+    });
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(text("select count(distinct autoid) from line"), QString::number(clients * rows));
+    for (int client = 0; client < clients; ++client) {
+        ASSERT_EQ(read[client].size(), rows);
+        for (int n = 0; n < rows; ++n) {
+            const QVariantList stored =
+                conn->select("select client, k, memo from line where autoid = ?", {read[client][n].first}).rows.value(0);
+            ASSERT_EQ(stored.size(), 3) << "client " << client << " row " << n;
+            EXPECT_EQ(stored[0].toInt(), client);
+            EXPECT_EQ(stored[1].toInt(), n);
+            EXPECT_EQ(stored[2].toString(), "m") << "the default read back";
+            if (GetParam() == Engine::Postgres) {
+                EXPECT_EQ(read[client][n].second.toInt(), client * 1000 + n * 2);
+            }
+        }
     }
 }
 

@@ -62,6 +62,24 @@ TEST_P(CommissionPosReport, EachEmployeeEarnsOnWhatTheySold) {
     EXPECT_EQ(shown("y_name", "tc_je"), QStringList{"李四 3"});
 }
 
+// 李四 sells two lines of XC0001 and 赵六 one more of yesterday's XC0004: a document counts
+// once for each of its employees, whatever its lines, and every line counts in the sums.
+TEST_P(CommissionPosReport, AnEmployeeCountsEachDocumentOnceAndEveryLineInTheSums) {
+    addLine("XC0001", 3, "A1", 4, 10, "一号仓库", "李四");
+    addLine("XC0004", 2, "A1", 3, 10, "一号仓库", "赵六");
+    ScriptedMessages script;
+    ASSERT_NE(open("Tfrm_gz_rep"), nullptr);
+    const std::tuple<const char*, QStringList, QStringList> types[] = {
+        {"工资汇总表", {"李四 1", "赵六 2"}, {"李四 6", "赵六 6"}},
+        {"工资累计表", {"李四 2", "赵六 3"}, {"李四 7", "赵六 9"}}};
+    for (const auto& [type, documents, quantities] : types) {
+        set("combox_rep", type);
+        trigger(window, "Action_select");
+        EXPECT_EQ(shown("y_name", "djs"), documents) << type;
+        EXPECT_EQ(shown("y_name", "h_sl"), quantities) << type;
+    }
+}
+
 TEST_P(CommissionPosReport, HandoversWithinTheDatesAndTheOperatorsOutlets) {
     addHandover("PJ1", "总部", 1);
     addHandover("PJ2", "南区店", 1);

@@ -38,6 +38,10 @@ protected:
     // "dh h_code" of each row shown, in order; empty when the grid shows no rows.
     QStringList shownLines() const;
 
+    // One more line of a delivery of the fixture.
+    void addLine(const QString& dh, int orderid, const QString& goods, double qty, double price, const QString& store,
+                 const QString& employee, const QString& memo = {});
+
     QDate today = QDate::currentDate();
     tl::reports::ReportWindow* window = nullptr;
 
@@ -45,8 +49,6 @@ private:
     void addDeliveries();
     void addDelivery(const QString& dh, const QString& rq, const QString& outlet, const QString& customer,
                      const QVariantMap& header);
-    void addLine(const QString& dh, int orderid, const QString& goods, double qty, double price, const QString& store,
-                 const QString& employee, const QString& memo = {});
 };
 
 }  // namespace tl::test

@@ -76,6 +76,7 @@ TEST_P(StockAgeReports, StockAgeCountsDaysSinceTheStockDateAndItsBoxHidesEmptyBa
     window->findChild<QCheckBox*>("CheckBox1")->setChecked(false);
     query("", "");
     EXPECT_EQ(shown("h_pihao"), (QStringList{"T9", "T3", "T3-gone", "T0"}));
+    EXPECT_EQ(shown("kc_sl"), (QStringList{"1", "2", "0", "3"}));
 }
 
 TEST_P(StockAgeReports, AWindowWhoseDefinitionIsMissingSaysSoAndRunsNothing) {

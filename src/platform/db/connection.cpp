@@ -18,10 +18,8 @@ namespace tl::db {
 
 namespace {
 
-// Enough for the statements that windows and procedures run again and again; report SQL
-// with literal filters passes through the least recently used places.
+// Parsed texts kept: enough for those that windows and procedures run again and again.
 constexpr int kCachedScripts = 256;
-constexpr int kCachedStatements = 128;
 
 QString nextConnectionName() {
     static std::atomic<int> counter{0};
@@ -95,7 +93,7 @@ void loggingRefusals(Work work) {
 
 struct Connection::Caches {
     detail::LruCache<QString, std::shared_ptr<const sqltext::Script>> scripts{kCachedScripts};
-    detail::LruCache<QString, StatementPtr> statements{kCachedStatements};
+    detail::LruCache<QString, StatementPtr> statements{Connection::kCachedStatements};
     QHash<QString, QHash<QString, ColumnType>> columnTypes;  // by lower-case table name
     SqliteUsersLock users;                                   // held while open on the embedded engine
 };
@@ -134,8 +132,14 @@ void Connection::startSession() {
         if (!db.open())
             throw settings_.engine == Engine::Sqlite ? DbError(db.lastError().text()) : detail::postgresOpenError(db);
     }
-    if (settings_.engine == Engine::Postgres)
+    if (settings_.engine == Engine::Postgres) {
+        // A kept statement is planned for the values it runs with: after five runs the server
+        // would otherwise try one plan for any values, which for a statement over arrays (a
+        // batch of rows) assumes a few rows and took ten times as long for a thousand. A
+        // statement without values is planned once all the same.
+        execPlain(QStringLiteral("SET plan_cache_mode = force_custom_plan"));
         return execPlain(QStringLiteral("SET lock_timeout = %1").arg(settings_.lockTimeoutMs));
+    }
     execPlain(QStringLiteral("PRAGMA foreign_keys = ON"));
     execPlain(QStringLiteral("PRAGMA journal_mode = WAL"));
     // the statement journals of savepoints and of RETURNING inside a transaction stay in
@@ -193,13 +197,19 @@ std::shared_ptr<const sqltext::Script> Connection::parsed(const QString& sql) {
 }
 
 // The cached statement for the text, or, while that one is in use further up, a new one.
+// On PostgreSQL a statement with values is prepared at once; one without runs as plain text
+// the first time (schema scripts, seed rows and one-off texts run once) and is prepared when
+// its text comes again, so that the server plans it once for the session.
 Connection::StatementPtr Connection::statement(const sqltext::Statement& st) {
     const StatementPtr* cached = caches_->statements.find(st.text);
-    if (cached && cached->use_count() == 1) return *cached;
-    StatementPtr fresh = settings_.engine == Engine::Sqlite
-                             ? detail::prepareSqlite(detail::sqliteHandle(database()), st.text)
-                             : detail::preparePostgres(database(), st.text, !st.bindings.isEmpty());
-    return cached ? fresh : caches_->statements.put(st.text, fresh);
+    if (cached && cached->use_count() == 1 && !(*cached)->preparesLater()) return *cached;
+    const bool inUse = cached && cached->use_count() > 1;
+    StatementPtr fresh =
+        settings_.engine == Engine::Sqlite
+            ? detail::prepareSqlite(detail::sqliteHandle(database()), st.text)
+            : detail::preparePostgres(database(), st.text,
+                                      !st.bindings.isEmpty() || (cached && (*cached)->preparesLater()));
+    return inUse ? fresh : caches_->statements.put(st.text, fresh);
 }
 
 template <typename Each>
@@ -211,6 +221,9 @@ void Connection::runStatement(const sqltext::Statement& st, const QVariantList& 
         s.run(st.bindings, values);
         each(s);
     };
+    // the statements prepared before a change of the schema may give other columns now
+    if (settings_.engine == Engine::Postgres && st.bindings.isEmpty() && detail::changesSchema(st.text))
+        caches_->statements.clear();
     loggingRefusals([&] {
         try {
             runOn(*statement(st));

@@ -56,11 +56,19 @@ struct Statement;
 // leaves the outer transaction usable (on PostgreSQL too, after a failed statement).
 // On PostgreSQL every LIKE matches without regard to letter case, as on SQLite.
 // Statements are parsed and prepared once per connection and kept (the most recently
-// used ones), so running the same SQL text again costs only the engine's work. When a
+// used kCachedStatements), so running the same SQL text again costs only the engine's work;
+// on PostgreSQL as named prepared statements, a statement without values from its second
+// run on (planned once; one with values is planned for the values of each run). A change of
+// the schema on the connection lets go of them; a statement that a change elsewhere made
+// stale is prepared again. When a
 // PostgreSQL server has gone away, the next action outside a transaction connects again.
 class Connection : public QObject {
     Q_OBJECT
 public:
+    // Enough for the statements that windows and procedures run again and again; report SQL
+    // with literal filters passes through the least recently used places.
+    static constexpr int kCachedStatements = 128;
+
     explicit Connection(QObject* parent = nullptr);
     ~Connection() override;
 

@@ -117,8 +117,7 @@ void Dataset::post() {
             throw;
         }
     } else if (!batch_) {
-        row.pending = Pending::None;
-        row.original.clear();
+        row.settle();
     }
     state_ = State::Browse;
     d_->backup.clear();
@@ -176,8 +175,7 @@ void Dataset::applyUpdates() {
                 d_->tableWriter->writeAll(*conn_, *this, changes);
                 for (const TableWriter::Change& ch : changes) {
                     if (ch.change == RowChange::Deleted) continue;
-                    d_->rows[ch.row].pending = Pending::None;
-                    d_->rows[ch.row].original.clear();
+                    d_->rows[ch.row].settle();
                 }
             }
             d_->unsettled.last().deleted = std::exchange(d_->deleted, {});
@@ -185,10 +183,7 @@ void Dataset::applyUpdates() {
         return;
     }
     d_->deleted.clear();
-    for (DatasetRow& r : d_->rows) {
-        r.pending = Pending::None;
-        r.original.clear();
-    }
+    for (DatasetRow& r : d_->rows) r.settle();
 }
 
 void Dataset::cancelUpdates() {
@@ -200,8 +195,7 @@ void Dataset::cancelUpdates() {
         for (DatasetRow r : *list) {
             if (r.pending == Pending::Inserted) continue;
             r.values = r.asRead();
-            r.original.clear();
-            r.pending = Pending::None;
+            r.settle();
             kept.append(std::move(r));
         }
     }

@@ -18,6 +18,12 @@ struct DatasetRow {
     quint64 id = 0;   // the row's identity while it moves (sort, insert, delete)
 
     const QVariantList& asRead() const { return original.isEmpty() ? values : original; }
+    // The row is as the database holds it. The values as read are let go, not emptied in
+    // place: a save log still shares them, and emptying a shared list copies it first.
+    void settle() {
+        pending = Pending::None;
+        original = QVariantList();
+    }
 };
 
 }  // namespace tl::db

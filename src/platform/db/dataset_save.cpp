@@ -48,9 +48,7 @@ void Dataset::writeChange(int row) {
     const DatasetRow& before = d_->rows[row];
     d_->unsettled.last().changes.append({before.id, before.pending, before.original});
     writeRow(row, before.pending == Pending::Inserted ? RowChange::Inserted : RowChange::Modified);
-    DatasetRow& written = d_->rows[row];
-    written.pending = Pending::None;
-    written.original.clear();
+    d_->rows[row].settle();
 }
 
 void Dataset::writeBack(int row, const QString& name, const QVariant& v) { writeBack(row, columnOf(name), v); }

@@ -22,6 +22,8 @@ public:
     EngineStatement& operator=(const EngineStatement&) = delete;
 
     const QString& text() const { return text_; }
+    // True for a statement run as plain text that could be prepared: it is, when it comes again.
+    virtual bool preparesLater() const { return false; }
     // False when running it would change the database. PostgreSQL answers true and leaves
     // the refusal to the server: a read transaction is READ ONLY there.
     virtual bool readOnly() const = 0;
@@ -48,9 +50,14 @@ inline bool isNullValue(const QVariant& v) {
 }
 
 std::unique_ptr<EngineStatement> prepareSqlite(sqlite3* db, const QString& text);
-// Statements with values are prepared on the server; the others run as plain text,
-// which every kind of statement allows.
-std::unique_ptr<EngineStatement> preparePostgres(const QSqlDatabase& db, const QString& text, bool withValues);
+// `prepared`: a named statement prepared on the server once and then executed; else the text
+// runs as it is each time, which every kind of statement allows.
+std::unique_ptr<EngineStatement> preparePostgres(const QSqlDatabase& db, const QString& text, bool prepared);
+// Whether PostgreSQL can prepare the statement (a query or a change of rows, not a command).
+bool preparable(const QString& text);
+// Whether the statement changes the shape of the schema (create, alter, drop), which may
+// change what a prepared statement would give.
+bool changesSchema(const QString& text);
 
 sqlite3* sqliteHandle(const QSqlDatabase& db);
 // False once the server has closed the session (restarted, or the session was ended).
@@ -59,7 +66,8 @@ bool postgresAlive(const QSqlDatabase& db);
 // Why `db` did not open; a server that cannot be reached counts as a lost connection.
 DbError postgresOpenError(const QSqlDatabase& db);
 // A server-side prepared statement whose result columns changed under it (the table was
-// altered): preparing it again makes it run.
+// altered), or that the session no longer has (DEALLOCATE ALL, DISCARD ALL): preparing it
+// again makes it run.
 bool isStalePlan(const DbError& e);
 
 }  // namespace tl::db::detail

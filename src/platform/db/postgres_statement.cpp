@@ -41,14 +41,15 @@ DbError engineError(const QSqlDatabase& db, const QSqlError& e, const QString& s
 
 class PostgresStatement final : public EngineStatement {
 public:
-    PostgresStatement(const QSqlDatabase& db, const QString& text, bool withValues)
-        : EngineStatement(text), db_(db), q_(db), prepared_(withValues) {
+    PostgresStatement(const QSqlDatabase& db, const QString& text, bool prepared)
+        : EngineStatement(text), db_(db), q_(db), prepared_(prepared), preparesLater_(!prepared && preparable(text)) {
         // Rows come one by one into the caller's result set instead of being held twice.
         q_.setForwardOnly(true);
         if (prepared_ && !q_.prepare(text)) throw engineError(db_, q_.lastError(), text);
     }
 
     bool readOnly() const override { return true; }
+    bool preparesLater() const override { return preparesLater_; }
 
     void run(const QVector<int>& bindings, const QVariantList& values) override {
         bool ok;
@@ -78,12 +79,45 @@ private:
     QSqlDatabase db_;
     QSqlQuery q_;
     bool prepared_;
+    bool preparesLater_;
 };
+
+// The statement's first word, in lower case, past blanks, comments and opening brackets.
+QString firstWord(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text[i].isSpace() || text[i] == u'(') {
+            ++i;
+        } else if (text.mid(i, 2) == QLatin1String("--")) {
+            i = text.indexOf(u'\n', i);
+            if (i < 0) return {};
+        } else if (text.mid(i, 2) == QLatin1String("/*")) {
+            i = text.indexOf(QLatin1String("*/"), i);
+            if (i < 0) return {};
+            i += 2;
+        } else {
+            break;
+        }
+    }
+    qsizetype end = i;
+    while (end < text.size() && text[end].isLetter()) ++end;
+    return text.mid(i, end - i).toLower();
+}
 
 }  // namespace
 
-std::unique_ptr<EngineStatement> preparePostgres(const QSqlDatabase& db, const QString& text, bool withValues) {
-    return std::make_unique<PostgresStatement>(db, text, withValues);
+std::unique_ptr<EngineStatement> preparePostgres(const QSqlDatabase& db, const QString& text, bool prepared) {
+    return std::make_unique<PostgresStatement>(db, text, prepared);
+}
+
+bool preparable(const QString& text) {
+    static const QStringList words{"select", "with", "insert", "update", "delete", "values"};
+    return words.contains(firstWord(text));
+}
+
+bool changesSchema(const QString& text) {
+    static const QStringList words{"create", "alter", "drop"};
+    return words.contains(firstWord(text));
 }
 
 bool postgresAlive(const QSqlDatabase& db) {
@@ -104,7 +138,9 @@ DbError postgresOpenError(const QSqlDatabase& db) {
 }
 
 bool isStalePlan(const DbError& e) {
-    return e.engineCode() == u"0A000" && e.text().contains(QLatin1String("cached plan must not change result type"));
+    static const QString missing = QStringLiteral("26000");  // invalid_sql_statement_name
+    return e.engineCode() == missing ||
+           (e.engineCode() == u"0A000" && e.text().contains(QLatin1String("cached plan must not change result type")));
 }
 
 }  // namespace tl::db::detail

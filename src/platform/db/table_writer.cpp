@@ -14,23 +14,37 @@ QStringList readColumns(Connection& c, const QString& table) {
     return c.select(QStringLiteral("select * from %1 where 1 = 0").arg(table)).columns;
 }
 
-// The condition that a column still holds the value read from it. Null matches null on
-// both engines. A number read as a double (numeric columns arrive so) is compared as a
-// double, so that digits the conversion could not keep do not count. A time matches
-// within the second it names, the precision at which times are read and written.
-QString stillHolds(const QString& column, const QVariant& read, QVariantList& params) {
-    if (read.isNull()) return column + QStringLiteral(" is null");
+// How a column is found to still hold the value read from it; the statement's text
+// depends only on this. Null matches null on both engines. A number read as a double
+// (numeric columns arrive so) is compared as a double, so that digits the conversion
+// could not keep do not count. A time matches within the second it names, the precision
+// at which times are read and written.
+enum Held : char { HeldNull = 'n', HeldDouble = 'd', HeldTime = 't', HeldValue = 'v' };
+
+Held heldKind(const QVariant& read) {
+    if (read.isNull()) return HeldNull;
     switch (read.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float:
-        params << read;
-        return QStringLiteral("cast(%1 as double precision) = ?").arg(column);
-    case QMetaType::QDateTime:
-        params << read << read.toDateTime().addSecs(1);
-        return QStringLiteral("(%1 >= ? and %1 < ?)").arg(column);
-    default:
-        params << read;
-        return column + QStringLiteral(" = ?");
+    case QMetaType::Float: return HeldDouble;
+    case QMetaType::QDateTime: return HeldTime;
+    default: return HeldValue;
+    }
+}
+
+QString stillHolds(const QString& column, char kind) {
+    switch (kind) {
+    case HeldNull: return column + QStringLiteral(" is null");
+    case HeldDouble: return QStringLiteral("cast(%1 as double precision) = ?").arg(column);
+    case HeldTime: return QStringLiteral("(%1 >= ? and %1 < ?)").arg(column);
+    default: return column + QStringLiteral(" = ?");
+    }
+}
+
+void addHeld(const QVariant& read, QVariantList& params) {
+    switch (heldKind(read)) {
+    case HeldNull: return;
+    case HeldTime: params << read << read.toDateTime().addSecs(1); return;
+    default: params << read;
     }
 }
 
@@ -65,7 +79,14 @@ void TableWriter::map(Connection& c, const Dataset& ds) {
         const QString& name = spelt == tableColumns_.cend() ? key : *spelt;
         keys_.append({name, quoted(name), ds.fieldIndex(key)});
     }
+    types_.clear();
+    for (const Column& col : columns_) {
+        const ColumnType* type = c.columnType(table_, col.name);
+        types_.append(type ? std::optional<ColumnType>(*type) : std::nullopt);
+    }
     inserts_.clear();
+    updates_.clear();
+    deletes_.clear();
     mapped_ = true;
 }
 
@@ -107,29 +128,40 @@ const QString& TableWriter::insertText(const QByteArray& written) {
     return *inserts_.insert(written, sql);
 }
 
+// The text of an update depends only on which columns change and how each condition
+// compares, so it is made once per such shape: a save of many rows builds its values only.
 void TableWriter::update(Connection& c, Dataset& ds, int row) {
-    QStringList sets;
+    QByteArray shape(columns_.size(), 0);  // per column: 0 unchanged, else how it is compared
     QVariantList params;
     QVector<int> compared;
     QVector<std::pair<int, QVariant>> refitted;  // by column of columns_
     for (int i = 0; i < columns_.size(); ++i) {
         const QVariant v = ds.value(row, columns_[i].field);
-        if (v == ds.oldValue(row, columns_[i].field)) continue;
+        const QVariant read = ds.oldValue(row, columns_[i].field);
+        if (v == read) continue;
         const QVariant fit = fitted(c, ds, row, i);
         if (fit != v) refitted.append({i, fit});
-        sets << columns_[i].quoted + QStringLiteral(" = ?");
         params << fit;
+        shape[i] = isKey_[i] ? 'k' : char(heldKind(read));
         if (!isKey_[i]) compared << i;
     }
-    if (sets.isEmpty()) return;
-    const QString sql = QStringLiteral("update %1 set %2").arg(table_, sets.join(u',')) + where(ds, row, compared, params);
-    requireOneRow(c.execCount(sql, params));
+    if (params.isEmpty()) return;  // nothing changed
+    shape += heldValues(ds, row, compared, params);
+    auto text = updates_.constFind(shape);
+    if (text == updates_.cend()) {
+        QStringList sets;
+        for (int i = 0; i < columns_.size(); ++i)
+            if (shape[i]) sets << columns_[i].quoted + QStringLiteral(" = ?");
+        text = updates_.insert(shape, QStringLiteral("update %1 set %2").arg(table_, sets.join(u',')) +
+                                          where(shape.mid(columns_.size()), compared));
+    }
+    requireOneRow(c.execCount(*text, params));
     for (const auto& [i, fit] : refitted) ds.writeBack(row, columns_[i].field, fit);
 }
 
-QVariant TableWriter::fitted(Connection& c, const Dataset& ds, int row, int column) const {
+QVariant TableWriter::fitted(Connection&, const Dataset& ds, int row, int column) const {
     const QVariant v = ds.value(row, columns_[column].field);
-    const ColumnType* type = c.columnType(table_, columns_[column].name);
+    const std::optional<ColumnType>& type = types_[column];
     return type ? fitToColumn(v, *type, columns_[column].name) : v;
 }
 
@@ -138,19 +170,39 @@ void TableWriter::remove(Connection& c, const Dataset& ds, int row) {
     for (int i = 0; i < columns_.size(); ++i)
         if (!isKey_[i]) compared << i;
     QVariantList params;
-    const QString sql = QStringLiteral("delete from %1").arg(table_) + where(ds, row, compared, params);
-    requireOneRow(c.execCount(sql, params));
+    const QByteArray shape = heldValues(ds, row, compared, params);
+    auto text = deletes_.constFind(shape);
+    if (text == deletes_.cend())
+        text = deletes_.insert(shape, QStringLiteral("delete from %1").arg(table_) + where(shape, compared));
+    requireOneRow(c.execCount(*text, params));
 }
 
-// The row by its key as read, and only while the compared columns hold what was read.
-QString TableWriter::where(const Dataset& ds, int row, const QVector<int>& compared, QVariantList& params) const {
-    QStringList terms;
+// The values the row's condition compares, keys first: adds them to `params` and returns
+// how each is compared.
+QByteArray TableWriter::heldValues(const Dataset& ds, int row, const QVector<int>& compared,
+                                   QVariantList& params) const {
+    QByteArray kinds;
     for (int k = 0; k < keys_.size(); ++k) {
         if (keys_[k].field < 0)
             throw DbError(QStringLiteral("The key field '%1' of %2 is not in the dataset.").arg(keyNames_[k], table_));
-        terms << stillHolds(keys_[k].quoted, ds.oldValue(row, keys_[k].field), params);
+        const QVariant read = ds.oldValue(row, keys_[k].field);
+        kinds += char(heldKind(read));
+        addHeld(read, params);
     }
-    for (int i : compared) terms << stillHolds(columns_[i].quoted, ds.oldValue(row, columns_[i].field), params);
+    for (const int i : compared) {
+        const QVariant read = ds.oldValue(row, columns_[i].field);
+        kinds += char(heldKind(read));
+        addHeld(read, params);
+    }
+    return kinds;
+}
+
+// The row by its key as read, and only while the compared columns hold what was read.
+QString TableWriter::where(const QByteArray& kinds, const QVector<int>& compared) const {
+    QStringList terms;
+    for (int k = 0; k < keys_.size(); ++k) terms << stillHolds(keys_[k].quoted, kinds[k]);
+    for (int j = 0; j < compared.size(); ++j)
+        terms << stillHolds(columns_[compared[j]].quoted, kinds[keys_.size() + j]);
     return QStringLiteral(" where ") + terms.join(QStringLiteral(" and "));
 }
 

@@ -1,7 +1,9 @@
 #pragma once
+#include "platform/db/column_types.h"
 #include "platform/db/dataset.h"
 
 #include <QHash>
+#include <optional>
 
 namespace tl::db {
 
@@ -50,7 +52,8 @@ private:
     void updateAll(Connection& c, Dataset& ds, const QVector<int>& rows);
     void deleteAll(Connection& c, const Dataset& ds, const QVector<int>& rows);
     const QString& insertText(const QByteArray& written);
-    QString where(const Dataset& ds, int row, const QVector<int>& compared, QVariantList& params) const;
+    QByteArray heldValues(const Dataset& ds, int row, const QVector<int>& compared, QVariantList& params) const;
+    QString where(const QByteArray& kinds, const QVector<int>& compared) const;
     void requireOneRow(int changed) const;
 
     QString table_;
@@ -61,8 +64,12 @@ private:
     QVector<Column> keys_;
     QVector<bool> isKey_;       // by position in columns_
     QByteArray written_;        // per column of columns_: 1 when the insert writes it
+    QVector<std::optional<ColumnType>> types_;  // by position in columns_; none: not fitted
     QHash<QByteArray, QString> inserts_;
+    QHash<QByteArray, QString> updates_;  // by which columns change and how each is compared
+    QHash<QByteArray, QString> deletes_;  // by how each column is compared
     QHash<QString, QString> declared_;  // PostgreSQL's spelling of each column's type, by name
+    QHash<QString, QString> sequences_;  // the sequence that numbers a column, by name
 };
 
 }  // namespace tl::db

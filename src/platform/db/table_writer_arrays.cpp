@@ -2,6 +2,7 @@
 // compare the same columns in the same way are one statement over arrays of their values.
 #include "platform/db/postgres_array.h"
 #include "platform/db/table_writer.h"
+#include "platform/db/value_text.h"
 
 #include <QMap>
 
@@ -133,11 +134,15 @@ void TableWriter::writeAll(Connection& c, Dataset& ds, const QVector<Change>& ch
 // The types to cast the arrays' texts to, read once; false when a column is not found.
 bool TableWriter::readDeclaredTypes(Connection& c) {
     if (declared_.isEmpty()) {
-        const ResultSet rs = c.select(QStringLiteral(
-                                          "select a.attname, format_type(a.atttypid, a.atttypmod) from pg_attribute a "
-                                          "where a.attrelid = to_regclass(?) and a.attnum > 0 and not a.attisdropped"),
-                                      {table_});
-        for (const QVariantList& row : rs.rows) declared_.insert(row[0].toString().toLower(), row[1].toString());
+        const ResultSet rs = c.select(
+            QStringLiteral("select a.attname, format_type(a.atttypid, a.atttypmod), "
+                           "pg_get_serial_sequence(cast(a.attrelid as regclass)::text, a.attname) from pg_attribute a "
+                           "where a.attrelid = to_regclass(?) and a.attnum > 0 and not a.attisdropped"),
+            {table_});
+        for (const QVariantList& row : rs.rows) {
+            declared_.insert(row[0].toString().toLower(), row[1].toString());
+            if (!row[2].isNull()) sequences_.insert(row[0].toString().toLower(), row[2].toString());
+        }
     }
     for (const QVector<Column>* list : {&columns_, &keys_})
         for (const Column& col : *list)
@@ -211,8 +216,14 @@ void TableWriter::updateAll(Connection& c, Dataset& ds, const QVector<int>& rows
         for (const auto& [i, fit] : refitted[k]) ds.writeBack(rows[k], columns_[i].field, fit);
 }
 
+// New rows a shape at a time. PostgreSQL does not promise that an insert returns its rows
+// in the order of the select that gave them, so the values it made for a row (its key, its
+// defaults) are matched to that row by its key: a key the sequence numbers is drawn for every
+// row first and written with it, and what the insert returns carries the key. A shape whose
+// key is neither typed nor numbered goes a row at a time.
 void TableWriter::insertAll(Connection& c, Dataset& ds, const QVector<int>& rows) {
     Shapes shapes;
+    QVector<int> single;
     for (const int row : rows) {
         QVector<Term> values;
         for (int i = 0; i < columns_.size(); ++i) {
@@ -227,33 +238,61 @@ void TableWriter::insertAll(Connection& c, Dataset& ds, const QVector<int>& rows
         }
         shapes.add(row, values);
     }
-    for (const Shape& s : shapes.all()) {
+    for (Shape s : shapes.all()) {
         QByteArray written(columns_.size(), 0);
-        QStringList names;
-        for (const int i : s.columns) {
-            written[i] = 1;
-            names << columns_[i].quoted;
+        for (const int i : s.columns) written[i] = 1;
+        // the key that tells the returned rows apart: a numbered one left empty, else one typed in
+        int numbered = -1, typed = -1;
+        for (int i = 0; i < columns_.size(); ++i) {
+            if (!isKey_[i] || keys_.size() != 1) continue;
+            if (!written[i] && sequences_.contains(columns_[i].name.toLower())) numbered = i;
+            else if (written[i]) typed = i;
         }
         QStringList returning;
         for (int i = 0; i < columns_.size(); ++i)
-            if (!written[i]) returning << columns_[i].quoted;
+            if (!written[i] && i != numbered) returning << columns_[i].quoted;
+        const int key = numbered >= 0 ? numbered : typed;
+        if (!returning.isEmpty() && key < 0) {
+            for (const int row : s.rows) insert(c, ds, row);
+            continue;
+        }
+        if (numbered >= 0) {
+            const Column& col = columns_[numbered];
+            QVariantList drawn;
+            for (const QVariantList& k :
+                 c.select(QStringLiteral("select nextval(cast(? as regclass)) from generate_series(1, ?)"),
+                          {sequences_.value(col.name.toLower()), s.rows.size()})
+                     .rows)
+                drawn << k[0];
+            for (qsizetype k = 0; k < s.rows.size(); ++k) ds.writeBack(s.rows[k], col.field, drawn[k]);
+            s.terms << castTo(declared_.value(col.name.toLower()));
+            s.columns << numbered;
+            s.arrays << drawn;
+        }
+        QStringList names;
+        for (const int i : s.columns) names << columns_[i].quoted;
+        const QString back = returning.isEmpty()
+                                 ? QString()
+                                 : QStringLiteral(" returning ") + columns_[key].quoted + u',' + returning.join(u',');
         for (qsizetype from = 0; from < s.rows.size(); from += kRowsPerStatement) {
             const qsizetype count = qMin(kRowsPerStatement, s.rows.size() - from);
             const Statement st = statementOf(s, from, count);
             const QString sql = QStringLiteral("insert into %1 (%2) select %3 from %4")
-                              .arg(table_, names.join(u','), st.terms.join(u','), st.from);
-            if (returning.isEmpty()) {
+                                    .arg(table_, names.join(u','), st.terms.join(u','), st.from);
+            if (back.isEmpty()) {
                 c.exec(sql, st.params);
                 continue;
             }
-            // An insert from a select returns its rows in the order it inserts them, the
-            // order of the arrays.
-            const ResultSet back = c.select(sql + QStringLiteral(" returning ") + returning.join(u','), st.params);
-            for (qsizetype k = 0; k < back.rows.size() && k < count; ++k) {
-                const int row = s.rows[from + k];
-                for (int i = 0, r = 0; i < columns_.size(); ++i) {
-                    if (written[i]) continue;
-                    if (!back.rows[k][r].isNull()) ds.writeBack(row, columns_[i].field, back.rows[k][r]);
+            QHash<QString, int> rowOfKey;
+            for (qsizetype k = from; k < from + count; ++k)
+                rowOfKey.insert(valueText(ds.value(s.rows[k], columns_[key].field)), s.rows[k]);
+            for (const QVariantList& given : c.select(sql + back, st.params).rows) {
+                const int row = rowOfKey.value(valueText(given[0]), -1);
+                if (row < 0)
+                    throw DbError(QStringLiteral("An inserted row of %1 came back under a key it was not given.").arg(table_));
+                for (int i = 0, r = 1; i < columns_.size(); ++i) {
+                    if (written[i] || i == numbered) continue;
+                    if (!given[r].isNull()) ds.writeBack(row, columns_[i].field, given[r]);
                     ++r;
                 }
             }

@@ -1,0 +1,36 @@
+#pragma once
+// The PostgreSQL floor of a document benchmark: the very rows a run of the product wrote,
+// written again the fastest way the engine allows (COPY for new rows, one UPDATE ... FROM
+// unnest(...) per table for changed rows, one DELETE ... USING unnest(...) for removed ones,
+// in one transaction) into a second database of the same schema, indexes and triggers that
+// held the same rows before the run, and then held row for row against the product's.
+#include "platform/db/connection.h"
+
+#include <memory>
+
+namespace bench {
+
+class PostgresRewrite {
+public:
+    // `product` is the database the product writes, `floor` one of the same schema and rows.
+    PostgresRewrite(const tl::db::ConnectionSettings& product, const tl::db::ConnectionSettings& floor);
+    ~PostgresRewrite();
+    PostgresRewrite(const PostgresRewrite&) = delete;
+    PostgresRewrite& operator=(const PostgresRewrite&) = delete;
+
+    // Finds what the product wrote since the two databases last held the same rows: the
+    // tables whose rows differ, read on both and compared row by row by their keys, and
+    // builds the floor's statements and their values. Not part of the floor's time.
+    void takeWritten();
+    // Writes what takeWritten() found into the floor's database, in one transaction: the
+    // floor's time.
+    void write();
+    // Throws, naming the table and the row, unless every table holds the same rows on both.
+    void check();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
+
+}  // namespace bench
