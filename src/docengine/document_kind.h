@@ -5,6 +5,7 @@
 // document window read nothing kind-dependent from anywhere else, so a new kind is one
 // descriptor plus the code for what truly differs.
 #include "docengine/line_recalc.h"
+#include "platform/goodsline/goods_line_columns.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,29 +28,11 @@ struct PartnerSpec {
     bool lastPriceOfPartner = true;
 };
 
-// What Enter does in a line column.
-enum class EnterAction {
-    Nothing,            // Enter is left to the grid
-    SearchCode,         // the typed-code search of the goods column
-    NextVisible,        // select the next visible column
-    RecalcNextVisible,  // recalculate the line, then select the next visible column
-    SelectTarget,       // select `enterTarget`, visible or not
-    RecalcSelectTarget, // recalculate, then select `enterTarget`
-    AppendLine,         // append a new line
-};
-
-// Where a header combo or a line column's pick list takes its items from; each list also
-// says what a new document starts with.
-enum class ListSource {
-    None,
-    Partners,     // the kind's partners (PartnerSpec::comboSql); starts empty
-    Warehouses,   // the outlet's or every enabled warehouse (DocumentKind::outletWarehouses); starts empty
-    Attributes,   // every enabled attribute, a line's narrowed to its goods' own; starts empty
-    Departments,  // every enabled department; starts with the first
-    Employees,    // the outlet's enabled employees; starts with the first
-    TaxTypes,     // the invoice types of the kind's side; starts with the side's default
-    InOutKinds,   // the enabled in/out kinds of the kind's way (receivingInOutKinds); starts empty
-};
+// What Enter does in a line column, where a combo or pick list takes its items from, and the
+// pop-up a line column opens: declared with the shared line columns.
+using goodsline::EnterAction;
+using goodsline::LinePopup;
+using goodsline::ListSource;
 
 // A table a line column reads its name from beyond the line's own, joined by the line's
 // key column; the lines query keeps only the lines it resolves.
@@ -57,15 +40,6 @@ struct LineLookup {
     QString table;  // "zl_ck"
     QString alias;  // "CM"; the column's select reads "CM.name ck_name_m"
     QString key;    // the line's column holding the row's autoid, "ckid_m"
-};
-
-// The pop-up a line column opens under its cell.
-enum class LinePopup {
-    None,
-    Stock,   // the item's stock; a size-colour item opens the kind's size-colour dialog instead
-    Prices,  // the last prices of the item to the partner
-    Batch,   // the batches of the item at the line's warehouse and attribute; a pick (or Esc)
-             // moves on to the next column
 };
 
 // One column of the line grid, addressed by its field name.

@@ -24,56 +24,38 @@ const Side kSalesSide = {"zl_qy_kehu",
                          "h_jia_ls_can",
                          false};
 
+namespace {
+
+const char* source_title(const SourceTitles& source, goodsline::SourceTitle title) {
+    switch (title) {
+    case goodsline::SourceTitle::Quantity: return source.quantity;
+    case goodsline::SourceTitle::Number: return source.number;
+    case goodsline::SourceTitle::Date: return source.date;
+    case goodsline::SourceTitle::None: break;
+    }
+    return nullptr;
+}
+
 // A line taken over proposes what is still outstanding on its source line: its
 // quantities and amounts in that share, its prices as they were.
+LineColumn line_column(const goodsline::Shown& s, const SourceTitles& source) {
+    const QString field = QString::fromLatin1(s.field);
+    LineColumn c{field, s.select ? QString::fromLatin1(s.select) : "M." + field};
+    c.sourceSelect = s.outstanding ? outstanding_column(field) : QString::fromLatin1(s.sourceSelect);
+    c.title = QString::fromUtf8(s.title ? s.title : source_title(source, s.sourceTitle));
+    c.enter = s.enter;
+    c.enterTarget = QString::fromLatin1(s.enterTarget);
+    c.list = s.list;
+    c.fromHeader = QString::fromLatin1(s.fromHeader);
+    c.popup = s.popup;
+    return c;
+}
+
+}  // namespace
+
 QVector<LineColumn> line_columns(const SourceTitles& source) {
-    using E = EnterAction;
-    QVector<LineColumn> cols = {
-        {"h_code", "H.h_code", {}, "编码", E::SearchCode, {}},
-        {"h_name", "H.h_name", {}, "名称", E::Nothing, {}},
-        {"h_xh", "H.h_xh", {}, "型号", E::Nothing, {}},
-        {"jy_h_jldw", "J.name jy_h_jldw", {}, "单位", E::NextVisible, {}},
-    };
-    for (const char* p : {"canshua", "canshub", "canshuc", "canshud", "canshue", "canshuf"})
-        cols.append({p, QString("M.") + p, {}, p, E::RecalcNextVisible, {}});
-    cols.append(QVector<LineColumn>{
-        {"jy_h_bv", "M.jy_h_bv", {}, "换算率", E::RecalcNextVisible, {}},
-        {"jy_h_sl", "M.jy_h_sl", outstanding_column("jy_h_sl"), "数量", E::RecalcNextVisible, {}},
-        {"jy_h_dj", "M.jy_h_dj", {}, "单价", E::RecalcNextVisible, {}},
-        {"hk_name", "HK.name hk_name", {}, "属性", E::SelectTarget, "ck_name", ListSource::Attributes},
-        {"ck_name", "C.name ck_name", {}, "仓库", E::SelectTarget, "h_sl", ListSource::Warehouses, "ckid"},
-        {"h_sl", "M.h_sl", outstanding_column("h_sl"), "基本数量", E::RecalcSelectTarget, "h_dj"},
-        {"h_dj", "M.h_dj", {}, "基本单价", E::RecalcSelectTarget, "zk_bl"},
-        {"zk_bl", "M.zk_bl", {}, "折扣(%)", E::RecalcNextVisible, {}},
-        {"zk_dj", "M.zk_dj", {}, "折后单价", E::RecalcNextVisible, {}},
-        {"zk_je", "M.zk_je", outstanding_column("zk_je"), "折扣额", E::RecalcNextVisible, {}},
-        {"h_je", "M.h_je", outstanding_column("h_je"), "金额", E::RecalcNextVisible, {}},
-        {"T_lv", "M.T_lv", {}, "税率", E::RecalcNextVisible, {}},
-        {"t_dj", "M.t_dj", {}, "含税单价", E::RecalcNextVisible, {}},
-        {"t_je", "M.t_je", outstanding_column("t_je"), "税额", E::RecalcNextVisible, {}},
-        {"HT_je", "M.HT_je", outstanding_column("HT_je"), "价税合计", E::RecalcNextVisible, {}},
-        {"bit_zp", "M.bit_zp", {}, "赠品", E::NextVisible, {}},
-        {"h_pihao", "M.h_pihao", {}, "批号", E::NextVisible, {}},
-        // a date saved empty shows empty (and is saved empty again)
-        {"h_scrq", "real_date(M.h_scrq) h_scrq", {}, "生产日期", E::NextVisible, {}},
-        {"h_yxrq", "real_date(M.h_yxrq) h_yxrq", {}, "有效日期", E::NextVisible, {}},
-        {"h_memo", "M.h_memo", {}, "备注", E::AppendLine, {}},
-        // what later documents took from the line, which the server keeps: nothing yet
-        {"old_sl", "M.old_sl", "0 old_sl", source.quantity, E::Nothing, {}},
-        {"old_dh", "M.old_dh", "M.dh old_dh", source.number, E::Nothing, {}},
-        {"old_rq", "M.old_rq", "ZH.rq old_rq", source.date, E::Nothing, {}},
-        {"dh", "M.dh", {}, "单号", E::Nothing, {}},
-        {"fy_je", "M.fy_je", {}, "费用", E::Nothing, {}},
-        {"h_dj_zl", "M.h_dj_zl", {}, "参考价", E::Nothing, {}},
-        // a line taken over carries its source line's key until its first save, which
-        // records it as orderid1 and gives the line a key of its own
-        {"orderid", "M.orderid", "M.orderid orderid", "行号", E::Nothing, {}},
-    });
-    for (LineColumn& c : cols) {
-        if (c.field == QLatin1String("jy_h_sl")) c.popup = LinePopup::Stock;
-        if (c.field == QLatin1String("jy_h_dj")) c.popup = LinePopup::Prices;
-        if (c.field == QLatin1String("h_pihao")) c.popup = LinePopup::Batch;
-    }
+    QVector<LineColumn> cols;
+    for (const goodsline::Shown* s : goodsline::grid_columns()) cols << line_column(*s, source);
     return cols;
 }
 
@@ -183,43 +165,46 @@ SaveParam line_text(const char* name, const char* whenEmpty) {
     return {name, ParamSource::LineText, name, whenEmpty, {}, {}};
 }
 
+SaveParam line_param(const QString& name) {
+    using goodsline::SaveAs;
+    const goodsline::Column& c = goodsline::column(name);
+    const QString parameter = c.parameter();
+    switch (c.save) {
+    case SaveAs::DocumentNumber: return {parameter, ParamSource::Number, {}, {}, {}, {}};
+    case SaveAs::LineKey: return {parameter, ParamSource::OrderId, parameter, {}, {}, {}};
+    case SaveAs::Id:
+        // department and employee are chosen once, on the header
+        return {parameter,
+                c.link.field ? ParamSource::LineId : ParamSource::HeaderId,
+                c.link.field ? QString::fromLatin1(c.link.field) : parameter,
+                {},
+                c.link.table,
+                c.link.nameColumn};
+    case SaveAs::Nothing: qFatal("the line save does not take %s", c.name);
+    default:
+        if (c.emptyText) return {parameter, ParamSource::LineText, parameter, QString::fromLatin1(c.emptyText), {}, {}};
+        return {parameter, ParamSource::LineNumber, parameter, {}, {}, {}};
+    }
+}
+
 namespace {
 
-SaveParam line_id(const char* name, const char* field, const char* table, const char* column) {
-    return {name, ParamSource::LineId, field, {}, table, column};
+QVector<SaveParam> params_of(const QVector<const goodsline::Column*>& columns) {
+    QVector<SaveParam> p;
+    for (const goodsline::Column* c : columns) p << line_param(c->parameter());
+    return p;
 }
 
 }  // namespace
 
-QVector<SaveParam> line_params() {
-    QVector<SaveParam> p = {
-        {"dh", ParamSource::Number, {}, {}, {}, {}},
-        line_id("ckid", "ck_name", "zl_ck", "name"),
-        line_id("hid", "h_code", "zl_hp", "h_code"),
-        line_id("hkid", "hk_name", "zl_hk", "name"),
-        line_id("jy_hjid", "jy_h_jldw", "zl_h_jldw", "name"),
-        header_id("bmid", "zl_bumen", "name"),
-        header_id("sellid", "zl_yg", "y_name"),
-    };
-    for (const char* n :
-         {"h_dj_zl", "h_dj", "h_sl", "h_je", "zk_bl", "zk_dj", "zk_je", "t_lv", "t_dj", "t_je", "ht_je"})
-        p << line_number(n);
-    p << line_text("h_memo") << line_text("h_pihao") << line_text("h_scrq", "2000-01-01")
-      << line_text("h_yxrq", "2000-01-01") << line_text("bit_zp", "0");
-    return p;
-}
+QVector<SaveParam> line_params() { return params_of(goodsline::line_save_columns()); }
 
 QVector<SaveParam> partner_params(const Side& side) {
     return {SaveParam{"rq", ParamSource::DocumentDate, {}, {}, {}, {}}, header_id("kid", side.partnerTable, "caption"),
             header_text("lxr"), header_text("tel")};
 }
 
-QVector<SaveParam> formula_params_and_key() {
-    QVector<SaveParam> p;
-    for (const char* n : {"canshua", "canshub", "canshuc", "canshud", "canshue", "canshuf"}) p << line_text(n, "0");
-    p << SaveParam{"orderid", ParamSource::OrderId, "orderid", {}, {}, {}};
-    return p;
-}
+QVector<SaveParam> formula_params_and_key() { return params_of(goodsline::closing_save_columns()); }
 
 namespace {
 
@@ -228,8 +213,8 @@ namespace {
 QVector<SaveParam> shared_params(const Side& side) {
     return line_params() + partner_params(side) +
            QVector<SaveParam>{header_text("zhaiyao"), SaveParam{"yw_kind", ParamSource::KindText, {}, {}, {}, {}},
-                              line_number("fy_je"), line_text("jy_h_bv", "1"), line_text("jy_h_dj", "0"),
-                              line_text("jy_h_sl", "0")} +
+                              line_param("fy_je"),    line_param("jy_h_bv"),
+                              line_param("jy_h_dj"),  line_param("jy_h_sl")} +
            formula_params_and_key();
 }
 
@@ -237,8 +222,8 @@ QVector<SaveParam> shared_params(const Side& side) {
 
 QVector<SaveParam> invoiced_save_params(const Side& side) {
     return shared_params(side) + QVector<SaveParam>{header_text("fp_no"), header_text("fk_rq"),
-                                                    header_id("tid", "zl_tv", "t_name"), line_text("old_dh"),
-                                                    line_number("old_sl")};
+                                                    header_id("tid", "zl_tv", "t_name"), line_param("old_dh"),
+                                                    line_param("old_sl")};
 }
 
 namespace {

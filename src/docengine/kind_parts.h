@@ -54,6 +54,10 @@ SaveParam header_id(const char* name, const char* table, const char* column);
 SaveParam header_text(const char* name);
 SaveParam line_number(const char* name);
 SaveParam line_text(const char* name, const char* whenEmpty = "");
+// The parameter of the shared line column `name` (goodsline/goods_line_columns.h), as that
+// column declares it: a line's id found by the name typed in its field, department and
+// employee by the header's.
+SaveParam line_param(const QString& name);
 // The line's own: dh, its ids, prices, quantities, discount, tax, memo, batch, gift flag.
 QVector<SaveParam> line_params();
 // The header values every kind sends first: rq, kid, lxr, tel.

@@ -92,9 +92,9 @@ QVector<SaveParam> transfer_save_params() {
                               header_text("zhaiyao"),
                               SaveParam{"yw_kind", ParamSource::KindText, {}, {}, {}, {}},
                               noCost,
-                              line_text("jy_h_bv", "1"),
-                              line_text("jy_h_dj", "0"),
-                              line_text("jy_h_sl", "0")} +
+                              line_param("jy_h_bv"),
+                              line_param("jy_h_dj"),
+                              line_param("jy_h_sl")} +
            formula_params_and_key();
 }
 

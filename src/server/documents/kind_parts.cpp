@@ -1,5 +1,7 @@
 #include "server/documents/kind_parts.h"
 
+#include "platform/goodsline/goods_line_columns.h"
+
 namespace tl::server::documents {
 
 SaveField key_field(const char* name) { return {name, FieldType::Key}; }
@@ -49,57 +51,62 @@ void settled_in_receivables(DocumentKind& k) {
 
 namespace {
 
-SaveField kept_by_server(const char* name) { return {name, FieldType::Number, FieldTarget::ServerKept}; }
+QVector<SaveField> fields_of(const QVector<const goodsline::Column*>& columns) {
+    QVector<SaveField> fields;
+    for (const goodsline::Column* c : columns) fields << line_field(c->parameter());
+    return fields;
+}
 
 // The six formula parameters and the line key, which close every save.
-QVector<SaveField> formula_fields_and_key() {
-    return {number_field("canshua"), number_field("canshub"), number_field("canshuc"), number_field("canshud"),
-            number_field("canshue"), number_field("canshuf"), key_field("orderid")};
-}
-
-// The number, then where the line's goods are: warehouse, goods item, attribute and unit.
-QVector<SaveField> goods_and_place() {
-    return {key_field("dh"), id_field("ckid", "zl_ck", "仓库"), id_field("hid", "zl_hp", "货品"),
-            id_field("hkid", "zl_hk", "属性"), id_field("jy_hjid", "zl_h_jldw", "计量单位")};
-}
-
-// The line's memo, batch number and the batch's production and expiry dates.
-QVector<SaveField> memo_and_batch() {
-    return {text_field("h_memo"), text_field("h_pihao"), date_time_field("h_scrq", FieldTarget::Line),
-            date_time_field("h_yxrq", FieldTarget::Line)};
-}
+QVector<SaveField> formula_fields_and_key() { return fields_of(goodsline::closing_save_columns()); }
 
 }  // namespace
 
-QVector<SaveField> line_fields() {
-    return goods_and_place() +
-           QVector<SaveField>{id_field("bmid", "zl_bumen", "部门"),
-                              id_field("sellid", "zl_yg", "经办人员"),
-                              typed_number_field("h_dj_zl"),
-                              typed_number_field("h_dj"),
-                              typed_number_field("h_sl"),
-                              number_field("h_je"),
-                              number_field("zk_bl", "", 100),
-                              typed_number_field("zk_dj"),
-                              number_field("zk_je"),
-                              number_field("t_lv", "T_lv"),
-                              typed_number_field("t_dj"),
-                              number_field("t_je"),
-                              number_field("ht_je", "HT_je")} +
-           memo_and_batch() + QVector<SaveField>{{"bit_zp", FieldType::Flag}};
+SaveField line_field(const QString& name) {
+    using goodsline::SaveAs;
+    const goodsline::Column& c = goodsline::column(name);
+    const QString parameter = c.parameter();
+    // a column named with capitals (T_lv) is sent in lower case
+    const QString column = parameter == QLatin1String(c.name) ? QString() : QString::fromLatin1(c.name);
+    SaveField f{parameter, FieldType::Number, FieldTarget::Line, column};
+    switch (c.save) {
+    case SaveAs::DocumentNumber:
+    case SaveAs::LineKey: f.type = FieldType::Key; break;
+    case SaveAs::Id:
+        f.type = FieldType::Id;
+        f.refTable = QString::fromLatin1(c.link.table);
+        f.label = QString::fromUtf8(c.link.label);
+        break;
+    case SaveAs::Exact: f.decimals = tl::db::ExtraDecimals::Refuse; break;
+    case SaveAs::Text: f.type = FieldType::Text; break;
+    case SaveAs::DateTime: f.type = FieldType::DateTime; break;
+    case SaveAs::Flag: f.type = FieldType::Flag; break;
+    case SaveAs::ServerKept: f.target = FieldTarget::ServerKept; break;
+    case SaveAs::Number: f.whenEmpty = c.emptyNumber; break;
+    case SaveAs::Nothing: qFatal("the line save does not take %s", c.name);
+    }
+    return f;
+}
+
+QVector<SaveField> line_fields() { return fields_of(goodsline::line_save_columns()); }
+
+QVector<SaveField> line_fields_without(const QStringList& dropped) {
+    QVector<SaveField> fields = line_fields();
+    fields.removeIf([&](const SaveField& f) { return dropped.contains(f.name); });
+    return fields;
 }
 
 QVector<SaveField> invoiced_save_fields(const SaveField& partner) {
     const FieldTarget header = FieldTarget::Header;
     return line_fields() +
-           QVector<SaveField>{date_time_field("rq", header),  partner,
-                              text_field("lxr", header),      text_field("tel", header),
-                              text_field("fp_no", header),    date_time_field("fk_rq", header),
-                              text_field("zhaiyao", header),  text_field("yw_kind", header),
-                              number_field("fy_je"),          id_field("tid", "zl_tv", "发票类型", header),
-                              text_field("old_dh"),           kept_by_server("old_sl"),
-                              number_field("jy_h_bv", "", 1), typed_number_field("jy_h_dj"),
-                              typed_number_field("jy_h_sl")} +
+           QVector<SaveField>{date_time_field("rq", header), partner,
+                              text_field("lxr", header),     text_field("tel", header),
+                              text_field("fp_no", header),   date_time_field("fk_rq", header),
+                              text_field("zhaiyao", header), text_field("yw_kind", header),
+                              line_field("fy_je"),           id_field("tid", "zl_tv", "发票类型", header),
+                              line_field("old_dh"),          line_field("old_sl"),
+                              line_field("jy_h_bv"),         line_field("jy_h_dj"),
+                              line_field("jy_h_sl")} +
            formula_fields_and_key();
 }
 
@@ -109,26 +116,24 @@ QVector<SaveField> order_save_fields(const SaveField& partner) {
                                               text_field("lxr", header),     text_field("tel", header),
                                               text_field("jh_dz", header),   date_time_field("jh_rq", header),
                                               text_field("zhaiyao", header), text_field("yw_kind", header),
-                                              number_field("fy_je"),         number_field("jy_h_bv", "", 1),
-                                              typed_number_field("jy_h_sl"), typed_number_field("jy_h_dj")} +
+                                              line_field("fy_je"),           line_field("jy_h_bv"),
+                                              line_field("jy_h_sl"),         line_field("jy_h_dj")} +
            formula_fields_and_key();
 }
 
 QVector<SaveField> partnerless_save_fields(SaveField department, SaveField employee, const SaveField& summary,
                                            const QVector<SaveField>& tail) {
     department.target = employee.target = FieldTarget::HeaderAndLine;
-    return goods_and_place() +
-           QVector<SaveField>{typed_number_field("h_dj_zl"), typed_number_field("h_dj"), typed_number_field("h_sl"),
-                              number_field("h_je"), number_field("ht_je", "HT_je")} +
-           memo_and_batch() +
+    // no discount and no tax; department and employee come with the header's values
+    return line_fields_without({"bmid", "sellid", "zk_bl", "zk_dj", "zk_je", "t_lv", "t_dj", "t_je", "bit_zp"}) +
            QVector<SaveField>{date_time_field("rq", FieldTarget::Header),
                               department,
                               employee,
                               summary,
                               text_field("yw_kind", FieldTarget::Header),
-                              number_field("jy_h_bv", "", 1),
-                              typed_number_field("jy_h_dj"),
-                              typed_number_field("jy_h_sl")} +
+                              line_field("jy_h_bv"),
+                              line_field("jy_h_dj"),
+                              line_field("jy_h_sl")} +
            formula_fields_and_key() + tail;
 }
 

@@ -3,6 +3,8 @@
 // of each shape, declared here once. Every caller sends them by name, in any order.
 #include "server/documents/document_kind.h"
 
+#include <QStringList>
+
 namespace tl::server::documents {
 
 SaveField key_field(const char* name);
@@ -29,9 +31,14 @@ DocumentKind partner_kind(const char* key, const char* prefix, const char* capti
 void settled_in_payables(DocumentKind& k);
 void settled_in_receivables(DocumentKind& k);
 
+// The parameter of the shared line column `name` (goodsline/goods_line_columns.h), as that
+// column declares it.
+SaveField line_field(const QString& name);
 // The line's own parameters, which open every kind's save: dh, the line's ids, prices,
 // quantities, discount, tax, memo, batch and gift flag.
 QVector<SaveField> line_fields();
+// The same less the parameters named in `dropped`.
+QVector<SaveField> line_fields_without(const QStringList& dropped);
 
 // The 45 parameters of an invoiced kind (receipt, return, delivery): the line, the header
 // with invoice number, payment date and type, the source line, the unit, then the six

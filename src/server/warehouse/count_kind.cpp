@@ -14,28 +14,28 @@ SaveField unit_field() { return {"hjid", FieldType::Id, FieldTarget::Line, "jy_h
 // quantities, then the header's date, supplier, summary and kind, and the line key.
 QVector<SaveField> count_save_fields() {
     const FieldTarget header = FieldTarget::Header;
-    return {key_field("dh"),
-            id_field("ckid", "zl_ck", "仓库"),
-            id_field("hid", "zl_hp", "货品"),
-            id_field("hkid", "zl_hk", "属性"),
+    return {line_field("dh"),
+            line_field("ckid"),
+            line_field("hid"),
+            line_field("hkid"),
             unit_field(),
-            id_field("bmid", "zl_bumen", "部门"),
-            id_field("sellid", "zl_yg", "经办人员"),
+            line_field("bmid"),
+            line_field("sellid"),
             number_field("kc_sl"),
             typed_number_field("pd_sl"),
-            typed_number_field("h_sl"),
-            typed_number_field("h_dj_zl"),
-            typed_number_field("h_dj"),
-            number_field("h_je"),
-            text_field("h_memo"),
-            text_field("h_pihao"),
-            date_time_field("h_scrq", FieldTarget::Line),
-            date_time_field("h_yxrq", FieldTarget::Line),
+            line_field("h_sl"),
+            line_field("h_dj_zl"),
+            line_field("h_dj"),
+            line_field("h_je"),
+            line_field("h_memo"),
+            line_field("h_pihao"),
+            line_field("h_scrq"),
+            line_field("h_yxrq"),
             date_time_field("rq", header),
             supplier_field(),
             text_field("zhaiyao", header),
             text_field("yw_kind", header),
-            key_field("orderid")};
+            line_field("orderid")};
 }
 
 }  // namespace
