@@ -59,17 +59,14 @@ QVector<LineColumn> in_out_columns(bool sourceColumns) {
 }
 
 QVector<SaveParam> in_out_line_params() {
-    QVector<SaveParam> p = {{"dh", ParamSource::Number, {}, {}, {}, {}},
-                            {"ckid", ParamSource::LineId, "ck_name", {}, "zl_ck", "name"},
-                            {"hid", ParamSource::LineId, "h_code", {}, "zl_hp", "h_code"},
-                            {"hkid", ParamSource::LineId, "hk_name", {}, "zl_hk", "name"},
-                            {"jy_hjid", ParamSource::LineId, "jy_h_jldw", {}, "zl_h_jldw", "name"}};
-    for (const char* n : {"h_dj_zl", "h_dj", "h_sl", "h_je", "ht_je"}) p << line_number(n);
-    p << line_text("h_memo") << line_text("h_pihao") << line_text("h_scrq", "2000-01-01")
-      << line_text("h_yxrq", "2000-01-01") << SaveParam{"rq", ParamSource::DocumentDate, {}, {}, {}, {}}
-      << header_id("bmid", "zl_bumen", "name") << header_id("sellid", "zl_yg", "y_name") << header_text("zhaiyao")
-      << SaveParam{"yw_kind", ParamSource::KindText, {}, {}, {}, {}} << line_text("jy_h_bv", "1")
-      << line_text("jy_h_dj", "0") << line_text("jy_h_sl", "0");
+    QVector<SaveParam> p;
+    for (const char* n : {"dh", "ckid", "hid", "hkid", "jy_hjid", "h_dj_zl", "h_dj", "h_sl", "h_je", "ht_je", "h_memo",
+                          "h_pihao", "h_scrq", "h_yxrq"})
+        p << line_param(n);
+    p << SaveParam{"rq", ParamSource::DocumentDate, {}, {}, {}, {}} << header_id("bmid", "zl_bumen", "name")
+      << header_id("sellid", "zl_yg", "y_name") << header_text("zhaiyao")
+      << SaveParam{"yw_kind", ParamSource::KindText, {}, {}, {}, {}};
+    for (const char* n : {"jy_h_bv", "jy_h_dj", "jy_h_sl"}) p << line_param(n);
     return p;
 }
 
@@ -104,7 +101,7 @@ QVector<HeaderField> in_out_header(const QString& way) {
 QVector<SaveParam> in_out_save_params(bool sourceColumns) {
     QVector<SaveParam> p = in_out_line_params();
     p << formula_params_and_key();
-    if (sourceColumns) p << line_text("old_dh") << line_text("old_sl", "0");
+    if (sourceColumns) p << line_param("old_dh") << line_text("old_sl", "0");
     return p << header_id("churuid", "zl_churu", "name");
 }
 
