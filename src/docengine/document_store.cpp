@@ -33,14 +33,8 @@ bool is_price(const QString& param) {
 // the server rounds. What the operator typed is text and goes as typed: the server refuses
 // a price typed finer than its column rather than round it.
 QVariant worked_out(const QString& param, double value) {
-    static const tl::db::ColumnType price = tl::db::parseColumnType(QStringLiteral("numeric(18,6)"));
     const double d = fifteen_digits(value);
-    if (!is_price(param)) return d;
-    try {
-        return tl::db::fitToColumn(d, price, param);
-    } catch (const tl::db::DbError&) {
-        return d;  // no number or beyond the column: the save refuses it in the server's words
-    }
+    return is_price(param) ? tl::db::keptAs(d, QStringLiteral("numeric(18,6)")) : d;
 }
 
 }  // namespace

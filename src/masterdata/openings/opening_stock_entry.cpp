@@ -344,7 +344,7 @@ QVariantList Tfrm_csh_kucun_mx::saveArguments() {
     readGoodsFlags();
     if (goods_bit_ph && batch_->text().trimmed().isEmpty())
         refuse(goodsName_->text() + QStringLiteral("的批号/生产批号不能为空"));
-    amount_->setText(number_text(cost.toDouble() * quantity.toDouble()));
+    amount_->setText(number_text(stock_amount(quantity.toDouble(), cost.toDouble())));
     return {number_->text(),
             date_and_now(*date_),
             goodsId_->text(),

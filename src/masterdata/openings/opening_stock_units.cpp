@@ -1,5 +1,6 @@
 #include "masterdata/openings/opening_stock_units.h"
 
+#include "platform/db/column_types.h"
 #include "shell/class_pub.h"
 
 namespace tl::masterdata {
@@ -24,12 +25,16 @@ GoodsUnit goods_unit(const QString& hid, const QString& unitName) {
 
 UnitAmounts unit_amounts(const QString& relation, double quantity, double price, double ratio) {
     UnitAmounts a;
-    a.amount = quantity * price;
+    a.amount = stock_amount(quantity, price);
     if (relation != kNoRatio) {
         a.baseQuantity = quantity * ratio;
-        a.basePrice = price / ratio;
+        a.basePrice = tl::db::keptAs(price / ratio, QStringLiteral("numeric(18,6)"));
     }
     return a;
+}
+
+double stock_amount(double quantity, double price) {
+    return tl::db::keptAs(quantity * price, QStringLiteral("numeric(18,4)"));
 }
 
 QString number_text(double value) { return QString::number(value, 'g', 15); }

@@ -20,13 +20,16 @@ struct GoodsUnit {
 GoodsUnit goods_unit(const QString& hid, const QString& unitName);
 
 // From transaction quantity q, price p and ratio b: the amount q x p and, unless the unit
-// has no ratio to the base unit, base quantity q x b and base price p / b.
+// has no ratio to the base unit, base quantity q x b and base price p / b; the amount and
+// the base price as their columns keep them (the save refuses finer ones).
 struct UnitAmounts {
     double amount = 0;
     std::optional<double> baseQuantity;
     std::optional<double> basePrice;
 };
 UnitAmounts unit_amounts(const QString& relation, double quantity, double price, double ratio);
+// The row's amount q x p as its column keeps it.
+double stock_amount(double quantity, double price);
 
 // A number in its shortest general decimal form ("2.5", "4", "0.333333333333333").
 QString number_text(double value);

@@ -211,6 +211,14 @@ QHash<QString, ColumnType> readColumnTypes(Connection& c, const QString& table) 
     return types;
 }
 
+double keptAs(double value, const QString& declared) {
+    try {
+        return fitToColumn(value, parseColumnType(declared), QString()).toDouble();
+    } catch (const DbError&) {
+        return value;
+    }
+}
+
 QVariant fitToColumn(const QVariant& value, const ColumnType& t, const QString& field, ExtraDecimals extra) {
     if (!value.isValid() || value.isNull()) return value;
     switch (t.kind) {

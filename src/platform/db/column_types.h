@@ -49,4 +49,9 @@ QHash<QString, ColumnType> readColumnTypes(Connection& c, const QString& table);
 QVariant fitToColumn(const QVariant& value, const ColumnType& t, const QString& field,
                      ExtraDecimals extra = ExtraDecimals::Round);
 
+// A number a window worked out (a division, a product), as a column declared `declared`
+// ("numeric(18,6)") keeps it: rounded to its places as fitToColumn rounds, so that the save
+// takes it; one beyond the column comes back unchanged, for the save to refuse.
+double keptAs(double value, const QString& declared);
+
 }  // namespace tl::db

@@ -51,6 +51,12 @@ struct ProcParam {
     ExtraDecimals decimals = ExtraDecimals::Round;
 };
 
+// A number the operator types, stored in `column`: more decimals than the column keeps are
+// refused, not rounded (a price or an amount typed finer than it can be kept).
+inline ProcParam typedNumber(const QString& name, const QString& column) {
+    return {name, false, column, ExtraDecimals::Refuse};
+}
+
 struct ProcDef {
     QString name;
     QVector<ProcParam> params;

@@ -76,7 +76,7 @@ void register_exchange_plans(tl::db::ProcRegistry& r) {
             {"sellid"},
             {"hid"},
             {"hkid"},
-            {"h_dj", false, "h_huan_set_mx.h_dj"},
+            tl::db::typedNumber("h_dj", "h_huan_set_mx.h_dj"),
             {"h_sl", false, "h_huan_set_mx.h_sl"},
             {"fen", false, "h_huan_set_mx.fen"},
             {"bit_yx"},

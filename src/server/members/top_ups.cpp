@@ -129,7 +129,7 @@ void delete_top_up(tl::db::ProcContext& p) {
 void register_top_ups(tl::db::ProcRegistry& r) {
     r.add({"h_chong_dh", {{"kid"}, {"rq"}, {"wid"}, {"uid"}, {"my_head"}, {"dh", true}}, number_top_up});
     r.add({"h_chong_save",
-           {{"dh"}, {"rq"}, {"kid"}, {"fen"}, {"je"}, {"wid"}, {"uid"}, {"memo"}, {"zhid"}},
+           {{"dh"}, {"rq"}, {"kid"}, {"fen"}, tl::db::typedNumber("je", "h_chong.je"), {"wid"}, {"uid"}, {"memo"}, {"zhid"}},
            save_top_up});
     r.storeArgumentsIn("h_chong_save", "h_chong");
     r.add({"h_chong_en", {{"dh"}}, approve_top_up});

@@ -68,7 +68,7 @@ void register_bank_transfers(tl::db::ProcRegistry& r) {
             {"rq"},
             {"fp_no", false, header + "fp_no"},
             {"zhaiyao", false, header + "zhaiyao"},
-            {"je", false, header + "je"},
+            tl::db::typedNumber("je", header + "je"),
             {"zhid_r"},
             {"zhid_c"},
             {"bmid"},

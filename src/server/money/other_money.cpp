@@ -121,7 +121,8 @@ void register_other_money(tl::db::ProcRegistry& r) {
             params.append({name, false,
                            stored     ? d.lines() + u'.' + name
                            : onHeader ? d.header() + u'.' + name
-                                      : QString()});
+                                      : QString(),
+                           name == u"je" ? tl::db::ExtraDecimals::Refuse : tl::db::ExtraDecimals::Round});
         }
         r.add({d.procedure("_mx_del"), {{"dh"}}, [d](tl::db::ProcContext& p) {
                    delete_lines(p, d);

@@ -83,7 +83,7 @@ void register_prepayments(tl::db::ProcRegistry& r) {
                 {"rq_ym"},
                 {"kid"},
                 {"zhaiyao", false, table + ".zhaiyao"},
-                {"je", false, table + ".je"},
+                tl::db::typedNumber("je", table + ".je"),
                 {"zhid"},
                 {"fsid"}},
                [d](tl::db::ProcContext& p) { save_prepayment(p, d); }});

@@ -60,7 +60,7 @@ void register_pos_handover(tl::db::ProcRegistry& r) {
            {{"dh"},
             {"zhid"},
             {"fsid"},
-            {"je", false, "pos_jk_mx.je"},
+            tl::db::typedNumber("je", "pos_jk_mx.je"),
             {"bmid"},
             {"sellid"},
             {"memo", false, "pos_jk_mx.memo"},

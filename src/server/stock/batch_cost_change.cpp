@@ -30,14 +30,14 @@ const QString kLineBatches = QStringLiteral(
     "with recursive T(picino) as (select picino from jxc_kucun where line_table = ? and mxid = ? and from_picino is "
     "null union all select B.picino from jxc_kucun B join T on B.from_picino = T.picino) ");
 
-// The typed price, held to what a batch's cost column can store (finite, in range, rounded
-// to its places); anything that is not a number gets the window's own words.
+// The typed price, held to what a batch's cost column can store (finite, in range, no
+// finer than its places); anything that is not a number gets the window's own words.
 double new_price(const tl::db::ProcContext& p) {
     bool ok = false;
     const double price = p.text("h_pici_dj").toDouble(&ok);
     if (!ok || !std::isfinite(price)) p.fail(QStringLiteral("新成本进价格式不正确,正确格式为0.00"));
     const tl::db::ColumnType* cost = p.conn.columnType(QStringLiteral("jxc_kucun"), QStringLiteral("h_dj"));
-    return cost ? tl::db::fitToColumn(price, *cost, QStringLiteral("h_pici_dj")).toDouble() : price;
+    return cost ? tl::db::fitToColumn(price, *cost, QStringLiteral("h_pici_dj"), tl::db::ExtraDecimals::Refuse).toDouble() : price;
 }
 
 // pici_tiaojia_pro(dh, mxid, price, table1): every batch of the line, every batch a

@@ -36,8 +36,8 @@ const QVector<SaveField>& save_fields() {
         {"hkid", FieldType::Id, FieldTarget::Line, {}, "zl_hk", QStringLiteral("属性")},
         {"jy_hjid", FieldType::Id, FieldTarget::Line, {}, "zl_h_jldw", QStringLiteral("计量单位")},
         documents::typed_number_field("h_sl"),
-        {"h_dj", FieldType::Number},
-        {"h_je", FieldType::Number},
+        documents::typed_number_field("h_dj"),
+        documents::typed_number_field("h_je"),
         {"h_pihao", FieldType::Text},
         {"h_scrq", FieldType::DateTime},
         {"h_yxrq", FieldType::DateTime},
@@ -45,7 +45,7 @@ const QVector<SaveField>& save_fields() {
         {"uid", FieldType::Id, FieldTarget::Line, {}, "csys_user", QStringLiteral("操作员")},
         {"my_head", FieldType::Key},
         {"jy_h_bv", FieldType::Number, FieldTarget::Line, {}, {}, {}, 1},
-        {"jy_h_dj", FieldType::Number},
+        documents::typed_number_field("jy_h_dj"),
         documents::typed_number_field("jy_h_sl"),
         {"orderid", FieldType::Key},
     };
@@ -190,7 +190,7 @@ void jxc_kucun_csh_del(tl::db::ProcContext& p) {
 
 void register_opening_stock(tl::db::ProcRegistry& r) {
     QVector<tl::db::ProcParam> params;
-    // the quantities are fitted to their columns, the rest read as they come
+    // the quantities, prices and amount are refused finer than their columns, the rest rounded
     for (const SaveField& f : save_fields()) {
         const bool typed = f.decimals == tl::db::ExtraDecimals::Refuse;
         params.append({f.name, false, typed ? kTable + u'.' + f.name : QString(), f.decimals});
