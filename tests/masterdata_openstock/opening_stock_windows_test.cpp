@@ -74,6 +74,34 @@ TEST_P(OpeningStockWindows, AddedRowIsSavedInBaseUnitsAndListed) {
     EXPECT_EQ(scalar("select h_sl from jxc_kucun where doc_kind = 'jxc_kucun_csh'").toDouble(), 24);
 }
 
+// A base price and amount the entry works out (a box price over its ratio, quantity x
+// price) are saved at their columns' places, which the server would refuse typed.
+TEST_P(OpeningStockWindows, WorkedOutPriceAndAmountSaveAtTheirColumnsPlaces) {
+    ScriptedMessages script;
+    auto* list = openList();
+    inEntry(list, "Action_add", [&](Tfrm_csh_kucun_mx* entry) {
+        edit(entry, "Edit_lr")->setText("红");
+        QTest::keyClick(edit(entry, "Edit_lr"), Qt::Key_Return);
+        QTest::keyClick(entry->findChild<tl::ui::DataGrid*>("DBGridEh_tishi"), Qt::Key_Return);
+        combo(entry, "combox_ckid")->setCurrentText("边仓");
+        combo(entry, "combox_hkid")->setCurrentText("特价");
+        combo(entry, "combox_jy_hjid")->setCurrentText("箱");
+        edit(entry, "Edit_jy_h_sl")->setText("2.5");
+        edit(entry, "Edit_jy_h_dj")->setText("10.00001");
+        click(entry, "BitBtn1");
+        EXPECT_TRUE(entry->line_saved) << errorText(entry).toStdString();
+        EXPECT_EQ(edit(entry, "Edit_h_dj")->text(), "0.833334");
+        EXPECT_EQ(edit(entry, "Edit_h_je")->text(), "25");
+    });
+    EXPECT_EQ(script.texts(), QStringList({"保存成功！"}));
+    const tl::db::ResultSet row = tl::shell::DM->adoc_main->select("select h_sl, h_dj, h_je, jy_h_dj from jxc_kucun_csh");
+    ASSERT_EQ(row.rows.size(), 1);
+    EXPECT_EQ(row.rows[0][0].toDouble(), 30);
+    EXPECT_EQ(row.rows[0][1].toDouble(), 0.833334);
+    EXPECT_EQ(row.rows[0][2].toDouble(), 25);
+    EXPECT_EQ(row.rows[0][3].toDouble(), 10.00001);
+}
+
 // The unit decides what the quantity and price become: a unit without a ratio leaves the
 // base quantity and price as typed and cannot take a ratio; goods without units offer
 // their base unit at ratio 1.
