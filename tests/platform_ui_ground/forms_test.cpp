@@ -199,15 +199,18 @@ public:
 };
 QPointer<Tfrm_editor> frm_editor;
 
+// Whether the editor is made by show_form_once or by its opener first (which hands it the
+// record to edit) and then shown by show_form_once.
 TEST_F(MdiGeometry, AnEditorWithoutASizeOfItsOwnOpensAtTheSizeItsFieldsNeed) {
-    for (const bool maximised : {false, true}) {
+    for (const auto& [maximised, madeByOpener] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
         Tfrm_list* list = show_form_once(frm_list, &main);
         if (maximised) list->subWindow()->showMaximized();
+        if (madeByOpener) frm_editor = new Tfrm_editor(list);
         Tfrm_editor* editor = show_form_once(frm_editor, list);
         editor->subWindow()->showNormal();
-        EXPECT_GE(editor->height(), editor->minimumSizeHint().height()) << maximised;
-        EXPECT_GE(editor->width(), editor->minimumSizeHint().width()) << maximised;
-        EXPECT_TRUE(area().contains(editor->subWindow()->geometry())) << maximised;
+        EXPECT_GE(editor->height(), editor->minimumSizeHint().height()) << maximised << madeByOpener;
+        EXPECT_GE(editor->width(), editor->minimumSizeHint().width()) << maximised << madeByOpener;
+        EXPECT_TRUE(area().contains(editor->subWindow()->geometry())) << maximised << madeByOpener;
         editor->close();
         list->close();
         free_closed_windows();
