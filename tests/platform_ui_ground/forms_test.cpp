@@ -1,3 +1,4 @@
+#include "platform/ui/action_bar.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/mdi_host.h"
 
@@ -7,6 +8,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QTest>
@@ -215,6 +217,32 @@ TEST_F(MdiGeometry, AnEditorWithoutASizeOfItsOwnOpensAtTheSizeItsFieldsNeed) {
         list->close();
         free_closed_windows();
     }
+}
+
+// The menu bar and a window of the host share Alt letters: the window in use answers
+// first, and the menu bar takes the letters the window does not have.
+TEST_F(MdiGeometry, TheWindowInUseAnswersItsAltLettersBeforeTheMenuBar) {
+    QMenu* reports = main.menuBar()->addMenu("采购报表(&B)");
+    reports->addAction("采购入库报表");
+    QMenu* system = main.menuBar()->addMenu("系统设置(&X)");
+    system->addAction("系统参数");
+    Tfrm_editor* editor = show_form_once(frm_editor, &main);
+    auto* bar = new ActionBar(editor);
+    editor->addToolBar(bar);
+    int saved = 0;
+    bar->add("Action_save", "保存[&B]", [&] { ++saved; });
+    QLineEdit* field = editor->findChild<QLineEdit*>();
+    field->setFocus();
+    QApplication::processEvents();
+
+    QTest::keyClick(field, Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(main.menuBar()->activeAction(), nullptr);
+
+    QTest::keyClick(field, Qt::Key_X, Qt::AltModifier);
+    EXPECT_EQ(main.menuBar()->activeAction(), system->menuAction());
+    system->close();
+    editor->close();
 }
 
 // Closing a window returns to the one the operator came from, not to the oldest window.
