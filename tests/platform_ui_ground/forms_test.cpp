@@ -1,3 +1,4 @@
+#include "platform/ui/action_bar.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/mdi_host.h"
 
@@ -7,6 +8,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QTest>
@@ -199,19 +201,48 @@ public:
 };
 QPointer<Tfrm_editor> frm_editor;
 
+// Whether the editor is made by show_form_once or by its opener first (which hands it the
+// record to edit) and then shown by show_form_once.
 TEST_F(MdiGeometry, AnEditorWithoutASizeOfItsOwnOpensAtTheSizeItsFieldsNeed) {
-    for (const bool maximised : {false, true}) {
+    for (const auto& [maximised, madeByOpener] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
         Tfrm_list* list = show_form_once(frm_list, &main);
         if (maximised) list->subWindow()->showMaximized();
+        if (madeByOpener) frm_editor = new Tfrm_editor(list);
         Tfrm_editor* editor = show_form_once(frm_editor, list);
         editor->subWindow()->showNormal();
-        EXPECT_GE(editor->height(), editor->minimumSizeHint().height()) << maximised;
-        EXPECT_GE(editor->width(), editor->minimumSizeHint().width()) << maximised;
-        EXPECT_TRUE(area().contains(editor->subWindow()->geometry())) << maximised;
+        EXPECT_GE(editor->height(), editor->minimumSizeHint().height()) << maximised << madeByOpener;
+        EXPECT_GE(editor->width(), editor->minimumSizeHint().width()) << maximised << madeByOpener;
+        EXPECT_TRUE(area().contains(editor->subWindow()->geometry())) << maximised << madeByOpener;
         editor->close();
         list->close();
         free_closed_windows();
     }
+}
+
+// The menu bar and a window of the host share Alt letters: the window in use answers
+// first, and the menu bar takes the letters the window does not have.
+TEST_F(MdiGeometry, TheWindowInUseAnswersItsAltLettersBeforeTheMenuBar) {
+    QMenu* reports = main.menuBar()->addMenu("采购报表(&B)");
+    reports->addAction("采购入库报表");
+    QMenu* system = main.menuBar()->addMenu("系统设置(&X)");
+    system->addAction("系统参数");
+    Tfrm_editor* editor = show_form_once(frm_editor, &main);
+    auto* bar = new ActionBar(editor);
+    editor->addToolBar(bar);
+    int saved = 0;
+    bar->add("Action_save", "保存[&B]", [&] { ++saved; });
+    QLineEdit* field = editor->findChild<QLineEdit*>();
+    field->setFocus();
+    QApplication::processEvents();
+
+    QTest::keyClick(field, Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(main.menuBar()->activeAction(), nullptr);
+
+    QTest::keyClick(field, Qt::Key_X, Qt::AltModifier);
+    EXPECT_EQ(main.menuBar()->activeAction(), system->menuAction());
+    system->close();
+    editor->close();
 }
 
 // Closing a window returns to the one the operator came from, not to the oldest window.

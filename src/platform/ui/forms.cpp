@@ -70,6 +70,9 @@ QWidget* find_open_window(const std::type_info& type) {
 }
 
 void bring_forward(QWidget* window) {
+    // An opener that makes the window itself (to hand it what to edit) finds it here before
+    // it was ever shown: it opens as a new window does, at the size its controls need.
+    if (!window->testAttribute(Qt::WA_WState_ExplicitShowHide)) return show_new_window(window);
     if (QMdiSubWindow* frame = frame_of(window)) return bring_forward_framed(frame, window);
     if (window->isMinimized())
         window->showNormal();

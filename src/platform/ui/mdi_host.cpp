@@ -1,5 +1,6 @@
 #include "platform/ui/mdi_host.h"
 
+#include "platform/ui/child_letters_first.h"
 #include "platform/ui/forms.h"
 
 #include <QCloseEvent>
@@ -23,6 +24,7 @@ MdiHost::MdiHost(QWidget* parent) : QMdiArea(parent) {
     // Closing a window activates the one used before it, the one the operator came from,
     // rather than the oldest window of the host.
     setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    new ChildLettersFirst(this);
     hostInstance = this;
 }
 
