@@ -117,17 +117,13 @@ void ListTest::addReceipt(const QString& dh, const QString& rq, const QString& o
 
 void ListTest::addLine(const QString& dh, int orderid, const QString& goods, const QString& store,
                        const QString& employee, const QString& memo) {
-    insertRow("jxc_cg_rk_mx", {{"dh", dh},
-                               {"orderid", orderid},
-                               {"hid", scalar("select autoid from zl_hp where h_code=?", {goods})},
-                               {"jy_hjid", scalar("select autoid from zl_h_jldw where name='个'")},
-                               {"hkid", scalar("select autoid from zl_hk where name='无'")},
-                               {"ckid", scalar("select autoid from zl_ck where name=?", {store})},
-                               {"bmid", scalar("select autoid from zl_bumen where name='综合部'")},
-                               {"sellid", scalar("select autoid from zl_yg where Y_name=?", {employee})},
-                               {"jy_h_sl", 1},
-                               {"h_sl", 1},
-                               {"h_memo", memo}});
+    QVariantMap line = goodsLineKeys(goods, store, employee);
+    line.insert({{"dh", dh},
+                 {"orderid", orderid},
+                 {"jy_h_sl", 1},
+                 {"h_sl", 1},
+                 {"h_memo", memo}});
+    insertRow("jxc_cg_rk_mx", line);
 }
 
 tl::doclist::DocumentListWindow* ListTest::openReceiptList() {

@@ -29,14 +29,6 @@ void MasterDataTest::TearDown() {
     SignedInTest::TearDown();
 }
 
-void MasterDataTest::exec(const QString& sql, const QVariantList& params) {
-    tl::shell::DM->adoc_main->exec(sql, params);
-}
-
-QVariant MasterDataTest::scalar(const QString& sql, const QVariantList& params) {
-    return tl::shell::DM->adoc_main->scalar(sql, params);
-}
-
 void MasterDataTest::addStock(const QString& table, const QVariantMap& values) {
     static int row = 0;
     ++row;
@@ -50,11 +42,6 @@ void MasterDataTest::addStock(const QString& table, const QVariantMap& values) {
     }
     all.insert(values);
     insertRow(table, all);
-}
-
-void MasterDataTest::insertRow(const QString& table, const QVariantMap& values) {
-    const QStringList marks(values.size(), QStringLiteral("?"));
-    exec("insert into " + table + " (" + values.keys().join(',') + ") values (" + marks.join(',') + ")", values.values());
 }
 
 void MasterDataTest::trigger(QWidget* window, const char* action) {

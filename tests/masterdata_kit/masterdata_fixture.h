@@ -19,13 +19,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    void exec(const QString& sql, const QVariantList& params = {});
-    QVariant scalar(const QString& sql, const QVariantList& params = {});
     // One row of a stock table (jxc_kucun, jxc_kucun_xlh, jxc_kucun_cc) naming what a
     // test needs (hid, ckid, sellid, ...), the other required columns filled for it.
     void addStock(const QString& table, const QVariantMap& values);
-    // One row of `table` with the named column values.
-    void insertRow(const QString& table, const QVariantMap& values);
     // Runs the named action of the window (tool button or pop-up item), as a click would.
     static void trigger(QWidget* window, const char* action);
     // Clicks the named button of the window.

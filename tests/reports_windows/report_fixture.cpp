@@ -52,17 +52,6 @@ void ReportTest::TearDown() {
     SignedInTest::TearDown();
 }
 
-void ReportTest::exec(const QString& sql, const QVariantList& params) { tl::shell::DM->adoc_main->exec(sql, params); }
-
-QVariant ReportTest::scalar(const QString& sql, const QVariantList& params) {
-    return tl::shell::DM->adoc_main->scalar(sql, params);
-}
-
-void ReportTest::insertRow(const QString& table, const QVariantMap& values) {
-    const QStringList marks(values.size(), QStringLiteral("?"));
-    exec("insert into " + table + " (" + values.keys().join(',') + ") values (" + marks.join(',') + ")", values.values());
-}
-
 void ReportTest::trigger(QWidget* window, const char* action) {
     auto* a = window->findChild<QAction*>(action);
     ASSERT_NE(a, nullptr) << action;
@@ -116,22 +105,18 @@ void ReportTest::addDelivery(const QString& dh, const QString& rq, const QString
 void ReportTest::addLine(const QString& dh, int orderid, const QString& goods, double qty, double price,
                          const QString& store, const QString& employee, const QString& memo) {
     const double amount = qty * price;
-    insertRow("jxc_xs_ck_mx", {{"dh", dh},
-                               {"orderid", orderid},
-                               {"hid", scalar("select autoid from zl_hp where h_code=?", {goods})},
-                               {"jy_hjid", scalar("select autoid from zl_h_jldw where name='个'")},
-                               {"hkid", scalar("select autoid from zl_hk where name='无'")},
-                               {"ckid", scalar("select autoid from zl_ck where name=?", {store})},
-                               {"bmid", scalar("select autoid from zl_bumen where name='综合部'")},
-                               {"sellid", scalar("select autoid from zl_yg where Y_name=?", {employee})},
-                               {"jy_h_sl", qty},
-                               {"h_sl", qty},
-                               {"h_dj", price},
-                               {"h_je", amount},
-                               {"T_lv", 0.17},
-                               {"t_je", amount * 0.17},
-                               {"HT_je", amount * 1.17},
-                               {"h_memo", memo}});
+    QVariantMap line = goodsLineKeys(goods, store, employee);
+    line.insert({{"dh", dh},
+                 {"orderid", orderid},
+                 {"jy_h_sl", qty},
+                 {"h_sl", qty},
+                 {"h_dj", price},
+                 {"h_je", amount},
+                 {"T_lv", 0.17},
+                 {"t_je", amount * 0.17},
+                 {"HT_je", amount * 1.17},
+                 {"h_memo", memo}});
+    insertRow("jxc_xs_ck_mx", line);
 }
 
 tl::reports::ReportWindow* ReportTest::open(const QString& windowClass) {

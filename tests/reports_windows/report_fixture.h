@@ -25,9 +25,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    void exec(const QString& sql, const QVariantList& params = {});
-    QVariant scalar(const QString& sql, const QVariantList& params = {});
-    void insertRow(const QString& table, const QVariantMap& values);
     // Runs the named action of a window, as a click would.
     static void trigger(QWidget* window, const char* action);
 

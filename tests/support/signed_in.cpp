@@ -1,6 +1,7 @@
 #include "support/signed_in.h"
 
 #include "shell/contexts.h"
+#include "shell/dm.h"
 #include "shell/sign_in.h"
 #include "shell/sign_in_context.h"
 
@@ -18,6 +19,27 @@ void SignedInTest::SetUp() {
 void SignedInTest::TearDown() {
     tl::shell::clear_sign_in_context();
     AccountSetTest::TearDown();
+}
+
+void SignedInTest::exec(const QString& sql, const QVariantList& params) { tl::shell::DM->adoc_main->exec(sql, params); }
+
+QVariant SignedInTest::scalar(const QString& sql, const QVariantList& params) {
+    return tl::shell::DM->adoc_main->scalar(sql, params);
+}
+
+void SignedInTest::insertRow(const QString& table, const QVariantMap& values) {
+    const QStringList marks(values.size(), QStringLiteral("?"));
+    exec("insert into " + table + " (" + values.keys().join(',') + ") values (" + marks.join(',') + ")",
+         values.values());
+}
+
+QVariantMap SignedInTest::goodsLineKeys(const QString& goods, const QString& store, const QString& employee) {
+    return {{"hid", scalar("select autoid from zl_hp where h_code=?", {goods})},
+            {"jy_hjid", scalar("select autoid from zl_h_jldw where name='个'")},
+            {"hkid", scalar("select autoid from zl_hk where name='无'")},
+            {"ckid", scalar("select autoid from zl_ck where name=?", {store})},
+            {"bmid", scalar("select autoid from zl_bumen where name='综合部'")},
+            {"sellid", scalar("select autoid from zl_yg where Y_name=?", {employee})}};
 }
 
 void sign_in(const QString& usercode) {

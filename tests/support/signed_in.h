@@ -3,6 +3,8 @@
 // window has shown.
 #include "support/account_set.h"
 
+#include <QVariant>
+
 namespace tl::test {
 
 // An AccountSetTest signed in (sign_in) as `signedInAs`: admin, unless a fixture's constructor names another.
@@ -10,6 +12,15 @@ class SignedInTest : public AccountSetTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    // Statements on the signed-in set, as the program's own connection runs them.
+    void exec(const QString& sql, const QVariantList& params = {});
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+    // One row of `table` with the named column values.
+    void insertRow(const QString& table, const QVariantMap& values);
+    // The keys a goods line names: its goods by code, its store and employee by name, in
+    // the demo set's unit 个, attribute 无 and department 综合部.
+    QVariantMap goodsLineKeys(const QString& goods, const QString& store, const QString& employee);
 
     QString signedInAs = "admin";
 };
