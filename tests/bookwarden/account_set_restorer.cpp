@@ -9,6 +9,8 @@
 #include "support/engines.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <csignal>
 #include <cstdio>
 
@@ -26,9 +28,15 @@ int main(int argc, char** argv) {
     tl::server::register_procedures();
     try {
         tl::bookwarden::AccountSetCatalog catalog(tl::test::engine_settings(engine, args[2]));
-        return tl::bookwarden::restore_current_account_set(catalog, args[3]) == tl::bookwarden::RestoreOutcome::Done
-                   ? 0
-                   : 3;
+        // The sessions of a restorer killed just before may outlast it until the server notices.
+        QElapsedTimer patience;
+        patience.start();
+        auto outcome = tl::bookwarden::restore_current_account_set(catalog, args[3]);
+        while (outcome == tl::bookwarden::RestoreOutcome::ClientsConnected && !patience.hasExpired(60000)) {
+            QThread::msleep(200);
+            outcome = tl::bookwarden::restore_current_account_set(catalog, args[3]);
+        }
+        return outcome == tl::bookwarden::RestoreOutcome::Done ? 0 : 3;
     } catch (const tl::db::DbError& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.text()));
         return 1;
