@@ -26,10 +26,24 @@ QVector<QVariantList> rows_for_names(tl::db::Connection& c, const QString& selec
                                      const QString& tail) {
     if (names.isEmpty()) return {};
     // PostgreSQL takes the names as one array joined to the column, so each is found by the
-    // column's own index: a long "in (...)" list it may look up in the goods' trigram index,
-    // which takes seconds a statement.
-    if (c.engine() == tl::db::Engine::Postgres)
+    // column's own index. The goods' trigram indexes answer equality too, and one never yet
+    // vacuumed is costed at next to nothing once its table is analyzed: a long list was then
+    // looked up one trigram probe a name, seconds to half a minute a statement. Bitmap scans,
+    // the only way such an index is read, are off for this statement alone (a rollback takes
+    // the setting back with it, should the statement fail in a transaction).
+    if (c.engine() == tl::db::Engine::Postgres) {
+        c.exec(QStringLiteral("set enable_bitmapscan = off"));
+        struct Restore {
+            tl::db::Connection& c;
+            ~Restore() {
+                try {
+                    c.exec(QStringLiteral("reset enable_bitmapscan"));
+                } catch (const tl::db::DbError&) {
+                }
+            }
+        } restore{c};
         return c.select(select + " in (select unnest(cast(? as text[])))" + tail, {tl::db::postgresArray(names)}).rows;
+    }
     constexpr qsizetype kNamesPerStatement = 500;
     QVector<QVariantList> rows;
     for (qsizetype at = 0; at < names.size(); at += kNamesPerStatement) {
