@@ -88,13 +88,13 @@ TEST_P(CommissionPosReport, EmployeesOfOneNameShareARowAndCountASharedDocumentOn
         exec("insert into zl_yg (Y_code, y_wid, y_bid, Y_name) select ?, 1, autoid, ? from zl_bumen", {code, name});
     addLine("XC0001", 3, "A1", 4, 10, "一号仓库", "赵六");
     addLine("XC0002", 2, "A1", 1, 10, "一号仓库", "赵六");
-    exec("update jxc_xs_ck_mx set sellid = (select autoid from zl_yg where Y_code = 'Y03') "
-         "where dh = 'XC0001' and orderid = 3 or dh = 'XC0002' and orderid = 2");
+    exec(
+        "update jxc_xs_ck_mx set sellid = (select autoid from zl_yg where Y_code = 'Y03') "
+        "where dh = 'XC0001' and orderid = 3 or dh = 'XC0002' and orderid = 2");
     ScriptedMessages script;
     ASSERT_NE(open("Tfrm_gz_rep"), nullptr);
-    const std::pair<const char*, QStringList> types[] = {
-        {"工资汇总表", {"李四 2 7 7", "赵六 2 6 8"}},
-        {"工资累计表", {"李四 3 8 8", "赵六 2 6 8"}}};
+    const std::pair<const char*, QStringList> types[] = {{"工资汇总表", {"李四 2 7 7", "赵六 2 6 8"}},
+                                                         {"工资累计表", {"李四 3 8 8", "赵六 2 6 8"}}};
     for (const auto& [type, rows] : types) {
         set("combox_rep", type);
         trigger(window, "Action_select");
