@@ -80,6 +80,32 @@ TEST_P(CommissionPosReport, AnEmployeeCountsEachDocumentOnceAndEveryLineInTheSum
     }
 }
 
+// Two employees named 李四 both sell in XC0001 and the second also in XC0002; 王五 sells
+// nothing. The name is one row whose documents count XC0001 once, with both employees'
+// lines in its sums; an employee without lines shows no row.
+TEST_P(CommissionPosReport, EmployeesOfOneNameShareARowAndCountASharedDocumentOnce) {
+    for (const auto& [code, name] : {std::pair{"Y03", "李四"}, {"Y04", "王五"}})
+        exec("insert into zl_yg (Y_code, y_wid, y_bid, Y_name) select ?, 1, autoid, ? from zl_bumen", {code, name});
+    addLine("XC0001", 3, "A1", 4, 10, "一号仓库", "赵六");
+    addLine("XC0002", 2, "A1", 1, 10, "一号仓库", "赵六");
+    exec(
+        "update jxc_xs_ck_mx set sellid = (select autoid from zl_yg where Y_code = 'Y03') "
+        "where dh = 'XC0001' and orderid = 3 or dh = 'XC0002' and orderid = 2");
+    ScriptedMessages script;
+    ASSERT_NE(open("Tfrm_gz_rep"), nullptr);
+    const std::pair<const char*, QStringList> types[] = {{"工资汇总表", {"李四 2 7 7", "赵六 2 6 8"}},
+                                                         {"工资累计表", {"李四 3 8 8", "赵六 2 6 8"}}};
+    for (const auto& [type, rows] : types) {
+        set("combox_rep", type);
+        trigger(window, "Action_select");
+        QStringList shownRows = shown("y_name", "djs");
+        const QStringList quantities = shown("y_name", "h_sl"), commissions = shown("y_name", "tc_je");
+        for (int r = 0; r < shownRows.size(); ++r)
+            shownRows[r] += ' ' + quantities[r].section(' ', 1) + ' ' + commissions[r].section(' ', 1);
+        EXPECT_EQ(shownRows, rows) << type;
+    }
+}
+
 TEST_P(CommissionPosReport, HandoversWithinTheDatesAndTheOperatorsOutlets) {
     addHandover("PJ1", "总部", 1);
     addHandover("PJ2", "南区店", 1);
