@@ -65,8 +65,12 @@ LineSave::LineSave(std::shared_ptr<const DocumentKind> kind) : kind_(std::move(k
                        changeable_condition(*kind_) + ")"};
     QStringList insertGuards{"exists (select 1 from " + kind_->header() + " where dh = ? and " +
                              changeable_condition(*kind_) + ")"};
+    static const QHash<QString, Role> roles{{"dh", Role::Dh},   {"orderid", Role::Orderid}, {"old_dh", Role::OldDh},
+                                           {"hid", Role::Hid}, {"h_sl", Role::Quantity}};
     for (const SaveField& f : kind_->saveFields) {
+        roles_ << roles.value(f.name, Role::Other);
         if (f.type == FieldType::Key || f.target == FieldTarget::ServerKept) continue;
+        if (f.target != FieldTarget::Line) ++headerValues_;
         if (f.type == FieldType::Id) {
             guards << "(select count(*) from " + checked_identifier(f.refTable) + " where autoid = ?)";
             insertGuards << "exists (select 1 from " + checked_identifier(f.refTable) + " where autoid = ?)";
@@ -97,18 +101,22 @@ LineSave::Values LineSave::read(const tl::db::ProcContext& p) const {
 template <typename Value>
 LineSave::Values LineSave::assemble(const Value& value) const {
     Values v;
-    v.line.reserve(kind_->saveFields.size());
+    v.line.reserve(lineColumns_.size());
+    v.header.reserve(headerValues_);
     for (int i = 0; i < kind_->saveFields.size(); ++i) {
         const SaveField& f = kind_->saveFields[i];
         if (f.target == FieldTarget::ServerKept) continue;
         const QVariant& given = value(i);
-        if (f.name == QLatin1String("dh")) v.dh = given.toString();
-        if (f.name == QLatin1String("orderid")) v.orderid = given.toString();
-        if (f.name == QLatin1String("old_dh")) v.oldDh = given.toString();
+        switch (roles_[i]) {
+        case Role::Dh: v.dh = given.toString(); break;
+        case Role::Orderid: v.orderid = given.toString(); break;
+        case Role::OldDh: v.oldDh = given.toString(); break;
+        case Role::Hid: v.hid = given.toLongLong(); break;
+        case Role::Quantity: v.quantity = given.toDouble(); break;
+        case Role::Other: break;
+        }
         if (f.type == FieldType::Key) continue;
         if (f.type == FieldType::Id) v.ids.append(IdValue{&f, given.toLongLong()});
-        if (f.name == QLatin1String("hid")) v.hid = given.toLongLong();
-        if (f.name == QLatin1String("h_sl")) v.quantity = given.toDouble();
         if (f.target != FieldTarget::Header) v.line << given;
         if (f.target != FieldTarget::Line) v.header << given;
     }

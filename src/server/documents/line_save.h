@@ -66,7 +66,12 @@ private:
     bool newLinesMayBeStored(const tl::db::ProcContext& p, const QVector<const Values*>& lines) const;
     void insertMany(tl::db::ProcContext& p, const QVector<const Values*>& lines, const QVector<qint64>& keys) const;
 
+    // What a field means to the save besides its column, worked out once for all lines.
+    enum class Role { Other, Dh, Orderid, OldDh, Hid, Quantity };
+
     std::shared_ptr<const DocumentKind> kind_;
+    QVector<Role> roles_;        // by field
+    qsizetype headerValues_ = 0;  // how many values a line brings its header
     QString guard_;
     QString headerUpdate_;
     QString lineRead_;
