@@ -98,10 +98,12 @@ void continue_identities(Connection& c) {
 // anything fails, a crash included; the set's own file is never written so. The page
 // cache keeps its usual size: with nothing to journal, pages leave it for the file as the
 // load goes, and the sorts that build the indexes over a million rows take two to three
-// times as long with a cache that holds the whole load.
+// times as long with a cache that holds the whole load. Pages are read through a map of
+// the file, not copied in call by call: each index build reads the whole table again.
 void prefer_bulk_load(Connection& c) {
     if (c.engine() != tl::db::Engine::Sqlite) return;
-    for (const char* pragma : {"pragma journal_mode = off", "pragma synchronous = off", "pragma locking_mode = exclusive"})
+    for (const char* pragma : {"pragma journal_mode = off", "pragma synchronous = off", "pragma locking_mode = exclusive",
+                               "pragma mmap_size = 2147418112"})
         c.exec(QLatin1String(pragma));
 }
 

@@ -68,8 +68,9 @@ RowLoader::RowLoader(Connection& c, const QString& table, const QStringList& col
     if (c.engine() == tl::db::Engine::Postgres) {
         engine_ = detail::postgres_loader(c, QStringLiteral("copy %1 (%2) from stdin").arg(table, list).toUtf8());
     } else {
-        engine_ = detail::sqlite_loader(c, QStringLiteral("insert into %1 (%2) values ").arg(table, list).toUtf8(),
-                                        int(columns.size()));
+        QList<QByteArray> names;
+        for (const QString& column : columns) names << column.toUtf8();
+        engine_ = detail::sqlite_loader(c, table.toUtf8(), names);
     }
 }
 

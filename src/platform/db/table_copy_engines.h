@@ -16,8 +16,8 @@ namespace detail {
 inline constexpr qsizetype kChunkBytes = 256 * 1024;
 
 quint64 sqlite_copy_out(Connection& c, const QByteArray& select, const RowChunkSink& sink);
-// `insertHead` is "insert into <table> (<columns>) values ", the rows' marks follow.
-std::unique_ptr<RowLoader::Engine> sqlite_loader(Connection& c, const QByteArray& insertHead, int columns);
+std::unique_ptr<RowLoader::Engine> sqlite_loader(Connection& c, const QByteArray& table,
+                                                 const QList<QByteArray>& columns);
 quint64 postgres_copy_out(Connection& c, const QByteArray& copy, const RowChunkSink& sink);
 std::unique_ptr<RowLoader::Engine> postgres_loader(Connection& c, const QByteArray& copy);
 

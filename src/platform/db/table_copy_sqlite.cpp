@@ -5,6 +5,7 @@
 #include "platform/db/engine_statement.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <sqlite3.h>
 #include <string>
@@ -79,15 +80,17 @@ quint64 sqlite_copy_out(Connection& c, const QByteArray& select, const RowChunkS
     return rows;
 }
 
+namespace {
+
 // An insert has work of its own besides its rows (an autoincrement table's sequence is
 // looked up among every table's), so one statement takes many rows at a time.
 constexpr int kRowsPerInsert = 100;
 
-QByteArray insert_of(const QByteArray& head, int columns, int rows) {
+QByteArray insert_of(const QByteArray& table, const QList<QByteArray>& columns, int rows) {
     QByteArray marks = "(?";
-    for (int i = 1; i < columns; ++i) marks += ", ?";
+    for (qsizetype i = 1; i < columns.size(); ++i) marks += ", ?";
     marks += ')';
-    QByteArray sql = head + marks;
+    QByteArray sql = "insert into " + table + " (" + columns.join(", ") + ") values " + marks;
     for (int i = 1; i < rows; ++i) sql += ", " + marks;
     return sql;
 }
@@ -96,13 +99,39 @@ int rows_per_insert(sqlite3* db, int columns) {
     return std::clamp(sqlite3_limit(db, SQLITE_LIMIT_VARIABLE_NUMBER, -1) / columns, 1, kRowsPerInsert);
 }
 
+// Whether each column turns the texts that look like numbers into numbers (SQLite's
+// rules for a declared type: any but a text's, a blob's or none).
+std::vector<bool> numeric_columns(sqlite3* db, const QByteArray& table, const QList<QByteArray>& columns) {
+    Statement s(db, "select " + columns.join(", ") + " from " + table);
+    std::vector<bool> numeric;
+    for (int i = 0; i < int(columns.size()); ++i) {
+        const QByteArray type = QByteArray(sqlite3_column_decltype(s.st, i)).toUpper();
+        numeric.push_back(type.contains("INT") ||
+                          !(type.isEmpty() || type.contains("CHAR") || type.contains("CLOB") ||
+                            type.contains("TEXT") || type.contains("BLOB")));
+    }
+    return numeric;
+}
+
+// A number written as the form writes one: digits, a sign, a point, an exponent; no
+// blanks, no "inf" or "nan", which such a column keeps as texts.
+bool plain_number(const char* start, const char* end) {
+    if (start == end || !(std::isdigit(static_cast<unsigned char>(*start)) || *start == '-' || *start == '.'))
+        return false;
+    return std::all_of(start, end, [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.' || c == 'e' ||
+               c == 'E';
+    });
+}
+
 class SqliteLoader final : public RowLoader::Engine {
 public:
-    SqliteLoader(sqlite3* db, const QByteArray& insertHead, int columns)
-        : columns_(columns),
-          batchRows_(rows_per_insert(db, columns)),
-          one_(db, insert_of(insertHead, columns, 1)),
-          batch_(db, insert_of(insertHead, columns, batchRows_)) {}
+    SqliteLoader(sqlite3* db, const QByteArray& table, const QList<QByteArray>& columns)
+        : columns_(int(columns.size())),
+          numeric_(numeric_columns(db, table, columns)),
+          batchRows_(rows_per_insert(db, columns_)),
+          one_(db, insert_of(table, columns, 1)),
+          batch_(db, insert_of(table, columns, batchRows_)) {}
 
     // The values are bound where they lie in `rows`, so every row is inserted before the
     // chunk goes: whole batches first, then the rows after the last one by one.
@@ -135,7 +164,7 @@ private:
             while (p < end && *p != '\t' && *p != '\n') escaped |= (*p++ == '\\');
             const char terminator = i + 1 < columns_ ? '\t' : '\n';
             if (p == end || *p != terminator) throw DbError(QStringLiteral("A row has the wrong number of values."));
-            bind(s, first + i + 1, start, p, escaped);
+            bind(s, first + i + 1, start, p, escaped, numeric_[i]);
             ++p;
         }
         return p;
@@ -147,13 +176,15 @@ private:
     }
 
     // A value without escapes stays where it is (the chunk outlives the step); SQLite
-    // copies the few that had escapes.
-    void bind(Statement& s, int parameter, const char* start, const char* end, bool escaped) {
+    // copies the few that had escapes. A number for a column that keeps numbers goes in as
+    // the number the column would make of its text, without SQLite reading the text.
+    void bind(Statement& s, int parameter, const char* start, const char* end, bool escaped, bool numeric) {
         int rc;
         if (escaped && end - start == 2 && start[1] == 'N') {
             rc = sqlite3_bind_null(s.st, parameter);
         } else if (!escaped) {
-            rc = sqlite3_bind_text(s.st, parameter, start, int(end - start), SQLITE_STATIC);
+            rc = numeric ? bind_number(s, parameter, start, end) : kNotANumber;
+            if (rc == kNotANumber) rc = sqlite3_bind_text(s.st, parameter, start, int(end - start), SQLITE_STATIC);
         } else {
             unescaped_.clear();
             for (const char* p = start; p < end; ++p) {
@@ -169,6 +200,21 @@ private:
         if (rc != SQLITE_OK) throw sqlite_error(s.db, s.sql);
     }
 
+    // What bind_number answers, binding nothing, for a text that is no such number.
+    static constexpr int kNotANumber = -1;
+
+    // Binds the text as an integer when it is one, else as the double it reads as.
+    static int bind_number(Statement& s, int parameter, const char* start, const char* end) {
+        if (!plain_number(start, end)) return kNotANumber;
+        sqlite3_int64 integer;
+        if (const auto r = std::from_chars(start, end, integer); r.ec == std::errc() && r.ptr == end)
+            return sqlite3_bind_int64(s.st, parameter, integer);
+        double real;
+        if (const auto r = std::from_chars(start, end, real); r.ec == std::errc() && r.ptr == end)
+            return sqlite3_bind_double(s.st, parameter, real);
+        return kNotANumber;
+    }
+
     static char unescape(char c) {
         switch (c) {
         case 't': return '\t';
@@ -182,6 +228,7 @@ private:
     }
 
     int columns_;
+    std::vector<bool> numeric_;
     int batchRows_;
     Statement one_;
     Statement batch_;
@@ -189,8 +236,11 @@ private:
     std::string unescaped_;
 };
 
-std::unique_ptr<RowLoader::Engine> sqlite_loader(Connection& c, const QByteArray& insertHead, int columns) {
-    return std::make_unique<SqliteLoader>(sqliteHandle(c.database()), insertHead, columns);
+}  // namespace
+
+std::unique_ptr<RowLoader::Engine> sqlite_loader(Connection& c, const QByteArray& table,
+                                                 const QList<QByteArray>& columns) {
+    return std::make_unique<SqliteLoader>(sqliteHandle(c.database()), table, columns);
 }
 
 }  // namespace tl::db::detail
