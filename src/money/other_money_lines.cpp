@@ -17,19 +17,21 @@ void write_other_money_lines(tl::db::Connection& c, const OtherMoneyKind& kind, 
           << "fsid"
           << "yw_kind";
     names += kind.flags;
-    const tl::db::NamedCall save(kind.procedure("_save"), names);
+    // every line in one call: the line's values as lists, the header's once
+    QVariantList kinds, amounts, memos;
+    QVector<QVariantList> flags(kind.flags.size());
     for (int row = 0; row < lines.recordCount(); ++row) {
-        QVariantList values = {dh,
-                               lines.value(row, "kindid"),
-                               lines.value(row, "je").toDouble(),
-                               header.department,
-                               header.employee,
-                               lines.value(row, "memo").toString()};
-        if (kind.customer) values << header.customer;
-        values << header.invoice << header.summary << header.account << header.method << kind.caption;
-        for (const QString& flag : kind.flags) values << lines.value(row, flag).toInt();
-        save(c, values);
+        kinds << lines.value(row, "kindid");
+        amounts << lines.value(row, "je").toDouble();
+        memos << lines.value(row, "memo").toString();
+        for (int f = 0; f < kind.flags.size(); ++f) flags[f] << lines.value(row, kind.flags[f]).toInt();
     }
+    if (kinds.isEmpty()) return;
+    QVariantList values = {dh, QVariant(kinds), QVariant(amounts), header.department, header.employee, QVariant(memos)};
+    if (kind.customer) values << header.customer;
+    values << header.invoice << header.summary << header.account << header.method << kind.caption;
+    for (const QVariantList& column : flags) values << QVariant(column);
+    tl::db::NamedCall(kind.procedure("_save_lines"), names)(c, values);
 }
 
 }  // namespace tl::money

@@ -1,7 +1,7 @@
 #pragma once
 // What saving an other-money document (other income, expenses, other funds) writes once it
-// has its number: the stored lines replaced by the lines shown, each sent with the header's
-// fields (`<key>_mx_del`, then `<key>_save` a line).
+// has its number: the stored lines replaced by the lines shown, sent with the header's fields
+// in one call (`<key>_mx_del`, then `<key>_save_lines`).
 #include "money/other_money_kind.h"
 
 namespace tl::db {
