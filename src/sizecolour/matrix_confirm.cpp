@@ -10,20 +10,27 @@ namespace {
 
 QString number_text(double value) { return QString::number(value, 'g', 15); }
 
-// Every cell of the line, as the matrix holds it: one at 0 removes what was stored.
-void store_cells(const MatrixOwner& owner, const SizeColourKind& kind, const MatrixCells& read) {
+// Every cell of the line, as the matrix holds it, in one call: one at 0 removes what was stored.
+void store_cells(const MatrixOwner& owner, const SizeColourKind& kind, const QString& mxid, const MatrixCells& read) {
+    if (read.cells.isEmpty()) return;
     tl::db::Connection& c = owner.connection();
-    const QString dh = owner.number();
-    const QString mxid = matrix_line_id(owner, kind, dh, owner.orderid());
-    QHash<QString, QString> sizeIds;
+    QStringList names;
+    for (const Cell& cell : read.cells)
+        if (!names.contains(cell.size)) names << cell.size;
+    QVariantList params(names.cbegin(), names.cend());
+    QHash<QString, QVariant> sizeIds;
+    for (const QVariantList& row : c.select("select name, autoid from zl_chima where name in (" +
+                                                QStringList(names.size(), QStringLiteral("?")).join(", ") + ")",
+                                            params)
+                                       .rows)
+        sizeIds.insert(row[0].toString(), row[1]);
+    QVariantList colours, sizes, quantities;
     for (const Cell& cell : read.cells) {
-        if (!sizeIds.contains(cell.size))
-            sizeIds[cell.size] =
-                tl::db::valueText(c.select(QStringLiteral("select autoid from zl_chima where name = ?"), {cell.size})
-                                      .rows.value(0)
-                                      .value(0));
-        tl::db::call(c, kind.key + "_cc_save", {dh, mxid, cell.colourId, sizeIds[cell.size], cell.text});
+        colours << cell.colourId;
+        sizes << tl::db::valueText(sizeIds.value(cell.size));
+        quantities << cell.text;
     }
+    tl::db::call(c, kind.key + "_cc_save", {owner.number(), mxid, QVariant(colours), QVariant(sizes), QVariant(quantities)});
 }
 
 }  // namespace
@@ -37,10 +44,12 @@ QString matrix_line_id(const MatrixOwner& owner, const SizeColourKind& kind, con
 
 void confirm_matrix(MatrixOwner& owner, const SizeColourKind& kind, const MatrixCells& read) {
     const QString before = owner.quantity();
+    QString mxid;
     try {
         tl::db::in_transaction(owner.connection(), [&] {
             if (!owner.saveLineWith(number_text(read.total))) throw tl::ui::AbortAction{};
-            store_cells(owner, kind, read);
+            mxid = matrix_line_id(owner, kind, owner.number(), owner.orderid());
+            store_cells(owner, kind, mxid, read);
         });
     } catch (...) {
         // the line and its cells are as they were: so is what the owner shows
@@ -48,10 +57,8 @@ void confirm_matrix(MatrixOwner& owner, const SizeColourKind& kind, const Matrix
         owner.forgetRolledBackSave();
         throw;
     }
-    const QString dh = owner.number();
-    const tl::db::ResultSet total =
-        owner.connection().select("select sum(sl) from " + kind.key + "_cc where dh = ? and mxid = ?",
-                                  {dh, matrix_line_id(owner, kind, dh, owner.orderid()).toLongLong()});
+    const tl::db::ResultSet total = owner.connection().select(
+        "select sum(sl) from " + kind.key + "_cc where dh = ? and mxid = ?", {owner.number(), mxid.toLongLong()});
     owner.showQuantity(number_text(tl::db::valueDouble(total.rows.value(0).value(0))));
 }
 
