@@ -9,14 +9,6 @@ namespace tl::money {
 void write_other_money_lines(tl::db::Connection& c, const OtherMoneyKind& kind, const QString& dh,
                              const OtherMoneyHeader& header, const tl::db::Dataset& lines) {
     tl::db::call(c, kind.procedure("_mx_del"), {dh});
-    QStringList names = {"dh", "kindid", "je", "bmid", "sellid", "memo"};
-    if (kind.customer) names << "kid";
-    names << "fp_no"
-          << "zhaiyao"
-          << "zhid"
-          << "fsid"
-          << "yw_kind";
-    names += kind.flags;
     // every line in one call: the line's values as lists, the header's once
     QVariantList kinds, amounts, memos;
     QVector<QVariantList> flags(kind.flags.size());
@@ -27,11 +19,20 @@ void write_other_money_lines(tl::db::Connection& c, const OtherMoneyKind& kind, 
         for (int f = 0; f < kind.flags.size(); ++f) flags[f] << lines.value(row, kind.flags[f]).toInt();
     }
     if (kinds.isEmpty()) return;
-    QVariantList values = {dh, QVariant(kinds), QVariant(amounts), header.department, header.employee, QVariant(memos)};
-    if (kind.customer) values << header.customer;
-    values << header.invoice << header.summary << header.account << header.method << kind.caption;
-    for (const QVariantList& column : flags) values << QVariant(column);
-    tl::db::NamedCall(kind.procedure("_save_lines"), names)(c, values);
+    tl::db::NamedArgs args{{"dh", dh},
+                           {"kindid", kinds},
+                           {"je", amounts},
+                           {"memo", memos},
+                           {"bmid", header.department},
+                           {"sellid", header.employee},
+                           {"fp_no", header.invoice},
+                           {"zhaiyao", header.summary},
+                           {"zhid", header.account},
+                           {"fsid", header.method},
+                           {"yw_kind", kind.caption}};
+    if (kind.customer) args.pairs.append({QStringLiteral("kid"), header.customer});
+    for (int f = 0; f < kind.flags.size(); ++f) args.pairs.append({kind.flags[f], flags[f]});
+    tl::db::call(c, kind.procedure("_save_lines"), args);
 }
 
 }  // namespace tl::money
