@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/value_text.h"
+
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -16,16 +18,17 @@ double fifteen_digits(double d);
 // that is missing or null is empty; numbers are read from whatever the line holds.
 class LineFields {
 public:
-    bool has(const QString& name) const { return values_.contains(name.toLower()); }
-    QVariant value(const QString& name) const { return values_.value(name.toLower()); }
+    bool has(const QString& name) const { return values_.contains(key(name)); }
+    QVariant value(const QString& name) const { return values_.value(key(name)); }
     bool isEmpty(const QString& name) const { return text(name).isEmpty(); }
     QString text(const QString& name) const { return line_text(value(name)); }
     double number(const QString& name) const;  // 0 when empty or not a number
-    void set(const QString& name, const QVariant& v) { values_.insert(name.toLower(), v); }
+    void set(const QString& name, const QVariant& v) { values_.insert(key(name), v); }
     void reserve(qsizetype fields) { values_.reserve(fields); }
     const QHash<QString, QVariant>& all() const { return values_; }
 
 private:
+    static QString key(const QString& name) { return tl::db::lowerName(name); }
     QHash<QString, QVariant> values_;
 };
 

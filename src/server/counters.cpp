@@ -51,28 +51,41 @@ qint64 next_number(tl::db::Connection& c, const QString& name, const std::functi
     return reserve(c, name, 1, floor);
 }
 
-qint64 next_key(tl::db::Connection& c, const QString& name) {
-    if (!c.inTransaction()) return next_number(c, name);
+qint64 next_key(tl::db::Connection& c, const QString& name) { return next_keys(c, name, 1).front(); }
+
+QVector<qint64> next_keys(tl::db::Connection& c, const QString& name, qint64 count) {
+    QVector<qint64> keys;
+    if (count <= 0) return keys;
+    keys.reserve(count);
+    if (!c.inTransaction()) {
+        while (keys.size() < count) keys << next_number(c, name);
+        return keys;
+    }
     const std::pair<const tl::db::Connection*, QString> at{&c, name.toLower()};
     qint64 size = 1;
     {
         QMutexLocker lock(&blocksMutex);
         const auto known = blocks.find(at);
         if (known != blocks.end()) {
-            if (known->next <= known->last) return known->next++;
+            while (known->next <= known->last && keys.size() < count) keys << known->next++;
+            if (keys.size() == count) return keys;
             size = qMin(known->size * 2, kLargestBlock);
         }
     }
-    const qint64 last = reserve(c, name, size, {});
+    // what the block lacked comes in one raise, with the block's growth beyond it left over
+    const qint64 wanted = count - keys.size();
+    const qint64 raised = qMax(size, wanted);
+    const qint64 last = reserve(c, name, raised, {});
     // the block is the transaction's: its end, or the rollback of the level that raised
     // the counter (which takes the raise back), drops what is left of it
     c.whenSettled([at](bool) {
         QMutexLocker lock(&blocksMutex);
         blocks.remove(at);
     });
+    for (qint64 key = last - raised + 1; keys.size() < count; ++key) keys << key;
     QMutexLocker lock(&blocksMutex);
-    blocks.insert(at, Block{last - size + 2, last, size});
-    return last - size + 1;
+    blocks.insert(at, Block{last - raised + wanted + 1, last, qMin(raised, kLargestBlock)});
+    return keys;
 }
 
 }  // namespace tl::server

@@ -22,5 +22,7 @@ qint64 next_number(tl::db::Connection& c, const QString& name, const std::functi
 // rollback takes the block back with the counter's raise. Outside a transaction as
 // next_number.
 qint64 next_key(tl::db::Connection& c, const QString& name);
+// `count` such keys at once: what the transaction's block holds, the rest in one raise.
+QVector<qint64> next_keys(tl::db::Connection& c, const QString& name, qint64 count);
 
 }  // namespace tl::server

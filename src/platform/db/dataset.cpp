@@ -215,7 +215,7 @@ int Dataset::fieldCount() const { return int(d_->columns.size()); }
 
 QString Dataset::fieldName(int column) const { return d_->columns.value(column); }
 
-int Dataset::fieldIndex(const QString& name) const { return d_->index.value(name.toLower(), -1); }
+int Dataset::fieldIndex(const QString& name) const { return d_->index.value(lowerName(name), -1); }
 
 int Dataset::columnOf(const QString& name) const {
     const int column = fieldIndex(name);

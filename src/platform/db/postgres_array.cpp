@@ -47,4 +47,10 @@ QString postgresArray(const QStringList& values) {
     return postgresArray(list);
 }
 
+SqlCondition inKeys(bool postgres, const QVector<qint64>& keys) {
+    QVariantList values(keys.cbegin(), keys.cend());
+    if (postgres) return {QStringLiteral("in (select unnest(cast(? as bigint[])))"), {postgresArray(values)}};
+    return {"in (" + QStringList(keys.size(), QStringLiteral("?")).join(u',') + u')', values};
+}
+
 }  // namespace tl::db

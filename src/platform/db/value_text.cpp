@@ -43,6 +43,12 @@ bool isDateValue(const QVariant& v) {
     return v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate;
 }
 
+QString lowerName(const QString& name) {
+    for (const QChar c : name)
+        if (c.isUpper()) return name.toLower();
+    return name;
+}
+
 QString valueText(const QVariant& v) {
     if (isNull(v)) return {};
     switch (v.typeId()) {

@@ -15,6 +15,9 @@ bool isDateValue(const QVariant& v);  // a QDate or QDateTime (PostgreSQL delive
 // "" for null; whole doubles without decimals; flags as "1"/"0"; dates as
 // "yyyy-MM-dd hh:mm:ss" (a date alone as "yyyy-MM-dd").
 QString valueText(const QVariant& v);
+// A column or field name as it is looked up, in lower case: a name that is already costs no
+// copy, which counts where a line's fields are read by name thousands of times a save.
+QString lowerName(const QString& name);
 // 0 for null or an empty text; DbError for a text that is not a number.
 double valueDouble(const QVariant& v);
 qint64 valueInt(const QVariant& v);  // doubles round to the nearest integer

@@ -2,6 +2,7 @@
 #include "server/documents/line_save.h"
 
 #include "platform/db/column_types.h"
+#include "platform/db/postgres_array.h"
 #include "platform/db/table_copy.h"
 #include "server/counters.h"
 #include "server/documents/arguments.h"
@@ -124,8 +125,7 @@ void LineSave::saveLines(tl::db::ProcContext& p) const {
     }
     if (fresh.isEmpty()) return;
     for (const Values* v : fresh) writeHeader(p, *v);
-    QVector<qint64> given;
-    for (qsizetype k = 0; k < fresh.size(); ++k) given << next_key(p.conn, kind_->lines());
+    const QVector<qint64> given = next_keys(p.conn, kind_->lines(), fresh.size());
     if (newLinesMayBeStored(p, fresh)) {
         insertMany(p, fresh, given);
     } else {
@@ -144,9 +144,11 @@ bool LineSave::newLinesMayBeStored(const tl::db::ProcContext& p, const QVector<c
     for (qsizetype f = 0; f < lines.first()->ids.size(); ++f) {
         QSet<qint64> distinct;
         for (const Values* v : lines) distinct << v->ids[f].id;
+        const tl::db::SqlCondition named = tl::db::inKeys(p.conn.engine() == tl::db::Engine::Postgres,
+                                                          QVector<qint64>(distinct.cbegin(), distinct.cend()));
         counts << "(select count(*) from " + checked_identifier(lines.first()->ids[f].field->refTable) +
-                      " where autoid in (" + QStringList(distinct.size(), QStringLiteral("?")).join(", ") + "))";
-        for (const qint64 id : distinct) params << id;
+                      " where autoid " + named.sql + ")";
+        params += named.params;
         expected << distinct.size();
     }
     for (const Values* v : lines)
