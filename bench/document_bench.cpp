@@ -1,18 +1,13 @@
 #include "document_bench.h"
 
-#include "bench_account_sets.h"
-#include "bench_timing.h"
 
 #include "docengine/document_model.h"
 #include "docengine/line_dataset.h"
 #include "platform/db/dataset.h"
-#include "platform/db/procedures.h"
 #include "platform/db/value_text.h"
-#include "shell/sign_in_context.h"
 
-#include <cstdio>
+#include <memory>
 #include <stdexcept>
-#include <string>
 
 namespace db = tl::db;
 
@@ -58,6 +53,7 @@ Masters fill(db::Connection& c, const DocumentKind& kind, int lines) {
               id("select autoid from zl_tv where t_name = ?", kTaxType),
               {}};
     for (const QVariantList& row : c.select("select autoid from zl_hp order by autoid").rows) m.goods << row[0].toLongLong();
+    if (kind.fillOwn) m.own = kind.fillOwn(c, m);
     if (kind.partnerTable)
         m.partnerCaption = c.scalar("select caption from " + partners + " where autoid = ?", {m.partner}).toString();
     if (kind.issuesStock) {
@@ -113,10 +109,11 @@ void typeIn(Window& w, db::Connection& c, const DocumentKind& kind, const Master
     }
 }
 
-// The window's 保存 and 审核.
-void saveAndApprove(Window& w) {
+// The window's 保存 and 审核, and what the kind does between them.
+void saveAndApprove(Window& w, const DocumentKind& kind, const Masters& m, int lines) {
     const tl::docengine::SaveResult saved = w.model.save();
     if (!saved.ok()) throw std::runtime_error(saved.panelText.toStdString());
+    if (kind.afterSave) kind.afterSave(w.model, m, lines);
     // a kind whose approval takes its check box's state prices at the system cost, ticked
     const bool ticked = !w.model.kind().approvalOption.control.isEmpty();
     const tl::docengine::CallResult approved =
@@ -153,12 +150,6 @@ FloorWork floorWork(const DocumentKind& kind, const Masters& m, int lines, int r
     return work;
 }
 
-void floorRun(Floor& f, const FloorWork& work) {
-    f.exec("begin");
-    for (const auto& [statement, values] : work) f.run(statement, values);
-    f.exec("commit");
-}
-
 }  // namespace
 
 QString openingBatch(int k) { return QStringLiteral("CS-%1").arg(k + 1); }
@@ -192,6 +183,30 @@ FloorRow lineValues(const DocumentKind& kind, const Masters& m, const QString& d
     return values;
 }
 
+void prepareReceiptFloor(Floor& f, const DocumentKind& kind) {
+    f.prepare(ReceiptLine, lineInsert(kind, "picino"));
+    // what the ledger records of the batch: its document's date and kind too, which the stock's
+    // month and year sums are kept by
+    f.prepare(ReceiptBatch,
+              "insert into jxc_kucun (picino, hid, ckid, hkid, sellid, h_sl, h_dj, h_pihao, h_scrq, h_yxrq, doc_kind, "
+              "dh, orderid, doc_rq, yw_kind, zhaiyao, wid, uid, bmid, h_memo) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '" +
+                  QByteArray(kind.stem) + "', ?, ?, ?, '" + kind.businessKind + "', '', 1, 0, ?, '')");
+    f.prepare(ReceiptStock, "update zl_hp set kc_sl = kc_sl + ? where autoid = ?");
+}
+
+void receiptFloorLine(FloorWork& work, const DocumentKind& kind, const Masters& m, const QString& dh, int k) {
+    const double sl = quantity(k);
+    const FloorValue picino = text(dh + "-" + QString::number(k + 1));
+    const FloorValue date = text("2000-01-01 00:00:00");
+    FloorRow line = lineValues(kind, m, dh, k);
+    line.push_back(picino);
+    work.push_back({ReceiptLine, line});
+    work.push_back({ReceiptBatch, {picino, integer(m.goods[k]), integer(m.store), integer(m.attribute),
+                                   integer(m.employee), real(sl), real(kPrice), text(""), date, date, text(dh),
+                                   integer(k + 1), text(kSaved), integer(m.department)}});
+    work.push_back({ReceiptStock, {real(sl), integer(m.goods[k])}});
+}
+
 namespace {
 
 enum IssueStatement { IssueLine = KindStatements, IssueBatch, IssueConsumed, IssueStock };
@@ -222,46 +237,17 @@ void issueFloorLine(FloorWork& work, const DocumentKind& kind, const Masters& m,
 }
 
 int run_document_bench(const DocumentKind& kind, const QStringList& arguments) {
-    const Options args(arguments);
-    const int lines = args.count("--lines", 500);
-    const int runs = args.count("--runs", 10);
-    const double maxMs = args.limit("--max-ms", 500);
-    tl::server::register_procedures();
-    const std::string what = std::string("a ") + kind.noun;
-    return run_on_account_sets(kind.program, what.c_str(), maxMs, [&](const BenchEngine& engine, db::Connection& c) {
-        const Masters m = fill(c, kind, lines);
-        tl::shell::cur_wid = QStringLiteral("1");
-        tl::shell::cur_uid = QStringLiteral("0");
-        Window window(kind, c);
-        // the floor: on PostgreSQL the product's own rows written again into a copy of its
-        // database; on SQLite the same rows built here, by prepared statements
-        std::unique_ptr<RewriteFloor> rewrite;
-        std::unique_ptr<Floor> floor;
-        if (c.engine() == db::Engine::Postgres) {
-            rewrite = std::make_unique<RewriteFloor>(engine, [&](db::Connection& copy) { fill(copy, kind, lines); });
-        } else {
-            floor = engine.openFloor(engine.database);
-            prepareFloor(*floor, kind);
-        }
-        RunTimes product, bare;
-        for (int run = 0; run <= runs; ++run) {  // run 0 warms up: statements prepared, pages cached
-            typeIn(window, c, kind, m, lines);
-            const double ms = timedMs([&] { saveAndApprove(window); });
-            double floorMs;
-            if (rewrite) {
-                floorMs = rewrite->timedRun();
-            } else {
-                const FloorWork work = floorWork(kind, m, lines, run);
-                floorMs = timedMs([&] { floorRun(*floor, work); });
-            }
-            if (run == 0) continue;
-            product.ms.push_back(ms);
-            bare.ms.push_back(floorMs);
-        }
-        std::printf("%s: a %d-line %s saved and approved in %s\n", engine.label.c_str(), lines, kind.noun,
-                    timesText(product, bare).c_str());
-        return product.median();
-    });
+    Masters m;  // the same on the product's database and on the floor's copy
+    std::unique_ptr<Window> window;
+    return run_save_bench(
+        kind.program, kind.noun, arguments, [&](db::Connection& c, int lines) { m = fill(c, kind, lines); },
+        [&](db::Connection& c, int lines) {
+            window = std::make_unique<Window>(kind, c);
+            return SaveBench{[&, lines] { typeIn(*window, c, kind, m, lines); },
+                             [&, lines] { saveAndApprove(*window, kind, m, lines); },
+                             [&](Floor& f) { prepareFloor(f, kind); },
+                             [&, lines](int run) { return floorWork(kind, m, lines, run); }};
+        });
 }
 
 }  // namespace bench

@@ -5,7 +5,7 @@
 // and the lines dataset applied) and its approval; the floor's number, header, lines and
 // approval; and the run that times both on each engine and prints them. A kind of document
 // gives what sets it apart.
-#include "floor.h"
+#include "save_bench.h"
 
 #include "docengine/document_kind.h"
 #include "docengine/document_model.h"
@@ -23,6 +23,7 @@ struct Masters {
     qint64 store, partner, employee, unit, attribute, department, taxType;
     QVector<qint64> goods;
     QString partnerCaption;  // as the header's partner list shows it
+    QVector<qint64> own;     // what a kind's own masters keep (DocumentKind::fillOwn)
 };
 
 // The stock an issuing document draws from: one opening batch per goods item, line k's
@@ -39,9 +40,6 @@ double quantity(int k);
 
 // The floor statements the frame prepares; a kind numbers its own from KindStatements on.
 enum FrameStatement { CounterStatement, HeaderStatement, ApprovalStatement, KindStatements };
-
-// The floor statements of a run, with their values, built before the run is timed.
-using FloorWork = std::vector<std::pair<int, FloorRow>>;
 
 // What one kind of goods document sets apart.
 struct DocumentKind {
@@ -65,6 +63,10 @@ struct DocumentKind {
     // 保存 (the count imports them); null: each line's goods, unit, quantity, price and tax typed.
     void (*typeLines)(tl::docengine::DocumentModel& model, tl::db::Connection& c, const Masters& m,
                       int lines) = nullptr;
+    // Adds the kind's own masters after the others, giving what Masters::own keeps; null: none.
+    QVector<qint64> (*fillOwn)(tl::db::Connection& c, const Masters& m) = nullptr;
+    // What the operator does between 保存 and 审核, timed with them; null: nothing.
+    void (*afterSave)(tl::docengine::DocumentModel& model, const Masters& m, int lines) = nullptr;
 };
 
 // The floor's insert of a line into the kind's line table: the columns lineValues() gives,
@@ -73,18 +75,20 @@ QByteArray lineInsert(const DocumentKind& kind, const QByteArray& moreColumns);
 // Line k's values for lineInsert()'s columns before `moreColumns`, as the save writes them.
 FloorRow lineValues(const DocumentKind& kind, const Masters& m, const QString& dh, int k);
 
+// The floor of a purchase receipt: each line, naming the batch it receives, the batch, and
+// the goods' stock. A kind that adds to it numbers its own statements from ReceiptStatements.
+enum ReceiptStatement { ReceiptLine = KindStatements, ReceiptBatch, ReceiptStock, ReceiptStatements };
+void prepareReceiptFloor(Floor& f, const DocumentKind& kind);
+void receiptFloorLine(FloorWork& work, const DocumentKind& kind, const Masters& m, const QString& dh, int k);
+
 // The floor of a kind that issues each line from its item's opening batch: the line, the
 // quantity taken from the batch, the cost consumed and the goods' stock.
 void prepareIssueFloor(Floor& f, const DocumentKind& kind);
 void issueFloorLine(FloorWork& work, const DocumentKind& kind, const Masters& m, const QString& dh, int k);
 
-// The benchmark's program: reads --lines (500), --runs (10) and --max-ms (500; 0: none),
-// times the save and approval against the floor on each engine run by run, prints for each
-// the median, the worst run, worst/median, the floor and median/floor, and returns the exit
-// status run_on_account_sets() gives. The floor on SQLite is the kind's statements above; on
-// PostgreSQL the rows the run of the product wrote, written again into a copy of its
-// database by COPY and one statement per table, and checked row for row against the
-// product's (postgres_rewrite.h).
+// The benchmark's program (run_save_bench()): the kind's document typed as the operator
+// does, saved and approved by its window's model; the floor on SQLite is the kind's statements
+// above.
 int run_document_bench(const DocumentKind& kind, const QStringList& arguments);
 
 }  // namespace bench

@@ -18,35 +18,9 @@ using namespace bench;
 
 namespace {
 
-enum Statement { Line = KindStatements, Batch, Stock };
-
-void prepareFloor(Floor& f, const DocumentKind& kind) {
-    f.prepare(Line, lineInsert(kind, "picino"));
-    // what the ledger records of the batch: its document's date and kind too, which the stock's
-    // month and year sums are kept by
-    f.prepare(Batch, "insert into jxc_kucun (picino, hid, ckid, hkid, sellid, h_sl, h_dj, h_pihao, h_scrq, h_yxrq, "
-                     "doc_kind, dh, orderid, doc_rq, yw_kind, zhaiyao, wid, uid, bmid, h_memo) "
-                     "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'jxc_cg_rk', ?, ?, ?, '采购入库', '', 1, 0, ?, '')");
-    f.prepare(Stock, "update zl_hp set kc_sl = kc_sl + ? where autoid = ?");
-}
-
-// The line, naming the batch it receives, the batch, and the goods' stock.
-void floorLine(FloorWork& work, const DocumentKind& kind, const Masters& m, const QString& dh, int k) {
-    const double sl = quantity(k);
-    const FloorValue picino = text(dh + "-" + QString::number(k + 1));
-    const FloorValue date = text("2000-01-01 00:00:00");
-    FloorRow line = lineValues(kind, m, dh, k);
-    line.push_back(picino);
-    work.push_back({Line, line});
-    work.push_back({Batch, {picino, integer(m.goods[k]), integer(m.store), integer(m.attribute), integer(m.employee),
-                            real(sl), real(kPrice), text(""), date, date, text(dh), integer(k + 1), text(kSaved),
-                            integer(m.department)}});
-    work.push_back({Stock, {real(sl), integer(m.goods[k])}});
-}
-
 const DocumentKind kReceipt{"receipt_bench",  "receipt", "jxc_cg_rk", "采购入库", "zl_qy_gys", "G01", "茶园",
                             /*issuesStock=*/false, /*points=*/false, tl::purchasing::purchase_receipt_kind,
-                            prepareFloor, floorLine};
+                            prepareReceiptFloor, receiptFloorLine};
 
 }  // namespace
 

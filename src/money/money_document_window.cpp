@@ -1,5 +1,6 @@
 #include "money/money_document_window.h"
 
+#include "money/money_document_save.h"
 #include "money/money_form.h"
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
@@ -210,19 +211,10 @@ void MoneyDocumentWindow::Action_saveExecute() {
         number_->text().isEmpty()
             ? stampTime()
             : tl::shell::query_value("select rq as zhi from " + kind_.header() + " where dh=?", {number_->text()});
-    tl::db::Connection& c = *DM->adoc_main;
     QString dh;
     try {
-        tl::db::in_transaction(c, [&] {
-            dh = number_->text();
-            if (dh.isEmpty()) {
-                tl::db::NamedArgs args{
-                    {"rq", rq}, {"wid", tl::shell::cur_wid}, {"uid", tl::shell::cur_uid}, {"my_head", kind_.prefix}};
-                args.pairs += numberKeys();
-                dh = tl::db::call(c, kind_.procedure("_zhu_dh"), args).output("dh").toString();
-            }
-            write(dh, rq);
-        });
+        dh = save_money_document(*DM->adoc_main, kind_, number_->text(), rq, numberKeys(),
+                                 [this, &rq](const QString& number) { write(number, rq); });
     } catch (const tl::db::DbError& e) {
         say(tl::ui::with_reason(QStringLiteral("保存失败"), e.text()));
         return;
@@ -240,10 +232,8 @@ void MoneyDocumentWindow::Action_enExecute() {
         return;
     }
     if (!tl::ui::ask_yes_no(QStringLiteral("真的要审核吗？请确认数据是否正确"))) return;
-    QVariantList args = {number_->text(), tl::shell::cur_uid, stampTime()};
-    if (kind_.approvalFlag) args << 0;
     try {
-        tl::db::call(*DM->adoc_main, kind_.procedure("_zhu_en"), args);
+        approve_money_document(*DM->adoc_main, kind_, number_->text(), stampTime());
     } catch (const tl::db::DbError& e) {
         say(tl::ui::with_reason(QStringLiteral("审核失败,请重新操作"), e.text()));
         return;

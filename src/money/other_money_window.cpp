@@ -2,9 +2,9 @@
 
 #include "docservices/column_layout_registry.h"
 #include "money/money_form.h"
+#include "money/other_money_lines.h"
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
-#include "platform/db/named_call.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/guarded.h"
 #include "shell/class_pub.h"
@@ -181,28 +181,15 @@ QList<std::pair<QString, QVariant>> OtherMoneyWindow::numberKeys() const {
 
 // Replaces the stored lines with those shown and rewrites the header fields.
 void OtherMoneyWindow::write(const QString& dh, const QString&) {
-    tl::db::Connection& c = *DM->adoc_main;
-    tl::db::call(c, other_.procedure("_mx_del"), {dh});
-    QStringList names = {"dh", "kindid", "je", "bmid", "sellid", "memo"};
-    if (customer_) names << "kid";
-    names << "fp_no"
-          << "zhaiyao"
-          << "zhid"
-          << "fsid"
-          << "yw_kind";
-    names += other_.flags;
-    const tl::db::NamedCall save(other_.procedure("_save"), names);
-    const qint64 zhid = id_named(QStringLiteral("zl_zhanghu"), QStringLiteral("name"), account_->currentText());
-    const qint64 fsid = id_named(QStringLiteral("zl_fangshi"), QStringLiteral("name"), method_->currentText());
-    for (int row = 0; row < lines_.recordCount(); ++row) {
-        QVariantList values = {
-            dh,           lines_.value(row, "kindid"),         lines_.value(row, "je").toDouble(), departmentId(),
-            employeeId(), lines_.value(row, "memo").toString()};
-        if (customer_) values << customerId();
-        values << invoice_->text() << summary_->text() << zhid << fsid << other_.caption;
-        for (const QString& flag : other_.flags) values << lines_.value(row, flag).toInt();
-        save(c, values);
-    }
+    OtherMoneyHeader header;
+    header.department = departmentId();
+    header.employee = employeeId();
+    header.customer = customerId();
+    header.account = id_named(QStringLiteral("zl_zhanghu"), QStringLiteral("name"), account_->currentText());
+    header.method = id_named(QStringLiteral("zl_fangshi"), QStringLiteral("name"), method_->currentText());
+    header.invoice = invoice_->text();
+    header.summary = summary_->text();
+    write_other_money_lines(*DM->adoc_main, other_, dh, header, lines_);
 }
 
 QString OtherMoneyWindow::printSql() const {

@@ -1,6 +1,7 @@
 #include "sizecolour/matrix_owner.h"
 
 #include "docengine/document_field_panel.h"
+#include "docengine/document_model.h"
 #include "docengine/goods_document_window.h"
 #include "docengine/line_dataset.h"
 #include "masterdata/openings/opening_stock_entry.h"
@@ -18,24 +19,15 @@ namespace {
 using tl::docengine::GoodsDocumentWindow;
 using tl::masterdata::Tfrm_csh_kucun_mx;
 
-// A goods document window: its current line is the matrix's line.
-class DocumentOwner : public MatrixOwner {
+// A goods document window: its current line is the matrix's line, saved as the window's
+// 保存 of one line does.
+class DocumentOwner : public ModelLineOwner {
 public:
     DocumentOwner(GoodsDocumentWindow& window, QString quantityField)
-        : window_(window), quantityField_(std::move(quantityField)) {}
+        : ModelLineOwner(window.model(), std::move(quantityField)), window_(window) {}
 
     QString number() const override { return window_.number(); }
-    QString orderid() const override { return lineText(QStringLiteral("orderid")); }
     bool approved() const override { return window_.doc_bit_en == 1; }
-    QString lineText(const QString& field) const override {
-        return tl::docengine::read_line(window_.model().lines()).text(field);
-    }
-    QString quantity() const override { return lineText(quantityField_); }
-    void showQuantity(const QString& quantity) override {
-        tl::db::Dataset& lines = window_.model().lines();
-        if (lines.state() == tl::db::Dataset::State::Browse) lines.edit();
-        lines.setValue(quantityField_, quantity.toDouble());  // a number, shown as the grid shows numbers
-    }
     bool saveLineWith(const QString& quantity) override {
         showQuantity(quantity);
         window_.Action_mouse_clickExecute();
@@ -43,14 +35,12 @@ public:
         return window_.line_saved;
     }
     void forgetRolledBackSave() override {
-        window_.headerPanel()->setText(QStringLiteral("edit_dh"), window_.model().number());
+        window_.headerPanel()->setText(QStringLiteral("edit_dh"), model_.number());
         window_.current_orderid = orderid();
     }
-    tl::db::Connection& connection() const override { return *window_.model().lines().connection(); }
 
 private:
     GoodsDocumentWindow& window_;
-    QString quantityField_;
 };
 
 // The opening-stock entry: each of its rows is a line numbered on its own, never approved.
@@ -111,6 +101,30 @@ private:
 };
 
 }  // namespace
+
+ModelLineOwner::ModelLineOwner(tl::docengine::DocumentModel& model, QString quantityField)
+    : model_(model), quantityField_(std::move(quantityField)) {}
+
+QString ModelLineOwner::number() const { return model_.number(); }
+
+bool ModelLineOwner::approved() const { return model_.approved() == 1; }
+
+QString ModelLineOwner::lineText(const QString& field) const {
+    return tl::docengine::read_line(model_.lines()).text(field);
+}
+
+void ModelLineOwner::showQuantity(const QString& quantity) {
+    tl::db::Dataset& lines = model_.lines();
+    if (lines.state() == tl::db::Dataset::State::Browse) lines.edit();
+    lines.setValue(quantityField_, quantity.toDouble());  // a number, shown as the grid shows numbers
+}
+
+bool ModelLineOwner::saveLineWith(const QString& quantity) {
+    showQuantity(quantity);
+    return model_.recalculateCurrentLine() && model_.saveCurrentLine().ok();
+}
+
+tl::db::Connection& ModelLineOwner::connection() const { return *model_.lines().connection(); }
 
 std::unique_ptr<MatrixOwner> matrix_owner(const SizeColourKind& kind, QWidget* opener) {
     if (kind.owner == Owner::OpeningStock) {

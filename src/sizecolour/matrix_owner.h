@@ -11,6 +11,9 @@ class QWidget;
 namespace tl::db {
 class Connection;
 }
+namespace tl::docengine {
+class DocumentModel;
+}
 
 namespace tl::sizecolour {
 
@@ -34,6 +37,28 @@ public:
     // After a save that was rolled back: shows the number and line key as stored.
     virtual void forgetRolledBackSave() {}
     virtual tl::db::Connection& connection() const = 0;
+};
+
+// The current line of a goods document's model. Its save is the model's own: the line
+// recalculated, then saved alone (a new document numbered).
+class ModelLineOwner : public MatrixOwner {
+public:
+    ModelLineOwner(tl::docengine::DocumentModel& model, QString quantityField);
+
+    QString number() const override;
+    QString orderid() const override { return lineText(QStringLiteral("orderid")); }
+    bool approved() const override;
+    QString lineText(const QString& field) const override;
+    QString quantity() const override { return lineText(quantityField_); }
+    void showQuantity(const QString& quantity) override;
+    bool saveLineWith(const QString& quantity) override;
+    tl::db::Connection& connection() const override;
+
+protected:
+    tl::docengine::DocumentModel& model_;
+
+private:
+    QString quantityField_;
 };
 
 // The owner of the dialog opened from `opener`; null when the opener is not the kind's.

@@ -10,6 +10,7 @@
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
 #include "sizecolour/dm_cc.h"
+#include "sizecolour/matrix_confirm.h"
 #include "sizecolour/matrix_cells.h"
 
 #include <QGridLayout>
@@ -30,8 +31,6 @@ namespace {
 const QColor kBtnFace(240, 240, 240);
 
 QString or_zero(const QString& text) { return text.isEmpty() ? QStringLiteral("0") : text; }
-
-QString number_text(double value) { return QString::number(value, 'g', 15); }
 
 // The grid's columns follow the dataset's fields by position: `hidden` are not shown,
 // `named` carry a title (and the first of them the footer "合计"), sums from `firstSum` on.
@@ -125,17 +124,9 @@ void SizeColourDialog::buildBody() {
     layout->addWidget(status);
 }
 
-// The line is the one of this document with this key: a key alone may name a line of
-// another document.
-QString SizeColourDialog::lineId(const QString& dh, const QString& orderid) const {
-    const tl::db::ResultSet line = owner_->connection().select(
-        "select autoid from " + kind_.linesTable + " where dh = ? and orderid = ?", {dh, orderid.toLongLong()});
-    return tl::db::valueText(line.rows.value(0).value(0));
-}
-
 void SizeColourDialog::Action_showExecute() {
     const QString dh = or_zero(owner_->number());
-    const QString mxid = or_zero(lineId(dh, or_zero(owner_->orderid())));
+    const QString mxid = or_zero(matrix_line_id(*owner_, kind_, dh, or_zero(owner_->orderid())));
     const QString code = owner_->lineText(QStringLiteral("h_code"));
     matrix_.close();
     matrix_.setReadOnly(owner_->approved());
@@ -194,23 +185,7 @@ void SizeColourDialog::Action_okExecute() {
         if (!text.isEmpty()) return;
     }
     error_->clear();
-    const QString before = owner_->quantity();
-    try {
-        tl::db::in_transaction(owner_->connection(), [&] {
-            if (!owner_->saveLineWith(number_text(read.total))) throw tl::ui::AbortAction{};
-            storeCells(read);
-        });
-    } catch (...) {
-        // the line and its cells are as they were: so is what the owner shows
-        owner_->showQuantity(before);
-        owner_->forgetRolledBackSave();
-        throw;
-    }
-    const QString dh = owner_->number();
-    const tl::db::ResultSet total =
-        owner_->connection().select("select sum(sl) from " + kind_.key + "_cc where dh = ? and mxid = ?",
-                                    {dh, lineId(dh, owner_->orderid()).toLongLong()});
-    owner_->showQuantity(number_text(tl::db::valueDouble(total.rows.value(0).value(0))));
+    confirm_matrix(*owner_, kind_, read);
     accept();
 }
 
@@ -223,22 +198,6 @@ QString SizeColourDialog::shortage(const MatrixCells& read) const {
     for (const QVariantList& r : stock.results.value(0).rows)
         available[{tl::db::valueInt(r[0]), r[1].toString()}] = tl::db::valueDouble(r[2]);
     return shortage_text(read.cells, available);
-}
-
-// Every cell of the line, as the matrix holds it: one at 0 removes what was stored.
-void SizeColourDialog::storeCells(const MatrixCells& read) {
-    tl::db::Connection& c = owner_->connection();
-    const QString dh = owner_->number();
-    const QString mxid = lineId(dh, owner_->orderid());
-    QHash<QString, QString> sizeIds;
-    for (const Cell& cell : read.cells) {
-        if (!sizeIds.contains(cell.size))
-            sizeIds[cell.size] =
-                tl::db::valueText(c.select(QStringLiteral("select autoid from zl_chima where name = ?"), {cell.size})
-                                      .rows.value(0)
-                                      .value(0));
-        tl::db::call(c, kind_.key + "_cc_save", {dh, mxid, cell.colourId, sizeIds[cell.size], cell.text});
-    }
 }
 
 void register_size_colour_dialog(const SizeColourKind& kind) {

@@ -40,10 +40,8 @@ protected:
 
 private:
     void buildBody();
-    QString lineId(const QString& dh, const QString& orderid) const;
     // The stock message of the cells; empty when every cell is covered.
     QString shortage(const MatrixCells& read) const;
-    void storeCells(const MatrixCells& read);
     void enterInMatrix();
 
     const SizeColourKind& kind_;

@@ -46,6 +46,25 @@ TEST_P(CellSave, RefusesALineOfAnotherDocumentAnApprovedOneAndNoNumber) {
     EXPECT_EQ(cells("jxc_qtru_cc", dh), "红M5");
 }
 
+TEST_P(CellSave, AWholeMatrixInOneCallStoresEveryCellOrNone) {
+    const auto [dh, mxid] = savedLine();
+    const QVariant red = id("zl_color", "红"), blue = id("zl_color", "蓝");
+    const QVariant m = id("zl_chima", "M"), l = id("zl_chima", "L");
+    const auto list = [](std::initializer_list<QVariant> values) { return QVariant(QVariantList(values)); };
+    EXPECT_EQ(refusal({dh, mxid, list({red, red, blue}), list({m, l, m}), list({"2", "3", "4"})}), "");
+    EXPECT_EQ(cells("jxc_qtru_cc", dh), "红M2,红L3,蓝M4");
+    // a cell at 0 removes it, one named twice keeps the last, one at fault refuses the call
+    EXPECT_EQ(refusal({dh, mxid, list({red, blue, blue}), list({m, m, m}), list({"0", "1", "6"})}), "");
+    EXPECT_EQ(cells("jxc_qtru_cc", dh), "红L3,蓝M6");
+    EXPECT_EQ(refusal({dh, mxid, list({red, blue}), list({l, m}), list({"9", "x"})}),
+              "颜色尺码数量“x”不是数字，请重新录入。");
+    EXPECT_EQ(refusal({dh, mxid, list({red, 424242}), list({l, m}), list({"9", "1"})}),
+              "找不到颜色（编号“424242”）");
+    EXPECT_EQ(refusal({dh, mxid, list({red, blue}), list({l}), list({"9", "1"})}),
+              "颜色尺码的颜色、尺码与数量个数不一致。");
+    EXPECT_EQ(cells("jxc_qtru_cc", dh), "红L3,蓝M6");
+}
+
 TEST_P(CellSave, ClientsSavingOneCellAtOnceLeaveOneRow) {
     const auto [dh, mxid] = savedLine();
     const QVariant red = id("zl_color", "红"), m = id("zl_chima", "M");

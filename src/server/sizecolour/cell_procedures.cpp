@@ -6,6 +6,7 @@
 #include "server/stock/serial_stock.h"
 #include "server/table_names.h"
 
+#include <QSet>
 #include <cmath>
 
 namespace tl::server::sizecolour {
@@ -15,11 +16,18 @@ namespace {
 using tl::db::valueDouble;
 using tl::db::valueInt;
 
-qint64 whole_number(const tl::db::ProcContext& p, const QString& name) {
+qint64 whole_number(const tl::db::ProcContext& p, const QString& name, const QVariant& given) {
     bool isNumber = false;
-    const qint64 value = p.text(name).toLongLong(&isNumber);
-    if (!isNumber) p.fail(QStringLiteral("“%1”的值“%2”不是数字。").arg(name, p.text(name)));
+    const QString text = tl::db::valueText(given).trimmed();
+    const qint64 value = text.toLongLong(&isNumber);
+    if (!isNumber) p.fail(QStringLiteral("“%1”的值“%2”不是数字。").arg(name, text));
     return value;
+}
+
+// A cell argument's values: its list, one per cell, or the one value given.
+QVariantList cell_values(const tl::db::ProcContext& p, const QString& name) {
+    const QVariant given = p.arg(name);
+    return given.typeId() == QMetaType::QVariantList ? given.toList() : QVariantList{given};
 }
 
 void matrix(tl::db::ProcContext& p, const CellKind& kind) {
@@ -52,35 +60,80 @@ void refuse_unless_open_line(const tl::db::ProcContext& p, const CellKind& kind,
     if (valueInt(line.rows[0][0]) == 1) p.fail(documents::kAlreadyApproved);
 }
 
-void refuse_unknown(const tl::db::ProcContext& p, const QString& table, const QString& label, qint64 id) {
-    if (p.conn.select("select 1 from " + table + " where autoid = ?", {id}).rows.isEmpty())
-        p.fail(QStringLiteral("找不到%1（编号“%2”）").arg(label).arg(id));
+// The ids of `ids` that `table` holds, in one statement.
+QSet<qint64> known_ids(tl::db::Connection& c, const QString& table, const QSet<qint64>& ids) {
+    QSet<qint64> known;
+    if (ids.isEmpty()) return known;
+    QVariantList params;
+    for (qint64 id : ids) params << id;
+    const QString markers = QStringList(params.size(), QStringLiteral("?")).join(", ");
+    for (const QVariantList& row : c.select("select autoid from " + table + " where autoid in (" + markers + ")", params).rows)
+        known.insert(valueInt(row[0]));
+    return known;
 }
 
-void save_cell(tl::db::ProcContext& p, const CellKind& kind) {
+struct CellValue {
+    qint64 colorid, chimaid;
+    double sl;
+};
+
+// Stores the cells of one line found by its number and its line id together, replacing
+// what was stored: colorid, chimaid and sl each one value, or a list with one per cell,
+// in the order they were typed (of a cell named twice the last holds). A cell at 0 is
+// removed. One cell at fault refuses them all.
+void save_cells(tl::db::ProcContext& p, const CellKind& kind) {
     const QString dh = p.text("dh");
-    const qint64 mxid = whole_number(p, QStringLiteral("mxid"));
-    const qint64 colorid = whole_number(p, QStringLiteral("colorid"));
-    const qint64 chimaid = whole_number(p, QStringLiteral("chimaid"));
-    bool isNumber = false;
-    const double sl = p.text("sl").toDouble(&isNumber);
-    // "nan" and "inf" read as numbers, which no cell can hold
-    if (!isNumber || !std::isfinite(sl))
-        p.fail(QStringLiteral("颜色尺码数量“%1”不是数字，请重新录入。").arg(p.text("sl")));
-    refuse_unless_open_line(p, kind, dh, mxid);
-    const QString cells = checked_identifier(kind.cells());
-    const QVariantList cell{dh, mxid, colorid, chimaid};
-    if (sl == 0) {
-        p.conn.exec("delete from " + cells + " where dh = ? and mxid = ? and colorid = ? and chimaid = ?", cell);
-    } else {
-        refuse_unknown(p, QStringLiteral("zl_color"), QStringLiteral("颜色"), colorid);
-        refuse_unknown(p, QStringLiteral("zl_chima"), QStringLiteral("尺码"), chimaid);
-        // one row per cell (a unique index): two clients saving the same cell leave one value
-        p.conn.exec("insert into " + cells +
-                        " (dh, mxid, colorid, chimaid, sl) values (?, ?, ?, ?, ?) "
-                        "on conflict (dh, mxid, colorid, chimaid) do update set sl = excluded.sl",
-                    QVariantList(cell) << sl);
+    const qint64 mxid = whole_number(p, QStringLiteral("mxid"), p.arg("mxid"));
+    const QVariantList colours = cell_values(p, QStringLiteral("colorid"));
+    const QVariantList sizes = cell_values(p, QStringLiteral("chimaid"));
+    const QVariantList quantities = cell_values(p, QStringLiteral("sl"));
+    if (colours.size() != sizes.size() || colours.size() != quantities.size())
+        p.fail(QStringLiteral("颜色尺码的颜色、尺码与数量个数不一致。"));
+    QVector<CellValue> cells;
+    QHash<QPair<qint64, qint64>, qsizetype> at;  // a cell's place in `cells`, by its colour and size
+    for (qsizetype i = 0; i < colours.size(); ++i) {
+        const qint64 colorid = whole_number(p, QStringLiteral("colorid"), colours[i]);
+        const qint64 chimaid = whole_number(p, QStringLiteral("chimaid"), sizes[i]);
+        const QString text = tl::db::valueText(quantities[i]).trimmed();
+        bool isNumber = false;
+        const double sl = text.toDouble(&isNumber);
+        // "nan" and "inf" read as numbers, which no cell can hold
+        if (!isNumber || !std::isfinite(sl)) p.fail(QStringLiteral("颜色尺码数量“%1”不是数字，请重新录入。").arg(text));
+        const auto found = at.constFind({colorid, chimaid});
+        if (found != at.cend()) {
+            cells[*found].sl = sl;
+        } else {
+            at.insert({colorid, chimaid}, cells.size());
+            cells.append({colorid, chimaid, sl});
+        }
     }
+    refuse_unless_open_line(p, kind, dh, mxid);
+    QSet<qint64> colourIds, sizeIds;
+    for (const CellValue& c : cells)
+        if (c.sl != 0) colourIds.insert(c.colorid), sizeIds.insert(c.chimaid);
+    const QSet<qint64> knownColours = known_ids(p.conn, QStringLiteral("zl_color"), colourIds);
+    const QSet<qint64> knownSizes = known_ids(p.conn, QStringLiteral("zl_chima"), sizeIds);
+    QString removed, stored;
+    QVariantList removedKeys{dh, mxid}, storedValues;
+    for (const CellValue& c : cells) {
+        if (c.sl == 0) {
+            removed += QLatin1String(removed.isEmpty() ? "" : " or ") + QStringLiteral("(colorid = ? and chimaid = ?)");
+            removedKeys << c.colorid << c.chimaid;
+            continue;
+        }
+        if (!knownColours.contains(c.colorid)) p.fail(QStringLiteral("找不到颜色（编号“%1”）").arg(c.colorid));
+        if (!knownSizes.contains(c.chimaid)) p.fail(QStringLiteral("找不到尺码（编号“%1”）").arg(c.chimaid));
+        stored += QLatin1String(stored.isEmpty() ? "" : ", ") + QStringLiteral("(?, ?, ?, ?, ?)");
+        storedValues << dh << mxid << c.colorid << c.chimaid << c.sl;
+    }
+    const QString table = checked_identifier(kind.cells());
+    if (!removed.isEmpty())
+        p.conn.exec("delete from " + table + " where dh = ? and mxid = ? and (" + removed + ")", removedKeys);
+    // one row per cell (a unique index): two clients saving the same cell leave one value
+    if (!stored.isEmpty())
+        p.conn.exec("insert into " + table + " (dh, mxid, colorid, chimaid, sl) values " + stored +
+                        " on conflict (dh, mxid, colorid, chimaid) do update set sl = excluded.sl",
+                    storedValues);
     // lines without an approval are in stock as soon as saved, and so are their cells
     if (kind.header.isEmpty()) {
         stock::undo_cells(p.conn, kind.key, dh);
@@ -127,7 +180,7 @@ void register_cell_procedures(tl::db::ProcRegistry& r, const CellKind& kind) {
            [kind](tl::db::ProcContext& p) { matrix(p, kind); },
            tl::db::Access::Read});
     r.add({kind.key + "_cc_save", {{"dh"}, {"mxid"}, {"colorid"}, {"chimaid"}, {"sl"}}, [kind](tl::db::ProcContext& p) {
-               save_cell(p, kind);
+               save_cells(p, kind);
            }});
     if (kind.issuing)
         r.add({kind.key + "_cc_kc",

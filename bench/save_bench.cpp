@@ -1,0 +1,67 @@
+#include "save_bench.h"
+
+#include "bench_account_sets.h"
+#include "bench_timing.h"
+
+#include "platform/db/procedures.h"
+#include "shell/sign_in_context.h"
+
+#include <cstdio>
+#include <string>
+
+namespace bench {
+
+namespace {
+
+void floorRun(Floor& f, const FloorWork& work) {
+    f.exec("begin");
+    for (const auto& [statement, values] : work) f.run(statement, values);
+    f.exec("commit");
+}
+
+}  // namespace
+
+int run_save_bench(const char* program, const char* noun, const QStringList& arguments,
+                   const std::function<void(tl::db::Connection& c, int lines)>& fill,
+                   const std::function<SaveBench(tl::db::Connection& c, int lines)>& make) {
+    const Options args(arguments);
+    const int lines = args.count("--lines", 500);
+    const int runs = args.count("--runs", 10);
+    const double maxMs = args.limit("--max-ms", 500);
+    tl::server::register_procedures();
+    const std::string what = std::string("a ") + noun;
+    return run_on_account_sets(program, what.c_str(), maxMs, [&](const BenchEngine& engine, tl::db::Connection& c) {
+        fill(c, lines);
+        tl::shell::cur_wid = QStringLiteral("1");
+        tl::shell::cur_uid = QStringLiteral("0");
+        SaveBench document = make(c, lines);
+        std::unique_ptr<RewriteFloor> rewrite;
+        std::unique_ptr<Floor> floor;
+        if (c.engine() == tl::db::Engine::Postgres) {
+            rewrite = std::make_unique<RewriteFloor>(engine, [&](tl::db::Connection& copy) { fill(copy, lines); });
+        } else {
+            floor = engine.openFloor(engine.database);
+            document.prepareFloor(*floor);
+        }
+        RunTimes product, bare;
+        for (int run = 0; run <= runs; ++run) {  // run 0 warms up: statements prepared, pages cached
+            document.typeIn();
+            const double ms = timedMs(document.saveAndApprove);
+            double floorMs;
+            if (rewrite) {
+                floorMs = rewrite->timedRun();
+            } else {
+                const FloorWork work = document.floorWork(run);
+                floorMs = timedMs([&] { floorRun(*floor, work); });
+            }
+            if (run == 0) continue;
+            product.ms.push_back(ms);
+            bare.ms.push_back(floorMs);
+        }
+        std::printf("%s: a %d-line %s saved and approved in %s\n", engine.label.c_str(), lines, noun,
+                    timesText(product, bare).c_str());
+        return product.median();
+    });
+}
+
+}  // namespace bench

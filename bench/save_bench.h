@@ -1,0 +1,39 @@
+#pragma once
+// The run of a benchmark that saves and approves a document as its window does, against
+// the floor, on each engine: one warm-up run, then timed runs of the product and of the
+// floor in turn. On SQLite the floor is the benchmark's own prepared statements, their
+// values built before the clock starts; on PostgreSQL the rows the product's run wrote,
+// written again into a copy of its database by COPY and one statement per table, and
+// checked row for row against the product's (postgres_rewrite.h).
+#include "floor.h"
+
+#include "platform/db/connection.h"
+
+#include <QStringList>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace bench {
+
+// The floor statements of a run, with their values, built before the run is timed.
+using FloorWork = std::vector<std::pair<int, FloorRow>>;
+
+// One engine's document, its masters written.
+struct SaveBench {
+    std::function<void()> typeIn;                      // the document as the operator leaves it; untimed
+    std::function<void()> saveAndApprove;              // timed
+    std::function<void(Floor&)> prepareFloor;          // SQLite's floor statements
+    std::function<FloorWork(int run)> floorWork;       // SQLite's floor of run `run` (0: the warm-up)
+};
+
+// Reads --lines (500), --runs (10) and --max-ms (500; 0: none). On each engine `fill` writes
+// the masters of a document of that many lines (on the product's database, and on
+// PostgreSQL on the floor's copy too) and `make` gives the document over the product's
+// connection. Prints for each engine "<engine>: a <lines>-line <noun> saved and approved in
+// <times>" and returns the exit status run_on_account_sets() gives.
+int run_save_bench(const char* program, const char* noun, const QStringList& arguments,
+                   const std::function<void(tl::db::Connection& c, int lines)>& fill,
+                   const std::function<SaveBench(tl::db::Connection& c, int lines)>& make);
+
+}  // namespace bench
