@@ -67,6 +67,13 @@ public:
         return ms;
     }
 
+    // Gathers the copy's statistics, as the product's are gathered beside it.
+    void analyze() {
+        tl::db::Connection c;
+        c.open(copy_.database);
+        c.exec(QStringLiteral("analyze"));
+    }
+
 private:
     static const tl::db::ConnectionSettings& made(const tl::db::ConnectionSettings& database,
                                                   const std::function<void(tl::db::Connection&)>& fill) {

@@ -54,9 +54,15 @@ int run_save_bench(const char* program, const char* noun, const QStringList& arg
                 const FloorWork work = document.floorWork(run);
                 floorMs = timedMs([&] { floorRun(*floor, work); });
             }
-            if (run == 0) continue;
-            product.ms.push_back(ms);
-            bare.ms.push_back(floorMs);
+            if (run > 0) {
+                product.ms.push_back(ms);
+                bare.ms.push_back(floorMs);
+            } else if (rewrite) {
+                // the timed runs plan with statistics, as on a server that has run a while:
+                // without them a document's first runs and its later ones planned apart
+                c.exec(QStringLiteral("analyze"));
+                rewrite->analyze();
+            }
         }
         std::printf("%s: a %d-line %s saved and approved in %s\n", engine.label.c_str(), lines, noun,
                     timesText(product, bare).c_str());

@@ -4,7 +4,8 @@
 // floor in turn. On SQLite the floor is the benchmark's own prepared statements, their
 // values built before the clock starts; on PostgreSQL the rows the product's run wrote,
 // written again into a copy of its database by COPY and one statement per table, and
-// checked row for row against the product's (postgres_rewrite.h).
+// checked row for row against the product's (postgres_rewrite.h). After the warm-up both
+// PostgreSQL databases are analyzed, so the timed runs plan as a server that has run a while.
 #include "floor.h"
 
 #include "platform/db/connection.h"

@@ -46,8 +46,9 @@ SaveResult DocumentModel::saveCurrentLine() {
     SaveResult result;
     if (!kind_.replaceLinesOnSave) {
         LineLookups lookups(kind_, conn_);
+        const int key = lines().fieldIndex(QStringLiteral("orderid"));
         for (int above = 0; above < row; ++above) {
-            if (!empty_line_key(tl::db::valueText(lines().value(above, "orderid")))) continue;
+            if (!empty_line_key(tl::db::valueText(lines().value(above, key)))) continue;
             const QString text = prepareLine(lines(), above, lookups, result);
             lines().moveTo(row);
             if (!text.isEmpty()) return refused(SaveResult::Refused, text);

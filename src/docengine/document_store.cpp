@@ -10,6 +10,7 @@
 #include "shell/sign_in_context.h"
 
 #include <QSet>
+#include <numeric>
 
 namespace tl::docengine {
 
@@ -84,7 +85,9 @@ void DocumentStore::saveAll() {
 
 void DocumentStore::saveSet(const QString& dh) {
     const tl::db::NamedCall save = saveCall();
-    keepKeysUntilSettled();
+    QVector<int> every(lines_->recordCount());
+    std::iota(every.begin(), every.end(), 0);
+    keepKeysUntilSettled(every);
     const QVariantList header = headerValues(dh);
     lookUpLineIds(0, lines_->recordCount());
     if (m_.kind_.replaceLinesOnSave) deleteStoredLines(dh, {});
@@ -100,7 +103,7 @@ void DocumentStore::saveLines(const QVector<int>& rows) {
     QString given;
     const tl::db::NamedCall save = saveCall();
     tl::db::in_transaction(m_.conn_, [&] {
-        keepKeysUntilSettled();
+        keepKeysUntilSettled(rows);
         given = numberOrNew();
         lookUpLineIds(rows.first(), rows.last() + 1);
         const QVariantList header = headerValues(given);
@@ -114,15 +117,18 @@ void DocumentStore::saveLines(const QVector<int>& rows) {
 }
 
 // The line keys the server gives stand in the grid only once the save is committed: a
-// rollback puts back what the lines held before.
-void DocumentStore::keepKeysUntilSettled() {
+// rollback puts back what the saved rows held before (only those: a one-line save of a long
+// document should not copy every row).
+void DocumentStore::keepKeysUntilSettled(const QVector<int>& rows) {
     if (!keysLines()) return;
-    QVariantList before;
-    for (int row = 0; row < lines_->recordCount(); ++row) before << lines_->value(row, "orderid");
+    const int column = lines_->fieldIndex(QStringLiteral("orderid"));
+    QVector<std::pair<int, QVariant>> before;
+    before.reserve(rows.size());
+    for (int row : rows) before.append({row, lines_->value(row, column)});
     m_.conn_.whenSettled([&lines = *lines_, before](bool committed) {
         if (committed) return;
-        for (int row = 0; row < before.size() && row < lines.recordCount(); ++row)
-            lines.writeBack(row, "orderid", before[row]);
+        for (const auto& [row, key] : before)
+            if (row < lines.recordCount()) lines.writeBack(row, "orderid", key);
     });
 }
 

@@ -36,7 +36,7 @@ private:
     // The set the next calls write.
     void use(int set);
     void saveSet(const QString& dh);
-    void keepKeysUntilSettled();
+    void keepKeysUntilSettled(const QVector<int>& rows);
     QString numberOrNew();
     tl::db::NamedCall saveCall() const;
     QVariantList headerValues(const QString& dh) const;

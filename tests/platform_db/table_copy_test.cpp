@@ -24,7 +24,7 @@ TEST_P(TableCopyTest, LoadedTextsBecomeWhatEachColumnWouldMakeOfThem) {
     loader.add(rows.constData(), rows.size());
     loader.finish();
     const QString each = "select %1 from %2 order by rowid";
-    for (const QString& column : {"i", "r", "n", "t", "b"}) {
+    for (const QString column : {"i", "r", "n", "t", "b"}) {
         SCOPED_TRACE(column.toStdString());
         const QString typed = "typeof(" + column + "), " + column;
         EXPECT_EQ(conn->select(each.arg(typed, "loaded")).rows, conn->select(each.arg(typed, "inserted")).rows);

@@ -61,7 +61,9 @@ TEST_P(ReadingDefinition, ADefinitionThatWritesIsRefusedAndChangesNothing) {
         EXPECT_TRUE(shownLines().isEmpty()) << c.why;
         EXPECT_EQ(goodsNames(), names) << c.why;
     }
-    if (postgres()) EXPECT_LT(scalar("select last_value from zl_hp_autoid_seq").toInt(), 99999);
+    if (postgres()) {
+        EXPECT_LT(scalar("select last_value from zl_hp_autoid_seq").toInt(), 99999);
+    }
 }
 
 TEST_P(ReadingDefinition, TheBackgroundFetchReadsOnly) {

@@ -1,6 +1,7 @@
 #include "server/money/other_money.h"
 
 #include "platform/db/column_types.h"
+#include "platform/db/postgres_array.h"
 #include "platform/db/table_copy.h"
 #include "platform/db/value_text.h"
 #include "server/documents/arguments.h"
@@ -142,18 +143,16 @@ void save_lines(tl::db::ProcContext& p, const OtherMoneyKind& kind) {
         people << ids;
     }
     change_header(p, kind, d, dh, named);
-    QList<qint64> distinct;
+    QVector<qint64> distinct;
     for (const QVariant& v : kindids)
         if (!distinct.contains(v.toLongLong())) distinct << v.toLongLong();
     QSet<qint64> known;
     if (!distinct.isEmpty()) {
-        QVariantList ids;
-        for (qint64 id : distinct) ids << id;
+        const tl::db::SqlCondition ids = tl::db::inKeys(p.conn.engine() == tl::db::Engine::Postgres, distinct);
         for (const QVariantList& row :
-             p.conn
-                 .select("select autoid from " + kind.kindTable + " where autoid in (" +
-                             QStringList(ids.size(), QStringLiteral("?")).join(", ") + ") and " + kind.kindCondition,
-                         ids)
+             p.conn.select("select autoid from " + kind.kindTable + " where autoid " + ids.sql + " and " +
+                               kind.kindCondition,
+                           ids.params)
                  .rows)
             known.insert(tl::db::valueInt(row[0]));
     }

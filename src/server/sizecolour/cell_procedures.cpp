@@ -1,5 +1,6 @@
 #include "server/sizecolour/cell_procedures.h"
 
+#include "platform/db/postgres_array.h"
 #include "platform/db/value_text.h"
 #include "server/documents/refusals.h"
 #include "server/sizecolour/size_pivot.h"
@@ -64,10 +65,9 @@ void refuse_unless_open_line(const tl::db::ProcContext& p, const CellKind& kind,
 QSet<qint64> known_ids(tl::db::Connection& c, const QString& table, const QSet<qint64>& ids) {
     QSet<qint64> known;
     if (ids.isEmpty()) return known;
-    QVariantList params;
-    for (qint64 id : ids) params << id;
-    const QString markers = QStringList(params.size(), QStringLiteral("?")).join(", ");
-    for (const QVariantList& row : c.select("select autoid from " + table + " where autoid in (" + markers + ")", params).rows)
+    const tl::db::SqlCondition named =
+        tl::db::inKeys(c.engine() == tl::db::Engine::Postgres, QVector<qint64>(ids.cbegin(), ids.cend()));
+    for (const QVariantList& row : c.select("select autoid from " + table + " where autoid " + named.sql, named.params).rows)
         known.insert(valueInt(row[0]));
     return known;
 }
