@@ -18,17 +18,16 @@ double fifteen_digits(double d);
 // that is missing or null is empty; numbers are read from whatever the line holds.
 class LineFields {
 public:
-    bool has(const QString& name) const { return values_.contains(key(name)); }
-    QVariant value(const QString& name) const { return values_.value(key(name)); }
+    bool has(const QString& name) const { return values_.contains(tl::db::lowerName(name)); }
+    QVariant value(const QString& name) const { return values_.value(tl::db::lowerName(name)); }
     bool isEmpty(const QString& name) const { return text(name).isEmpty(); }
     QString text(const QString& name) const { return line_text(value(name)); }
     double number(const QString& name) const;  // 0 when empty or not a number
-    void set(const QString& name, const QVariant& v) { values_.insert(key(name), v); }
+    void set(const QString& name, const QVariant& v) { values_.insert(tl::db::lowerName(name), v); }
     void reserve(qsizetype fields) { values_.reserve(fields); }
     const QHash<QString, QVariant>& all() const { return values_; }
 
 private:
-    static QString key(const QString& name) { return tl::db::lowerName(name); }
     QHash<QString, QVariant> values_;
 };
 

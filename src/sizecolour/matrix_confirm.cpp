@@ -1,5 +1,6 @@
 #include "sizecolour/matrix_confirm.h"
 
+#include "docengine/document_model_sql.h"
 #include "platform/db/procedures.h"
 #include "platform/db/value_text.h"
 #include "platform/ui/error_box.h"
@@ -17,12 +18,9 @@ void store_cells(const MatrixOwner& owner, const SizeColourKind& kind, const QSt
     QStringList names;
     for (const Cell& cell : read.cells)
         if (!names.contains(cell.size)) names << cell.size;
-    QVariantList params(names.cbegin(), names.cend());
     QHash<QString, QVariant> sizeIds;
-    for (const QVariantList& row : c.select("select name, autoid from zl_chima where name in (" +
-                                                QStringList(names.size(), QStringLiteral("?")).join(", ") + ")",
-                                            params)
-                                       .rows)
+    for (const QVariantList& row :
+         tl::docengine::sql::rows_for_names(c, "select name, autoid from zl_chima where name", names))
         sizeIds.insert(row[0].toString(), row[1]);
     QVariantList colours, sizes, quantities;
     for (const Cell& cell : read.cells) {
@@ -30,7 +28,8 @@ void store_cells(const MatrixOwner& owner, const SizeColourKind& kind, const QSt
         sizes << tl::db::valueText(sizeIds.value(cell.size));
         quantities << cell.text;
     }
-    tl::db::call(c, kind.key + "_cc_save", {owner.number(), mxid, QVariant(colours), QVariant(sizes), QVariant(quantities)});
+    tl::db::call(c, kind.key + "_cc_save",
+                 {owner.number(), mxid, QVariant(colours), QVariant(sizes), QVariant(quantities)});
 }
 
 }  // namespace

@@ -170,7 +170,9 @@ TEST_P(ExchangeSale, ApprovedSalesAreTheExchangeSourceOfTheSalesReports) {
         ASSERT_EQ(rows.recordCount(), 1);
         EXPECT_EQ(rows.field("dh").asString(), text("edit_dh"));
         EXPECT_EQ(rows.field("h_je").asDouble(), 100);
-        if (rows.fieldIndex("cb_je") >= 0) EXPECT_EQ(rows.field("cb_je").asDouble(), 10);
+        if (rows.fieldIndex("cb_je") >= 0) {
+            EXPECT_EQ(rows.field("cb_je").asDouble(), 10);
+        }
     }
 }
 

@@ -21,10 +21,8 @@ void appendQuoted(QString& out, const QString& text) {
 QString elementText(const QVariant& v) {
     switch (v.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float:
-        return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
-    default:
-        return bindable(v).toString();
+    case QMetaType::Float: return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+    default: return bindable(v).toString();
     }
 }
 
@@ -47,9 +45,10 @@ QString postgresArray(const QStringList& values) {
     return postgresArray(list);
 }
 
-SqlCondition inKeys(bool postgres, const QVector<qint64>& keys) {
+SqlCondition inKeys(Engine engine, const QVector<qint64>& keys) {
     QVariantList values(keys.cbegin(), keys.cend());
-    if (postgres) return {QStringLiteral("in (select unnest(cast(? as bigint[])))"), {postgresArray(values)}};
+    if (engine == Engine::Postgres)
+        return {QStringLiteral("in (select unnest(cast(? as bigint[])))"), {postgresArray(values)}};
     return {"in (" + QStringList(keys.size(), QStringLiteral("?")).join(u',') + u')', values};
 }
 

@@ -2,6 +2,7 @@
 // A list of values bound as one parameter on PostgreSQL: the text of an array ("{...}")
 // that the statement casts (`cast(? as text[])`) and unnests. A list of any length then
 // costs one statement and one plan, and its elements, quoted, are never SQL.
+#include "platform/db/connection.h"
 #include "platform/db/sql_condition.h"
 
 #include <QString>
@@ -17,6 +18,6 @@ QString postgresArray(const QStringList& values);
 
 // "in (...)" over `keys`: on PostgreSQL one array, so any number of keys is one plan; on
 // SQLite a placeholder a key.
-SqlCondition inKeys(bool postgres, const QVector<qint64>& keys);
+SqlCondition inKeys(Engine engine, const QVector<qint64>& keys);
 
 }  // namespace tl::db

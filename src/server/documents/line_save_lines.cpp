@@ -144,8 +144,8 @@ bool LineSave::newLinesMayBeStored(const tl::db::ProcContext& p, const QVector<c
     for (qsizetype f = 0; f < lines.first()->ids.size(); ++f) {
         QSet<qint64> distinct;
         for (const Values* v : lines) distinct << v->ids[f].id;
-        const tl::db::SqlCondition named = tl::db::inKeys(p.conn.engine() == tl::db::Engine::Postgres,
-                                                          QVector<qint64>(distinct.cbegin(), distinct.cend()));
+        const tl::db::SqlCondition named =
+            tl::db::inKeys(p.conn.engine(), QVector<qint64>(distinct.cbegin(), distinct.cend()));
         counts << "(select count(*) from " + checked_identifier(lines.first()->ids[f].field->refTable) +
                       " where autoid " + named.sql + ")";
         params += named.params;

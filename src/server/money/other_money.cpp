@@ -127,7 +127,8 @@ void save_lines(tl::db::ProcContext& p, const OtherMoneyKind& kind) {
     QVariantList memos = per_line(p, QStringLiteral("memo"), lines);
     const tl::db::ColumnType* amount = p.conn.columnType(d.lines(), QStringLiteral("je"));
     const tl::db::ColumnType* memo = p.conn.columnType(d.lines(), QStringLiteral("memo"));
-    for (QVariant& v : amounts) v = tl::db::fitToColumn(v, *amount, QStringLiteral("je"), tl::db::ExtraDecimals::Refuse);
+    for (QVariant& v : amounts)
+        v = tl::db::fitToColumn(v, *amount, QStringLiteral("je"), tl::db::ExtraDecimals::Refuse);
     for (QVariant& v : memos) v = tl::db::fitToColumn(tl::db::valueText(v).trimmed(), *memo, QStringLiteral("memo"));
     QVector<QVariantList> people;  // bmid, sellid: read as ids, and checked with the header
     QVector<IdValue> named;
@@ -148,12 +149,12 @@ void save_lines(tl::db::ProcContext& p, const OtherMoneyKind& kind) {
         if (!distinct.contains(v.toLongLong())) distinct << v.toLongLong();
     QSet<qint64> known;
     if (!distinct.isEmpty()) {
-        const tl::db::SqlCondition ids = tl::db::inKeys(p.conn.engine() == tl::db::Engine::Postgres, distinct);
-        for (const QVariantList& row :
-             p.conn.select("select autoid from " + kind.kindTable + " where autoid " + ids.sql + " and " +
-                               kind.kindCondition,
-                           ids.params)
-                 .rows)
+        const tl::db::SqlCondition ids = tl::db::inKeys(p.conn.engine(), distinct);
+        for (const QVariantList& row : p.conn
+                                           .select("select autoid from " + kind.kindTable + " where autoid " + ids.sql +
+                                                       " and " + kind.kindCondition,
+                                                   ids.params)
+                                           .rows)
             known.insert(tl::db::valueInt(row[0]));
     }
     for (qint64 id : distinct)

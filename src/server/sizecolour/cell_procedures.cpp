@@ -65,9 +65,9 @@ void refuse_unless_open_line(const tl::db::ProcContext& p, const CellKind& kind,
 QSet<qint64> known_ids(tl::db::Connection& c, const QString& table, const QSet<qint64>& ids) {
     QSet<qint64> known;
     if (ids.isEmpty()) return known;
-    const tl::db::SqlCondition named =
-        tl::db::inKeys(c.engine() == tl::db::Engine::Postgres, QVector<qint64>(ids.cbegin(), ids.cend()));
-    for (const QVariantList& row : c.select("select autoid from " + table + " where autoid " + named.sql, named.params).rows)
+    const tl::db::SqlCondition named = tl::db::inKeys(c.engine(), QVector<qint64>(ids.cbegin(), ids.cend()));
+    for (const QVariantList& row :
+         c.select("select autoid from " + table + " where autoid " + named.sql, named.params).rows)
         known.insert(valueInt(row[0]));
     return known;
 }
@@ -152,7 +152,8 @@ void available_stock(tl::db::ProcContext& p, const CellKind& kind) {
         valueInt(p.conn.select(QStringLiteral("select autoid from zl_hp where h_code = ?"), {p.text("h_code")})
                      .rows.value(0)
                      .value(0)),
-        id_by_name(p.conn, QStringLiteral("zl_ck"), p.text("ck_name")), id_by_name(p.conn, QStringLiteral("zl_hk"), p.text("hk_name"))};
+        id_by_name(p.conn, QStringLiteral("zl_ck"), p.text("ck_name")),
+        id_by_name(p.conn, QStringLiteral("zl_hk"), p.text("hk_name"))};
     QHash<QPair<qint64, QString>, double> available;  // by colour id and size name
     const tl::db::ResultSet stock = p.conn.select(
         QStringLiteral(
