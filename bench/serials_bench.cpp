@@ -18,6 +18,7 @@
 #include "shell/dm.h"
 
 #include <QApplication>
+#include <stdexcept>
 
 using namespace bench;
 
@@ -71,7 +72,10 @@ int main(int argc, char** argv) {
                 rows.show(kDh, kLine);
                 QAbstractItemModel* model = rows.grid()->model();
                 for (int k = 0; k < count; ++k) model->setData(model->index(k, 0), serial(run, k));
+                messages.clear();
                 const double ms = timedMs([&] { rows.save(count); });
+                if (messages.texts() != QStringList{QStringLiteral("保存成功")})
+                    throw std::runtime_error("the S/N save said: " + messages.texts().join(' ').toStdString());
                 std::vector<FloorRow> floorRows;  // built before the floor's clock starts
                 if (floor)
                     for (int k = 0; k < count; ++k)

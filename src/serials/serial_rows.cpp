@@ -1,7 +1,6 @@
 #include "serials/serial_rows.h"
 
 #include "platform/db/dataset.h"
-#include "platform/db/procedures.h"
 #include "platform/db/value_text.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/grid_delegate.h"
@@ -66,6 +65,7 @@ void SerialRows::show(const QString& dh, qint64 mxid) {
     dh_ = dh;
     mxid_ = mxid;
     rows_->close();
+    if (!tables_.header.isEmpty()) rows_->setWriteGuard(approval_guard(tables_.header, dh));
     rows_->open(
         "select autoid, dh, mxid, xlh, sl from " + tables_.serials + " where dh = ? and mxid = ? order by autoid",
         {dh, mxid});
@@ -98,45 +98,42 @@ bool SerialRows::save(double quantity) {
     errors_->clear();
     if (rows_->state() == tl::db::Dataset::State::Edit) rows_->post();
     try {
-        tl::db::in_transaction(account_set(), [this] {
-            if (!tables_.header.isEmpty() && tl::db::valueInt(account_set().scalar(
-                                                 "select bit_en from " + tables_.header + " where dh = ?", {dh_})) == 1)
-                throw tl::db::DbError(QStringLiteral("单据已审核，S/N不能修改。"));
-            rows_->applyUpdates();
-        });
+        rows_->applyUpdates();
         tl::ui::show_message(QStringLiteral("保存成功"), tl::ui::kTitleTip, tl::ui::Icon::Information, parent_);
     } catch (const tl::db::DbError&) {
         rows_->cancelUpdates();
         tl::ui::show_message(QStringLiteral("保存失败"), tl::ui::kTitleTip, tl::ui::Icon::Information, parent_);
     }
-    markDuplicates();
-    if (std::abs(filled() - quantity) < 0.00005) return true;
+    if (std::abs(markDuplicates() - quantity) < 0.00005) return true;
     tl::ui::show_message(QStringLiteral("S/N号数量不一致"), tl::ui::kTitleTip, tl::ui::Icon::Information, parent_);
     return false;
 }
 
-void SerialRows::markDuplicates() {
+// The S/N numbers found twice and the filled rows as stored, read in one statement: one row
+// per duplicate (or one row with none), each carrying the filled rows' number, or their
+// quantities' sum (none filled: 0).
+double SerialRows::markDuplicates() {
+    const QString measure = tables_.sumsQuantity ? QStringLiteral("coalesce(sum(sl), 0)") : QStringLiteral("count(*)");
+    const tl::db::ResultSet read = account_set().select(
+        "select F.filled, D.xlh from (select " + measure + " as filled from " + tables_.serials +
+            " where xlh <> '' and dh = ? and mxid = ?) F left join (select xlh from " + tables_.serials +
+            " where dh = ? and mxid = ? and xlh <> '' group by xlh having count(*) > 1) D on 1 = 1 order by D.xlh",
+        {dh_, mxid_, dh_, mxid_});
     marks_->marked.clear();
-    for (const QVariantList& row :
-         account_set()
-             .select("select xlh from " + tables_.serials +
-                         " where dh = ? and mxid = ? and xlh <> '' group by xlh having count(*) > 1 order by xlh",
-                     {dh_, mxid_})
-             .rows)
-        marks_->marked << row[0].toString();
+    for (const QVariantList& row : read.rows)
+        if (!row[1].isNull()) marks_->marked << row[1].toString();
     errors_->setText(marks_->marked.isEmpty() ? QString() : marks_->marked.join(QString()) + QStringLiteral("  重复"));
     grid_->viewport()->update();
-}
-
-// The filled rows as stored: their number, or their quantities' sum (none filled: 0).
-double SerialRows::filled() {
-    const QString measure = tables_.sumsQuantity ? QStringLiteral("coalesce(sum(sl), 0)") : QStringLiteral("count(*)");
-    return tl::db::valueDouble(account_set().scalar(
-        "select " + measure + " from " + tables_.serials + " where xlh <> '' and dh = ? and mxid = ?", {dh_, mxid_}));
+    return tl::db::valueDouble(read.rows.value(0).value(0));
 }
 
 void SerialRows::trim(double quantity) {
     if (rows_->isOpen() && !rows_->isEmpty() && rows_->recordCount() > quantity) rows_->remove();
+}
+
+tl::db::Dataset::WriteGuard approval_guard(const QString& header, const QString& dh) {
+    return {header, QStringLiteral("dh = ?"), {dh}, QStringLiteral("bit_en = 1"),
+            QStringLiteral("单据已审核，S/N不能修改。")};
 }
 
 QLabel* named_label(QWidget* parent, const char* name, const QString& caption) {

@@ -3,15 +3,14 @@
 // prepared (<kind>_xlh_save), written together by 保存, with the S/N numbers found twice
 // marked and named, and a warning when the filled rows do not make the line's quantity.
 // Both S/N dialogs (the documents' and the opening stock's) work on it.
+#include "platform/db/dataset.h"
+
 #include <QObject>
 #include <QString>
 
 class QLabel;
 class QWidget;
 
-namespace tl::db {
-class Dataset;
-}
 namespace tl::ui {
 class DataGrid;
 }
@@ -54,8 +53,8 @@ protected:
 
 private:
     void nextRow();  // the S/N of the row below, where there is one
-    void markDuplicates();
-    double filled();
+    // Marks the S/N numbers found twice; returns the filled rows as stored.
+    double markDuplicates();
 
     SerialTables tables_;
     QWidget* parent_;
@@ -66,6 +65,9 @@ private:
     QString dh_;
     qint64 mxid_ = 0;
 };
+
+// What closes a document's S/N rows to every save: its approval (`header`'s bit_en of `dh`).
+tl::db::Dataset::WriteGuard approval_guard(const QString& header, const QString& dh);
 
 // What both S/N dialogs build with: a label found by its object name, and an information box.
 QLabel* named_label(QWidget* parent, const char* name, const QString& caption = {});

@@ -171,6 +171,56 @@ TEST_P(DatasetEditTest, ASaveOverAnotherUsersChangeIsRefusedAndWritesNothing) {
     }
 }
 
+// Under a guard every kind of save writes while the guard's row is open or missing; while
+// it is closed each is refused with the guard's reason and writes nothing, even a batch
+// with nothing pending.
+TEST_P(DatasetEditTest, AGuardedSaveWritesNothingWhileItsRowIsClosed) {
+    conn->exec("create table shelf (code varchar(10) not null primary key, locked integer not null default 0)");
+    conn->exec("insert into shelf (code) values ('A')");
+    struct Case {
+        const char* what;
+        bool batch;
+        std::function<void(Dataset&)> save;
+    } cases[] = {
+        {"edit", false, [](Dataset& d) { d.edit(); d.setValue("name", "crate"); d.post(); }},
+        {"batch of edits", true, [](Dataset& d) {
+             d.edit();
+             d.setValue("name", "crate");
+             d.next();
+             d.edit();
+             d.setValue("name", "sack");
+             d.applyUpdates();
+         }},
+        {"batch delete", true, [](Dataset& d) { d.remove(); d.applyUpdates(); }},
+        {"batch insert", true, [](Dataset& d) { d.append(); d.setValue("name", "crate"); d.applyUpdates(); }},
+        {"batch with nothing pending", true, [](Dataset& d) { d.applyUpdates(); }},
+    };
+    for (const Case& c : cases) {
+        for (const char* shelf : {"A", "B"}) {  // B: no such row, nothing is closed
+            for (const int locked : {1, 0}) {
+                conn->exec("delete from unit; insert into unit (name) values ('box'); insert into unit (name) values ('bag')");
+                conn->exec("update shelf set locked = ?", {locked});
+                Dataset d(conn.get());
+                d.setSql("select * from unit order by autoid");
+                d.setUpdateTable("unit");
+                d.setWriteGuard({"shelf", "code = ?", {shelf}, "locked = 1", "货架已锁定"});
+                d.setBatchOptimistic(c.batch);
+                d.open();
+                const bool closed = locked == 1 && QLatin1String(shelf) == "A";
+                const QString what = QStringLiteral("%1, shelf %2, locked %3").arg(c.what, shelf).arg(locked);
+                try {
+                    c.save(d);
+                    EXPECT_FALSE(closed) << what.toStdString() << ": written while closed";
+                } catch (const DbError& e) {
+                    EXPECT_TRUE(closed) << what.toStdString() << ": " << e.what();
+                    EXPECT_EQ(e.text(), "货架已锁定") << what.toStdString();
+                }
+                if (closed) EXPECT_EQ(names(), "bag,box") << what.toStdString();
+            }
+        }
+    }
+}
+
 TEST_P(DatasetEditTest, AnEditFindsItsRowByTheChangedColumnsAsReadNullsDecimalsAndTimesIncluded) {
     conn->exec("create table price (autoid " + autoid() +
                ", je numeric(18,4), memo varchar(20), qty integer, rq timestamp)");

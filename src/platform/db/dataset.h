@@ -109,6 +109,20 @@ public:
     // --- editing
     State state() const { return state_; }
     void setUpdateTable(const QString& table, const QStringList& keyFields = {"autoid"});
+    // The update table's rows are written only while a row elsewhere is not closed (a
+    // document's header, approved): the row of `table` that `row` finds with `params` is
+    // closed when `closed` holds of it. Each save takes that row's lock together with its
+    // writes, so a change of the row (an approval) either waits for the save or is seen by
+    // it; a save that finds the row closed writes nothing and refuses with `refusal`, even a
+    // save with nothing to write. No row found: nothing is closed. An empty `table`: no guard.
+    struct WriteGuard {
+        QString table;
+        QString row;
+        QVariantList params;
+        QString closed;
+        QString refusal;
+    };
+    void setWriteGuard(const WriteGuard& guard);
     QString updateTable() const { return updateTable_; }
     void setWriter(Writer w) { writer_ = std::move(w); }
     void setReadOnly(bool ro) { readOnly_ = ro; }

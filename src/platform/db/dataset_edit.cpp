@@ -19,6 +19,11 @@ void Dataset::setUpdateTable(const QString& table, const QStringList& keyFields)
     d_->tableWriter = table.isEmpty() ? nullptr : std::make_unique<TableWriter>(table, keyFields);
 }
 
+void Dataset::setWriteGuard(const WriteGuard& guard) {
+    if (!d_->tableWriter) throw DbError(QStringLiteral("A write guard needs the dataset's update table."));
+    d_->tableWriter->setGuard(guard);
+}
+
 void Dataset::requireEditable() const {
     requireOpen();
     if (readOnly_) throw DbError(QStringLiteral("The dataset is read-only."));
@@ -153,11 +158,15 @@ bool Dataset::hasPendingChanges() const {
 void Dataset::applyUpdates() {
     requireOpen();
     checkBrowseMode();
-    if (!hasPendingChanges()) return;
+    if (!hasPendingChanges()) {
+        if (d_->tableWriter) d_->tableWriter->checkGuard(*conn_);
+        return;
+    }
     if (writesTo(writer_, updateTable_)) {
         save([this] {
             d_->unsettled.last().changes.reserve(recordCount());
             if (writer_) {
+                if (d_->tableWriter) d_->tableWriter->checkGuard(*conn_);
                 for (int k = 0; k < d_->deleted.size(); ++k) writeRow(recordCount() + k, RowChange::Deleted);
                 for (int r = 0; r < recordCount(); ++r)
                     if (d_->rows[r].pending != Pending::None) writeChange(r);

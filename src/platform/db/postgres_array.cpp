@@ -38,6 +38,10 @@ QString postgresArray(const QVariantList& values) {
     return out + u'}';
 }
 
+QVariant postgresElement(const QVariant& value) {
+    return detail::isNullValue(value) ? QVariant() : QVariant(elementText(value));
+}
+
 QString postgresArray(const QStringList& values) {
     QVariantList list;
     list.reserve(values.size());

@@ -15,6 +15,8 @@ namespace tl::db {
 // with every digit a double holds, null as NULL.
 QString postgresArray(const QVariantList& values);
 QString postgresArray(const QStringList& values);
+// One element as postgresArray writes it, unquoted, to bind on its own; null as null.
+QVariant postgresElement(const QVariant& value);
 
 // "in (...)" over `keys`: on PostgreSQL one array, so any number of keys is one plan; on
 // SQLite a placeholder a key.

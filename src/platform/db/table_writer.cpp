@@ -1,5 +1,7 @@
 #include "platform/db/table_writer.h"
 
+#include "platform/db/held_values.h"
+
 #include <QRegularExpression>
 
 namespace tl::db {
@@ -14,37 +16,13 @@ QStringList readColumns(Connection& c, const QString& table) {
     return c.select(QStringLiteral("select * from %1 where 1 = 0").arg(table)).columns;
 }
 
-// How a column is found to still hold the value read from it; the statement's text
-// depends only on this. Null matches null on both engines. A number read as a double
-// (numeric columns arrive so) is compared as a double, so that digits the conversion
-// could not keep do not count. A time matches within the second it names, the precision
-// at which times are read and written.
-enum Held : char { HeldNull = 'n', HeldDouble = 'd', HeldTime = 't', HeldValue = 'v' };
-
-Held heldKind(const QVariant& read) {
-    if (read.isNull()) return HeldNull;
-    switch (read.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float: return HeldDouble;
-    case QMetaType::QDateTime: return HeldTime;
-    default: return HeldValue;
-    }
-}
-
+// The condition that `column` still holds what was read, by how it is compared.
 QString stillHolds(const QString& column, char kind) {
     switch (kind) {
-    case HeldNull: return column + QStringLiteral(" is null");
-    case HeldDouble: return QStringLiteral("cast(%1 as double precision) = ?").arg(column);
-    case HeldTime: return QStringLiteral("(%1 >= ? and %1 < ?)").arg(column);
+    case held::Null: return column + QStringLiteral(" is null");
+    case held::Double: return QStringLiteral("cast(%1 as double precision) = ?").arg(column);
+    case held::Time: return QStringLiteral("(%1 >= ? and %1 < ?)").arg(column);
     default: return column + QStringLiteral(" = ?");
-    }
-}
-
-void addHeld(const QVariant& read, QVariantList& params) {
-    switch (heldKind(read)) {
-    case HeldNull: return;
-    case HeldTime: params << read << read.toDateTime().addSecs(1); return;
-    default: params << read;
     }
 }
 
@@ -52,7 +30,31 @@ void addHeld(const QVariant& read, QVariantList& params) {
 
 TableWriter::TableWriter(const QString& table, const QStringList& keys) : table_(table), keyNames_(keys) {}
 
+// 1 when the guard's row is closed, else 0, with the row's lock taken whatever it holds (on
+// SQLite the write transaction holds every row).
+QString TableWriter::guardClosed(const Connection& c) const {
+    return QStringLiteral("coalesce((select case when %1 then 1 else 0 end from %2 where %3%4), 0)")
+        .arg(guard_.closed, guard_.table, guard_.row,
+             c.engine() == Engine::Postgres ? QStringLiteral(" for share") : QString());
+}
+
+void TableWriter::checkGuard(Connection& c) {
+    if (!guard_.table.isEmpty() && c.scalar("select " + guardClosed(c), guard_.params).toInt() != 0)
+        throw DbError(guard_.refusal);
+}
+
+// Fewer rows written than given: the guard's row closed, or a row changed by another user.
+void TableWriter::refuseShort(Connection& c) {
+    checkGuard(c);
+    throw changedElsewhere();
+}
+
 void TableWriter::write(Connection& c, Dataset& ds, int row, Dataset::RowChange change) {
+    checkGuard(c);
+    writeOne(c, ds, row, change);
+}
+
+void TableWriter::writeOne(Connection& c, Dataset& ds, int row, Dataset::RowChange change) {
     if (!mapped_) map(c, ds);
     switch (change) {
     case Dataset::RowChange::Inserted: return insert(c, ds, row);
@@ -142,7 +144,7 @@ void TableWriter::update(Connection& c, Dataset& ds, int row) {
         const QVariant fit = fitted(c, ds, row, i);
         if (fit != v) refitted.append({i, fit});
         params << fit;
-        shape[i] = isKey_[i] ? 'k' : char(heldKind(read));
+        shape[i] = isKey_[i] ? 'k' : char(held::kindOf(read));
         if (!isKey_[i]) compared << i;
     }
     if (params.isEmpty()) return;  // nothing changed
@@ -186,13 +188,13 @@ QByteArray TableWriter::heldValues(const Dataset& ds, int row, const QVector<int
         if (keys_[k].field < 0)
             throw DbError(QStringLiteral("The key field '%1' of %2 is not in the dataset.").arg(keyNames_[k], table_));
         const QVariant read = ds.oldValue(row, keys_[k].field);
-        kinds += char(heldKind(read));
-        addHeld(read, params);
+        kinds += char(held::kindOf(read));
+        held::addValues(read, params);
     }
     for (const int i : compared) {
         const QVariant read = ds.oldValue(row, columns_[i].field);
-        kinds += char(heldKind(read));
-        addHeld(read, params);
+        kinds += char(held::kindOf(read));
+        held::addValues(read, params);
     }
     return kinds;
 }
@@ -206,10 +208,13 @@ QString TableWriter::where(const QByteArray& kinds, const QVector<int>& compared
     return QStringLiteral(" where ") + terms.join(QStringLiteral(" and "));
 }
 
+DbError TableWriter::changedElsewhere() const {
+    return DbError(
+        QStringLiteral("这条数据（%1）在读出后已被其他用户修改或删除，本次修改没有保存。请刷新后重新修改。").arg(table_));
+}
+
 void TableWriter::requireOneRow(int changed) const {
-    if (changed == 0)
-        throw DbError(QStringLiteral("这条数据（%1）在读出后已被其他用户修改或删除，本次修改没有保存。请刷新后重新修改。")
-                          .arg(table_));
+    if (changed == 0) throw changedElsewhere();
 }
 
 }  // namespace tl::db

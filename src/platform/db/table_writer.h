@@ -17,17 +17,27 @@ namespace tl::db {
 // - Every value written is made to fit its column first (fitToColumn: a date in one form,
 //   a number rounded to the column's scale, or a refusal naming the column), and the row
 //   keeps the value as written, so that its next change finds it as stored.
+// - Under a guard (Dataset::setWriteGuard) a save writes only while the guard's row is
+//   not closed, and holds that row's lock (FOR SHARE on PostgreSQL; SQLite's write transaction
+//   holds the whole database) until its transaction ends.
 // SQL texts depend only on the shape of a change, so the connection can reuse them.
 class TableWriter {
 public:
     TableWriter(const QString& table, const QStringList& keys);
+    void setGuard(const Dataset::WriteGuard& guard) { guard_ = guard; }
+    // Refuses with the guard's refusal when its row is closed (and locks the row).
+    void checkGuard(Connection& c);
     void write(Connection& c, Dataset& ds, int row, Dataset::RowChange change);
     // Every change of one save, deletions first. On PostgreSQL the changes of one shape (the
     // same columns changed, inserted or compared) go as one statement over arrays of their
     // values, a thousand rows in one round trip; on SQLite, where a statement costs no round
     // trip, row by row through the statement the connection prepared once for each shape.
     // The checks and write-backs are write()'s: a shape's statement that finds fewer rows
-    // than it was given is refused as a row changed by another user is.
+    // than it was given is refused as a row changed by another user is. A value the same in
+    // every row of a shape (the document and line every S/N row is kept under) is bound once
+    // rather than as an array. Under a guard on PostgreSQL each update and delete carries
+    // the guard's check in its own condition (a save of changed rows costs no statement
+    // more); a save with new rows, and any save on SQLite, checks the guard first.
     struct Change {
         int row;
         Dataset::RowChange change;
@@ -43,21 +53,30 @@ private:
         int field;       // in the dataset; -1 for a key the dataset lacks
     };
     void map(Connection& c, const Dataset& ds);
+    void writeOne(Connection& c, Dataset& ds, int row, Dataset::RowChange change);
+    QString guardClosed(const Connection& c) const;
+    [[noreturn]] void refuseShort(Connection& c);
     void insert(Connection& c, Dataset& ds, int row);
     void update(Connection& c, Dataset& ds, int row);
     QVariant fitted(Connection& c, const Dataset& ds, int row, int column) const;
     void remove(Connection& c, const Dataset& ds, int row);
     bool readDeclaredTypes(Connection& c);
     void insertAll(Connection& c, Dataset& ds, const QVector<int>& rows);
-    void updateAll(Connection& c, Dataset& ds, const QVector<int>& rows);
-    void deleteAll(Connection& c, const Dataset& ds, const QVector<int>& rows);
+    // Each true when it ran a statement; with `guarded` each statement holds the guard's row.
+    bool updateAll(Connection& c, Dataset& ds, const QVector<int>& rows, bool guarded);
+    bool deleteAll(Connection& c, const Dataset& ds, const QVector<int>& rows, bool guarded);
+    std::pair<QString, QVariantList> guardTerm(const Connection& c, bool carried) const;
+    QString declaredType(const Column& col) const;
+    const Column& keyColumn(int k) const;  // refuses a key the dataset lacks
     const QString& insertText(const QByteArray& written);
     QByteArray heldValues(const Dataset& ds, int row, const QVector<int>& compared, QVariantList& params) const;
     QString where(const QByteArray& kinds, const QVector<int>& compared) const;
+    DbError changedElsewhere() const;
     void requireOneRow(int changed) const;
 
     QString table_;
     QStringList keyNames_;
+    Dataset::WriteGuard guard_;
     QStringList tableColumns_;  // read from the database once
     bool mapped_ = false;
     QVector<Column> columns_;   // the table's columns that the dataset has

@@ -1,10 +1,10 @@
 // A save's changes written a shape at a time: on PostgreSQL the rows that change, insert or
 // compare the same columns in the same way are one statement over arrays of their values.
+#include "platform/db/engine_statement.h"
+#include "platform/db/held_values.h"
 #include "platform/db/postgres_array.h"
 #include "platform/db/table_writer.h"
 #include "platform/db/value_text.h"
-
-#include <QMap>
 
 namespace tl::db {
 
@@ -13,57 +13,55 @@ namespace {
 // Rows per statement: a statement's arrays stay a few megabytes at most.
 constexpr qsizetype kRowsPerStatement = 5000;
 
-// One part of a statement: its SQL, reading its arrays as %1 (and %2), one row's values for
-// them, and the column of columns_ it writes (an insert's; -1 for the others).
-struct Term {
-    QString sql;
-    QVariantList values;
-    int column = -1;
-};
-
-// The rows of one shape: the same terms, an array of values per array the terms read. The
-// first `lead` terms are an update's assignments, the rest its conditions.
+// The rows of one shape: its terms, each reading its own values as %1 (and %2), and per value
+// the rows' values in row order. The first `lead` terms stand before the statement's FROM (an
+// update's assignments, an insert's values), the rest in its condition.
 struct Shape {
     QStringList terms;
-    QVector<int> columns;
+    QVector<int> columns;  // per term, the column of columns_ an insert writes
     qsizetype lead = 0;
-    QVector<QVariantList> arrays;
+    QVector<QVariantList> values;
     QVector<int> rows;
 };
 
-// Shapes in the order their first row came, so that rows keep their order within a shape.
+// Shapes by a key the caller makes per row from how it writes (cheap to make and compare),
+// in the order their first row came, so that rows keep their order within a shape. A
+// shape's terms are made once, when its key first comes.
 class Shapes {
 public:
-    void add(int row, const QVector<Term>& terms, qsizetype lead = 0) {
-        QString key;
-        for (const Term& t : terms) key += t.sql + u'\n';
+    template <typename Make>
+    void add(int row, const QByteArray& key, const QVariantList& values, Make make) {
         auto at = index_.constFind(key);
         if (at == index_.cend()) {
             at = index_.insert(key, shapes_.size());
-            Shape s;
-            s.lead = lead;
-            for (const Term& t : terms) {
-                s.terms << t.sql;
-                s.columns << t.column;
-                for (qsizetype k = 0; k < t.values.size(); ++k) s.arrays.append(QVariantList{});
-            }
+            Shape s = make();
+            s.values.resize(values.size());
             shapes_.append(std::move(s));
         }
         Shape& s = shapes_[*at];
         s.rows << row;
-        int array = 0;
-        for (const Term& t : terms)
-            for (const QVariant& v : t.values) s.arrays[array++] << v;
+        for (qsizetype k = 0; k < values.size(); ++k) s.values[k] << values[k];
     }
     const QVector<Shape>& all() const { return shapes_; }
 
 private:
-    QHash<QString, qsizetype> index_;
+    QHash<QByteArray, qsizetype> index_;
     QVector<Shape> shapes_;
 };
 
-// Rows [from, from + count) of a shape as SQL: its terms reading the arrays as v.a0, v.a1...,
-// "unnest(...) as v(a0, ...)" and the arrays' texts to bind to it.
+bool sameInAll(const QVariantList& values, qsizetype from, qsizetype count) {
+    const QVariant& first = values[from];
+    const bool null = detail::isNullValue(first);
+    for (qsizetype k = from + 1; k < from + count; ++k) {
+        const bool isNull = detail::isNullValue(values[k]);
+        if (isNull != null || (!null && values[k] != first)) return false;
+    }
+    return true;
+}
+
+// Rows [from, from + count) of a shape as SQL: its terms, reading a value the same in every
+// row as one bound value and the others from "unnest(...) as v(a0, ...)" (at least one, which
+// gives the rows), and the values to bind, in the order the statement names them.
 struct Statement {
     QStringList terms;
     QString from;
@@ -71,51 +69,78 @@ struct Statement {
 };
 
 Statement statementOf(const Shape& s, qsizetype from, qsizetype count) {
+    QVector<bool> single(s.values.size());
+    bool unnested = false;
+    for (qsizetype k = 0; k < s.values.size(); ++k) {
+        single[k] = sameInAll(s.values[k], from, count);
+        unnested = unnested || !single[k];
+    }
+    if (!unnested && !single.isEmpty()) single[0] = false;
     Statement st;
-    int array = 0;
-    QStringList names, unnested;
-    for (QString term : s.terms) {
-        for (int mark = 1; term.contains(u'%' + QString::number(mark)); ++mark) {
-            const QString name = QStringLiteral("a%1").arg(array);
-            term.replace(u'%' + QString::number(mark), QStringLiteral("v.") + name);
-            names << name;
-            unnested << QStringLiteral("cast(? as text[])");
-            st.params << postgresArray(s.arrays[array].mid(from, count));
-            ++array;
+    QVariantList before, arrays, after;
+    QStringList names, casts;
+    int value = 0;
+    for (qsizetype t = 0; t < s.terms.size(); ++t) {
+        QString term = s.terms[t];
+        for (int mark = 1; term.contains(u'%' + QString::number(mark)); ++mark, ++value) {
+            QString read = QStringLiteral("?");
+            if (single[value]) {
+                (t < s.lead ? before : after) << postgresElement(s.values[value][from]);
+            } else {
+                read = QStringLiteral("v.a%1").arg(names.size());
+                names << read.mid(2);
+                casts << QStringLiteral("cast(? as text[])");
+                arrays << postgresArray(s.values[value].mid(from, count));
+            }
+            term.replace(u'%' + QString::number(mark), read);
         }
         st.terms << term;
     }
-    st.from = QStringLiteral("unnest(%1) as v(%2)").arg(unnested.join(u','), names.join(u','));
+    st.from = QStringLiteral("unnest(%1) as v(%2)").arg(casts.join(u','), names.join(u','));
+    st.params = before + arrays + after;
     return st;
 }
 
-// stillHolds over arrays: the column of the row `t` still holds what was read.
-Term stillHoldsTerm(const QString& column, const QString& type, const QVariant& read) {
+// A value of the statement, which comes as text, in the column's own type.
+QString castTo(const QString& type) { return QStringLiteral("cast(%1 as ") + type + u')'; }
+
+// The column of the row `t` still holds what was read, compared as `kind` says.
+QString holdsTerm(const QString& column, const QString& type, char kind) {
     const QString at = QStringLiteral("t.") + column;
-    if (read.isNull()) return {at + QStringLiteral(" is null"), {}};
-    switch (read.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return {QStringLiteral("cast(%1 as double precision) = cast(%2 as double precision)").arg(at, QStringLiteral("%1")),
-                {read}};
-    case QMetaType::QDateTime:
-        return {QStringLiteral("(%1 >= cast(%3 as %2) and %1 < cast(%4 as %2))")
-                    .arg(at, type, QStringLiteral("%1"), QStringLiteral("%2")),
-                {read, read.toDateTime().addSecs(1)}};
-    default:
-        return {QStringLiteral("%1 = cast(%3 as %2)").arg(at, type, QStringLiteral("%1")), {read}};
+    switch (kind) {
+    case held::Null: return at + QStringLiteral(" is null");
+    case held::Double: return QStringLiteral("cast(%1 as double precision) = cast(%2 as double precision)").arg(at, QStringLiteral("%1"));
+    case held::Time:
+        return QStringLiteral("(%1 >= cast(%3 as %2) and %1 < cast(%4 as %2))")
+            .arg(at, type, QStringLiteral("%1"), QStringLiteral("%2"));
+    default: return QStringLiteral("%1 = cast(%3 as %2)").arg(at, type, QStringLiteral("%1"));
     }
 }
 
-// A value of an array, which unnests as text, in the column's own type.
-QString castTo(const QString& type) { return QStringLiteral("cast(%1 as ") + type + u')'; }
+// Runs each shape's statement a chunk of rows at a time: `sql` makes it from the chunk's
+// assignments, FROM item and condition, to which `guard` (a condition and its values) is
+// added. False when a statement found fewer rows than it was given.
+bool runShapes(Connection& c, const QVector<Shape>& shapes, const std::pair<QString, QVariantList>& guard,
+               const std::function<QString(const QString&, const QString&, const QString&)>& sql) {
+    for (const Shape& s : shapes) {
+        for (qsizetype from = 0; from < s.rows.size(); from += kRowsPerStatement) {
+            const qsizetype count = qMin(kRowsPerStatement, s.rows.size() - from);
+            const Statement st = statementOf(s, from, count);
+            const QString text = sql(st.terms.mid(0, s.lead).join(u','), st.from,
+                                     st.terms.mid(s.lead).join(QStringLiteral(" and ")) + guard.first);
+            if (c.execCount(text, st.params + guard.second) < count) return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
 void TableWriter::writeAll(Connection& c, Dataset& ds, const QVector<Change>& changes) {
     if (!mapped_) map(c, ds);
     if (c.engine() != Engine::Postgres || changes.size() < 2 || !readDeclaredTypes(c)) {
-        for (const Change& ch : changes) write(c, ds, ch.row, ch.change);
+        checkGuard(c);
+        for (const Change& ch : changes) writeOne(c, ds, ch.row, ch.change);
         return;
     }
     QVector<int> inserted, updated, deleted;
@@ -126,8 +151,12 @@ void TableWriter::writeAll(Connection& c, Dataset& ds, const QVector<Change>& ch
         case Dataset::RowChange::Deleted: deleted << ch.row; break;
         }
     }
-    deleteAll(c, ds, deleted);
-    updateAll(c, ds, updated);
+    // the guard rides in the updates' and deletes' own conditions; new rows check it first
+    const bool carried = inserted.isEmpty() && !guard_.table.isEmpty();
+    if (!carried) checkGuard(c);
+    const bool deletes = deleteAll(c, ds, deleted, carried);
+    const bool updates = updateAll(c, ds, updated, carried);
+    if (carried && !deletes && !updates) checkGuard(c);
     insertAll(c, ds, inserted);
 }
 
@@ -150,70 +179,104 @@ bool TableWriter::readDeclaredTypes(Connection& c) {
     return true;
 }
 
-void TableWriter::deleteAll(Connection& c, const Dataset& ds, const QVector<int>& rows) {
-    Shapes shapes;
-    for (const int row : rows) {
-        QVector<Term> terms;
-        for (const QVector<Column>* list : {&keys_, &columns_}) {
-            for (int i = 0; i < list->size(); ++i) {
-                const Column& col = (*list)[i];
-                if (list == &columns_ && isKey_[i]) continue;
-                if (col.field < 0)
-                    throw DbError(QStringLiteral("The key field '%1' of %2 is not in the dataset.").arg(col.name, table_));
-                terms << stillHoldsTerm(col.quoted, declared_.value(col.name.toLower()), ds.oldValue(row, col.field));
-            }
-        }
-        shapes.add(row, terms);
-    }
-    for (const Shape& s : shapes.all()) {
-        for (qsizetype from = 0; from < s.rows.size(); from += kRowsPerStatement) {
-            const qsizetype count = qMin(kRowsPerStatement, s.rows.size() - from);
-            const Statement st = statementOf(s, from, count);
-            const QString sql = QStringLiteral("delete from %1 as t using %2 where %3")
-                                    .arg(table_, st.from, st.terms.join(QStringLiteral(" and ")));
-            if (c.execCount(sql, st.params) < count) requireOneRow(0);
-        }
-    }
+QString TableWriter::declaredType(const Column& col) const { return declared_.value(col.name.toLower()); }
+
+// The guard as a term of a batch statement's condition (nothing unless `carried`).
+std::pair<QString, QVariantList> TableWriter::guardTerm(const Connection& c, bool carried) const {
+    if (!carried) return {};
+    return {QStringLiteral(" and %1 = 0").arg(guardClosed(c)), guard_.params};
 }
 
-void TableWriter::updateAll(Connection& c, Dataset& ds, const QVector<int>& rows) {
+const TableWriter::Column& TableWriter::keyColumn(int k) const {
+    if (keys_[k].field < 0)
+        throw DbError(QStringLiteral("The key field '%1' of %2 is not in the dataset.").arg(keyNames_[k], table_));
+    return keys_[k];
+}
+
+bool TableWriter::deleteAll(Connection& c, const Dataset& ds, const QVector<int>& rows, bool guarded) {
+    Shapes shapes;
+    QByteArray key;
+    QVariantList values;
+    for (const int row : rows) {
+        key.clear();
+        values.clear();
+        for (int k = 0; k < keys_.size(); ++k) {
+            const QVariant read = ds.oldValue(row, keyColumn(k).field);
+            key += char(held::kindOf(read));
+            held::addValues(read, values);
+        }
+        for (int i = 0; i < columns_.size(); ++i) {
+            if (isKey_[i]) continue;
+            const QVariant read = ds.oldValue(row, columns_[i].field);
+            key += char(held::kindOf(read));
+            held::addValues(read, values);
+        }
+        shapes.add(row, key, values, [&] {
+            Shape s;
+            int k = 0;
+            for (const Column& col : keys_) s.terms << holdsTerm(col.quoted, declaredType(col), key[k++]);
+            for (int i = 0; i < columns_.size(); ++i)
+                if (!isKey_[i]) s.terms << holdsTerm(columns_[i].quoted, declaredType(columns_[i]), key[k++]);
+            return s;
+        });
+    }
+    const auto sql = [this](const QString&, const QString& from, const QString& where) {
+        return QStringLiteral("delete from %1 as t using %2 where %3").arg(table_, from, where);
+    };
+    if (!runShapes(c, shapes.all(), guardTerm(c, guarded), sql)) refuseShort(c);
+    return !shapes.all().isEmpty();
+}
+
+bool TableWriter::updateAll(Connection& c, Dataset& ds, const QVector<int>& rows, bool guarded) {
     Shapes shapes;
     QVector<QVector<std::pair<int, QVariant>>> refitted;  // per row of `rows`, by column of columns_
+    QByteArray key;  // per column: 0 unchanged, 'k' a key assigned, else how it is compared; then per key
+    QVariantList values;
     for (const int row : rows) {
-        QVector<Term> sets, compared;
+        key.clear();
+        values.clear();
         QVector<std::pair<int, QVariant>> fits;
         for (int i = 0; i < columns_.size(); ++i) {
             const QVariant v = ds.value(row, columns_[i].field);
             const QVariant read = ds.oldValue(row, columns_[i].field);
-            if (v == read) continue;
-            const QVariant fit = fitted(c, ds, row, i);
+            if (v == read) {
+                key += '\0';
+                continue;
+            }
+            QVariant fit = fitted(c, ds, row, i);
             if (fit != v) fits.append({i, fit});
-            const QString type = declared_.value(columns_[i].name.toLower());
-            sets << Term{columns_[i].quoted + QStringLiteral(" = ") + castTo(type), {fit}};
-            if (!isKey_[i]) compared << stillHoldsTerm(columns_[i].quoted, type, read);
+            values << std::move(fit);
+            key += isKey_[i] ? 'k' : char(held::kindOf(read));
         }
         refitted << fits;
-        if (sets.isEmpty()) continue;
-        QVector<Term> keys;
-        for (const Column& key : keys_) {
-            if (key.field < 0)
-                throw DbError(QStringLiteral("The key field '%1' of %2 is not in the dataset.").arg(key.name, table_));
-            keys << stillHoldsTerm(key.quoted, declared_.value(key.name.toLower()), ds.oldValue(row, key.field));
+        const qsizetype sets = values.size();
+        if (sets == 0) continue;
+        for (int k = 0; k < keys_.size(); ++k) {
+            const QVariant read = ds.oldValue(row, keyColumn(k).field);
+            key += char(held::kindOf(read));
+            held::addValues(read, values);
         }
-        shapes.add(row, sets + keys + compared, sets.size());
+        for (int i = 0; i < columns_.size(); ++i)
+            if (key[i] && key[i] != 'k') held::addValues(ds.oldValue(row, columns_[i].field), values);
+        shapes.add(row, key, values, [&] {
+            Shape s;
+            for (int i = 0; i < columns_.size(); ++i)
+                if (key[i]) s.terms << columns_[i].quoted + QStringLiteral(" = ") + castTo(declaredType(columns_[i]));
+            s.lead = sets;
+            for (int k = 0; k < keys_.size(); ++k)
+                s.terms << holdsTerm(keys_[k].quoted, declaredType(keys_[k]), key[columns_.size() + k]);
+            for (int i = 0; i < columns_.size(); ++i)
+                if (key[i] && key[i] != 'k') s.terms << holdsTerm(columns_[i].quoted, declaredType(columns_[i]), key[i]);
+            return s;
+        });
     }
-    for (const Shape& s : shapes.all()) {
-        for (qsizetype from = 0; from < s.rows.size(); from += kRowsPerStatement) {
-            const qsizetype count = qMin(kRowsPerStatement, s.rows.size() - from);
-            const Statement st = statementOf(s, from, count);
-            const QString sql = QStringLiteral("update %1 as t set %2 from %3 where %4")
-                                    .arg(table_, st.terms.mid(0, s.lead).join(u','), st.from,
-                                         st.terms.mid(s.lead).join(QStringLiteral(" and ")));
-            if (c.execCount(sql, st.params) < count) requireOneRow(0);
-        }
-    }
+    const auto sql = [this](const QString& sets, const QString& from, const QString& where) {
+        return QStringLiteral("update %1 as t set %2 from %3 where %4").arg(table_, sets, from, where);
+    };
+    if (!runShapes(c, shapes.all(), guardTerm(c, guarded), sql)) refuseShort(c);
     for (int k = 0; k < rows.size(); ++k)
         for (const auto& [i, fit] : refitted[k]) ds.writeBack(rows[k], columns_[i].field, fit);
+    return !shapes.all().isEmpty();
 }
 
 // New rows a shape at a time. PostgreSQL does not promise that an insert returns its rows
@@ -223,20 +286,31 @@ void TableWriter::updateAll(Connection& c, Dataset& ds, const QVector<int>& rows
 // key is neither typed nor numbered goes a row at a time.
 void TableWriter::insertAll(Connection& c, Dataset& ds, const QVector<int>& rows) {
     Shapes shapes;
-    QVector<int> single;
+    QByteArray writes;  // per column: 1 written, 0 left to the table's default
+    QVariantList values;
     for (const int row : rows) {
-        QVector<Term> values;
+        writes.clear();
+        values.clear();
         for (int i = 0; i < columns_.size(); ++i) {
             QVariant v = fitted(c, ds, row, i);
+            writes += char(v.isNull() ? 0 : 1);
             if (v.isNull()) continue;  // left to the table's default, as a single insert leaves it
             if (v != ds.value(row, columns_[i].field)) ds.writeBack(row, columns_[i].field, v);
-            values << Term{castTo(declared_.value(columns_[i].name.toLower())), {v}, i};
+            values << std::move(v);
         }
         if (values.isEmpty()) {
             insert(c, ds, row);  // nothing to unnest: every column takes its default
             continue;
         }
-        shapes.add(row, values);
+        shapes.add(row, writes, values, [&] {
+            Shape s;
+            for (int i = 0; i < columns_.size(); ++i) {
+                if (!writes[i]) continue;
+                s.terms << castTo(declaredType(columns_[i]));
+                s.columns << i;
+            }
+            return s;
+        });
     }
     for (Shape s : shapes.all()) {
         QByteArray written(columns_.size(), 0);
@@ -265,10 +339,11 @@ void TableWriter::insertAll(Connection& c, Dataset& ds, const QVector<int>& rows
                      .rows)
                 drawn << k[0];
             for (qsizetype k = 0; k < s.rows.size(); ++k) ds.writeBack(s.rows[k], col.field, drawn[k]);
-            s.terms << castTo(declared_.value(col.name.toLower()));
+            s.terms << castTo(declaredType(col));
             s.columns << numbered;
-            s.arrays << drawn;
+            s.values << drawn;
         }
+        s.lead = s.terms.size();
         QStringList names;
         for (const int i : s.columns) names << columns_[i].quoted;
         const QString back = returning.isEmpty()
