@@ -291,6 +291,54 @@ TEST_P(DatasetEditTest, ABatchOfManyRowsWritesEachRowAndReadsEachNewKeyBack) {
     }
 }
 
+// A batch of more rows than one statement takes: every row is found by what was read from it
+// (numbers, times, nulls), written and given the value as stored; one row another user
+// changed meanwhile refuses the whole batch, nothing written.
+TEST_P(DatasetEditTest, ABatchOfHundredsOfEditsWritesEveryRowOrNone) {
+    conn->exec("create table price (autoid " + autoid() + ", je numeric(18,4), memo varchar(20), rq timestamp)");
+    const int count = 400;  // each of the four shapes (memo null or not, rq null or not) past one statement
+    conn->exec("insert into price (je, memo) select S.i + 0.25, case when S.i % 3 = 0 then null else 'm' || S.i end from (" +
+               (GetParam() == Engine::Postgres
+                    ? QStringLiteral("select generate_series(1, %1) as i").arg(count)
+                    : QStringLiteral("with recursive N(i) as (select 1 union all select i + 1 from N where i < %1) "
+                                     "select i from N")
+                          .arg(count)) +
+               ") S");
+    conn->exec("update price set rq = '2024-03-31 08:09:10' where autoid % 2 = 0");
+    Connection other;
+    other.open(settings());
+    for (const bool changedElsewhere : {true, false}) {
+        Dataset prices(conn.get());
+        prices.setSql("select * from price order by autoid");
+        prices.setUpdateTable("price");
+        prices.setBatchOptimistic(true);
+        prices.open();
+        for (int row = 0; row < count; ++row) {
+            prices.moveTo(row);
+            prices.edit();
+            prices.setValue("je", prices.field("je").asDouble() + 1.000049);  // kept to four places
+            prices.setValue("memo", QStringLiteral("n%1").arg(row));
+            prices.setValue("rq", "2024-04-01 00:00:00");
+            prices.post();
+        }
+        if (changedElsewhere) other.exec("update price set memo = 'theirs' where autoid = (select min(autoid) + 301 from price)");
+        const QString before = text("select sum(je) || ':' || count(memo) || ':' || count(rq) from price");
+        if (changedElsewhere) {
+            EXPECT_THROW(prices.applyUpdates(), DbError);
+            EXPECT_EQ(text("select sum(je) || ':' || count(memo) || ':' || count(rq) from price"), before);
+            other.exec("update price set memo = null where memo = 'theirs'");
+            continue;
+        }
+        prices.applyUpdates();
+        EXPECT_EQ(text("select count(*) from price where rq = '2024-04-01 00:00:00' and memo like 'n%'"),
+                  QString::number(count));
+        EXPECT_EQ(text("select count(*) from price where round(je - autoid + (select min(autoid) from price), 4) = "
+                       "cast(2.25 as numeric(18,4))"),
+                  QString::number(count));
+        EXPECT_DOUBLE_EQ(prices.value(0, "je").toDouble(), 2.25) << "the value as stored";
+    }
+}
+
 // Clients batch-inserting into one table at once: every new row gets a key of its own, and
 // the key and defaults each dataset reads back are those of its own row, whatever order the
 // server inserts the rows in.

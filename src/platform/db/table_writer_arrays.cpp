@@ -1,17 +1,24 @@
-// A save's changes written a shape at a time: on PostgreSQL the rows that change, insert or
-// compare the same columns in the same way are one statement over arrays of their values.
+// A save's changes written a shape at a time: the rows that change, insert or compare the
+// same columns in the same way are one statement over their values (arrays on PostgreSQL, a
+// VALUES list of a fixed number of rows on SQLite).
 #include "platform/db/engine_statement.h"
 #include "platform/db/held_values.h"
 #include "platform/db/postgres_array.h"
 #include "platform/db/table_writer.h"
 #include "platform/db/value_text.h"
 
+#include <QSet>
+
 namespace tl::db {
 
 namespace {
 
-// Rows per statement: a statement's arrays stay a few megabytes at most.
+// Rows per statement: a statement's arrays stay a few megabytes at most. On SQLite a
+// statement lists its rows' values in its text, which must not change with their number
+// (each text is prepared once): its changed rows go so many at a time, the rest a row at a
+// time.
 constexpr qsizetype kRowsPerStatement = 5000;
+constexpr qsizetype kSqliteRowsPerStatement = 64;
 
 // The rows of one shape: its terms, each reading its own values as %1 (and %2), and per value
 // the rows' values in row order. The first `lead` terms stand before the statement's FROM (an
@@ -60,72 +67,104 @@ bool sameInAll(const QVariantList& values, qsizetype from, qsizetype count) {
 }
 
 // Rows [from, from + count) of a shape as SQL: its terms, reading a value the same in every
-// row as one bound value and the others from "unnest(...) as v(a0, ...)" (at least one, which
-// gives the rows), and the values to bind, in the order the statement names them.
+// row as one bound value and the others from the FROM item `v` (at least one, which gives
+// the rows), and the values to bind, in the order the statement names them. On PostgreSQL
+// the item is "unnest(...) as v(a0, ...)" over arrays, which come as text; on SQLite
+// "(values (...), ...) as v", each row's values bound as they are.
 struct Statement {
     QStringList terms;
     QString from;
     QVariantList params;
 };
 
-Statement statementOf(const Shape& s, qsizetype from, qsizetype count) {
+Statement statementOf(const Shape& s, qsizetype from, qsizetype count, Engine engine) {
+    const bool pg = engine == Engine::Postgres;
     QVector<bool> single(s.values.size());
-    bool unnested = false;
+    bool listed = false;
     for (qsizetype k = 0; k < s.values.size(); ++k) {
         single[k] = sameInAll(s.values[k], from, count);
-        unnested = unnested || !single[k];
+        listed = listed || !single[k];
     }
-    if (!unnested && !single.isEmpty()) single[0] = false;
+    if (!listed && !single.isEmpty()) single[0] = false;
     Statement st;
-    QVariantList before, arrays, after;
-    QStringList names, casts;
+    QVariantList before, after;
+    QVector<int> listedValues;
     int value = 0;
     for (qsizetype t = 0; t < s.terms.size(); ++t) {
         QString term = s.terms[t];
         for (int mark = 1; term.contains(u'%' + QString::number(mark)); ++mark, ++value) {
             QString read = QStringLiteral("?");
             if (single[value]) {
-                (t < s.lead ? before : after) << postgresElement(s.values[value][from]);
+                const QVariant& v = s.values[value][from];
+                (t < s.lead ? before : after) << (pg ? postgresElement(v) : v);
             } else {
-                read = QStringLiteral("v.a%1").arg(names.size());
-                names << read.mid(2);
-                casts << QStringLiteral("cast(? as text[])");
-                arrays << postgresArray(s.values[value].mid(from, count));
+                read = pg ? QStringLiteral("v.a%1").arg(listedValues.size())
+                          : QStringLiteral("v.column%1").arg(listedValues.size() + 1);
+                listedValues << value;
             }
             term.replace(u'%' + QString::number(mark), read);
         }
         st.terms << term;
     }
-    st.from = QStringLiteral("unnest(%1) as v(%2)").arg(casts.join(u','), names.join(u','));
-    st.params = before + arrays + after;
+    QVariantList rows;
+    if (pg) {
+        QStringList names, casts;
+        for (const int k : listedValues) {
+            names << QStringLiteral("a%1").arg(names.size());
+            casts << QStringLiteral("cast(? as text[])");
+            rows << postgresArray(s.values[k].mid(from, count));
+        }
+        st.from = QStringLiteral("unnest(%1) as v(%2)").arg(casts.join(u','), names.join(u','));
+    } else {
+        const QString row = u'(' + QStringList(listedValues.size(), QStringLiteral("?")).join(u',') + u')';
+        st.from = QStringLiteral("(values %1) as v").arg(QStringList(count, row).join(u','));
+        rows.reserve(count * listedValues.size());
+        for (qsizetype r = from; r < from + count; ++r)
+            for (const int k : listedValues) rows << s.values[k][r];
+    }
+    st.params = before + rows + after;
     return st;
 }
 
-// A value of the statement, which comes as text, in the column's own type.
-QString castTo(const QString& type) { return QStringLiteral("cast(%1 as ") + type + u')'; }
+// A value of the statement in the column's own type `type`; on SQLite (no type) as bound.
+QString typed(const QString& value, const QString& type) {
+    return type.isEmpty() ? value : QStringLiteral("cast(%1 as %2)").arg(value, type);
+}
+
+QString castTo(const QString& type) { return typed(QStringLiteral("%1"), type); }
 
 // The column of the row `t` still holds what was read, compared as `kind` says.
 QString holdsTerm(const QString& column, const QString& type, char kind) {
     const QString at = QStringLiteral("t.") + column;
     switch (kind) {
     case held::Null: return at + QStringLiteral(" is null");
-    case held::Double: return QStringLiteral("cast(%1 as double precision) = cast(%2 as double precision)").arg(at, QStringLiteral("%1"));
+    case held::Double:
+        return QStringLiteral("cast(%1 as double precision) = ").arg(at) +
+               typed(QStringLiteral("%1"), type.isEmpty() ? QString() : QStringLiteral("double precision"));
     case held::Time:
-        return QStringLiteral("(%1 >= cast(%3 as %2) and %1 < cast(%4 as %2))")
-            .arg(at, type, QStringLiteral("%1"), QStringLiteral("%2"));
-    default: return QStringLiteral("%1 = cast(%3 as %2)").arg(at, type, QStringLiteral("%1"));
+        return QStringLiteral("(%1 >= %2 and %1 < %3)")
+            .arg(at, typed(QStringLiteral("%1"), type), typed(QStringLiteral("%2"), type));
+    default: return at + QStringLiteral(" = ") + typed(QStringLiteral("%1"), type);
     }
 }
 
 // Runs each shape's statement a chunk of rows at a time: `sql` makes it from the chunk's
 // assignments, FROM item and condition, to which `guard` (a condition and its values) is
-// added. False when a statement found fewer rows than it was given.
+// added. False when a statement found fewer rows than it was given. On SQLite the rows
+// short of a whole chunk are left in `rest`, for the caller to write a row at a time.
 bool runShapes(Connection& c, const QVector<Shape>& shapes, const std::pair<QString, QVariantList>& guard,
-               const std::function<QString(const QString&, const QString&, const QString&)>& sql) {
+               const std::function<QString(const QString&, const QString&, const QString&)>& sql,
+               QVector<int>& rest) {
+    const bool pg = c.engine() == Engine::Postgres;
+    const qsizetype chunk = pg ? kRowsPerStatement : kSqliteRowsPerStatement;
     for (const Shape& s : shapes) {
-        for (qsizetype from = 0; from < s.rows.size(); from += kRowsPerStatement) {
-            const qsizetype count = qMin(kRowsPerStatement, s.rows.size() - from);
-            const Statement st = statementOf(s, from, count);
+        for (qsizetype from = 0; from < s.rows.size(); from += chunk) {
+            const qsizetype count = qMin(chunk, s.rows.size() - from);
+            if (count < chunk && !pg) {
+                rest += s.rows.mid(from);
+                break;
+            }
+            const Statement st = statementOf(s, from, count, c.engine());
             const QString text = sql(st.terms.mid(0, s.lead).join(u','), st.from,
                                      st.terms.mid(s.lead).join(QStringLiteral(" and ")) + guard.first);
             if (c.execCount(text, st.params + guard.second) < count) return false;
@@ -138,7 +177,8 @@ bool runShapes(Connection& c, const QVector<Shape>& shapes, const std::pair<QStr
 
 void TableWriter::writeAll(Connection& c, Dataset& ds, const QVector<Change>& changes) {
     if (!mapped_) map(c, ds);
-    if (c.engine() != Engine::Postgres || changes.size() < 2 || !readDeclaredTypes(c)) {
+    const bool pg = c.engine() == Engine::Postgres;
+    if (changes.size() < (pg ? 2 : kSqliteRowsPerStatement) || (pg && !readDeclaredTypes(c))) {
         checkGuard(c);
         for (const Change& ch : changes) writeOne(c, ds, ch.row, ch.change);
         return;
@@ -151,9 +191,16 @@ void TableWriter::writeAll(Connection& c, Dataset& ds, const QVector<Change>& ch
         case Dataset::RowChange::Deleted: deleted << ch.row; break;
         }
     }
-    // the guard rides in the updates' and deletes' own conditions; new rows check it first
-    const bool carried = inserted.isEmpty() && !guard_.table.isEmpty();
+    // on PostgreSQL the guard rides in the updates' and deletes' own conditions; new rows,
+    // and SQLite, check it first
+    const bool carried = pg && inserted.isEmpty() && !guard_.table.isEmpty();
     if (!carried) checkGuard(c);
+    if (!pg) {  // no DELETE ... USING, and no keys of a statement's new rows told apart
+        for (const int row : deleted) remove(c, ds, row);
+        updateAll(c, ds, updated, false);
+        for (const int row : inserted) insert(c, ds, row);
+        return;
+    }
     const bool deletes = deleteAll(c, ds, deleted, carried);
     const bool updates = updateAll(c, ds, updated, carried);
     if (carried && !deletes && !updates) checkGuard(c);
@@ -223,7 +270,8 @@ bool TableWriter::deleteAll(Connection& c, const Dataset& ds, const QVector<int>
     const auto sql = [this](const QString&, const QString& from, const QString& where) {
         return QStringLiteral("delete from %1 as t using %2 where %3").arg(table_, from, where);
     };
-    if (!runShapes(c, shapes.all(), guardTerm(c, guarded), sql)) refuseShort(c);
+    QVector<int> rest;  // none: PostgreSQL only
+    if (!runShapes(c, shapes.all(), guardTerm(c, guarded), sql, rest)) refuseShort(c);
     return !shapes.all().isEmpty();
 }
 
@@ -273,9 +321,13 @@ bool TableWriter::updateAll(Connection& c, Dataset& ds, const QVector<int>& rows
     const auto sql = [this](const QString& sets, const QString& from, const QString& where) {
         return QStringLiteral("update %1 as t set %2 from %3 where %4").arg(table_, sets, from, where);
     };
-    if (!runShapes(c, shapes.all(), guardTerm(c, guarded), sql)) refuseShort(c);
+    QVector<int> rest;
+    if (!runShapes(c, shapes.all(), guardTerm(c, guarded), sql, rest)) refuseShort(c);
+    for (const int row : rest) update(c, ds, row);  // writes back what it fits itself
+    const QSet<int> alone(rest.cbegin(), rest.cend());
     for (int k = 0; k < rows.size(); ++k)
-        for (const auto& [i, fit] : refitted[k]) ds.writeBack(rows[k], columns_[i].field, fit);
+        if (!alone.contains(rows[k]))
+            for (const auto& [i, fit] : refitted[k]) ds.writeBack(rows[k], columns_[i].field, fit);
     return !shapes.all().isEmpty();
 }
 
@@ -351,7 +403,7 @@ void TableWriter::insertAll(Connection& c, Dataset& ds, const QVector<int>& rows
                                  : QStringLiteral(" returning ") + columns_[key].quoted + u',' + returning.join(u',');
         for (qsizetype from = 0; from < s.rows.size(); from += kRowsPerStatement) {
             const qsizetype count = qMin(kRowsPerStatement, s.rows.size() - from);
-            const Statement st = statementOf(s, from, count);
+            const Statement st = statementOf(s, from, count, Engine::Postgres);
             const QString sql = QStringLiteral("insert into %1 (%2) select %3 from %4")
                                     .arg(table_, names.join(u','), st.terms.join(u','), st.from);
             if (back.isEmpty()) {
