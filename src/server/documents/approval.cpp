@@ -2,6 +2,7 @@
 #include "server/documents/book_quantity.h"
 #include "server/documents/document_procedures.h"
 #include "server/documents/document_state.h"
+#include "server/documents/line_traits.h"
 #include "server/documents/payable.h"
 #include "server/documents/refusals.h"
 #include "server/documents/reverse_guards.h"
@@ -77,9 +78,10 @@ void approve(tl::db::ProcContext& p, const DocumentKind& kind, const QString& dh
     move_source_quantities(p.conn, kind, dh, 1);
     refuse_beyond_source(p, kind, dh);
     refuse_stale_book(p.conn, kind, dh);
-    refuse_serials_unlike_quantities(p.conn, kind, dh);
-    refuse_cells_unlike_quantities(p.conn, kind, dh);
-    post_stock(p.conn, kind, dh);
+    const LineTraits traits = line_traits(p.conn, kind, dh);
+    if (traits.serialGoods) refuse_serials_unlike_quantities(p.conn, kind, dh);
+    if (traits.cellGoods) refuse_cells_unlike_quantities(p.conn, kind, dh);
+    post_stock(p.conn, kind, dh, traits);
 }
 
 // The guards in the order the document windows ask them: closed period, voucher,
