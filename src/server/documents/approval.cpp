@@ -36,18 +36,18 @@ QString approval_sets(const DocumentKind& kind) {
 }
 
 // Each issued line at what its issue consumed: its amount the cost of the batches it took,
-// its prices that amount over its quantities; the header's totals follow.
+// its prices that amount over its quantities; the header's totals follow. Each line's cost
+// is added up once.
 void price_at_issue_cost(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
     const QString lines = kind.lines();
-    const QString cost = QStringLiteral(
-                             "(select coalesce(sum(X.sl * X.h_dj), 0) from jxc_kucun_xh X where "
-                             "X.doc_kind = ? and X.dh = %1.dh and X.orderid = %1.orderid)")
-                             .arg(lines);
-    c.exec("update " + lines + " set h_je = round(" + cost + ", 4), HT_je = round(" + cost + ", 4), " +
-               "h_dj = case when h_sl <> 0 then " + cost + " * 1.0 / h_sl else h_dj end, " +
-               "zk_dj = case when h_sl <> 0 then " + cost + " * 1.0 / h_sl else zk_dj end, " +
-               "jy_h_dj = case when jy_h_sl <> 0 then " + cost + " * 1.0 / jy_h_sl else jy_h_dj end where dh = ?",
-           {kind.key, kind.key, kind.key, kind.key, kind.key, dh});
+    c.exec("update " + lines + " set h_je = round(C.cost, 4), HT_je = round(C.cost, 4), " +
+               "h_dj = case when h_sl <> 0 then C.cost * 1.0 / h_sl else h_dj end, " +
+               "zk_dj = case when h_sl <> 0 then C.cost * 1.0 / h_sl else zk_dj end, " +
+               "jy_h_dj = case when jy_h_sl <> 0 then C.cost * 1.0 / jy_h_sl else jy_h_dj end " +
+               "from (select M.autoid, (select coalesce(sum(X.sl * X.h_dj), 0) from jxc_kucun_xh X where " +
+               "X.doc_kind = ? and X.dh = M.dh and X.orderid = M.orderid) cost from " + lines +
+               " M where M.dh = ?) C where " + lines + ".autoid = C.autoid",
+           {kind.key, dh});
     refresh_totals(c, kind, dh);
 }
 
