@@ -1,6 +1,7 @@
 // How fast the S/N dialog saves a line of 1,000 S/N numbers: the rows the server prepared,
 // overtyped, then 保存 as the dialog runs it (one transaction writing every changed row by
-// its key, document and line, then the duplicates and the count read back), on each
+// its key, document and line while the document is not approved, then the duplicates and
+// the count read back in one statement), on each
 // engine, next to the floor: on SQLite the same rows updated by the engine's own client
 // library with one prepared statement in one transaction, on PostgreSQL the very rows the
 // save wrote, written again by one statement. Prints the median, the worst run and the ratios.
@@ -42,8 +43,10 @@ int main(int argc, char** argv) {
     tl::server::register_procedures();
     return run_on_account_sets(
         "serials_bench", "an S/N save", maxMs, [&](const BenchEngine& engine, tl::db::Connection& c) {
-            // the rows as <kind>_xlh_save prepares them
+            // the document not approved, and its line's rows as <kind>_xlh_save prepares them
             const auto prepared = [&](tl::db::Connection& on) {
+                on.exec("insert into jxc_xs_ck_zhu (dh, rq, kid, wid, uid) values (?, '2026-12-16 00:00:00', 1, 1, 1)",
+                        {kDh});
                 for (int k = 0; k < count; ++k)
                     on.exec("insert into jxc_xs_ck_xlh (dh, mxid, xlh, sl) values (?, ?, '', 1)", {kDh, kLine});
             };

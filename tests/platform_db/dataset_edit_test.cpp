@@ -29,6 +29,28 @@ protected:
         for (const auto& row : conn->select("select name from unit order by name").rows) out << row[0].toString();
         return out.join(',');
     }
+    // A save that changes the first rows of a dataset over unit: an edit posted at once, a
+    // delete, a batch of two edits, a batch delete.
+    struct Save {
+        const char* what;
+        bool batch;
+        std::function<void(Dataset&)> save;
+    };
+    static QVector<Save> changingSaves() {
+        return {
+            {"edit", false, [](Dataset& d) { d.edit(); d.setValue("name", "crate"); d.post(); }},
+            {"delete", false, [](Dataset& d) { d.remove(); }},
+            {"batch of edits", true, [](Dataset& d) {
+                 d.edit();
+                 d.setValue("name", "crate");
+                 d.next();
+                 d.edit();
+                 d.setValue("name", "sack");
+                 d.applyUpdates();
+             }},
+            {"batch delete", true, [](Dataset& d) { d.remove(); d.applyUpdates(); }},
+        };
+    }
     std::unique_ptr<Dataset> ds;
 };
 
@@ -132,24 +154,7 @@ TEST_P(DatasetEditTest, GridEditsGoThroughTheModel) {
 TEST_P(DatasetEditTest, ASaveOverAnotherUsersChangeIsRefusedAndWritesNothing) {
     Connection other;
     other.open(settings());
-    struct Case {
-        const char* what;
-        bool batch;
-        std::function<void(Dataset&)> save;
-    } cases[] = {
-        {"edit", false, [](Dataset& d) { d.edit(); d.setValue("name", "crate"); d.post(); }},
-        {"delete", false, [](Dataset& d) { d.remove(); }},
-        {"batch with a row nobody else changed", true, [](Dataset& d) {
-             d.edit();
-             d.setValue("name", "crate");
-             d.next();
-             d.edit();
-             d.setValue("name", "sack");
-             d.applyUpdates();
-         }},
-        {"batch delete", true, [](Dataset& d) { d.remove(); d.applyUpdates(); }},
-    };
-    for (const Case& c : cases) {
+    for (const Save& c : changingSaves()) {  // a batch of edits: also of a row nobody else changed
         conn->exec("delete from unit; insert into unit (name) values ('box'); insert into unit (name) values ('bag')");
         Dataset mine(conn.get()), theirs(&other);
         for (Dataset* d : {&mine, &theirs}) {
@@ -177,25 +182,10 @@ TEST_P(DatasetEditTest, ASaveOverAnotherUsersChangeIsRefusedAndWritesNothing) {
 TEST_P(DatasetEditTest, AGuardedSaveWritesNothingWhileItsRowIsClosed) {
     conn->exec("create table shelf (code varchar(10) not null primary key, locked integer not null default 0)");
     conn->exec("insert into shelf (code) values ('A')");
-    struct Case {
-        const char* what;
-        bool batch;
-        std::function<void(Dataset&)> save;
-    } cases[] = {
-        {"edit", false, [](Dataset& d) { d.edit(); d.setValue("name", "crate"); d.post(); }},
-        {"batch of edits", true, [](Dataset& d) {
-             d.edit();
-             d.setValue("name", "crate");
-             d.next();
-             d.edit();
-             d.setValue("name", "sack");
-             d.applyUpdates();
-         }},
-        {"batch delete", true, [](Dataset& d) { d.remove(); d.applyUpdates(); }},
-        {"batch insert", true, [](Dataset& d) { d.append(); d.setValue("name", "crate"); d.applyUpdates(); }},
-        {"batch with nothing pending", true, [](Dataset& d) { d.applyUpdates(); }},
-    };
-    for (const Case& c : cases) {
+    QVector<Save> saves = changingSaves();
+    saves << Save{"batch insert", true, [](Dataset& d) { d.append(); d.setValue("name", "crate"); d.applyUpdates(); }}
+          << Save{"batch with nothing pending", true, [](Dataset& d) { d.applyUpdates(); }};
+    for (const Save& c : saves) {
         for (const char* shelf : {"A", "B"}) {  // B: no such row, nothing is closed
             for (const int locked : {1, 0}) {
                 conn->exec("delete from unit; insert into unit (name) values ('box'); insert into unit (name) values ('bag')");
