@@ -114,6 +114,7 @@ void LineSave::saveLines(tl::db::ProcContext& p) const {
     QVector<qsizetype> freshRows;
     for (qsizetype k = 0; k < lines.size(); ++k) {
         const Values& v = lines[k];
+        refreshTotalsAtCommit(p, v.dh);
         if (isNew(v)) {
             fresh << &v;
             freshRows << k;

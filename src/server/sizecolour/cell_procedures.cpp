@@ -61,14 +61,21 @@ void refuse_unless_open_line(const tl::db::ProcContext& p, const CellKind& kind,
     if (valueInt(line.rows[0][0]) == 1) p.fail(documents::kAlreadyApproved);
 }
 
-// The ids of `ids` that `table` holds, in one statement.
-QSet<qint64> known_ids(tl::db::Connection& c, const QString& table, const QSet<qint64>& ids) {
-    QSet<qint64> known;
-    if (ids.isEmpty()) return known;
-    const tl::db::SqlCondition named = tl::db::inKeys(c.engine(), QVector<qint64>(ids.cbegin(), ids.cend()));
-    for (const QVariantList& row :
-         c.select("select autoid from " + table + " where autoid " + named.sql, named.params).rows)
-        known.insert(valueInt(row[0]));
+// The ids of `colours` and of `sizes` that their tables hold, together in one statement;
+// the cells stored name both or neither.
+std::pair<QSet<qint64>, QSet<qint64>> known_ids(tl::db::Connection& c, const QSet<qint64>& colours,
+                                                const QSet<qint64>& sizes) {
+    std::pair<QSet<qint64>, QSet<qint64>> known;
+    if (colours.isEmpty() || sizes.isEmpty()) return known;
+    const auto named = [&c](const QSet<qint64>& ids) {
+        return tl::db::inKeys(c.engine(), QVector<qint64>(ids.cbegin(), ids.cend()));
+    };
+    const tl::db::SqlCondition colourIds = named(colours), sizeIds = named(sizes);
+    for (const QVariantList& row : c.select("select 0, autoid from zl_color where autoid " + colourIds.sql +
+                                                " union all select 1, autoid from zl_chima where autoid " + sizeIds.sql,
+                                            colourIds.params + sizeIds.params)
+                                       .rows)
+        (valueInt(row[0]) == 0 ? known.first : known.second).insert(valueInt(row[1]));
     return known;
 }
 
@@ -111,8 +118,7 @@ void save_cells(tl::db::ProcContext& p, const CellKind& kind) {
     QSet<qint64> colourIds, sizeIds;
     for (const CellValue& c : cells)
         if (c.sl != 0) colourIds.insert(c.colorid), sizeIds.insert(c.chimaid);
-    const QSet<qint64> knownColours = known_ids(p.conn, QStringLiteral("zl_color"), colourIds);
-    const QSet<qint64> knownSizes = known_ids(p.conn, QStringLiteral("zl_chima"), sizeIds);
+    const auto [knownColours, knownSizes] = known_ids(p.conn, colourIds, sizeIds);
     QString removed, stored;
     QVariantList removedKeys{dh, mxid}, storedValues;
     for (const CellValue& c : cells) {
