@@ -75,6 +75,7 @@ struct Window {
     }
     db::Dataset lines;
     tl::docengine::DocumentModel model;
+    std::vector<double> stepMs;  // the last run's steps between the save and the approval
 };
 
 // A new document as the operator leaves it before 保存: the header chosen and every line's
@@ -113,7 +114,7 @@ void typeIn(Window& w, db::Connection& c, const DocumentKind& kind, const Master
 void saveAndApprove(Window& w, const DocumentKind& kind, const Masters& m, int lines) {
     const tl::docengine::SaveResult saved = w.model.save();
     if (!saved.ok()) throw std::runtime_error(saved.panelText.toStdString());
-    if (kind.afterSave) kind.afterSave(w.model, m, lines);
+    if (kind.afterSave) w.stepMs = kind.afterSave(w.model, m, lines);
     // a kind whose approval takes its check box's state prices at the system cost, ticked
     const bool ticked = !w.model.kind().approvalOption.control.isEmpty();
     const tl::docengine::CallResult approved =
@@ -133,9 +134,12 @@ void prepareFloor(Floor& f, const DocumentKind& kind) {
     kind.prepareFloor(f, kind);
 }
 
+// The floor's document of run `run`.
+QString floorNumber(int run) { return QStringLiteral("FL%1").arg(run); }
+
 // The same rows as saveAndApprove, as values for the floor's statements.
 FloorWork floorWork(const DocumentKind& kind, const Masters& m, int lines, int run) {
-    const QString dh = QStringLiteral("FL%1").arg(run);
+    const QString dh = floorNumber(run);
     FloorRow header = kind.partnerTable ? FloorRow{integer(m.partner)}
                                         : FloorRow{integer(m.department), integer(m.employee)};
     header.insert(header.end(), {text(dh), text(kSaved)});
@@ -243,10 +247,19 @@ int run_document_bench(const DocumentKind& kind, const QStringList& arguments) {
         kind.program, kind.noun, arguments, [&](db::Connection& c, int lines) { m = fill(c, kind, lines); },
         [&](db::Connection& c, int lines) {
             window = std::make_unique<Window>(kind, c);
-            return SaveBench{[&, lines] { typeIn(*window, c, kind, m, lines); },
-                             [&, lines] { saveAndApprove(*window, kind, m, lines); },
-                             [&](Floor& f) { prepareFloor(f, kind); },
-                             [&, lines](int run) { return floorWork(kind, m, lines, run); }};
+            SaveBench bench{[&, lines] { typeIn(*window, c, kind, m, lines); },
+                            [&, lines] { saveAndApprove(*window, kind, m, lines); },
+                            [&](Floor& f) { prepareFloor(f, kind); },
+                            [&, lines](int run) { return floorWork(kind, m, lines, run); },
+                            std::nullopt};
+            if (kind.floorSteps)
+                bench.steps = SaveSteps{
+                    kind.stepNoun, [&, engine = c.engine()](Floor& f) { kind.prepareSteps(f, engine); },
+                    [&, lines](int run) {
+                        return kind.floorSteps(c, window->model.number(), m, floorNumber(run), lines);
+                    },
+                    kind.stepsTable, [&] { return window->stepMs; }};
+            return bench;
         });
 }
 

@@ -65,8 +65,18 @@ struct DocumentKind {
                       int lines) = nullptr;
     // Adds the kind's own masters after the others, giving what Masters::own keeps; null: none.
     QVector<qint64> (*fillOwn)(tl::db::Connection& c, const Masters& m) = nullptr;
-    // What the operator does between 保存 and 审核, timed with them; null: nothing.
-    void (*afterSave)(tl::docengine::DocumentModel& model, const Masters& m, int lines) = nullptr;
+    // What the operator does between 保存 and 审核, timed with them, giving the time of each
+    // of its steps; null: nothing.
+    std::vector<double> (*afterSave)(tl::docengine::DocumentModel& model, const Masters& m, int lines) = nullptr;
+    // The floor of afterSave's steps, a transaction each (SaveSteps): what one step is, the
+    // table only they write, their statements on the engine, and a run's steps: on SQLite
+    // for the floor's document `floorDh`, on PostgreSQL the very rows the product's document
+    // `productDh` holds, read from `product`. Null: afterSave's rows are the floor's own.
+    const char* stepNoun = nullptr;
+    const char* stepsTable = nullptr;
+    void (*prepareSteps)(Floor& f, tl::db::Engine engine) = nullptr;
+    std::vector<FloorWork> (*floorSteps)(tl::db::Connection& product, const QString& productDh, const Masters& m,
+                                         const QString& floorDh, int lines) = nullptr;
 };
 
 // The floor's insert of a line into the kind's line table: the columns lineValues() gives,

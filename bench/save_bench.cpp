@@ -43,20 +43,41 @@ int run_save_bench(const char* program, const char* noun, const QStringList& arg
             floor = engine.openFloor(engine.database);
             document.prepareFloor(*floor);
         }
-        RunTimes product, bare;
+        const std::optional<SaveSteps>& steps = document.steps;
+        std::unique_ptr<Floor> stepsFloor;  // PostgreSQL: on the copy
+        if (steps && rewrite) {
+            rewrite->setAside(steps->table);
+            stepsFloor = engine.openFloor(rewrite->database());
+        }
+        Floor* const stepsOn = stepsFloor ? stepsFloor.get() : floor.get();
+        if (steps) steps->prepare(*stepsOn);
+        RunTimes product, bare, productSteps, bareSteps;
         for (int run = 0; run <= runs; ++run) {  // run 0 warms up: statements prepared, pages cached
             document.typeIn();
             const double ms = timedMs(document.saveAndApprove);
+            // each step its own transaction, its values built before the clock starts
+            std::vector<double> stepMs;
+            const auto writeSteps = [&] {
+                if (!steps) return;
+                for (const FloorWork& work : steps->work(run))
+                    stepMs.push_back(timedMs([&] { floorRun(*stepsOn, work); }));
+            };
             double floorMs;
             if (rewrite) {
-                floorMs = rewrite->timedRun();
+                floorMs = rewrite->timedRun(writeSteps);
             } else {
                 const FloorWork work = document.floorWork(run);
                 floorMs = timedMs([&] { floorRun(*floor, work); });
+                writeSteps();
             }
+            for (double step : stepMs) floorMs += step;
             if (run > 0) {
                 product.ms.push_back(ms);
                 bare.ms.push_back(floorMs);
+                if (steps) {
+                    for (double step : steps->productMs()) productSteps.ms.push_back(step);
+                    bareSteps.ms.insert(bareSteps.ms.end(), stepMs.begin(), stepMs.end());
+                }
             } else if (rewrite) {
                 // the timed runs plan with statistics, as on a server that has run a while:
                 // without them a document's first runs and its later ones planned apart
@@ -66,6 +87,10 @@ int run_save_bench(const char* program, const char* noun, const QStringList& arg
         }
         std::printf("%s: a %d-line %s saved and approved in %s\n", engine.label.c_str(), lines, noun,
                     timesText(product, bare).c_str());
+        if (steps)
+            std::printf("%s: a %s in a %d-line %s took %.3f ms (median of %d), floor %.3f ms; median/floor %.2f\n",
+                        engine.label.c_str(), steps->noun, lines, noun, productSteps.median(),
+                        int(productSteps.ms.size()), bareSteps.median(), productSteps.median() / bareSteps.median());
         return product.median();
     });
 }
