@@ -67,13 +67,17 @@ TEST_P(LineTotals, TotalsEqualTheLinesSumAfterEveryKindOfLineChange) {
     EXPECT_NEAR(value("select h_je from jxc_cg_rk_zhu where dh = ?", {dh}), 2.5 + 0.0003 + 11.1111, 1e-9);
 }
 
-// A line of an approved document is refused as before, and nothing changes: neither the
-// line nor the totals.
-TEST_P(LineTotals, ASaveRefusedForTheApprovedDocumentLeavesTheTotalsAsTheyWere) {
+// A stored line saved alone is refused as before, by the header's write that carries its
+// guards, and nothing changes: neither the line, the header nor the totals.
+TEST_P(LineTotals, ARefusedSaveOfAStoredLineLeavesTheDocumentAndItsTotalsAsTheyWere) {
     const QString dh = number();
     const qint64 line = save(dh, {tea, 2, 10});
+    QString before = state();
+    EXPECT_EQ(refusal([&] { save(dh, {tea, 3, 99, QString::number(line), {}, {}, 999}); }),
+              QStringLiteral("找不到仓库（编号“999”）"));
+    EXPECT_EQ(state(), before);
     approve(dh);
-    const QString before = state();
+    before = state();
     EXPECT_EQ(refusal([&] { save(dh, {tea, 3, 99, QString::number(line)}); }),
               tl::server::documents::kApprovedDocument);
     EXPECT_EQ(state(), before);

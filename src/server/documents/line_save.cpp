@@ -146,13 +146,13 @@ LineSave::Values LineSave::assemble(const Value& value) const {
     return v;
 }
 
-// The guards first (a refusal changes nothing), then the header where its values are new to
-// this transaction, then the line. A new line carries the guards in its insert: one
-// statement a line, as the lines of a long document come.
+// The guards first (a refusal changes nothing): a stored line's go with the header's write
+// where its values are new to this transaction, or alone; then the line. A new line
+// carries the guards in its insert: one statement a line, as the lines of a long document
+// come.
 void LineSave::operator()(tl::db::ProcContext& p) const {
     const Values v = read(p);
-    if (!isNew(v)) refuseUnlessOpen(p, v);
-    writeHeader(p, v);
+    if (!writeHeader(p, v, isNew(v) ? QVector<IdValue>{} : v.ids) && !isNew(v)) refuseUnlessOpen(p, v);
     QVariantList before;
     const qint64 orderid = store(p, v, &before);
     if (!written_headers().refreshesTotals(p.conn, kind_->header(), v.dh))
@@ -170,12 +170,15 @@ void LineSave::refuseUnlessOpen(const tl::db::ProcContext& p, const Values& v) c
 }
 
 // The header's values, written once per transaction unless a line brings others (the
-// write keeps the header locked against other clients' approval until the commit).
-void LineSave::writeHeader(tl::db::ProcContext& p, const Values& v) const {
+// write keeps the header locked against other clients' approval until the commit). The
+// write waits for every id of `named` to name a row and refuses as refuseUnlessOpen would.
+// False when the header was left as it was.
+bool LineSave::writeHeader(tl::db::ProcContext& p, const Values& v, const QVector<IdValue>& named) const {
     WrittenHeaders& written = written_headers();
-    if (written.last(p.conn, kind_->header(), v.dh) == v.header) return;
-    change_open_header(p, *kind_, headerUpdate_, v.header, v.dh, kApprovedDocument);
+    if (written.last(p.conn, kind_->header(), v.dh) == v.header) return false;
+    change_open_header(p, *kind_, headerUpdate_, v.header, v.dh, kApprovedDocument, named);
     written.remember(p.conn, kind_->header(), v.dh, v.header);
+    return true;
 }
 
 // The header's totals added up again from the lines just before the commit, once per

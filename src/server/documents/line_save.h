@@ -23,7 +23,8 @@ namespace tl::server::documents {
 // change (its amounts as stored before out, as stored now in), whatever the document's
 // length; <kind>_save_lines adds them up from the lines once, just before the commit.
 // Every line reads, in one statement, that the document may still change and that every
-// id names a row; a new line reads it in the statement that stores it.
+// id names a row: a new line in the statement that stores it, a stored one in the header's
+// write, or alone where the header is not written again.
 //
 // <kind>_save_lines takes the same parameters, each a list of one value per line (a
 // header value may come once for all), and stores the lines as <kind>_save would one after
@@ -54,7 +55,7 @@ private:
     template <typename Value>
     Values assemble(const Value& value) const;
     void refuseUnlessOpen(const tl::db::ProcContext& p, const Values& v) const;
-    void writeHeader(tl::db::ProcContext& p, const Values& v) const;
+    bool writeHeader(tl::db::ProcContext& p, const Values& v, const QVector<IdValue>& named = {}) const;
     void refreshTotalsAtCommit(tl::db::ProcContext& p, const QString& dh) const;
     static bool isNew(const Values& v);
     // Stores the line; the amounts a stored line had go to `before` (none for a new line).
