@@ -15,7 +15,14 @@ namespace {
 
 void floorRun(Floor& f, const FloorWork& work) {
     f.exec("begin");
-    for (const auto& [statement, values] : work) f.run(statement, values);
+    for (const auto& [statement, values] : work) {
+        if (statement == kNextAction) {
+            f.exec("commit");
+            f.exec("begin");
+        } else {
+            f.run(statement, values);
+        }
+    }
     f.exec("commit");
 }
 
@@ -54,28 +61,32 @@ int run_save_bench(const char* program, const char* noun, const QStringList& arg
         RunTimes product, bare, productSteps, bareSteps;
         for (int run = 0; run <= runs; ++run) {  // run 0 warms up: statements prepared, pages cached
             document.typeIn();
-            const double ms = timedMs(document.saveAndApprove);
             // each step its own transaction, its values built before the clock starts
-            std::vector<double> stepMs;
+            std::vector<double> productStepMs, stepMs;
             const auto writeSteps = [&] {
-                if (!steps) return;
                 for (const FloorWork& work : steps->work(run))
                     stepMs.push_back(timedMs([&] { floorRun(*stepsOn, work); }));
             };
-            double floorMs;
-            if (rewrite) {
-                floorMs = rewrite->timedRun(writeSteps);
-            } else {
+            double ms = 0, floorMs = 0;
+            for (size_t at = 0; at < document.actions.size(); ++at) {
+                ms += timedMs(document.actions[at]);
+                if (rewrite) floorMs += rewrite->timedRun();
+                if (!steps || at > 0) continue;
+                productStepMs = steps->act();
+                for (double step : productStepMs) ms += step;
+                if (rewrite) floorMs += rewrite->timedRun(writeSteps);
+            }
+            if (!rewrite) {
                 const FloorWork work = document.floorWork(run);
                 floorMs = timedMs([&] { floorRun(*floor, work); });
-                writeSteps();
+                if (steps) writeSteps();
             }
             for (double step : stepMs) floorMs += step;
             if (run > 0) {
                 product.ms.push_back(ms);
                 bare.ms.push_back(floorMs);
                 if (steps) {
-                    for (double step : steps->productMs()) productSteps.ms.push_back(step);
+                    productSteps.ms.insert(productSteps.ms.end(), productStepMs.begin(), productStepMs.end());
                     bareSteps.ms.insert(bareSteps.ms.end(), stepMs.begin(), stepMs.end());
                 }
             } else if (rewrite) {

@@ -3,16 +3,17 @@
 // cells (two colours by two sizes) confirmed as the size-colour dialog's 确定 does (the line
 // saved with the matrix total and its cells stored, in one transaction), and approved, which
 // receives the batches and the cells' stock; on each engine, next to the floor.
-// The floor writes the save's and the approval's rows in one transaction, as the other
-// document floors do: on SQLite by the engine's own client library with prepared statements
-// (the number, the header, the lines, one batch per line, the goods' stock, the cells'
-// stock, the header's approval), on PostgreSQL the very rows the run wrote, written again by
-// COPY and one statement per table. Each 确定's rows (the line's quantity and amounts, its
-// cells, the header's totals) it writes in a transaction of their own, one per 确定, with
-// one prepared statement per table (the cells one statement of four rows): the operator
-// confirms one matrix at a time, seconds apart, and each 确定 is a save of its own that must
-// be stored when the dialog closes, so rows of two 确定 can never share a transaction. On
-// PostgreSQL those are the rows the product's document holds, and are checked with the rest.
+// The floor commits each of the operator's actions on its own, as the product does: on
+// SQLite the rows written by the engine's own client library with prepared statements, on
+// PostgreSQL the very rows each action wrote, written again by COPY and one statement per
+// table. The save (the number, the header, the lines) and the approval (each line's batch
+// number, one batch per line, the goods' stock, the cells' stock, the header's approval) are
+// a transaction each. Each 确定's rows (the line's quantity and amounts, its cells, the
+// header's totals) are a transaction of their own, one per 确定, of one prepared statement
+// per table (the cells one statement of four rows): the operator confirms one matrix at a
+// time, seconds apart, and each 确定 is a save of its own, stored when the dialog closes, so
+// rows of two 确定 can never share a transaction. On PostgreSQL those are the rows the
+// product's document holds, checked with the rest.
 // Prints the median, the worst run and the ratios, and the median 确定 against its floor.
 //   size_colour_receipt_bench [--lines N] [--runs N] [--max-ms MS]
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
@@ -104,9 +105,10 @@ void prepareFloor(Floor& f, const DocumentKind& kind) {
                          "and orderid = ?))");
 }
 
-// The receipt's line, then its cells' stock (the cells are each 确定's).
-void floorLine(FloorWork& work, const DocumentKind& kind, const Masters& m, const QString& dh, int k) {
-    receiptFloorLine(work, kind, m, dh, k);
+// The receipt's line; approved, its cells' stock (the cells are each 确定's).
+void floorLine(FloorWork& work, const DocumentKind& kind, const Masters& m, const QString& dh, int k, Action action) {
+    receiptFloorLine(work, kind, m, dh, k, action);
+    if (action == Action::Save) return;
     for (int cell = 0; cell < kCells; ++cell) {
         const FloorValue sl = real(cellQuantity(k));
         work.push_back({CellStock, {integer(m.goods[k]), integer(m.store), integer(m.attribute),

@@ -1,5 +1,6 @@
 #include "docengine/document_model_sql.h"
 
+#include "platform/db/planner_setting.h"
 #include "platform/db/postgres_array.h"
 #include "platform/db/value_text.h"
 #include "shell/sign_in_context.h"
@@ -69,25 +70,15 @@ QVector<QVariantList> rows_for_names(tl::db::Connection& c, const QString& selec
     // column's own index. The goods' trigram indexes answer equality too, and one never yet
     // vacuumed is costed at next to nothing once its table is analyzed: a long list was then
     // looked up one trigram probe a name, seconds to half a minute a statement. Bitmap scans,
-    // the only way such an index is read, are off for such a statement alone (a rollback
-    // takes the setting back with it, should the statement fail in a transaction); only the
-    // goods have trigram indexes, so a statement that does not read them is run as it is,
-    // without the two round trips of the setting.
+    // the only way such an index is read, are off for such a statement alone; only the goods
+    // have trigram indexes, so a statement that does not read them is run as it is, without
+    // the two round trips of the setting.
     if (c.engine() == tl::db::Engine::Postgres) {
         static const QRegularExpression goods(QStringLiteral("\\bzl_hp\\b"), QRegularExpression::CaseInsensitiveOption);
         const QString statement = select + " in (select unnest(cast(? as text[])))" + tail;
         const QVariantList params{tl::db::postgresArray(names)};
         if (!goods.match(select).hasMatch()) return c.select(statement, params).rows;
-        c.exec(QStringLiteral("set enable_bitmapscan = off"));
-        struct Restore {
-            tl::db::Connection& c;
-            ~Restore() {
-                try {
-                    c.exec(QStringLiteral("reset enable_bitmapscan"));
-                } catch (const tl::db::DbError&) {
-                }
-            }
-        } restore{c};
+        const tl::db::PlannerSetting noBitmaps(c, "enable_bitmapscan", "off");
         return c.select(statement, params).rows;
     }
     constexpr qsizetype kNamesPerStatement = 500;
