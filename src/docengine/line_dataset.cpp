@@ -9,9 +9,8 @@ namespace {
 // Writes `v` into the current row's `column` unless the row holds it already: no change
 // for the grid to show.
 void write_field(tl::db::Dataset& lines, int column, const QVariant& v) {
-    const tl::db::Field field = lines.field(column);
-    const QVariant held = field.value();
-    if (held.typeId() != v.typeId() || held != v) field.setValue(v);
+    const QVariant& held = lines.rowValues(lines.recNo())[column];
+    if (held.typeId() != v.typeId() || held != v) lines.field(column).setValue(v);
 }
 
 }  // namespace
