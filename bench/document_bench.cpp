@@ -109,11 +109,15 @@ void typeIn(Window& w, db::Connection& c, const DocumentKind& kind, const Master
     }
 }
 
-// The window's 保存 and 审核, and what the kind does between them.
-void saveAndApprove(Window& w, const DocumentKind& kind, const Masters& m, int lines) {
+// The window's 保存, and what the kind does after it.
+void save(Window& w, const DocumentKind& kind, const Masters& m, int lines) {
     const tl::docengine::SaveResult saved = w.model.save();
     if (!saved.ok()) throw std::runtime_error(saved.panelText.toStdString());
     if (kind.afterSave) kind.afterSave(w.model, m, lines);
+}
+
+// The window's 审核.
+void approve(Window& w) {
     // a kind whose approval takes its check box's state prices at the system cost, ticked
     const bool ticked = !w.model.kind().approvalOption.control.isEmpty();
     const tl::docengine::CallResult approved =
@@ -126,27 +130,26 @@ void prepareFloor(Floor& f, const DocumentKind& kind) {
     f.prepare(CounterStatement, "update csys_counter set last_no = last_no + 1 where name = ? returning last_no");
     const QByteArray people = kind.partnerTable ? "kid" : "bmid, sellid";
     const QByteArray markers = kind.partnerTable ? "?" : "?, ?";
-    f.prepare(HeaderStatement, "insert into " + headers + " (" + people + ", dh, rq, wid, uid, yw_kind) values (" +
-                                   markers + ", ?, ?, 1, 0, '" + kind.businessKind + "')");
-    f.prepare(ApprovalStatement, "update " + headers +
-                                     " set bit_en = 1, shid = 0, shrq = ?, h_je = ?, ys_je = ?, ws_je = ? where dh = ?");
+    f.prepare(HeaderStatement, "insert into " + headers + " (" + people +
+                                   ", dh, rq, wid, uid, yw_kind, h_je, ys_je) values (" + markers + ", ?, ?, 1, 0, '" +
+                                   kind.businessKind + "', ?, ?)");
+    f.prepare(ApprovalStatement, "update " + headers + " set bit_en = 1, shid = 0, shrq = ?, ws_je = ? where dh = ?");
     kind.prepareFloor(f, kind);
 }
 
-// The same rows as saveAndApprove, as values for the floor's statements.
+// The same rows as save and approve write, as values for the floor's statements.
 FloorWork floorWork(const DocumentKind& kind, const Masters& m, int lines, int run) {
     const QString dh = QStringLiteral("FL%1").arg(run);
+    double total = 0;
+    for (int k = 0; k < lines; ++k) total += quantity(k) * kPrice;
     FloorRow header = kind.partnerTable ? FloorRow{integer(m.partner)}
                                         : FloorRow{integer(m.department), integer(m.employee)};
-    header.insert(header.end(), {text(dh), text(kSaved)});
+    header.insert(header.end(), {text(dh), text(kSaved), real(total), real(total * 1.13)});
     FloorWork work{{CounterStatement, {text(kFloorCounter)}}, {HeaderStatement, header}};
-    double total = 0;
-    for (int k = 0; k < lines; ++k) {
-        total += quantity(k) * kPrice;
-        kind.floorLine(work, kind, m, dh, k);
-    }
-    work.push_back({ApprovalStatement,
-                    {text(kApproved), real(total), real(total * 1.13), real(total * 1.13), text(dh)}});
+    for (int k = 0; k < lines; ++k) kind.floorLine(work, kind, m, dh, k, Action::Save);
+    work.push_back({kNextAction, {}});
+    for (int k = 0; k < lines; ++k) kind.floorLine(work, kind, m, dh, k, Action::Approve);
+    work.push_back({ApprovalStatement, {text(kApproved), real(total * 1.13), text(dh)}});
     return work;
 }
 
@@ -184,7 +187,9 @@ FloorRow lineValues(const DocumentKind& kind, const Masters& m, const QString& d
 }
 
 void prepareReceiptFloor(Floor& f, const DocumentKind& kind) {
-    f.prepare(ReceiptLine, lineInsert(kind, "picino"));
+    f.prepare(ReceiptLine, lineInsert(kind, {}));
+    f.prepare(ReceiptLineBatch,
+              "update " + QByteArray(kind.stem) + "_mx set picino = ? where dh = ? and orderid = ?");
     // what the ledger records of the batch: its document's date and kind too, which the stock's
     // month and year sums are kept by
     f.prepare(ReceiptBatch,
@@ -194,13 +199,13 @@ void prepareReceiptFloor(Floor& f, const DocumentKind& kind) {
     f.prepare(ReceiptStock, "update zl_hp set kc_sl = kc_sl + ? where autoid = ?");
 }
 
-void receiptFloorLine(FloorWork& work, const DocumentKind& kind, const Masters& m, const QString& dh, int k) {
+void receiptFloorLine(FloorWork& work, const DocumentKind& kind, const Masters& m, const QString& dh, int k,
+                      Action action) {
+    if (action == Action::Save) return work.push_back({ReceiptLine, lineValues(kind, m, dh, k)});
     const double sl = quantity(k);
     const FloorValue picino = text(dh + "-" + QString::number(k + 1));
     const FloorValue date = text("2000-01-01 00:00:00");
-    FloorRow line = lineValues(kind, m, dh, k);
-    line.push_back(picino);
-    work.push_back({ReceiptLine, line});
+    work.push_back({ReceiptLineBatch, {picino, text(dh), integer(k + 1)}});
     work.push_back({ReceiptBatch, {picino, integer(m.goods[k]), integer(m.store), integer(m.attribute),
                                    integer(m.employee), real(sl), real(kPrice), text(""), date, date, text(dh),
                                    integer(k + 1), text(kSaved), integer(m.department)}});
@@ -225,10 +230,11 @@ void prepareIssueFloor(Floor& f, const DocumentKind& kind) {
     f.prepare(IssueStock, "update zl_hp set kc_sl = kc_sl - ? where autoid = ?");
 }
 
-void issueFloorLine(FloorWork& work, const DocumentKind& kind, const Masters& m, const QString& dh, int k) {
+void issueFloorLine(FloorWork& work, const DocumentKind& kind, const Masters& m, const QString& dh, int k,
+                    Action action) {
+    if (action == Action::Save) return work.push_back({IssueLine, lineValues(kind, m, dh, k)});
     const double sl = quantity(k);
     const FloorValue batch = text(openingBatch(k));
-    work.push_back({IssueLine, lineValues(kind, m, dh, k)});
     work.push_back({IssueBatch, {real(sl), batch}});
     work.push_back({IssueConsumed, {batch, integer(m.goods[k]), integer(m.store), integer(m.attribute), real(sl),
                                     real(kOpeningUnitCost), text(dh), integer(k + 1), text(kSaved),
@@ -244,7 +250,7 @@ int run_document_bench(const DocumentKind& kind, const QStringList& arguments) {
         [&](db::Connection& c, int lines) {
             window = std::make_unique<Window>(kind, c);
             return SaveBench{[&, lines] { typeIn(*window, c, kind, m, lines); },
-                             [&, lines] { saveAndApprove(*window, kind, m, lines); },
+                             {[&, lines] { save(*window, kind, m, lines); }, [&] { approve(*window); }},
                              [&](Floor& f) { prepareFloor(f, kind); },
                              [&, lines](int run) { return floorWork(kind, m, lines, run); }};
         });

@@ -41,6 +41,9 @@ double quantity(int k);
 // The floor statements the frame prepares; a kind numbers its own from KindStatements on.
 enum FrameStatement { CounterStatement, HeaderStatement, ApprovalStatement, KindStatements };
 
+// The operator's actions on a document whose rows the floor writes, each in a transaction.
+enum class Action { Save, Approve };
+
 // What one kind of goods document sets apart.
 struct DocumentKind {
     const char* program;       // the program, named in its error lines
@@ -56,9 +59,11 @@ struct DocumentKind {
     bool points;       // its lines carry member points (fen, fen_kou), 0.1 per unit of money
     // The kind as its window knows it.
     const tl::docengine::DocumentKind& (*window)();
-    // Prepares the kind's own floor statements; adds line k's rows to a run's work.
+    // Prepares the kind's own floor statements; adds the rows `action` writes of line k to a
+    // run's work.
     void (*prepareFloor)(Floor& f, const DocumentKind& kind);
-    void (*floorLine)(FloorWork& work, const DocumentKind& kind, const Masters& m, const QString& dh, int k);
+    void (*floorLine)(FloorWork& work, const DocumentKind& kind, const Masters& m, const QString& dh, int k,
+                      Action action);
     // Enters the lines of a new document whose header is chosen, as the operator does before
     // 保存 (the count imports them); null: each line's goods, unit, quantity, price and tax typed.
     void (*typeLines)(tl::docengine::DocumentModel& model, tl::db::Connection& c, const Masters& m,
@@ -75,16 +80,19 @@ QByteArray lineInsert(const DocumentKind& kind, const QByteArray& moreColumns);
 // Line k's values for lineInsert()'s columns before `moreColumns`, as the save writes them.
 FloorRow lineValues(const DocumentKind& kind, const Masters& m, const QString& dh, int k);
 
-// The floor of a purchase receipt: each line, naming the batch it receives, the batch, and
-// the goods' stock. A kind that adds to it numbers its own statements from ReceiptStatements.
-enum ReceiptStatement { ReceiptLine = KindStatements, ReceiptBatch, ReceiptStock, ReceiptStatements };
+// The floor of a purchase receipt: each line saved; approved, the line naming the batch it
+// receives, the batch, and the goods' stock. A kind that adds to it numbers its own
+// statements from ReceiptStatements.
+enum ReceiptStatement { ReceiptLine = KindStatements, ReceiptLineBatch, ReceiptBatch, ReceiptStock, ReceiptStatements };
 void prepareReceiptFloor(Floor& f, const DocumentKind& kind);
-void receiptFloorLine(FloorWork& work, const DocumentKind& kind, const Masters& m, const QString& dh, int k);
+void receiptFloorLine(FloorWork& work, const DocumentKind& kind, const Masters& m, const QString& dh, int k,
+                      Action action);
 
-// The floor of a kind that issues each line from its item's opening batch: the line, the
-// quantity taken from the batch, the cost consumed and the goods' stock.
+// The floor of a kind that issues each line from its item's opening batch: the line saved;
+// approved, the quantity taken from the batch, the cost consumed and the goods' stock.
 void prepareIssueFloor(Floor& f, const DocumentKind& kind);
-void issueFloorLine(FloorWork& work, const DocumentKind& kind, const Masters& m, const QString& dh, int k);
+void issueFloorLine(FloorWork& work, const DocumentKind& kind, const Masters& m, const QString& dh, int k,
+                    Action action);
 
 // The benchmark's program (run_save_bench()): the kind's document typed as the operator
 // does, saved and approved by its window's model; the floor on SQLite is the kind's statements

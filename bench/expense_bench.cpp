@@ -2,9 +2,9 @@
 // each an expense kind and an amount, saved as its window saves it (the number and every
 // line, with the header's fields, in one transaction) and approved, on each engine, next to
 // the floor: on SQLite the same rows written by the engine's own client library with
-// prepared statements in one transaction (the number, the header, the lines, the header's
-// total, its approval), on PostgreSQL the very rows the run wrote, written again by COPY and
-// one statement per table. Prints the median, the worst run and the ratios.
+// prepared statements, a transaction for the save (the number, the header, the lines, the
+// header's total) and one for the approval, on PostgreSQL the very rows each of them wrote,
+// written again by COPY and one statement per table in a transaction each. Prints the median, the worst run and the ratios.
 //   expense_bench [--lines N] [--runs N] [--max-ms MS]
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
 // when a median save and approval took longer than --max-ms (500 unless given; 0: none).
@@ -79,9 +79,9 @@ void typeIn(db::Dataset& lines, const Masters& m, int count) {
     }
 }
 
-// The window's 保存 of a new document, then its 审核. Its header names resolved as its
-// checks resolve them.
-void saveAndApprove(db::Connection& c, const db::Dataset& lines) {
+// The window's 保存 of a new document, its header names resolved as its checks resolve
+// them; gives its number.
+QString save(db::Connection& c, const db::Dataset& lines) {
     const auto& kind = tl::money::expenses();
     const auto named = [&c](const char* table, const char* column, const char* name) {
         return c.scalar(QStringLiteral("select autoid from %1 where %2 = ?").arg(table, column), {name}).toLongLong();
@@ -92,10 +92,9 @@ void saveAndApprove(db::Connection& c, const db::Dataset& lines) {
     header.method = named("zl_fangshi", "name", kMethod);
     header.department = named("zl_bumen", "name", kDepartment);
     header.employee = named("zl_yg", "Y_name", kEmployee);
-    const QString dh = tl::money::save_money_document(
+    return tl::money::save_money_document(
         c, kind, {}, kSaved, {{"kid", header.customer}},
         [&](const QString& number) { tl::money::write_other_money_lines(c, kind, number, header, lines); });
-    tl::money::approve_money_document(c, kind, dh, kApproved);
 }
 
 enum Statement { Counter, Header, Line, Total, Approval };
@@ -119,6 +118,7 @@ FloorWork floorWork(const Masters& m, int lines, int run) {
                                integer(m.employee)}});
     }
     work.push_back({Total, {integer(m.account), integer(m.method), integer(m.customer), real(total), dh}});
+    work.push_back({kNextAction, {}});
     work.push_back({Approval, {text(kApproved), dh}});
     return work;
 }
@@ -129,11 +129,15 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     Masters m;  // the same on the product's database and on the floor's copy
     std::unique_ptr<db::Dataset> lines;
+    QString saved;
     return run_save_bench(
         "expense_bench", "expense document", app.arguments(), [&](db::Connection& c, int) { m = fill(c); },
         [&](db::Connection& c, int count) {
             lines = std::make_unique<db::Dataset>(&c);
-            return SaveBench{[&, count] { typeIn(*lines, m, count); }, [&c, &lines] { saveAndApprove(c, *lines); },
-                             prepareFloor, [&, count](int run) { return floorWork(m, count, run); }};
+            return SaveBench{
+                [&, count] { typeIn(*lines, m, count); },
+                {[&] { saved = save(c, *lines); },
+                 [&] { tl::money::approve_money_document(c, tl::money::expenses(), saved, kApproved); }},
+                prepareFloor, [&, count](int run) { return floorWork(m, count, run); }};
         });
 }

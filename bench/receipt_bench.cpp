@@ -2,9 +2,10 @@
 // saves it (checks, recalculation, the number and every line in one
 // call, in one transaction, the line keys written back) and approved, on each engine, next to the
 // floor: on SQLite the same rows written by the engine's own client library with prepared
-// statements in one transaction (the number, the header, the lines, one batch per line, the
-// goods' stock, the header's approval), on PostgreSQL the very rows the run wrote, written
-// again by COPY and one statement per table. Prints the median, the worst run and the ratios.
+// statements, a transaction for the save (the number, the header, the lines) and one for
+// the approval (each line's batch number, one batch per line, the goods' stock, the
+// header's approval), on PostgreSQL the very rows each of them wrote, written again by COPY
+// and one statement per table in a transaction each. Prints the median, the worst run and the ratios.
 //   receipt_bench [--lines N] [--runs N] [--max-ms MS]
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
 // when a median save and approval took longer than --max-ms (500 unless given; 0: none).

@@ -15,7 +15,14 @@ namespace {
 
 void floorRun(Floor& f, const FloorWork& work) {
     f.exec("begin");
-    for (const auto& [statement, values] : work) f.run(statement, values);
+    for (const auto& [statement, values] : work) {
+        if (statement == kNextAction) {
+            f.exec("commit");
+            f.exec("begin");
+        } else {
+            f.run(statement, values);
+        }
+    }
     f.exec("commit");
 }
 
@@ -46,11 +53,12 @@ int run_save_bench(const char* program, const char* noun, const QStringList& arg
         RunTimes product, bare;
         for (int run = 0; run <= runs; ++run) {  // run 0 warms up: statements prepared, pages cached
             document.typeIn();
-            const double ms = timedMs(document.saveAndApprove);
-            double floorMs;
-            if (rewrite) {
-                floorMs = rewrite->timedRun();
-            } else {
+            double ms = 0, floorMs = 0;
+            for (const std::function<void()>& action : document.actions) {
+                ms += timedMs(action);
+                if (rewrite) floorMs += rewrite->timedRun();
+            }
+            if (!rewrite) {
                 const FloorWork work = document.floorWork(run);
                 floorMs = timedMs([&] { floorRun(*floor, work); });
             }

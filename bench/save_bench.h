@@ -1,10 +1,12 @@
 #pragma once
 // The run of a benchmark that saves and approves a document as its window does, against
 // the floor, on each engine: one warm-up run, then timed runs of the product and of the
-// floor in turn. On SQLite the floor is the benchmark's own prepared statements, their
-// values built before the clock starts; on PostgreSQL the rows the product's run wrote,
-// written again into a copy of its database by COPY and one statement per table, and
-// checked row for row against the product's (postgres_rewrite.h). After the warm-up both
+// floor in turn. The operator's actions are apart in time, so neither can write two of
+// them in one transaction: the floor commits each action's rows on their own too. On
+// SQLite the floor is the benchmark's own prepared statements, their values built before
+// the clock starts; on PostgreSQL the rows each action of the product wrote, written again
+// into a copy of its database by COPY and one statement per table, and checked row for row
+// against the product's (postgres_rewrite.h). After the warm-up both
 // PostgreSQL databases are analyzed, so the timed runs plan as a server that has run a while.
 #include "floor.h"
 
@@ -19,13 +21,17 @@ namespace bench {
 
 // The floor statements of a run, with their values, built before the run is timed.
 using FloorWork = std::vector<std::pair<int, FloorRow>>;
+// In a run's floor work, between the rows of two actions: what came before is committed,
+// as the product commits each action of the operator on its own.
+inline constexpr int kNextAction = -1;
 
 // One engine's document, its masters written.
 struct SaveBench {
-    std::function<void()> typeIn;                      // the document as the operator leaves it; untimed
-    std::function<void()> saveAndApprove;              // timed
-    std::function<void(Floor&)> prepareFloor;          // SQLite's floor statements
-    std::function<FloorWork(int run)> floorWork;       // SQLite's floor of run `run` (0: the warm-up)
+    std::function<void()> typeIn;  // the document as the operator leaves it; untimed
+    // What the operator does to it, in order, each committed on its own (保存, then 审核); timed.
+    std::vector<std::function<void()>> actions;
+    std::function<void(Floor&)> prepareFloor;     // SQLite's floor statements
+    std::function<FloorWork(int run)> floorWork;  // SQLite's floor of run `run` (0: the warm-up)
 };
 
 // Reads --lines (500), --runs (10) and --max-ms (500; 0: none). On each engine `fill` writes

@@ -3,10 +3,11 @@
 // cells (two colours by two sizes) confirmed as the size-colour dialog's 确定 does (the line
 // saved with the matrix total and its cells stored, in one transaction), and approved, which
 // receives the batches and the cells' stock; on each engine, next to the floor: on SQLite the
-// same rows written by the engine's own client library with prepared statements in one
-// transaction (the number, the header, the lines, one batch per line, the goods' stock, the
-// cells, the cells' stock, the header's approval), on PostgreSQL the very rows the run wrote,
-// written again by COPY and one statement per table. Prints the median, the worst run and
+// same rows written by the engine's own client library with prepared statements, a
+// transaction for the save and the matrices (the number, the header, the lines, the cells)
+// and one for the approval (each line's batch number, one batch per line, the goods' stock,
+// the cells' stock, the header's approval), on PostgreSQL the very rows each of them wrote,
+// written again by COPY and one statement per table in a transaction each. Prints the median, the worst run and
 // the ratios.
 //   size_colour_receipt_bench [--lines N] [--runs N] [--max-ms MS]
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
@@ -91,14 +92,16 @@ void prepareFloor(Floor& f, const DocumentKind& kind) {
                          "and orderid = ?))");
 }
 
-// The receipt's line, then its cells and their stock.
-void floorLine(FloorWork& work, const DocumentKind& kind, const Masters& m, const QString& dh, int k) {
-    receiptFloorLine(work, kind, m, dh, k);
+// The receipt's line and its cells; approved, their stock.
+void floorLine(FloorWork& work, const DocumentKind& kind, const Masters& m, const QString& dh, int k, Action action) {
+    receiptFloorLine(work, kind, m, dh, k, action);
     for (int cell = 0; cell < kCells; ++cell) {
         const FloorValue sl = real(cellQuantity(k));
-        work.push_back({Cell, {text(dh), text(dh), integer(k + 1), integer(colourId(m, cell)),
-                               integer(sizeId(m, cell)), sl}});
-        work.push_back({CellStock, {integer(m.goods[k]), integer(m.store), integer(m.attribute),
+        if (action == Action::Save)
+            work.push_back({Cell, {text(dh), text(dh), integer(k + 1), integer(colourId(m, cell)),
+                                   integer(sizeId(m, cell)), sl}});
+        else
+            work.push_back({CellStock, {integer(m.goods[k]), integer(m.store), integer(m.attribute),
                                     integer(colourId(m, cell)), integer(sizeId(m, cell)), sl, text(dh), text(dh),
                                     integer(k + 1)}});
     }

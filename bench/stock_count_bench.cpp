@@ -2,7 +2,7 @@
 // count's lines (引入当前库存), a third counted one short, a third one over, saved as the
 // window saves it and approved (the book checked against the stock, the losses issued from
 // the batches, the gains received as batches), on each engine, next to the floor: the same
-// rows written bare in one transaction (on PostgreSQL the very rows the run wrote, by COPY
+// rows written bare, the save's and the approval's each in a transaction (on PostgreSQL the very rows the run wrote, by COPY
 // and one statement per table). Prints the median, the worst run and the ratios.
 //   stock_count_bench [--lines N] [--runs N] [--max-ms MS]
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
@@ -20,7 +20,7 @@ using namespace bench;
 
 namespace {
 
-enum Statement { Line = KindStatements, Batch, Consumed, Gain, Stock };
+enum Statement { Line = KindStatements, LineBatch, Batch, Consumed, Gain, Stock };
 
 // Line k's difference: one short, none, one over, in turn.
 double difference(int k) { return k % 3 - 1.0; }
@@ -43,8 +43,9 @@ void typeLines(tl::docengine::DocumentModel& model, tl::db::Connection& c, const
 void prepareFloor(Floor& f, const DocumentKind&) {
     f.prepare(Line,
               "insert into jxc_kc_pd_mx (dh, orderid, ckid, hid, hkid, jy_hjid, bmid, sellid, kc_sl, pd_sl, "
-              "h_sl, h_dj_zl, h_dj, h_je, h_memo, h_pihao, h_scrq, h_yxrq, picino) "
-              "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, '', '', ?, ?, ?)");
+              "h_sl, h_dj_zl, h_dj, h_je, h_memo, h_pihao, h_scrq, h_yxrq) "
+              "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, '', '', ?, ?)");
+    f.prepare(LineBatch, "update jxc_kc_pd_mx set picino = ? where dh = ? and orderid = ?");
     f.prepare(Batch, "update jxc_kucun set h_sl_c = h_sl_c + ? where picino = ?");
     f.prepare(Consumed,
               "insert into jxc_kucun_xh (picino, hid, ckid, hkid, sl, h_dj, doc_kind, dh, orderid) "
@@ -55,17 +56,18 @@ void prepareFloor(Floor& f, const DocumentKind&) {
     f.prepare(Stock, "update zl_hp set kc_sl = kc_sl + ? where autoid = ?");
 }
 
-// The line; a loss consumed from the item's opening batch, a gain received as a batch; the
-// goods' stock.
-void floorLine(FloorWork& work, const DocumentKind&, const Masters& m, const QString& dh, int k) {
+// Saved, the line; approved, a loss consumed from the item's opening batch, a gain received
+// as a batch that its line names; the goods' stock.
+void floorLine(FloorWork& work, const DocumentKind&, const Masters& m, const QString& dh, int k, Action action) {
     const double d = difference(k);
     const FloorValue date = text("2000-01-01 00:00:00");
-    const FloorValue picino = d > 0 ? text(dh + "-" + QString::number(k + 1)) : FloorValue{};
-    work.push_back(
-        {Line,
-         {text(dh), integer(k + 1), integer(m.store), integer(m.goods[k]), integer(m.attribute), integer(m.unit),
-          integer(m.department), integer(m.employee), real(kOpeningQuantity), real(kOpeningQuantity + d), real(d),
-          real(kOpeningUnitCost), real(d * kOpeningUnitCost), date, date, picino}});
+    if (action == Action::Save)
+        return work.push_back(
+            {Line,
+             {text(dh), integer(k + 1), integer(m.store), integer(m.goods[k]), integer(m.attribute), integer(m.unit),
+              integer(m.department), integer(m.employee), real(kOpeningQuantity), real(kOpeningQuantity + d), real(d),
+              real(kOpeningUnitCost), real(d * kOpeningUnitCost), date, date}});
+    const FloorValue picino = text(dh + "-" + QString::number(k + 1));
     if (d < 0) {
         const FloorValue batch = text(openingBatch(k));
         work.push_back({Batch, {real(-d), batch}});
@@ -73,10 +75,12 @@ void floorLine(FloorWork& work, const DocumentKind&, const Masters& m, const QSt
                         {batch, integer(m.goods[k]), integer(m.store), integer(m.attribute), real(-d),
                          real(kOpeningUnitCost), text(dh), integer(k + 1)}});
     }
-    if (d > 0)
+    if (d > 0) {
+        work.push_back({LineBatch, {picino, text(dh), integer(k + 1)}});
         work.push_back({Gain,
                         {picino, integer(m.goods[k]), integer(m.store), integer(m.attribute), integer(m.employee),
                          real(d), real(kOpeningUnitCost), date, date, text(dh), integer(k + 1)}});
+    }
     if (d != 0) work.push_back({Stock, {real(d), integer(m.goods[k])}});
 }
 

@@ -4,6 +4,7 @@
 #include "docengine/document_model_queries.h"
 #include "docengine/document_model_sql.h"
 #include "platform/db/dataset.h"
+#include "platform/db/planner_setting.h"
 #include "platform/db/value_text.h"
 #include "shell/contexts.h"
 #include "shell/sign_in_context.h"
@@ -154,9 +155,13 @@ void DocumentModel::readBackHeader() {
 
 void DocumentModel::loadHeader(bool fromSource) {
     const HeaderLines first = HeaderLines::First;
-    const tl::db::ResultSet rs =
-        conn_.select(fromSource ? source_header_query_text(kind_, first) : header_query_text(kind_, first),
-                     {fromSource ? sourceNumber_ : number_});
+    const tl::db::ResultSet rs = [&] {
+        // One header row and its first line, each name looked up by its key: the joins'
+        // written order is the plan, and searching the others took longer than reading the row.
+        const tl::db::PlannerSetting asWritten(conn_, "join_collapse_limit", "1");
+        return conn_.select(fromSource ? source_header_query_text(kind_, first) : header_query_text(kind_, first),
+                            {fromSource ? sourceNumber_ : number_});
+    }();
     if (rs.rows.isEmpty()) return;
     const QVariantList& row = rs.rows.first();
     const auto column = [&](const QString& name) { return tl::db::valueText(row.value(rs.columnIndex(name))); };

@@ -1,5 +1,6 @@
 #include "docengine/document_model_sql.h"
 
+#include "platform/db/planner_setting.h"
 #include "platform/db/postgres_array.h"
 #include "platform/db/value_text.h"
 #include "shell/sign_in_context.h"
@@ -29,19 +30,9 @@ QVector<QVariantList> rows_for_names(tl::db::Connection& c, const QString& selec
     // column's own index. The goods' trigram indexes answer equality too, and one never yet
     // vacuumed is costed at next to nothing once its table is analyzed: a long list was then
     // looked up one trigram probe a name, seconds to half a minute a statement. Bitmap scans,
-    // the only way such an index is read, are off for this statement alone (a rollback takes
-    // the setting back with it, should the statement fail in a transaction).
+    // the only way such an index is read, are off for this statement alone.
     if (c.engine() == tl::db::Engine::Postgres) {
-        c.exec(QStringLiteral("set enable_bitmapscan = off"));
-        struct Restore {
-            tl::db::Connection& c;
-            ~Restore() {
-                try {
-                    c.exec(QStringLiteral("reset enable_bitmapscan"));
-                } catch (const tl::db::DbError&) {
-                }
-            }
-        } restore{c};
+        const tl::db::PlannerSetting noBitmaps(c, "enable_bitmapscan", "off");
         return c.select(select + " in (select unnest(cast(? as text[])))" + tail, {tl::db::postgresArray(names)}).rows;
     }
     constexpr qsizetype kNamesPerStatement = 500;

@@ -81,27 +81,29 @@ void DocumentStore::use(int set) {
 void DocumentStore::saveAll() {
     QString given;
     tl::db::in_transaction(m_.conn_, [&] {
+        // a number given now has no lines stored but the ones this save sends
+        const bool fresh = m_.number_.isEmpty();
         given = numberOrNew();
         for (int set = 0; set < m_.lineSetCount(); ++set) {
             use(set);
-            saveSet(given);
+            saveSet(given, fresh);
         }
     });
     m_.number_ = given;
 }
 
-void DocumentStore::saveSet(const QString& dh) {
+void DocumentStore::saveSet(const QString& dh, bool fresh) {
     const tl::db::NamedCall save = saveCall();
     QVector<int> every(lines_->recordCount());
     std::iota(every.begin(), every.end(), 0);
     keepKeysUntilSettled(every);
     const QVariantList header = headerValues(dh);
     lookUpLineIds(0, lines_->recordCount());
-    if (m_.kind_.replaceLinesOnSave) deleteStoredLines(dh, {});
+    if (m_.kind_.replaceLinesOnSave && !fresh) deleteStoredLines(dh, {});
     if (tl::db::ProcRegistry::instance().find(linesProc())) sendLines(header);
     else
         for (int row = 0; row < lines_->recordCount(); ++row) sendLine(save, header, row);
-    if (!m_.kind_.replaceLinesOnSave) deleteStoredLines(dh, shownKeys());
+    if (!m_.kind_.replaceLinesOnSave && !fresh) deleteStoredLines(dh, shownKeys());
     lines_->applyUpdates();  // the rows now hold what is stored
 }
 

@@ -35,7 +35,8 @@ public:
 private:
     // The set the next calls write.
     void use(int set);
-    void saveSet(const QString& dh);
+    // `fresh`: this save gave the number, so no other lines are stored under it.
+    void saveSet(const QString& dh, bool fresh);
     void keepKeysUntilSettled(const QVector<int>& rows);
     QString numberOrNew();
     tl::db::NamedCall saveCall() const;

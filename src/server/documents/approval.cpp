@@ -2,6 +2,7 @@
 #include "server/documents/book_quantity.h"
 #include "server/documents/document_procedures.h"
 #include "server/documents/document_state.h"
+#include "server/documents/line_traits.h"
 #include "server/documents/payable.h"
 #include "server/documents/refusals.h"
 #include "server/documents/reverse_guards.h"
@@ -35,18 +36,18 @@ QString approval_sets(const DocumentKind& kind) {
 }
 
 // Each issued line at what its issue consumed: its amount the cost of the batches it took,
-// its prices that amount over its quantities; the header's totals follow.
+// its prices that amount over its quantities; the header's totals follow. Each line's cost
+// is added up once.
 void price_at_issue_cost(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
     const QString lines = kind.lines();
-    const QString cost = QStringLiteral(
-                             "(select coalesce(sum(X.sl * X.h_dj), 0) from jxc_kucun_xh X where "
-                             "X.doc_kind = ? and X.dh = %1.dh and X.orderid = %1.orderid)")
-                             .arg(lines);
-    c.exec("update " + lines + " set h_je = round(" + cost + ", 4), HT_je = round(" + cost + ", 4), " +
-               "h_dj = case when h_sl <> 0 then " + cost + " * 1.0 / h_sl else h_dj end, " +
-               "zk_dj = case when h_sl <> 0 then " + cost + " * 1.0 / h_sl else zk_dj end, " +
-               "jy_h_dj = case when jy_h_sl <> 0 then " + cost + " * 1.0 / jy_h_sl else jy_h_dj end where dh = ?",
-           {kind.key, kind.key, kind.key, kind.key, kind.key, dh});
+    c.exec("update " + lines + " set h_je = round(C.cost, 4), HT_je = round(C.cost, 4), " +
+               "h_dj = case when h_sl <> 0 then C.cost * 1.0 / h_sl else h_dj end, " +
+               "zk_dj = case when h_sl <> 0 then C.cost * 1.0 / h_sl else zk_dj end, " +
+               "jy_h_dj = case when jy_h_sl <> 0 then C.cost * 1.0 / jy_h_sl else jy_h_dj end " +
+               "from (select M.autoid, (select coalesce(sum(X.sl * X.h_dj), 0) from jxc_kucun_xh X where " +
+               "X.doc_kind = ? and X.dh = M.dh and X.orderid = M.orderid) cost from " + lines +
+               " M where M.dh = ?) C where " + lines + ".autoid = C.autoid",
+           {kind.key, dh});
     refresh_totals(c, kind, dh);
 }
 
@@ -77,9 +78,10 @@ void approve(tl::db::ProcContext& p, const DocumentKind& kind, const QString& dh
     move_source_quantities(p.conn, kind, dh, 1);
     refuse_beyond_source(p, kind, dh);
     refuse_stale_book(p.conn, kind, dh);
-    refuse_serials_unlike_quantities(p.conn, kind, dh);
-    refuse_cells_unlike_quantities(p.conn, kind, dh);
-    post_stock(p.conn, kind, dh);
+    const LineTraits traits = line_traits(p.conn, kind, dh);
+    if (traits.serialGoods) refuse_serials_unlike_quantities(p.conn, kind, dh);
+    if (traits.cellGoods) refuse_cells_unlike_quantities(p.conn, kind, dh);
+    post_stock(p.conn, kind, dh, traits);
 }
 
 // The guards in the order the document windows ask them: closed period, voucher,

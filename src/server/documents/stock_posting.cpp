@@ -26,41 +26,55 @@ stock::DocumentDetails details(const DocumentKind& kind, const QString& dh, cons
     return {kind.key, kind.lines(), kind.serials(), kind.cells(), dh, side, LinePortion::Whole, kind.signedLines()};
 }
 
-void receive(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
-    if (kind.receiptCost == ReceiptCost::IssuedCost) receive_at_issued_cost(c, kind, dh);
-    else stock::receive(c, document_lines(kind, dh));
-    stock::post_serials_and_cells(c, details(kind, dh, kind.side), 1);
-    stock::refuse_serials_in_stock_twice(c, kind.key, dh);
+// The document's S/N rows and cells posted where its stock moved at `side`.
+void post_details(tl::db::Connection& c, const DocumentKind& kind, const QString& dh, const StockSide& side, int sign,
+                  const LineTraits& t) {
+    if (t.serials) stock::post_serials(c, details(kind, dh, side), sign);
+    if (t.cells) stock::post_cells(c, details(kind, dh, side), sign);
 }
 
-void issue(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
+// Which way a document's stock went at its sides, for what its S/N rows and cells are held to.
+enum class Went { In, Out, Both };
+
+// Refuses, in this order, an S/N number that left where it was not in stock, one that came
+// in where it was already, and a cell taken below nothing.
+void refuse_details(tl::db::Connection& c, const DocumentKind& kind, const QString& dh, const LineTraits& t,
+                    Went went) {
+    if (t.serials && went != Went::In) stock::refuse_serials_not_in_stock(c, kind.key, dh);
+    if (t.serials && went != Went::Out) stock::refuse_serials_in_stock_twice(c, kind.key, dh);
+    if (t.cells && went != Went::In) stock::refuse_cells_below_stock(c, kind.key, dh);
+}
+
+void receive(tl::db::Connection& c, const DocumentKind& kind, const QString& dh, const LineTraits& t) {
+    if (kind.receiptCost == ReceiptCost::IssuedCost) receive_at_issued_cost(c, kind, dh);
+    else stock::receive(c, document_lines(kind, dh));
+    post_details(c, kind, dh, kind.side, 1, t);
+    refuse_details(c, kind, dh, t, Went::In);
+}
+
+void issue(tl::db::Connection& c, const DocumentKind& kind, const QString& dh, const LineTraits& t) {
     stock::issue(c, document_lines(kind, dh));
-    stock::post_serials_and_cells(c, details(kind, dh, kind.side), -1);
-    stock::refuse_serials_not_in_stock(c, kind.key, dh);
-    stock::refuse_cells_below_stock(c, kind.key, dh);
+    post_details(c, kind, dh, kind.side, -1, t);
+    refuse_details(c, kind, dh, t, Went::Out);
 }
 
 // The goods leave one side and enter the other, S/N numbers and cells with them.
-void transfer(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
+void transfer(tl::db::Connection& c, const DocumentKind& kind, const QString& dh, const LineTraits& t) {
     stock::transfer(c, document_lines(kind, dh), kind.inSide);
-    stock::post_serials_and_cells(c, details(kind, dh, kind.side), -1);
-    stock::post_serials_and_cells(c, details(kind, dh, kind.inSide), 1);
-    stock::refuse_serials_not_in_stock(c, kind.key, dh);
-    stock::refuse_serials_in_stock_twice(c, kind.key, dh);
-    stock::refuse_cells_below_stock(c, kind.key, dh);
+    post_details(c, kind, dh, kind.side, -1, t);
+    post_details(c, kind, dh, kind.inSide, 1, t);
+    refuse_details(c, kind, dh, t, Went::Both);
 }
 
 // The losses are issued before the gains are received, so that no loss draws on a gain of
 // the same count, which its reverse approval could then not take back. The S/N rows and
 // cells carry their own signs (an S/N found or missing, a cell gained or lost, both
 // within one line), so each moves by it once.
-void book_difference(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
+void book_difference(tl::db::Connection& c, const DocumentKind& kind, const QString& dh, const LineTraits& t) {
     stock::issue(c, document_lines(kind, dh, LinePortion::Losses));
     stock::receive(c, document_lines(kind, dh, LinePortion::Gains));
-    stock::post_serials_and_cells(c, details(kind, dh, kind.side), 1);
-    stock::refuse_serials_not_in_stock(c, kind.key, dh);
-    stock::refuse_serials_in_stock_twice(c, kind.key, dh);
-    stock::refuse_cells_below_stock(c, kind.key, dh);
+    post_details(c, kind, dh, kind.side, 1, t);
+    refuse_details(c, kind, dh, t, Went::Both);
 }
 
 // Refuses the first line, in the order the lines were entered, that meets `condition`
@@ -99,19 +113,22 @@ stock::DocumentLines document_lines(const DocumentKind& kind, const QString& dh,
     return {kind.key, kind.lines(), dh, kind.header(), {}, kind.side, portion, partner_side(kind)};
 }
 
-void post_stock(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
+void post_stock(tl::db::Connection& c, const DocumentKind& kind, const QString& dh, const LineTraits& t) {
+    if (kind.stock == StockDirection::None) return;
+    // a count's lines are differences: a loss is negative
+    if (kind.stock != StockDirection::Difference && t.negativeQuantity) refuse_negative_quantities(c, kind, dh);
+    if (t.negativeReceivedAmount) refuse_negative_received_amounts(c, kind, dh);
     switch (kind.stock) {
     case StockDirection::None: return;
-    case StockDirection::Receive:
-        refuse_negative_quantities(c, kind, dh);
-        refuse_negative_received_amounts(c, kind, dh);
-        return receive(c, kind, dh);
-    case StockDirection::Issue: refuse_negative_quantities(c, kind, dh); return issue(c, kind, dh);
-    case StockDirection::Transfer: refuse_negative_quantities(c, kind, dh); return transfer(c, kind, dh);
-    case StockDirection::Difference:
-        refuse_negative_received_amounts(c, kind, dh);
-        return book_difference(c, kind, dh);
+    case StockDirection::Receive: return receive(c, kind, dh, t);
+    case StockDirection::Issue: return issue(c, kind, dh, t);
+    case StockDirection::Transfer: return transfer(c, kind, dh, t);
+    case StockDirection::Difference: return book_difference(c, kind, dh, t);
     }
+}
+
+void post_stock(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
+    post_stock(c, kind, dh, line_traits(c, kind, dh));
 }
 
 // A kind that received takes its batches back first: the refusal of a consumed batch then

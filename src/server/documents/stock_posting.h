@@ -3,6 +3,7 @@
 // approval takes it back.
 #include "platform/db/connection.h"
 #include "server/documents/document_kind.h"
+#include "server/documents/line_traits.h"
 #include "server/stock/ledger.h"
 
 namespace tl::server::documents {
@@ -19,6 +20,8 @@ stock::DocumentLines document_lines(const DocumentKind& kind, const QString& dh,
 // positive ones received at the line's cost. Each posts the S/N rows and size-colour cells
 // where the stock moved and refuses S/N numbers and cells that are not in stock where they
 // left; all but the count refuse a line with a negative quantity, naming it.
+// `traits` are the document's line_traits().
+void post_stock(tl::db::Connection& c, const DocumentKind& kind, const QString& dh, const LineTraits& traits);
 void post_stock(tl::db::Connection& c, const DocumentKind& kind, const QString& dh);
 
 // Takes back what post_stock booked; refuses when a batch it made was consumed, or an S/N
