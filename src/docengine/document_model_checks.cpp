@@ -62,7 +62,8 @@ QString DocumentModel::checkLine(const LineFields& line, LineLookups& lookups) c
     if (!kind_.unknownUnitSuffix.isEmpty() && !lookups.unitKnown(code, line.text(QStringLiteral("jy_h_jldw"))))
         return code + kind_.unknownUnitSuffix;
     if (lookups.goodsFlags(code).batch) {
-        if (line.isEmpty(QStringLiteral("h_pihao")) && !kind_.batchNumberSuffix.isEmpty()) return code + kind_.batchNumberSuffix;
+        if (line.isEmpty(QStringLiteral("h_pihao")) && !kind_.batchNumberSuffix.isEmpty())
+            return code + kind_.batchNumberSuffix;
         if (line.isEmpty(QStringLiteral("h_yxrq")) && !kind_.expirySuffix.isEmpty()) return code + kind_.expirySuffix;
     }
     if (!kind_.zeroQuantityText.isEmpty() && line.number(kind_.quantityField) == 0) return kind_.zeroQuantityText;
