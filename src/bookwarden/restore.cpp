@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <fcntl.h>
 #include <unistd.h>
 #include <functional>
 #include <memory>
@@ -100,10 +101,13 @@ void continue_identities(Connection& c) {
 // load goes, and the sorts that build the indexes over a million rows take two to three
 // times as long with a cache that holds the whole load. Pages are read through a map of
 // the file, not copied in call by call: each index build reads the whole table again.
+// Temporary storage in files, not in memory as in our sessions: the index builds then sort
+// in runs the size of that cache and merge them, where in memory every one of a million
+// keys would be allocated on its own and sorted in one list across the whole heap.
 void prefer_bulk_load(Connection& c) {
     if (c.engine() != tl::db::Engine::Sqlite) return;
     for (const char* pragma : {"pragma journal_mode = off", "pragma synchronous = off", "pragma locking_mode = exclusive",
-                               "pragma mmap_size = 2147418112"})
+                               "pragma mmap_size = 2147418112", "pragma temp_store = file"})
         c.exec(QLatin1String(pragma));
 }
 
@@ -120,6 +124,16 @@ void flush_to_disk(const tl::db::ConnectionSettings& server, const QString& db) 
     QFile file(tl::db::sqliteDatabasePath(server.sqliteFolder, db));
     if (!file.open(QIODevice::ReadOnly) || ::fsync(file.handle()) != 0)
         throw DbError(QStringLiteral("不能把恢复的数据写入磁盘（%1），帐套没有改变。").arg(file.fileName()));
+}
+
+// The loaded rows start on their way to the disk while the indexes are built, so that the
+// flush before the replace waits for less. Only a hint: the flush still writes what is left.
+void start_writing_out(Connection& c) {
+#ifdef __linux__
+    if (c.engine() != tl::db::Engine::Sqlite) return;
+    QFile file(tl::db::sqliteDatabasePath(c.settings().sqliteFolder, c.settings().database));
+    if (file.open(QIODevice::ReadOnly)) ::sync_file_range(file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
 }
 
 // Both engines build an index over loaded rows far faster than row by row: the staging
@@ -175,6 +189,7 @@ void load_backup(Connection& c, BackupReader& backup) {
             throw DbError(QStringLiteral("备份文件中的表 %1 在帐套中不存在。").arg(table.name));
         expected[table.name] = load_rows(c, table, backup);
     }
+    start_writing_out(c);
     restore_set_aside(c, setAside);
     for (const QString& name : tables) {
         const quint64 count = c.scalar("select count(*) from " + tl::server::checked_identifier(name)).toULongLong();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <optional>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -126,29 +127,36 @@ bool plain_number(const char* start, const char* end) {
 
 class SqliteLoader final : public RowLoader::Engine {
 public:
+    // The columns are checked here; the inserts are prepared with the first rows, as most
+    // tables of a set are empty and the insert of a hundred rows takes long to prepare.
     SqliteLoader(sqlite3* db, const QByteArray& table, const QList<QByteArray>& columns)
-        : columns_(int(columns.size())),
+        : db_(db),
+          table_(table),
+          columnNames_(columns),
+          columns_(int(columns.size())),
           numeric_(numeric_columns(db, table, columns)),
-          batchRows_(rows_per_insert(db, columns_)),
-          one_(db, insert_of(table, columns, 1)),
-          batch_(db, insert_of(table, columns, batchRows_)) {}
+          batchRows_(rows_per_insert(db, columns_)) {}
 
     // The values are bound where they lie in `rows`, so every row is inserted before the
     // chunk goes: whole batches first, then the rows after the last one by one.
     void add(const char* rows, qsizetype size) override {
+        if (!one_) {
+            one_.emplace(db_, insert_of(table_, columnNames_, 1));
+            batch_.emplace(db_, insert_of(table_, columnNames_, batchRows_));
+        }
         const char* p = rows;
         const char* end = rows + size;
         while (p < end) {
             pending_.push_back(p);
-            p = bindRow(batch_, int(pending_.size() - 1) * columns_, p, end);
+            p = bindRow(*batch_, int(pending_.size() - 1) * columns_, p, end);
             if (int(pending_.size()) == batchRows_) {
-                step(batch_);
+                step(*batch_);
                 pending_.clear();
             }
         }
         for (const char* row : pending_) {
-            bindRow(one_, 0, row, end);
-            step(one_);
+            bindRow(*one_, 0, row, end);
+            step(*one_);
         }
         pending_.clear();
     }
@@ -227,11 +235,14 @@ private:
         }
     }
 
+    sqlite3* db_;
+    QByteArray table_;
+    QList<QByteArray> columnNames_;
     int columns_;
     std::vector<bool> numeric_;
     int batchRows_;
-    Statement one_;
-    Statement batch_;
+    std::optional<Statement> one_;
+    std::optional<Statement> batch_;
     std::vector<const char*> pending_;  // rows bound in the batch, not yet inserted
     std::string unescaped_;
 };
