@@ -59,13 +59,19 @@ public:
         timedRun();  // what setting up left different (times of day)
     }
     // After a run of the product: finds what it wrote, writes it again and returns the
-    // milliseconds of the writing; throws when the two databases then differ.
-    double timedRun() {
+    // milliseconds of the writing; `afterWrite` (timed by the caller) writes what was set
+    // aside; throws when the two databases then differ.
+    double timedRun(const std::function<void()>& afterWrite = {}) {
         rewrite_.takeWritten();
         const double ms = timedMs([&] { rewrite_.write(); });
+        if (afterWrite) afterWrite();
         rewrite_.check();
         return ms;
     }
+    // The copy, for a floor of the caller's own statements.
+    const tl::db::ConnectionSettings& database() const { return copy_.database; }
+    // A table the caller's floor writes (PostgresRewrite::setAside).
+    void setAside(const QByteArray& table) { rewrite_.setAside(table); }
 
     // Gathers the copy's statistics, as the product's are gathered beside it.
     void analyze() {

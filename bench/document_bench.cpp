@@ -109,11 +109,10 @@ void typeIn(Window& w, db::Connection& c, const DocumentKind& kind, const Master
     }
 }
 
-// The window's 保存, and what the kind does after it.
-void save(Window& w, const DocumentKind& kind, const Masters& m, int lines) {
+// The window's 保存.
+void save(Window& w) {
     const tl::docengine::SaveResult saved = w.model.save();
     if (!saved.ok()) throw std::runtime_error(saved.panelText.toStdString());
-    if (kind.afterSave) kind.afterSave(w.model, m, lines);
 }
 
 // The window's 审核.
@@ -137,9 +136,12 @@ void prepareFloor(Floor& f, const DocumentKind& kind) {
     kind.prepareFloor(f, kind);
 }
 
+// The floor's document of run `run`.
+QString floorNumber(int run) { return QStringLiteral("FL%1").arg(run); }
+
 // The same rows as save and approve write, as values for the floor's statements.
 FloorWork floorWork(const DocumentKind& kind, const Masters& m, int lines, int run) {
-    const QString dh = QStringLiteral("FL%1").arg(run);
+    const QString dh = floorNumber(run);
     double total = 0;
     for (int k = 0; k < lines; ++k) total += quantity(k) * kPrice;
     FloorRow header = kind.partnerTable ? FloorRow{integer(m.partner)}
@@ -249,10 +251,21 @@ int run_document_bench(const DocumentKind& kind, const QStringList& arguments) {
         kind.program, kind.noun, arguments, [&](db::Connection& c, int lines) { m = fill(c, kind, lines); },
         [&](db::Connection& c, int lines) {
             window = std::make_unique<Window>(kind, c);
-            return SaveBench{[&, lines] { typeIn(*window, c, kind, m, lines); },
-                             {[&, lines] { save(*window, kind, m, lines); }, [&] { approve(*window); }},
-                             [&](Floor& f) { prepareFloor(f, kind); },
-                             [&, lines](int run) { return floorWork(kind, m, lines, run); }};
+            SaveBench bench{[&, lines] { typeIn(*window, c, kind, m, lines); },
+                            {[&] { save(*window); }, [&] { approve(*window); }},
+                            [&](Floor& f) { prepareFloor(f, kind); },
+                            [&, lines](int run) { return floorWork(kind, m, lines, run); },
+                            std::nullopt};
+            if (kind.afterSave)
+                bench.steps = SaveSteps{
+                    kind.stepNoun,
+                    [&, lines] { return kind.afterSave(window->model, m, lines); },
+                    [&, engine = c.engine()](Floor& f) { kind.prepareSteps(f, engine); },
+                    [&, lines](int run) {
+                        return kind.floorSteps(c, window->model.number(), m, floorNumber(run), lines);
+                    },
+                    kind.stepsTable};
+            return bench;
         });
 }
 

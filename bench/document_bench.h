@@ -70,8 +70,17 @@ struct DocumentKind {
                       int lines) = nullptr;
     // Adds the kind's own masters after the others, giving what Masters::own keeps; null: none.
     QVector<qint64> (*fillOwn)(tl::db::Connection& c, const Masters& m) = nullptr;
-    // What the operator does between 保存 and 审核, timed with them; null: nothing.
-    void (*afterSave)(tl::docengine::DocumentModel& model, const Masters& m, int lines) = nullptr;
+    // What the operator does between 保存 and 审核 a step at a time, each committed on its own
+    // (SaveSteps), timed with them: each step's time; null: nothing. The rest is its floor,
+    // needed with it: what one step is, the table only the steps write, their statements on
+    // the engine, and a run's steps: on SQLite for the floor's document `floorDh`, on
+    // PostgreSQL the very rows the product's document `productDh` holds, read from `product`.
+    std::vector<double> (*afterSave)(tl::docengine::DocumentModel& model, const Masters& m, int lines) = nullptr;
+    const char* stepNoun = nullptr;
+    const char* stepsTable = nullptr;
+    void (*prepareSteps)(Floor& f, tl::db::Engine engine) = nullptr;
+    std::vector<FloorWork> (*floorSteps)(tl::db::Connection& product, const QString& productDh, const Masters& m,
+                                         const QString& floorDh, int lines) = nullptr;
 };
 
 // The floor's insert of a line into the kind's line table: the columns lineValues() gives,

@@ -189,7 +189,7 @@ struct PostgresRewrite::Impl {
         std::stable_sort(changed.begin(), changed.end(),
                          [](const Table* a, const Table* b) { return rank(a->name) < rank(b->name); });
         for (const Table* t : changed) {
-            if (t->keptWhole) continue;
+            if (t->keptWhole || setAside.contains(t->name)) continue;
             auto ours = byKey(*t, rowsOf(product, *t));
             auto theirs = byKey(*t, rowsOf(floor, *t));
             std::vector<const PgRow*> added, removed, altered;
@@ -275,6 +275,7 @@ struct PostgresRewrite::Impl {
     QList<Table> tables;
     QByteArray fingerprints;  // a statement giving each table's name and the sum of its rows' hashes
     std::vector<Step> steps;
+    QList<QByteArray> setAside;  // tables the caller writes
 };
 
 PostgresRewrite::PostgresRewrite(const tl::db::ConnectionSettings& product, const tl::db::ConnectionSettings& floor)
@@ -287,5 +288,7 @@ void PostgresRewrite::takeWritten() { d_->takeWritten(); }
 void PostgresRewrite::write() { d_->write(); }
 
 void PostgresRewrite::check() { d_->check(); }
+
+void PostgresRewrite::setAside(const QByteArray& table) { d_->setAside << table; }
 
 }  // namespace bench

@@ -27,6 +27,9 @@ public:
     void write();
     // Throws, naming the table and the row, unless every table holds the same rows on both.
     void check();
+    // Leaves `table` to be written by the floor's caller: takeWritten() and write() pass it
+    // by, check() holds it against the product's as the rest.
+    void setAside(const QByteArray& table);
 
 private:
     struct Impl;

@@ -50,21 +50,45 @@ int run_save_bench(const char* program, const char* noun, const QStringList& arg
             floor = engine.openFloor(engine.database);
             document.prepareFloor(*floor);
         }
-        RunTimes product, bare;
+        const std::optional<SaveSteps>& steps = document.steps;
+        std::unique_ptr<Floor> stepsFloor;  // PostgreSQL: on the copy
+        if (steps && rewrite) {
+            rewrite->setAside(steps->table);
+            stepsFloor = engine.openFloor(rewrite->database());
+        }
+        Floor* const stepsOn = stepsFloor ? stepsFloor.get() : floor.get();
+        if (steps) steps->prepare(*stepsOn);
+        RunTimes product, bare, productSteps, bareSteps;
         for (int run = 0; run <= runs; ++run) {  // run 0 warms up: statements prepared, pages cached
             document.typeIn();
+            // each step its own transaction, its values built before the clock starts
+            std::vector<double> productStepMs, stepMs;
+            const auto writeSteps = [&] {
+                for (const FloorWork& work : steps->work(run))
+                    stepMs.push_back(timedMs([&] { floorRun(*stepsOn, work); }));
+            };
             double ms = 0, floorMs = 0;
-            for (const std::function<void()>& action : document.actions) {
-                ms += timedMs(action);
+            for (size_t at = 0; at < document.actions.size(); ++at) {
+                ms += timedMs(document.actions[at]);
                 if (rewrite) floorMs += rewrite->timedRun();
+                if (!steps || at > 0) continue;
+                productStepMs = steps->act();
+                for (double step : productStepMs) ms += step;
+                if (rewrite) floorMs += rewrite->timedRun(writeSteps);
             }
             if (!rewrite) {
                 const FloorWork work = document.floorWork(run);
                 floorMs = timedMs([&] { floorRun(*floor, work); });
+                if (steps) writeSteps();
             }
+            for (double step : stepMs) floorMs += step;
             if (run > 0) {
                 product.ms.push_back(ms);
                 bare.ms.push_back(floorMs);
+                if (steps) {
+                    productSteps.ms.insert(productSteps.ms.end(), productStepMs.begin(), productStepMs.end());
+                    bareSteps.ms.insert(bareSteps.ms.end(), stepMs.begin(), stepMs.end());
+                }
             } else if (rewrite) {
                 // the timed runs plan with statistics, as on a server that has run a while:
                 // without them a document's first runs and its later ones planned apart
@@ -74,6 +98,10 @@ int run_save_bench(const char* program, const char* noun, const QStringList& arg
         }
         std::printf("%s: a %d-line %s saved and approved in %s\n", engine.label.c_str(), lines, noun,
                     timesText(product, bare).c_str());
+        if (steps)
+            std::printf("%s: a %s in a %d-line %s took %.3f ms (median of %d), floor %.3f ms; median/floor %.2f\n",
+                        engine.label.c_str(), steps->noun, lines, noun, productSteps.median(),
+                        int(productSteps.ms.size()), bareSteps.median(), productSteps.median() / bareSteps.median());
         return product.median();
     });
 }

@@ -8,12 +8,15 @@
 // into a copy of its database by COPY and one statement per table, and checked row for row
 // against the product's (postgres_rewrite.h). After the warm-up both
 // PostgreSQL databases are analyzed, so the timed runs plan as a server that has run a while.
+// Steps the operator takes between the save and the approval, each committed on its own
+// (SaveSteps), are timed one by one too, and their median printed beside the floor's.
 #include "floor.h"
 
 #include "platform/db/connection.h"
 
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -25,6 +28,18 @@ using FloorWork = std::vector<std::pair<int, FloorRow>>;
 // as the product commits each action of the operator on its own.
 inline constexpr int kNextAction = -1;
 
+// What the operator does between the save and the approval a transaction at a time (each
+// 确定 of a size-colour matrix, seconds apart): the floor writes each step in a transaction of
+// its own too, with the statements given here on both engines (on PostgreSQL the rewrite
+// leaves `table` to them).
+struct SaveSteps {
+    const char* noun;                                     // what one step is, "确定"
+    std::function<std::vector<double>()> act;             // the product's steps, timed: each one's ms
+    std::function<void(Floor&)> prepare;                  // the steps' statements
+    std::function<std::vector<FloorWork>(int run)> work;  // run `run`'s steps, after the product's
+    QByteArray table;                                     // PostgreSQL: the table only the steps write
+};
+
 // One engine's document, its masters written.
 struct SaveBench {
     std::function<void()> typeIn;  // the document as the operator leaves it; untimed
@@ -32,13 +47,15 @@ struct SaveBench {
     std::vector<std::function<void()>> actions;
     std::function<void(Floor&)> prepareFloor;     // SQLite's floor statements
     std::function<FloorWork(int run)> floorWork;  // SQLite's floor of run `run` (0: the warm-up)
+    std::optional<SaveSteps> steps;               // after the first action; none: no steps
 };
 
 // Reads --lines (500), --runs (10) and --max-ms (500; 0: none). On each engine `fill` writes
 // the masters of a document of that many lines (on the product's database, and on
 // PostgreSQL on the floor's copy too) and `make` gives the document over the product's
 // connection. Prints for each engine "<engine>: a <lines>-line <noun> saved and approved in
-// <times>" and returns the exit status run_on_account_sets() gives.
+// <times>" (and "<engine>: a <step> in a <lines>-line <noun> took <times>") and returns
+// the exit status run_on_account_sets() gives.
 int run_save_bench(const char* program, const char* noun, const QStringList& arguments,
                    const std::function<void(tl::db::Connection& c, int lines)>& fill,
                    const std::function<SaveBench(tl::db::Connection& c, int lines)>& make);

@@ -58,12 +58,13 @@ QString DocumentModel::checkLine(const LineFields& line) const {
 QString DocumentModel::checkLine(const LineFields& line, LineLookups& lookups) const {
     for (const NameCheck& c : kind_.lineChecks)
         if (!lookups.exists(c, line.text(c.key))) return c.text;
-    const QString code = line.text("h_code");
-    if (!kind_.unknownUnitSuffix.isEmpty() && !lookups.unitKnown(code, line.text("jy_h_jldw")))
+    const QString code = line.text(QStringLiteral("h_code"));
+    if (!kind_.unknownUnitSuffix.isEmpty() && !lookups.unitKnown(code, line.text(QStringLiteral("jy_h_jldw"))))
         return code + kind_.unknownUnitSuffix;
     if (lookups.goodsFlags(code).batch) {
-        if (line.isEmpty("h_pihao") && !kind_.batchNumberSuffix.isEmpty()) return code + kind_.batchNumberSuffix;
-        if (line.isEmpty("h_yxrq") && !kind_.expirySuffix.isEmpty()) return code + kind_.expirySuffix;
+        if (line.isEmpty(QStringLiteral("h_pihao")) && !kind_.batchNumberSuffix.isEmpty())
+            return code + kind_.batchNumberSuffix;
+        if (line.isEmpty(QStringLiteral("h_yxrq")) && !kind_.expirySuffix.isEmpty()) return code + kind_.expirySuffix;
     }
     if (!kind_.zeroQuantityText.isEmpty() && line.number(kind_.quantityField) == 0) return kind_.zeroQuantityText;
     return {};

@@ -151,9 +151,11 @@ bool DocumentModel::recalculate(LineFields& line) const {
 bool DocumentModel::recalculate(LineFields& line, LineLookups& lookups) const {
     const auto evaluate = [](const QString& expression) { return tl::script::eval_expression(expression); };
     if (!apply_formulas(line, formulas_, evaluate)) return false;
-    const QString code = line.text("h_code");
-    kind_.recalc(line, {lookups.unitRule(code, line.text("jy_h_jldw")), lookups.goodsFlags(code).sizeColour});
-    if (kind_.memberPoints) line.set("fen_kou", line.number("fen") * line.number("h_je"));
+    const QString code = line.text(QStringLiteral("h_code"));
+    kind_.recalc(line,
+                 {lookups.unitRule(code, line.text(QStringLiteral("jy_h_jldw"))), lookups.goodsFlags(code).sizeColour});
+    if (kind_.memberPoints)
+        line.set(QStringLiteral("fen_kou"), line.number(QStringLiteral("fen")) * line.number(QStringLiteral("h_je")));
     return true;
 }
 

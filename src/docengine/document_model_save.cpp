@@ -39,14 +39,15 @@ SaveResult DocumentModel::saveCurrentLine() {
     if (const QString text = checkLine(read_line(lines())); !text.isEmpty()) return refused(SaveResult::Refused, text);
     if (lines().state() != tl::db::Dataset::State::Browse) lines().post();
     const int row = lines().recNo();
-    // Lines come back in the order they were first stored: the lines above this one that
-    // were never stored go first, as the whole save would send them, or the line would
-    // come back ahead of them.
+    // Lines come back in the order they were first stored: before a line is stored the
+    // first time, the lines above it that were never stored go first, as the whole save
+    // would send them, or the line would come back ahead of them. A line stored before
+    // keeps its place, and is saved alone whatever the document's length.
     QVector<int> rows;
     SaveResult result;
-    if (!kind_.replaceLinesOnSave) {
+    const int key = lines().fieldIndex(QStringLiteral("orderid"));
+    if (!kind_.replaceLinesOnSave && empty_line_key(tl::db::valueText(lines().value(row, key)))) {
         LineLookups lookups(kind_, conn_);
-        const int key = lines().fieldIndex(QStringLiteral("orderid"));
         for (int above = 0; above < row; ++above) {
             if (!empty_line_key(tl::db::valueText(lines().value(above, key)))) continue;
             const QString text = prepareLine(lines(), above, lookups, result);

@@ -5,9 +5,49 @@
 #include "platform/db/value_text.h"
 #include "shell/sign_in_context.h"
 
+#include <QHash>
+#include <QMutex>
+#include <QRegularExpression>
+#include <optional>
+
 namespace tl::docengine::sql {
 
 using tl::db::valueText;
+
+namespace {
+
+// The ids found by name in each connection's running transaction. Only ids found are kept,
+// so a row added later in the transaction is found then; all go when the transaction ends.
+class FoundIds {
+public:
+    std::optional<qint64> find(const tl::db::Connection& c, const QString& key) {
+        QMutexLocker lock(&mutex_);
+        const auto ids = found_.constFind(&c);
+        if (ids == found_.cend()) return std::nullopt;
+        const auto id = ids->constFind(key);
+        return id == ids->cend() ? std::nullopt : std::optional<qint64>(*id);
+    }
+    void keep(tl::db::Connection& c, const QString& key, qint64 id) {
+        if (!c.inTransaction()) return;
+        c.whenSettled([this, at = &c](bool) {
+            QMutexLocker lock(&mutex_);
+            found_.remove(at);
+        });
+        QMutexLocker lock(&mutex_);
+        found_[&c].insert(key, id);
+    }
+
+private:
+    QMutex mutex_;
+    QHash<const tl::db::Connection*, QHash<QString, qint64>> found_;
+};
+
+FoundIds& found_ids() {
+    static FoundIds ids;
+    return ids;
+}
+
+}  // namespace
 
 QString text(tl::db::Connection& c, const QString& statement, const QVariantList& params) {
     return valueText(c.scalar(statement, params));
@@ -30,10 +70,16 @@ QVector<QVariantList> rows_for_names(tl::db::Connection& c, const QString& selec
     // column's own index. The goods' trigram indexes answer equality too, and one never yet
     // vacuumed is costed at next to nothing once its table is analyzed: a long list was then
     // looked up one trigram probe a name, seconds to half a minute a statement. Bitmap scans,
-    // the only way such an index is read, are off for this statement alone.
+    // the only way such an index is read, are off for such a statement alone; only the goods
+    // have trigram indexes, so a statement that does not read them is run as it is, without
+    // the two round trips of the setting.
     if (c.engine() == tl::db::Engine::Postgres) {
+        static const QRegularExpression goods(QStringLiteral("\\bzl_hp\\b"), QRegularExpression::CaseInsensitiveOption);
+        const QString statement = select + " in (select unnest(cast(? as text[])))" + tail;
+        const QVariantList params{tl::db::postgresArray(names)};
+        if (!goods.match(select).hasMatch()) return c.select(statement, params).rows;
         const tl::db::PlannerSetting noBitmaps(c, "enable_bitmapscan", "off");
-        return c.select(select + " in (select unnest(cast(? as text[])))" + tail, {tl::db::postgresArray(names)}).rows;
+        return c.select(statement, params).rows;
     }
     constexpr qsizetype kNamesPerStatement = 500;
     QVector<QVariantList> rows;
@@ -52,7 +98,11 @@ bool name_exists(tl::db::Connection& c, const QString& table, const QString& col
 }
 
 qint64 id_of(tl::db::Connection& c, const QString& table, const QString& column, const QString& name) {
-    return integer(c, "select autoid from " + table + " where " + column + "=? limit 1", {name});
+    const QString key = table + u'\x1f' + column + u'\x1f' + name;
+    if (const std::optional<qint64> found = found_ids().find(c, key)) return *found;
+    const qint64 id = integer(c, "select autoid from " + table + " where " + column + "=? limit 1", {name});
+    if (id != 0) found_ids().keep(c, key, id);
+    return id;
 }
 
 QDateTime server_now(tl::db::Connection& c) { return tl::db::valueDateTime(c.scalar("select getdate()")); }

@@ -22,7 +22,8 @@ QVector<QVariantList> rows_for_names(tl::db::Connection& c, const QString& selec
 // any row; names and condition from the descriptor only).
 bool name_exists(tl::db::Connection& c, const QString& table, const QString& column, const QString& name,
                  const QString& condition = {});
-// The autoid of that row, 0 when none.
+// The autoid of that row, 0 when none. Inside a transaction a row found is read once: a save
+// checks the header's names and then sends their ids (the transaction's end forgets it).
 qint64 id_of(tl::db::Connection& c, const QString& table, const QString& column, const QString& name);
 // The server's clock.
 QDateTime server_now(tl::db::Connection& c);

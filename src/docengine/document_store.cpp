@@ -26,7 +26,7 @@ bool line_source(ParamSource s) {
 // A line's prices, each kept in a numeric(18,6) column.
 bool is_price(const QString& param) {
     static const QSet<QString> prices{"h_dj_zl", "h_dj", "jy_h_dj", "zk_dj", "t_dj"};
-    return prices.contains(param.toLower());
+    return prices.contains(tl::db::lowerName(param));
 }
 
 // A number the window worked out goes as the number its text would give and, for a price
@@ -36,6 +36,13 @@ bool is_price(const QString& param) {
 QVariant worked_out(const QString& param, double value) {
     const double d = fifteen_digits(value);
     return is_price(param) ? tl::db::keptAs(d, QStringLiteral("numeric(18,6)")) : d;
+}
+
+// The column of the lines' field `name`, which they must have.
+int column_of(const tl::db::Dataset& lines, const QString& name) {
+    const int column = lines.fieldIndex(name);
+    if (column < 0) throw tl::db::DbError(QStringLiteral("Field '%1' not found").arg(name));
+    return column;
 }
 
 }  // namespace
@@ -175,11 +182,10 @@ void DocumentStore::sendLines(QVariantList values) {
     for (int i = 0; i < values.size(); ++i) {
         const SaveParam& p = target_.saveParams[i];
         if (!line_source(p.source)) continue;
-        const int column = lines_->fieldIndex(lineColumn(p));
-        if (column < 0) throw tl::db::DbError(QStringLiteral("Field '%1' not found").arg(lineColumn(p)));
+        const int column = column_of(*lines_, lineColumn(p));
         QVariantList columnValues;
         columnValues.reserve(rows);
-        for (int row = 0; row < rows; ++row) columnValues << lineParam(p, lines_->value(row, column));
+        for (int row = 0; row < rows; ++row) columnValues << lineParam(p, lines_->rowValues(row)[column]);
         values[i] = columnValues;
     }
     takeKeys(tl::db::NamedCall(linesProc(), save_parameter_names(m_.kind_, set_))(m_.conn_, values), 0, rows);
@@ -201,10 +207,12 @@ QString DocumentStore::linesProc() const { return target_.saveProc + QStringLite
 // The ids the names on rows [first, last) stand for, one statement per parameter and
 // few hundred names rather than one per line and parameter; a name of no row is 0.
 void DocumentStore::lookUpLineIds(int first, int last) {
+    if (first >= last) return;
     for (const SaveParam& p : target_.saveParams) {
         if (p.source != ParamSource::LineId) continue;
+        const int column = column_of(*lines_, p.from);
         QSet<QString> names;
-        for (int row = first; row < last; ++row) names << valueText(lines_->value(row, p.from));
+        for (int row = first; row < last; ++row) names << valueText(lines_->rowValues(row)[column]);
         QHash<QString, qint64>& ids = lineIds_[p.name];
         // the first row of a name, as a lookup of one name takes it
         const QVector<QVariantList> rows = sql::rows_for_names(
@@ -217,8 +225,10 @@ void DocumentStore::lookUpLineIds(int first, int last) {
 bool DocumentStore::keysLines() const { return !m_.kind_.replaceLinesOnSave; }
 
 QSet<QString> DocumentStore::shownKeys() const {
+    if (lines_->isEmpty()) return {};
+    const int column = column_of(*lines_, QStringLiteral("orderid"));
     QSet<QString> shown;
-    for (int row = 0; row < lines_->recordCount(); ++row) shown << valueText(lines_->value(row, "orderid"));
+    for (int row = 0; row < lines_->recordCount(); ++row) shown << valueText(lines_->rowValues(row)[column]);
     return shown;
 }
 
@@ -254,7 +264,10 @@ QVariant DocumentStore::lineParam(const SaveParam& p, const QVariant& value) con
     case ParamSource::OrderId: return empty_line_key(text) ? QStringLiteral("0") : text;
     case ParamSource::LineText: return text.isEmpty() ? p.whenEmpty : text;
     case ParamSource::LineNumber: return text.isEmpty() ? 0.0 : tl::db::valueDouble(text);
-    case ParamSource::LineId: return lineIds_.value(p.name).value(text);
+    case ParamSource::LineId: {
+        const auto ids = lineIds_.constFind(p.name);
+        return ids == lineIds_.cend() ? qint64(0) : ids->value(text);
+    }
     default: throw tl::db::DbError("Not a line parameter: " + p.name);
     }
 }

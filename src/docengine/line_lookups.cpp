@@ -14,13 +14,13 @@ namespace {
 const QString kCode = QStringLiteral("h_code");
 const QString kUnit = QStringLiteral("jy_h_jldw");
 
-QString names_key(const NameCheck& check) { return check.table + '.' + check.nameColumn + ' ' + check.condition; }
-
 // The distinct texts of `field` on every row, none when the lines have no such field.
 QStringList distinct_texts(const tl::db::Dataset& lines, const QString& field) {
-    if (lines.fieldIndex(field) < 0) return {};
+    const int column = lines.fieldIndex(field);
+    if (column < 0) return {};
     QSet<QString> texts;
-    for (int row = 0; row < lines.recordCount(); ++row) texts << line_text(lines.value(row, field));
+    texts.reserve(lines.recordCount());
+    for (int row = 0; row < lines.recordCount(); ++row) texts << line_text(lines.rowValues(row)[column]);
     return {texts.cbegin(), texts.cend()};
 }
 
@@ -34,30 +34,45 @@ void LineLookups::readAhead(const tl::db::Dataset& lines) {
 
 bool LineLookups::exists(const NameCheck& check, const QString& name) {
     if (check.table.isEmpty()) return !name.isEmpty();
-    const QHash<QString, bool>& known = names_[names_key(check)];
-    if (!known.contains(name)) readNames(check, {name});
-    return names_[names_key(check)].value(name);
+    const QHash<QString, bool>& known = names_[namesKey(check)];
+    if (const auto found = known.constFind(name); found != known.cend()) return *found;
+    readNames(check, {name});
+    return names_[namesKey(check)].value(name);
 }
 
 GoodsFlags LineLookups::goodsFlags(const QString& code) {
-    if (!flags_.contains(code)) readGoods({code});
+    if (const auto found = flags_.constFind(code); found != flags_.cend()) return *found;
+    readGoods({code});
     return flags_.value(code);
 }
 
+const QHash<QString, UnitRule>& LineLookups::unitsOf(const QString& code) {
+    if (const auto found = units_.constFind(code); found != units_.cend()) return *found;
+    readGoods({code});
+    return *units_.constFind(code);
+}
+
 UnitRule LineLookups::unitRule(const QString& code, const QString& unit) {
-    if (!units_.contains(code)) readGoods({code});
-    return units_.value(code).value(unit, UnitRule{UnitRelation::Fixed, 1});
+    return unitsOf(code).value(unit, UnitRule{UnitRelation::Fixed, 1});
 }
 
 bool LineLookups::unitKnown(const QString& code, const QString& unit) {
-    if (!units_.contains(code)) readGoods({code});
-    const QHash<QString, UnitRule>& units = units_.value(code);
-    if (units.contains(unit)) return units.value(unit).relation != UnitRelation::Other;
+    const QHash<QString, UnitRule>& units = unitsOf(code);
+    if (const auto found = units.constFind(unit); found != units.cend()) return found->relation != UnitRelation::Other;
     return !unit.isEmpty() && unit == baseUnits_.value(code);
 }
 
+// Checks of the same table, name column and condition share what was read; the key is
+// built once per check, not per line.
+const QString& LineLookups::namesKey(const NameCheck& check) {
+    auto key = namesKeys_.find(&check);
+    if (key == namesKeys_.end())
+        key = namesKeys_.insert(&check, check.table + '.' + check.nameColumn + ' ' + check.condition);
+    return *key;
+}
+
 void LineLookups::readNames(const NameCheck& check, const QStringList& names) {
-    QHash<QString, bool>& known = names_[names_key(check)];
+    QHash<QString, bool>& known = names_[namesKey(check)];
     for (const QString& name : names) known.insert(name, false);
     const QString select = "select " + check.nameColumn + " from " + check.table + " where " + check.nameColumn;
     const QString condition = check.condition.isEmpty() ? QString() : " and " + check.condition;

@@ -27,11 +27,14 @@ public:
     bool unitKnown(const QString& code, const QString& unit);
 
 private:
+    const QString& namesKey(const NameCheck& check);
+    const QHash<QString, UnitRule>& unitsOf(const QString& code);  // read when not yet
     void readNames(const NameCheck& check, const QStringList& names);
     void readGoods(const QStringList& codes);
 
     const DocumentKind& kind_;
     tl::db::Connection& conn_;
+    QHash<const NameCheck*, QString> namesKeys_;      // the key in names_ of each check asked
     QHash<QString, QHash<QString, bool>> names_;      // by table and column, then name: exists
     QHash<QString, GoodsFlags> flags_;                // by code; read codes only
     QHash<QString, QString> baseUnits_;               // by code; read codes only

@@ -22,19 +22,19 @@ void convert_units(LineFields& line, const UnitRule& unit) {
     switch (unit.relation) {
     case UnitRelation::Fixed: {
         const double ratio = ratio_or_one(unit.storedRatio);
-        line.set("jy_h_bv", ratio);
-        line.set("h_sl", line.number("jy_h_sl") * ratio);
-        line.set("h_dj", line.number("jy_h_dj") / ratio);
+        line.set(QStringLiteral("jy_h_bv"), ratio);
+        line.set(QStringLiteral("h_sl"), line.number(QStringLiteral("jy_h_sl")) * ratio);
+        line.set(QStringLiteral("h_dj"), line.number(QStringLiteral("jy_h_dj")) / ratio);
         break;
     }
     case UnitRelation::Floating: {
-        const double ratio = ratio_or_one(line.number("jy_h_bv"));
-        line.set("h_sl", line.number("jy_h_sl") * ratio);
-        line.set("h_dj", line.number("jy_h_dj") / ratio);
+        const double ratio = ratio_or_one(line.number(QStringLiteral("jy_h_bv")));
+        line.set(QStringLiteral("h_sl"), line.number(QStringLiteral("jy_h_sl")) * ratio);
+        line.set(QStringLiteral("h_dj"), line.number(QStringLiteral("jy_h_dj")) / ratio);
         break;
     }
     case UnitRelation::NoRatio:
-        line.set("jy_h_bv", 1.0);
+        line.set(QStringLiteral("jy_h_bv"), 1.0);
         break;
     case UnitRelation::Other:
         break;
@@ -42,16 +42,16 @@ void convert_units(LineFields& line, const UnitRule& unit) {
 }
 
 void compute_amounts(LineFields& line) {
-    const double paid = line.number("zk_bl");
-    const double qty = line.number("h_sl");
-    const double price = line.number("h_dj");
-    const double rate = line.number("t_lv");
-    line.set("h_je", paid / 100 * qty * price);
-    line.set("zk_dj", paid / 100 * price);
-    line.set("zk_je", (100 - paid) / 100 * price * qty);
-    line.set("t_dj", price * paid / 100 * (1 + rate));
-    line.set("t_je", price * qty * paid / 100 * rate);
-    line.set("ht_je", price * qty * paid / 100 * (1 + rate));
+    const double paid = line.number(QStringLiteral("zk_bl"));
+    const double qty = line.number(QStringLiteral("h_sl"));
+    const double price = line.number(QStringLiteral("h_dj"));
+    const double rate = line.number(QStringLiteral("t_lv"));
+    line.set(QStringLiteral("h_je"), paid / 100 * qty * price);
+    line.set(QStringLiteral("zk_dj"), paid / 100 * price);
+    line.set(QStringLiteral("zk_je"), (100 - paid) / 100 * price * qty);
+    line.set(QStringLiteral("t_dj"), price * paid / 100 * (1 + rate));
+    line.set(QStringLiteral("t_je"), price * qty * paid / 100 * rate);
+    line.set(QStringLiteral("ht_je"), price * qty * paid / 100 * (1 + rate));
 }
 
 }  // namespace

@@ -103,6 +103,30 @@ TEST_P(DocumentSave, OneLineSaveNumbersTheDocumentAndStoresThatLineAfterTheUnsav
               scalar("select autoid from jxc_cg_rk_mx where orderid=?", {lineText(1, "orderid")}).toLongLong());
 }
 
+// A line stored before keeps its place: saved again alone, it leaves the unsaved lines
+// above it to the whole save, as those below.
+TEST_P(DocumentSave, AStoredLineSavedAgainAloneLeavesTheUnsavedLinesAboveIt) {
+    fillHeader();
+    addLine("A01", 1, 10);
+    lines->moveTo(0);
+    ASSERT_TRUE(model->saveCurrentLine().ok());
+    lines->insert();  // a new line above it, typed as addLine types one
+    tl::docengine::LineFields line = tl::docengine::read_line(*lines);
+    model->startLine(line);
+    model->applyPick(line, {"B01", "货品B01", "X1", "4.5"}, model->lineDefaults("B01"));
+    line.set("jy_h_sl", 2);
+    line.set("jy_h_dj", 10);
+    model->recalculate(line);
+    tl::docengine::write_line(*lines, line);
+    lines->post();
+    ASSERT_EQ(lineText(1, "h_code"), "A01");
+    ASSERT_FALSE(lineText(1, "orderid").isEmpty());
+    const SaveResult r = model->saveCurrentLine();
+    ASSERT_TRUE(r.ok()) << r.panelText.toStdString();
+    EXPECT_TRUE(lineText(0, "orderid").isEmpty());
+    EXPECT_EQ(scalar("select count(1) from jxc_cg_rk_mx where dh=?", {model->number()}).toInt(), 1);
+}
+
 TEST_P(DocumentSave, DeletingALineReachesTheServerOnlyForAStoredLine) {
     fillHeader();
     addLine("A01", 1, 10);

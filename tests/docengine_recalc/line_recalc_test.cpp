@@ -2,6 +2,8 @@
 #include "platform/script/eval_expression.h"
 
 #include <QtMessageHandler>
+#include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 using namespace tl::docengine;
@@ -147,11 +149,19 @@ TEST(LineFormulas, AFailingFirstSlotIsLoggedAndSkipped) {
 }
 
 // A number of the line reads as its text of 15 significant digits reads back: binary
-// leftovers dropped, large whole numbers rounded, whatever is not finite kept.
+// leftovers dropped, large whole numbers rounded, whatever is not finite kept; a price or
+// an amount of a few places, which most lines hold, as it is.
 TEST(LineFields, NumbersReadAsTheirFifteenDigitText) {
     for (const double d : {0.1 + 0.2, -(0.1 + 0.2), 1.005 * 1000, 2.675, 1.0 / 3, 12.5 * 1.13, 1e-7 / 3, 123456.789e10,
-                           1234567890123456.0, 999999999999999.0, 1e300, std::numeric_limits<double>::infinity()}) {
+                           1234567890123456.0, 999999999999999.0, 1e300, std::numeric_limits<double>::infinity(),
+                           0.0, -0.0, 12.5 * 3, -37.5, 0.000001, -0.000001, 1e-7, 0.0000015, 123456789.123456,
+                           999999999.999999, 999999999.9999995, 1234567.1234567, 0.1 * 3 / 7, 5e-324,
+                           std::numeric_limits<double>::quiet_NaN()}) {
         const double expected = QString::number(d, 'g', 15).toDouble();
+        if (std::isnan(d)) {
+            EXPECT_TRUE(std::isnan(fifteen_digits(d)));
+            continue;
+        }
         EXPECT_EQ(fifteen_digits(d), expected) << d;
         EXPECT_EQ(line_of({{"h_je", d}}).number("h_je"), expected) << d;
     }

@@ -31,6 +31,64 @@ TEST_P(TableCopyTest, LoadedTextsBecomeWhatEachColumnWouldMakeOfThem) {
     }
 }
 
+// Each value goes as its text with the form's escapes: null (a null text too) as \N, a
+// number as its shortest digits, a flag as 1 or 0, a date in its stored form, any other
+// text as it is, in UTF-8; a text holding U+0000 is refused. A row may come in two lists.
+TEST(TableCopyText, ValuesAreWrittenAsTheirTextsEscaped) {
+    const QDateTime stamp(QDate(2026, 1, 5), QTime(9, 30, 7));
+    const struct {
+        QVariant value;
+        const char* text;
+    } cases[] = {
+        {QVariant(), "\\N"},
+        {QVariant(QMetaType(QMetaType::QString)), "\\N"},
+        {QVariant(QMetaType(QMetaType::LongLong)), "\\N"},
+        {QString(""), ""},
+        {QString("0"), "0"},
+        {QString("-12.50"), "-12.50"},
+        {QString(" padded "), " padded "},
+        {QString("tab\there"), "tab\\there"},
+        {QString("two\nlines\r"), "two\\nlines\\r"},
+        {QString("back\\slash \\N"), "back\\\\slash \\\\N"},
+        {QString("quotes \"'"), "quotes \"'"},
+        {QString::fromUtf8("茶园\t一号"), "茶园\\t一号"},
+        {QString::fromUtf8("é"), "é"},
+        {0, "0"},
+        {-7, "-7"},
+        {qint64(9223372036854775807LL), "9223372036854775807"},
+        {qint64(-9223372036854775807LL - 1), "-9223372036854775808"},
+        {quint64(18446744073709551615ULL), "18446744073709551615"},
+        {uint(4294967295U), "4294967295"},
+        {QVariant::fromValue(short(-3)), "-3"},
+        {0.0, "0"},
+        {-0.0, "-0"},
+        {12.5, "12.5"},
+        {-0.000001, "-1e-06"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {123456789012345.67, "123456789012345.67"},
+        {1e20, "1e+20"},
+        {true, "1"},
+        {false, "0"},
+        {stamp, "2026-01-05 09:30:07"},
+        {stamp.date(), "2026-01-05"},
+        {QByteArray("raw\tbytes"), "raw\\tbytes"},
+    };
+    for (const auto& c : cases) {
+        QByteArray row;
+        tl::db::append_copy_row(row, {c.value});
+        EXPECT_EQ(row, QByteArray(c.text) + '\n') << c.text;
+    }
+    QByteArray joined, split;
+    tl::db::append_copy_row(joined, {"a", 1, QVariant(), 2.5});
+    tl::db::append_copy_row(split, {"a", 1}, {QVariant(), 2.5});
+    tl::db::append_copy_row(split, {}, {"a", 1, QVariant(), 2.5});
+    tl::db::append_copy_row(split, {"a", 1, QVariant(), 2.5}, {});
+    EXPECT_EQ(split, joined + joined + joined);
+    QByteArray refused;
+    EXPECT_THROW(tl::db::append_copy_row(refused, {QString("nul") + QChar(0)}), tl::db::DbError);
+    EXPECT_THROW(tl::db::append_copy_row(refused, {QString::fromUtf8("空") + QChar(0)}), tl::db::DbError);
+}
+
 // PostgreSQL reads the loaded rows' texts itself.
 INSTANTIATE_TEST_SUITE_P(Engines, TableCopyTest, ::testing::Values(tl::db::Engine::Sqlite), tl::test::engine_name);
 

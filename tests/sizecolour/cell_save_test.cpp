@@ -43,6 +43,7 @@ TEST_P(CellSave, RefusesALineOfAnotherDocumentAnApprovedOneAndNoNumber) {
     EXPECT_EQ(cells("jxc_qtru_cc", dh), "红M5");
     exec("update jxc_qtru_zhu set bit_en = 1 where dh = ?", {dh});
     EXPECT_EQ(refusal({dh, mxid, red, m, "0"}), "单据已审核。");
+    EXPECT_EQ(refusal({dh, mxid, red, m, "3"}), "单据已审核。");
     EXPECT_EQ(cells("jxc_qtru_cc", dh), "红M5");
 }
 
@@ -60,6 +61,8 @@ TEST_P(CellSave, AWholeMatrixInOneCallStoresEveryCellOrNone) {
               "颜色尺码数量“x”不是数字，请重新录入。");
     EXPECT_EQ(refusal({dh, mxid, list({red, 424242}), list({l, m}), list({"9", "1"})}),
               "找不到颜色（编号“424242”）");
+    EXPECT_EQ(refusal({dh, mxid, list({red, blue}), list({l, 424243}), list({"9", "1"})}),
+              "找不到尺码（编号“424243”）");
     EXPECT_EQ(refusal({dh, mxid, list({red, blue}), list({l}), list({"9", "1"})}),
               "颜色尺码的颜色、尺码与数量个数不一致。");
     EXPECT_EQ(cells("jxc_qtru_cc", dh), "红L3,蓝M6");

@@ -212,8 +212,12 @@ QHash<QString, ColumnType> readColumnTypes(Connection& c, const QString& table) 
 }
 
 double keptAs(double value, const QString& declared) {
+    // a window asks for a few declarations, once a line: each is parsed once per thread
+    thread_local QHash<QString, ColumnType> parsed;
+    auto type = parsed.constFind(declared);
+    if (type == parsed.cend()) type = parsed.insert(declared, parseColumnType(declared));
     try {
-        return fitToColumn(value, parseColumnType(declared), QString()).toDouble();
+        return fitToColumn(value, *type, QString()).toDouble();
     } catch (const DbError&) {
         return value;
     }

@@ -217,6 +217,8 @@ QString Dataset::fieldName(int column) const { return d_->columns.value(column);
 
 int Dataset::fieldIndex(const QString& name) const { return d_->index.value(lowerName(name), -1); }
 
+const QHash<QString, int>& Dataset::fieldIndexes() const { return d_->index; }
+
 int Dataset::columnOf(const QString& name) const {
     const int column = fieldIndex(name);
     if (column < 0) throw DbError(QStringLiteral("Field '%1' not found").arg(name));
@@ -233,6 +235,8 @@ QVariant Dataset::value(int row, int column) const {
 }
 
 QVariant Dataset::value(int row, const QString& name) const { return value(row, columnOf(name)); }
+
+const QVariantList& Dataset::rowValues(int row) const { return d_->rows.at(row).values; }
 
 QVariant Dataset::oldValue(int row, const QString& name) const { return oldValue(row, columnOf(name)); }
 

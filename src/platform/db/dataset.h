@@ -3,6 +3,7 @@
 
 #include <QAbstractTableModel>
 #include <QDateTime>
+#include <QHash>
 #include <QStringList>
 #include <QVector>
 #include <functional>
@@ -96,12 +97,16 @@ public:
     int fieldCount() const;
     QString fieldName(int column) const;
     int fieldIndex(const QString& name) const;    // first of that name, any case; -1
+    // Every lower-case field name and its first column: what fieldIndex() looks in.
+    const QHash<QString, int>& fieldIndexes() const;
     Field field(const QString& name) const;       // DbError "Field 'x' not found"
     Field field(int column) const { return Field(this, column); }
     // Rows past recordCount() are the rows deleted in a pending batch, so that a writer
     // reads what it deletes.
     QVariant value(int row, int column) const;
     QVariant value(int row, const QString& name) const;
+    // Every value of row `row` (0 <= row < recordCount()), by column.
+    const QVariantList& rowValues(int row) const;
     // The value as read from the database, before the row's pending change.
     QVariant oldValue(int row, const QString& name) const;
     QVariant oldValue(int row, int column) const;

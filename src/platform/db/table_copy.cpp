@@ -37,29 +37,66 @@ void append_copy_text(QByteArray& out, const char* text, qsizetype size) {
 
 namespace {
 
+// A text of ASCII alone without escapes, the most a row holds (codes, numbers and dates
+// as text), is copied in as it is; any other is encoded and escaped. A text holding
+// U+0000 is refused.
+void append_string(QByteArray& out, const QString& text) {
+    const char16_t* chars = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i)
+        if (chars[i] == 0 || chars[i] >= 0x80 || chars[i] == u'\\' || chars[i] == u'\t' || chars[i] == u'\n' ||
+            chars[i] == u'\r') {
+            refuseNulText(text);
+            const QByteArray utf8 = text.toUtf8();
+            append_copy_text(out, utf8.constData(), utf8.size());
+            return;
+        }
+    const qsizetype start = out.size();
+    out.resize(start + size);
+    char* to = out.data() + start;
+    for (qsizetype i = 0; i < size; ++i) to[i] = char(chars[i]);
+}
+
+template <typename Number>
+void append_number(QByteArray& out, Number n) {
+    char digits[32];
+    const auto r = std::to_chars(digits, digits + sizeof digits, n);
+    out.append(digits, r.ptr - digits);
+}
+
 void append_value(QByteArray& out, const QVariant& value) {
     if (detail::isNullValue(value)) {
         out.append("\\N", 2);
         return;
     }
-    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
-        char digits[32];
-        const auto r = std::to_chars(digits, digits + sizeof digits, value.toDouble());
-        out.append(digits, r.ptr - digits);
-        return;
+    switch (value.typeId()) {
+    case QMetaType::Double: case QMetaType::Float: return append_number(out, value.toDouble());
+    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::Short: return append_number(out, value.toLongLong());
+    case QMetaType::UInt: case QMetaType::ULongLong: case QMetaType::UShort:
+        return append_number(out, value.toULongLong());
+    case QMetaType::QString: return append_string(out, value.toString());
+    default: {
+        const QByteArray text = valueText(value).toUtf8();
+        append_copy_text(out, text.constData(), text.size());
     }
-    refuseNulText(value);
-    const QByteArray text = valueText(value).toUtf8();
-    append_copy_text(out, text.constData(), text.size());
+    }
+}
+
+void append_values(QByteArray& out, const QVariantList& values, bool first) {
+    for (const QVariant& value : values) {
+        if (!first) out += '\t';
+        first = false;
+        append_value(out, value);
+    }
 }
 
 }  // namespace
 
-void append_copy_row(QByteArray& out, const QVariantList& values) {
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        if (i > 0) out += '\t';
-        append_value(out, values[i]);
-    }
+void append_copy_row(QByteArray& out, const QVariantList& values) { append_copy_row(out, values, {}); }
+
+void append_copy_row(QByteArray& out, const QVariantList& head, const QVariantList& tail) {
+    append_values(out, head, true);
+    append_values(out, tail, head.isEmpty());
     out += '\n';
 }
 

@@ -27,6 +27,8 @@ void append_copy_text(QByteArray& out, const char* text, qsizetype size);
 // statements bind it), a number as the shortest digits that read back as it, a flag as 1
 // or 0, a date as "yyyy-MM-dd hh:mm:ss", any other as its text.
 void append_copy_row(QByteArray& out, const QVariantList& values);
+// The same for one row of `head`'s values followed by `tail`'s.
+void append_copy_row(QByteArray& out, const QVariantList& head, const QVariantList& tail);
 
 // Takes rows in that form into `table`, in the caller's transaction: one statement
 // prepared once on SQLite, one COPY on PostgreSQL. DbError when a row does not fit.

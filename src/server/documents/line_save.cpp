@@ -20,34 +20,55 @@ namespace tl::server::documents {
 namespace {
 
 // The header values each connection's transaction wrote last, by header table and number:
-// a line that brings the same ones leaves the header alone.
+// a line that brings the same ones leaves the header alone. And whether the transaction
+// adds the header's totals up again before its commit (a save of many lines), which a
+// line saved alone then leaves to it.
 class WrittenHeaders {
 public:
     // What the transaction wrote to the header last; none when it has not written it.
     std::optional<QVariantList> last(const tl::db::Connection& c, const QString& header, const QString& dh) {
         QMutexLocker lock(&mutex_);
         const auto it = written_.constFind(key(c, header, dh));
-        return it == written_.cend() ? std::nullopt : std::optional<QVariantList>(*it);
+        return it == written_.cend() ? std::nullopt : it->values;
     }
     // Remembers `values` until the level that wrote them ends: at the commit, or at a
     // rollback, which takes the header's change back.
     void remember(tl::db::Connection& c, const QString& header, const QString& dh, const QVariantList& values) {
+        entry(c, header, dh).values = values;
+    }
+    bool refreshesTotals(const tl::db::Connection& c, const QString& header, const QString& dh) {
+        QMutexLocker lock(&mutex_);
+        const auto it = written_.constFind(key(c, header, dh));
+        return it != written_.cend() && it->refreshesTotals;
+    }
+    // Marks the totals as added up before the commit; false when they already were.
+    bool refreshTotals(tl::db::Connection& c, const QString& header, const QString& dh) {
+        if (refreshesTotals(c, header, dh)) return false;
+        entry(c, header, dh).refreshesTotals = true;
+        return true;
+    }
+
+private:
+    using Key = std::pair<const tl::db::Connection*, QString>;
+    struct Entry {
+        std::optional<QVariantList> values;
+        bool refreshesTotals = false;
+    };
+    static Key key(const tl::db::Connection& c, const QString& header, const QString& dh) {
+        return {&c, header + u'/' + dh};
+    }
+    // The transaction's entry, forgotten when the level now running ends.
+    Entry& entry(tl::db::Connection& c, const QString& header, const QString& dh) {
         const Key at = key(c, header, dh);
         c.whenSettled([this, at](bool) {
             QMutexLocker lock(&mutex_);
             written_.remove(at);
         });
         QMutexLocker lock(&mutex_);
-        written_.insert(at, values);
-    }
-
-private:
-    using Key = std::pair<const tl::db::Connection*, QString>;
-    static Key key(const tl::db::Connection& c, const QString& header, const QString& dh) {
-        return {&c, header + u'/' + dh};
+        return written_[at];
     }
     QMutex mutex_;
-    QHash<Key, QVariantList> written_;
+    QHash<Key, Entry> written_;
 };
 
 WrittenHeaders& written_headers() {
@@ -83,7 +104,9 @@ LineSave::LineSave(std::shared_ptr<const DocumentKind> kind) : kind_(std::move(k
     guard_ = "select " + guards.join(", ");
     if (headerSets.isEmpty()) headerSets << QStringLiteral("bit_en = bit_en");  // the guard and the lock only
     headerUpdate_ = "update " + kind_->header() + " set " + headerSets.join(", ");
-    lineRead_ = "select autoid, old_dh, hid, old_sl from " + kind_->lines() + " where dh = ? and orderid = ?";
+    // a line saved alone moves the totals by its own change: its amounts as they were go out
+    const QString amounts = totals_add_own_lines(*kind_) ? ", " + line_amount_columns() : QString();
+    lineRead_ = "select autoid, old_dh, hid, old_sl" + amounts + " from " + kind_->lines() + " where dh = ? and orderid = ?";
     lineUpdate_ = "update " + kind_->lines() + " set " + lineSets.join(", ") + " where autoid = ?";
     lineColumns.prepend("orderid1");
     lineColumns.prepend("orderid");
@@ -123,14 +146,17 @@ LineSave::Values LineSave::assemble(const Value& value) const {
     return v;
 }
 
-// The guards first (a refusal changes nothing), then the header where its values are new to
-// this transaction, then the line. A new line carries the guards in its insert: one
-// statement a line, as the lines of a long document come.
+// The guards first (a refusal changes nothing): a stored line's go with the header's write
+// where its values are new to this transaction, or alone; then the line. A new line
+// carries the guards in its insert: one statement a line, as the lines of a long document
+// come.
 void LineSave::operator()(tl::db::ProcContext& p) const {
     const Values v = read(p);
-    if (!isNew(v)) refuseUnlessOpen(p, v);
-    writeHeader(p, v);
-    const qint64 orderid = store(p, v);
+    if (!writeHeader(p, v, isNew(v) ? QVector<IdValue>{} : v.ids) && !isNew(v)) refuseUnlessOpen(p, v);
+    QVariantList before;
+    const qint64 orderid = store(p, v, &before);
+    if (!written_headers().refreshesTotals(p.conn, kind_->header(), v.dh))
+        add_line_change(p.conn, *kind_, v.dh, orderid, before);
     p.addResult({QStringLiteral("orderid")}).rows.append(QVariantList{orderid});
 }
 
@@ -144,20 +170,27 @@ void LineSave::refuseUnlessOpen(const tl::db::ProcContext& p, const Values& v) c
 }
 
 // The header's values, written once per transaction unless a line brings others (the
-// write keeps the header locked against other clients' approval until the commit), and
-// its totals added up again from the lines just before the commit.
-void LineSave::writeHeader(tl::db::ProcContext& p, const Values& v) const {
+// write keeps the header locked against other clients' approval until the commit). The
+// write waits for every id of `named` to name a row and refuses as refuseUnlessOpen would.
+// False when the header was left as it was.
+bool LineSave::writeHeader(tl::db::ProcContext& p, const Values& v, const QVector<IdValue>& named) const {
     WrittenHeaders& written = written_headers();
-    const std::optional<QVariantList> last = written.last(p.conn, kind_->header(), v.dh);
-    if (last == v.header) return;
-    change_open_header(p, *kind_, headerUpdate_, v.header, v.dh, kApprovedDocument);
+    if (written.last(p.conn, kind_->header(), v.dh) == v.header) return false;
+    change_open_header(p, *kind_, headerUpdate_, v.header, v.dh, kApprovedDocument, named);
     written.remember(p.conn, kind_->header(), v.dh, v.header);
-    if (!last) tl::db::before_commit(p.conn, [&c = p.conn, kind = kind_, dh = v.dh] { refresh_totals(c, *kind, dh); });
+    return true;
+}
+
+// The header's totals added up again from the lines just before the commit, once per
+// transaction however many lines it saves.
+void LineSave::refreshTotalsAtCommit(tl::db::ProcContext& p, const QString& dh) const {
+    if (written_headers().refreshTotals(p.conn, kind_->header(), dh))
+        tl::db::before_commit(p.conn, [&c = p.conn, kind = kind_, dh] { refresh_totals(c, *kind, dh); });
 }
 
 bool LineSave::isNew(const Values& v) { return v.orderid.isEmpty() || v.orderid == QLatin1String("0"); }
 
-qint64 LineSave::store(tl::db::ProcContext& p, const Values& v) const {
+qint64 LineSave::store(tl::db::ProcContext& p, const Values& v, QVariantList* before) const {
     if (isNew(v)) return insert(p, v, next_key(p.conn, kind_->lines()), {});
     bool isNumber = false;
     const qint64 given = v.orderid.toLongLong(&isNumber);
@@ -166,6 +199,7 @@ qint64 LineSave::store(tl::db::ProcContext& p, const Values& v) const {
     if (!stored.rows.isEmpty() && (v.oldDh.isEmpty() || v.oldDh == tl::db::valueText(stored.rows[0][1]).trimmed())) {
         refuseShrinkingTaken(p, v, stored.rows[0], given);
         p.conn.exec(lineUpdate_, QVariantList(v.line) << stored.rows[0][0]);
+        if (before) *before = stored.rows[0].mid(4);
         return given;
     }
     if (v.oldDh.isEmpty()) return insert(p, v, given, {});

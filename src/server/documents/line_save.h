@@ -16,12 +16,15 @@ namespace tl::server::documents {
 // gets a new orderid. A stored line that approved later documents took from refuses other
 // goods or a quantity below what they took. Returns one row with the column orderid: the key the line is stored under.
 //
-// A document's lines are saved one call each within one client transaction, so what they
-// share is done once per document and transaction: the header's values are written (which
-// locks the header until the commit) only when they differ from what this transaction
-// wrote last, and the header's totals are added up from the lines just before the commit.
+// A document's lines may be saved one call each within one client transaction, so what
+// they share is done once per document and transaction: the header's values are written
+// (which locks the header until the commit) only when they differ from what this
+// transaction wrote last. Under that lock each line moves the header's totals by its own
+// change (its amounts as stored before out, as stored now in), whatever the document's
+// length; <kind>_save_lines adds them up from the lines once, just before the commit.
 // Every line reads, in one statement, that the document may still change and that every
-// id names a row; a new line reads it in the statement that stores it.
+// id names a row: a new line in the statement that stores it, a stored one in the header's
+// write, or alone where the header is not written again.
 //
 // <kind>_save_lines takes the same parameters, each a list of one value per line (a
 // header value may come once for all), and stores the lines as <kind>_save would one after
@@ -52,9 +55,11 @@ private:
     template <typename Value>
     Values assemble(const Value& value) const;
     void refuseUnlessOpen(const tl::db::ProcContext& p, const Values& v) const;
-    void writeHeader(tl::db::ProcContext& p, const Values& v) const;
+    bool writeHeader(tl::db::ProcContext& p, const Values& v, const QVector<IdValue>& named = {}) const;
+    void refreshTotalsAtCommit(tl::db::ProcContext& p, const QString& dh) const;
     static bool isNew(const Values& v);
-    qint64 store(tl::db::ProcContext& p, const Values& v) const;
+    // Stores the line; the amounts a stored line had go to `before` (none for a new line).
+    qint64 store(tl::db::ProcContext& p, const Values& v, QVariantList* before = nullptr) const;
     void refuseShrinkingTaken(const tl::db::ProcContext& p, const Values& v, const QVariantList& stored,
                               qint64 orderid) const;
     qint64 insert(tl::db::ProcContext& p, const Values& v, qint64 orderid, const QVariant& sourceLine) const;

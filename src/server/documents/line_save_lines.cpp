@@ -60,28 +60,35 @@ QVector<LineSave::Values> LineSave::readLines(const tl::db::ProcContext& p) cons
     }
 }
 
-// Each parameter's values fitted and read once for all lines (a header value given once,
-// once), then put together line by line.
+// A value given once for all lines is fitted and read once; the others line by line, each
+// line's values read into one row reused for every line (lists of every line's values,
+// one a parameter, cost more to allocate in a long document than the reading itself).
 QVector<LineSave::Values> LineSave::readLinesByColumn(const tl::db::ProcContext& p,
                                                       const QVector<const tl::db::ColumnType*>& types,
                                                       qsizetype lines) const {
-    QVector<QVariantList> read(types.size());  // a parameter's value for every line, or one for all
-    for (int i = 0; i < types.size(); ++i) {
+    const auto read = [&](int i, const QVariant& given) {
         const SaveField& f = kind_->saveFields[i];
-        const QVariant given = p.arg(f.name);
-        const bool perLine = given.typeId() == QMetaType::QVariantList;
-        QVariantList values = perLine ? given.toList() : QVariantList{given};
-        if (perLine && values.size() < lines) throw tl::db::DbError(kTooFewValues);
-        if (types[i])
-            for (QVariant& value : values) value = tl::db::fitToColumn(value, *types[i], f.name, f.decimals);
-        if (f.target == FieldTarget::ServerKept) continue;
-        read[i].reserve(values.size());
-        for (const QVariant& value : values) read[i] << field_value(value, f);
+        const QVariant fitted = types[i] ? tl::db::fitToColumn(given, *types[i], f.name, f.decimals) : given;
+        return f.target == FieldTarget::ServerKept ? fitted : field_value(fitted, f);
+    };
+    QVector<QVariantList> perLine(types.size());  // empty for a value given once
+    QVariantList row(types.size());               // the values of the line being read
+    for (int i = 0; i < types.size(); ++i) {
+        const QVariant given = p.arg(kind_->saveFields[i].name);
+        if (given.typeId() != QMetaType::QVariantList) {
+            row[i] = read(i, given);
+            continue;
+        }
+        perLine[i] = given.toList();
+        if (perLine[i].size() < lines) throw tl::db::DbError(kTooFewValues);
     }
     QVector<Values> values;
     values.reserve(lines);
-    for (qsizetype k = 0; k < lines; ++k)
-        values << assemble([&](int i) -> const QVariant& { return read[i].size() == 1 ? read[i][0] : read[i][k]; });
+    for (qsizetype k = 0; k < lines; ++k) {
+        for (int i = 0; i < types.size(); ++i)
+            if (!perLine.at(i).isEmpty()) row[i] = read(i, perLine.at(i).at(k));
+        values << assemble([&row](int i) -> const QVariant& { return row[i]; });
+    }
     return values;
 }
 
@@ -114,6 +121,7 @@ void LineSave::saveLines(tl::db::ProcContext& p) const {
     QVector<qsizetype> freshRows;
     for (qsizetype k = 0; k < lines.size(); ++k) {
         const Values& v = lines[k];
+        refreshTotalsAtCommit(p, v.dh);
         if (isNew(v)) {
             fresh << &v;
             freshRows << k;
@@ -164,10 +172,13 @@ bool LineSave::newLinesMayBeStored(const tl::db::ProcContext& p, const QVector<c
 void LineSave::insertMany(tl::db::ProcContext& p, const QVector<const Values*>& lines,
                           const QVector<qint64>& keys) const {
     tl::db::RowLoader loader(p.conn, kind_->lines(), lineColumns_);
-    const QVariant noSource(QMetaType(QMetaType::LongLong));
+    QVariantList lead{QVariant(), QVariant(), QVariant(QMetaType(QMetaType::LongLong))};  // dh, orderid, no source
     QByteArray rows;
-    for (qsizetype k = 0; k < lines.size(); ++k)
-        tl::db::append_copy_row(rows, QVariantList{lines[k]->dh, keys[k], noSource} + lines[k]->line);
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        lead[0] = lines[k]->dh;
+        lead[1] = keys[k];
+        tl::db::append_copy_row(rows, lead, lines[k]->line);
+    }
     loader.add(rows.constData(), rows.size());
     loader.finish();
 }

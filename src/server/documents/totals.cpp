@@ -2,16 +2,57 @@
 
 namespace tl::server::documents {
 
+namespace {
+
+// The header's totals and the line column each adds up.
+struct Total {
+    const char* header;
+    const char* line;
+};
+constexpr Total kTotals[] = {{"h_je", "h_je"}, {"zk_je", "zk_je"}, {"t_je", "t_je"}, {"ys_je", "HT_je"}};
+
+// SQLite keeps a numeric(18,4) column as a binary number: rounding to its four places
+// gives the same total whether it was added up at once or line by line.
+QString kept(const QString& sum) { return "round(" + sum + ", 4)"; }
+
+}  // namespace
+
 void refresh_totals(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
     const QString header = kind.header();
     const QString lines = kind.totalsLines.isEmpty() ? kind.lines() : kind.totalsLines;
-    const auto sum = [&](const char* total, const char* column) {
-        return QStringLiteral("%1 = (select coalesce(sum(M.%2), 0) from %3 M where M.dh = %4.dh)")
-            .arg(QLatin1String(total), QLatin1String(column), lines, header);
-    };
-    c.exec("update " + header + " set " + sum("h_je", "h_je") + ", " + sum("zk_je", "zk_je") + ", " +
-               sum("t_je", "t_je") + ", " + sum("ys_je", "HT_je") + " where dh = ?",
-           {dh});
+    QStringList sets;
+    for (const Total& t : kTotals)
+        sets << QStringLiteral("%1 = %2").arg(
+                    QLatin1String(t.header),
+                    kept(QStringLiteral("(select coalesce(sum(M.%1), 0) from %2 M where M.dh = %3.dh)")
+                             .arg(QLatin1String(t.line), lines, header)));
+    c.exec("update " + header + " set " + sets.join(", ") + " where dh = ?", {dh});
+}
+
+QString line_amount_columns() {
+    QStringList columns;
+    for (const Total& t : kTotals) columns << QLatin1String(t.line);
+    return columns.join(", ");
+}
+
+bool totals_add_own_lines(const DocumentKind& kind) {
+    return kind.totalsLines.isEmpty() || kind.totalsLines == kind.lines();
+}
+
+void add_line_change(tl::db::Connection& c, const DocumentKind& kind, const QString& dh, qint64 orderid,
+                     const QVariantList& before) {
+    if (!totals_add_own_lines(kind)) return;
+    QStringList sets;
+    QVariantList params;
+    for (size_t i = 0; i < std::size(kTotals); ++i) {
+        const Total& t = kTotals[i];
+        sets << QStringLiteral("%1 = %2").arg(
+                    QLatin1String(t.header),
+                    kept(QStringLiteral("%1 - ? + coalesce((select M.%2 from %3 M where M.dh = ? and M.orderid = ?), 0)")
+                             .arg(QLatin1String(t.header), QLatin1String(t.line), kind.lines())));
+        params << (before.isEmpty() ? QVariant(0) : before.at(qsizetype(i))) << dh << orderid;
+    }
+    c.exec("update " + kind.header() + " set " + sets.join(", ") + " where dh = ?", params << dh);
 }
 
 }  // namespace tl::server::documents

@@ -1,12 +1,28 @@
 #pragma once
-// The header's totals, which every change of the lines keeps in step.
+// The header's totals, which every change of the lines keeps in step: h_je (before tax),
+// zk_je (discount), t_je (tax) and ys_je (what is owed: the sum of HT_je, tax included),
+// each kept to the four places of its column on both engines.
 #include "platform/db/connection.h"
 #include "server/documents/document_kind.h"
 
 namespace tl::server::documents {
 
-// Computes the totals of `dh` again from its lines: h_je (before tax), zk_je (discount),
-// t_je (tax) and ys_je (what is owed: the sum of HT_je, tax included).
+// Computes the totals of `dh` again from its lines.
 void refresh_totals(tl::db::Connection& c, const DocumentKind& kind, const QString& dh);
+
+// The line columns the totals add up, "h_je, zk_je, t_je, HT_je": a line's amounts are
+// read in this order.
+QString line_amount_columns();
+
+// Whether the totals of `kind`'s header add up its own lines (not another set's).
+bool totals_add_own_lines(const DocumentKind& kind);
+
+// Moves the totals of `dh` by the change of its line stored under `orderid`: `before` (its
+// amounts as read, in line_amount_columns()' order; none for a line just added) out, the
+// amounts it is stored with now in, in one statement
+// and in O(1) however many lines the document has. The caller holds the header's lock
+// since it read `before`, so no other change of the lines comes between.
+void add_line_change(tl::db::Connection& c, const DocumentKind& kind, const QString& dh, qint64 orderid,
+                     const QVariantList& before);
 
 }  // namespace tl::server::documents

@@ -49,26 +49,40 @@ void matrix(tl::db::ProcContext& p, const CellKind& kind) {
     pivot.addResultTo(p);
 }
 
-// The line must exist under that number and be open to change.
-void refuse_unless_open_line(const tl::db::ProcContext& p, const CellKind& kind, const QString& dh, qint64 mxid) {
-    const QString lines = checked_identifier(kind.lines);
-    const QString sql = kind.header.isEmpty()
-                            ? "select 0 from " + lines + " M where M.dh = ? and M.autoid = ?"
-                            : "select H.bit_en from " + lines + " M join " + checked_identifier(kind.header) +
-                                  " H on H.dh = M.dh where M.dh = ? and M.autoid = ?";
-    const tl::db::ResultSet line = p.conn.select(sql, {dh, mxid});
-    if (line.rows.isEmpty()) p.fail(QStringLiteral("找不到单据“%1”的这一行货品，请刷新后再操作。").arg(dh));
-    if (valueInt(line.rows[0][0]) == 1) p.fail(documents::kAlreadyApproved);
-}
+// The ids of the colours and of the sizes that their tables hold.
+struct KnownIds {
+    QSet<qint64> colours, sizes;
+};
 
-// The ids of `ids` that `table` holds, in one statement.
-QSet<qint64> known_ids(tl::db::Connection& c, const QString& table, const QSet<qint64>& ids) {
-    QSet<qint64> known;
-    if (ids.isEmpty()) return known;
-    const tl::db::SqlCondition named = tl::db::inKeys(c.engine(), QVector<qint64>(ids.cbegin(), ids.cend()));
-    for (const QVariantList& row :
-         c.select("select autoid from " + table + " where autoid " + named.sql, named.params).rows)
-        known.insert(valueInt(row[0]));
+// Refuses unless the line exists under that number and is open to change; then gives which
+// of `colours` and `sizes` their tables hold (the cells stored name both or neither). One
+// statement in all.
+KnownIds open_line_known_ids(const tl::db::ProcContext& p, const CellKind& kind, const QString& dh, qint64 mxid,
+                             const QSet<qint64>& colours, const QSet<qint64>& sizes) {
+    const QString lines = checked_identifier(kind.lines);
+    QString sql = kind.header.isEmpty()
+                      ? "select 0 as bit_en from " + lines + " M where M.dh = ? and M.autoid = ?"
+                      : "select H.bit_en from " + lines + " M join " + checked_identifier(kind.header) +
+                            " H on H.dh = M.dh where M.dh = ? and M.autoid = ?";
+    QVariantList params{dh, mxid};
+    const bool named = !colours.isEmpty() && !sizes.isEmpty();
+    if (named) {
+        const auto in = [&p](const QSet<qint64>& ids) {
+            return tl::db::inKeys(p.conn.engine(), QVector<qint64>(ids.cbegin(), ids.cend()));
+        };
+        const tl::db::SqlCondition colourIds = in(colours), sizeIds = in(sizes);
+        sql = "select L.bit_en, K.axis, K.autoid from (" + sql + ") L left join (select 0 as axis, autoid from zl_color "
+              "where autoid " + colourIds.sql + " union all select 1, autoid from zl_chima where autoid " +
+              sizeIds.sql + ") K on 1 = 1";
+        params += colourIds.params + sizeIds.params;
+    }
+    const tl::db::ResultSet found = p.conn.select(sql, params);
+    if (found.rows.isEmpty()) p.fail(QStringLiteral("找不到单据“%1”的这一行货品，请刷新后再操作。").arg(dh));
+    if (valueInt(found.rows[0][0]) == 1) p.fail(documents::kAlreadyApproved);
+    KnownIds known;
+    if (named)
+        for (const QVariantList& row : found.rows)
+            if (!row[2].isNull()) (valueInt(row[1]) == 0 ? known.colours : known.sizes).insert(valueInt(row[2]));
     return known;
 }
 
@@ -107,12 +121,10 @@ void save_cells(tl::db::ProcContext& p, const CellKind& kind) {
             cells.append({colorid, chimaid, sl});
         }
     }
-    refuse_unless_open_line(p, kind, dh, mxid);
     QSet<qint64> colourIds, sizeIds;
     for (const CellValue& c : cells)
         if (c.sl != 0) colourIds.insert(c.colorid), sizeIds.insert(c.chimaid);
-    const QSet<qint64> knownColours = known_ids(p.conn, QStringLiteral("zl_color"), colourIds);
-    const QSet<qint64> knownSizes = known_ids(p.conn, QStringLiteral("zl_chima"), sizeIds);
+    const KnownIds known = open_line_known_ids(p, kind, dh, mxid, colourIds, sizeIds);
     QString removed, stored;
     QVariantList removedKeys{dh, mxid}, storedValues;
     for (const CellValue& c : cells) {
@@ -121,8 +133,8 @@ void save_cells(tl::db::ProcContext& p, const CellKind& kind) {
             removedKeys << c.colorid << c.chimaid;
             continue;
         }
-        if (!knownColours.contains(c.colorid)) p.fail(QStringLiteral("找不到颜色（编号“%1”）").arg(c.colorid));
-        if (!knownSizes.contains(c.chimaid)) p.fail(QStringLiteral("找不到尺码（编号“%1”）").arg(c.chimaid));
+        if (!known.colours.contains(c.colorid)) p.fail(QStringLiteral("找不到颜色（编号“%1”）").arg(c.colorid));
+        if (!known.sizes.contains(c.chimaid)) p.fail(QStringLiteral("找不到尺码（编号“%1”）").arg(c.chimaid));
         stored += QLatin1String(stored.isEmpty() ? "" : ", ") + QStringLiteral("(?, ?, ?, ?, ?)");
         storedValues << dh << mxid << c.colorid << c.chimaid << c.sl;
     }
