@@ -28,7 +28,7 @@ SaveResult DocumentModel::save() {
             if (const QString text = prepareLine(*lines, row, lookups, result); !text.isEmpty())
                 return refused(SaveResult::Refused, text);
     }
-    return store([this] { DocumentStore(*this).saveAll(); }, result);
+    return store([this, &lookups] { DocumentStore(*this, &lookups.goodsIds()).saveAll(); }, result);
 }
 
 SaveResult DocumentModel::saveCurrentLine() {

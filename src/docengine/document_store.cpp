@@ -214,10 +214,23 @@ void DocumentStore::lookUpLineIds(int first, int last) {
         QSet<QString> names;
         for (int row = first; row < last; ++row) names << valueText(lines_->rowValues(row)[column]);
         QHash<QString, qint64>& ids = lineIds_[p.name];
+        // The goods the checks read come with their ids: one removed since is refused by the
+        // line save's own count of the ids the lines name.
+        const bool goods =
+            goodsIds_ && p.lookupTable == QLatin1String("zl_hp") && p.lookupColumn == QLatin1String("h_code");
+        QStringList unread;
+        for (const QString& name : names) {
+            if (goods)
+                if (const auto known = goodsIds_->constFind(name); known != goodsIds_->cend()) {
+                    ids.insert(name, *known);
+                    continue;
+                }
+            unread << name;
+        }
         // the first row of a name, as a lookup of one name takes it
         const QVector<QVariantList> rows = sql::rows_for_names(
             m_.conn_, "select " + p.lookupColumn + ", autoid from " + p.lookupTable + " where " + p.lookupColumn,
-            QStringList(names.cbegin(), names.cend()), " order by autoid desc");
+            unread, " order by autoid desc");
         for (const QVariantList& row : rows) ids.insert(valueText(row[0]), row[1].toLongLong());
     }
 }

@@ -25,7 +25,11 @@ bool empty_line_key(const QString& orderid);
 
 class DocumentStore {
 public:
-    explicit DocumentStore(DocumentModel& model) : m_(model) { use(model.lineSet()); }
+    // `goodsIds`: the goods codes the save's checks read, with their ids; none: all are read.
+    explicit DocumentStore(DocumentModel& model, const QHash<QString, qint64>* goodsIds = nullptr)
+        : m_(model), goodsIds_(goodsIds) {
+        use(model.lineSet());
+    }
 
     // Every line of every set; stored lines not among them are deleted.
     void saveAll();
@@ -59,6 +63,7 @@ private:
     void lookUpLineIds(int first, int last);
 
     DocumentModel& m_;
+    const QHash<QString, qint64>* goodsIds_;
     int set_ = 0;
     tl::db::Dataset* lines_ = nullptr;
     LineTarget target_;

@@ -27,9 +27,15 @@ QStringList distinct_texts(const tl::db::Dataset& lines, const QString& field) {
 }  // namespace
 
 void LineLookups::readAhead(const tl::db::Dataset& lines) {
-    for (const NameCheck& check : kind_.lineChecks)
-        if (!check.table.isEmpty()) readNames(check, distinct_texts(lines, check.key));
     readGoods(distinct_texts(lines, kCode));
+    for (const NameCheck& check : kind_.lineChecks)
+        if (!check.table.isEmpty() && !checksGoodsCode(check)) readNames(check, distinct_texts(lines, check.key));
+}
+
+// The check that the line's goods code is a goods item's: the goods' read answers it.
+bool LineLookups::checksGoodsCode(const NameCheck& check) {
+    return check.key == kCode && check.table == QLatin1String("zl_hp") && check.nameColumn == kCode &&
+           check.condition.isEmpty();
 }
 
 bool LineLookups::exists(const NameCheck& check, const QString& name) {
@@ -89,11 +95,20 @@ void LineLookups::readGoods(const QStringList& codes) {
     const auto rows = [this, &codes](const QString& select, const QString& tail = {}) {
         return sql::rows_for_names(conn_, select, codes, tail);
     };
+    QSet<QString> found;
     for (const QVariantList& r :
-         rows("select H.h_code, H.bit_cc, H.bit_ph, J.name from zl_hp H left join zl_h_jldw J on J.autoid=H.h_Jid "
-              "where H.h_code")) {
-        flags_.insert(tl::db::valueText(r[0]), {tl::db::valueBool(r[1]), tl::db::valueBool(r[2])});
-        baseUnits_.insert(tl::db::valueText(r[0]), tl::db::valueText(r[3]));
+         rows("select H.h_code, H.bit_cc, H.bit_ph, J.name, H.autoid from zl_hp H left join zl_h_jldw J on "
+              "J.autoid=H.h_Jid where H.h_code")) {
+        const QString code = tl::db::valueText(r[0]);
+        flags_.insert(code, {tl::db::valueBool(r[1]), tl::db::valueBool(r[2])});
+        baseUnits_.insert(code, tl::db::valueText(r[3]));
+        goodsIds_.insert(code, tl::db::valueInt(r[4]));
+        found << code;
+    }
+    for (const NameCheck& check : kind_.lineChecks) {
+        if (!checksGoodsCode(check)) continue;
+        QHash<QString, bool>& known = names_[namesKey(check)];
+        for (const QString& code : codes) known.insert(code, found.contains(code));
     }
     // a unit's first row wins, as a look-up of one unit takes it
     for (const QVariantList& r : rows("select H.h_code, J.name, HJ.bv, HJ.kind from zl_hp_hj HJ join zl_hp H on "

@@ -25,8 +25,11 @@ public:
     UnitRule unitRule(const QString& code, const QString& unit);
     // True when `unit` is the item's base unit or one of its units with a known relation.
     bool unitKnown(const QString& code, const QString& unit);
+    // The id of each goods code read so far, by code.
+    const QHash<QString, qint64>& goodsIds() const { return goodsIds_; }
 
 private:
+    static bool checksGoodsCode(const NameCheck& check);
     const QString& namesKey(const NameCheck& check);
     const QHash<QString, UnitRule>& unitsOf(const QString& code);  // read when not yet
     void readNames(const NameCheck& check, const QStringList& names);
@@ -38,6 +41,7 @@ private:
     QHash<QString, QHash<QString, bool>> names_;      // by table and column, then name: exists
     QHash<QString, GoodsFlags> flags_;                // by code; read codes only
     QHash<QString, QString> baseUnits_;               // by code; read codes only
+    QHash<QString, qint64> goodsIds_;                 // by code; codes found only
     QHash<QString, QHash<QString, UnitRule>> units_;  // by code (read codes only), then unit
 };
 

@@ -23,8 +23,8 @@ LineTraits line_traits(tl::db::Connection& c, const DocumentKind& kind, const QS
     const QString cells = posts ? any_row(kind.cells(), QStringLiteral("sl <> 0")) : QStringLiteral("0");
     const QVariantList params = posts ? QVariantList{dh, dh, dh} : QVariantList{dh};
     const QVariantList row =
-        c.select("select " + any(QStringLiteral("H.bit_xlh = 1")) + ", " + any(QStringLiteral("H.bit_cc = 1")) +
-                     ", " + any(QStringLiteral("M.h_sl < 0")) + ", " + any(QStringLiteral("M.h_sl > 0 and M.h_je < 0")) +
+        c.select("select " + any(QStringLiteral("H.bit_xlh = 1")) + ", " + any(QStringLiteral("H.bit_cc = 1")) + ", " +
+                     any(QStringLiteral("M.h_sl < 0")) + ", " + any(QStringLiteral("M.h_sl > 0 and M.h_je < 0")) +
                      ", " + serials + ", " + cells + " from " + checked_identifier(kind.lines()) +
                      " M join zl_hp H on H.autoid = M.hid where M.dh = ?",
                  params)

@@ -81,11 +81,11 @@ void book_difference(tl::db::Connection& c, const DocumentKind& kind, const QStr
 // (on the line M): "第<n>行货品“<code><name>”的<what>为负数，不能审核。".
 void refuse_first_line(tl::db::Connection& c, const DocumentKind& kind, const QString& dh, const QString& condition,
                        const QString& what) {
-    const tl::db::ResultSet found =
-        c.select("select (select count(*) from " + kind.lines() + " P where P.dh = M.dh and P.autoid <= M.autoid), " +
-                     "H.h_code, H.h_name from " + kind.lines() + " M join zl_hp H on H.autoid = M.hid where M.dh = ? and " +
-                     condition + " order by M.autoid limit 1",
-                 {dh});
+    const tl::db::ResultSet found = c.select(
+        "select (select count(*) from " + kind.lines() + " P where P.dh = M.dh and P.autoid <= M.autoid), " +
+            "H.h_code, H.h_name from " + kind.lines() + " M join zl_hp H on H.autoid = M.hid where M.dh = ? and " +
+            condition + " order by M.autoid limit 1",
+        {dh});
     if (found.rows.isEmpty()) return;
     const QVariantList& line = found.rows[0];
     throw tl::db::DbError(QStringLiteral("第%1行货品“%2%3”的%4为负数，不能审核。")

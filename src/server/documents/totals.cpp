@@ -17,16 +17,18 @@ QString kept(const QString& sum) { return "round(" + sum + ", 4)"; }
 
 }  // namespace
 
+// The lines are read once for all four sums.
 void refresh_totals(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
     const QString header = kind.header();
     const QString lines = kind.totalsLines.isEmpty() ? kind.lines() : kind.totalsLines;
-    QStringList sets;
-    for (const Total& t : kTotals)
-        sets << QStringLiteral("%1 = %2").arg(
-                    QLatin1String(t.header),
-                    kept(QStringLiteral("(select coalesce(sum(M.%1), 0) from %2 M where M.dh = %3.dh)")
-                             .arg(QLatin1String(t.line), lines, header)));
-    c.exec("update " + header + " set " + sets.join(", ") + " where dh = ?", {dh});
+    QStringList sums, sets;
+    for (const Total& t : kTotals) {
+        sums << QStringLiteral("coalesce(sum(M.%1), 0) %2").arg(QLatin1String(t.line), QLatin1String(t.header));
+        sets << QStringLiteral("%1 = %2").arg(QLatin1String(t.header), kept("T." + QLatin1String(t.header)));
+    }
+    c.exec("update " + header + " set " + sets.join(", ") + " from (select " + sums.join(", ") + " from " + lines +
+               " M where M.dh = ?) T where dh = ?",
+           {dh, dh});
 }
 
 QString line_amount_columns() {
@@ -47,9 +49,9 @@ void add_line_change(tl::db::Connection& c, const DocumentKind& kind, const QStr
     for (size_t i = 0; i < std::size(kTotals); ++i) {
         const Total& t = kTotals[i];
         sets << QStringLiteral("%1 = %2").arg(
-                    QLatin1String(t.header),
-                    kept(QStringLiteral("%1 - ? + coalesce((select M.%2 from %3 M where M.dh = ? and M.orderid = ?), 0)")
-                             .arg(QLatin1String(t.header), QLatin1String(t.line), kind.lines())));
+            QLatin1String(t.header),
+            kept(QStringLiteral("%1 - ? + coalesce((select M.%2 from %3 M where M.dh = ? and M.orderid = ?), 0)")
+                     .arg(QLatin1String(t.header), QLatin1String(t.line), kind.lines())));
         params << (before.isEmpty() ? QVariant(0) : before.at(qsizetype(i))) << dh << orderid;
     }
     c.exec("update " + kind.header() + " set " + sets.join(", ") + " where dh = ?", params << dh);
