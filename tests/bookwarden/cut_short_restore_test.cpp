@@ -25,7 +25,9 @@ protected:
         p.start(TL_ACCOUNT_SET_RESTORER, args);
         EXPECT_TRUE(p.waitForFinished(120000));
         EXPECT_EQ(p.exitStatus(), expected) << p.readAllStandardError().toStdString();
-        if (expected == QProcess::NormalExit) EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        if (expected == QProcess::NormalExit) {
+            EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        }
         return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     }
     QMap<QString, QStringList> figures() {

@@ -24,8 +24,9 @@ TEST_P(PeriodCloseKinds, ClosesTheLedgerKindsAndLeavesOrdersAndQuotationsOpen) {
     QHash<const DocumentKind*, QString> documents;
     for (const DocumentKind* kind : tl::server::documents::registered_document_kinds()) {
         documents[kind] = numberOf(*kind);
-        if (QStringList{"jxc_cg_yd", "jxc_xs_yd", "jxc_xs_bj"}.contains(kind->key))
+        if (QStringList{"jxc_cg_yd", "jxc_xs_yd", "jxc_xs_bj"}.contains(kind->key)) {
             EXPECT_FALSE(kind->closable) << kind->key.toStdString() << " moves no stock";
+        }
     }
 
     call(*conn, "jxc_jiezhang", {"2024-03-10 23:59:59"});

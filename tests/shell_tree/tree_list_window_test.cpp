@@ -33,8 +33,6 @@ public:
     Tfrm_sample() : TreeListWindow(nullptr, sample_kind()) {}
 };
 
-}  // namespace
-
 class TreeList : public AccountSetTest {
 protected:
     void SetUp() override {
@@ -72,6 +70,8 @@ protected:
 
     QPointer<Tfrm_sample> list;
 };
+
+}  // namespace
 
 TEST_P(TreeList, CodeProposalsAndWhichCodesMayChange) {
     const struct {
