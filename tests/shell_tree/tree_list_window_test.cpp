@@ -71,8 +71,6 @@ protected:
     QPointer<Tfrm_sample> list;
 };
 
-}  // namespace
-
 TEST_P(TreeList, CodeProposalsAndWhichCodesMayChange) {
     const struct {
         const char* selected;
@@ -152,5 +150,7 @@ TEST_P(TreeList, DoubleClickChangesALeafOnly) {
 }
 
 TL_ENGINES(TreeList);
+
+}  // namespace
 
 }  // namespace tl::test
