@@ -36,7 +36,9 @@ SaveResult DocumentModel::saveCurrentLine() {
         return refused(SaveResult::Refused, text);
     if (kind_.closedPeriod.onSave && inClosedPeriod()) return refused(SaveResult::ClosedPeriod, kClosedPeriodText);
     if (const QString text = checkHeader(false); !text.isEmpty()) return refused(SaveResult::Refused, text);
-    if (const QString text = checkLine(read_line(lines())); !text.isEmpty()) return refused(SaveResult::Refused, text);
+    LineLookups lookups(kind_, conn_);
+    if (const QString text = checkLine(read_line(lines()), lookups); !text.isEmpty())
+        return refused(SaveResult::Refused, text);
     if (lines().state() != tl::db::Dataset::State::Browse) lines().post();
     const int row = lines().recNo();
     // Lines come back in the order they were first stored: before a line is stored the
@@ -47,7 +49,6 @@ SaveResult DocumentModel::saveCurrentLine() {
     SaveResult result;
     const int key = lines().fieldIndex(QStringLiteral("orderid"));
     if (!kind_.replaceLinesOnSave && empty_line_key(tl::db::valueText(lines().value(row, key)))) {
-        LineLookups lookups(kind_, conn_);
         for (int above = 0; above < row; ++above) {
             if (!empty_line_key(tl::db::valueText(lines().value(above, key)))) continue;
             const QString text = prepareLine(lines(), above, lookups, result);
@@ -57,7 +58,7 @@ SaveResult DocumentModel::saveCurrentLine() {
         }
     }
     rows << row;
-    return store([this, rows] { DocumentStore(*this).saveLines(rows); }, result);
+    return store([this, rows, &lookups] { DocumentStore(*this, &lookups.goodsIds()).saveLines(rows); }, result);
 }
 
 // Checked as recalculated, so a quantity typed but not yet recalculated counts; the

@@ -42,7 +42,8 @@ bool LineLookups::exists(const NameCheck& check, const QString& name) {
     if (check.table.isEmpty()) return !name.isEmpty();
     const QHash<QString, bool>& known = names_[namesKey(check)];
     if (const auto found = known.constFind(name); found != known.cend()) return *found;
-    readNames(check, {name});
+    if (checksGoodsCode(check)) readGoods({name});
+    else readNames(check, {name});
     return names_[namesKey(check)].value(name);
 }
 
