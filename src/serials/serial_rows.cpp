@@ -104,7 +104,7 @@ bool SerialRows::save(double quantity) {
         rows_->cancelUpdates();
         tl::ui::show_message(QStringLiteral("保存失败"), tl::ui::kTitleTip, tl::ui::Icon::Information, parent_);
     }
-    if (std::abs(markDuplicates() - quantity) < 0.00005) return true;
+    if (std::abs(markDuplicatesAndCountFilled() - quantity) < 0.00005) return true;
     tl::ui::show_message(QStringLiteral("S/N号数量不一致"), tl::ui::kTitleTip, tl::ui::Icon::Information, parent_);
     return false;
 }
@@ -112,7 +112,7 @@ bool SerialRows::save(double quantity) {
 // The S/N numbers found twice and the filled rows as stored, read in one statement: one row
 // per duplicate (or one row with none), each carrying the filled rows' number, or their
 // quantities' sum (none filled: 0).
-double SerialRows::markDuplicates() {
+double SerialRows::markDuplicatesAndCountFilled() {
     const QString measure = tables_.sumsQuantity ? QStringLiteral("coalesce(sum(sl), 0)") : QStringLiteral("count(*)");
     const tl::db::ResultSet read = account_set().select(
         "select F.filled, D.xlh from (select " + measure + " as filled from " + tables_.serials +

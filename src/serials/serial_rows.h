@@ -54,7 +54,7 @@ protected:
 private:
     void nextRow();  // the S/N of the row below, where there is one
     // Marks the S/N numbers found twice; returns the filled rows as stored.
-    double markDuplicates();
+    double markDuplicatesAndCountFilled();
 
     SerialTables tables_;
     QWidget* parent_;
