@@ -29,6 +29,7 @@ public:
     }
     void keep(tl::db::Connection& c, const QString& key, qint64 id) {
         if (!c.inTransaction()) return;
+        // registered at the depth the id was found, so a savepoint rolled back forgets it too
         c.whenSettled([this, at = &c](bool) {
             QMutexLocker lock(&mutex_);
             found_.remove(at);
