@@ -10,6 +10,7 @@
 namespace tl::docengine {
 
 bool DocumentModel::inClosedPeriod() const {
+    if (number_.isEmpty()) return false;  // nothing stored to be closed
     return sql::text(conn_, "select bit_jz from " + kind_.headerTable + " where dh=?", {number_}) == "1";
 }
 
@@ -38,11 +39,18 @@ QStringList DocumentModel::stockShortages() const {
     return shortages;
 }
 
-QString DocumentModel::checkHeader(bool wholeSave) const {
+QString DocumentModel::checkHeader(bool wholeSave, FoundIds* found) const {
     for (const NameCheck& c : kind_.headerChecks) {
         const QString value = header_.value(c.key);
-        if (c.table.isEmpty() ? value.isEmpty() : !sql::name_exists(conn_, c.table, c.nameColumn, value, c.condition))
-            return c.text;
+        if (c.table.isEmpty()) {
+            if (value.isEmpty()) return c.text;
+        } else if (!c.condition.isEmpty()) {
+            if (!sql::name_exists(conn_, c.table, c.nameColumn, value, c.condition)) return c.text;
+        } else {
+            const qint64 id = sql::id_of(conn_, c.table, c.nameColumn, value);
+            if (id == 0) return c.text;
+            if (found) (*found)[found_ids_key(c.table, c.nameColumn)].insert(value, id);
+        }
     }
     if (!wholeSave) return {};
     for (const tl::db::Dataset* set : lineSets_)

@@ -121,6 +121,11 @@ TEST_P(Refusals, EachRefusalNamesItsReasonAndChangesNothing) {
              call(*conn, "jxc_cg_rk_zhu_dh", {supplier, "2024-03-10 09:30:00", 1, 0, "XS"});
          },
          "单号前缀“XS”不是采购入库的前缀“CR”。"},
+        {"number for an unknown supplier with another kind's prefix",
+         [&] {
+             call(*conn, "jxc_cg_rk_zhu_dh", {999, "2024-03-10 09:30:00", 1, 0, "XS"});
+         },
+         "找不到供应商（编号“999”）"},
     };
     const QString before = state();
     for (const auto& c : cases) {

@@ -71,14 +71,19 @@ void approve(tl::db::ProcContext& p, const DocumentKind& kind, const QString& dh
     if (dated_in_closed_period(p.conn, kind.header(), dh)) p.fail(kClosedPeriod);
     change_open_header(p, kind, "update " + kind.header() + " set " + approval_sets(kind), {uid, time}, dh,
                        kAlreadyApproved);
-    if (line_count(p, kind, dh) == 0) p.fail(kNoLines);
-    hold_sources(p, kind, dh);
+    // the lines as the header's lock holds them: how many, and what the steps below look at
+    const LineTraits traits = line_traits(p.conn, kind, dh);
+    if (traits.lines == 0) p.fail(kNoLines);
+    // a line without a source document moves no source's quantities and is held by none
+    // (no document is numbered "")
+    if (traits.sources) hold_sources(p, kind, dh);
     refresh_totals(p.conn, kind, dh);
     keep_payable(p.conn, kind, dh, true);
-    move_source_quantities(p.conn, kind, dh, 1);
-    refuse_beyond_source(p, kind, dh);
+    if (traits.sources) {
+        move_source_quantities(p.conn, kind, dh, 1);
+        refuse_beyond_source(p, kind, dh);
+    }
     refuse_stale_book(p.conn, kind, dh);
-    const LineTraits traits = line_traits(p.conn, kind, dh);
     if (traits.serialGoods) refuse_serials_unlike_quantities(p.conn, kind, dh);
     if (traits.cellGoods) refuse_cells_unlike_quantities(p.conn, kind, dh);
     post_stock(p.conn, kind, dh, traits);
