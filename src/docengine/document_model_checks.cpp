@@ -39,18 +39,22 @@ QStringList DocumentModel::stockShortages() const {
     return shortages;
 }
 
+// The names of every check looked up in one statement, then refused in the checks' order.
 QString DocumentModel::checkHeader(bool wholeSave, FoundIds* found) const {
+    QVector<sql::NameLookup> lookups;
+    for (const NameCheck& c : kind_.headerChecks)
+        if (!c.table.isEmpty()) lookups.append({c.table, c.nameColumn, header_.value(c.key), c.condition});
+    const QVector<qint64> answers = sql::look_up_names(conn_, lookups);
+    int answer = 0;
     for (const NameCheck& c : kind_.headerChecks) {
         const QString value = header_.value(c.key);
         if (c.table.isEmpty()) {
             if (value.isEmpty()) return c.text;
-        } else if (!c.condition.isEmpty()) {
-            if (!sql::name_exists(conn_, c.table, c.nameColumn, value, c.condition)) return c.text;
-        } else {
-            const qint64 id = sql::id_of(conn_, c.table, c.nameColumn, value);
-            if (id == 0) return c.text;
-            if (found) (*found)[found_ids_key(c.table, c.nameColumn)].insert(value, id);
+            continue;
         }
+        const qint64 id = answers[answer++];  // a count where the check has a condition
+        if (id == 0) return c.text;
+        if (found && c.condition.isEmpty()) (*found)[found_ids_key(c.table, c.nameColumn)].insert(value, id);
     }
     if (!wholeSave) return {};
     for (const tl::db::Dataset* set : lineSets_)
