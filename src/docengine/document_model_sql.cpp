@@ -98,12 +98,42 @@ bool name_exists(tl::db::Connection& c, const QString& table, const QString& col
     return integer(c, "select count(1) from " + table + " where " + column + "=? and " + condition, {name}) > 0;
 }
 
+namespace {
+
+QString id_key(const QString& table, const QString& column, const QString& name) {
+    return table + u'\x1f' + column + u'\x1f' + name;
+}
+
+QString id_statement(const QString& table, const QString& column) {
+    return "select autoid from " + table + " where " + column + "=? limit 1";
+}
+
+}  // namespace
+
 qint64 id_of(tl::db::Connection& c, const QString& table, const QString& column, const QString& name) {
-    const QString key = table + u'\x1f' + column + u'\x1f' + name;
+    const QString key = id_key(table, column, name);
     if (const std::optional<qint64> found = found_ids().find(c, key)) return *found;
-    const qint64 id = integer(c, "select autoid from " + table + " where " + column + "=? limit 1", {name});
+    const qint64 id = integer(c, id_statement(table, column), {name});
     if (id != 0) found_ids().keep(c, key, id);
     return id;
+}
+
+void find_ids(tl::db::Connection& c, const QVector<NameLookup>& names) {
+    if (!c.inTransaction()) return;
+    QStringList reads;
+    QVariantList params;
+    QVector<QString> keys;
+    for (const NameLookup& n : names) {
+        const QString key = id_key(n.table, n.column, n.name);
+        if (keys.contains(key) || found_ids().find(c, key)) continue;
+        keys << key;
+        reads << "(" + id_statement(n.table, n.column) + ")";
+        params << n.name;
+    }
+    if (keys.isEmpty()) return;
+    const QVariantList found = c.select("select " + reads.join(", "), params).rows.value(0);
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        if (const qint64 id = tl::db::valueInt(found.value(i)); id != 0) found_ids().keep(c, keys[i], id);
 }
 
 QDateTime server_now(tl::db::Connection& c) { return tl::db::valueDateTime(c.scalar("select getdate()")); }

@@ -25,6 +25,13 @@ bool name_exists(tl::db::Connection& c, const QString& table, const QString& col
 // The autoid of that row, 0 when none. Inside a transaction a row found is read once: a save
 // checks the header's names and then sends their ids (the transaction's end forgets it).
 qint64 id_of(tl::db::Connection& c, const QString& table, const QString& column, const QString& name);
+// A name to look up in a column of a table, as id_of does.
+struct NameLookup {
+    QString table, column, name;
+};
+// Inside a transaction, looks up every name of `names` at once, in one statement, keeping the
+// ids found for id_of to answer; outside one, nothing (id_of then reads each when asked).
+void find_ids(tl::db::Connection& c, const QVector<NameLookup>& names);
 // The server's clock.
 QDateTime server_now(tl::db::Connection& c);
 // The operator's outlet key as a number.
