@@ -29,7 +29,7 @@ SaveResult DocumentModel::save() {
             if (const QString text = prepareLine(*lines, row, lookups, result); !text.isEmpty())
                 return refused(SaveResult::Refused, text);
     }
-    return store([this, &lookups] { DocumentStore(*this, &lookups.goodsIds()).saveAll(); }, result);
+    return store([this, &lookups] { DocumentStore(*this, &lookups.ids()).saveAll(); }, result);
 }
 
 SaveResult DocumentModel::saveCurrentLine() {
@@ -66,7 +66,7 @@ SaveResult DocumentModel::saveCurrentLine() {
     // is shown, and a line's save changes only its totals, which the header does not show.
     // A new one is read back for its number and what its numbering stored.
     const bool readBack = number_.isEmpty();
-    return store([this, rows, &lookups] { DocumentStore(*this, &lookups.goodsIds()).saveLines(rows); }, result,
+    return store([this, rows, &lookups] { DocumentStore(*this, &lookups.ids()).saveLines(rows); }, result,
                  readBack);
 }
 

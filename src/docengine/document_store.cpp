@@ -214,14 +214,16 @@ void DocumentStore::lookUpLineIds(int first, int last) {
         QSet<QString> names;
         for (int row = first; row < last; ++row) names << valueText(lines_->rowValues(row)[column]);
         QHash<QString, qint64>& ids = lineIds_[p.name];
-        // The goods the checks read come with their ids: one removed since is refused by the
-        // line save's own count of the ids the lines name.
-        const bool goods =
-            goodsIds_ && p.lookupTable == QLatin1String("zl_hp") && p.lookupColumn == QLatin1String("h_code");
+        // The names the checks read come with their ids: a row removed since is refused by
+        // the line save's own count of the ids the lines name.
+        const QHash<QString, qint64>* read = nullptr;
+        if (readIds_)
+            if (const auto found = readIds_->constFind(p.lookupTable + '.' + p.lookupColumn); found != readIds_->cend())
+                read = &*found;
         QStringList unread;
         for (const QString& name : names) {
-            if (goods)
-                if (const auto known = goodsIds_->constFind(name); known != goodsIds_->cend()) {
+            if (read)
+                if (const auto known = read->constFind(name); known != read->cend()) {
                     ids.insert(name, *known);
                     continue;
                 }

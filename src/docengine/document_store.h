@@ -25,9 +25,10 @@ bool empty_line_key(const QString& orderid);
 
 class DocumentStore {
 public:
-    // `goodsIds`: the goods codes the save's checks read, with their ids; none: all are read.
-    explicit DocumentStore(DocumentModel& model, const QHash<QString, qint64>* goodsIds = nullptr)
-        : m_(model), goodsIds_(goodsIds) {
+    // `readIds`: the ids of the names the save's checks read (LineLookups::ids()); none: all
+    // are read.
+    explicit DocumentStore(DocumentModel& model, const QHash<QString, QHash<QString, qint64>>* readIds = nullptr)
+        : m_(model), readIds_(readIds) {
         use(model.lineSet());
     }
 
@@ -63,7 +64,7 @@ private:
     void lookUpLineIds(int first, int last);
 
     DocumentModel& m_;
-    const QHash<QString, qint64>* goodsIds_;
+    const QHash<QString, QHash<QString, qint64>>* readIds_;
     int set_ = 0;
     tl::db::Dataset* lines_ = nullptr;
     LineTarget target_;

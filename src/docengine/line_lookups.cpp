@@ -3,6 +3,7 @@
 #include "docengine/document_model_sql.h"
 #include "docengine/line_fields.h"
 #include "platform/db/dataset.h"
+#include "platform/db/planner_setting.h"
 #include "platform/db/value_text.h"
 
 #include <QSet>
@@ -78,17 +79,25 @@ const QString& LineLookups::namesKey(const NameCheck& check) {
     return *key;
 }
 
+// A check of a name alone reads its rows' ids too, which the save then sends: in the order
+// the save reads them, so that of a name in many rows the same one is kept.
 void LineLookups::readNames(const NameCheck& check, const QStringList& names) {
     QHash<QString, bool>& known = names_[namesKey(check)];
     for (const QString& name : names) known.insert(name, false);
-    const QString select = "select " + check.nameColumn + " from " + check.table + " where " + check.nameColumn;
-    const QString condition = check.condition.isEmpty() ? QString() : " and " + check.condition;
-    for (const QVariantList& row : sql::rows_for_names(conn_, select, names, condition))
+    const bool alone = check.condition.isEmpty();
+    const QString select =
+        "select " + check.nameColumn + ", autoid from " + check.table + " where " + check.nameColumn;
+    const QString tail = alone ? QStringLiteral(" order by autoid desc") : " and " + check.condition;
+    QHash<QString, qint64>* ids = alone ? &ids_[check.table + '.' + check.nameColumn] : nullptr;
+    for (const QVariantList& row : sql::rows_for_names(conn_, select, names, tail)) {
         known.insert(tl::db::valueText(row[0]), true);
+        if (ids) ids->insert(tl::db::valueText(row[0]), tl::db::valueInt(row[1]));
+    }
 }
 
 // The flags and every unit of the goods items of `codes`.
 void LineLookups::readGoods(const QStringList& codes) {
+    if (codes.isEmpty()) return;
     for (const QString& code : codes) {
         flags_.insert(code, {});
         units_.insert(code, {});
@@ -96,6 +105,8 @@ void LineLookups::readGoods(const QStringList& codes) {
     const auto rows = [this, &codes](const QString& select, const QString& tail = {}) {
         return sql::rows_for_names(conn_, select, codes, tail);
     };
+    // both reads by goods code are planned without bitmap scans: set once for the two
+    const tl::db::PlannerSetting noBitmaps(conn_, "enable_bitmapscan", "off");
     QSet<QString> found;
     for (const QVariantList& r :
          rows("select H.h_code, H.bit_cc, H.bit_ph, J.name, H.autoid from zl_hp H left join zl_h_jldw J on "
@@ -103,7 +114,7 @@ void LineLookups::readGoods(const QStringList& codes) {
         const QString code = tl::db::valueText(r[0]);
         flags_.insert(code, {tl::db::valueBool(r[1]), tl::db::valueBool(r[2])});
         baseUnits_.insert(code, tl::db::valueText(r[3]));
-        goodsIds_.insert(code, tl::db::valueInt(r[4]));
+        ids_[QStringLiteral("zl_hp.h_code")].insert(code, tl::db::valueInt(r[4]));
         found << code;
     }
     for (const NameCheck& check : kind_.lineChecks) {

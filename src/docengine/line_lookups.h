@@ -25,8 +25,9 @@ public:
     UnitRule unitRule(const QString& code, const QString& unit);
     // True when `unit` is the item's base unit or one of its units with a known relation.
     bool unitKnown(const QString& code, const QString& unit);
-    // The id of each goods code read so far, by code.
-    const QHash<QString, qint64>& goodsIds() const { return goodsIds_; }
+    // The ids of the names read so far that a row holds, by "table.column" (the goods under
+    // "zl_hp.h_code"), then name: of a name in many rows the one a save sends.
+    const QHash<QString, QHash<QString, qint64>>& ids() const { return ids_; }
 
 private:
     static bool checksGoodsCode(const NameCheck& check);
@@ -41,7 +42,7 @@ private:
     QHash<QString, QHash<QString, bool>> names_;      // by table and column, then name: exists
     QHash<QString, GoodsFlags> flags_;                // by code; read codes only
     QHash<QString, QString> baseUnits_;               // by code; read codes only
-    QHash<QString, qint64> goodsIds_;                 // by code; codes found only
+    QHash<QString, QHash<QString, qint64>> ids_;      // by table and column, then name; found only
     QHash<QString, QHash<QString, UnitRule>> units_;  // by code (read codes only), then unit
 };
 
