@@ -286,7 +286,8 @@ private:
     HeaderLists lists_;
     QVector<LineFormula> formulas_;
     // The running transaction's lineLookups(), none between transactions.
-    std::shared_ptr<std::shared_ptr<LineLookups>> transactionLookups_ = std::make_shared<std::shared_ptr<LineLookups>>();
+    std::shared_ptr<std::shared_ptr<LineLookups>> transactionLookups_ =
+        std::make_shared<std::shared_ptr<LineLookups>>();
 };
 
 }  // namespace tl::docengine

@@ -66,8 +66,7 @@ SaveResult DocumentModel::saveCurrentLine() {
     // is shown, and a line's save changes only its totals, which the header does not show.
     // A new one is read back for its number and what its numbering stored.
     const bool readBack = number_.isEmpty();
-    return store([this, rows, &lookups] { DocumentStore(*this, &lookups.ids()).saveLines(rows); }, result,
-                 readBack);
+    return store([this, rows, &lookups] { DocumentStore(*this, &lookups.ids()).saveLines(rows); }, result, readBack);
 }
 
 // The ids of the header's names, which the checks look up one by one and the save sends,

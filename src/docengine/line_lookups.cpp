@@ -85,8 +85,7 @@ void LineLookups::readNames(const NameCheck& check, const QStringList& names) {
     QHash<QString, bool>& known = names_[namesKey(check)];
     for (const QString& name : names) known.insert(name, false);
     const bool alone = check.condition.isEmpty();
-    const QString select =
-        "select " + check.nameColumn + ", autoid from " + check.table + " where " + check.nameColumn;
+    const QString select = "select " + check.nameColumn + ", autoid from " + check.table + " where " + check.nameColumn;
     const QString tail = alone ? QStringLiteral(" order by autoid desc") : " and " + check.condition;
     QHash<QString, qint64>* ids = alone ? &ids_[check.table + '.' + check.nameColumn] : nullptr;
     for (const QVariantList& row : sql::rows_for_names(conn_, select, names, tail)) {

@@ -120,7 +120,9 @@ double SerialRows::markDuplicatesAndCountFilled() {
     marks_->marked.clear();
     if (tl::db::valueInt(filled.value(1)) > tl::db::valueInt(filled.value(2)))
         for (const QVariantList& row :
-             account_set().select("select xlh" + filledRows + " group by xlh having count(*) > 1 order by xlh", line).rows)
+             account_set()
+                 .select("select xlh" + filledRows + " group by xlh having count(*) > 1 order by xlh", line)
+                 .rows)
             marks_->marked << row[0].toString();
     errors_->setText(marks_->marked.isEmpty() ? QString() : marks_->marked.join(QString()) + QStringLiteral("  重复"));
     grid_->viewport()->update();

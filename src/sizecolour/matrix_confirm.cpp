@@ -44,9 +44,9 @@ std::optional<double> store_cells(const MatrixOwner& owner, const SizeColourKind
         sizes << tl::db::valueText(sizeIds.value(cell.size));
         quantities << cell.text;
     }
-    const tl::db::ProcResult saved =
-        tl::db::call(c, kind.key + "_cc_save",
-                     {owner.number(), tl::db::valueText(mxid), QVariant(colours), QVariant(sizes), QVariant(quantities)});
+    const tl::db::ProcResult saved = tl::db::call(
+        c, kind.key + "_cc_save",
+        {owner.number(), tl::db::valueText(mxid), QVariant(colours), QVariant(sizes), QVariant(quantities)});
     return tl::db::valueDouble(saved.results.value(0).rows.value(0).value(0));
 }
 

@@ -234,9 +234,10 @@ TEST_P(SizeColourDialogs, AColourRemovedMeanwhileRefusesTheConfirmAndChangesNoth
         confirmCells(d);
     });
     const auto stored = [this] {
-        return scalar("select M.jy_h_sl || '/' || M.h_je || '/' || H.h_je from jxc_qtru_mx M join jxc_qtru_zhu H "
-                      "on H.dh = M.dh where M.dh = ?",
-                      {dh()})
+        return scalar(
+                   "select M.jy_h_sl || '/' || M.h_je || '/' || H.h_je from jxc_qtru_mx M join jxc_qtru_zhu H "
+                   "on H.dh = M.dh where M.dh = ?",
+                   {dh()})
             .toString();
     };
     const QString before = stored();

@@ -119,16 +119,19 @@ std::optional<double> store_cells(const tl::db::ProcContext& p, const CellKind& 
                              ? "select 1 from " + lines + " M where M.dh = ? and M.autoid = ?"
                              : "select 1 from " + lines + " M join " + checked_identifier(kind.header) +
                                    " H on H.dh = M.dh where M.dh = ? and M.autoid = ? and coalesce(H.bit_en, 0) <> 1";
-    const QString row = pg ? QStringLiteral("select cast(? as integer) as colorid, cast(? as integer) as chimaid, "
-                                            "cast(? as numeric(18,4)) as sl")
+    const QString row = pg ? QStringLiteral(
+                                 "select cast(? as integer) as colorid, cast(? as integer) as chimaid, "
+                                 "cast(? as numeric(18,4)) as sl")
                            : QStringLiteral("select ? as colorid, ? as chimaid, ? as sl");
     QVariantList params{dh, mxid};
     for (const CellValue& c : cells) params << c.colorid << c.chimaid << c.sl;
     params << dh << mxid;
     // one row per cell (a unique index): two clients saving the same cell leave one value
-    const QString write = "insert into " + table + " (dh, mxid, colorid, chimaid, sl) select ?, cast(? as integer), V.colorid, V.chimaid, "
-                          "V.sl from (" + QStringList(cells.size(), row).join(" union all ") + ") V where exists (" +
-                          open + ") and exists (select 1 from zl_color where autoid = V.colorid) and exists (select 1 "
+    const QString write = "insert into " + table +
+                          " (dh, mxid, colorid, chimaid, sl) select ?, cast(? as integer), V.colorid, V.chimaid, "
+                          "V.sl from (" +
+                          QStringList(cells.size(), row).join(" union all ") + ") V where exists (" + open +
+                          ") and exists (select 1 from zl_color where autoid = V.colorid) and exists (select 1 "
                           "from zl_chima where autoid = V.chimaid) on conflict (dh, mxid, colorid, chimaid) do update "
                           "set sl = excluded.sl";
     qint64 written = 0;
@@ -137,11 +140,14 @@ std::optional<double> store_cells(const tl::db::ProcContext& p, const CellKind& 
         // the statement sees the cells as they were: those it wrote count as written
         const QVariantList found =
             p.conn
-                .select("with W as (" + write + " returning colorid, chimaid, sl) select (select count(*) from W), "
-                        "(select coalesce(sum(sl), 0) from W) + (select coalesce(sum(X.sl), 0) from " + table +
+                .select(
+                    "with W as (" + write +
+                        " returning colorid, chimaid, sl) select (select count(*) from W), "
+                        "(select coalesce(sum(sl), 0) from W) + (select coalesce(sum(X.sl), 0) from " +
+                        table +
                         " X where X.dh = ? and X.mxid = ? and not exists (select 1 from W where W.colorid = X.colorid "
                         "and W.chimaid = X.chimaid))",
-                        params << dh << mxid)
+                    params << dh << mxid)
                 .rows.value(0);
         written = valueInt(found.value(0));
         sum = valueDouble(found.value(1));
@@ -204,9 +210,9 @@ void save_cells(tl::db::ProcContext& p, const CellKind& kind) {
         stock::undo_cells(p.conn, kind.key, dh);
         stock::post_cells(p.conn, {kind.key, kind.lines, {}, kind.cells(), dh}, 1);
     }
-    const QVariant total = sum ? QVariant(*sum)
-                               : p.conn.scalar("select coalesce(sum(sl), 0) from " + table + " where dh = ? and mxid = ?",
-                                               {dh, mxid});
+    const QVariant total =
+        sum ? QVariant(*sum)
+            : p.conn.scalar("select coalesce(sum(sl), 0) from " + table + " where dh = ? and mxid = ?", {dh, mxid});
     p.addResult({QStringLiteral("sl")}).rows.append(QVariantList{valueDouble(total)});
 }
 
