@@ -278,13 +278,20 @@ bool TableWriter::updateAll(Connection& c, Dataset& ds, const QVector<int>& rows
     QVector<QVector<std::pair<int, QVariant>>> refitted;  // per row of `rows`, by column of columns_
     QByteArray key;  // per column: 0 unchanged, 'k' a key assigned, else how it is compared; then per key
     QVariantList values;
+    // a row's values are compared where they stand, with no copy of those that did not change
+    static const QVariant none;
+    const auto at = [](const QVariantList& values, int field) -> const QVariant& {
+        return field >= 0 && field < values.size() ? values[field] : none;
+    };
     for (const int row : rows) {
         key.clear();
         values.clear();
+        const QVariantList& now = ds.rowValues(row);
+        const QVariantList& asRead = ds.rowValuesAsRead(row);
         QVector<std::pair<int, QVariant>> fits;
         for (int i = 0; i < columns_.size(); ++i) {
-            const QVariant v = ds.value(row, columns_[i].field);
-            const QVariant read = ds.oldValue(row, columns_[i].field);
+            const QVariant& v = at(now, columns_[i].field);
+            const QVariant& read = at(asRead, columns_[i].field);
             if (v == read) {
                 key += '\0';
                 continue;
@@ -298,12 +305,12 @@ bool TableWriter::updateAll(Connection& c, Dataset& ds, const QVector<int>& rows
         const qsizetype sets = values.size();
         if (sets == 0) continue;
         for (int k = 0; k < keys_.size(); ++k) {
-            const QVariant read = ds.oldValue(row, keyColumn(k).field);
+            const QVariant& read = at(asRead, keyColumn(k).field);
             key += char(held::kindOf(read));
             held::addValues(read, values);
         }
         for (int i = 0; i < columns_.size(); ++i)
-            if (key[i] && key[i] != 'k') held::addValues(ds.oldValue(row, columns_[i].field), values);
+            if (key[i] && key[i] != 'k') held::addValues(at(asRead, columns_[i].field), values);
         shapes.add(row, key, values, [&] {
             Shape s;
             for (int i = 0; i < columns_.size(); ++i)
