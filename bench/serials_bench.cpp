@@ -1,7 +1,7 @@
 // How fast the S/N dialog saves a line of 1,000 S/N numbers: the rows the server prepared,
 // overtyped, then 保存 as the dialog runs it (one transaction writing every changed row by
-// its key, document and line while the document is not approved, then the duplicates and
-// the count read back in one statement), on each
+// its key, document and line while the document is not approved, then the filled rows
+// counted and any S/N found twice read back), on each
 // engine, next to the floor: on SQLite the same rows updated by the engine's own client
 // library with one prepared statement in one transaction, on PostgreSQL the very rows the
 // save wrote, written again by one statement. Prints the median, the worst run and the ratios.

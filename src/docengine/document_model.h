@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace tl::db {
@@ -186,6 +187,10 @@ public:
     // points were then left as they were.
     bool recalculate(LineFields& line) const;
     bool recalculate(LineFields& line, LineLookups& lookups) const;
+    // What the recalculation and the checks of lines ask the database: inside a transaction
+    // one set of answers until it ends, so a line recalculated and then saved in it reads its
+    // goods once; outside one, fresh answers each time.
+    std::shared_ptr<LineLookups> lineLookups() const;
     // The same on the lines dataset's current row, written back into it.
     bool recalculateCurrentLine();
     // Deletes the current line, a stored one on the server too (`<kind>_mx_del`); DbError
@@ -268,7 +273,7 @@ private:
     QString approvalTimeArgument(const QDateTime& time) const;
     QVariantList lastPriceParams(const QString& code) const;
     std::optional<QString> rateOf(const QString& taxType) const;
-    SaveResult store(const std::function<void()>& write, SaveResult result);
+    SaveResult store(const std::function<void()>& write, SaveResult result, bool readBack = true);
     // Recalculates and checks one line before a save; the check's refusal, or nothing.
     QString prepareLine(tl::db::Dataset& lines, int row, LineLookups& lookups, SaveResult& result);
     CallResult callAndReadBack(const QString& proc, const QStringList& names, const QVariantList& args, int wanted,
@@ -285,6 +290,9 @@ private:
     DocumentHeader header_;
     HeaderLists lists_;
     QVector<LineFormula> formulas_;
+    // The running transaction's lineLookups(), none between transactions.
+    std::shared_ptr<std::shared_ptr<LineLookups>> transactionLookups_ =
+        std::make_shared<std::shared_ptr<LineLookups>>();
 };
 
 }  // namespace tl::docengine

@@ -143,9 +143,19 @@ UnitRule DocumentModel::unitRule(const QString& code, const QString& unit) const
     return LineLookups(kind_, conn_).unitRule(code, unit);
 }
 
-bool DocumentModel::recalculate(LineFields& line) const {
-    LineLookups lookups(kind_, conn_);
-    return recalculate(line, lookups);
+bool DocumentModel::recalculate(LineFields& line) const { return recalculate(line, *lineLookups()); }
+
+std::shared_ptr<LineLookups> DocumentModel::lineLookups() const {
+    if (!conn_.inTransaction()) return std::make_shared<LineLookups>(kind_, conn_);
+    std::shared_ptr<LineLookups>& running = *transactionLookups_;
+    if (!running) {
+        running = std::make_shared<LineLookups>(kind_, conn_);
+        // registered at the depth they were made: a savepoint rolled back forgets them too
+        conn_.whenSettled([held = std::weak_ptr(transactionLookups_)](bool) {
+            if (const auto lookups = held.lock()) lookups->reset();
+        });
+    }
+    return running;
 }
 
 bool DocumentModel::recalculate(LineFields& line, LineLookups& lookups) const {

@@ -2,6 +2,7 @@
 // store's one transaction.
 #include "docengine/document_model.h"
 
+#include "docengine/document_model_sql.h"
 #include "docengine/document_store.h"
 #include "docengine/line_dataset.h"
 #include "docengine/line_lookups.h"
@@ -36,8 +37,11 @@ SaveResult DocumentModel::saveCurrentLine() {
     if (const QString text = checkLineGoods(read_line(lines()).text("h_code")); !text.isEmpty())
         return refused(SaveResult::Refused, text);
     if (kind_.closedPeriod.onSave && inClosedPeriod()) return refused(SaveResult::ClosedPeriod, kClosedPeriodText);
-    if (const QString text = checkHeader(false); !text.isEmpty()) return refused(SaveResult::Refused, text);
-    LineLookups lookups(kind_, conn_);
+    // the answers the line's recalculation read in this transaction (the size-colour 确定)
+    const std::shared_ptr<LineLookups> shared = lineLookups();
+    LineLookups& lookups = *shared;
+    if (const QString text = checkHeader(false, &lookups.foundIds()); !text.isEmpty())
+        return refused(SaveResult::Refused, text);
     if (const QString text = checkLine(read_line(lines()), lookups); !text.isEmpty())
         return refused(SaveResult::Refused, text);
     if (lines().state() != tl::db::Dataset::State::Browse) lines().post();
@@ -59,7 +63,12 @@ SaveResult DocumentModel::saveCurrentLine() {
         }
     }
     rows << row;
-    return store([this, rows, &lookups] { DocumentStore(*this, &lookups.foundIds()).saveLines(rows); }, result);
+    // A document numbered before has its header stored as shown: the save wrote it from what
+    // is shown, and a line's save changes only its totals, which the header does not show.
+    // A new one is read back for its number and what its numbering stored.
+    const bool readBack = number_.isEmpty();
+    return store([this, rows, &lookups] { DocumentStore(*this, &lookups.foundIds()).saveLines(rows); }, result,
+                 readBack);
 }
 
 // Checked as recalculated, so a quantity typed but not yet recalculated counts; the
@@ -74,10 +83,10 @@ QString DocumentModel::prepareLine(tl::db::Dataset& lines, int row, LineLookups&
     return {};
 }
 
-SaveResult DocumentModel::store(const std::function<void()>& write, SaveResult result) {
+SaveResult DocumentModel::store(const std::function<void()>& write, SaveResult result, bool readBack) {
     try {
         write();
-        readBackHeader();
+        if (readBack) readBackHeader();
         result.panelText = QStringLiteral("保存成功");
     } catch (const tl::db::DbError& e) {
         result.outcome = SaveResult::Failed;

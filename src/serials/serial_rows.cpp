@@ -109,22 +109,24 @@ bool SerialRows::save(double quantity) {
     return false;
 }
 
-// The S/N numbers found twice and the filled rows as stored, read in one statement: one row
-// per duplicate (or one row with none), each carrying the filled rows' number, or their
-// quantities' sum (none filled: 0).
+// The filled rows as stored and whether an S/N is found twice, in one pass over them; only
+// then, which, in a second read: a line without duplicates, the usual case, is not sorted.
 double SerialRows::markDuplicatesAndCountFilled() {
     const QString measure = tables_.sumsQuantity ? QStringLiteral("coalesce(sum(sl), 0)") : QStringLiteral("count(*)");
-    const tl::db::ResultSet read = account_set().select(
-        "select F.filled, D.xlh from (select " + measure + " as filled from " + tables_.serials +
-            " where xlh <> '' and dh = ? and mxid = ?) F left join (select xlh from " + tables_.serials +
-            " where dh = ? and mxid = ? and xlh <> '' group by xlh having count(*) > 1) D on 1 = 1 order by D.xlh",
-        {dh_, mxid_, dh_, mxid_});
+    const QString filledRows = " from " + tables_.serials + " where dh = ? and mxid = ? and xlh <> ''";
+    const QVariantList line{dh_, mxid_};
+    const QVariantList filled =
+        account_set().select("select " + measure + ", count(*), count(distinct xlh)" + filledRows, line).rows.value(0);
     marks_->marked.clear();
-    for (const QVariantList& row : read.rows)
-        if (!row[1].isNull()) marks_->marked << row[1].toString();
+    if (tl::db::valueInt(filled.value(1)) > tl::db::valueInt(filled.value(2)))
+        for (const QVariantList& row :
+             account_set()
+                 .select("select xlh" + filledRows + " group by xlh having count(*) > 1 order by xlh", line)
+                 .rows)
+            marks_->marked << row[0].toString();
     errors_->setText(marks_->marked.isEmpty() ? QString() : marks_->marked.join(QString()) + QStringLiteral("  重复"));
     grid_->viewport()->update();
-    return tl::db::valueDouble(read.rows.value(0).value(0));
+    return tl::db::valueDouble(filled.value(0));
 }
 
 void SerialRows::trim(double quantity) {

@@ -326,6 +326,8 @@ TEST_P(DatasetEditTest, ABatchOfHundredsOfEditsWritesEveryRowOrNone) {
                        "cast(2.25 as numeric(18,4))"),
                   QString::number(count));
         EXPECT_DOUBLE_EQ(prices.value(0, "je").toDouble(), 2.25) << "the value as stored";
+        EXPECT_DOUBLE_EQ(prices.value(count - 1, "je").toDouble(), count + 1.25)
+            << "as stored too in a row of a shape's last statements, shorter than a whole one";
     }
 }
 

@@ -8,7 +8,33 @@ using tl::db::Connection;
 
 namespace tl::test {
 
-using LineTotals = DocumentTest;
+class LineTotals : public DocumentTest {
+protected:
+    // Clients saving lines of a new document at once, each line in a transaction of its own,
+    // over and over: each client its own line, and every other round the first line too, with
+    // the round as its quantity; `alsoStore` (the client's connection, the document, the
+    // line's key, the round) runs after each save in its transaction. The document's number.
+    using Also = std::function<void(Connection&, const QString& dh, qint64 orderid, int round)>;
+    QString saveLinesAtOnce(const Also& alsoStore) {
+        const int clients = GetParam() == Engine::Postgres ? 8 : 3;
+        const int rounds = 10;
+        const QString dh = number();
+        QVector<qint64> keys;
+        for (int k = 0; k < clients; ++k) keys << save(dh, {tea, 1, 1});
+        const QStringList errors = run_concurrent_clients(settings(), clients, [&](Connection& c, int client) {
+            for (int round = 1; round <= rounds; ++round) {
+                const qint64 line = round % 2 ? keys[client] : keys[0];
+                tl::db::in_transaction(c, [&] {
+                    save_args(dh, {tea, double(round), round * 1.0001 + client, QString::number(line)})
+                        .call(c, "jxc_cg_rk_save");
+                    alsoStore(c, dh, line, round);
+                });
+            }
+        });
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        return dh;
+    }
+};
 
 namespace {
 
@@ -88,21 +114,37 @@ TEST_P(LineTotals, ARefusedSaveOfAStoredLineLeavesTheDocumentAndItsTotalsAsTheyW
 // size-colour matrix's 确定 saves them, over and over: the header's lock orders them, and the
 // totals end as the lines' sum.
 TEST_P(LineTotals, ClientsSavingLinesOfOneDocumentAtOnceLeaveTotalsEqualToTheLines) {
-    const int clients = GetParam() == Engine::Postgres ? 8 : 3;
-    const int rounds = 10;
-    const QString dh = number();
-    QVector<qint64> keys;
-    for (int k = 0; k < clients; ++k) keys << save(dh, {tea, 1, 1});
-    const QStringList errors = run_concurrent_clients(settings(), clients, [&](Connection& c, int client) {
-        for (int round = 1; round <= rounds; ++round) {
-            // each client its own line, and every other round the first line too
-            const qint64 line = round % 2 ? keys[client] : keys[0];
-            save_args(dh, {tea, double(round), round * 1.0001 + client, QString::number(line)})
-                .call(c, "jxc_cg_rk_save");
-        }
-    });
-    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    saveLinesAtOnce([](Connection&, const QString&, qint64, int) {});
     EXPECT_EQ(value(kTotalsOff), 0);
+}
+
+// Clients confirming matrices of lines of one document at once, as the size-colour 确定 does:
+// the line saved with the matrix total and its two cells stored in one transaction, the
+// cells' sum read with their write. Each client is given the sum of what it wrote, and in the
+// end the totals are the lines' sum and each line's cells make its quantity.
+TEST_P(LineTotals, ClientsConfirmingMatricesOfOneDocumentAtOnceKeepLinesCellsAndTotalsAgreed) {
+    conn->exec("insert into zl_color (code, name) values ('C1', '红')");
+    conn->exec("insert into zl_chima (code, name) values ('S1', 'M'), ('S2', 'L')");
+    const QVariant red = conn->scalar("select autoid from zl_color where code = 'C1'");
+    const QVariantList sizes{conn->scalar("select autoid from zl_chima where code = 'S1'"),
+                             conn->scalar("select autoid from zl_chima where code = 'S2'")};
+    const QString dh = saveLinesAtOnce([&](Connection& c, const QString& number, qint64 orderid, int round) {
+        const QVariant mxid =
+            c.scalar("select autoid from jxc_cg_rk_mx where dh = ? and orderid = ?", {number, orderid});
+        const QString half = QString::number(round / 2.0);
+        const double sum =
+            call(c, "jxc_cg_rk_cc_save", {number, mxid, QVariantList{red, red}, sizes, QVariantList{half, half}})
+                .results.value(0)
+                .rows.value(0)
+                .value(0)
+                .toDouble();
+        if (sum != round) throw tl::db::DbError(QStringLiteral("round %1 was given the sum %2").arg(round).arg(sum));
+    });
+    EXPECT_EQ(value(kTotalsOff), 0);
+    EXPECT_EQ(value("select count(*) from jxc_cg_rk_mx M where M.dh = ? and M.h_sl <> (select sum(X.sl) from "
+                    "jxc_cg_rk_cc X where X.dh = M.dh and X.mxid = M.autoid)",
+                    {dh}),
+              0);
 }
 
 TL_ENGINES(LineTotals);

@@ -31,6 +31,10 @@ protected:
         }
         return {};
     }
+    // The line's cells' sum the save gives back.
+    static double savedSum(tl::db::Connection& c, const QVariantList& args) {
+        return tl::db::call(c, "jxc_qtru_cc_save", args).results.value(0).rows.value(0).value(0).toDouble();
+    }
 };
 
 TEST_P(CellSave, RefusesALineOfAnotherDocumentAnApprovedOneAndNoNumber) {
@@ -52,11 +56,15 @@ TEST_P(CellSave, AWholeMatrixInOneCallStoresEveryCellOrNone) {
     const QVariant red = id("zl_color", "红"), blue = id("zl_color", "蓝");
     const QVariant m = id("zl_chima", "M"), l = id("zl_chima", "L");
     const auto list = [](std::initializer_list<QVariant> values) { return QVariant(QVariantList(values)); };
-    EXPECT_EQ(refusal({dh, mxid, list({red, red, blue}), list({m, l, m}), list({"2", "3", "4"})}), "");
-    EXPECT_EQ(cells("jxc_qtru_cc", dh), "红M2,红L3,蓝M4");
-    // a cell at 0 removes it, one named twice keeps the last, one at fault refuses the call
-    EXPECT_EQ(refusal({dh, mxid, list({red, blue, blue}), list({m, m, m}), list({"0", "1", "6"})}), "");
+    tl::db::Connection& c = *tl::shell::DM->adoc_main;
+    EXPECT_EQ(savedSum(c, {dh, mxid, list({red, red, blue}), list({m, l, m}), list({"2", "3", "4.25"})}), 9.25);
+    EXPECT_EQ(cells("jxc_qtru_cc", dh), "红M2,红L3,蓝M4.25");
+    // a cell at 0 removes it, one named twice keeps the last, one at fault refuses the call;
+    // the sum counts the cells the call left alone too
+    EXPECT_EQ(savedSum(c, {dh, mxid, list({red, blue, blue}), list({m, m, m}), list({"0", "1", "6"})}), 9);
     EXPECT_EQ(cells("jxc_qtru_cc", dh), "红L3,蓝M6");
+    EXPECT_EQ(refusal({dh, mxid, list({red, 424242}), list({l, m}), list({"0", "1"})}), "找不到颜色（编号“424242”）")
+        << "the cell at 0 stays: nothing of a refused call is removed";
     EXPECT_EQ(refusal({dh, mxid, list({red, blue}), list({l, m}), list({"9", "x"})}),
               "颜色尺码数量“x”不是数字，请重新录入。");
     EXPECT_EQ(refusal({dh, mxid, list({red, 424242}), list({l, m}), list({"9", "1"})}),
@@ -76,7 +84,8 @@ TEST_P(CellSave, ClientsSavingOneCellAtOnceLeaveOneRow) {
     database.database = dbName;
     const QStringList errors = run_concurrent_clients(database, clients, [&](tl::db::Connection& c, int client) {
         for (int round = 0; round < 5; ++round)
-            tl::db::call(c, "jxc_qtru_cc_save", {dh, mxid, red, m, QString::number(client + 1)});
+            if (const double sum = savedSum(c, {dh, mxid, red, m, QString::number(client + 1)}); sum != client + 1)
+                throw tl::db::DbError(QStringLiteral("client %1 was given the sum %2").arg(client + 1).arg(sum));
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_EQ(scalar("select count(*) from jxc_qtru_cc where dh = ?", {dh}).toInt(), 1);

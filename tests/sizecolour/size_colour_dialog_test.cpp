@@ -5,6 +5,7 @@
 #include "platform/db/procedures.h"
 #include "platform/db/value_text.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/messages.h"
 #include "shell/dm.h"
 #include "sizecolour/size_colour_fixture.h"
 #include "support/modal_dialog.h"
@@ -220,6 +221,40 @@ TEST_P(SizeColourDialogs, AMatrixLineKeepsItsPlaceWhenTheDocumentIsReopened) {
         shown << line(row, "h_code") + ":" + line(row, "jy_h_sl");
     EXPECT_EQ(shown, QStringList({"A1:2", "A2:3", "B1:1"}));
     EXPECT_EQ(cells("jxc_qtru_cc", number), "红M3");
+}
+
+// A colour another user removed while the matrix was open: the cells' save refuses the 确定
+// and names it, the line saved before it in the same 确定 goes back too, and so does the cell
+// set to 0: the line, its cells and the header's totals stay as stored, the line as shown.
+TEST_P(SizeColourDialogs, AColourRemovedMeanwhileRefusesTheConfirmAndChangesNothing) {
+    openFilled("Tfrm_jxc_qtru_zhu", "其他入库");
+    addLine("A2", 1, 5);
+    withMatrix([](SizeColourDialog& d) {
+        type(d, "红", "M", "2");
+        confirmCells(d);
+    });
+    const auto stored = [this] {
+        return scalar(
+                   "select M.jy_h_sl || '/' || M.h_je || '/' || H.h_je from jxc_qtru_mx M join jxc_qtru_zhu H "
+                   "on H.dh = M.dh where M.dh = ?",
+                   {dh()})
+            .toString();
+    };
+    const QString before = stored();
+    const QVariant blue = scalar("select autoid from zl_color where name = '蓝'");
+    withMatrix([&](SizeColourDialog& d) {
+        type(d, "红", "M", "0");
+        type(d, "蓝", "L", "3");
+        exec("delete from zl_colorzu where colorid = ?", {blue});
+        exec("delete from zl_color where autoid = ?", {blue});
+        tl::ui::MessageScript shown;
+        confirmCells(d);
+        EXPECT_EQ(shown.texts(), QStringList{QStringLiteral("找不到颜色（编号“%1”）").arg(blue.toString())});
+        EXPECT_TRUE(d.isVisible());
+    });
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(cells("jxc_qtru_cc", dh()), "红M2");
+    EXPECT_EQ(line(0, "jy_h_sl").toDouble(), 2);
 }
 
 // Approved: the matrix shows, cannot be confirmed, and closing it changes nothing.

@@ -240,6 +240,8 @@ const QVariantList& Dataset::rowValues(int row) const { return d_->rows.at(row).
 
 QVariant Dataset::oldValue(int row, const QString& name) const { return oldValue(row, columnOf(name)); }
 
+const QVariantList& Dataset::rowValuesAsRead(int row) const { return d_->rows.at(row).asRead(); }
+
 QVariant Dataset::oldValue(int row, int column) const {
     if (row >= 0 && row < recordCount()) return d_->rows[row].asRead().value(column);
     return value(row, column);

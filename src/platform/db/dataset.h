@@ -110,6 +110,8 @@ public:
     // The value as read from the database, before the row's pending change.
     QVariant oldValue(int row, const QString& name) const;
     QVariant oldValue(int row, int column) const;
+    // Every value of row `row` (0 <= row < recordCount()) as read, by column.
+    const QVariantList& rowValuesAsRead(int row) const;
 
     // --- editing
     State state() const { return state_; }

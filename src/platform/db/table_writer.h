@@ -33,7 +33,8 @@ public:
     // values, a thousand rows in one round trip. On SQLite, where a statement costs no round
     // trip but each run of one costs the client more than the engine's work, a shape's
     // updates go 64 rows to a statement (UPDATE ... FROM (VALUES ...), one text, prepared
-    // once), the rest of them, deletions and new rows row by row.
+    // once), the rest of them in halving numbers (32, 16, ... 1 rows), deletions and new
+    // rows row by row.
     // The checks and write-backs are write()'s: a shape's statement that finds fewer rows
     // than it was given is refused as a row changed by another user is. A value the same in
     // every row of a shape (the document and line every S/N row is kept under) is bound once

@@ -7,18 +7,24 @@
 #include "platform/db/table_writer.h"
 #include "platform/db/value_text.h"
 
-#include <QSet>
-
 namespace tl::db {
 
 namespace {
 
 // Rows per statement: a statement's arrays stay a few megabytes at most. On SQLite a
-// statement lists its rows' values in its text, which must not change with their number
-// (each text is prepared once): its changed rows go so many at a time, the rest a row at a
-// time.
+// statement lists its rows' values in its text, and each text is prepared once: its changed
+// rows go so many at a time, the rest in halving numbers of rows (32, 16, ... 1), so a shape
+// has a few texts at most and never more than a handful of statements past its whole chunks.
 constexpr qsizetype kRowsPerStatement = 5000;
 constexpr qsizetype kSqliteRowsPerStatement = 64;
+
+// The rows the next statement of a shape takes when `left` are still to go.
+qsizetype chunkOf(qsizetype left, bool pg) {
+    if (pg) return qMin(kRowsPerStatement, left);
+    qsizetype chunk = kSqliteRowsPerStatement;
+    while (chunk > left) chunk /= 2;
+    return chunk;
+}
 
 // The rows of one shape: its terms, each reading its own values as %1 (and %2), and per value
 // the rows' values in row order. The first `lead` terms stand before the statement's FROM (an
@@ -150,20 +156,13 @@ QString holdsTerm(const QString& column, const QString& type, char kind) {
 
 // Runs each shape's statement a chunk of rows at a time: `sql` makes it from the chunk's
 // assignments, FROM item and condition, to which `guard` (a condition and its values) is
-// added. False when a statement found fewer rows than it was given. On SQLite the rows
-// short of a whole chunk are left in `rest`, for the caller to write a row at a time.
+// added. False when a statement found fewer rows than it was given.
 bool runShapes(Connection& c, const QVector<Shape>& shapes, const std::pair<QString, QVariantList>& guard,
-               const std::function<QString(const QString&, const QString&, const QString&)>& sql,
-               QVector<int>& rest) {
+               const std::function<QString(const QString&, const QString&, const QString&)>& sql) {
     const bool pg = c.engine() == Engine::Postgres;
-    const qsizetype chunk = pg ? kRowsPerStatement : kSqliteRowsPerStatement;
     for (const Shape& s : shapes) {
-        for (qsizetype from = 0; from < s.rows.size(); from += chunk) {
-            const qsizetype count = qMin(chunk, s.rows.size() - from);
-            if (count < chunk && !pg) {
-                rest += s.rows.mid(from);
-                break;
-            }
+        for (qsizetype from = 0, count = 0; from < s.rows.size(); from += count) {
+            count = chunkOf(s.rows.size() - from, pg);
             const Statement st = statementOf(s, from, count, c.engine());
             const QString text = sql(st.terms.mid(0, s.lead).join(u','), st.from,
                                      st.terms.mid(s.lead).join(QStringLiteral(" and ")) + guard.first);
@@ -270,8 +269,7 @@ bool TableWriter::deleteAll(Connection& c, const Dataset& ds, const QVector<int>
     const auto sql = [this](const QString&, const QString& from, const QString& where) {
         return QStringLiteral("delete from %1 as t using %2 where %3").arg(table_, from, where);
     };
-    QVector<int> rest;  // none: PostgreSQL only
-    if (!runShapes(c, shapes.all(), guardTerm(c, guarded), sql, rest)) refuseShort(c);
+    if (!runShapes(c, shapes.all(), guardTerm(c, guarded), sql)) refuseShort(c);
     return !shapes.all().isEmpty();
 }
 
@@ -280,13 +278,20 @@ bool TableWriter::updateAll(Connection& c, Dataset& ds, const QVector<int>& rows
     QVector<QVector<std::pair<int, QVariant>>> refitted;  // per row of `rows`, by column of columns_
     QByteArray key;  // per column: 0 unchanged, 'k' a key assigned, else how it is compared; then per key
     QVariantList values;
+    // a row's values are compared where they stand, with no copy of those that did not change
+    static const QVariant none;
+    const auto at = [](const QVariantList& values, int field) -> const QVariant& {
+        return field >= 0 && field < values.size() ? values[field] : none;
+    };
     for (const int row : rows) {
         key.clear();
         values.clear();
+        const QVariantList& now = ds.rowValues(row);
+        const QVariantList& asRead = ds.rowValuesAsRead(row);
         QVector<std::pair<int, QVariant>> fits;
         for (int i = 0; i < columns_.size(); ++i) {
-            const QVariant v = ds.value(row, columns_[i].field);
-            const QVariant read = ds.oldValue(row, columns_[i].field);
+            const QVariant& v = at(now, columns_[i].field);
+            const QVariant& read = at(asRead, columns_[i].field);
             if (v == read) {
                 key += '\0';
                 continue;
@@ -300,12 +305,12 @@ bool TableWriter::updateAll(Connection& c, Dataset& ds, const QVector<int>& rows
         const qsizetype sets = values.size();
         if (sets == 0) continue;
         for (int k = 0; k < keys_.size(); ++k) {
-            const QVariant read = ds.oldValue(row, keyColumn(k).field);
+            const QVariant& read = at(asRead, keyColumn(k).field);
             key += char(held::kindOf(read));
             held::addValues(read, values);
         }
         for (int i = 0; i < columns_.size(); ++i)
-            if (key[i] && key[i] != 'k') held::addValues(ds.oldValue(row, columns_[i].field), values);
+            if (key[i] && key[i] != 'k') held::addValues(at(asRead, columns_[i].field), values);
         shapes.add(row, key, values, [&] {
             Shape s;
             for (int i = 0; i < columns_.size(); ++i)
@@ -321,13 +326,9 @@ bool TableWriter::updateAll(Connection& c, Dataset& ds, const QVector<int>& rows
     const auto sql = [this](const QString& sets, const QString& from, const QString& where) {
         return QStringLiteral("update %1 as t set %2 from %3 where %4").arg(table_, sets, from, where);
     };
-    QVector<int> rest;
-    if (!runShapes(c, shapes.all(), guardTerm(c, guarded), sql, rest)) refuseShort(c);
-    for (const int row : rest) update(c, ds, row);  // writes back what it fits itself
-    const QSet<int> alone(rest.cbegin(), rest.cend());
+    if (!runShapes(c, shapes.all(), guardTerm(c, guarded), sql)) refuseShort(c);
     for (int k = 0; k < rows.size(); ++k)
-        if (!alone.contains(rows[k]))
-            for (const auto& [i, fit] : refitted[k]) ds.writeBack(rows[k], columns_[i].field, fit);
+        for (const auto& [i, fit] : refitted[k]) ds.writeBack(rows[k], columns_[i].field, fit);
     return !shapes.all().isEmpty();
 }
 

@@ -9,6 +9,7 @@
 
 #include <QSet>
 #include <cmath>
+#include <optional>
 
 namespace tl::server::sizecolour {
 
@@ -91,6 +92,72 @@ struct CellValue {
     double sl;
 };
 
+// Names what kept cells of `cells` from being stored: the line, or a colour or size not found.
+[[noreturn]] void refuse_missing(const tl::db::ProcContext& p, const CellKind& kind, const QString& dh, qint64 mxid,
+                                 const QVector<CellValue>& cells) {
+    QSet<qint64> colourIds, sizeIds;
+    for (const CellValue& c : cells) colourIds.insert(c.colorid), sizeIds.insert(c.chimaid);
+    const KnownIds known = open_line_known_ids(p, kind, dh, mxid, colourIds, sizeIds);
+    for (const CellValue& c : cells) {
+        if (!known.colours.contains(c.colorid)) p.fail(QStringLiteral("找不到颜色（编号“%1”）").arg(c.colorid));
+        if (!known.sizes.contains(c.chimaid)) p.fail(QStringLiteral("找不到尺码（编号“%1”）").arg(c.chimaid));
+    }
+    throw tl::db::DbError(kind.cells() + ": the cells were not stored.");
+}
+
+// Writes `cells` (none at 0) into the line, each only where the line exists under that
+// number and is open to change and the cell's colour and size exist: the guards ride in the
+// write, and a write that stored fewer cells than given is refused for what was missing.
+// On PostgreSQL the same statement gives the line's cells' sum as now stored; on SQLite,
+// where a statement costs no round trip, nothing (the caller reads it).
+std::optional<double> store_cells(const tl::db::ProcContext& p, const CellKind& kind, const QString& dh, qint64 mxid,
+                                  const QVector<CellValue>& cells) {
+    const bool pg = p.conn.engine() == tl::db::Engine::Postgres;
+    const QString table = checked_identifier(kind.cells());
+    const QString lines = checked_identifier(kind.lines);
+    const QString open = kind.header.isEmpty()
+                             ? "select 1 from " + lines + " M where M.dh = ? and M.autoid = ?"
+                             : "select 1 from " + lines + " M join " + checked_identifier(kind.header) +
+                                   " H on H.dh = M.dh where M.dh = ? and M.autoid = ? and coalesce(H.bit_en, 0) <> 1";
+    const QString row = pg ? QStringLiteral(
+                                 "select cast(? as integer) as colorid, cast(? as integer) as chimaid, "
+                                 "cast(? as numeric(18,4)) as sl")
+                           : QStringLiteral("select ? as colorid, ? as chimaid, ? as sl");
+    QVariantList params{dh, mxid};
+    for (const CellValue& c : cells) params << c.colorid << c.chimaid << c.sl;
+    params << dh << mxid;
+    // one row per cell (a unique index): two clients saving the same cell leave one value
+    const QString write = "insert into " + table +
+                          " (dh, mxid, colorid, chimaid, sl) select ?, cast(? as integer), V.colorid, V.chimaid, "
+                          "V.sl from (" +
+                          QStringList(cells.size(), row).join(" union all ") + ") V where exists (" + open +
+                          ") and exists (select 1 from zl_color where autoid = V.colorid) and exists (select 1 "
+                          "from zl_chima where autoid = V.chimaid) on conflict (dh, mxid, colorid, chimaid) do update "
+                          "set sl = excluded.sl";
+    qint64 written = 0;
+    std::optional<double> sum;
+    if (pg) {
+        // the statement sees the cells as they were: those it wrote count as written
+        const QVariantList found =
+            p.conn
+                .select(
+                    "with W as (" + write +
+                        " returning colorid, chimaid, sl) select (select count(*) from W), "
+                        "(select coalesce(sum(sl), 0) from W) + (select coalesce(sum(X.sl), 0) from " +
+                        table +
+                        " X where X.dh = ? and X.mxid = ? and not exists (select 1 from W where W.colorid = X.colorid "
+                        "and W.chimaid = X.chimaid))",
+                    params << dh << mxid)
+                .rows.value(0);
+        written = valueInt(found.value(0));
+        sum = valueDouble(found.value(1));
+    } else {
+        written = p.conn.execCount(write, params);
+    }
+    if (written < cells.size()) refuse_missing(p, kind, dh, mxid, cells);
+    return sum;
+}
+
 // Stores the cells of one line found by its number and its line id together, replacing
 // what was stored: colorid, chimaid and sl each one value, or a list with one per cell,
 // in the order they were typed (of a cell named twice the last holds). A cell at 0 is
@@ -121,36 +188,32 @@ void save_cells(tl::db::ProcContext& p, const CellKind& kind) {
             cells.append({colorid, chimaid, sl});
         }
     }
-    QSet<qint64> colourIds, sizeIds;
-    for (const CellValue& c : cells)
-        if (c.sl != 0) colourIds.insert(c.colorid), sizeIds.insert(c.chimaid);
-    const KnownIds known = open_line_known_ids(p, kind, dh, mxid, colourIds, sizeIds);
-    QString removed, stored;
-    QVariantList removedKeys{dh, mxid}, storedValues;
+    QVector<CellValue> stored;
+    QString removed;
+    QVariantList removedKeys{dh, mxid};
     for (const CellValue& c : cells) {
-        if (c.sl == 0) {
-            removed += QLatin1String(removed.isEmpty() ? "" : " or ") + QStringLiteral("(colorid = ? and chimaid = ?)");
-            removedKeys << c.colorid << c.chimaid;
+        if (c.sl != 0) {
+            stored.append(c);
             continue;
         }
-        if (!known.colours.contains(c.colorid)) p.fail(QStringLiteral("找不到颜色（编号“%1”）").arg(c.colorid));
-        if (!known.sizes.contains(c.chimaid)) p.fail(QStringLiteral("找不到尺码（编号“%1”）").arg(c.chimaid));
-        stored += QLatin1String(stored.isEmpty() ? "" : ", ") + QStringLiteral("(?, ?, ?, ?, ?)");
-        storedValues << dh << mxid << c.colorid << c.chimaid << c.sl;
+        removed += QLatin1String(removed.isEmpty() ? "" : " or ") + QStringLiteral("(colorid = ? and chimaid = ?)");
+        removedKeys << c.colorid << c.chimaid;
     }
+    // with nothing to store, nothing else says whether the line may change
+    if (stored.isEmpty()) open_line_known_ids(p, kind, dh, mxid, {}, {});
     const QString table = checked_identifier(kind.cells());
     if (!removed.isEmpty())
         p.conn.exec("delete from " + table + " where dh = ? and mxid = ? and (" + removed + ")", removedKeys);
-    // one row per cell (a unique index): two clients saving the same cell leave one value
-    if (!stored.isEmpty())
-        p.conn.exec("insert into " + table + " (dh, mxid, colorid, chimaid, sl) values " + stored +
-                        " on conflict (dh, mxid, colorid, chimaid) do update set sl = excluded.sl",
-                    storedValues);
+    const std::optional<double> sum = stored.isEmpty() ? std::nullopt : store_cells(p, kind, dh, mxid, stored);
     // lines without an approval are in stock as soon as saved, and so are their cells
     if (kind.header.isEmpty()) {
         stock::undo_cells(p.conn, kind.key, dh);
         stock::post_cells(p.conn, {kind.key, kind.lines, {}, kind.cells(), dh}, 1);
     }
+    const QVariant total =
+        sum ? QVariant(*sum)
+            : p.conn.scalar("select coalesce(sum(sl), 0) from " + table + " where dh = ? and mxid = ?", {dh, mxid});
+    p.addResult({QStringLiteral("sl")}).rows.append(QVariantList{valueDouble(total)});
 }
 
 qint64 id_by_name(tl::db::Connection& c, const QString& table, const QString& name) {

@@ -5,7 +5,7 @@
 //   <key>_cc_save (dh, mxid, colorid, chimaid, sl): stores cells of the line found by its
 //     number and its line id together, replacing what was stored; 0 removes a cell. One
 //     cell, or colorid, chimaid and sl as lists of one value per cell: the dialog sends
-//     a line's whole matrix in one call;
+//     a line's whole matrix in one call. Gives back the line's cells' sum as stored (sl);
 //   <key>_cc_kc (dh, orderid, h_code, ck_name, hk_name), issuing members only: per colour
 //     and size (colorid, chima, kc_sl), the stock at the line's warehouse and attribute
 //     less what the document's other lines of the same goods item there take.
