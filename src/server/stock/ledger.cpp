@@ -268,12 +268,12 @@ QVector<Consumption> issue(tl::db::Connection& c, const DocumentLines& doc) {
     return draw_batches(c, doc);
 }
 
-// The goods rows are locked and moved once for the whole count (its lines' quantities are
-// signed); then the losses are drawn before the gains make batches, so that no loss draws on
+// The goods rows are locked and moved once for every line the count finds different (its
+// lines' quantities are signed); then the losses are drawn before the gains make batches, so that no loss draws on
 // a gain of the same count, which its reverse approval could then not take back.
 void book_difference(tl::db::Connection& c, const DocumentLines& doc) {
     DocumentLines part = doc;
-    part.portion = LinePortion::Whole;
+    part.portion = LinePortion::Differences;
     move_goods_stock(c, part, 1);
     part.portion = LinePortion::Losses;
     draw_batches(c, part);
