@@ -41,14 +41,17 @@ QString approval_sets(const DocumentKind& kind) {
 // for all the columns it sets: a subquery per column reads them again for each.
 void price_at_issue_cost(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
     const QString lines = kind.lines();
-    const auto line = [&](const char* column) { return lines + '.' + column; };
+    const auto line = [&](const QString& column) { return lines + '.' + column; };
+    // the cost of one unit of `quantity`; `kept` where there is none
+    const auto perUnit = [&](const QString& quantity, const QString& kept) {
+        return "case when " + line(quantity) + " <> 0 then C.cost * 1.0 / " + line(quantity) + " else " + line(kept) +
+               " end";
+    };
     c.exec("update " + lines + " set (h_je, HT_je, h_dj, zk_dj, jy_h_dj) = (select round(C.cost, 4), " +
-               "round(C.cost, 4), case when " + line("h_sl") + " <> 0 then C.cost * 1.0 / " + line("h_sl") +
-               " else " + line("h_dj") + " end, case when " + line("h_sl") + " <> 0 then C.cost * 1.0 / " +
-               line("h_sl") + " else " + line("zk_dj") + " end, case when " + line("jy_h_sl") +
-               " <> 0 then C.cost * 1.0 / " + line("jy_h_sl") + " else " + line("jy_h_dj") + " end " +
-               "from (select coalesce(sum(X.sl * X.h_dj), 0) cost from jxc_kucun_xh X where X.doc_kind = ? and " +
-               "X.dh = " + line("dh") + " and X.orderid = " + line("orderid") + ") C) where dh = ?",
+               "round(C.cost, 4), " + perUnit("h_sl", "h_dj") + ", " + perUnit("h_sl", "zk_dj") + ", " +
+               perUnit("jy_h_sl", "jy_h_dj") + " from (select coalesce(sum(X.sl * X.h_dj), 0) cost from " +
+               "jxc_kucun_xh X where X.doc_kind = ? and X.dh = " + line("dh") + " and X.orderid = " + line("orderid") +
+               ") C) where dh = ?",
            {kind.key, dh});
     refresh_totals(c, kind, dh);
 }

@@ -47,11 +47,16 @@ Source source_of(tl::db::Connection& c, const DocumentLines& d) {
     const QString lines = checked_identifier(d.table) + QStringLiteral(" M");
     if (d.header.isEmpty()) {
         const QString rest = QStringLiteral(", ?, null, M.wid, M.uid, 0, M.sellid, null");
-        return {lines, "M.rq" + rest, as_text(QStringLiteral("M.rq")) + rest, {d.caption},
-                QStringLiteral("?, M.autoid, M.h_dj, M.h_je, 0, 0, null, null, null, M.bit_jz"), {d.table}};
+        return {lines,
+                "M.rq" + rest,
+                as_text(QStringLiteral("M.rq")) + rest,
+                {d.caption},
+                QStringLiteral("?, M.autoid, M.h_dj, M.h_je, 0, 0, null, null, null, M.bit_jz"),
+                {d.table}};
     }
     const QString rest = QStringLiteral(", ZH.yw_kind, ZH.zhaiyao, ZH.wid, ZH.uid, M.bmid, M.sellid, M.h_memo");
-    return {lines + " join " + checked_identifier(d.header) + " ZH on ZH.dh = M.dh", "ZH.rq" + rest,
+    return {lines + " join " + checked_identifier(d.header) + " ZH on ZH.dh = M.dh",
+            "ZH.rq" + rest,
             as_text(QStringLiteral("ZH.rq")) + rest,
             {},
             "?, M.autoid, M.h_dj, M.h_je, M.T_lv, M.t_dj, " + header_column(c, d, QStringLiteral("fp_no")) + ", ?, " +
@@ -224,8 +229,9 @@ QVector<Consumption> draw_batches(tl::db::Connection& c, const DocumentLines& do
     const tl::db::ResultSet rows = c.select(
         "select M.orderid, " + quantity(doc) + ", B.picino, B.h_sl - B.h_sl_c, B.h_dj, M.hid, " +
             column(doc.side.warehouse) + ", " + column(doc.side.attribute) + ", " + s.recordRead + ", M.h_pihao, " +
-            as_text(QStringLiteral("M.h_yxrq")) + " from " + s.from + " left join jxc_kucun B on B.hid = M.hid and B.ckid = " +
-            column(doc.side.warehouse) + " and B.hkid = " + column(doc.side.attribute) +
+            as_text(QStringLiteral("M.h_yxrq")) + " from " + s.from +
+            " left join jxc_kucun B on B.hid = M.hid and B.ckid = " + column(doc.side.warehouse) +
+            " and B.hkid = " + column(doc.side.attribute) +
             " and B.h_sl > B.h_sl_c and (coalesce(trim(M.h_pihao), '') = '' or B.h_pihao = trim(M.h_pihao)) where " +
             booked(doc) + " order by M.hid, M.orderid, B.autoid",
         s.params + QVariantList{doc.dh});
@@ -269,8 +275,9 @@ QVector<Consumption> issue(tl::db::Connection& c, const DocumentLines& doc) {
 }
 
 // The goods rows are locked and moved once for every line the count finds different (its
-// lines' quantities are signed); then the losses are drawn before the gains make batches, so that no loss draws on
-// a gain of the same count, which its reverse approval could then not take back.
+// lines' quantities are signed); then the losses are drawn before the gains make batches,
+// so that no loss draws on a gain of the same count, which its reverse approval could then
+// not take back.
 void book_difference(tl::db::Connection& c, const DocumentLines& doc) {
     DocumentLines part = doc;
     part.portion = LinePortion::Differences;
