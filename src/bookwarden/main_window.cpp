@@ -59,6 +59,7 @@ TFrm_bookwarden::TFrm_bookwarden() {
     panel1->setObjectName("StatusBar_Main_1");
     panel1->setFixedWidth(168);
     statusBar()->addWidget(panel1);
+    resize(800, 560);  // the size it takes when the operator restores it from maximised
 }
 
 QAction* TFrm_bookwarden::add_item(QMenu* menu, const QString& name, const QString& caption,

@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <functional>
+#include <future>
 #include <memory>
 
 namespace tl::bookwarden {
@@ -128,11 +129,19 @@ void flush_to_disk(const tl::db::ConnectionSettings& server, const QString& db) 
 
 // The loaded rows start on their way to the disk while the indexes are built, so that the
 // flush before the replace waits for less. Only a hint: the flush still writes what is left.
-void start_writing_out(Connection& c) {
+// Handing tens of megabytes to the disk takes a while itself, so it is done on a thread of
+// its own; the returned future ends with it.
+std::future<void> start_writing_out(Connection& c) {
 #ifdef __linux__
-    if (c.engine() != tl::db::Engine::Sqlite) return;
-    QFile file(tl::db::sqliteDatabasePath(c.settings().sqliteFolder, c.settings().database));
-    if (file.open(QIODevice::ReadOnly)) ::sync_file_range(file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    if (c.engine() != tl::db::Engine::Sqlite) return {};
+    return std::async(std::launch::async,
+                      [path = tl::db::sqliteDatabasePath(c.settings().sqliteFolder, c.settings().database)] {
+                          QFile file(path);
+                          if (file.open(QIODevice::ReadOnly))
+                              ::sync_file_range(file.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+                      });
+#else
+    return {};
 #endif
 }
 
@@ -189,7 +198,7 @@ void load_backup(Connection& c, BackupReader& backup) {
             throw DbError(QStringLiteral("备份文件中的表 %1 在帐套中不存在。").arg(table.name));
         expected[table.name] = load_rows(c, table, backup);
     }
-    start_writing_out(c);
+    const std::future<void> writing = start_writing_out(c);
     restore_set_aside(c, setAside);
     for (const QString& name : tables) {
         const quint64 count = c.scalar("select count(*) from " + tl::server::checked_identifier(name)).toULongLong();

@@ -35,6 +35,9 @@ const MoneyDocumentKind& bank_transfer() {
 
 Tfrm_a_bank_zhu::Tfrm_a_bank_zhu(QWidget* owner) : MoneyDocumentWindow(owner, bank_transfer(), {760, 360}) {
     build();
+    // Enter runs 发票号码 → 摘要 → 部门 → 经办人员 → 保存, across the header and the footer.
+    onEnter(invoice_, [this] { summary_->setFocus(); });
+    onEnter(summary_, [this] { department_->setFocus(); });
     saveOnEnter(employee_);
 }
 

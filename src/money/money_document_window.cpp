@@ -8,6 +8,7 @@
 #include "platform/db/named_call.h"
 #include "platform/os/program_dir.h"
 #include "platform/report/report.h"
+#include "platform/ui/data_grid.h"
 #include "platform/ui/enter_focus.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
@@ -101,21 +102,37 @@ void MoneyDocumentWindow::showEvent(QShowEvent* event) {
 }
 
 bool MoneyDocumentWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == saveOnEnter_ && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto step = onEnter_.constFind(qobject_cast<QWidget*>(watched));
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // An approved document, or an operator without the right, is never saved by a key.
-            QAction* save = actions()->action("Action_save");
-            if (save->isEnabled()) save->trigger();
+        if (step != onEnter_.cend() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            tl::ui::run_guarded(*step);
             return true;
         }
     }
     return ToolWindow::eventFilter(watched, event);
 }
 
-void MoneyDocumentWindow::saveOnEnter(QWidget* field) {
-    saveOnEnter_ = field;
+void MoneyDocumentWindow::onEnter(QWidget* field, std::function<void()> step) {
+    onEnter_.insert(field, std::move(step));
     field->setProperty("keepEnter", true);
+}
+
+void MoneyDocumentWindow::saveOnEnter(QWidget* field) {
+    onEnter(field, [this] {
+        // An approved document, or an operator without the right, is never saved by a key.
+        QAction* save = actions()->action("Action_save");
+        if (save->isEnabled()) save->trigger();
+    });
+}
+
+void MoneyDocumentWindow::enterLinesFrom(QWidget* field, tl::ui::DataGrid& grid, const tl::db::Dataset& lines,
+                                         std::function<void()> addLine) {
+    onEnter(field, [this, &grid, &lines, addLine = std::move(addLine)] {
+        if (lines.isEmpty() && !approved()) return addLine();
+        grid.setFocus();
+        grid.setCurrentColumn(0);
+    });
 }
 
 QString MoneyDocumentWindow::number() const { return number_->text(); }

@@ -6,7 +6,10 @@
 // window gives its fields, how it shows and writes them, and its checks.
 #include "platform/ui/tool_window.h"
 
+#include <QHash>
 #include <QVariantList>
+
+#include <functional>
 
 class QComboBox;
 class QDateEdit;
@@ -19,6 +22,9 @@ class Dataset;
 }
 namespace tl::report {
 class Report;
+}
+namespace tl::ui {
+class DataGrid;
 }
 
 namespace tl::money {
@@ -107,8 +113,14 @@ protected:
     QLineEdit* summary_ = nullptr;
     QComboBox* department_ = nullptr;
     QComboBox* employee_ = nullptr;
+    // Enter in `field` runs `step` instead of moving on to the next control.
+    void onEnter(QWidget* field, std::function<void()> step);
     // Enter in `field` saves, while 保存 is enabled.
     void saveOnEnter(QWidget* field);
+    // Enter in `field`, the header's last, moves into `lines` shown in `grid`: to their first
+    // column, or, with no line yet, to a first line (`addLine`) while the document may change.
+    void enterLinesFrom(QWidget* field, tl::ui::DataGrid& grid, const tl::db::Dataset& lines,
+                        std::function<void()> addLine);
 
 private:
     void buildActions();
@@ -123,7 +135,7 @@ private:
     QLineEdit* approvedAt_ = nullptr;
     QLabel* status_ = nullptr;
     tl::report::Report* report_ = nullptr;
-    QWidget* saveOnEnter_ = nullptr;
+    QHash<QWidget*, std::function<void()>> onEnter_;
     bool approved_ = false;  // doc_bit_en
 };
 

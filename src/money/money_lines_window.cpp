@@ -50,6 +50,10 @@ void MoneyLinesWindow::buildLines(const QVector<tl::ui::GridColumn>& columns, co
     saveOnEnter(summary_);
 }
 
+void MoneyLinesWindow::enterLinesFrom(QWidget* field) {
+    MoneyDocumentWindow::enterLinesFrom(field, *grid_, lines_, [this] { Action_rowaddExecute(); });
+}
+
 void MoneyLinesWindow::addActions() {
     tl::ui::ActionBar* bar = actions();
     bar->addButton("tb_excel", "Action_excel", QStringLiteral("导出[&E]"),

@@ -36,6 +36,8 @@ protected:
                      tl::db::Dataset& lines, tl::db::Dataset& picks);
     // Builds the window around the lines grid of `columns`, with the sums of `totals`.
     void buildLines(const QVector<tl::ui::GridColumn>& columns, const QList<int>& totals);
+    // Enter in `field`, the header's last, moves into the lines.
+    void enterLinesFrom(QWidget* field);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void addActions() override;
     void applyKindRights() override;

@@ -64,6 +64,7 @@ OtherMoneyWindow::OtherMoneyWindow(QWidget* owner, const OtherMoneyKind& kind)
                        tl::shell::module_dataset(kind.module, kind.linesQuery()), *DM->adoq_zl_kind_tishi),
       other_(kind) {
     buildLines(line_columns(kind), {kAmountColumn});
+    enterLinesFrom(invoice_);
     // Other funds are handled by the department's own people.
     if (kind.employeesFollowDepartment)
         connect(department_, &QComboBox::currentTextChanged, this, [this](const QString& department) {

@@ -71,6 +71,7 @@ SettlementWindow::SettlementWindow(QWidget* owner, const SettlementKind& kind)
                 {"fk_je", kind.paidTitle, 80},
                 {"memo", QStringLiteral("备注"), 150}},
                {kWriteOffColumn, kWriteOffColumn + 1});
+    enterLinesFrom(invoice_);
 }
 
 void SettlementWindow::addActions() {

@@ -12,6 +12,7 @@ class OtherMoneyLines : public MoneyTest {
 protected:
     void SetUp() override {
         MoneyTest::SetUp();
+        if (IsSkipped()) return;
         dh = callNamed("a_fykz_zhu_dh",
                        {{"kid", customer}, {"rq", kTime}, {"wid", 1}, {"uid", tl::shell::cur_uid}, {"my_head", "FY"}})
                  .toString();

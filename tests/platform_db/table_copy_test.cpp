@@ -31,6 +31,36 @@ TEST_P(TableCopyTest, LoadedTextsBecomeWhatEachColumnWouldMakeOfThem) {
     }
 }
 
+// A load of several chunks reads each next one while the last is inserted, and leaves a
+// parameter's null bound from row to row: every row must still come in whole, in order,
+// in batches and one by one, with nulls and values taking turns in each column; a row
+// with too few values is refused by the end of the load however late it comes.
+TEST_P(TableCopyTest, ChunksLoadInOrderWithNullsAndValuesTakingTurns) {
+    for (const char* table : {"loaded", "inserted"})
+        conn->exec(QStringLiteral("create table %1 (i integer, t varchar(30), n numeric(18,4))").arg(table));
+    QList<QByteArray> chunks(3);
+    for (int i = 0; i < 250; ++i) {
+        const QVariantList row = {i, i % 3 == 0 ? QVariant() : QVariant(QStringLiteral("t\t%1").arg(i)),
+                                  i % 2 == 0 ? QVariant() : QVariant(i + 0.5)};
+        conn->exec("insert into inserted values (?, ?, ?)", row);
+        tl::db::append_copy_row(chunks[i == 0 ? 0 : i < 131 ? 1 : 2], row);
+    }
+    tl::db::RowLoader loader(*conn, "loaded", {"i", "t", "n"});
+    for (const QByteArray& chunk : chunks) loader.add(chunk.constData(), chunk.size());
+    loader.finish();
+    const QString each = "select typeof(t), t, typeof(n), n from %1 order by rowid";
+    EXPECT_EQ(conn->select(each.arg("loaded")).rows, conn->select(each.arg("inserted")).rows);
+
+    tl::db::RowLoader refusing(*conn, "loaded", {"i", "t", "n"});
+    const QByteArray whole = chunks[1], cut = "1\t\\N\n";
+    EXPECT_THROW(
+        {
+            for (const QByteArray& chunk : {whole, whole, cut}) refusing.add(chunk.constData(), chunk.size());
+            refusing.finish();
+        },
+        tl::db::DbError);
+}
+
 // Each value goes as its text with the form's escapes: null (a null text too) as \N, a
 // number as its shortest digits, a flag as 1 or 0, a date in its stored form, any other
 // text as it is, in UTF-8; a text holding U+0000 is refused. A row may come in two lists.

@@ -294,3 +294,18 @@ TEST_F(GridFixture, EnterInACellCommitsAndMovesOnInOnePress) {
     EXPECT_EQ(grid.currentColumn(), 1) << "the handler took the key";
     EXPECT_EQ(grid.indexWidget(grid.currentIndex()), nullptr) << "no editor left open";
 }
+
+// A key typed on a cell replaces what it held, in a cell with a pick list as in a plain one.
+TEST_F(GridFixture, ATypedKeyReplacesTheCellsText) {
+    grid.setEnterMovesColumn(true);
+    GridColumn c = grid.column(0);
+    c.pickList = QStringList{"A", "B", "Z"};
+    grid.setColumn(0, c);
+    grid.show();
+    for (int column : {0, 1}) {
+        grid.setCurrentIndex(grid.model()->index(0, column));
+        type_into(grid, "7");
+        press_enter(grid);
+        EXPECT_EQ(ds.value(0, column == 0 ? "code" : "qty").toString().toStdString(), "7") << "column " << column;
+    }
+}

@@ -16,7 +16,9 @@ class EnterFocus : public ::testing::Test {
 protected:
     void SetUp() override {
         auto* layout = new QVBoxLayout(&form);
-        for (QWidget* w : std::initializer_list<QWidget*>{code, kind, memo, picker, grid, save}) layout->addWidget(w);
+        for (QWidget* w : std::initializer_list<QWidget*>{code, number, shownDate, kind, memo, picker, grid, save}) layout->addWidget(w);
+        number->setReadOnly(true);
+        shownDate->setReadOnly(true);
         kind->setEditable(true);
         picker->setProperty("keepEnter", true);
         grid->setRowCount(1);
@@ -33,6 +35,8 @@ protected:
     }
     QWidget form;
     QLineEdit* code = new QLineEdit;
+    QLineEdit* number = new QLineEdit;  // read-only boxes between code and kind
+    QLineEdit* shownDate = new QLineEdit;
     QComboBox* kind = new QComboBox;
     QPlainTextEdit* memo = new QPlainTextEdit;
     QLineEdit* picker = new QLineEdit;
@@ -41,6 +45,7 @@ protected:
     int saves = 0;
 };
 
+// Read-only boxes take no typing: Enter passes over them to the next control that does.
 TEST_F(EnterFocus, MovesLikeTab) {
     enterOn(code);
     EXPECT_EQ(QApplication::focusWidget(), kind);
@@ -70,6 +75,20 @@ TEST_F(EnterFocus, ClicksAButtonAndLeavesOtherFormsAlone) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     enterOn(a);
     EXPECT_EQ(QApplication::focusWidget(), a);
+}
+
+TEST_F(EnterFocus, AFormOfReadOnlyBoxesStopsAfterOneRound) {
+    QWidget shown;
+    auto* first = new QLineEdit(&shown);
+    auto* second = new QLineEdit(&shown);
+    first->setReadOnly(true);
+    second->setReadOnly(true);
+    tl::ui::EnterMovesFocus::install(&shown);
+    shown.show();
+    shown.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+    enterOn(first);
+    EXPECT_TRUE(QApplication::focusWidget() == first || QApplication::focusWidget() == second);
 }
 
 }  // namespace

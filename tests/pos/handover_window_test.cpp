@@ -11,6 +11,7 @@
 #include "support/message_script_guard.h"
 
 #include <QComboBox>
+#include <QTest>
 
 namespace tl::test {
 namespace {
@@ -49,6 +50,20 @@ protected:
             .toDouble();
     }
 };
+
+// Enter in the outlet starts the lines: the first one, at its account.
+TEST_P(HandoverWindowTest, EnterInTheOutletStartsTheLines) {
+    Tfrm_pos_jk_zhu* w = open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    auto* outlet = control<QComboBox>(w, "combox_jwid");
+    outlet->setCurrentText("分店");
+    outlet->setFocus();
+    QTest::keyClick(outlet, Qt::Key_Return);
+    EXPECT_TRUE(w->grid()->hasFocus());
+    EXPECT_EQ(w->grid()->dataset()->recordCount(), 1);
+    EXPECT_EQ(w->grid()->currentColumn(), 0);
+}
 
 TEST_P(HandoverWindowTest, TwoLinesSaveAsOneDocumentOfTheirTotalAndApprovalBringsThemIntoTheJournal) {
     ScriptedMessages script;

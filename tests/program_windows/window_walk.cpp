@@ -7,7 +7,14 @@
 #include "support/modal_dialog.h"
 #include "support/shipped_files.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
 
 namespace tl::test {
 
@@ -46,4 +53,49 @@ void RegisteredWindowsTest::walkWindows(const std::function<void(const QString&,
     }
 }
 
+namespace {
+
+bool inside_grid(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(p)) return true;
+    return false;
+}
+
+// The line edit inside a combo or spin box is typed into through its box.
+bool part_of_a_box(const QWidget* w) {
+    return qobject_cast<const QComboBox*>(w->parentWidget()) || qobject_cast<const QAbstractSpinBox*>(w->parentWidget());
+}
+
+}  // namespace
+
+QList<QPointer<QWidget>> typed_fields(QWidget* window) {
+    QList<QPointer<QWidget>> fields;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || inside_grid(w)) continue;
+        const auto* line = qobject_cast<QLineEdit*>(w);
+        const auto* combo = qobject_cast<QComboBox*>(w);
+        if ((line && !line->isReadOnly() && !part_of_a_box(w)) || (combo && combo->isEditable()) ||
+            qobject_cast<QAbstractSpinBox*>(w))
+            fields << w;
+    }
+    return fields;
+}
+
+void work_with_keys(QWidget* window, const std::function<void()>& work) {
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [window] {
+        QWidget* top = QApplication::activeModalWidget();
+        if (top && top != window && !qobject_cast<QMenu*>(top)) top->close();
+    });
+    closer.start(10);
+    window->activateWindow();
+    if (QTest::qWaitForWindowActive(window)) work();
+    else ADD_FAILURE() << window->objectName().toStdString() << " did not become active";
+    tl::ui::MessageScript giveUp;
+    giveUp.unexpected = [](const tl::ui::Shown&) {};
+    for (int question = 0; question < 3; ++question) giveUp.answer(true);
+    window->close();
+}
+
 }  // namespace tl::test
+

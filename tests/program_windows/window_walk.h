@@ -4,6 +4,9 @@
 // templates beside the program.
 #include "support/signed_in.h"
 
+#include <QList>
+#include <QPointer>
+
 #include <functional>
 
 class QWidget;
@@ -20,5 +23,14 @@ protected:
     // (answered No); one that does not open fails the test.
     void walkWindows(const std::function<void(const QString& cls, QWidget* window)>& look);
 };
+
+// The fields of `window` the operator types into (line edits that are not read-only,
+// editable combo boxes, spin and date boxes), outside grids, whose cells keep their keys.
+QList<QPointer<QWidget>> typed_fields(QWidget* window);
+
+// Works on `window` as the operator would with keys: `work` runs on it made active, while
+// whatever the keys open on top (a picker run as a dialog) is closed at once; afterwards
+// the window closes, giving up what was typed.
+void work_with_keys(QWidget* window, const std::function<void()>& work);
 
 }  // namespace tl::test

@@ -18,7 +18,7 @@ void copy_beside_program(const QString& relative) {
 
 void copy_shipped_files() {
     const QString from = QCoreApplication::applicationDirPath();
-    for (const char* folder : {"set", "rep"}) {
+    for (const char* folder : {"set", "rep", "pic"}) {
         QDirIterator files(from + "/" + folder, QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) copy_beside_program(files.next().mid(from.size() + 1));
     }

@@ -7,7 +7,10 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlError>
+#include <QThreadPool>
+#include <fcntl.h>
 #include <filesystem>
+#include <unistd.h>
 
 // Databases are created and dropped by name. The name may come from an operator, so it
 // is accepted only as a plain identifier and then quoted; it never reaches SQL raw.
@@ -85,6 +88,14 @@ void dropSqlite(const ConnectionSettings& s, const QString& name) {
     QFile::remove(SqliteUsersLock::lockPath(path));
 }
 
+// The file's blocks go back to the file system when its last descriptor closes, which for
+// a set's file of a hundred megabytes takes tens of milliseconds: the descriptor is closed
+// on a thread of the pool, after the set's new file is in place.
+void release_in_background(int descriptor) {
+    if (descriptor < 0) return;
+    QThreadPool::globalInstance()->start([descriptor] { ::close(descriptor); });
+}
+
 // rename(2) puts the new file in place in one step: a client that opens the database
 // later sees the old file or the new one, never a part.
 bool replaceSqlite(const ConnectionSettings& s, const QString& target, const QString& replacement) {
@@ -93,8 +104,10 @@ bool replaceSqlite(const ConnectionSettings& s, const QString& target, const QSt
     if (!QFile::exists(to)) throw DbError(QStringLiteral("database \"%1\" does not exist").arg(target));
     SqliteUsersLock users;
     if (!users.acquire(to, SqliteUsersLock::Mode::Exclusive)) return false;
+    const int old = ::open(QFile::encodeName(to).constData(), O_RDONLY | O_CLOEXEC);
     std::error_code error;
     std::filesystem::rename(from.toStdString(), to.toStdString(), error);
+    release_in_background(old);
     if (error) throw DbError(QStringLiteral("Cannot replace %1: %2").arg(to, QString::fromStdString(error.message())));
     reach_step("replacement renamed into place");
     // the old file's journal must not be replayed into the new one

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <future>
 #include <optional>
 #include <sqlite3.h>
 #include <string>
@@ -120,81 +121,91 @@ bool plain_number(const char* start, const char* end) {
     if (start == end || !(std::isdigit(static_cast<unsigned char>(*start)) || *start == '-' || *start == '.'))
         return false;
     return std::all_of(start, end, [](char c) {
-        return std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.' || c == 'e' ||
-               c == 'E';
+        return std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
     });
 }
 
-class SqliteLoader final : public RowLoader::Engine {
-public:
-    // The columns are checked here; the inserts are prepared with the first rows, as most
-    // tables of a set are empty and the insert of a hundred rows takes long to prepare.
-    SqliteLoader(sqlite3* db, const QByteArray& table, const QList<QByteArray>& columns)
-        : db_(db),
-          table_(table),
-          columnNames_(columns),
-          columns_(int(columns.size())),
-          numeric_(numeric_columns(db, table, columns)),
-          batchRows_(rows_per_insert(db, columns_)) {}
+// A prepared insert of some rows and which of its parameters hold a null.
+struct Insert {
+    Insert(sqlite3* db, const QByteArray& sql)
+        : statement(db, sql), boundNull(size_t(sqlite3_bind_parameter_count(statement.st)) + 1, 1) {}
+    Statement statement;
+    std::vector<char> boundNull;  // by parameter number; a fresh statement's are all null
+};
 
-    // The values are bound where they lie in `rows`, so every row is inserted before the
-    // chunk goes: whole batches first, then the rows after the last one by one.
-    void add(const char* rows, qsizetype size) override {
-        if (!one_) {
-            one_.emplace(db_, insert_of(table_, columnNames_, 1));
-            batch_.emplace(db_, insert_of(table_, columnNames_, batchRows_));
-        }
-        const char* p = rows;
-        const char* end = rows + size;
+// The rows of a chunk read into the values they are bound as, apart from the connection.
+class ParsedRows {
+public:
+    // Reads whole rows of `columns` values each; a column marked in `numeric` takes a text
+    // that is a plain number as that number. DbError when a row has another count.
+    ParsedRows(QByteArray rows, int columns, const std::vector<bool>& numeric) : rows_(std::move(rows)) {
+        const char* p = rows_.constData();
+        const char* end = p + rows_.size();
         while (p < end) {
-            pending_.push_back(p);
-            p = bindRow(*batch_, int(pending_.size() - 1) * columns_, p, end);
-            if (int(pending_.size()) == batchRows_) {
-                step(*batch_);
-                pending_.clear();
+            for (int i = 0; i < columns; ++i) {
+                const char* start = p;
+                bool escaped = false;
+                while (p < end && *p != '\t' && *p != '\n') escaped |= (*p++ == '\\');
+                const char terminator = i + 1 < columns ? '\t' : '\n';
+                if (p == end || *p != terminator)
+                    throw DbError(QStringLiteral("A row has the wrong number of values."));
+                values_.push_back(read(start, p, escaped, numeric[i]));
+                ++p;
             }
+            ++rowCount_;
         }
-        for (const char* row : pending_) {
-            bindRow(*one_, 0, row, end);
-            step(*one_);
-        }
-        pending_.clear();
     }
-    void finish() override {}
+
+    int rowCount() const { return rowCount_; }
+
+    // Binds row `row`'s values to the insert's parameters from `first` on. The texts stay
+    // where they lie: the rows are inserted before this goes. A null is not bound again
+    // where the insert's last row left one: a row holds many.
+    void bind(Insert& insert, int first, int row, int columns) const {
+        sqlite3_stmt* st = insert.statement.st;
+        for (int i = 0; i < columns; ++i) {
+            const Value& v = values_[size_t(row) * columns + i];
+            const int parameter = first + i + 1;
+            char& wasNull = insert.boundNull[size_t(parameter)];
+            if (v.kind == Value::Null && wasNull) continue;
+            wasNull = v.kind == Value::Null;
+            int rc;
+            switch (v.kind) {
+            case Value::Null: rc = sqlite3_bind_null(st, parameter); break;
+            case Value::Integer: rc = sqlite3_bind_int64(st, parameter, v.integer); break;
+            case Value::Real: rc = sqlite3_bind_double(st, parameter, v.real); break;
+            case Value::Plain:
+                rc = sqlite3_bind_text(st, parameter, rows_.constData() + v.at, v.size, SQLITE_STATIC);
+                break;
+            case Value::Unescaped:
+                rc = sqlite3_bind_text(st, parameter, unescaped_.data() + v.at, v.size, SQLITE_STATIC);
+                break;
+            }
+            if (rc != SQLITE_OK) throw sqlite_error(sqlite3_db_handle(st), sqlite3_sql(st));
+        }
+    }
 
 private:
-    // Binds one row's values (each up to its tab or line feed) from the statement's
-    // parameter `first` on; returns where the next row starts.
-    const char* bindRow(Statement& s, int first, const char* p, const char* end) {
-        for (int i = 0; i < columns_; ++i) {
-            const char* start = p;
-            bool escaped = false;
-            while (p < end && *p != '\t' && *p != '\n') escaped |= (*p++ == '\\');
-            const char terminator = i + 1 < columns_ ? '\t' : '\n';
-            if (p == end || *p != terminator) throw DbError(QStringLiteral("A row has the wrong number of values."));
-            bind(s, first + i + 1, start, p, escaped, numeric_[i]);
-            ++p;
-        }
-        return p;
-    }
+    // A text is kept as where it lies, in the chunk or (when it had escapes) in the texts
+    // unescaped; a number for a column that keeps numbers as the number the column would
+    // make of its text.
+    struct Value {
+        enum Kind : char { Null, Integer, Real, Plain, Unescaped } kind;
+        int size = 0;
+        union {
+            sqlite3_int64 integer;
+            double real;
+            qsizetype at;
+        };
+    };
 
-    static void step(Statement& s) {
-        if (sqlite3_step(s.st) != SQLITE_DONE) throw sqlite_error(s.db, s.sql);
-        sqlite3_reset(s.st);
-    }
-
-    // A value without escapes stays where it is (the chunk outlives the step); SQLite
-    // copies the few that had escapes. A number for a column that keeps numbers goes in as
-    // the number the column would make of its text, without SQLite reading the text.
-    void bind(Statement& s, int parameter, const char* start, const char* end, bool escaped, bool numeric) {
-        int rc;
+    Value read(const char* start, const char* end, bool escaped, bool numeric) {
+        Value v{};
         if (escaped && end - start == 2 && start[1] == 'N') {
-            rc = sqlite3_bind_null(s.st, parameter);
-        } else if (!escaped) {
-            rc = numeric ? bind_number(s, parameter, start, end) : kNotANumber;
-            if (rc == kNotANumber) rc = sqlite3_bind_text(s.st, parameter, start, int(end - start), SQLITE_STATIC);
-        } else {
-            unescaped_.clear();
+            v.kind = Value::Null;
+        } else if (escaped) {
+            v.kind = Value::Unescaped;
+            v.at = qsizetype(unescaped_.size());
             for (const char* p = start; p < end; ++p) {
                 if (*p == '\\' && p + 1 < end) {
                     ++p;
@@ -203,24 +214,28 @@ private:
                     unescaped_.push_back(*p);
                 }
             }
-            rc = sqlite3_bind_text(s.st, parameter, unescaped_.data(), int(unescaped_.size()), SQLITE_TRANSIENT);
+            v.size = int(qsizetype(unescaped_.size()) - v.at);
+        } else if (!(numeric && read_number(v, start, end))) {
+            v.kind = Value::Plain;
+            v.at = start - rows_.constData();
+            v.size = int(end - start);
         }
-        if (rc != SQLITE_OK) throw sqlite_error(s.db, s.sql);
+        return v;
     }
 
-    // What bind_number answers, binding nothing, for a text that is no such number.
-    static constexpr int kNotANumber = -1;
-
-    // Binds the text as an integer when it is one, else as the double it reads as.
-    static int bind_number(Statement& s, int parameter, const char* start, const char* end) {
-        if (!plain_number(start, end)) return kNotANumber;
-        sqlite3_int64 integer;
-        if (const auto r = std::from_chars(start, end, integer); r.ec == std::errc() && r.ptr == end)
-            return sqlite3_bind_int64(s.st, parameter, integer);
-        double real;
-        if (const auto r = std::from_chars(start, end, real); r.ec == std::errc() && r.ptr == end)
-            return sqlite3_bind_double(s.st, parameter, real);
-        return kNotANumber;
+    // An integer when the text is one, else the double it reads as; false for a text that
+    // is no such number.
+    static bool read_number(Value& v, const char* start, const char* end) {
+        if (!plain_number(start, end)) return false;
+        if (const auto r = std::from_chars(start, end, v.integer); r.ec == std::errc() && r.ptr == end) {
+            v.kind = Value::Integer;
+            return true;
+        }
+        if (const auto r = std::from_chars(start, end, v.real); r.ec == std::errc() && r.ptr == end) {
+            v.kind = Value::Real;
+            return true;
+        }
+        return false;
     }
 
     static char unescape(char c) {
@@ -235,16 +250,78 @@ private:
         }
     }
 
+    QByteArray rows_;
+    std::vector<Value> values_;  // row after row
+    std::string unescaped_;
+    int rowCount_ = 0;
+};
+
+class SqliteLoader final : public RowLoader::Engine {
+public:
+    // The columns are checked here; the inserts are prepared with the first rows, as most
+    // tables of a set are empty and the insert of a hundred rows takes long to prepare.
+    SqliteLoader(sqlite3* db, const QByteArray& table, const QList<QByteArray>& columns)
+        : db_(db),
+          table_(table),
+          columnNames_(columns),
+          columns_(int(columns.size())),
+          numeric_(numeric_columns(db, table, columns)),
+          batchRows_(rows_per_insert(db, columns_)) {}
+
+    ~SqliteLoader() override {
+        if (ahead_.valid()) ahead_.wait();
+    }
+
+    // A load of one chunk (a document's lines) is read and inserted at once. A longer one
+    // (a restore) reads each further chunk on a thread of its own while the engine inserts
+    // the one before it: reading the rows is a fifth of a load's time.
+    void add(const char* rows, qsizetype size) override {
+        if (!one_) {
+            one_.emplace(db_, insert_of(table_, columnNames_, 1));
+            batch_.emplace(db_, insert_of(table_, columnNames_, batchRows_));
+            insert(ParsedRows(QByteArray(rows, size), columns_, numeric_));
+            return;
+        }
+        auto next = std::async(std::launch::async, [this, chunk = QByteArray(rows, size)]() mutable {
+            return ParsedRows(std::move(chunk), columns_, numeric_);
+        });
+        insertAhead();
+        ahead_ = std::move(next);
+    }
+    void finish() override { insertAhead(); }
+
+private:
+    void insertAhead() {
+        if (ahead_.valid()) insert(ahead_.get());
+    }
+
+    // Whole batches first, then the rows after the last one by one.
+    void insert(const ParsedRows& rows) {
+        int row = 0;
+        for (; row + batchRows_ <= rows.rowCount(); row += batchRows_) {
+            for (int i = 0; i < batchRows_; ++i) rows.bind(*batch_, i * columns_, row + i, columns_);
+            step(batch_->statement);
+        }
+        for (; row < rows.rowCount(); ++row) {
+            rows.bind(*one_, 0, row, columns_);
+            step(one_->statement);
+        }
+    }
+
+    static void step(Statement& s) {
+        if (sqlite3_step(s.st) != SQLITE_DONE) throw sqlite_error(s.db, s.sql);
+        sqlite3_reset(s.st);
+    }
+
     sqlite3* db_;
     QByteArray table_;
     QList<QByteArray> columnNames_;
     int columns_;
     std::vector<bool> numeric_;
     int batchRows_;
-    std::optional<Statement> one_;
-    std::optional<Statement> batch_;
-    std::vector<const char*> pending_;  // rows bound in the batch, not yet inserted
-    std::string unescaped_;
+    std::optional<Insert> one_;
+    std::optional<Insert> batch_;
+    std::future<ParsedRows> ahead_;  // the chunk read while the one before it is inserted
 };
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
@@ -30,6 +32,12 @@ bool enter_kept(const QWidget* control, const QWidget* form) {
     return false;
 }
 
+// A box shown only to be read takes no typing, so Enter passes over it.
+bool read_only_box(const QWidget* w) {
+    const auto* box = qobject_cast<const QLineEdit*>(w);
+    return box && box->isReadOnly();
+}
+
 }  // namespace
 
 EnterMovesFocus::EnterMovesFocus(QWidget* form) : QObject(form), form_(form) {}
@@ -51,8 +59,15 @@ bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QAbstractButton*>(control)->click();
         return true;
     }
-    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QApplication::sendEvent(control, &tab);
+    // Each control is passed at most once, so a form of nothing but read-only boxes stops.
+    QSet<QWidget*> passed{control};
+    for (QWidget* at = control; at;) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(at, &tab);
+        at = QApplication::focusWidget();
+        if (!at || !read_only_box(at) || passed.contains(at)) break;
+        passed.insert(at);
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/guarded.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -39,9 +40,11 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
 }
 
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    if (auto* combo = qobject_cast<QComboBox*>(editor))
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         combo->setCurrentText(index.data(Qt::EditRole).toString());
-    else
+        // As in a plain cell, the key that opens the editor replaces what the cell held.
+        combo->lineEdit()->selectAll();
+    } else
         QStyledItemDelegate::setEditorData(editor, index);
 }
 
