@@ -24,6 +24,11 @@ namespace tl::docengine {
 
 class LineLookups;
 
+// The ids a save's checks found by name, by "<table>.<name column>" then name: the save
+// sends them rather than look them up again.
+using FoundIds = QHash<QString, QHash<QString, qint64>>;
+inline QString found_ids_key(const QString& table, const QString& column) { return table + u'.' + column; }
+
 // new: nothing saved is shown; loaded: a saved number; taken over: a source document's
 // header and lines shown as a new, unsaved document (saved into the number shown, if any).
 enum class DocumentState { New, Loaded, TakenOver };
@@ -204,7 +209,8 @@ public:
     // "本客户余额为<balance>，不足" when the saved document's amount (ys_je) less the
     // partner's balance exceeds its credit limit (xyd_je); empty otherwise.
     QString creditProblem() const;
-    QString checkHeader(bool wholeSave) const;
+    // `found`, when given, gets the id of each name a check without a condition found.
+    QString checkHeader(bool wholeSave, FoundIds* found = nullptr) const;
     QString checkLine(const LineFields& line) const;
     // The same, with the answers of `lookups` (a save reads them for all its lines at once).
     QString checkLine(const LineFields& line, LineLookups& lookups) const;

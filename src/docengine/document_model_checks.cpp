@@ -10,6 +10,7 @@
 namespace tl::docengine {
 
 bool DocumentModel::inClosedPeriod() const {
+    if (number_.isEmpty()) return false;  // nothing stored to be closed
     return sql::text(conn_, "select bit_jz from " + kind_.headerTable + " where dh=?", {number_}) == "1";
 }
 
@@ -38,11 +39,22 @@ QStringList DocumentModel::stockShortages() const {
     return shortages;
 }
 
-QString DocumentModel::checkHeader(bool wholeSave) const {
+// The names of every check looked up in one statement, then refused in the checks' order.
+QString DocumentModel::checkHeader(bool wholeSave, FoundIds* found) const {
+    QVector<sql::NameLookup> lookups;
+    for (const NameCheck& c : kind_.headerChecks)
+        if (!c.table.isEmpty()) lookups.append({c.table, c.nameColumn, header_.value(c.key), c.condition});
+    const QVector<qint64> answers = sql::look_up_names(conn_, lookups);
+    int answer = 0;
     for (const NameCheck& c : kind_.headerChecks) {
         const QString value = header_.value(c.key);
-        if (c.table.isEmpty() ? value.isEmpty() : !sql::name_exists(conn_, c.table, c.nameColumn, value, c.condition))
-            return c.text;
+        if (c.table.isEmpty()) {
+            if (value.isEmpty()) return c.text;
+            continue;
+        }
+        const qint64 id = answers[answer++];  // a count where the check has a condition
+        if (id == 0) return c.text;
+        if (found && c.condition.isEmpty()) (*found)[found_ids_key(c.table, c.nameColumn)].insert(value, id);
     }
     if (!wholeSave) return {};
     for (const tl::db::Dataset* set : lineSets_)

@@ -19,16 +19,17 @@ SaveResult refused(SaveResult::Outcome outcome, const QString& text) { return {o
 
 SaveResult DocumentModel::save() {
     if (kind_.closedPeriod.onSave && inClosedPeriod()) return refused(SaveResult::ClosedPeriod, kClosedPeriodText);
-    if (const QString text = checkHeader(true); !text.isEmpty()) return refused(SaveResult::Refused, text);
-    SaveResult result;
     LineLookups lookups(kind_, conn_);
+    if (const QString text = checkHeader(true, &lookups.foundIds()); !text.isEmpty())
+        return refused(SaveResult::Refused, text);
+    SaveResult result;
     for (tl::db::Dataset* lines : lineSets_) {
         lookups.readAhead(*lines);
         for (int row = 0; row < lines->recordCount(); ++row)
             if (const QString text = prepareLine(*lines, row, lookups, result); !text.isEmpty())
                 return refused(SaveResult::Refused, text);
     }
-    return store([this, &lookups] { DocumentStore(*this, &lookups.goodsIds()).saveAll(); }, result);
+    return store([this, &lookups] { DocumentStore(*this, &lookups.foundIds()).saveAll(); }, result);
 }
 
 SaveResult DocumentModel::saveCurrentLine() {
@@ -58,7 +59,7 @@ SaveResult DocumentModel::saveCurrentLine() {
         }
     }
     rows << row;
-    return store([this, rows, &lookups] { DocumentStore(*this, &lookups.goodsIds()).saveLines(rows); }, result);
+    return store([this, rows, &lookups] { DocumentStore(*this, &lookups.foundIds()).saveLines(rows); }, result);
 }
 
 // Checked as recalculated, so a quantity typed but not yet recalculated counts; the

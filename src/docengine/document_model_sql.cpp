@@ -48,6 +48,8 @@ FoundIds& found_ids() {
     return ids;
 }
 
+QString found_key(const NameLookup& l) { return l.table + u'\x1f' + l.column + u'\x1f' + l.name; }
+
 }  // namespace
 
 QString text(tl::db::Connection& c, const QString& statement, const QVariantList& params) {
@@ -92,18 +94,37 @@ QVector<QVariantList> rows_for_names(tl::db::Connection& c, const QString& selec
     return rows;
 }
 
-bool name_exists(tl::db::Connection& c, const QString& table, const QString& column, const QString& name,
-                 const QString& condition) {
-    if (condition.isEmpty()) return id_of(c, table, column, name) != 0;
-    return integer(c, "select count(1) from " + table + " where " + column + "=? and " + condition, {name}) > 0;
+QVector<qint64> look_up_names(tl::db::Connection& c, const QVector<NameLookup>& lookups) {
+    QVector<qint64> answers(lookups.size());
+    QStringList selects;
+    QVariantList params;
+    QVector<int> asked;  // the look-ups the statement answers, in its columns' order
+    for (int k = 0; k < lookups.size(); ++k) {
+        const NameLookup& l = lookups[k];
+        if (l.condition.isEmpty()) {
+            if (const std::optional<qint64> found = found_ids().find(c, found_key(l))) {
+                answers[k] = *found;
+                continue;
+            }
+            selects << "(select autoid from " + l.table + " where " + l.column + "=? limit 1)";
+        } else {
+            selects << "(select count(1) from " + l.table + " where " + l.column + "=? and " + l.condition + ")";
+        }
+        params << l.name;
+        asked << k;
+    }
+    if (asked.isEmpty()) return answers;
+    const QVariantList row = c.select("select " + selects.join(", "), params).rows.value(0);
+    for (int i = 0; i < asked.size(); ++i) {
+        const NameLookup& l = lookups[asked[i]];
+        answers[asked[i]] = tl::db::valueInt(row.value(i));
+        if (l.condition.isEmpty() && answers[asked[i]] != 0) found_ids().keep(c, found_key(l), answers[asked[i]]);
+    }
+    return answers;
 }
 
 qint64 id_of(tl::db::Connection& c, const QString& table, const QString& column, const QString& name) {
-    const QString key = table + u'\x1f' + column + u'\x1f' + name;
-    if (const std::optional<qint64> found = found_ids().find(c, key)) return *found;
-    const qint64 id = integer(c, "select autoid from " + table + " where " + column + "=? limit 1", {name});
-    if (id != 0) found_ids().keep(c, key, id);
-    return id;
+    return look_up_names(c, {{table, column, name, {}}}).value(0);
 }
 
 QDateTime server_now(tl::db::Connection& c) { return tl::db::valueDateTime(c.scalar("select getdate()")); }

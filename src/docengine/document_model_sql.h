@@ -18,10 +18,17 @@ qint64 integer(tl::db::Connection& c, const QString& statement, const QVariantLi
 // (an "order by") applies within each statement.
 QVector<QVariantList> rows_for_names(tl::db::Connection& c, const QString& select, const QStringList& names,
                                      const QString& tail = {});
-// True when `table` has a row whose `column` is `name` and that satisfies `condition` (empty:
-// any row; names and condition from the descriptor only).
-bool name_exists(tl::db::Connection& c, const QString& table, const QString& column, const QString& name,
-                 const QString& condition = {});
+// A name to look for in `table`'s `column`, among the rows that satisfy `condition` (empty:
+// any row); tables, columns and conditions from the descriptor only.
+struct NameLookup {
+    QString table;
+    QString column;
+    QString name;
+    QString condition;
+};
+// Every look-up in one statement: without a condition the autoid id_of gives (0: none), with
+// one how many rows match. An id found is kept for the transaction as id_of keeps it.
+QVector<qint64> look_up_names(tl::db::Connection& c, const QVector<NameLookup>& lookups);
 // The autoid of that row, 0 when none. Inside a transaction a row found is read once: a save
 // checks the header's names and then sends their ids (the transaction's end forgets it).
 qint64 id_of(tl::db::Connection& c, const QString& table, const QString& column, const QString& name);

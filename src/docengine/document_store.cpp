@@ -214,18 +214,14 @@ void DocumentStore::lookUpLineIds(int first, int last) {
         QSet<QString> names;
         for (int row = first; row < last; ++row) names << valueText(lines_->rowValues(row)[column]);
         QHash<QString, qint64>& ids = lineIds_[p.name];
-        // The goods the checks read come with their ids: one removed since is refused by the
-        // line save's own count of the ids the lines name.
-        const bool goods =
-            goodsIds_ && p.lookupTable == QLatin1String("zl_hp") && p.lookupColumn == QLatin1String("h_code");
+        // The names the checks read come with their ids: a row removed since is refused by
+        // the line save's own count of the ids the lines name.
         QStringList unread;
         for (const QString& name : names) {
-            if (goods)
-                if (const auto known = goodsIds_->constFind(name); known != goodsIds_->cend()) {
-                    ids.insert(name, *known);
-                    continue;
-                }
-            unread << name;
+            if (const std::optional<qint64> known = foundId(p.lookupTable, p.lookupColumn, name))
+                ids.insert(name, *known);
+            else
+                unread << name;
         }
         // the first row of a name, as a lookup of one name takes it
         const QVector<QVariantList> rows = sql::rows_for_names(
@@ -233,6 +229,14 @@ void DocumentStore::lookUpLineIds(int first, int last) {
             unread, " order by autoid desc");
         for (const QVariantList& row : rows) ids.insert(valueText(row[0]), row[1].toLongLong());
     }
+}
+
+std::optional<qint64> DocumentStore::foundId(const QString& table, const QString& column, const QString& name) const {
+    if (!found_) return std::nullopt;
+    const auto ids = found_->constFind(found_ids_key(table, column));
+    if (ids == found_->cend()) return std::nullopt;
+    const auto id = ids->constFind(name);
+    return id == ids->cend() ? std::nullopt : std::optional<qint64>(*id);
 }
 
 bool DocumentStore::keysLines() const { return !m_.kind_.replaceLinesOnSave; }
@@ -260,7 +264,11 @@ QVariant DocumentStore::headerParam(const SaveParam& p, const QString& dh, const
     case ParamSource::KindText: return m_.kind_.businessText();
     case ParamSource::Fixed: return p.whenEmpty;
     case ParamSource::HeaderText: return m_.header_.value(p.from);
-    case ParamSource::HeaderId: return sql::id_of(m_.conn_, p.lookupTable, p.lookupColumn, m_.header_.value(p.from));
+    case ParamSource::HeaderId: {
+        const QString name = m_.header_.value(p.from);
+        if (const std::optional<qint64> known = foundId(p.lookupTable, p.lookupColumn, name)) return *known;
+        return sql::id_of(m_.conn_, p.lookupTable, p.lookupColumn, name);
+    }
     default: throw tl::db::DbError("Not a header parameter: " + p.name);
     }
 }

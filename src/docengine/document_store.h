@@ -9,6 +9,7 @@
 #include "platform/db/named_call.h"
 
 #include <QSet>
+#include <optional>
 
 namespace tl::docengine {
 
@@ -25,9 +26,9 @@ bool empty_line_key(const QString& orderid);
 
 class DocumentStore {
 public:
-    // `goodsIds`: the goods codes the save's checks read, with their ids; none: all are read.
-    explicit DocumentStore(DocumentModel& model, const QHash<QString, qint64>* goodsIds = nullptr)
-        : m_(model), goodsIds_(goodsIds) {
+    // `found`: the ids the save's checks found by name, which are not looked up again (the
+    // server refuses an id whose row was removed since); none: all are looked up.
+    explicit DocumentStore(DocumentModel& model, const FoundIds* found = nullptr) : m_(model), found_(found) {
         use(model.lineSet());
     }
 
@@ -61,9 +62,11 @@ private:
     QVariant lineParam(const SaveParam& p, const QVariant& value) const;
 
     void lookUpLineIds(int first, int last);
+    // The id the checks found for `name` in the table's column, if they did.
+    std::optional<qint64> foundId(const QString& table, const QString& column, const QString& name) const;
 
     DocumentModel& m_;
-    const QHash<QString, qint64>* goodsIds_;
+    const FoundIds* found_;
     int set_ = 0;
     tl::db::Dataset* lines_ = nullptr;
     LineTarget target_;

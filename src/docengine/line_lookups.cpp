@@ -78,45 +78,59 @@ const QString& LineLookups::namesKey(const NameCheck& check) {
     return *key;
 }
 
+// A check without a condition reads the ids too, the first row of a name winning as a
+// look-up of one name takes it.
 void LineLookups::readNames(const NameCheck& check, const QStringList& names) {
     QHash<QString, bool>& known = names_[namesKey(check)];
     for (const QString& name : names) known.insert(name, false);
-    const QString select = "select " + check.nameColumn + " from " + check.table + " where " + check.nameColumn;
-    const QString condition = check.condition.isEmpty() ? QString() : " and " + check.condition;
-    for (const QVariantList& row : sql::rows_for_names(conn_, select, names, condition))
-        known.insert(tl::db::valueText(row[0]), true);
+    if (!check.condition.isEmpty()) {
+        const QString select = "select " + check.nameColumn + " from " + check.table + " where " + check.nameColumn;
+        for (const QVariantList& row : sql::rows_for_names(conn_, select, names, " and " + check.condition))
+            known.insert(tl::db::valueText(row[0]), true);
+        return;
+    }
+    QHash<QString, qint64>& ids = ids_[found_ids_key(check.table, check.nameColumn)];
+    const QString select =
+        "select " + check.nameColumn + ", autoid from " + check.table + " where " + check.nameColumn;
+    for (const QVariantList& row : sql::rows_for_names(conn_, select, names, " order by autoid desc")) {
+        const QString name = tl::db::valueText(row[0]);
+        known.insert(name, true);
+        ids.insert(name, tl::db::valueInt(row[1]));
+    }
 }
 
-// The flags and every unit of the goods items of `codes`.
+// The flags, id and every unit of the goods items of `codes`, in one statement: a row for
+// each unit of an item (the item's own columns repeated), one with no unit for an item
+// without; a unit's first row wins, as a look-up of one unit takes it.
 void LineLookups::readGoods(const QStringList& codes) {
     for (const QString& code : codes) {
         flags_.insert(code, {});
         units_.insert(code, {});
     }
-    const auto rows = [this, &codes](const QString& select, const QString& tail = {}) {
-        return sql::rows_for_names(conn_, select, codes, tail);
-    };
     QSet<QString> found;
-    for (const QVariantList& r :
-         rows("select H.h_code, H.bit_cc, H.bit_ph, J.name, H.autoid from zl_hp H left join zl_h_jldw J on "
-              "J.autoid=H.h_Jid where H.h_code")) {
+    QHash<QString, qint64>& ids = ids_[found_ids_key(QStringLiteral("zl_hp"), kCode)];
+    for (const QVariantList& r : sql::rows_for_names(
+             conn_,
+             "select H.h_code, H.bit_cc, H.bit_ph, J.name, H.autoid, U.name, HJ.bv, HJ.kind from zl_hp H"
+             " left join zl_h_jldw J on J.autoid=H.h_Jid"
+             " left join (zl_hp_hj HJ join zl_h_jldw U on U.autoid=HJ.hjid) on HJ.hid=H.autoid where H.h_code",
+             codes, " order by HJ.autoid desc")) {
         const QString code = tl::db::valueText(r[0]);
-        flags_.insert(code, {tl::db::valueBool(r[1]), tl::db::valueBool(r[2])});
-        baseUnits_.insert(code, tl::db::valueText(r[3]));
-        goodsIds_.insert(code, tl::db::valueInt(r[4]));
-        found << code;
+        if (!found.contains(code)) {
+            flags_.insert(code, {tl::db::valueBool(r[1]), tl::db::valueBool(r[2])});
+            baseUnits_.insert(code, tl::db::valueText(r[3]));
+            ids.insert(code, tl::db::valueInt(r[4]));
+            found << code;
+        }
+        if (!r[5].isNull())
+            units_[code].insert(tl::db::valueText(r[5]),
+                                {unit_relation_from_text(tl::db::valueText(r[7])), tl::db::valueDouble(r[6])});
     }
     for (const NameCheck& check : kind_.lineChecks) {
         if (!checksGoodsCode(check)) continue;
         QHash<QString, bool>& known = names_[namesKey(check)];
         for (const QString& code : codes) known.insert(code, found.contains(code));
     }
-    // a unit's first row wins, as a look-up of one unit takes it
-    for (const QVariantList& r : rows("select H.h_code, J.name, HJ.bv, HJ.kind from zl_hp_hj HJ join zl_hp H on "
-                                      "HJ.hid=H.autoid join zl_h_jldw J on HJ.hjid=J.autoid where H.h_code",
-                                      " order by HJ.autoid desc"))
-        units_[tl::db::valueText(r[0])].insert(
-            tl::db::valueText(r[1]), {unit_relation_from_text(tl::db::valueText(r[3])), tl::db::valueDouble(r[2])});
 }
 
 }  // namespace tl::docengine

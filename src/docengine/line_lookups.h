@@ -2,9 +2,10 @@
 // What the checks and the recalculation of document lines ask the database about the names
 // on a line: whether its goods code, unit, attribute and warehouses exist, its goods item's
 // flags and the rule of its unit. A save reads them for all its lines at once, one
-// statement per column of names rather than one per line; a name that reading did not
-// cover (a formula changed it) is read when it is asked, so every answer is the one a
-// look-up of that line alone gives.
+// statement per column of names rather than one per line (the goods' flags and units in
+// one), with the ids of the names found, which the save then sends; a name that reading
+// did not cover (a formula changed it) is read when it is asked, so every answer is the
+// one a look-up of that line alone gives.
 #include "docengine/document_model.h"
 
 #include <QHash>
@@ -25,8 +26,9 @@ public:
     UnitRule unitRule(const QString& code, const QString& unit);
     // True when `unit` is the item's base unit or one of its units with a known relation.
     bool unitKnown(const QString& code, const QString& unit);
-    // The id of each goods code read so far, by code.
-    const QHash<QString, qint64>& goodsIds() const { return goodsIds_; }
+    // The ids of the names read so far that name a row, goods codes among them; the
+    // header's checks add theirs.
+    FoundIds& foundIds() { return ids_; }
 
 private:
     static bool checksGoodsCode(const NameCheck& check);
@@ -41,7 +43,7 @@ private:
     QHash<QString, QHash<QString, bool>> names_;      // by table and column, then name: exists
     QHash<QString, GoodsFlags> flags_;                // by code; read codes only
     QHash<QString, QString> baseUnits_;               // by code; read codes only
-    QHash<QString, qint64> goodsIds_;                 // by code; codes found only
+    FoundIds ids_;                                    // names found only
     QHash<QString, QHash<QString, UnitRule>> units_;  // by code (read codes only), then unit
 };
 

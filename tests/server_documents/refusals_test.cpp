@@ -55,6 +55,11 @@ TEST_P(Refusals, EachRefusalNamesItsReasonAndChangesNothing) {
         {"approve an unknown number", [&] { approve("CR0"); }, "单据不存在。"},
         {"approve twice", [&] { approve(approved); }, "单据已审核。"},
         {"approve in a closed period", [&] { approve(closedOpen); }, closedText},
+        {"approve as an unknown operator in a closed period",
+         [&] {
+             call(*conn, "jxc_cg_rk_zhu_en", {closedOpen, 999, "2024-03-10 10:00:00", 0});
+         },
+         "找不到操作员（编号“999”）"},
         {"approve without lines", [&] { approve(empty); }, "单据没有货品，不能审核。"},
         {"issue more than the stock", [&] { approve(shortIssue, kReturnKind); }, "T01红茶库存不够。"},
         {"return an S/N number not in stock", [&] { approve(serialNotInStock, kReturnKind); },
@@ -121,6 +126,11 @@ TEST_P(Refusals, EachRefusalNamesItsReasonAndChangesNothing) {
              call(*conn, "jxc_cg_rk_zhu_dh", {supplier, "2024-03-10 09:30:00", 1, 0, "XS"});
          },
          "单号前缀“XS”不是采购入库的前缀“CR”。"},
+        {"number for an unknown supplier with another kind's prefix",
+         [&] {
+             call(*conn, "jxc_cg_rk_zhu_dh", {999, "2024-03-10 09:30:00", 1, 0, "XS"});
+         },
+         "找不到供应商（编号“999”）"},
     };
     const QString before = state();
     for (const auto& c : cases) {

@@ -23,9 +23,24 @@ struct Approval {
 };
 
 Approval read_approval(const tl::db::ProcContext& p) {
-    const Approval a{p.text("dh"), field_value(p, kOperatorField).toLongLong(), date_time_argument(p, "time")};
+    return {p.text("dh"), field_value(p, kOperatorField).toLongLong(), date_time_argument(p, "time")};
+}
+
+void refuse_absent_approver(const tl::db::ProcContext& p, const Approval& a) {
     refuse_missing_rows(p, {{&kOperatorField, a.uid}});
-    return a;
+}
+
+// The approver's row and the closed period asked in one statement, refused in that order.
+void refuse_absent_approver_or_closed(const tl::db::ProcContext& p, const DocumentKind& kind, const Approval& a) {
+    const std::optional<QString> closed = closed_period_column(kind.header());
+    QVariantList params{a.uid};
+    if (closed) params << a.dh;
+    const QVariantList row =
+        p.conn.select("select (select count(*) from csys_user where autoid = ?)" + (closed ? ", " + *closed : QString()),
+                      params)
+            .rows.value(0);
+    if (row.value(0).toInt() == 0) refuse_absent_approver(p, a);
+    if (row.value(1).toInt() == 1) p.fail(kClosedPeriod);
 }
 
 // What approval writes besides bit_en: the approver, the approval time and, for a kind
@@ -63,30 +78,42 @@ QString reverse_sets(const DocumentKind& kind) {
     return kind.approvalDateColumn.isEmpty() ? sets : sets + ", " + kind.approvalDateColumn + " = ?";
 }
 
+// Approval past the closed period's guard.
+void approve_open(tl::db::ProcContext& p, const DocumentKind& kind, const QString& dh, qint64 uid,
+                  const QString& time) {
+    change_open_header(p, kind, "update " + kind.header() + " set " + approval_sets(kind), {uid, time}, dh,
+                       kAlreadyApproved);
+    // the lines as the header's lock holds them: how many, and what the steps below look at
+    const LineTraits traits = line_traits(p.conn, kind, dh);
+    if (traits.lines == 0) p.fail(kNoLines);
+    // a line without a source document moves no source's quantities and is held by none
+    // (no document is numbered "")
+    if (traits.sources) hold_sources(p, kind, dh);
+    refresh_totals(p.conn, kind, dh);
+    keep_payable(p.conn, kind, dh, true);
+    if (traits.sources) {
+        move_source_quantities(p.conn, kind, dh, 1);
+        refuse_beyond_source(p, kind, dh);
+    }
+    refuse_stale_book(p.conn, kind, dh);
+    if (traits.serialGoods) refuse_serials_unlike_quantities(p.conn, kind, dh);
+    if (traits.cellGoods) refuse_cells_unlike_quantities(p.conn, kind, dh);
+    post_stock(p.conn, kind, dh, traits);
+}
+
 }  // namespace
 
 void approve_document(tl::db::ProcContext& p, const DocumentKind& kind) {
     const Approval a = read_approval(p);
-    approve(p, kind, a.dh, a.uid, a.time);
+    refuse_absent_approver_or_closed(p, kind, a);
+    approve_open(p, kind, a.dh, a.uid, a.time);
     if (kind.flagPricesAtIssueCost && field_value(p, kApprovalFlag).toInt() == 1)
         price_at_issue_cost(p.conn, kind, a.dh);
 }
 
 void approve(tl::db::ProcContext& p, const DocumentKind& kind, const QString& dh, qint64 uid, const QString& time) {
     if (dated_in_closed_period(p.conn, kind.header(), dh)) p.fail(kClosedPeriod);
-    change_open_header(p, kind, "update " + kind.header() + " set " + approval_sets(kind), {uid, time}, dh,
-                       kAlreadyApproved);
-    if (line_count(p, kind, dh) == 0) p.fail(kNoLines);
-    hold_sources(p, kind, dh);
-    refresh_totals(p.conn, kind, dh);
-    keep_payable(p.conn, kind, dh, true);
-    move_source_quantities(p.conn, kind, dh, 1);
-    refuse_beyond_source(p, kind, dh);
-    refuse_stale_book(p.conn, kind, dh);
-    const LineTraits traits = line_traits(p.conn, kind, dh);
-    if (traits.serialGoods) refuse_serials_unlike_quantities(p.conn, kind, dh);
-    if (traits.cellGoods) refuse_cells_unlike_quantities(p.conn, kind, dh);
-    post_stock(p.conn, kind, dh, traits);
+    approve_open(p, kind, dh, uid, time);
 }
 
 // The guards in the order the document windows ask them: closed period, voucher,
@@ -95,6 +122,7 @@ void approve(tl::db::ProcContext& p, const DocumentKind& kind, const QString& dh
 // (refuse_batches_drawn's test).
 void reverse_approval(tl::db::ProcContext& p, const DocumentKind& kind) {
     const Approval a = read_approval(p);
+    refuse_absent_approver(p, a);
     refuse_closed(p, kind, read_header(p, kind, a.dh));
     refuse_voucher_made(p, kind, a.dh);
     refuse_settled(p, kind, a.dh);

@@ -1,12 +1,15 @@
 #pragma once
-// What a document's lines hold that approval has checks and postings for, read in one
-// statement, so that a check or a posting with nothing to look at costs no statement.
+// How many lines a document has and what they hold that approval has checks and postings
+// for, read in one statement, so that a check or a posting with nothing to look at costs no
+// statement.
 #include "platform/db/connection.h"
 #include "server/documents/document_kind.h"
 
 namespace tl::server::documents {
 
 struct LineTraits {
+    int lines = 0;                        // how many lines the document has
+    bool sources = false;                 // a line names a source document (old_dh)
     bool serialGoods = false;             // a line's goods is kept by S/N
     bool cellGoods = false;               // a line's goods is kept by size and colour
     bool negativeQuantity = false;        // a line's h_sl is below 0

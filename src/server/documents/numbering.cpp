@@ -35,16 +35,25 @@ void number_document(tl::db::ProcContext& p, const DocumentKind& kind) {
     const QVariant wid = field_value(p, kOutletField);
     const QVariant uid = field_value(p, kOperatorField);
     ids << IdValue{&kOutletField, wid.toLongLong()} << IdValue{&kOperatorField, uid.toLongLong()};
-    refuse_missing_rows(p, ids);
     const QString head = p.text("my_head");
-    if (!head.isEmpty() && head != kind.prefix)
+    if (!head.isEmpty() && head != kind.prefix) {
+        refuse_missing_rows(p, ids);  // a missing row is named first
         p.fail(QStringLiteral("单号前缀“%1”不是%2的前缀“%3”。").arg(head, kind.caption, kind.prefix));
+    }
 
     const QString dh = document_number(kind.prefix, rq, next_number(p.conn, kind.procedure("_zhu_dh")));
     columns << "dh" << "rq" << "wid" << "uid" << "yw_kind";
     values << dh << rq << wid << uid << kind.caption;
+    // the header is written only where every id names a row: the check and the write in one
+    // statement; a refusal rolls the number drawn back with it
     const QString markers = QStringList(columns.size(), QStringLiteral("?")).join(", ");
-    p.conn.exec("insert into " + kind.header() + " (" + columns.join(", ") + ") values (" + markers + ")", values);
+    const int written = p.conn.execCount("insert into " + kind.header() + " (" + columns.join(", ") + ") select " +
+                                             markers + " where " + rows_exist_condition(ids),
+                                         values + id_params(ids));
+    if (written == 0) {
+        refuse_missing_rows(p, ids);
+        throw tl::db::DbError(kind.header() + ": the document was not numbered.");
+    }
     p.setOutput("dh", dh);
 }
 

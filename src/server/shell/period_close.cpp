@@ -68,14 +68,16 @@ void register_closable_table(const QString& table, const QString& date_column) {
     else *it = entry;
 }
 
-bool dated_in_closed_period(tl::db::Connection& c, const QString& table, const QString& dh) {
+std::optional<QString> closed_period_column(const QString& table) {
     const auto it = registered(table);
-    if (it == registry().end()) return false;
-    return c
-               .scalar("select (select J.bit_jz from jxc_jiezhang_rq J where J.rq >= D." + it->dateColumn +
-                           " order by J.rq limit 1) from " + it->table + " D where D.dh = ?",
-                       {dh})
-               .toInt() == 1;
+    if (it == registry().end()) return std::nullopt;
+    return "(select (select J.bit_jz from jxc_jiezhang_rq J where J.rq >= D." + it->dateColumn +
+           " order by J.rq limit 1) from " + it->table + " D where D.dh = ?)";
+}
+
+bool dated_in_closed_period(tl::db::Connection& c, const QString& table, const QString& dh) {
+    const std::optional<QString> closed = closed_period_column(table);
+    return closed && c.scalar("select " + *closed, {dh}).toInt() == 1;
 }
 
 void unregister_closable_table(const QString& table) {

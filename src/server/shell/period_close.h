@@ -3,6 +3,7 @@
 // table (with the column holding the document's date) when its procedures register;
 // jxc_jiezhang and jxc_jiezhang_fan then set and clear bit_jz on every registered table.
 #include <QString>
+#include <optional>
 
 namespace tl::db {
 class Connection;
@@ -19,5 +20,8 @@ void unregister_closable_table(const QString& table);
 // whenever the document was made: approval then moves nothing in it. False for a table the
 // period close does not cover.
 bool dated_in_closed_period(tl::db::Connection& c, const QString& table, const QString& dh);
+// The same as a column of another statement, 1 when closed, with dh its one marker; none
+// for a table the period close does not cover.
+std::optional<QString> closed_period_column(const QString& table);
 
 }  // namespace tl::server
