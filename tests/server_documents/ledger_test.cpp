@@ -2,6 +2,8 @@
 
 #include "server/stock/ledger.h"
 
+#include <numeric>
+
 namespace tl::test {
 
 using Ledger = DocumentTest;
@@ -80,6 +82,62 @@ TEST_P(Ledger, IssueByBatchNumberShortageAndUnaccountedGoods) {
     EXPECT_DOUBLE_EQ(issue(service, 3, ""), 24) << "one from the batch, two beyond it at the same cost";
     EXPECT_EQ(value("select kc_sl from vjxc_kucun_zhu where hid = ?", {service}), -2);
     EXPECT_EQ(value("select kc_sl from zl_hp where autoid = ?", {service}), -2);
+}
+
+// Issues drawn from three batches, A 2 at 5, B 3 at 6 and C 4 at 7: oldest first, a line
+// across batches, two lines of one item sharing them, the stock taken exactly, and a
+// shortage refused with nothing changed. Each consumption, "<line>:<batch> <quantity>@<unit
+// cost>", records its document's date and its line's expiry date as they are stored.
+TEST_P(Ledger, IssuesDrawTheOldestBatchesFirst) {
+    const QString a = posted({{tea, 2, 10}}), b = posted({{tea, 3, 18}}), c = posted({{tea, 4, 28}});
+    const QHash<QString, QString> batch{{a, "A"}, {b, "B"}, {c, "C"}};
+    const auto consumptions = [&](const QString& dh) {
+        QStringList taken;
+        for (const QVariantList& row :
+             conn->select("select (select count(*) from jxc_cg_th_mx M where M.dh = X.dh and M.orderid <= X.orderid), "
+                          "B.dh, X.sl, X.h_dj from jxc_kucun_xh X join jxc_kucun B on B.picino = X.picino "
+                          "where X.dh = ? order by X.autoid",
+                          {dh})
+                 .rows)
+            taken << QStringLiteral("%1:%2 %3@%4")
+                         .arg(row[0].toInt())
+                         .arg(batch.value(row[1].toString()))
+                         .arg(tl::db::valueDouble(row[2]))
+                         .arg(tl::db::valueDouble(row[3]));
+        return taken.join(u", ");
+    };
+    const struct {
+        const char* what;
+        QVector<double> lines;
+        const char* taken;
+    } cases[] = {
+        {"within the oldest batch", {1}, "1:A 1@5"},
+        {"a line across batches", {4}, "1:A 2@5, 1:B 2@6"},
+        {"two lines of one item", {1, 3}, "1:A 1@5, 2:A 1@5, 2:B 2@6"},
+        {"the stock taken exactly", {2, 3, 4}, "1:A 2@5, 2:B 3@6, 3:C 4@7"},
+    };
+    for (const auto& k : cases) {
+        QVector<Line> lines;
+        for (double quantity : k.lines) lines.append({tea, quantity, 0});
+        const QString dh = posted(lines, kReturnKind);
+        EXPECT_EQ(consumptions(dh), QString::fromUtf8(k.taken)) << k.what;
+        EXPECT_EQ(value("select count(*) from jxc_kucun_xh X join jxc_cg_th_zhu Z on Z.dh = X.dh join jxc_cg_th_mx M "
+                        "on M.dh = X.dh and M.orderid = X.orderid where X.dh = ? and X.doc_rq = Z.rq and "
+                        "(X.h_yxrq = M.h_yxrq or (X.h_yxrq is null and M.h_yxrq is null))",
+                        {dh}),
+                  value("select count(*) from jxc_kucun_xh where dh = ?", {dh}))
+            << k.what << ": the dates recorded as stored";
+        EXPECT_EQ(value("select kc_sl from zl_hp where autoid = ?", {tea}),
+                  9 - std::accumulate(k.lines.begin(), k.lines.end(), 0.0))
+            << k.what;
+        reverse(dh, kReturnKind);
+    }
+    const QString shortage = number(kReturnKind);
+    save(shortage, {tea, 5, 0}, kReturnKind);
+    save(shortage, {tea, 5, 0}, kReturnKind);
+    const QString before = state();
+    EXPECT_EQ(refusal([&] { approve(shortage, kReturnKind); }), "T01红茶库存不够。");
+    EXPECT_EQ(state(), before) << "a shortage changes nothing";
 }
 
 TEST_P(Ledger, SerialsAndSizeColourCellsFollowApprovalAndItsReversal) {

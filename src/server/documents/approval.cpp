@@ -50,18 +50,23 @@ QString approval_sets(const DocumentKind& kind) {
     return "bit_en = 1, shid = ?, shrq = getdate(), " + kind.approvalDateColumn + " = ?";
 }
 
-// Each issued line at what its issue consumed: its amount the cost of the batches it took,
-// its prices that amount over its quantities; the header's totals follow. Each line's cost
-// is added up once.
+// Each issued line at what its issue consumed: its amount the cost of the batches it took
+// (nothing for a line that took none), its prices that amount over its quantities; the
+// header's totals follow. Each line's cost is added up once, by its own consumptions' index,
+// for all the columns it sets: a subquery per column reads them again for each.
 void price_at_issue_cost(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
     const QString lines = kind.lines();
-    c.exec("update " + lines + " set h_je = round(C.cost, 4), HT_je = round(C.cost, 4), " +
-               "h_dj = case when h_sl <> 0 then C.cost * 1.0 / h_sl else h_dj end, " +
-               "zk_dj = case when h_sl <> 0 then C.cost * 1.0 / h_sl else zk_dj end, " +
-               "jy_h_dj = case when jy_h_sl <> 0 then C.cost * 1.0 / jy_h_sl else jy_h_dj end " +
-               "from (select M.autoid, (select coalesce(sum(X.sl * X.h_dj), 0) from jxc_kucun_xh X where " +
-               "X.doc_kind = ? and X.dh = M.dh and X.orderid = M.orderid) cost from " + lines +
-               " M where M.dh = ?) C where " + lines + ".autoid = C.autoid",
+    const auto line = [&](const QString& column) { return lines + '.' + column; };
+    // the cost of one unit of `quantity`; `kept` where there is none
+    const auto perUnit = [&](const QString& quantity, const QString& kept) {
+        return "case when " + line(quantity) + " <> 0 then C.cost * 1.0 / " + line(quantity) + " else " + line(kept) +
+               " end";
+    };
+    c.exec("update " + lines + " set (h_je, HT_je, h_dj, zk_dj, jy_h_dj) = (select round(C.cost, 4), " +
+               "round(C.cost, 4), " + perUnit("h_sl", "h_dj") + ", " + perUnit("h_sl", "zk_dj") + ", " +
+               perUnit("jy_h_sl", "jy_h_dj") + " from (select coalesce(sum(X.sl * X.h_dj), 0) cost from " +
+               "jxc_kucun_xh X where X.doc_kind = ? and X.dh = " + line("dh") + " and X.orderid = " + line("orderid") +
+               ") C) where dh = ?",
            {kind.key, dh});
     refresh_totals(c, kind, dh);
 }

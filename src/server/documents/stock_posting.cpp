@@ -66,13 +66,10 @@ void transfer(tl::db::Connection& c, const DocumentKind& kind, const QString& dh
     refuse_details(c, kind, dh, t, Went::Both);
 }
 
-// The losses are issued before the gains are received, so that no loss draws on a gain of
-// the same count, which its reverse approval could then not take back. The S/N rows and
-// cells carry their own signs (an S/N found or missing, a cell gained or lost, both
-// within one line), so each moves by it once.
+// The S/N rows and cells carry their own signs (an S/N found or missing, a cell gained or
+// lost, both within one line), so each moves by it once.
 void book_difference(tl::db::Connection& c, const DocumentKind& kind, const QString& dh, const LineTraits& t) {
-    stock::issue(c, document_lines(kind, dh, LinePortion::Losses));
-    stock::receive(c, document_lines(kind, dh, LinePortion::Gains));
+    stock::book_difference(c, document_lines(kind, dh));
     post_details(c, kind, dh, kind.side, 1, t);
     refuse_details(c, kind, dh, t, Went::Both);
 }

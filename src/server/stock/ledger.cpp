@@ -16,7 +16,6 @@ constexpr double kNothing = 1e-9;
 
 // What every ledger row records of its document.
 const QString kRecord = QStringLiteral("doc_rq, yw_kind, zhaiyao, wid, uid, bmid, sellid, h_memo");
-constexpr int kRecordSize = 8;
 
 // What a batch records besides of the line that brought it in, for the batch cost change:
 // the line's table and autoid, price, amount, tax rate and price with tax, its document's
@@ -26,14 +25,18 @@ const QString kBatchRecord =
 
 // The document's lines (M), joined to their header (ZH), and the values of kRecord and
 // kBatchRecord over them, with what each binds (before any parameter of the statement's
-// condition).
+// condition). `recordRead` is `record` as the client reads it to write it back: its dates as
+// the engine's text, which goes back as it came without a date-time made of it on the way.
 struct Source {
     QString from;
     QString record;
+    QString recordRead;
     QVariantList params;
     QString batchRecord;
     QVariantList batchParams;
 };
+
+QString as_text(const QString& date) { return "cast(" + date + " as varchar(30))"; }
 
 // The header's column, or null for a kind whose header has none.
 QString header_column(tl::db::Connection& c, const DocumentLines& d, const QString& name) {
@@ -42,11 +45,19 @@ QString header_column(tl::db::Connection& c, const DocumentLines& d, const QStri
 
 Source source_of(tl::db::Connection& c, const DocumentLines& d) {
     const QString lines = checked_identifier(d.table) + QStringLiteral(" M");
-    if (d.header.isEmpty())
-        return {lines, QStringLiteral("M.rq, ?, null, M.wid, M.uid, 0, M.sellid, null"), {d.caption},
-                QStringLiteral("?, M.autoid, M.h_dj, M.h_je, 0, 0, null, null, null, M.bit_jz"), {d.table}};
+    if (d.header.isEmpty()) {
+        const QString rest = QStringLiteral(", ?, null, M.wid, M.uid, 0, M.sellid, null");
+        return {lines,
+                "M.rq" + rest,
+                as_text(QStringLiteral("M.rq")) + rest,
+                {d.caption},
+                QStringLiteral("?, M.autoid, M.h_dj, M.h_je, 0, 0, null, null, null, M.bit_jz"),
+                {d.table}};
+    }
+    const QString rest = QStringLiteral(", ZH.yw_kind, ZH.zhaiyao, ZH.wid, ZH.uid, M.bmid, M.sellid, M.h_memo");
     return {lines + " join " + checked_identifier(d.header) + " ZH on ZH.dh = M.dh",
-            QStringLiteral("ZH.rq, ZH.yw_kind, ZH.zhaiyao, ZH.wid, ZH.uid, M.bmid, M.sellid, M.h_memo"),
+            "ZH.rq" + rest,
+            as_text(QStringLiteral("ZH.rq")) + rest,
             {},
             "?, M.autoid, M.h_dj, M.h_je, M.T_lv, M.t_dj, " + header_column(c, d, QStringLiteral("fp_no")) + ", ?, " +
                 header_column(c, d, QStringLiteral("kid")) + ", ZH.bit_jz",
@@ -95,29 +106,46 @@ Consumption beyond_batches(tl::db::Connection& c, qint64 orderid, const QVariant
     return {orderid, QVariant(QMetaType(QMetaType::QString)), left, newest_unit_cost(c, stockAt)};
 }
 
-// Writes the consumptions, each with where it was and what it records of its document, in
-// bulk (COPY on PostgreSQL): a long issue costs one statement.
-void record_consumptions(tl::db::Connection& c, const DocumentLines& doc, const QVector<Consumption>& taken,
-                         const QVector<QVariantList>& records) {
-    static const QStringList columns =
-        QStringList{"hid", "ckid", "hkid"} + kRecord.split(QStringLiteral(", ")) +
-        QStringList{"h_pihao", "h_yxrq", "picino", "sl", "h_dj", "doc_kind", "dh", "orderid"};
-    if (taken.isEmpty()) return;
-    QByteArray rows;
-    for (qsizetype k = 0; k < taken.size(); ++k) {
-        const Consumption& t = taken[k];
-        tl::db::append_copy_row(
-            rows, records[k] + QVariantList{t.picino, t.quantity, t.unitCost, doc.kind, doc.dh, t.orderid});
+// A document's consumptions in the form they are loaded in bulk (COPY on PostgreSQL), so
+// that a long issue costs one statement: each row the consumption's own values (batch,
+// quantity, unit cost), then its line's (where the goods were, what the ledger records of the
+// document, the document and line), which are written once a line.
+class ConsumptionRows {
+public:
+    explicit ConsumptionRows(const DocumentLines& doc) : doc_(doc) {}
+
+    // The consumptions added next are line `orderid`'s, which holds `lineValues`.
+    void startLine(qint64 orderid, const QVariantList& lineValues) {
+        line_ = "\t";
+        tl::db::append_copy_row(line_, lineValues, {doc_.kind, doc_.dh, orderid});
     }
-    tl::db::RowLoader loader(c, QStringLiteral("jxc_kucun_xh"), columns);
-    loader.add(rows.constData(), rows.size());
-    loader.finish();
-}
+    void add(const Consumption& t) {
+        tl::db::append_copy_row(rows_, {t.picino, t.quantity, t.unitCost});
+        rows_.chop(1);  // the line's values end the row
+        rows_ += line_;
+    }
+    void load(tl::db::Connection& c) const {
+        static const QStringList columns = QStringList{"picino", "sl", "h_dj", "hid", "ckid", "hkid"} +
+                                           kRecord.split(QStringLiteral(", ")) +
+                                           QStringList{"h_pihao", "h_yxrq", "doc_kind", "dh", "orderid"};
+        if (rows_.isEmpty()) return;
+        tl::db::RowLoader loader(c, QStringLiteral("jxc_kucun_xh"), columns);
+        loader.add(rows_.constData(), rows_.size());
+        loader.finish();
+    }
+
+private:
+    const DocumentLines& doc_;
+    QByteArray line_;
+    QByteArray rows_;
+};
 
 }  // namespace
 
-void receive(tl::db::Connection& c, const DocumentLines& doc) {
-    move_goods_stock(c, doc, 1);
+namespace {
+
+// A batch per booked line, its number written on the line; the goods' stock moved by the caller.
+void make_batches(tl::db::Connection& c, const DocumentLines& doc) {
     const QString lines = checked_identifier(doc.table);
     c.exec("update " + lines + " set picino = dh || '-' || cast(orderid as varchar(20)) where autoid in " +
                "(select M.autoid from " + lines + " M where " + booked(doc) + ")",
@@ -132,6 +160,13 @@ void receive(tl::db::Connection& c, const DocumentLines& doc) {
             "M.dh, M.orderid, " +
             s.record + ", " + s.batchRecord + " from " + s.from + " where " + booked(doc),
         QVariantList{doc.kind} + s.params + s.batchParams + QVariantList{doc.dh});
+}
+
+}  // namespace
+
+void receive(tl::db::Connection& c, const DocumentLines& doc) {
+    move_goods_stock(c, doc, 1);
+    make_batches(c, doc);
 }
 
 void receive_line(tl::db::Connection& c, const DocumentLines& doc, qint64 orderid, const QVector<CostPart>& parts) {
@@ -180,50 +215,77 @@ void undo_receive(tl::db::Connection& c, const DocumentLines& doc, const QString
     c.exec("update " + checked_identifier(doc.table) + " set picino = null where dh = ?", {doc.dh});
 }
 
-// The goods rows first (the lock that makes issuers of one item take turns), then every
-// booked line with the batches it may draw on in one read; the consumptions are worked out
-// here, recorded many to a statement, and the batches raised by them in one statement.
-QVector<Consumption> issue(tl::db::Connection& c, const DocumentLines& doc) {
-    move_goods_stock(c, doc, -1);
+namespace {
+
+// Every booked line with the batches it may draw on in one read (its dates as text: they are
+// only written back); the consumptions are worked out here, recorded many to a statement,
+// and the batches raised by them in one statement. The caller has moved the goods' stock,
+// whose row locks make issuers of one item take turns.
+QVector<Consumption> draw_batches(tl::db::Connection& c, const DocumentLines& doc) {
     const Source s = source_of(c, doc);
+    // per row: the line, its quantity, the batch and what it holds; then what the line's
+    // consumptions record (ConsumptionRows), where the goods are first
+    enum { Orderid, Quantity, Batch, Held, UnitCost, Recorded };
     const tl::db::ResultSet rows = c.select(
-        "select M.orderid, M.hid, " + column(doc.side.warehouse) + ", " + column(doc.side.attribute) + ", " +
-            quantity(doc) + ", B.picino, B.h_sl - B.h_sl_c, B.h_dj, " + s.record + ", M.h_pihao, M.h_yxrq from " +
-            s.from + " left join jxc_kucun B on B.hid = M.hid and B.ckid = " + column(doc.side.warehouse) +
+        "select M.orderid, " + quantity(doc) + ", B.picino, B.h_sl - B.h_sl_c, B.h_dj, M.hid, " +
+            column(doc.side.warehouse) + ", " + column(doc.side.attribute) + ", " + s.recordRead + ", M.h_pihao, " +
+            as_text(QStringLiteral("M.h_yxrq")) + " from " + s.from +
+            " left join jxc_kucun B on B.hid = M.hid and B.ckid = " + column(doc.side.warehouse) +
             " and B.hkid = " + column(doc.side.attribute) +
             " and B.h_sl > B.h_sl_c and (coalesce(trim(M.h_pihao), '') = '' or B.h_pihao = trim(M.h_pihao)) where " +
             booked(doc) + " order by M.hid, M.orderid, B.autoid",
         s.params + QVariantList{doc.dh});
     QVector<Consumption> taken;
-    QVector<QVariantList> records;
+    ConsumptionRows recorded(doc);
     QHash<QString, double> drawn;  // what earlier lines of the document took from each batch
     for (qsizetype i = 0; i < rows.rows.size();) {
         const QVariantList& line = rows.rows[i];
-        const qint64 orderid = tl::db::valueInt(line[0]);
-        const QVariantList stockAt{line[1], line[2], line[3]};
-        const QVariantList record = line.mid(8, kRecordSize + 2);
-        double left = tl::db::valueDouble(line[4]);
-        for (; i < rows.rows.size() && tl::db::valueInt(rows.rows[i][0]) == orderid; ++i) {
+        const qint64 orderid = tl::db::valueInt(line[Orderid]);
+        recorded.startLine(orderid, line.mid(Recorded));
+        double left = tl::db::valueDouble(line[Quantity]);
+        for (; i < rows.rows.size() && tl::db::valueInt(rows.rows[i][Orderid]) == orderid; ++i) {
             const QVariantList& batch = rows.rows[i];
-            if (batch[5].isNull() || left <= kNothing) continue;
-            const QString picino = batch[5].toString();
-            const double take = std::min(left, tl::db::valueDouble(batch[6]) - drawn.value(picino));
+            if (batch[Batch].isNull() || left <= kNothing) continue;
+            const QString picino = batch[Batch].toString();
+            double& before = drawn[picino];
+            const double take = std::min(left, tl::db::valueDouble(batch[Held]) - before);
             if (take <= kNothing) continue;
-            drawn[picino] += take;
-            taken.append({orderid, picino, take, tl::db::valueDouble(batch[7])});
-            records.append(stockAt + record);
+            before += take;
+            taken.append({orderid, picino, take, tl::db::valueDouble(batch[UnitCost])});
+            recorded.add(taken.last());
             left -= take;
         }
         if (left <= kNothing) continue;
-        taken.append(beyond_batches(c, orderid, stockAt, left));
-        records.append(stockAt + record);
+        taken.append(beyond_batches(c, orderid, line.mid(Recorded, 3), left));
+        recorded.add(taken.last());
     }
-    record_consumptions(c, doc, taken, records);
+    recorded.load(c);
     c.exec(QStringLiteral("update jxc_kucun set h_sl_c = round(h_sl_c + X.sl, 4) from (select picino, sum(sl) sl "
                           "from jxc_kucun_xh where doc_kind = ? and dh = ? and picino is not null group by picino) X "
                           "where jxc_kucun.picino = X.picino"),
            {doc.kind, doc.dh});
     return taken;
+}
+
+}  // namespace
+
+QVector<Consumption> issue(tl::db::Connection& c, const DocumentLines& doc) {
+    move_goods_stock(c, doc, -1);
+    return draw_batches(c, doc);
+}
+
+// The goods rows are locked and moved once for every line the count finds different (its
+// lines' quantities are signed); then the losses are drawn before the gains make batches,
+// so that no loss draws on a gain of the same count, which its reverse approval could then
+// not take back.
+void book_difference(tl::db::Connection& c, const DocumentLines& doc) {
+    DocumentLines part = doc;
+    part.portion = LinePortion::Differences;
+    move_goods_stock(c, part, 1);
+    part.portion = LinePortion::Losses;
+    draw_batches(c, part);
+    part.portion = LinePortion::Gains;
+    make_batches(c, part);
 }
 
 void transfer(tl::db::Connection& c, const DocumentLines& doc, const StockSide& into) {

@@ -80,6 +80,12 @@ struct Consumption {
 // cost of the item's newest batch there (0 when it has none).
 QVector<Consumption> issue(tl::db::Connection& c, const DocumentLines& doc);
 
+// Books a count's differences, each line's h_sl (a loss negative; doc.portion is not read):
+// the goods' stock moved by them all in one statement, then the losses issued from the
+// batches as `issue` does, then the gains received as batches as `receive` does.
+// undo_receive, then undo_issue, take it back.
+void book_difference(tl::db::Connection& c, const DocumentLines& doc);
+
 // Moves each line's goods from its side (doc.side) to the side `into`: issued as `issue`
 // does, and every part it consumed received at that part's unit cost as a batch of its own
 // (receive_line), which keeps the consumed batch's number and dates. undo_receive, then

@@ -13,8 +13,9 @@ struct StockSide {
 };
 
 // Which lines of a document are booked: every line by its h_sl; or, for a count, the lines
-// with a positive h_sl (gains) or those with a negative one, by its size (losses).
-enum class LinePortion { Whole, Gains, Losses };
+// with a positive h_sl (gains), those with a negative one, by its size (losses), or both, each
+// by its signed h_sl (differences).
+enum class LinePortion { Whole, Gains, Losses, Differences };
 
 // The condition that narrows a document's lines (alias M) to the portion, to follow a
 // where clause: "" for every line.
@@ -23,6 +24,7 @@ inline QString portion_condition(LinePortion portion) {
     case LinePortion::Whole: break;
     case LinePortion::Gains: return QStringLiteral(" and M.h_sl > 0");
     case LinePortion::Losses: return QStringLiteral(" and M.h_sl < 0");
+    case LinePortion::Differences: return QStringLiteral(" and M.h_sl <> 0");
     }
     return {};
 }
