@@ -1,7 +1,5 @@
 #include "db_test.h"
 
-#include "platform/db/planner_setting.h"
-
 #include <QFile>
 
 using tl::db::Access;
@@ -86,19 +84,6 @@ TEST_P(ConnectionTest, SeveralStatementsRunInOneTransaction) {
     EXPECT_THROW(conn->exec("insert into t values ('kept?'); insert into t values (null)"), DbError);
     EXPECT_EQ(conn->scalar("select count(*) from t").toInt(), 2) << "the first statement must roll back too";
     EXPECT_EQ(text("select a from t where a like '%;%'"), "x;y");
-}
-
-// A planner setting held inside a scope holding the same one leaves it in force when it ends;
-// the outer scope's end resets it (on SQLite there is nothing to hold).
-TEST_P(ConnectionTest, APlannerSettingHeldTwiceIsResetOnlyByTheOuterScope) {
-    if (GetParam() != Engine::Postgres) GTEST_SKIP() << "PostgreSQL's planner only";
-    const auto bitmaps = [this] { return conn->scalar("show enable_bitmapscan").toString(); };
-    {
-        const tl::db::PlannerSetting outer(*conn, "enable_bitmapscan", "off");
-        { const tl::db::PlannerSetting inner(*conn, "enable_bitmapscan", "off"); }
-        EXPECT_EQ(bitmaps(), "off");
-    }
-    EXPECT_EQ(bitmaps(), "on");
 }
 
 TEST_P(ConnectionTest, PositionalAndNamedParametersBindInOrder) {

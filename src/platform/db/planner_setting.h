@@ -1,8 +1,7 @@
 #pragma once
 // One of PostgreSQL's planner settings held for the statements of a scope on a connection,
 // then reset; nothing on SQLite. Set inside a transaction, a rollback takes the setting back
-// with it should a statement fail. Held inside a scope that holds the same setting at the
-// same value on the connection, it is already in force: nothing is set or reset.
+// with it should a statement fail.
 #include "platform/db/connection.h"
 
 namespace tl::db {
@@ -18,7 +17,6 @@ public:
 private:
     Connection* c_ = nullptr;  // null: nothing was set
     const char* name_;
-    QString setting_;  // "name=value"
 };
 
 }  // namespace tl::db
