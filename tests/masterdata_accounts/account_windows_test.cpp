@@ -8,6 +8,7 @@
 #include "masterdata_kit/masterdata_fixture.h"
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
+#include "platform/db/error.h"
 #include "platform/db/result_set.h"
 #include "platform/ui/data_grid.h"
 #include "shell/dm.h"
@@ -189,6 +190,40 @@ TEST_P(AccountWindows, TheTaxEditorStoresSideStateAndTheOperatorsOutlet) {
     EXPECT_EQ(row[3].toString(), tl::shell::cur_wid);
     EXPECT_TRUE(DM_ZL->adoq_zl_tv->locate("t_name", "销项9%"));
     editor->close();
+    list->close();
+}
+
+// A rate typed in the list's grid meets the editor's rule: the server's save holds both.
+TEST_P(AccountWindows, ARateTypedInTheListMeetsTheEditorsRule) {
+    exec("update zl_tv set t_lv=0.13 where t_name='增值税13%'");
+    auto* list = open<Tfrm_zl_tv>("Tfrm_zl_tv");
+    tl::db::Dataset& rows = *DM_ZL->adoq_zl_tv;
+    const struct {
+        QVariant typed;
+        const char* refusal;  // "" stored
+        double stored;
+    } cases[] = {
+        {13, "税率请录入0到1之间的小数，如13%录入0.13！", 0.13},
+        {1, "税率请录入0到1之间的小数，如13%录入0.13！", 0.13},
+        {-0.01, "税率请录入0到1之间的小数，如13%录入0.13！", 0.13},
+        {"abc", "税率必须是数字！", 0.13},
+        {0.09, "", 0.09},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(rows.locate("t_name", "增值税13%"));
+        rows.edit();
+        rows.field("t_lv").setValue(c.typed);
+        QString refusal;
+        try {
+            rows.post();
+        } catch (const tl::db::DbError& e) {
+            refusal = e.text();
+            rows.cancel();
+        }
+        EXPECT_EQ(refusal, c.refusal) << c.typed.toString().toStdString();
+        EXPECT_DOUBLE_EQ(scalar("select t_lv from zl_tv where t_name='增值税13%'").toDouble(), c.stored)
+            << c.typed.toString().toStdString();
+    }
     list->close();
 }
 

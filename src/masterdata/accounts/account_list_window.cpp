@@ -21,6 +21,7 @@ AccountListWindow::AccountListWindow(QWidget* owner, const AccountListKind& kind
     tl::db::Dataset& rows = query();
     rows.setReadOnly(false);
     rows.setUpdateTable(kind_.table);
+    if (kind_.writer) rows.setWriter(kind_.writer);
 }
 
 tl::db::Dataset& AccountListWindow::query() const { return *kind_.query(); }
