@@ -19,6 +19,8 @@ struct AccountListKind {
     // The data module's query the grid shows.
     std::function<tl::db::Dataset*()> query;
     QString sql;
+    // The values of sql's parameters, read whenever the rows are; none: it takes none.
+    std::function<QVariantList()> params;
     QVector<tl::ui::GridColumn> columns;
     // Rows that are only changed, never added or deleted: 修改 is the only command and
     // a double click does nothing.
