@@ -44,7 +44,7 @@ void AccountEditorWindow::Action_saveExecute() {
         tl::shell::query_value("select autoid as zhi from czl_km where allname=?", {subject_->currentText()});
     values.insert("kmid", kmid.isEmpty() ? 0 : kmid.toLongLong());
     completeValues(values);
-    save_or_refuse([&] { writeRecord(values); }, QStringLiteral("保存失败！"));
+    save_or_refuse([&] { write(values); }, QStringLiteral("保存失败！"));
     tl::ui::show_message(QStringLiteral("保存成功！"));
     if (listChanged_) listChanged_();
 }
