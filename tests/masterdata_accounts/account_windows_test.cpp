@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace tl::masterdata;
 
@@ -137,7 +138,8 @@ TEST_P(AccountWindows, DeletesRefuseTheSystemRowAndRowsInUse) {
     const qint64 abc = accountNamed("农行");
     exec("insert into a_bank_zhu (dh, zhid_c, zhid_r) values ('ZZ1', ?, 1)", {icbc});
     const qint64 rate = scalar("select autoid from zl_tv where t_name='增值税13%'").toLongLong();
-    exec("insert into jxc_cg_rk_zhu (dh, rq, kid, wid, uid, tid) values ('CR1', '2026-01-01 00:00:00', 1, 1, 1, ?)", {rate});
+    exec("insert into jxc_cg_rk_zhu (dh, rq, kid, wid, uid, tid) values ('CR1', '2026-01-01 00:00:00', 1, 1, 1, ?)",
+         {rate});
     ScriptedMessages script;
     auto* accounts = open<Tfrm_zl_zhanghu>("Tfrm_zl_zhanghu");
     for (qint64 kept : {qint64(1), icbc}) {
@@ -178,7 +180,8 @@ TEST_P(AccountWindows, TheTaxEditorStoresSideStateAndTheOperatorsOutlet) {
     control<QRadioButton>(editor, "rg_bit_ru_0")->setChecked(true);
     control<QRadioButton>(editor, "rg_bit_en_0")->setChecked(true);
     click(editor, "btn_save");
-    EXPECT_EQ(script.texts(), QStringList({"税率必须是数字！", "税率请录入0到1之间的小数，如13%录入0.13！", "保存成功！"}));
+    EXPECT_EQ(script.texts(),
+              QStringList({"税率必须是数字！", "税率请录入0到1之间的小数，如13%录入0.13！", "保存成功！"}));
     const QVariantList row =
         tl::shell::DM->adoc_main->select("select t_lv, bit_ru, bit_en, wid from zl_tv where t_name='销项9%'")
             .rows.value(0);
@@ -188,6 +191,27 @@ TEST_P(AccountWindows, TheTaxEditorStoresSideStateAndTheOperatorsOutlet) {
     EXPECT_EQ(row[2].toInt(), 0);
     EXPECT_EQ(row[3].toString(), tl::shell::cur_wid);
     EXPECT_TRUE(DM_ZL->adoq_zl_tv->locate("t_name", "销项9%"));
+    editor->close();
+    list->close();
+}
+
+// In the tax-rate editor Enter saves at once, from whichever field it is pressed in.
+TEST_P(AccountWindows, EnterInTheTaxEditorSaves) {
+    auto* list = open<Tfrm_zl_tv>("Tfrm_zl_tv");
+    trigger(list, "Action_add");
+    Tfrm_zl_tv_edit* editor = frm_zl_tv_edit;
+    ASSERT_NE(editor, nullptr);
+    control(editor, "edit_t_name")->setText("进项6%");
+    control(editor, "edit_t_lv")->setText("0.06");
+    for (const char* field : {"edit_t_name", "edit_t_lv", "cb_bit_moren", "rg_bit_ru_0"}) {
+        ScriptedMessages script;
+        QWidget* at = editor->findChild<QWidget*>(field);
+        ASSERT_NE(at, nullptr) << field;
+        at->setFocus();
+        QTest::keyClick(at, Qt::Key_Return);
+        EXPECT_EQ(script.texts(), QStringList{"保存成功！"}) << field;
+    }
+    EXPECT_EQ(scalar("select count(*) from zl_tv where t_name='进项6%'").toInt(), 1);
     editor->close();
     list->close();
 }
