@@ -79,6 +79,7 @@ struct LineDefaults {
 struct GoodsFlags {
     bool sizeColour = false;  // bit_cc
     bool batch = false;       // bit_ph
+    bool serial = false;      // bit_xlh
 };
 
 // A refusal or question for the operator, and how it is shown.
