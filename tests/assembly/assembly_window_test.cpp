@@ -52,6 +52,17 @@ protected:
     }
     void showPage(int page) { w->findChild<QTabBar*>("PageControl1")->setCurrentIndex(page); }
 
+    // A saved `windowClass` of one A1 in for `amount` and `quantity` of `code` out at `price`;
+    // its number.
+    QString savedOneForOne(const char* windowClass, double amount, const QString& code, double quantity, double price) {
+        openFilled(windowClass);
+        addLine("A1", 1, amount);
+        showPage(1);
+        addLine(code, quantity, price);
+        EXPECT_EQ(save(), "保存成功");
+        return text("edit_dh");
+    }
+
     // A saved template of one A1 for `amount` from these components (code, quantity) at
     // price 0, split by 分摊 when asked; its number.
     QString savedTemplate(double amount, const QVector<std::pair<QString, double>>& parts, bool split) {
@@ -99,12 +110,7 @@ TEST_P(AssemblyWindows, SplitsTheIncomingAmountOverTheOutgoingLinesAndApprovesEq
 TEST_P(AssemblyWindows, RefusesUnequalSidesBeforeAsking) {
     for (const auto& [windowClass, header] : {std::pair{"Tfrm_jxc_zuchai_mb_zhu", "jxc_zuchai_mb_zhu"},
                                               std::pair{"Tfrm_jxc_zuchai_zhu", "jxc_zuchai_zhu"}}) {
-        openFilled(windowClass);
-        addLine("A1", 1, 100);
-        showPage(1);
-        addLine("A2", 2, 0);
-        ASSERT_EQ(save(), "保存成功");
-        const QString dh = text("edit_dh");
+        const QString dh = savedOneForOne(windowClass, 100, "A2", 2, 0);
         ScriptedMessages script;  // no answer: a question would fail
         run("Action_en");
         EXPECT_EQ(script.texts(), QStringList{"入货和出货双方金额不相等，不能审核。"}) << windowClass;
@@ -141,12 +147,7 @@ TEST_P(AssemblyWindows, RefusesTrackedGoodsBeforeTheirQuantity) {
 TEST_P(AssemblyWindows, TheListsFindDocumentsByTheGoodsOfEitherSet) {
     for (const auto& [windowClass, listClass] : {std::pair{"Tfrm_jxc_zuchai_mb_zhu", "Tfrm_jxc_zuchai_mb_select"},
                                                  std::pair{"Tfrm_jxc_zuchai_zhu", "Tfrm_jxc_zuchai_select"}}) {
-        openFilled(windowClass);
-        addLine("A1", 1, 10);
-        showPage(1);
-        addLine("B1", 1, 10);
-        ASSERT_EQ(save(), "保存成功");
-        const QString dh = text("edit_dh");
+        const QString dh = savedOneForOne(windowClass, 10, "B1", 1, 10);
         run("Action_add");
         run("Action_select");
         tl::doclist::DocumentListWindow* list = tl::doclist::document_list(listClass);

@@ -138,8 +138,7 @@ TEST_P(AccountWindows, DeletesRefuseTheSystemRowAndRowsInUse) {
     const qint64 abc = accountNamed("农行");
     exec("insert into a_bank_zhu (dh, zhid_c, zhid_r) values ('ZZ1', ?, 1)", {icbc});
     const qint64 rate = scalar("select autoid from zl_tv where t_name='增值税13%'").toLongLong();
-    exec("insert into jxc_cg_rk_zhu (dh, rq, kid, wid, uid, tid) values ('CR1', '2026-01-01 00:00:00', 1, 1, 1, ?)",
-         {rate});
+    exec("insert into jxc_cg_rk_zhu (dh, rq, kid, wid, uid, tid) values ('CR1', '2026-01-01 00:00:00', 1, 1, 1, ?)", {rate});
     ScriptedMessages script;
     auto* accounts = open<Tfrm_zl_zhanghu>("Tfrm_zl_zhanghu");
     for (qint64 kept : {qint64(1), icbc}) {
@@ -180,8 +179,7 @@ TEST_P(AccountWindows, TheTaxEditorStoresSideStateAndTheOperatorsOutlet) {
     control<QRadioButton>(editor, "rg_bit_ru_0")->setChecked(true);
     control<QRadioButton>(editor, "rg_bit_en_0")->setChecked(true);
     click(editor, "btn_save");
-    EXPECT_EQ(script.texts(),
-              QStringList({"税率必须是数字！", "税率请录入0到1之间的小数，如13%录入0.13！", "保存成功！"}));
+    EXPECT_EQ(script.texts(), QStringList({"税率必须是数字！", "税率请录入0到1之间的小数，如13%录入0.13！", "保存成功！"}));
     const QVariantList row =
         tl::shell::DM->adoc_main->select("select t_lv, bit_ru, bit_en, wid from zl_tv where t_name='销项9%'")
             .rows.value(0);
@@ -197,23 +195,26 @@ TEST_P(AccountWindows, TheTaxEditorStoresSideStateAndTheOperatorsOutlet) {
 
 // In the tax-rate editor Enter saves at once, from whichever field it is pressed in.
 TEST_P(AccountWindows, EnterInTheTaxEditorSaves) {
-    auto* list = open<Tfrm_zl_tv>("Tfrm_zl_tv");
-    trigger(list, "Action_add");
-    Tfrm_zl_tv_edit* editor = frm_zl_tv_edit;
-    ASSERT_NE(editor, nullptr);
-    control(editor, "edit_t_name")->setText("进项6%");
-    control(editor, "edit_t_lv")->setText("0.06");
-    for (const char* field : {"edit_t_name", "edit_t_lv", "cb_bit_moren", "rg_bit_ru_0"}) {
+    auto* rates = open<Tfrm_zl_tv>("Tfrm_zl_tv");
+    ASSERT_TRUE(DM_ZL->adoq_zl_tv->locate("t_name", "无税"));
+    trigger(rates, "Action_up");
+    ASSERT_FALSE(frm_zl_tv_edit.isNull());
+    const struct {
+        const char* field;
+        const char* rate;
+    } presses[] = {{"edit_t_name", "0.01"}, {"edit_t_lv", "0.02"}, {"cb_bit_moren", "0.03"}, {"rg_bit_ru_0", "0.04"}};
+    for (const auto& p : presses) {
         ScriptedMessages script;
-        QWidget* at = editor->findChild<QWidget*>(field);
-        ASSERT_NE(at, nullptr) << field;
+        control(frm_zl_tv_edit, "edit_t_lv")->setText(p.rate);
+        QWidget* at = frm_zl_tv_edit->findChild<QWidget*>(p.field);
+        ASSERT_NE(at, nullptr) << p.field;
         at->setFocus();
         QTest::keyClick(at, Qt::Key_Return);
-        EXPECT_EQ(script.texts(), QStringList{"保存成功！"}) << field;
+        EXPECT_EQ(script.texts(), QStringList{"保存成功！"}) << p.field;
+        EXPECT_EQ(scalar("select t_lv from zl_tv where t_name='无税'").toDouble(), QString(p.rate).toDouble()) << p.field;
     }
-    EXPECT_EQ(scalar("select count(*) from zl_tv where t_name='进项6%'").toInt(), 1);
-    editor->close();
-    list->close();
+    frm_zl_tv_edit->close();
+    rates->close();
 }
 
 // Auxiliary subjects are only changed; one saved without a subject drops out of the list.

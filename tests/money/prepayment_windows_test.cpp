@@ -92,19 +92,19 @@ TEST_P(PrepaymentWindows, AnUnknownCustomerIsRefused) {
 // In the prepayment editor Enter goes from the amount to the summary, where it saves.
 TEST_P(PrepaymentWindows, EnterTakesThePrepaymentsAmountToItsSummaryAndSaves) {
     ScriptedMessages script;
-    PrepaymentListWindow* list = open("Tfrm_jxc_cg_yf_zhu");
-    with_modal<PrepaymentEditor>([&] { trigger(list, "Action_add"); },
+    const auto pressEnter = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); };
+    with_modal<PrepaymentEditor>([&] { trigger(open("Tfrm_jxc_cg_yf_zhu"), "Action_add"); },
                                  [&](PrepaymentEditor& e) {
                                      fill(e, "G01-东方纸业", "800");
                                      e.activateWindow();
                                      ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
                                      control(&e, "Edit_je")->setFocus();
-                                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                                     pressEnter();
                                      EXPECT_EQ(QApplication::focusWidget(), control(&e, "Edit_zhaiyao"));
-                                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                                     pressEnter();
                                      EXPECT_EQ(status(&e), "保存成功");
                                  });
-    EXPECT_EQ(scalar("select count(*) from jxc_cg_yf_zhu").toInt(), 1);
+    EXPECT_EQ(scalar("select count(*) from jxc_cg_yf_zhu where je=800").toInt(), 1);
 }
 
 // In the advance editor Enter presses 确定, but never while the document is approved.
@@ -132,13 +132,12 @@ TEST_P(PrepaymentWindows, EnterSavesAnAdvanceOnlyWhileItMayBeSaved) {
 // The advance list approves its current row with 审核 (the prepayment list has none); an
 // approval the server refuses says why.
 TEST_P(PrepaymentWindows, TheAdvanceListApprovesItsCurrentRow) {
-    const QString dh =
-        callNamed("jxc_xs_ys_zhu_dh", {{"kid", customer},
-                                       {"rq", QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss")},
-                                       {"wid", 1},
-                                       {"uid", tl::shell::cur_uid},
-                                       {"my_head", "XS"}})
-            .toString();
+    const QString dh = callNamed("jxc_xs_ys_zhu_dh", {{"kid", customer},
+                                                      {"rq", QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss")},
+                                                      {"wid", 1},
+                                                      {"uid", tl::shell::cur_uid},
+                                                      {"my_head", "XS"}})
+                           .toString();
     exec("update jxc_xs_ys_zhu set zhid=?, fsid=?, je=80 where dh=?", {bank, method, dh});
     ScriptedMessages script;
     EXPECT_EQ(open("Tfrm_jxc_cg_yf_zhu")->findChild<QAction*>("tb_bit_en"), nullptr);

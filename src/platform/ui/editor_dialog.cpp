@@ -37,7 +37,8 @@ void EditorDialog::addRow(const QString& label, QWidget* control, const QString&
 
 void EditorDialog::addWide(QWidget* control) { fields_->addRow(control); }
 
-QPushButton* EditorDialog::addButton(const QString& caption, const QString& objectName, std::function<void()> handler) {
+QPushButton* EditorDialog::addButton(const QString& caption, const QString& objectName,
+                                     std::function<void()> handler) {
     QPushButton* b = action_button(caption, objectName, this, std::move(handler));
     buttons_->addWidget(b);
     return b;
