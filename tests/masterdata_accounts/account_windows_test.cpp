@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace tl::masterdata;
 
@@ -260,6 +261,30 @@ TEST_P(AccountWindows, ARateTypedInTheListMeetsTheEditorsRule) {
             << c.typed.toString().toStdString();
     }
     list->close();
+}
+
+// In the tax-rate editor Enter saves at once, from whichever field it is pressed in.
+TEST_P(AccountWindows, EnterInTheTaxEditorSaves) {
+    auto* rates = open<Tfrm_zl_tv>("Tfrm_zl_tv");
+    ASSERT_TRUE(DM_ZL->adoq_zl_tv->locate("t_name", "无税"));
+    trigger(rates, "Action_up");
+    ASSERT_FALSE(frm_zl_tv_edit.isNull());
+    const struct {
+        const char* field;
+        const char* rate;
+    } presses[] = {{"edit_t_name", "0.01"}, {"edit_t_lv", "0.02"}, {"cb_bit_moren", "0.03"}, {"rg_bit_ru_0", "0.04"}};
+    for (const auto& p : presses) {
+        ScriptedMessages script;
+        control(frm_zl_tv_edit, "edit_t_lv")->setText(p.rate);
+        QWidget* at = frm_zl_tv_edit->findChild<QWidget*>(p.field);
+        ASSERT_NE(at, nullptr) << p.field;
+        at->setFocus();
+        QTest::keyClick(at, Qt::Key_Return);
+        EXPECT_EQ(script.texts(), QStringList{"保存成功！"}) << p.field;
+        EXPECT_EQ(scalar("select t_lv from zl_tv where t_name='无税'").toDouble(), QString(p.rate).toDouble()) << p.field;
+    }
+    frm_zl_tv_edit->close();
+    rates->close();
 }
 
 // Auxiliary subjects are only changed; one saved without a subject drops out of the list.
