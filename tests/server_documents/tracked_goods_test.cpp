@@ -223,6 +223,58 @@ TEST_P(TrackedGoods, ACountBooksSerialsFoundAndMissingAndCellsGainedAndLostOnce)
     EXPECT_EQ(everything(), before);
 }
 
+// A cell below nothing hidden in a line whose cells add up (红M 5 and 蓝L -3 for a quantity
+// of 2) would move that cell the other way: every kind that moves stock refuses it on
+// approval, but the count, whose cells carry their own signs; no cell moves.
+TEST_P(TrackedGoods, ACellBelowNothingIsRefusedOnEveryKindButTheCount) {
+    receivedCells({{0, 0, 5}});
+    QStringList kinds;
+    for (const DocumentKind* kind : tl::server::documents::registered_document_kinds())
+        if (kind->keepsCells && kind->stock != tl::server::documents::StockDirection::None && !kind->signedLines())
+            kinds << kind->key;
+    for (const QString& key : kinds) {
+        const DocumentKind& kind = kindOf(key);
+        QString dh;
+        const qint64 mxid = documentOf(kind, cellGoods, 2, dh);
+        enterCell(*conn, key, dh, mxid, colours[0], sizes[0], 5);
+        enterCell(*conn, key, dh, mxid, colours[1], sizes[1], -3);
+        EXPECT_EQ(approval(kind, dh), "第1行货品“Z01衫”的颜色尺码数量为负数，不能审核。") << key.toStdString();
+        EXPECT_EQ(cellStock(), "红M=5") << key.toStdString();
+    }
+    EXPECT_TRUE(kinds.contains(kReceipt));
+}
+
+// An opening row's cells are in stock as soon as saved: a cell another document has taken
+// from since cannot be saved away (红M 5, 3 delivered, then 红M 0 and 蓝L 5), nor can a cell
+// be saved below nothing; what leaves the taken part in place is saved.
+TEST_P(TrackedGoods, AnOpeningCellTakenFromSinceCannotBeChangedAway) {
+    const tl::db::ProcResult opened =
+        call(*conn, "jxc_kucun_csh_save",
+             tl::db::NamedArgs{{"dh", ""},       {"rq", "2024-03-01 08:00:00"}, {"hid", cellGoods},  {"ckid", store},
+                               {"hkid", attribute}, {"jy_hjid", unit},           {"h_sl", 5},          {"h_dj", 5},
+                               {"h_je", 25},      {"h_pihao", ""},               {"h_scrq", ""},       {"h_yxrq", ""},
+                               {"wid", 1},        {"uid", 0},                    {"my_head", "CS"},    {"jy_h_bv", 1},
+                               {"jy_h_dj", 5},    {"jy_h_sl", 5},                {"orderid", ""}});
+    const QString row = opened.results.value(0).rows.value(0).value(0).toString();
+    const QString mxid = opened.results.value(0).rows.value(0).value(2).toString();
+    const auto cells = [&](const QVariantList& sl) {
+        return refusal([&] {
+            call(*conn, "jxc_kucun_csh_cc_save",
+                 {row, mxid, QVariantList{colours[0], colours[1]}, QVariantList{sizes[0], sizes[1]}, sl});
+        });
+    };
+    ASSERT_EQ(cells({5, 0}), "");
+    QString delivered;
+    const qint64 line = documentOf(kindOf(kDelivery), cellGoods, 3, delivered);
+    enterCell(*conn, kDelivery, delivered, line, colours[0], sizes[0], 3);
+    ASSERT_EQ(approval(kindOf(kDelivery), delivered), "");
+    EXPECT_EQ(cells({0, 5}), "颜色尺码已被其他单据出库，不能修改：“Z01衫”红M库存-3；");
+    EXPECT_EQ(cells({-1, 6}), "颜色尺码数量“-1”不能小于0。");
+    EXPECT_EQ(cellStock(), "红M=2");
+    EXPECT_EQ(cells({3, 2}), "");
+    EXPECT_EQ(cellStock(), "蓝L=2");
+}
+
 // A cell is a finite number on both engines.
 TEST_P(TrackedGoods, ACellThatIsNoNumberIsRefusedInChinese) {
     QString dh;

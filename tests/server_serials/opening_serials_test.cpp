@@ -58,6 +58,22 @@ TEST_P(OpeningSerials, ValidatedSerialsAreBookedIntoStockOnce) {
     }
 }
 
+// An S/N number the row booked that another document has taken since cannot be changed
+// away: the row's S/N stock stays as it was; one still in stock can be changed.
+TEST_P(OpeningSerials, ASerialTakenSinceCannotBeChangedAway) {
+    ASSERT_EQ(validated({"A1", "A2"}), 1);
+    const QString returned = number(kReturnKind);
+    save(returned, {tea, 1, 5}, kReturnKind);
+    conn->exec("insert into jxc_cg_th_xlh (dh, mxid, xlh, sl) select dh, autoid, 'A1', 1 from jxc_cg_th_mx");
+    approve(returned, kReturnKind);
+    ASSERT_EQ(inStock(), "A2=1");
+    const QString code = conn->scalar("select h_code from zl_hp where autoid = ?", {tea}).toString();
+    EXPECT_EQ(refusal([&] { validated({"Z9", "A2"}); }), "S/N已被其他单据出库，不能修改：【" + code + ":A1】");
+    EXPECT_EQ(inStock(), "A2=1");
+    EXPECT_EQ(validated({"A1", "Z8"}), 1);
+    EXPECT_EQ(inStock(), "Z8=1");
+}
+
 TL_ENGINES(OpeningSerials);
 
 }  // namespace tl::test

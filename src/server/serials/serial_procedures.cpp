@@ -1,6 +1,7 @@
 #include "server/serials/serial_procedures.h"
 
 #include "platform/db/value_text.h"
+#include "server/shell/closed_period_guard.h"
 #include "server/stock/serial_stock.h"
 #include "server/table_names.h"
 
@@ -71,15 +72,17 @@ void prepare_rows(tl::db::ProcContext& p, const SerialTables& t) {
 }
 
 // The opening row's S/N numbers are checked: as many filled as its quantity, none twice,
-// none in stock from elsewhere. Then they replace what the row had booked in stock, and
-// jiaoyan is 1; a row that fails the check keeps its stock and gets 0.
+// none in stock from elsewhere (what other documents moved of it adds up to nothing or less:
+// one the row booked may since have left). Then they replace what the row had booked in stock, and
+// jiaoyan is 1; a row that fails the check keeps its stock and gets 0. An S/N number the
+// row booked that another document has taken since cannot be changed away: refused.
 void validate_opening_serials(tl::db::ProcContext& p) {
     const QString dh = p.text("dh");
     const qint64 mxid = p.integer("mxid");
     const double quantity = locked_line_quantity(p, kOpening, dh, mxid);
     const tl::db::ResultSet counts = p.conn.select(
         "select count(*), count(distinct xlh), "
-        "(select count(*) from jxc_kucun_xlh S join jxc_kucun_csh R on R.hid = S.hid "
+        "(select coalesce(sum(S.sl), 0) from jxc_kucun_xlh S join jxc_kucun_csh R on R.hid = S.hid "
         "  where R.autoid = X.mxid and S.xlh = X.xlh and not (S.doc_kind = ? and S.dh = ?)) "
         "from jxc_kucun_csh_xlh X where X.dh = ? and X.mxid = ? and X.xlh <> '' group by X.mxid, X.xlh",
         {kOpening.key, dh, dh, mxid});
@@ -87,13 +90,14 @@ void validate_opening_serials(tl::db::ProcContext& p) {
     bool sound = true;
     for (const QVariantList& row : counts.rows) {
         filled += tl::db::valueInt(row[0]);
-        sound = sound && tl::db::valueInt(row[0]) == 1 && tl::db::valueInt(row[2]) == 0;
+        sound = sound && tl::db::valueInt(row[0]) == 1 && tl::db::valueDouble(row[2]) <= 0;
     }
     sound = sound && std::abs(filled - quantity) < 0.00005;
     if (sound) {
         const stock::DocumentDetails row{kOpening.key, kOpening.lines, kOpening.serials, kOpening.key + "_cc", dh};
         p.conn.exec("delete from jxc_kucun_xlh where doc_kind = ? and dh = ?", {kOpening.key, dh});
         stock::post_serials(p.conn, row, 1);
+        stock::refuse_serials_changed_away(p.conn, kOpening.lines, dh);
         stock::refuse_serials_in_stock_twice(p.conn, kOpening.key, dh);
     }
     p.setOutput("jiaoyan", sound ? 1 : 0);
@@ -114,6 +118,8 @@ void register_line_serials(tl::db::ProcRegistry& r, const QString& kindKey, bool
 void register_opening_serials(tl::db::ProcRegistry& r) {
     add_prepare_rows(r, kOpening);
     r.add({"jxc_kucun_csh_xlh_en", {{"dh"}, {"mxid"}, {"jiaoyan", true}}, validate_opening_serials});
+    for (const QString& name : {kOpening.serials + "_save", QStringLiteral("jxc_kucun_csh_xlh_en")})
+        guard_document_books(r, name, kOpening.key);
 }
 
 }  // namespace tl::server::serials

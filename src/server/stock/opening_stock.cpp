@@ -7,6 +7,7 @@
 #include "server/documents/document_procedures.h"
 #include "server/documents/kind_parts.h"
 #include "server/documents/refusals.h"
+#include "server/shell/closed_period_guard.h"
 #include "server/shell/period_close.h"
 #include "server/stock/ledger.h"
 #include "server/stock/serial_stock.h"
@@ -198,6 +199,8 @@ void register_opening_stock(tl::db::ProcRegistry& r) {
     r.add({"jxc_kucun_csh_save", params, jxc_kucun_csh_save});
     r.add({"jxc_kucun_csh_del", {{"autoid"}}, jxc_kucun_csh_del});
     register_closable_table(kTable, QStringLiteral("rq"));
+    guard_document_books(r, "jxc_kucun_csh_save", kTable);
+    guard_document_books(r, "jxc_kucun_csh_del", kTable, QStringLiteral("autoid"));
 }
 
 }  // namespace tl::server::stock

@@ -109,6 +109,47 @@ void refuse_undo_of_what_left(tl::db::Connection& c, const QString& kind, const 
         throw tl::db::DbError(refusal);
 }
 
+namespace {
+
+// The condition that S's goods item, warehouse and attribute are those of a line `dh` of `lines`.
+QString at_a_line_of(const QString& lines) {
+    return "exists (select 1 from " + checked_identifier(lines) +
+           " M where M.dh = ? and M.hid = S.hid and M.ckid = S.ckid and M.hkid = S.hkid)";
+}
+
+}  // namespace
+
+void refuse_serials_changed_away(tl::db::Connection& c, const QString& lines, const QString& dh) {
+    const tl::db::ResultSet gone =
+        c.select("select H.h_code, S.xlh from jxc_kucun_xlh S join zl_hp H on H.autoid = S.hid where " +
+                     at_a_line_of(lines) +
+                     " group by H.h_code, S.xlh, S.hid, S.ckid, S.hkid having sum(S.sl) < 0 order by H.h_code, S.xlh",
+                 {dh});
+    if (gone.rows.isEmpty()) return;
+    QString entries;
+    for (const QVariantList& row : gone.rows)
+        entries += "【" + tl::db::valueText(row[0]).trimmed() + ":" + row[1].toString() + "】";
+    throw tl::db::DbError(QStringLiteral("S/N已被其他单据出库，不能修改：") + entries);
+}
+
+void refuse_cells_changed_away(tl::db::Connection& c, const QString& lines, const QString& dh) {
+    const tl::db::ResultSet gone = c.select(
+        "select H.h_code, H.h_name, C.name, Z.name, sum(S.sl) from jxc_kucun_cc S join zl_hp H on H.autoid = "
+        "S.hid join zl_color C on C.autoid = S.colorid join zl_chima Z on Z.autoid = S.chimaid where H.bit_sell = 0 "
+        "and " + at_a_line_of(lines) +
+            " group by H.h_code, H.h_name, C.name, Z.name, S.hid, S.ckid, S.hkid, S.colorid, S.chimaid having "
+            "round(sum(S.sl), 4) < 0 order by H.h_code, C.name, Z.name",
+        {dh});
+    if (gone.rows.isEmpty()) return;
+    QString entries;
+    for (const QVariantList& row : gone.rows)
+        entries += QStringLiteral("“%1%2”%3%4库存%5；")
+                       .arg(tl::db::valueText(row[0]).trimmed(), tl::db::valueText(row[1]).trimmed(),
+                            tl::db::valueText(row[2]).trimmed(), tl::db::valueText(row[3]).trimmed(),
+                            QString::number(tl::db::valueDouble(row[4])));
+    throw tl::db::DbError(QStringLiteral("颜色尺码已被其他单据出库，不能修改：") + entries);
+}
+
 void undo_cells(tl::db::Connection& c, const QString& kind, const QString& dh) {
     c.exec(QStringLiteral("delete from jxc_kucun_cc where doc_kind = ? and dh = ?"), {kind, dh});
 }
