@@ -2,9 +2,11 @@
 #include "masterdata/openings/opening_stock_list.h"
 #include "masterdata_openstock/opening_stock_fixture.h"
 #include "platform/db/dataset.h"
+#include "platform/db/procedures.h"
 #include "platform/ui/action_bar.h"
 #include "platform/ui/data_grid.h"
 #include "serials/register_serials.h"
+#include "shell/dm.h"
 #include "support/message_script_guard.h"
 #include "support/modal_dialog.h"
 
@@ -51,6 +53,36 @@ TEST_P(OpeningSerialDialog, TheRowsSerialsAreBookedOnceComplete) {
     EXPECT_EQ(scalar("select count(*) from jxc_kucun_xlh").toInt(), 0);
     EXPECT_EQ(typed({"P-1", "P-2"}), QStringList({"保存成功"}));
     EXPECT_EQ(scalar("select count(*) from jxc_kucun_xlh where sl = 1 and xlh in ('P-1', 'P-2')").toInt(), 2);
+}
+
+// After the close the row's S/N rows are closed with it: a save is refused with the server's
+// reason, and the rows and their stock stay as they were.
+TEST_P(OpeningSerialDialog, AClosedRowsSerialsStayAsTheyWere) {
+    saveRow(pot, mainStore, 2, 50);
+    auto* list = openList();
+    ASSERT_TRUE(list->query().locate("h_code", "P01"));
+    const auto typed = [&](const QStringList& serials) {
+        QStringList shown;
+        with_modal<Tfrm_csh_kucun_xlh>([&] { list->actions()->action("Action_xlh")->trigger(); },
+                                       [&](Tfrm_csh_kucun_xlh& d) {
+                                           QAbstractItemModel* rows =
+                                               d.findChild<tl::ui::DataGrid*>("DBGrid1")->model();
+                                           for (int r = 0; r < serials.size(); ++r)
+                                               rows->setData(rows->index(r, 0), serials[r]);
+                                           ScriptedMessages script;
+                                           d.findChild<QPushButton*>("Button1")->click();
+                                           shown = script.texts();
+                                       });
+        return shown;
+    };
+    ASSERT_EQ(typed({"P-1", "P-2"}), QStringList({"保存成功"}));
+    tl::db::call(*tl::shell::DM->adoc_main, "jxc_jiezhang", {"2099-12-30 23:59:59"});
+    EXPECT_EQ(typed({"Q-1", "P-2"}), QStringList({"保存失败：本数据已经结帐，如要操作请进行反结帐。"}));
+    const auto stored = [&](const QString& table) {
+        return scalar("select count(*) from " + table + " where xlh in ('P-1', 'P-2')").toInt();
+    };
+    EXPECT_EQ(stored("jxc_kucun_csh_xlh"), 2);
+    EXPECT_EQ(stored("jxc_kucun_xlh"), 2);
 }
 
 TL_ENGINES(OpeningSerialDialog);

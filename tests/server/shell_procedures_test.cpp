@@ -191,7 +191,7 @@ TEST_P(ShellProcedures, EveryWriterOfTheBooksRefusesADateInAClosedPeriod) {
         if (!def->booksDates.isEmpty()) walked << name;
     }
     for (const char* writer : {"jxc_kucun_csh_save", "jxc_kucun_csh_del", "jxc_kucun_csh_xlh_en",
-                               "jxc_kucun_csh_xlh_save", "jxc_kucun_csh_cc_save", "pici_tiaojia_pro",
+                               "jxc_kucun_csh_cc_save", "pici_tiaojia_pro",
                                "jxc_cg_rk_zhu_dh", "jxc_cg_rk_save", "jxc_cg_rk_zhu_en", "jxc_kc_pd_cc_save",
                                "a_bank_save", "h_chong_save", "pos_jk_save", "jxc_zuchai_zhu_en"})
         EXPECT_TRUE(walked.contains(writer, Qt::CaseInsensitive)) << writer;

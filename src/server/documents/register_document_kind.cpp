@@ -59,14 +59,14 @@ QVector<tl::db::ProcParam> line_list_parameters(const DocumentKind& kind) {
     return params;
 }
 
-// Every procedure that changes the document, its lines, S/N rows, cells or settlement is
-// held to the closed period by the document's date and by the date it gives the document.
+// Every procedure that changes the document, its lines, cells or settlement is held to the
+// closed period by the document's date and by the date it gives the document (its S/N rows
+// are prepared, empty, whatever its state, and approval holds them).
 void guard_books_of(tl::db::ProcRegistry& r, const DocumentKind& kind) {
     for (const char* suffix : {"_zhu_dh", "_zhu_en", "_zhu_en_f", "_zhu_del"})
         guard_document_books(r, kind.procedure(suffix), kind.header());
     for (const char* suffix : {"_save", "_save_lines", "_mx_del"})
         guard_document_books(r, kind.lineProcedure(suffix), kind.header());
-    guard_document_books(r, kind.serials() + "_save", kind.header());
     guard_document_books(r, kind.cells() + "_save", kind.header());
     guard_document_books(r, kind.procedure("_zhu_xk"), kind.header(), QStringLiteral("yw_dh"), QStringLiteral("dh"));
 }

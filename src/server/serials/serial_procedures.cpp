@@ -11,8 +11,9 @@ namespace tl::server::serials {
 
 namespace {
 
-// Where one kind keeps a line and its S/N rows; `header` is empty where a line is not
-// approved on its own document (the opening stock's rows are in stock once saved).
+// Where one kind keeps a line and its S/N rows, and the row of the same number whose
+// `closedColumn` at 1 closes them: a document's header by its approval; the opening stock's
+// rows, in stock once saved, each by the period close.
 struct SerialTables {
     QString key;
     QString lines;
@@ -21,14 +22,16 @@ struct SerialTables {
     // A row carries the direction of its line: 1 for an S/N found, -1 for one missing
     // (the count, whose line quantity is a signed difference).
     bool signedRows = false;
+    QString closedColumn = QStringLiteral("bit_en");
 };
 
 SerialTables document_tables(const QString& key, bool signedRows) {
     return {key, key + "_mx", key + "_xlh", key + "_zhu", signedRows};
 }
 
-const SerialTables kOpening{
-    QStringLiteral("jxc_kucun_csh"), QStringLiteral("jxc_kucun_csh"), QStringLiteral("jxc_kucun_csh_xlh"), {}};
+const SerialTables kOpening{QStringLiteral("jxc_kucun_csh"), QStringLiteral("jxc_kucun_csh"),
+                            QStringLiteral("jxc_kucun_csh_xlh"), QStringLiteral("jxc_kucun_csh"), false,
+                            QStringLiteral("bit_jz")};
 
 const QString kNoLine = QStringLiteral("单据“%1”中没有这一行货品，请刷新后再录入S/N。");
 
@@ -41,14 +44,14 @@ double locked_line_quantity(tl::db::ProcContext& p, const SerialTables& t, const
     return tl::db::valueDouble(p.conn.scalar("select h_sl from " + lines + " where autoid = ?", {mxid}));
 }
 
-bool approved(tl::db::ProcContext& p, const SerialTables& t, const QString& dh) {
-    if (t.header.isEmpty()) return false;
-    return tl::db::valueInt(
-               p.conn.scalar("select bit_en from " + checked_identifier(t.header) + " where dh = ?", {dh})) == 1;
+bool closed(tl::db::ProcContext& p, const SerialTables& t, const QString& dh) {
+    return tl::db::valueInt(p.conn.scalar("select " + checked_identifier(t.closedColumn) + " from " +
+                                              checked_identifier(t.header) + " where dh = ?",
+                                          {dh})) == 1;
 }
 
 // Gives the line as many rows as its quantity (rows already there stay, filled or not);
-// an approved document's rows are left as they are. The quantity the dialog shows must
+// closed rows (an approved document's, a closed opening row's) are left as they are. The quantity the dialog shows must
 // still be the stored one, so that no rows are made for a quantity since changed. Signed
 // rows all take the direction the line has now, made before or not.
 void prepare_rows(tl::db::ProcContext& p, const SerialTables& t) {
@@ -57,7 +60,7 @@ void prepare_rows(tl::db::ProcContext& p, const SerialTables& t) {
     const double quantity = locked_line_quantity(p, t, dh, mxid);
     if (std::abs(quantity - p.number("h_sl")) > 0.00005)
         p.fail(QStringLiteral("这一行货品的数量已改为%1，请刷新后再录入S/N。").arg(tl::db::valueText(quantity)));
-    if (approved(p, t, dh)) return;
+    if (closed(p, t, dh)) return;
     const QString serials = checked_identifier(t.serials);
     const int direction = t.signedRows && quantity < 0 ? -1 : 1;
     if (t.signedRows)
@@ -118,8 +121,7 @@ void register_line_serials(tl::db::ProcRegistry& r, const QString& kindKey, bool
 void register_opening_serials(tl::db::ProcRegistry& r) {
     add_prepare_rows(r, kOpening);
     r.add({"jxc_kucun_csh_xlh_en", {{"dh"}, {"mxid"}, {"jiaoyan", true}}, validate_opening_serials});
-    for (const QString& name : {kOpening.serials + "_save", QStringLiteral("jxc_kucun_csh_xlh_en")})
-        guard_document_books(r, name, kOpening.key);
+    guard_document_books(r, QStringLiteral("jxc_kucun_csh_xlh_en"), kOpening.key);
 }
 
 }  // namespace tl::server::serials
