@@ -16,12 +16,10 @@ class ReplicationSender {
 public:
     explicit ReplicationSender(const tl::db::ConnectionSettings& s) {
         const QByteArray host = s.host.toUtf8(), port = QByteArray::number(s.port), user = s.user.toUtf8(),
-                         password = s.password.toUtf8(),
-                         database = tl::db::postgresDatabaseName(s.database).toUtf8();
+                         password = s.password.toUtf8(), database = tl::db::postgresDatabaseName(s.database).toUtf8();
         const char* keys[] = {"host", "port", "user", "password", "dbname", "replication", nullptr};
-        const char* values[] = {host.constData(),     port.constData(),     user.constData(),
-                                password.constData(), database.constData(), "database",
-                                nullptr};
+        const char* values[] = {host.constData(),     port.constData(), user.constData(), password.constData(),
+                                database.constData(), "database",       nullptr};
         conn_ = PQconnectdbParams(keys, values, 0);
     }
     ~ReplicationSender() { PQfinish(conn_); }

@@ -1,10 +1,9 @@
 #include "platform/db/procedures.h"
+#include "platform/db/value_text.h"
 #include "server/account_sets.h"
 #include "server/shell/period_close.h"
-#include "platform/db/value_text.h"
 #include "support/account_set.h"
 #include "support/concurrent_clients.h"
-
 
 using tl::db::call;
 using tl::db::Connection;
@@ -131,12 +130,14 @@ QVariant row_dated(Connection& c, const QString& table, const QString& dateColum
                    const QString& key) {
     const bool sqlite = c.engine() == Engine::Sqlite;
     const tl::db::ResultSet columns =
-        sqlite ? c.select("select name, type from pragma_table_info(?) where \"notnull\" = 1 and dflt_value is null "
-                          "and pk = 0",
-                          {table})
-               : c.select("select column_name, data_type from information_schema.columns where table_name = ? and "
-                          "is_nullable = 'NO' and column_default is null and is_identity = 'NO'",
-                          {table.toLower()});
+        sqlite ? c.select(
+                     "select name, type from pragma_table_info(?) where \"notnull\" = 1 and dflt_value is null "
+                     "and pk = 0",
+                     {table})
+               : c.select(
+                     "select column_name, data_type from information_schema.columns where table_name = ? and "
+                     "is_nullable = 'NO' and column_default is null and is_identity = 'NO'",
+                     {table.toLower()});
     QStringList names{"dh", dateColumn};
     QVariantList values{"WALK1", date};
     for (const QVariantList& column : columns.rows) {
@@ -184,16 +185,16 @@ TEST_P(ShellProcedures, EveryWriterOfTheBooksRefusesADateInAClosedPeriod) {
                 call(*conn, name, args);
                 ADD_FAILURE() << name.toStdString() << " accepted " << date.parameter.toStdString();
             } catch (const DbError& e) {
-                EXPECT_EQ(e.text(), "本数据已经结帐，如要操作请进行反结帐。") << name.toStdString() << " "
-                                                                          << date.parameter.toStdString();
+                EXPECT_EQ(e.text(), "本数据已经结帐，如要操作请进行反结帐。")
+                    << name.toStdString() << " " << date.parameter.toStdString();
             }
         }
         if (!def->booksDates.isEmpty()) walked << name;
     }
-    for (const char* writer : {"jxc_kucun_csh_save", "jxc_kucun_csh_del", "jxc_kucun_csh_xlh_en",
-                               "jxc_kucun_csh_cc_save", "pici_tiaojia_pro",
-                               "jxc_cg_rk_zhu_dh", "jxc_cg_rk_save", "jxc_cg_rk_zhu_en", "jxc_kc_pd_cc_save",
-                               "a_bank_save", "h_chong_save", "pos_jk_save", "jxc_zuchai_zhu_en"})
+    for (const char* writer :
+         {"jxc_kucun_csh_save", "jxc_kucun_csh_del", "jxc_kucun_csh_xlh_en", "jxc_kucun_csh_cc_save",
+          "pici_tiaojia_pro", "jxc_cg_rk_zhu_dh", "jxc_cg_rk_save", "jxc_cg_rk_zhu_en", "jxc_kc_pd_cc_save",
+          "a_bank_save", "h_chong_save", "pos_jk_save", "jxc_zuchai_zhu_en"})
         EXPECT_TRUE(walked.contains(writer, Qt::CaseInsensitive)) << writer;
 }
 

@@ -248,13 +248,26 @@ TEST_P(TrackedGoods, ACellBelowNothingIsRefusedOnEveryKindButTheCount) {
 // from since cannot be saved away (红M 5, 3 delivered, then 红M 0 and 蓝L 5), nor can a cell
 // be saved below nothing; what leaves the taken part in place is saved.
 TEST_P(TrackedGoods, AnOpeningCellTakenFromSinceCannotBeChangedAway) {
-    const tl::db::ProcResult opened =
-        call(*conn, "jxc_kucun_csh_save",
-             tl::db::NamedArgs{{"dh", ""},       {"rq", "2024-03-01 08:00:00"}, {"hid", cellGoods},  {"ckid", store},
-                               {"hkid", attribute}, {"jy_hjid", unit},           {"h_sl", 5},          {"h_dj", 5},
-                               {"h_je", 25},      {"h_pihao", ""},               {"h_scrq", ""},       {"h_yxrq", ""},
-                               {"wid", 1},        {"uid", 0},                    {"my_head", "CS"},    {"jy_h_bv", 1},
-                               {"jy_h_dj", 5},    {"jy_h_sl", 5},                {"orderid", ""}});
+    const tl::db::ProcResult opened = call(*conn, "jxc_kucun_csh_save",
+                                           tl::db::NamedArgs{{"dh", ""},
+                                                             {"rq", "2024-03-01 08:00:00"},
+                                                             {"hid", cellGoods},
+                                                             {"ckid", store},
+                                                             {"hkid", attribute},
+                                                             {"jy_hjid", unit},
+                                                             {"h_sl", 5},
+                                                             {"h_dj", 5},
+                                                             {"h_je", 25},
+                                                             {"h_pihao", ""},
+                                                             {"h_scrq", ""},
+                                                             {"h_yxrq", ""},
+                                                             {"wid", 1},
+                                                             {"uid", 0},
+                                                             {"my_head", "CS"},
+                                                             {"jy_h_bv", 1},
+                                                             {"jy_h_dj", 5},
+                                                             {"jy_h_sl", 5},
+                                                             {"orderid", ""}});
     const QString row = opened.results.value(0).rows.value(0).value(0).toString();
     const QString mxid = opened.results.value(0).rows.value(0).value(2).toString();
     const auto cells = [&](const QVariantList& sl) {

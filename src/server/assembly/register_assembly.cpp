@@ -89,7 +89,8 @@ void register_assembly_kind(tl::db::ProcRegistry& r, AssemblyKind descriptor) {
         for (const char* suffix : {"_zhu_dh", "_zhu_en", "_zhu_en_f", "_zhu_del"})
             guard_document_books(r, in.procedure(suffix), in.header());
         for (const DocumentKind* set : {&k->incoming, &k->outgoing})
-            for (const char* suffix : {"_save", "_mx_del"}) guard_document_books(r, set->lineProcedure(suffix), in.header());
+            for (const char* suffix : {"_save", "_mx_del"})
+                guard_document_books(r, set->lineProcedure(suffix), in.header());
     }
     // its reverse approval is the incoming set's, whose batches count
     register_reverse_guards(std::shared_ptr<const DocumentKind>(k, &k->incoming));

@@ -6,9 +6,9 @@
 #include "server/documents/source_lines.h"
 #include "server/references.h"
 #include "server/serials/serial_procedures.h"
-#include "server/sizecolour/cell_procedures.h"
 #include "server/shell/closed_period_guard.h"
 #include "server/shell/period_close.h"
+#include "server/sizecolour/cell_procedures.h"
 
 namespace tl::server::documents {
 

@@ -29,8 +29,11 @@ SerialTables document_tables(const QString& key, bool signedRows) {
     return {key, key + "_mx", key + "_xlh", key + "_zhu", signedRows};
 }
 
-const SerialTables kOpening{QStringLiteral("jxc_kucun_csh"), QStringLiteral("jxc_kucun_csh"),
-                            QStringLiteral("jxc_kucun_csh_xlh"), QStringLiteral("jxc_kucun_csh"), false,
+const SerialTables kOpening{QStringLiteral("jxc_kucun_csh"),
+                            QStringLiteral("jxc_kucun_csh"),
+                            QStringLiteral("jxc_kucun_csh_xlh"),
+                            QStringLiteral("jxc_kucun_csh"),
+                            false,
                             QStringLiteral("bit_jz")};
 
 const QString kNoLine = QStringLiteral("单据“%1”中没有这一行货品，请刷新后再录入S/N。");

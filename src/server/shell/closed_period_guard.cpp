@@ -39,8 +39,8 @@ std::optional<QString> stored_date(const QString& text) {
 
 bool date_closed(tl::db::Connection& c, const QString& text) {
     const std::optional<QString> date = stored_date(text);
-    return date && c.scalar("select case when " + closed_at(QStringLiteral("?")) + " then 1 else 0 end", {*date})
-                           .toInt() == 1;
+    return date &&
+           c.scalar("select case when " + closed_at(QStringLiteral("?")) + " then 1 else 0 end", {*date}).toInt() == 1;
 }
 
 bool row_closed(tl::db::Connection& c, const tl::db::BooksDate& d, const QString& key) {
@@ -89,7 +89,8 @@ void guard_document_books(tl::db::ProcRegistry& r, const QString& name, const QS
     QVector<tl::db::BooksDate> dates;
     for (const tl::db::ProcParam& param : registered->params) {
         if (param.output) continue;
-        if (param.name.compare(key, Qt::CaseInsensitive) == 0) dates.append({param.name, table, column.isEmpty() ? key : column});
+        if (param.name.compare(key, Qt::CaseInsensitive) == 0)
+            dates.append({param.name, table, column.isEmpty() ? key : column});
         if (param.name.compare(QLatin1String("rq"), Qt::CaseInsensitive) == 0) dates.append({param.name});
     }
     r.add(writing_books(*registered, dates));

@@ -45,10 +45,12 @@ double new_price(const tl::db::ProcContext& p) {
 // A batch moved on, or an issue drawn from one, in a closed period keeps its cost: the
 // closed period's stock and cost of sales stay as they were closed.
 void refuse_closed_batches(const tl::db::ProcContext& p, const QString& table, qint64 mxid) {
-    const QString moves = "select doc_rq from jxc_kucun where picino in (select picino from T) union all select "
-                          "doc_rq from jxc_kucun_xh where picino in (select picino from T)";
-    if (p.conn.scalar(kLineBatches + "select count(*) from (" + moves + ") D where " + closed_at("D.doc_rq"),
-                      {table, mxid})
+    const QString moves =
+        "select doc_rq from jxc_kucun where picino in (select picino from T) union all select "
+        "doc_rq from jxc_kucun_xh where picino in (select picino from T)";
+    if (p.conn
+            .scalar(kLineBatches + "select count(*) from (" + moves + ") D where " + closed_at("D.doc_rq"),
+                    {table, mxid})
             .toInt() > 0)
         p.fail(documents::kClosedPeriod);
 }

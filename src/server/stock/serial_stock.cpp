@@ -99,7 +99,8 @@ void refuse_cells_below_stock(tl::db::Connection& c, const QString& kind, const 
     if (short_.rows.isEmpty()) return;
     QString entries;
     for (const QVariantList& row : short_.rows)
-        entries += cell_stock_entry(row) + QStringLiteral("，出库%1；").arg(QString::number(tl::db::valueDouble(row[5])));
+        entries +=
+            cell_stock_entry(row) + QStringLiteral("，出库%1；").arg(QString::number(tl::db::valueDouble(row[5])));
     throw tl::db::DbError(QStringLiteral("颜色尺码库存不够，不能审核：") + entries);
 }
 
@@ -122,11 +123,10 @@ void refuse_undo_of_what_left(tl::db::Connection& c, const QString& kind, const 
 }
 
 void refuse_serials_changed_away(tl::db::Connection& c, const QString& lines, const QString& dh) {
-    const tl::db::ResultSet gone =
-        c.select("select H.h_code, S.xlh from jxc_kucun_xlh S join zl_hp H on H.autoid = S.hid where " +
-                     at_a_line_of(lines) +
-                     " group by H.h_code, S.xlh, S.hid, S.ckid, S.hkid having sum(S.sl) < 0 order by H.h_code, S.xlh",
-                 {dh});
+    const tl::db::ResultSet gone = c.select(
+        "select H.h_code, S.xlh from jxc_kucun_xlh S join zl_hp H on H.autoid = S.hid where " + at_a_line_of(lines) +
+            " group by H.h_code, S.xlh, S.hid, S.ckid, S.hkid having sum(S.sl) < 0 order by H.h_code, S.xlh",
+        {dh});
     if (gone.rows.isEmpty()) return;
     QString entries;
     for (const QVariantList& row : gone.rows)
@@ -138,7 +138,8 @@ void refuse_cells_changed_away(tl::db::Connection& c, const QString& lines, cons
     const tl::db::ResultSet gone = c.select(
         "select H.h_code, H.h_name, C.name, Z.name, sum(S.sl) from jxc_kucun_cc S join zl_hp H on H.autoid = "
         "S.hid join zl_color C on C.autoid = S.colorid join zl_chima Z on Z.autoid = S.chimaid where H.bit_sell = 0 "
-        "and " + at_a_line_of(lines) +
+        "and " +
+            at_a_line_of(lines) +
             " group by H.h_code, H.h_name, C.name, Z.name, S.hid, S.ckid, S.hkid, S.colorid, S.chimaid having "
             "round(sum(S.sl), 4) < 0 order by H.h_code, C.name, Z.name",
         {dh});
