@@ -209,8 +209,12 @@ void save_cells(tl::db::ProcContext& p, const CellKind& kind) {
         p.conn.exec("delete from " + table + " where dh = ? and mxid = ? and (" + removed + ")", removedKeys);
     const std::optional<double> sum = stored.isEmpty() ? std::nullopt : store_cells(p, kind, dh, mxid, stored);
     // lines without an approval are in stock as soon as saved, and so are their cells; a cell
-    // another document has taken from since cannot be changed away
+    // another document has taken from since cannot be changed away. The goods item's row is
+    // locked first, as an issue locks it: an issue of the cell and this change take turns.
     if (kind.header.isEmpty()) {
+        p.conn.exec("update zl_hp set kc_sl = kc_sl where autoid in (select hid from " + checked_identifier(kind.lines) +
+                        " where dh = ?)",
+                    {dh});
         stock::undo_cells(p.conn, kind.key, dh);
         stock::post_cells(p.conn, {kind.key, kind.lines, {}, kind.cells(), dh}, 1);
         stock::refuse_cells_changed_away(p.conn, kind.lines, dh);

@@ -135,9 +135,11 @@ void lock_open_row(tl::db::ProcContext& p, const QString& where, const QVariant&
         p.fail(documents::kClosedPeriod);
 }
 
-// Takes the row's batch and S/N stock back out of the ledger; refuses when any of it was used.
+// Takes the row's batch and S/N stock back out of the ledger; refuses when any of it was
+// used, an S/N number or a cell taken from another batch of the item included.
 void take_out_of_stock(tl::db::ProcContext& p, const QString& dh) {
     undo_receive(p.conn, {kTable, kTable, dh}, kOpeningStockUsed);
+    refuse_undo_of_what_left(p.conn, kTable, dh, kOpeningStockUsed);
     undo_serials_and_cells(p.conn, kTable, dh);
 }
 
