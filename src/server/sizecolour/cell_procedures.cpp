@@ -212,8 +212,8 @@ void save_cells(tl::db::ProcContext& p, const CellKind& kind) {
     // another document has taken from since cannot be changed away. The goods item's row is
     // locked first, as an issue locks it: an issue of the cell and this change take turns.
     if (kind.header.isEmpty()) {
-        p.conn.exec("update zl_hp set kc_sl = kc_sl where autoid in (select hid from " + checked_identifier(kind.lines) +
-                        " where dh = ?)",
+        p.conn.exec("update zl_hp set kc_sl = kc_sl where autoid in (select hid from " +
+                        checked_identifier(kind.lines) + " where dh = ?)",
                     {dh});
         stock::undo_cells(p.conn, kind.key, dh);
         stock::post_cells(p.conn, {kind.key, kind.lines, {}, kind.cells(), dh}, 1);
