@@ -104,9 +104,19 @@ protected:
                                       {"jy_h_sl", quantity},
                                       {"orderid", ""}});
     }
-    OpeningCells openingCells(double quantity) {
+    // An opening row of `quantity` red M.
+    OpeningCells openingRedM(double quantity) {
         const QVariantList keys = saveOpening(*conn, *this, "", store, quantity).results.value(0).rows.value(0);
-        return {*this, keys.value(0).toString(), keys.value(2).toString(), quantity};
+        const OpeningCells row{*this, keys.value(0).toString(), keys.value(2).toString(), quantity};
+        EXPECT_EQ(row.save(*conn, {quantity, 0}), "");
+        return row;
+    }
+    // A saved delivery of `quantity` red M.
+    QString redMDelivery(double quantity) {
+        QString dh;
+        const qint64 line = documentOf(kindOf(kDelivery), cellGoods, quantity, dh);
+        enterCell(*conn, kDelivery, dh, line, colours[0], sizes[0], quantity);
+        return dh;
     }
     QString serialStock() {
         QStringList out;
@@ -293,11 +303,8 @@ TEST_P(TrackedGoods, ACellBelowNothingIsRefusedOnEveryKindButTheCount) {
 // from since cannot be saved away (红M 5, 3 delivered, then 红M 0 and 蓝L 5), nor can a cell
 // be saved below nothing; what leaves the taken part in place is saved.
 TEST_P(TrackedGoods, AnOpeningCellTakenFromSinceCannotBeChangedAway) {
-    const OpeningCells row = openingCells(5);
-    ASSERT_EQ(row.save(*conn, {5, 0}), "");
-    QString delivered;
-    const qint64 line = documentOf(kindOf(kDelivery), cellGoods, 3, delivered);
-    enterCell(*conn, kDelivery, delivered, line, colours[0], sizes[0], 3);
+    const OpeningCells row = openingRedM(5);
+    const QString delivered = redMDelivery(3);
     ASSERT_EQ(approval(kindOf(kDelivery), delivered), "");
     EXPECT_EQ(row.save(*conn, {0, 5}), "颜色尺码已被其他单据出库，不能修改：“Z01衫”红M库存-3；");
     EXPECT_EQ(row.save(*conn, {-1, 6}), "颜色尺码数量“-1”不能小于0。");
@@ -309,11 +316,8 @@ TEST_P(TrackedGoods, AnOpeningCellTakenFromSinceCannotBeChangedAway) {
 // A delivery approved at the moment the opening row's cells are saved again: the save
 // waits for the delivery, then finds its red M taken and is refused.
 TEST_P(TrackedGoods, AnOpeningCellSavedWhileItIsDeliveredWaitsAndIsRefused) {
-    const OpeningCells row = openingCells(5);
-    ASSERT_EQ(row.save(*conn, {5, 0}), "");
-    QString delivered;
-    const qint64 line = documentOf(kindOf(kDelivery), cellGoods, 3, delivered);
-    enterCell(*conn, kDelivery, delivered, line, colours[0], sizes[0], 3);
+    const OpeningCells row = openingRedM(5);
+    const QString delivered = redMDelivery(3);
     QString refused;
     std::thread saving;
     {
@@ -335,11 +339,8 @@ TEST_P(TrackedGoods, AnOpeningCellSavedWhileItIsDeliveredWaitsAndIsRefused) {
 // below nothing where it was.
 TEST_P(TrackedGoods, AnOpeningRowWhoseCellLeftIsNotMoved) {
     receivedCells({{1, 1, 3}});
-    const OpeningCells row = openingCells(5);
-    ASSERT_EQ(row.save(*conn, {5, 0}), "");
-    QString delivered;
-    const qint64 line = documentOf(kindOf(kDelivery), cellGoods, 3, delivered);
-    enterCell(*conn, kDelivery, delivered, line, colours[0], sizes[0], 3);
+    const OpeningCells row = openingRedM(5);
+    const QString delivered = redMDelivery(3);
     ASSERT_EQ(approval(kindOf(kDelivery), delivered), "");
     const QString before = everything();
     EXPECT_EQ(refusal([&] { row.change(*conn, otherStore); }), "本数据已经被销售，无法反审核。");
