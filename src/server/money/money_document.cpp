@@ -82,9 +82,11 @@ void register_money_document(tl::db::ProcRegistry& r, const documents::DocumentK
                if (lines) p.conn.exec("delete from " + d.lines() + " where dh = ?", {dh});
            }});
     register_closable_table(d.header(), QStringLiteral("rq"));
-    // its own saves, registered before, and the shared steps all write its money
-    for (const char* suffix : {"_zhu_dh", "_zhu_en", "_zhu_en_f", "_zhu_del", "_save", "_save_lines", "_mx_del"})
+    // its own saves, registered before, and the shared steps all write its money; the rq of
+    // an approval and its reversal is the moment they are made, not the document's date
+    for (const char* suffix : {"_zhu_dh", "_zhu_del", "_save", "_save_lines", "_mx_del"})
         guard_document_books(r, d.procedure(suffix), d.header());
+    for (const char* suffix : {"_zhu_en", "_zhu_en_f"}) guard_books(r, d.procedure(suffix), {{"dh", d.header()}});
     documents::register_master_references(d);
 }
 
