@@ -28,7 +28,9 @@ const QString kTable = QStringLiteral("jxc_kucun_csh");
 Tfrm_csh_kucun_xlh::Tfrm_csh_kucun_xlh(tl::masterdata::Tfrm_csh_kucun_zhu& owner) : QDialog(&owner), owner_(owner) {
     setObjectName(QStringLiteral("frm_csh_kucun_xlh"));
     setWindowTitle(QStringLiteral("初始库存S/N"));
-    rows_ = new SerialRows(this, {kTable + "_xlh", {}, false});
+    // the period close sets the row's bit_jz, and no row is saved into a closed period after it
+    rows_ = new SerialRows(this, {kTable + "_xlh", kTable, false, QStringLiteral("bit_jz = 1"),
+                                  QStringLiteral("本数据已经结帐，如要操作请进行反结帐。")});
     rows_->grid()->setObjectName(QStringLiteral("DBGrid1"));
     number_ = named_label(this, "lb_dh", QStringLiteral("单号："));
     goods_ = named_label(this, "lb_hp", QStringLiteral("货品："));
@@ -75,12 +77,17 @@ void Tfrm_csh_kucun_xlh::Action_showExecute() {
     quantityLabel_->setText(QStringLiteral("数量：") + quantity);
 }
 
+// The rows are validated in their save's transaction: what the server refuses (an S/N
+// another document has taken since) leaves them as stored, as it leaves the stock.
 void Tfrm_csh_kucun_xlh::Action_saveExecute() {
-    if (!rows_->isOpen() || !rows_->save(quantity_)) return;
-    const tl::db::ProcResult r =
-        tl::db::call(*tl::shell::DM->adoc_main, QStringLiteral("jxc_kucun_csh_xlh_en"), {dh_, QString::number(mxid_)});
-    if (tl::db::valueInt(r.output(QStringLiteral("jiaoyan"))) == 0)
-        tip(QStringLiteral("校验数据有问题，请再次点击保存"), this);
+    if (!rows_->isOpen()) return;
+    qint64 checked = 0;
+    const bool complete = rows_->save(quantity_, [&] {
+        const tl::db::ProcResult r = tl::db::call(*tl::shell::DM->adoc_main, QStringLiteral("jxc_kucun_csh_xlh_en"),
+                                                  {dh_, QString::number(mxid_)});
+        checked = tl::db::valueInt(r.output(QStringLiteral("jiaoyan")));
+    });
+    if (complete && checked == 0) tip(QStringLiteral("校验数据有问题，请再次点击保存"), this);
 }
 
 void Tfrm_csh_kucun_xlh::Button3Click() { rows_->trim(quantity_); }

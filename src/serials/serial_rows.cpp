@@ -1,6 +1,7 @@
 #include "serials/serial_rows.h"
 
 #include "platform/db/dataset.h"
+#include "platform/db/procedures.h"
 #include "platform/db/value_text.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/grid_delegate.h"
@@ -65,7 +66,7 @@ void SerialRows::show(const QString& dh, qint64 mxid) {
     dh_ = dh;
     mxid_ = mxid;
     rows_->close();
-    if (!tables_.header.isEmpty()) rows_->setWriteGuard(approval_guard(tables_.header, dh));
+    if (!tables_.header.isEmpty()) rows_->setWriteGuard(closing_guard(tables_, dh));
     rows_->open(
         "select autoid, dh, mxid, xlh, sl from " + tables_.serials + " where dh = ? and mxid = ? order by autoid",
         {dh, mxid});
@@ -94,17 +95,23 @@ void SerialRows::nextRow() {
 
 bool SerialRows::isOpen() const { return rows_->isOpen(); }
 
-bool SerialRows::save(double quantity) {
+bool SerialRows::save(double quantity, const std::function<void()>& withRows) {
     errors_->clear();
     if (rows_->state() == tl::db::Dataset::State::Edit) rows_->post();
+    bool saved = true;
     try {
-        rows_->applyUpdates();
+        tl::db::in_transaction(account_set(), [&] {
+            rows_->applyUpdates();
+            if (withRows) withRows();
+        });
         tl::ui::show_message(QStringLiteral("保存成功"), tl::ui::kTitleTip, tl::ui::Icon::Information, parent_);
-    } catch (const tl::db::DbError&) {
+    } catch (const tl::db::DbError& e) {
+        saved = false;
         rows_->cancelUpdates();
-        tl::ui::show_message(QStringLiteral("保存失败"), tl::ui::kTitleTip, tl::ui::Icon::Information, parent_);
+        tl::ui::show_message(tl::ui::with_reason(QStringLiteral("保存失败"), e.text()), tl::ui::kTitleTip,
+                             tl::ui::Icon::Information, parent_);
     }
-    if (std::abs(markDuplicatesAndCountFilled() - quantity) < 0.00005) return true;
+    if (std::abs(markDuplicatesAndCountFilled() - quantity) < 0.00005) return saved;
     tl::ui::show_message(QStringLiteral("S/N号数量不一致"), tl::ui::kTitleTip, tl::ui::Icon::Information, parent_);
     return false;
 }
@@ -133,9 +140,8 @@ void SerialRows::trim(double quantity) {
     if (rows_->isOpen() && !rows_->isEmpty() && rows_->recordCount() > quantity) rows_->remove();
 }
 
-tl::db::Dataset::WriteGuard approval_guard(const QString& header, const QString& dh) {
-    return {header, QStringLiteral("dh = ?"), {dh}, QStringLiteral("bit_en = 1"),
-            QStringLiteral("单据已审核，S/N不能修改。")};
+tl::db::Dataset::WriteGuard closing_guard(const SerialTables& tables, const QString& dh) {
+    return {tables.header, QStringLiteral("dh = ?"), {dh}, tables.closedWhen, tables.closedRefusal};
 }
 
 QLabel* named_label(QWidget* parent, const char* name, const QString& caption) {

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QLabel;
 class QWidget;
@@ -19,13 +20,17 @@ namespace tl::serials {
 
 class DuplicateMarks;
 
-// Where a kind keeps its S/N rows, and the header whose approval closes them (empty:
-// the rows are never closed, as the opening stock's).
+// Where a kind keeps its S/N rows, and the row of the same number that closes them: a
+// document's header, closed by its approval, or the opening stock's row, closed by the
+// period close (empty: the rows are never closed).
 struct SerialTables {
     QString serials;
     QString header;
     // The count compares the sum of the rows' quantities (the stock count's S/N rows).
     bool sumsQuantity = false;
+    // When the header's row closes them, and what a save is then told.
+    QString closedWhen = QStringLiteral("bit_en = 1");
+    QString closedRefusal = QStringLiteral("单据已审核，S/N不能修改。");
 };
 
 class SerialRows : public QObject {
@@ -41,10 +46,11 @@ public:
     void show(const QString& dh, qint64 mxid);
     void close();
     bool isOpen() const;
-    // 保存: writes every change in one transaction ("保存成功", or "保存失败" and the rows
-    // as stored), marks the duplicates, and warns "S/N号数量不一致" when the filled rows do
-    // not make `quantity`. Returns whether they do.
-    bool save(double quantity);
+    // 保存: writes every change in one transaction, with `withRows` (what must hold for them
+    // to be kept, the opening stock's check), "保存成功", or "保存失败" with the reason and the
+    // rows as stored; marks the duplicates, and warns "S/N号数量不一致" when the filled rows
+    // do not make `quantity`. Returns whether they were saved and do.
+    bool save(double quantity, const std::function<void()>& withRows = {});
     // 删除: the current row, only while the line has more rows than `quantity`.
     void trim(double quantity);
 
@@ -66,8 +72,8 @@ private:
     qint64 mxid_ = 0;
 };
 
-// What closes a document's S/N rows to every save: its approval (`header`'s bit_en of `dh`).
-tl::db::Dataset::WriteGuard approval_guard(const QString& header, const QString& dh);
+// What closes the S/N rows of `dh` to every save: its row of `tables.header`.
+tl::db::Dataset::WriteGuard closing_guard(const SerialTables& tables, const QString& dh);
 
 // What both S/N dialogs build with: a label found by its object name, and an information box.
 QLabel* named_label(QWidget* parent, const char* name, const QString& caption = {});

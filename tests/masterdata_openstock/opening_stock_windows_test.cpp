@@ -4,6 +4,7 @@
 #include "masterdata/openings/opening_stock_entry.h"
 #include "masterdata/openings/opening_stock_list.h"
 #include "platform/db/dataset.h"
+#include "platform/db/procedures.h"
 #include "platform/report/functions.h"
 #include "platform/report/report.h"
 #include "platform/ui/data_grid.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -204,6 +206,7 @@ TEST_P(OpeningStockWindows, EachSaveAfterASaveAddsARowAndOnlyTheEditedRowChanges
 // A save the server or the dialog refuses says why in the red label and writes nothing.
 TEST_P(OpeningStockWindows, RefusedSaveSaysWhyAndWritesNothing) {
     saveRow(tea, mainStore, 5, 2);
+    tl::db::call(*tl::shell::DM->adoc_main, "jxc_jiezhang", {"2024-03-31 23:59:59"});
     auto* list = openList();
     const struct {
         const char* what;
@@ -212,7 +215,9 @@ TEST_P(OpeningStockWindows, RefusedSaveSaysWhyAndWritesNothing) {
         const char* quantity;
         const char* batch;
         QString error;
+        QDate day = QDate::currentDate();
     } cases[] = {
+        {"a day in a closed period", "T01", "边仓", "1", "", "本数据已经结帐，如要操作请进行反结帐。", {2024, 3, 5}},
         {"second row of one item", "T01", "主仓", "1", "", "保存失败，仓库，属性，货品 相同的信息已经录入过了"},
         {"no goods", "", "主仓", "1", "", "货品不存在，请重新选择"},
         {"unknown warehouse", "T01", "无此仓", "1", "", "仓库不存在，请重新选择"},
@@ -226,6 +231,7 @@ TEST_P(OpeningStockWindows, RefusedSaveSaysWhyAndWritesNothing) {
                 entry->Action_zl_hp_tishiExecute();
                 entry->Action_zl_hp_fillExecute();
             }
+            entry->findChild<QDateEdit*>("dtp_rq")->setDate(c.day);
             combo(entry, "combox_ckid")->setCurrentText(c.warehouse);
             combo(entry, "combox_hkid")->setCurrentText("无");
             combo(entry, "combox_jy_hjid")->setCurrentText("个");

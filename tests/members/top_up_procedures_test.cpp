@@ -80,9 +80,10 @@ TEST_P(TopUpProcedures, AClosedPeriodFreezesItsTopUps) {
         }
         return QString();
     };
-    const QString madeLater = topUp(7, 7, cash);  // dated in the closed period, made after the close
+    // one dated in the closed period is not made after the close either
+    EXPECT_EQ(refusal([&] { topUp(7, 7, cash); }), "本数据已经结帐，如要操作请进行反结帐。");
     const std::pair<const char*, QString> changes[] = {
-        {"h_chong_en_f", approved}, {"h_chong_en", open}, {"h_chong_del", open}, {"h_chong_en", madeLater}};
+        {"h_chong_en_f", approved}, {"h_chong_en", open}, {"h_chong_del", open}};
     for (const auto& [procedure, dh] : changes)
         EXPECT_EQ(refusal([&] { call(procedure, dh); }), "本数据已经结帐，如要操作请进行反结帐。") << procedure;
     EXPECT_EQ(refusal([&] {

@@ -61,6 +61,27 @@ TEST_P(BatchCostTest, UnknownTablesLinesAndNumbersAreRefusedAndChangeNothing) {
     }
 }
 
+// A closed period keeps its costs: the cost of a batch received in it is not changed, nor of
+// one received later that an issue dated in it drew on; a batch the close left out is.
+TEST_P(BatchCostTest, ACostAClosedPeriodTookIsNotChanged) {
+    const QString backdated = salesDelivery("2024-03-03 10:00:00", "B1", "二号仓库", 1);
+    tl::db::call(conn(), "jxc_jiezhang", {"2024-03-03 23:59:59"});
+    const QString before = ledger();
+    for (const QString& dh : {secondReceipt, otherReceipt}) {
+        try {
+            changeCost(dh, receiptLine(dh), "9", "jxc_cg_rk_mx");
+            ADD_FAILURE() << dh.toStdString() << ": accepted";
+        } catch (const tl::db::DbError& e) {
+            EXPECT_EQ(e.text(), "本数据已经结帐，如要操作请进行反结帐。") << dh.toStdString();
+        }
+    }
+    EXPECT_EQ(ledger(), before);
+    tl::db::call(conn(), "jxc_jiezhang_fan", {"2024-03-03 23:59:59"});
+    changeCost(otherReceipt, receiptLine(otherReceipt), "9", "jxc_cg_rk_mx");
+    EXPECT_DOUBLE_EQ(batchCost(otherReceipt), 9);
+    EXPECT_FALSE(backdated.isEmpty());
+}
+
 // Clients change the cost of the second receipt's batch while others issue from it: each
 // issue is recorded at the cost the batch has when it is made, so in the end the batch
 // and everything it gave share one cost.

@@ -2,9 +2,11 @@
 #include "masterdata/openings/opening_stock_list.h"
 #include "masterdata_openstock/opening_stock_fixture.h"
 #include "platform/db/dataset.h"
+#include "platform/db/procedures.h"
 #include "platform/ui/action_bar.h"
 #include "platform/ui/data_grid.h"
 #include "serials/register_serials.h"
+#include "shell/dm.h"
 #include "support/message_script_guard.h"
 #include "support/modal_dialog.h"
 
@@ -23,6 +25,24 @@ protected:
         if (IsSkipped()) return;
         tl::serials::register_serials();
     }
+    // S/N码 on the list's current row: `serials` typed into the rows from the first, 保存
+    // pressed; the messages shown. `rows` checks the dialog's row count when not negative.
+    QStringList typed(tl::masterdata::Tfrm_csh_kucun_zhu* list, const QStringList& serials, int rows = -1) {
+        QStringList shown;
+        with_modal<Tfrm_csh_kucun_xlh>([&] { list->actions()->action("Action_xlh")->trigger(); },
+                                       [&](Tfrm_csh_kucun_xlh& d) {
+                                           EXPECT_TRUE(d.findChild<QLabel*>("lb_h_sl")->text().startsWith("数量：2"));
+                                           QAbstractItemModel* grid =
+                                               d.findChild<tl::ui::DataGrid*>("DBGrid1")->model();
+                                           if (rows >= 0) EXPECT_EQ(grid->rowCount(), rows);
+                                           for (int r = 0; r < serials.size(); ++r)
+                                               grid->setData(grid->index(r, 0), serials[r]);
+                                           ScriptedMessages script;
+                                           d.findChild<QPushButton*>("Button1")->click();
+                                           shown = script.texts();
+                                       });
+        return shown;
+    }
 };
 
 // S/N码 on a row of two teapots: two rows to fill; one typed warns that the count differs
@@ -31,26 +51,26 @@ TEST_P(OpeningSerialDialog, TheRowsSerialsAreBookedOnceComplete) {
     saveRow(pot, mainStore, 2, 50);
     auto* list = openList();
     ASSERT_TRUE(list->query().locate("h_code", "P01"));
-    const auto typed = [&](const QStringList& serials) {
-        QStringList shown;
-        with_modal<Tfrm_csh_kucun_xlh>([&] { list->actions()->action("Action_xlh")->trigger(); },
-                                       [&](Tfrm_csh_kucun_xlh& d) {
-                                           EXPECT_TRUE(d.findChild<QLabel*>("lb_h_sl")->text().startsWith("数量：2"));
-                                           QAbstractItemModel* rows =
-                                               d.findChild<tl::ui::DataGrid*>("DBGrid1")->model();
-                                           EXPECT_EQ(rows->rowCount(), 2);
-                                           for (int r = 0; r < serials.size(); ++r)
-                                               rows->setData(rows->index(r, 0), serials[r]);
-                                           ScriptedMessages script;
-                                           d.findChild<QPushButton*>("Button1")->click();
-                                           shown = script.texts();
-                                       });
-        return shown;
-    };
-    EXPECT_EQ(typed({"P-1"}), QStringList({"保存成功", "S/N号数量不一致"}));
+    EXPECT_EQ(typed(list, {"P-1"}, 2), QStringList({"保存成功", "S/N号数量不一致"}));
     EXPECT_EQ(scalar("select count(*) from jxc_kucun_xlh").toInt(), 0);
-    EXPECT_EQ(typed({"P-1", "P-2"}), QStringList({"保存成功"}));
+    EXPECT_EQ(typed(list, {"P-1", "P-2"}, 2), QStringList({"保存成功"}));
     EXPECT_EQ(scalar("select count(*) from jxc_kucun_xlh where sl = 1 and xlh in ('P-1', 'P-2')").toInt(), 2);
+}
+
+// After the close the row's S/N rows are closed with it: a save is refused with the server's
+// reason, and the rows and their stock stay as they were.
+TEST_P(OpeningSerialDialog, AClosedRowsSerialsStayAsTheyWere) {
+    saveRow(pot, mainStore, 2, 50);
+    auto* list = openList();
+    ASSERT_TRUE(list->query().locate("h_code", "P01"));
+    ASSERT_EQ(typed(list, {"P-1", "P-2"}), QStringList({"保存成功"}));
+    tl::db::call(*tl::shell::DM->adoc_main, "jxc_jiezhang", {"2099-12-30 23:59:59"});
+    EXPECT_EQ(typed(list, {"Q-1", "P-2"}), QStringList({"保存失败：本数据已经结帐，如要操作请进行反结帐。"}));
+    const auto stored = [&](const QString& table) {
+        return scalar("select count(*) from " + table + " where xlh in ('P-1', 'P-2')").toInt();
+    };
+    EXPECT_EQ(stored("jxc_kucun_csh_xlh"), 2);
+    EXPECT_EQ(stored("jxc_kucun_xlh"), 2);
 }
 
 TL_ENGINES(OpeningSerialDialog);

@@ -1,9 +1,9 @@
 #include "platform/db/procedures.h"
+#include "platform/db/value_text.h"
 #include "server/account_sets.h"
 #include "server/shell/period_close.h"
 #include "support/account_set.h"
 #include "support/concurrent_clients.h"
-
 
 using tl::db::call;
 using tl::db::Connection;
@@ -122,6 +122,80 @@ TEST_P(PeriodClose, TableThatFailsLeavesEveryTableAsItWas) {
     conn->exec("insert into t_doc_b (dh, rq, bit_jz) values ('b', '2024-03-01 10:00:00', 0)");
     EXPECT_THROW(call(*conn, "jxc_jiezhang", {"2024-03-10 23:59:59"}), DbError);
     EXPECT_EQ(closed("t_doc_a"), "2024-03-09=0 2024-03-10=0 2024-03-11=0");
+}
+
+// A row of `table` dated `date`, every other column that must hold something given a value of
+// its type; returns the value of its column `key`.
+QVariant row_dated(Connection& c, const QString& table, const QString& dateColumn, const QString& date,
+                   const QString& key) {
+    const bool sqlite = c.engine() == Engine::Sqlite;
+    const tl::db::ResultSet columns =
+        sqlite ? c.select(
+                     "select name, type from pragma_table_info(?) where \"notnull\" = 1 and dflt_value is null "
+                     "and pk = 0",
+                     {table})
+               : c.select(
+                     "select column_name, data_type from information_schema.columns where table_name = ? and "
+                     "is_nullable = 'NO' and column_default is null and is_identity = 'NO'",
+                     {table.toLower()});
+    QStringList names{"dh", dateColumn};
+    QVariantList values{"WALK1", date};
+    for (const QVariantList& column : columns.rows) {
+        const QString name = column[0].toString().toLower();
+        if (names.contains(name, Qt::CaseInsensitive)) continue;
+        const QString type = column[1].toString().toLower();
+        names << name;
+        values << (type.contains("char") || type.contains("text") ? QVariant("WALK1") : QVariant(0));
+    }
+    c.exec("insert into " + table + " (" + names.join(", ") + ") values (" + QStringList(names.size(), "?").join(", ") +
+               ")",
+           values);
+    return c.scalar("select " + key + " from " + table + " where dh = 'WALK1'");
+}
+
+// Every procedure registered as writing stock, cost or money refuses each date it is
+// registered with when that lies in a closed period, whatever else it is given; among them
+// the side doors of the opening stock and the batch cost change.
+TEST_P(ShellProcedures, EveryWriterOfTheBooksRefusesADateInAClosedPeriod) {
+    call(*conn, "jxc_jiezhang", {"2024-03-10 23:59:59"});
+    const QString inside = "2024-03-05 10:00:00";
+    const tl::db::ProcRegistry& registry = tl::db::ProcRegistry::instance();
+    QHash<QString, QVariant> rows;  // the dated row of each table, by table and key column
+    QStringList walked;
+    for (const QString& name : registry.names()) {
+        const tl::db::ProcDef* def = registry.find(name);
+        for (const tl::db::BooksDate& date : def->booksDates) {
+            QVariantList args(def->params.size());
+            int at = 0;
+            while (def->params[at].name.compare(date.parameter, Qt::CaseInsensitive) != 0) ++at;
+            if (date.table.isEmpty()) {
+                args[at] = inside;
+            } else {
+                const QString row = date.table + "." + date.column;
+                if (!rows.contains(row)) {
+                    const std::optional<QString> dateColumn = tl::server::closable_date_column(date.table);
+                    ASSERT_TRUE(dateColumn) << name.toStdString() << ": " << date.table.toStdString();
+                    if (!rows.contains(date.table))
+                        rows[date.table] = row_dated(*conn, date.table, *dateColumn, inside, "dh");
+                    rows[row] = conn->scalar("select " + date.column + " from " + date.table + " where dh = 'WALK1'");
+                }
+                args[at] = rows[row];
+            }
+            try {
+                call(*conn, name, args);
+                ADD_FAILURE() << name.toStdString() << " accepted " << date.parameter.toStdString();
+            } catch (const DbError& e) {
+                EXPECT_EQ(e.text(), "本数据已经结帐，如要操作请进行反结帐。")
+                    << name.toStdString() << " " << date.parameter.toStdString();
+            }
+        }
+        if (!def->booksDates.isEmpty()) walked << name;
+    }
+    for (const char* writer :
+         {"jxc_kucun_csh_save", "jxc_kucun_csh_del", "jxc_kucun_csh_xlh_en", "jxc_kucun_csh_cc_save",
+          "pici_tiaojia_pro", "jxc_cg_rk_zhu_dh", "jxc_cg_rk_save", "jxc_cg_rk_zhu_en", "jxc_kc_pd_cc_save",
+          "a_bank_save", "h_chong_save", "pos_jk_save", "jxc_zuchai_zhu_en"})
+        EXPECT_TRUE(walked.contains(writer, Qt::CaseInsensitive)) << writer;
 }
 
 TL_ENGINES(ShellProcedures);

@@ -124,31 +124,30 @@ TEST_P(ClosedDocuments, EveryClosableKindRefusesEveryChangeInAClosedPeriod) {
 // A document made after the close and dated inside it was never frozen by the close; its
 // approval is refused all the same, for every kind the close covers, and moves no stock,
 // until a reversal reaches back to its date (one reaching less far leaves it closed).
-TEST_P(ClosedDocuments, ADocumentMadeAfterTheCloseAndDatedInsideItIsNotApproved) {
+// A document dated inside a closed period is not made after the close either: it could never
+// be approved, and its lines would change the closed period's figures.
+TEST_P(ClosedDocuments, NoDocumentIsMadeAfterTheCloseDatedInsideIt) {
     conn->exec("insert into zl_qy_kehu (K_code, K_name, qyid) values ('K01', '茶客', 1)");
     posted({{tea, 100, 1000}});
     call(*conn, "jxc_jiezhang", {"2024-03-31 23:59:59"});
     const QString inside = QStringLiteral("2024-03-05 08:00:00");
-    QVector<std::pair<const DocumentKind*, QString>> late;
-    for (const DocumentKind* kind : tl::server::documents::registered_document_kinds()) {
-        if (!kind->closable) continue;
-        const QString dh = numberOf(*kind, inside);
-        kindLine(*kind, dh, {{"rq", inside}, {"h_sl", 2}, {"jy_h_sl", 2}, {"h_dj", 5}, {"jy_h_dj", 5}, {"h_je", 10}})
-            .call(*conn, kind->procedure("_save"));
-        late.append({kind, dh});
-    }
-    ASSERT_FALSE(late.isEmpty());
+    QVector<const DocumentKind*> closable;
+    for (const DocumentKind* kind : tl::server::documents::registered_document_kinds())
+        if (kind->closable) closable.append(kind);
+    ASSERT_FALSE(closable.isEmpty());
     const QString before = state();
     call(*conn, "jxc_jiezhang_fan", {"2024-03-04 23:59:59"});
-    for (const auto& [kind, dh] : late)
-        EXPECT_EQ(refusal([&] { call(*conn, kind->procedure("_zhu_en"), approvalOf(*kind, dh)); }), kClosed)
-            << kind->key.toStdString();
+    for (const DocumentKind* kind : closable)
+        EXPECT_EQ(refusal([&] { numberOf(*kind, inside); }), kClosed) << kind->key.toStdString();
     EXPECT_EQ(state(), before);
 
     call(*conn, "jxc_jiezhang_fan", {"2024-03-31 23:59:59"});
-    const auto& [kind, dh] = late.first();
-    EXPECT_EQ(refusal([&] { call(*conn, kind->procedure("_zhu_en"), approvalOf(*kind, dh)); }), "")
-        << kind->key.toStdString();
+    const DocumentKind& kind = *closable.first();
+    const QString dh = numberOf(kind, inside);
+    kindLine(kind, dh, {{"rq", inside}, {"h_sl", 2}, {"jy_h_sl", 2}, {"h_dj", 5}, {"jy_h_dj", 5}, {"h_je", 10}})
+        .call(*conn, kind.procedure("_save"));
+    EXPECT_EQ(refusal([&] { call(*conn, kind.procedure("_zhu_en"), approvalOf(kind, dh)); }), "")
+        << kind.key.toStdString();
 }
 
 TL_ENGINES(PeriodCloseKinds);

@@ -7,6 +7,8 @@
 #include "support/concurrent_clients.h"
 
 #include <QMutex>
+#include <QThread>
+#include <thread>
 
 using tl::db::call;
 using tl::db::Connection;
@@ -62,6 +64,59 @@ protected:
             out << r[0].toString() + r[1].toString() + (tl::db::valueInt(r[2]) == store ? "" : "@二仓") + "=" +
                        tl::db::valueText(r[3]);
         return out.join(',');
+    }
+    // An opening row of the goods kept by size and colour, and the save of its red M and blue L.
+    struct OpeningCells {
+        const TrackedGoods& t;
+        QString dh;
+        QString mxid;
+        double quantity;
+        QString save(Connection& c, const QVariantList& redMblueL) const {
+            return refusal([&] {
+                call(c, "jxc_kucun_csh_cc_save",
+                     {dh, mxid, QVariantList{t.colours[0], t.colours[1]}, QVariantList{t.sizes[0], t.sizes[1]},
+                      redMblueL});
+            });
+        }
+        // jxc_kucun_csh_save of the row as it is, at warehouse `ckid`.
+        tl::db::ProcResult change(Connection& c, qint64 ckid) const { return saveOpening(c, t, dh, ckid, quantity); }
+    };
+    static tl::db::ProcResult saveOpening(Connection& c, const TrackedGoods& t, const QString& dh, qint64 ckid,
+                                          double quantity) {
+        return call(c, "jxc_kucun_csh_save",
+                    tl::db::NamedArgs{{"dh", dh},
+                                      {"rq", "2024-03-01 08:00:00"},
+                                      {"hid", t.cellGoods},
+                                      {"ckid", ckid},
+                                      {"hkid", t.attribute},
+                                      {"jy_hjid", t.unit},
+                                      {"h_sl", quantity},
+                                      {"h_dj", 5},
+                                      {"h_je", 5 * quantity},
+                                      {"h_pihao", ""},
+                                      {"h_scrq", ""},
+                                      {"h_yxrq", ""},
+                                      {"wid", 1},
+                                      {"uid", 0},
+                                      {"my_head", "CS"},
+                                      {"jy_h_bv", 1},
+                                      {"jy_h_dj", 5},
+                                      {"jy_h_sl", quantity},
+                                      {"orderid", ""}});
+    }
+    // An opening row of `quantity` red M.
+    OpeningCells openingRedM(double quantity) {
+        const QVariantList keys = saveOpening(*conn, *this, "", store, quantity).results.value(0).rows.value(0);
+        const OpeningCells row{*this, keys.value(0).toString(), keys.value(2).toString(), quantity};
+        EXPECT_EQ(row.save(*conn, {quantity, 0}), "");
+        return row;
+    }
+    // A saved delivery of `quantity` red M.
+    QString redMDelivery(double quantity) {
+        QString dh;
+        const qint64 line = documentOf(kindOf(kDelivery), cellGoods, quantity, dh);
+        enterCell(*conn, kDelivery, dh, line, colours[0], sizes[0], quantity);
+        return dh;
     }
     QString serialStock() {
         QStringList out;
@@ -220,6 +275,75 @@ TEST_P(TrackedGoods, ACountBooksSerialsFoundAndMissingAndCellsGainedAndLostOnce)
 
     reverseAs(*conn, kCount, dh);
     remove(*conn, kCount, dh);
+    EXPECT_EQ(everything(), before);
+}
+
+// A cell below nothing hidden in a line whose cells add up (红M 5 and 蓝L -3 for a quantity
+// of 2) would move that cell the other way: every kind that moves stock refuses it on
+// approval, but the count, whose cells carry their own signs; no cell moves.
+TEST_P(TrackedGoods, ACellBelowNothingIsRefusedOnEveryKindButTheCount) {
+    receivedCells({{0, 0, 5}});
+    QStringList kinds;
+    for (const DocumentKind* kind : tl::server::documents::registered_document_kinds())
+        if (kind->keepsCells && kind->stock != tl::server::documents::StockDirection::None && !kind->signedLines())
+            kinds << kind->key;
+    for (const QString& key : kinds) {
+        const DocumentKind& kind = kindOf(key);
+        QString dh;
+        const qint64 mxid = documentOf(kind, cellGoods, 2, dh);
+        enterCell(*conn, key, dh, mxid, colours[0], sizes[0], 5);
+        enterCell(*conn, key, dh, mxid, colours[1], sizes[1], -3);
+        EXPECT_EQ(approval(kind, dh), "第1行货品“Z01衫”的颜色尺码数量为负数，不能审核。") << key.toStdString();
+        EXPECT_EQ(cellStock(), "红M=5") << key.toStdString();
+    }
+    EXPECT_TRUE(kinds.contains(kReceipt));
+}
+
+// An opening row's cells are in stock as soon as saved: a cell another document has taken
+// from since cannot be saved away (红M 5, 3 delivered, then 红M 0 and 蓝L 5), nor can a cell
+// be saved below nothing; what leaves the taken part in place is saved.
+TEST_P(TrackedGoods, AnOpeningCellTakenFromSinceCannotBeChangedAway) {
+    const OpeningCells row = openingRedM(5);
+    const QString delivered = redMDelivery(3);
+    ASSERT_EQ(approval(kindOf(kDelivery), delivered), "");
+    EXPECT_EQ(row.save(*conn, {0, 5}), "颜色尺码已被其他单据出库，不能修改：“Z01衫”红M库存-3；");
+    EXPECT_EQ(row.save(*conn, {-1, 6}), "颜色尺码数量“-1”不能小于0。");
+    EXPECT_EQ(cellStock(), "红M=2");
+    EXPECT_EQ(row.save(*conn, {3, 2}), "");
+    EXPECT_EQ(cellStock(), "蓝L=2");
+}
+
+// A delivery approved at the moment the opening row's cells are saved again: the save
+// waits for the delivery, then finds its red M taken and is refused.
+TEST_P(TrackedGoods, AnOpeningCellSavedWhileItIsDeliveredWaitsAndIsRefused) {
+    const OpeningCells row = openingRedM(5);
+    const QString delivered = redMDelivery(3);
+    QString refused;
+    std::thread saving;
+    {
+        tl::db::Transaction delivering(*conn);
+        ASSERT_EQ(approval(kindOf(kDelivery), delivered), "");
+        saving = std::thread([&] {
+            run_concurrent_clients(settings(), 1, [&](Connection& c, int) { refused = row.save(c, {2, 3}); });
+        });
+        QThread::msleep(500);  // the save has started and waits
+        delivering.commit();
+    }
+    saving.join();
+    EXPECT_EQ(refused, "颜色尺码已被其他单据出库，不能修改：“Z01衫”红M库存-1；");
+    EXPECT_EQ(cellStock(), "红M=2");
+}
+
+// The red M delivered came from the opening row's cells, though the item's older batch
+// gave the quantity: the row is not moved to another warehouse, which would leave red M
+// below nothing where it was.
+TEST_P(TrackedGoods, AnOpeningRowWhoseCellLeftIsNotMoved) {
+    receivedCells({{1, 1, 3}});
+    const OpeningCells row = openingRedM(5);
+    const QString delivered = redMDelivery(3);
+    ASSERT_EQ(approval(kindOf(kDelivery), delivered), "");
+    const QString before = everything();
+    EXPECT_EQ(refusal([&] { row.change(*conn, otherStore); }), "本数据已经被销售，无法反审核。");
     EXPECT_EQ(everything(), before);
 }
 

@@ -5,6 +5,8 @@
 
 #include <QMutex>
 #include <QSet>
+#include <QThread>
+#include <thread>
 
 namespace tl::test {
 
@@ -43,6 +45,31 @@ TEST_P(OpeningStockConcurrency, ClientsSavingAtOnceGetUniqueNumbersAndOneRowPerI
     EXPECT_EQ(value("select count(*) from jxc_kucun_csh"), clients * rowsEach + 1);
     EXPECT_EQ(value("select count(*) from jxc_kucun where doc_kind = 'jxc_kucun_csh'"), clients * rowsEach + 1);
     EXPECT_EQ(value("select sum(kc_sl) from zl_hp"), 2 * clients * rowsEach + 1);
+}
+
+// A close and a write to the books at once: the close waits for the opening row being saved
+// and closes it with the rest; a row saved after the close, dated inside it, is refused.
+TEST_P(OpeningStockConcurrency, ACloseWaitsForARowBeingSavedAndClosesIt) {
+    const QString inside = "2024-03-05 08:00:00";
+    QStringList errors;
+    std::thread closing;
+    {
+        tl::db::Transaction saving(*conn);
+        save_opening({tea, 2, 5, {}, 0, inside});
+        closing = std::thread([&] {
+            errors = run_concurrent_clients(settings(), 1, [](tl::db::Connection& c, int) {
+                tl::db::call(c, "jxc_jiezhang", {"2024-03-31 23:59:59"});
+            });
+        });
+        QThread::msleep(500);  // the close has started and waits
+        saving.commit();
+    }
+    closing.join();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(value("select bit_jz from jxc_kucun_csh"), 1);
+    const QString before = opening_state();
+    EXPECT_EQ(refusal([&] { save_opening({service, 1, 5, {}, 0, inside}); }), "本数据已经结帐，如要操作请进行反结帐。");
+    EXPECT_EQ(opening_state(), before);
 }
 
 TL_ENGINES(OpeningStockConcurrency);

@@ -1,4 +1,8 @@
 #include "server_openstock/opening_stock_fixture.h"
+#include "support/concurrent_clients.h"
+
+#include <QThread>
+#include <thread>
 
 using tl::db::call;
 
@@ -56,6 +60,49 @@ TEST_P(OpeningSerials, ValidatedSerialsAreBookedIntoStockOnce) {
         EXPECT_EQ(validated(s.serials), s.jiaoyan) << s.serials.join(',').toStdString();
         EXPECT_EQ(inStock(), s.stock) << s.serials.join(',').toStdString();
     }
+}
+
+// An S/N number the row booked that another document has taken since cannot be changed
+// away: the row's S/N stock stays as it was; one still in stock can be changed.
+TEST_P(OpeningSerials, ASerialTakenSinceCannotBeChangedAway) {
+    ASSERT_EQ(validated({"A1", "A2"}), 1);
+    const QString returned = number(kReturnKind);
+    save(returned, {tea, 1, 5}, kReturnKind);
+    conn->exec("insert into jxc_cg_th_xlh (dh, mxid, xlh, sl) select dh, autoid, 'A1', 1 from jxc_cg_th_mx");
+    approve(returned, kReturnKind);
+    ASSERT_EQ(inStock(), "A2=1");
+    const QString code = conn->scalar("select h_code from zl_hp where autoid = ?", {tea}).toString();
+    EXPECT_EQ(refusal([&] { validated({"Z9", "A2"}); }), "S/N已被其他单据出库，不能修改：【" + code + ":A1】");
+    EXPECT_EQ(inStock(), "A2=1");
+    EXPECT_EQ(validated({"A1", "Z8"}), 1);
+    EXPECT_EQ(inStock(), "Z8=1");
+}
+
+// A return of A1 approved at the moment the row's S/N numbers are changed from A1: the
+// change waits for the return, then finds A1 taken and is refused.
+TEST_P(OpeningSerials, ASerialChangedWhileItIsReturnedWaitsAndIsRefused) {
+    ASSERT_EQ(validated({"A1", "A2"}), 1);
+    const QString returned = number(kReturnKind);
+    save(returned, {tea, 1, 5}, kReturnKind);
+    conn->exec("insert into jxc_cg_th_xlh (dh, mxid, xlh, sl) select dh, autoid, 'A1', 1 from jxc_cg_th_mx");
+    conn->exec("update jxc_kucun_csh_xlh set xlh = 'Z9' where xlh = 'A1'");
+    QStringList errors;
+    std::thread changing;
+    {
+        tl::db::Transaction returning(*conn);
+        approve(returned, kReturnKind);
+        changing = std::thread([&] {
+            errors = run_concurrent_clients(settings(), 1, [&](tl::db::Connection& c, int) {
+                call(c, "jxc_kucun_csh_xlh_en", {row.dh, QString::number(row.mxid)});
+            });
+        });
+        QThread::msleep(500);  // the change has started and waits
+        returning.commit();
+    }
+    changing.join();
+    const QString code = conn->scalar("select h_code from zl_hp where autoid = ?", {tea}).toString();
+    EXPECT_EQ(errors, QStringList{"S/N已被其他单据出库，不能修改：【" + code + ":A1】"});
+    EXPECT_EQ(inStock(), "A2=1");
 }
 
 TL_ENGINES(OpeningSerials);

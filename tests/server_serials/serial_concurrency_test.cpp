@@ -57,7 +57,7 @@ TEST_P(SerialConcurrency, SavesAndTheApprovalAtOnceAgreeOnTheSerialInStock) {
             tl::db::Dataset rows(&client);
             rows.setBatchOptimistic(true);
             rows.setUpdateTable(kReceipt + "_xlh", {"autoid", "dh", "mxid"});
-            rows.setWriteGuard(tl::serials::approval_guard(kReceipt + "_zhu", dh));
+            rows.setWriteGuard(tl::serials::closing_guard({kReceipt + "_xlh", kReceipt + "_zhu"}, dh));
             for (int save = 0; save < 500; ++save) {
                 rows.open("select autoid, dh, mxid, xlh, sl from jxc_cg_rk_xlh where dh = ?", {dh});
                 rows.edit();

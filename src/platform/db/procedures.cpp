@@ -79,6 +79,12 @@ const ProcDef* ProcRegistry::find(const QString& name) const {
     return it == defs_.constEnd() ? nullptr : &*it;
 }
 
+QStringList ProcRegistry::names() const {
+    QStringList all;
+    for (const ProcDef& def : defs_) all << def.name;
+    return all;
+}
+
 void ProcRegistry::storeArgument(const QString& name, const QString& parameter, const QString& column) {
     const auto it = defs_.find(name.toLower());
     if (it == defs_.end()) throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(name));

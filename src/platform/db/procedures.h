@@ -57,6 +57,15 @@ inline ProcParam typedNumber(const QString& name, const QString& column) {
     return {name, false, column, ExtraDecimals::Refuse};
 }
 
+// Where a procedure that writes stock, cost or money finds the date of what it writes:
+// the argument `parameter` is that date or, with a `table`, the value of `column` that picks
+// the rows of `table` whose dates they are. An argument may be a list (one value per line).
+struct BooksDate {
+    QString parameter;
+    QString table;
+    QString column = QStringLiteral("dh");
+};
+
 struct ProcDef {
     QString name;
     QVector<ProcParam> params;
@@ -64,6 +73,9 @@ struct ProcDef {
     // A procedure that only reads runs in a read transaction: on SQLite it then never
     // makes another client's save wait, however long it takes.
     Access access = Access::Write;
+    // Not empty for a procedure that writes stock, cost or money: the dates it writes under,
+    // which the server holds to the period close before the body runs.
+    QVector<BooksDate> booksDates;
 };
 
 struct ProcResult {
@@ -79,6 +91,8 @@ public:
     static ProcRegistry& instance();
     void add(ProcDef def);
     const ProcDef* find(const QString& name) const;
+    // Every registered procedure's name, in no particular order.
+    QStringList names() const;
     // Declares the column ("table.column") that an argument of procedure `name` is stored
     // in (ProcParam::column), for procedures registered elsewhere.
     void storeArgument(const QString& name, const QString& parameter, const QString& column);

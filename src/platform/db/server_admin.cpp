@@ -123,10 +123,12 @@ bool postgresExists(Maintenance& m, const QString& name) {
                .toInt() > 0;
 }
 
+// Only the sessions clients opened count: the server's own processes on the database (an
+// autovacuum worker, a replication sender) come and go by themselves.
 bool postgresInUse(Maintenance& m, const QString& name) {
-    return m->scalar(
-                QStringLiteral("select count(*) from pg_stat_activity where datname = ? and pid <> pg_backend_pid()"),
-                {postgresDatabaseName(checkedName(name))})
+    return m->scalar(QStringLiteral("select count(*) from pg_stat_activity where datname = ? and backend_type = "
+                                    "'client backend' and pid <> pg_backend_pid()"),
+                     {postgresDatabaseName(checkedName(name))})
                .toInt() > 0;
 }
 

@@ -8,6 +8,7 @@
 #include "server/documents/reverse_guards.h"
 #include "server/documents/stock_posting.h"
 #include "server/procedures.h"
+#include "server/shell/closed_period_guard.h"
 #include "server/shell/period_close.h"
 
 #include <QHash>
@@ -100,7 +101,14 @@ void register_assembly_kind(tl::db::ProcRegistry& r, AssemblyKind descriptor) {
     r.add({in.procedure("_zhu_en"), approval, [k](ProcContext& p) { approve_assembly(p, *k); }});
     r.add({in.procedure("_zhu_en_f"), approval, [k](ProcContext& p) { reverse_assembly(p, *k); }});
     r.add({in.procedure("_zhu_del"), {{"dh"}}, [k](ProcContext& p) { delete_assembly(p, *k); }});
-    if (in.closable) register_closable_table(in.header(), QStringLiteral("rq"));
+    if (in.closable) {
+        register_closable_table(in.header(), QStringLiteral("rq"));
+        for (const char* suffix : {"_zhu_dh", "_zhu_en", "_zhu_en_f", "_zhu_del"})
+            guard_document_books(r, in.procedure(suffix), in.header());
+        for (const DocumentKind* set : {&k->incoming, &k->outgoing})
+            for (const char* suffix : {"_save", "_mx_del"})
+                guard_document_books(r, set->lineProcedure(suffix), in.header());
+    }
     // its reverse approval is the incoming set's, whose batches count
     register_reverse_guards(std::shared_ptr<const DocumentKind>(k, &k->incoming));
 }

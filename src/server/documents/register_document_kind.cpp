@@ -6,8 +6,9 @@
 #include "server/documents/source_lines.h"
 #include "server/references.h"
 #include "server/serials/serial_procedures.h"
-#include "server/sizecolour/cell_procedures.h"
+#include "server/shell/closed_period_guard.h"
 #include "server/shell/period_close.h"
+#include "server/sizecolour/cell_procedures.h"
 
 namespace tl::server::documents {
 
@@ -58,6 +59,18 @@ QVector<tl::db::ProcParam> line_list_parameters(const DocumentKind& kind) {
     return params;
 }
 
+// Every procedure that changes the document, its lines, cells or settlement is held to the
+// closed period by the document's date and by the date it gives the document (its S/N rows
+// are prepared, empty, whatever its state, and approval holds them).
+void guard_books_of(tl::db::ProcRegistry& r, const DocumentKind& kind) {
+    for (const char* suffix : {"_zhu_dh", "_zhu_en", "_zhu_en_f", "_zhu_del"})
+        guard_document_books(r, kind.procedure(suffix), kind.header());
+    for (const char* suffix : {"_save", "_save_lines", "_mx_del"})
+        guard_document_books(r, kind.lineProcedure(suffix), kind.header());
+    guard_document_books(r, kind.cells() + "_save", kind.header());
+    guard_document_books(r, kind.procedure("_zhu_xk"), kind.header(), QStringLiteral("yw_dh"), QStringLiteral("dh"));
+}
+
 }  // namespace
 
 void register_document_kind(tl::db::ProcRegistry& r, DocumentKind descriptor) {
@@ -81,7 +94,10 @@ void register_document_kind(tl::db::ProcRegistry& r, DocumentKind descriptor) {
         r.add({kind->procedure("_zhu_xk"), cash_settlement_parameters(*kind), bound(settle_in_cash, kind)});
     register_taker(*kind);
     register_reverse_guards(kind);
-    if (kind->closable) register_closable_table(kind->header(), QStringLiteral("rq"));
+    if (kind->closable) {
+        register_closable_table(kind->header(), QStringLiteral("rq"));
+        guard_books_of(r, *kind);
+    }
     register_master_references(*kind);
     remember(kind);
 }

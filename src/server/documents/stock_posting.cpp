@@ -95,6 +95,13 @@ void refuse_negative_quantities(tl::db::Connection& c, const DocumentKind& kind,
     refuse_first_line(c, kind, dh, QStringLiteral("M.h_sl < 0"), QStringLiteral("数量"));
 }
 
+// A cell below nothing would move that colour and size the other way, hidden inside a line
+// whose quantity adds up (a count's cells carry their own signs).
+void refuse_negative_cells(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
+    refuse_first_line(c, kind, dh, "exists (select 1 from " + kind.cells() + " X where X.mxid = M.autoid and X.sl < 0)",
+                      QStringLiteral("颜色尺码数量"));
+}
+
 // A line received as a batch at its own cost (h_je / h_sl) with a negative amount would put
 // goods into stock worth less than nothing; a kind that books what it receives at the cost
 // the goods left with never reads the amount.
@@ -114,6 +121,7 @@ void post_stock(tl::db::Connection& c, const DocumentKind& kind, const QString& 
     if (kind.stock == StockDirection::None) return;
     // a count's lines are differences: a loss is negative
     if (kind.stock != StockDirection::Difference && t.negativeQuantity) refuse_negative_quantities(c, kind, dh);
+    if (kind.stock != StockDirection::Difference && t.cells) refuse_negative_cells(c, kind, dh);
     if (t.negativeReceivedAmount) refuse_negative_received_amounts(c, kind, dh);
     switch (kind.stock) {
     case StockDirection::None: return;

@@ -5,6 +5,7 @@
 #include "server/documents/arguments.h"
 #include "server/documents/document_procedures.h"
 #include "server/documents/refusals.h"
+#include "server/shell/closed_period_guard.h"
 #include "server/shell/period_close.h"
 
 #include <cmath>
@@ -136,6 +137,8 @@ void register_top_ups(tl::db::ProcRegistry& r) {
     r.add({"h_chong_en_f", {{"dh"}}, reverse_top_up});
     r.add({"h_chong_del", {{"dh"}}, delete_top_up});
     register_closable_table(QStringLiteral("h_chong"), QStringLiteral("rq"));
+    for (const char* name : {"h_chong_dh", "h_chong_save", "h_chong_en", "h_chong_en_f", "h_chong_del"})
+        guard_document_books(r, QString::fromLatin1(name), QStringLiteral("h_chong"));
 }
 
 }  // namespace tl::server::members

@@ -4,6 +4,7 @@
 #include "server/documents/document_state.h"
 #include "server/documents/refusals.h"
 #include "server/documents/register_document_kind.h"
+#include "server/shell/closed_period_guard.h"
 #include "server/shell/period_close.h"
 
 #include <QDate>
@@ -81,6 +82,11 @@ void register_money_document(tl::db::ProcRegistry& r, const documents::DocumentK
                if (lines) p.conn.exec("delete from " + d.lines() + " where dh = ?", {dh});
            }});
     register_closable_table(d.header(), QStringLiteral("rq"));
+    // its own saves, registered before, and the shared steps all write its money; the rq of
+    // an approval and its reversal is the moment they are made, not the document's date
+    for (const char* suffix : {"_zhu_dh", "_zhu_del", "_save", "_save_lines", "_mx_del"})
+        guard_document_books(r, d.procedure(suffix), d.header());
+    for (const char* suffix : {"_zhu_en", "_zhu_en_f"}) guard_books(r, d.procedure(suffix), {{"dh", d.header()}});
     documents::register_master_references(d);
 }
 

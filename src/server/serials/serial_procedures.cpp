@@ -1,6 +1,7 @@
 #include "server/serials/serial_procedures.h"
 
 #include "platform/db/value_text.h"
+#include "server/shell/closed_period_guard.h"
 #include "server/stock/serial_stock.h"
 #include "server/table_names.h"
 
@@ -10,8 +11,9 @@ namespace tl::server::serials {
 
 namespace {
 
-// Where one kind keeps a line and its S/N rows; `header` is empty where a line is not
-// approved on its own document (the opening stock's rows are in stock once saved).
+// Where one kind keeps a line and its S/N rows, and the row of the same number whose
+// `closedColumn` at 1 closes them: a document's header by its approval; the opening stock's
+// rows, in stock once saved, each by the period close.
 struct SerialTables {
     QString key;
     QString lines;
@@ -20,14 +22,19 @@ struct SerialTables {
     // A row carries the direction of its line: 1 for an S/N found, -1 for one missing
     // (the count, whose line quantity is a signed difference).
     bool signedRows = false;
+    QString closedColumn = QStringLiteral("bit_en");
 };
 
 SerialTables document_tables(const QString& key, bool signedRows) {
     return {key, key + "_mx", key + "_xlh", key + "_zhu", signedRows};
 }
 
-const SerialTables kOpening{
-    QStringLiteral("jxc_kucun_csh"), QStringLiteral("jxc_kucun_csh"), QStringLiteral("jxc_kucun_csh_xlh"), {}};
+const SerialTables kOpening{QStringLiteral("jxc_kucun_csh"),
+                            QStringLiteral("jxc_kucun_csh"),
+                            QStringLiteral("jxc_kucun_csh_xlh"),
+                            QStringLiteral("jxc_kucun_csh"),
+                            false,
+                            QStringLiteral("bit_jz")};
 
 const QString kNoLine = QStringLiteral("单据“%1”中没有这一行货品，请刷新后再录入S/N。");
 
@@ -40,14 +47,14 @@ double locked_line_quantity(tl::db::ProcContext& p, const SerialTables& t, const
     return tl::db::valueDouble(p.conn.scalar("select h_sl from " + lines + " where autoid = ?", {mxid}));
 }
 
-bool approved(tl::db::ProcContext& p, const SerialTables& t, const QString& dh) {
-    if (t.header.isEmpty()) return false;
-    return tl::db::valueInt(
-               p.conn.scalar("select bit_en from " + checked_identifier(t.header) + " where dh = ?", {dh})) == 1;
+bool closed(tl::db::ProcContext& p, const SerialTables& t, const QString& dh) {
+    return tl::db::valueInt(p.conn.scalar("select " + checked_identifier(t.closedColumn) + " from " +
+                                              checked_identifier(t.header) + " where dh = ?",
+                                          {dh})) == 1;
 }
 
 // Gives the line as many rows as its quantity (rows already there stay, filled or not);
-// an approved document's rows are left as they are. The quantity the dialog shows must
+// closed rows (an approved document's, a closed opening row's) are left as they are. The quantity the dialog shows must
 // still be the stored one, so that no rows are made for a quantity since changed. Signed
 // rows all take the direction the line has now, made before or not.
 void prepare_rows(tl::db::ProcContext& p, const SerialTables& t) {
@@ -56,7 +63,7 @@ void prepare_rows(tl::db::ProcContext& p, const SerialTables& t) {
     const double quantity = locked_line_quantity(p, t, dh, mxid);
     if (std::abs(quantity - p.number("h_sl")) > 0.00005)
         p.fail(QStringLiteral("这一行货品的数量已改为%1，请刷新后再录入S/N。").arg(tl::db::valueText(quantity)));
-    if (approved(p, t, dh)) return;
+    if (closed(p, t, dh)) return;
     const QString serials = checked_identifier(t.serials);
     const int direction = t.signedRows && quantity < 0 ? -1 : 1;
     if (t.signedRows)
@@ -71,15 +78,17 @@ void prepare_rows(tl::db::ProcContext& p, const SerialTables& t) {
 }
 
 // The opening row's S/N numbers are checked: as many filled as its quantity, none twice,
-// none in stock from elsewhere. Then they replace what the row had booked in stock, and
-// jiaoyan is 1; a row that fails the check keeps its stock and gets 0.
+// none in stock from elsewhere (what other documents moved of it adds up to nothing or less:
+// one the row booked may since have left). Then they replace what the row had booked in stock, and
+// jiaoyan is 1; a row that fails the check keeps its stock and gets 0. An S/N number the
+// row booked that another document has taken since cannot be changed away: refused.
 void validate_opening_serials(tl::db::ProcContext& p) {
     const QString dh = p.text("dh");
     const qint64 mxid = p.integer("mxid");
     const double quantity = locked_line_quantity(p, kOpening, dh, mxid);
     const tl::db::ResultSet counts = p.conn.select(
         "select count(*), count(distinct xlh), "
-        "(select count(*) from jxc_kucun_xlh S join jxc_kucun_csh R on R.hid = S.hid "
+        "(select coalesce(sum(S.sl), 0) from jxc_kucun_xlh S join jxc_kucun_csh R on R.hid = S.hid "
         "  where R.autoid = X.mxid and S.xlh = X.xlh and not (S.doc_kind = ? and S.dh = ?)) "
         "from jxc_kucun_csh_xlh X where X.dh = ? and X.mxid = ? and X.xlh <> '' group by X.mxid, X.xlh",
         {kOpening.key, dh, dh, mxid});
@@ -87,13 +96,14 @@ void validate_opening_serials(tl::db::ProcContext& p) {
     bool sound = true;
     for (const QVariantList& row : counts.rows) {
         filled += tl::db::valueInt(row[0]);
-        sound = sound && tl::db::valueInt(row[0]) == 1 && tl::db::valueInt(row[2]) == 0;
+        sound = sound && tl::db::valueInt(row[0]) == 1 && tl::db::valueDouble(row[2]) <= 0;
     }
     sound = sound && std::abs(filled - quantity) < 0.00005;
     if (sound) {
         const stock::DocumentDetails row{kOpening.key, kOpening.lines, kOpening.serials, kOpening.key + "_cc", dh};
         p.conn.exec("delete from jxc_kucun_xlh where doc_kind = ? and dh = ?", {kOpening.key, dh});
         stock::post_serials(p.conn, row, 1);
+        stock::refuse_serials_changed_away(p.conn, kOpening.lines, dh);
         stock::refuse_serials_in_stock_twice(p.conn, kOpening.key, dh);
     }
     p.setOutput("jiaoyan", sound ? 1 : 0);
@@ -114,6 +124,7 @@ void register_line_serials(tl::db::ProcRegistry& r, const QString& kindKey, bool
 void register_opening_serials(tl::db::ProcRegistry& r) {
     add_prepare_rows(r, kOpening);
     r.add({"jxc_kucun_csh_xlh_en", {{"dh"}, {"mxid"}, {"jiaoyan", true}}, validate_opening_serials});
+    guard_document_books(r, QStringLiteral("jxc_kucun_csh_xlh_en"), kOpening.key);
 }
 
 }  // namespace tl::server::serials

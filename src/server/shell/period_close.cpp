@@ -1,5 +1,6 @@
 #include "server/shell/period_close.h"
 
+#include "server/shell/closed_period_guard.h"
 #include "server/shell/shell_procedures.h"
 #include "server/table_names.h"
 
@@ -37,8 +38,10 @@ QString cutoff_argument(const tl::db::ProcContext& p) {
 
 // Sets bit_jz to `closed` on every registered document dated up to the cut-off, and keeps
 // the cut-off for the documents made later; one table that fails leaves every table as it
-// was (the call's transaction).
+// was (the call's transaction). A write to the books under way finishes first, so that
+// what it wrote is closed with the rest.
 void set_closed(tl::db::Connection& c, const QString& cutoff, int closed) {
+    lock_out_writers_of_books(c);
     for (const ClosableTable& t : registry())
         c.exec("update " + t.table + " set bit_jz = ? where " + t.dateColumn + " <= ? and bit_jz <> ?",
                {closed, cutoff, closed});
@@ -73,6 +76,12 @@ std::optional<QString> closed_period_column(const QString& table) {
     if (it == registry().end()) return std::nullopt;
     return "(select (select J.bit_jz from jxc_jiezhang_rq J where J.rq >= D." + it->dateColumn +
            " order by J.rq limit 1) from " + it->table + " D where D.dh = ?)";
+}
+
+std::optional<QString> closable_date_column(const QString& table) {
+    const auto it = registered(table);
+    if (it == registry().end()) return std::nullopt;
+    return it->dateColumn;
 }
 
 bool dated_in_closed_period(tl::db::Connection& c, const QString& table, const QString& dh) {

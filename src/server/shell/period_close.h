@@ -16,6 +16,10 @@ namespace tl::server {
 void register_closable_table(const QString& table, const QString& date_column);
 void unregister_closable_table(const QString& table);
 
+// The column holding the date of the registered `table`'s rows; none for a table the
+// period close does not cover.
+std::optional<QString> closable_date_column(const QString& table);
+
 // Whether document `dh` of the registered `table` is dated in a period a close left closed,
 // whenever the document was made: approval then moves nothing in it. False for a table the
 // period close does not cover.

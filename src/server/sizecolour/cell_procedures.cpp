@@ -180,6 +180,9 @@ void save_cells(tl::db::ProcContext& p, const CellKind& kind) {
         const double sl = text.toDouble(&isNumber);
         // "nan" and "inf" read as numbers, which no cell can hold
         if (!isNumber || !std::isfinite(sl)) p.fail(QStringLiteral("颜色尺码数量“%1”不是数字，请重新录入。").arg(text));
+        // lines in stock as soon as saved take no cell below nothing, as their quantity takes
+        // none; a document's lines are held to that on approval (a count's cells are signed)
+        if (sl < 0 && kind.header.isEmpty()) p.fail(QStringLiteral("颜色尺码数量“%1”不能小于0。").arg(text));
         const auto found = at.constFind({colorid, chimaid});
         if (found != at.cend()) {
             cells[*found].sl = sl;
@@ -205,10 +208,16 @@ void save_cells(tl::db::ProcContext& p, const CellKind& kind) {
     if (!removed.isEmpty())
         p.conn.exec("delete from " + table + " where dh = ? and mxid = ? and (" + removed + ")", removedKeys);
     const std::optional<double> sum = stored.isEmpty() ? std::nullopt : store_cells(p, kind, dh, mxid, stored);
-    // lines without an approval are in stock as soon as saved, and so are their cells
+    // lines without an approval are in stock as soon as saved, and so are their cells; a cell
+    // another document has taken from since cannot be changed away. The goods item's row is
+    // locked first, as an issue locks it: an issue of the cell and this change take turns.
     if (kind.header.isEmpty()) {
+        p.conn.exec("update zl_hp set kc_sl = kc_sl where autoid in (select hid from " +
+                        checked_identifier(kind.lines) + " where dh = ?)",
+                    {dh});
         stock::undo_cells(p.conn, kind.key, dh);
         stock::post_cells(p.conn, {kind.key, kind.lines, {}, kind.cells(), dh}, 1);
+        stock::refuse_cells_changed_away(p.conn, kind.lines, dh);
     }
     const QVariant total =
         sum ? QVariant(*sum)

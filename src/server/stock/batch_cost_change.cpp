@@ -4,6 +4,8 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/value_text.h"
+#include "server/documents/refusals.h"
+#include "server/shell/closed_period_guard.h"
 #include "server/shell/period_close.h"
 #include "server/stock/goods_stock_value.h"
 #include "server/table_names.h"
@@ -41,6 +43,19 @@ double new_price(const tl::db::ProcContext& p) {
     return cost ? tl::db::fitToColumn(price, *cost, QStringLiteral("h_pici_dj"), tl::db::ExtraDecimals::Refuse).toDouble() : price;
 }
 
+// A batch moved on, or an issue drawn from one, in a closed period keeps its cost: the
+// closed period's stock and cost of sales stay as they were closed.
+void refuse_closed_batches(const tl::db::ProcContext& p, const QString& table, qint64 mxid) {
+    const QString moves =
+        "select doc_rq from jxc_kucun where picino in (select picino from T) union all select "
+        "doc_rq from jxc_kucun_xh where picino in (select picino from T)";
+    if (p.conn
+            .scalar(kLineBatches + "select count(*) from (" + moves + ") D where " + closed_at("D.doc_rq"),
+                    {table, mxid})
+            .toInt() > 0)
+        p.fail(documents::kClosedPeriod);
+}
+
 // pici_tiaojia_pro(dh, mxid, price, table1): every batch of the line, every batch a
 // transfer made of them, and every issue already drawn from any of those take the new unit
 // cost, so that what is left in stock, what went out and the history of the stock are all
@@ -57,6 +72,7 @@ void pici_tiaojia_pro(tl::db::ProcContext& p) {
     if (tl::db::valueText(line.rows[0][0]).trimmed() != dh)
         p.fail(QStringLiteral("明细（%1）不属于单据“%2”。").arg(mxid).arg(dh));
     p.conn.exec(QStringLiteral("update zl_hp set kc_sl = kc_sl where autoid = ?"), {line.rows[0][1]});
+    refuse_closed_batches(p, table, mxid);
     const QVariantList batches{table, mxid, price};
     if (p.conn.execCount(kLineBatches + "update jxc_kucun set h_dj = ? where picino in (select picino from T)",
                          batches) == 0)
@@ -70,7 +86,8 @@ void pici_tiaojia_pro(tl::db::ProcContext& p) {
 void register_batch_cost_change(tl::db::ProcRegistry& r) {
     // the batch cost change lists batches by their documents' period-close flag
     register_closable_table(QStringLiteral("jxc_kucun"), QStringLiteral("doc_rq"));
-    r.add({"pici_tiaojia_pro", {{"dh"}, {"mxid"}, {"h_pici_dj"}, {"table1"}}, pici_tiaojia_pro});
+    r.add(writing_books({"pici_tiaojia_pro", {{"dh"}, {"mxid"}, {"h_pici_dj"}, {"table1"}}, pici_tiaojia_pro},
+                        {{"dh", QStringLiteral("jxc_kucun")}}));
 }
 
 }  // namespace tl::server::stock

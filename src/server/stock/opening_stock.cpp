@@ -7,6 +7,7 @@
 #include "server/documents/document_procedures.h"
 #include "server/documents/kind_parts.h"
 #include "server/documents/refusals.h"
+#include "server/shell/closed_period_guard.h"
 #include "server/shell/period_close.h"
 #include "server/stock/ledger.h"
 #include "server/stock/serial_stock.h"
@@ -134,9 +135,11 @@ void lock_open_row(tl::db::ProcContext& p, const QString& where, const QVariant&
         p.fail(documents::kClosedPeriod);
 }
 
-// Takes the row's batch and S/N stock back out of the ledger; refuses when any of it was used.
+// Takes the row's batch and S/N stock back out of the ledger; refuses when any of it was
+// used, an S/N number or a cell taken from another batch of the item included.
 void take_out_of_stock(tl::db::ProcContext& p, const QString& dh) {
     undo_receive(p.conn, {kTable, kTable, dh}, kOpeningStockUsed);
+    refuse_undo_of_what_left(p.conn, kTable, dh, kOpeningStockUsed);
     undo_serials_and_cells(p.conn, kTable, dh);
 }
 
@@ -198,6 +201,8 @@ void register_opening_stock(tl::db::ProcRegistry& r) {
     r.add({"jxc_kucun_csh_save", params, jxc_kucun_csh_save});
     r.add({"jxc_kucun_csh_del", {{"autoid"}}, jxc_kucun_csh_del});
     register_closable_table(kTable, QStringLiteral("rq"));
+    guard_document_books(r, "jxc_kucun_csh_save", kTable);
+    guard_document_books(r, "jxc_kucun_csh_del", kTable, QStringLiteral("autoid"));
 }
 
 }  // namespace tl::server::stock

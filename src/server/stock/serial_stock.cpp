@@ -7,6 +7,21 @@ namespace tl::server::stock {
 
 namespace {
 
+// The condition that S's goods item, warehouse and attribute are those of a line `dh` of `lines`.
+QString at_a_line_of(const QString& lines) {
+    return "exists (select 1 from " + checked_identifier(lines) +
+           " M where M.dh = ? and M.hid = S.hid and M.ckid = S.ckid and M.hkid = S.hkid)";
+}
+
+// A cell and its stock from a row of goods code, goods name, colour, size and stock:
+// "“<code><name>”<colour><size>库存<stock>".
+QString cell_stock_entry(const QVariantList& row) {
+    return QStringLiteral("“%1%2”%3%4库存%5")
+        .arg(tl::db::valueText(row[0]).trimmed(), tl::db::valueText(row[1]).trimmed(),
+             tl::db::valueText(row[2]).trimmed(), tl::db::valueText(row[3]).trimmed(),
+             QString::number(tl::db::valueDouble(row[4])));
+}
+
 QString side_columns(const DocumentDetails& doc) {
     return "M." + checked_identifier(doc.side.warehouse) + ", M." + checked_identifier(doc.side.attribute);
 }
@@ -84,10 +99,8 @@ void refuse_cells_below_stock(tl::db::Connection& c, const QString& kind, const 
     if (short_.rows.isEmpty()) return;
     QString entries;
     for (const QVariantList& row : short_.rows)
-        entries += QStringLiteral("“%1%2”%3%4库存%5，出库%6；")
-                       .arg(tl::db::valueText(row[0]).trimmed(), tl::db::valueText(row[1]).trimmed(),
-                            tl::db::valueText(row[2]).trimmed(), tl::db::valueText(row[3]).trimmed(),
-                            QString::number(tl::db::valueDouble(row[4])), QString::number(tl::db::valueDouble(row[5])));
+        entries +=
+            cell_stock_entry(row) + QStringLiteral("，出库%1；").arg(QString::number(tl::db::valueDouble(row[5])));
     throw tl::db::DbError(QStringLiteral("颜色尺码库存不够，不能审核：") + entries);
 }
 
@@ -107,6 +120,33 @@ void refuse_undo_of_what_left(tl::db::Connection& c, const QString& kind, const 
     if (left(QStringLiteral("jxc_kucun_xlh"), QStringLiteral("xlh, hid, ckid, hkid")) ||
         left(QStringLiteral("jxc_kucun_cc"), QStringLiteral("hid, ckid, hkid, colorid, chimaid")))
         throw tl::db::DbError(refusal);
+}
+
+void refuse_serials_changed_away(tl::db::Connection& c, const QString& lines, const QString& dh) {
+    const tl::db::ResultSet gone = c.select(
+        "select H.h_code, S.xlh from jxc_kucun_xlh S join zl_hp H on H.autoid = S.hid where " + at_a_line_of(lines) +
+            " group by H.h_code, S.xlh, S.hid, S.ckid, S.hkid having sum(S.sl) < 0 order by H.h_code, S.xlh",
+        {dh});
+    if (gone.rows.isEmpty()) return;
+    QString entries;
+    for (const QVariantList& row : gone.rows)
+        entries += "【" + tl::db::valueText(row[0]).trimmed() + ":" + row[1].toString() + "】";
+    throw tl::db::DbError(QStringLiteral("S/N已被其他单据出库，不能修改：") + entries);
+}
+
+void refuse_cells_changed_away(tl::db::Connection& c, const QString& lines, const QString& dh) {
+    const tl::db::ResultSet gone = c.select(
+        "select H.h_code, H.h_name, C.name, Z.name, sum(S.sl) from jxc_kucun_cc S join zl_hp H on H.autoid = "
+        "S.hid join zl_color C on C.autoid = S.colorid join zl_chima Z on Z.autoid = S.chimaid where H.bit_sell = 0 "
+        "and " +
+            at_a_line_of(lines) +
+            " group by H.h_code, H.h_name, C.name, Z.name, S.hid, S.ckid, S.hkid, S.colorid, S.chimaid having "
+            "round(sum(S.sl), 4) < 0 order by H.h_code, C.name, Z.name",
+        {dh});
+    if (gone.rows.isEmpty()) return;
+    QString entries;
+    for (const QVariantList& row : gone.rows) entries += cell_stock_entry(row) + QStringLiteral("；");
+    throw tl::db::DbError(QStringLiteral("颜色尺码已被其他单据出库，不能修改：") + entries);
 }
 
 void undo_cells(tl::db::Connection& c, const QString& kind, const QString& dh) {

@@ -58,6 +58,15 @@ void refuse_cells_below_stock(tl::db::Connection& c, const QString& kind, const 
 // not from the document's own batches): taking it back would leave it below nothing.
 void refuse_undo_of_what_left(tl::db::Connection& c, const QString& kind, const QString& dh, const QString& refusal);
 
+// Refuses a change to the S/N rows of the lines `dh` of `lines` (rows stocked as saved, the
+// opening stock's) that left an S/N number of their goods item below nothing at a line's
+// warehouse and attribute: one another document has taken since was changed away.
+void refuse_serials_changed_away(tl::db::Connection& c, const QString& lines, const QString& dh);
+
+// The same for their cells: "颜色尺码已被其他单据出库，不能修改：" and, for each such cell,
+// "“<code><name>”<colour><size>库存<left>；".
+void refuse_cells_changed_away(tl::db::Connection& c, const QString& lines, const QString& dh);
+
 // Removes what post_cells posted for the document.
 void undo_cells(tl::db::Connection& c, const QString& kind, const QString& dh);
 

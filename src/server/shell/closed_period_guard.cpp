@@ -1,0 +1,103 @@
+#include "server/shell/closed_period_guard.h"
+
+#include "platform/db/error.h"
+#include "platform/db/stored_date.h"
+#include "platform/db/value_text.h"
+#include "server/documents/refusals.h"
+#include "server/shell/period_close.h"
+#include "server/table_names.h"
+
+#include <stdexcept>
+
+namespace tl::server {
+
+// The state the first close or reversal at or after the moment gave it.
+QString closed_at(const QString& dateExpression) {
+    return "coalesce((select J.bit_jz from jxc_jiezhang_rq J where J.rq >= " + dateExpression +
+           " order by J.rq limit 1), 0) = 1";
+}
+
+namespace {
+
+QStringList given_values(const QVariant& given) {
+    QStringList values;
+    const QVariantList list = given.typeId() == QMetaType::QVariantList ? given.toList() : QVariantList{given};
+    for (const QVariant& v : list) {
+        const QString text = tl::db::valueText(v).trimmed();
+        if (!text.isEmpty() && !values.contains(text)) values << text;
+    }
+    return values;
+}
+
+// A date as it is stored; nothing for a text that is no date (the body refuses it).
+std::optional<QString> stored_date(const QString& text) {
+    if (tl::db::isStoredDateTime(text)) return text;
+    const QDateTime value = tl::db::parseDateText(text);
+    if (!value.isValid()) return std::nullopt;
+    return value.toString(tl::db::kDateTimeFormat);
+}
+
+bool date_closed(tl::db::Connection& c, const QString& text) {
+    const std::optional<QString> date = stored_date(text);
+    return date &&
+           c.scalar("select case when " + closed_at(QStringLiteral("?")) + " then 1 else 0 end", {*date}).toInt() == 1;
+}
+
+bool row_closed(tl::db::Connection& c, const tl::db::BooksDate& d, const QString& key) {
+    const std::optional<QString> dateColumn = closable_date_column(d.table);
+    if (!dateColumn) throw std::logic_error(("No period close covers the table " + d.table).toStdString());
+    return c.scalar("select count(*) from " + checked_identifier(d.table) + " D where D." +
+                        checked_identifier(d.column) + " = ? and " + closed_at("D." + *dateColumn),
+                    {key})
+               .toInt() > 0;
+}
+
+// Holds a close off until the call's transaction ends, and waits for one under way.
+void hold_off_close(tl::db::Connection& c) {
+    if (c.engine() == tl::db::Engine::Postgres) c.exec(QStringLiteral("lock table jxc_jiezhang_rq in share mode"));
+}
+
+void refuse_closed_dates(tl::db::ProcContext& p, const QVector<tl::db::BooksDate>& dates) {
+    hold_off_close(p.conn);
+    for (const tl::db::BooksDate& d : dates)
+        for (const QString& value : given_values(p.arg(d.parameter)))
+            if (d.table.isEmpty() ? date_closed(p.conn, value) : row_closed(p.conn, d, value))
+                p.fail(documents::kClosedPeriod);
+}
+
+}  // namespace
+
+tl::db::ProcDef writing_books(tl::db::ProcDef def, const QVector<tl::db::BooksDate>& dates) {
+    def.booksDates += dates;
+    def.body = [body = std::move(def.body), dates](tl::db::ProcContext& p) {
+        refuse_closed_dates(p, dates);
+        body(p);
+    };
+    return def;
+}
+
+void guard_books(tl::db::ProcRegistry& r, const QString& name, const QVector<tl::db::BooksDate>& dates) {
+    const tl::db::ProcDef* registered = r.find(name);
+    if (!registered) throw tl::db::DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(name));
+    r.add(writing_books(*registered, dates));
+}
+
+void guard_document_books(tl::db::ProcRegistry& r, const QString& name, const QString& table, const QString& key,
+                          const QString& column) {
+    const tl::db::ProcDef* registered = r.find(name);
+    if (!registered) return;
+    QVector<tl::db::BooksDate> dates;
+    for (const tl::db::ProcParam& param : registered->params) {
+        if (param.output) continue;
+        if (param.name.compare(key, Qt::CaseInsensitive) == 0)
+            dates.append({param.name, table, column.isEmpty() ? key : column});
+        if (param.name.compare(QLatin1String("rq"), Qt::CaseInsensitive) == 0) dates.append({param.name});
+    }
+    r.add(writing_books(*registered, dates));
+}
+
+void lock_out_writers_of_books(tl::db::Connection& c) {
+    if (c.engine() == tl::db::Engine::Postgres) c.exec(QStringLiteral("lock table jxc_jiezhang_rq in exclusive mode"));
+}
+
+}  // namespace tl::server
