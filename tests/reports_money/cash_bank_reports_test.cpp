@@ -39,13 +39,7 @@ TEST_P(CashBankReports, TheJournalBalancesEachAccountOverAllItsMovementsWhatever
     EXPECT_DOUBLE_EQ(footer(6).toDouble(), 250);
 
     // An outlet picked keeps its own rows; the balance still counts every outlet's.
-    for (const auto& [outlet, rows] : {std::pair{"1002-南区店", QStringList{"FY0002"}}, {"1001-总部", {"FY0001"}}}) {
-        set("combox_wid", outlet);
-        select();
-        EXPECT_EQ(shown("dh"), rows) << outlet;
-    }
-    set("combox_wid", "1002-南区店");
-    select();
+    expectRowsOfOutlets({{"1001-总部", {"FY0001"}}, {"1002-南区店", {"FY0002"}}});
     EXPECT_EQ(shown("je_yu"), QStringList{"1250"});
     set("combox_wid", "");
 

@@ -56,12 +56,8 @@ TEST_P(MoneyReports, PayablesListEveryOutletsMovementsAndTheBalanceTakesItsDates
     EXPECT_EQ(shown("dh"), (QStringList{"CR0002", "CT0001", "CY0001"})) << "whatever outlet the operator signed in to";
     EXPECT_EQ(shown("je_zj").mid(0, 2), (QStringList{"300", "0"}));
     EXPECT_EQ(shown("je_js").mid(0, 2), (QStringList{"0", "100"}));
-    for (const auto& [outlet, rows] :
-         {std::pair{"1002-南区店", QStringList{"CY0001"}}, {"1001-总部", {"CR0002", "CT0001"}}, {"", {"CR0002", "CT0001", "CY0001"}}}) {
-        set("combox_wid", outlet);
-        select();
-        EXPECT_EQ(shown("dh"), rows) << outlet;
-    }
+    expectRowsOfOutlets(
+        {{"1002-南区店", {"CY0001"}}, {"1001-总部", {"CR0002", "CT0001"}}, {"", {"CR0002", "CT0001", "CY0001"}}});
 
     set("combox_yw_kind", "采购退货");
     select();
