@@ -333,8 +333,8 @@ void ReportWindow::Action_selectExecute() { lastOutcome_ = runSelect(); }
 SelectOutcome ReportWindow::runSelect() {
     const auto found = kind_.fixedDefinition
                            ? kind_.fixedDefinition
-                           : tl::reportengine::read_definition(*tl::shell::DM->adoc_main, definitions(),
-                                                               chosenType(), sqlColumn(), kind_.extraColumns());
+                           : tl::reportengine::read_definition(*tl::shell::DM->adoc_main, definitions(), chosenType(),
+                                                               sqlColumn(), kind_.extraColumns());
     if (!found) {
         if (kind_.missingTypePlain)
             tl::ui::show_message(kind_.missingTypeMessage, QCoreApplication::applicationName(), tl::ui::Icon::None,

@@ -61,7 +61,8 @@ ReportFilter store_filter() { return {"combox_ckid", "仓库：", {"C.name"}, "s
 ReportFilter attribute_filter() { return {"combox_hkid", "属性：", {"HK.name"}, "select name as name from zl_hk"}; }
 
 ReportFilter outlet_pick_filter(const char* label, const QString& codeColumn) {
-    return {"combox_wid", QString::fromUtf8(label),
+    return {"combox_wid",
+            QString::fromUtf8(label),
             {"exists (select 1 from csys_wd PW where PW.caption like ? and " + codeColumn + " like PW.code || '%')"},
             "select caption as name from csys_wd where bit_en=1"};
 }

@@ -70,7 +70,8 @@ TEST_P(MoneyReports, PayablesListEveryOutletsMovementsAndTheBalanceTakesItsDates
     // The balance counts 南区店's prepayment as it counts the rest.
     set("combox_rep", "供应商余额");
     select();
-    for (const auto& [column, value] : {std::pair{"qc_je", "200"}, {"je_zj", "300"}, {"je_js", "150"}, {"qm_je", "350"}})
+    for (const auto& [column, value] :
+         {std::pair{"qc_je", "200"}, {"je_zj", "300"}, {"je_js", "150"}, {"qm_je", "350"}})
         EXPECT_EQ(shown(column), QStringList{value}) << column;
 }
 

@@ -240,7 +240,8 @@ TEST_P(DeliveryWindow, PrintedDeliveryShowsTheCardTheSaleHad) {
         const char* cardWhenPrinted;
     } cases[] = {{nullptr, "VIP001"}, {"VIP01", "VIP02"}};
     for (const auto& c : cases) {
-        exec("update zl_qy_kehu set H_code=? where K_code='K01'", {c.cardWhenSold ? QVariant(c.cardWhenSold) : QVariant()});
+        exec("update zl_qy_kehu set H_code=? where K_code='K01'",
+             {c.cardWhenSold ? QVariant(c.cardWhenSold) : QVariant()});
         openDelivery();
         addLine("A1", 1, 20);
         ASSERT_EQ(save(), "保存成功");
