@@ -11,6 +11,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
+#include "shell/startup.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -104,7 +105,7 @@ void TFrm_setup_data::Button_newClick() {
     }
     refresh();
     say("新帐套创建成功，配置帐套自动关闭。!", this);
-    accept();
+    endProgram();
 }
 
 void TFrm_setup_data::Button_delClick() {
@@ -124,7 +125,14 @@ void TFrm_setup_data::Button_delClick() {
     }
     refresh();
     say("删除套创建成功，配置帐套自动关闭。!", this);
+    endProgram();
+}
+
+// A set created or deleted changes what every program reading the catalog started with:
+// the administration program ends, as it says, and is started again for the next change.
+void TFrm_setup_data::endProgram() {
     accept();
+    tl::shell::request_terminate();
 }
 
 void TFrm_setup_data::BitBtn_yesClick() {

@@ -25,6 +25,7 @@ public:
 
 private:
     QPushButton* add_button(const QString& name, const QString& caption, void (TFrm_setup_data::*handler)());
+    void endProgram();
     QTableWidget* grid_;
     QVector<AccountSetRow> rows_;
     QWidget* buttons_;

@@ -16,7 +16,6 @@
 #include "shell/contexts.h"
 #include "shell/dm.h"
 #include "shell/document_checks.h"
-#include "shell/operation_log.h"
 #include "shell/rights.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
@@ -451,8 +450,8 @@ void GoodsDocumentWindow::tb_xlhClick() {
 void GoodsDocumentWindow::Action_lk_hpExecute() { tl::masterdata::open_goods_browser(this, kind_.goodsBrowserLabel()); }
 
 void GoodsDocumentWindow::Action_lk_kcExecute() {
-    tl::shell::write_log(QStringLiteral("库存报表"));
-    openByClass(QStringLiteral("Tfrm_jxc_kucunrep"));
+    const QString stock = QStringLiteral("Tfrm_jxc_kucunrep");
+    if (tl::shell::window_registered(stock)) tl::shell::open_registered_window(stock, this, QStringLiteral("库存报表"));
 }
 
 void GoodsDocumentWindow::Action_lk_dhExecute() {

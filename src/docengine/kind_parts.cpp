@@ -243,7 +243,8 @@ void add_member_points(DocumentKind& k) {
     k.columns.insert(key, {"fen_kou", "M.fen_kou", outstanding_column("fen_kou"), "积分", EnterAction::Nothing, {}});
     k.columns.insert(key, {"fen", "M.fen", {}, "积分比例", EnterAction::Nothing, {}});
     k.saveParams << line_text("fen", "0") << line_text("fen_kou", "0");
-    k.partner.headerSelect += ",K.H_code hy_code,K.H_sfz K_h_sfz,K.xyd_je K_xyd_je";
+    // the member card the document stored (ZH.hy_code), not the one its customer holds now
+    k.partner.headerSelect += ",K.H_sfz K_h_sfz,K.xyd_je K_xyd_je";
 }
 
 Step step(StepKind kind, const QString& text, Shown shown, const QString& title, const QString& sql) {

@@ -27,7 +27,6 @@
 #include "shell/class_pub.h"
 #include "shell/contexts.h"
 #include "shell/dm.h"
-#include "shell/operation_log.h"
 #include "shell/rights.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
@@ -118,8 +117,7 @@ Tfrm_h_huan_set::Tfrm_h_huan_set(QWidget* owner) : ToolWindow(owner, "frm_h_huan
     bar->addHidden("Action_lk_hp", QStringLiteral("选择货品"),
                    [this] { tl::masterdata::open_goods_browser(this, kLabel); });
     bar->addHidden("Action_lk_kc", QStringLiteral("查看库存"), [this] {
-        tl::shell::write_log(QStringLiteral("库存报表"));
-        tl::shell::open_registered_window(QStringLiteral("Tfrm_jxc_kucunrep"), this);
+        tl::shell::open_registered_window(QStringLiteral("Tfrm_jxc_kucunrep"), this, QStringLiteral("库存报表"));
     });
     bar->addHidden("N4", QStringLiteral("保存列宽"),
                    [this] { tl::ui::save_grid_widths(*grid_, tl::ui::layout_path(kLayoutFile)); });

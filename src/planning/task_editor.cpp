@@ -15,7 +15,6 @@
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
 #include "shell/dm.h"
-#include "shell/operation_log.h"
 #include "shell/rights.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
@@ -94,8 +93,7 @@ Tfrm_jxc_scrw_mx::Tfrm_jxc_scrw_mx(QWidget* owner) : PlanEditor(owner, task_look
         tl::masterdata::open_goods_browser(this, QStringLiteral("生产任务单"), tl::masterdata::PickerLog::None);
     });
     bar->addHidden("N5", QStringLiteral("查看库存"), [this] {
-        tl::shell::write_log(QStringLiteral("库存报表"));
-        tl::shell::open_registered_window(QStringLiteral("Tfrm_jxc_kucunrep"), this);
+        tl::shell::open_registered_window(QStringLiteral("Tfrm_jxc_kucunrep"), this, QStringLiteral("库存报表"));
     });
     tl::ui::popup_on_right_click(form, bar->menu(this, QStringLiteral("PopupMenu1"), {"Action_tishi_bom", "N1"}));
     tl::ui::popup_on_right_click(linesGrid(), bar->menu(this, QStringLiteral("PopupMenu2"), {"N3", "N5"}));

@@ -33,8 +33,9 @@ const ReportWindowKind& bank_transfer_report() {
 // the movements of the range added up to that moment, before any other filter, so that
 // what the filters hide still counts and movements at one moment share the balance after
 // all of them. Only the range's movements are put in order, not the account's whole past.
-// The rows stay within the signed-in outlet and those below it. A balance below zero is a
-// credit balance (贷), any other a debit one (借).
+// Every outlet's movements are listed, whatever outlet the operator signed in to; the
+// outlet picked narrows the rows, never the balances. A balance below zero is a credit
+// balance (贷), any other a debit one (借).
 const ReportWindowKind& journal_report() {
     static const ReportWindowKind k = [] {
         ReportWindowKind k = fixed_report(
@@ -48,7 +49,6 @@ const ReportWindowKind& journal_report() {
             "order by ZH.zhname, ZH.rq", "A现金银行日记账.frf", "a_rijirep.ini", {5, 6});
         k.substituteDates = true;
         k.outletColumn.clear();
-        k.outletCodeColumn = QStringLiteral("ZH.wcode");
         QVector<tl::reportengine::FlagClause> kinds;
         for (const char* kind : {"期初金额", "采购预付", "采购付款", "采购退款", "销售预收", "销售收款", "销售退款",
                                  "现金银行", "费用开支", "其他收入", "其他款项", "储值卡充值", "POS交款"})
@@ -57,10 +57,7 @@ const ReportWindowKind& journal_report() {
         k.filters = {{"Edit_dh", "单据编号：", {"ZH.dh"}},
                      account_list_filter("combox_zhid", "账户名称：", "ZH.zhname"),
                      {"combox_fsid", "结算方式：", {"ZH.fsname"}, "select name as name from zl_fangshi where bit_en=1"},
-                     {"combox_wid",
-                      "网点：",
-                      {"exists (select 1 from csys_wd PW where PW.caption like ? and ZH.wcode like PW.code || '%')"},
-                      "select caption as name from csys_wd where bit_en=1"},
+                     outlet_pick_filter("网点：", "ZH.wcode"),
                      pick_filter("combox_yw_kind", "类型：", kinds),
                      {"Edit_zhaiyao", "摘要备注：", {"ZH.zhaiyao"}}};
         return k;

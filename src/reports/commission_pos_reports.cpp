@@ -33,7 +33,7 @@ ReportWindowKind marker_report(const char* windowClass, const char* caption, con
     k.datesSwitch = QStringLiteral("norq");
     k.categoryCode.clear();
     k.query = std::move(query);
-    say_missing_type_plainly(k);
+    plain_type_box(k);
     ReportFilter outlet{"combox_wid", "网点：", {"W.caption"}, kOutlets};
     outlet.needsDates = true;
     k.filters = QVector<ReportFilter>{outlet} + people;

@@ -26,7 +26,7 @@ const ReportWindowKind& member_report() {
                      {"Edit_k_shouji", "卡号/手机：", {"K.k_shouji", "K.h_code"}},
                      {"Edit_k_name", "客户名称：", {"K.caption"}}};
         k.query = {QStringLiteral("DM_H"), QStringLiteral("adoq_h_rep")};
-        say_missing_type_plainly(k);
+        plain_type_box(k);
         return k;
     }();
     return k;

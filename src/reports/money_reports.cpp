@@ -10,14 +10,7 @@ namespace {
 // The money reports' reset says 重置, on the letter every window gives it (退出 holds C).
 const QString kResetCaption = tl::ui::lettered(QStringLiteral("重置"));
 
-// The rows of a partner's, account's, method's or memo's text; the outlet picked keeps
-// its own rows and those of the outlets below it.
-ReportFilter outlet_pick_filter(const char* label, const QString& codeColumn) {
-    return {"combox_wid", QString::fromUtf8(label),
-            {"exists (select 1 from csys_wd PW where PW.caption like ? and " + codeColumn + " like PW.code || '%')"},
-            "select caption as name from csys_wd where bit_en=1"};
-}
-
+// The account's and the settlement method's drop-downs of their names.
 ReportFilter account_filter(const char* label, const QString& column) {
     return {"combox_zhid", QString::fromUtf8(label), {column}, "select name as name from zl_zhanghu where bit_en=1"};
 }
@@ -45,8 +38,8 @@ struct BalanceSide {
 };
 
 // What is owed, over a view whose columns the filters name unprefixed; the balance type
-// takes its dates from the substitution alone. The rows stay within the signed-in
-// outlet and those below it.
+// takes its dates from the substitution alone. Every outlet's rows are listed, whatever
+// outlet the operator signed in to; only the outlet picked narrows them.
 ReportWindowKind balance_report(const BalanceSide& side) {
     ReportWindowKind k;
     k.windowClass = QString::fromLatin1(side.windowClass);
@@ -58,7 +51,6 @@ ReportWindowKind balance_report(const BalanceSide& side) {
     k.dateColumn = QStringLiteral("rq");
     k.categoryCode.clear();
     k.outletColumn.clear();
-    k.outletCodeColumn = QStringLiteral("wcode");
     k.resetCaption = kResetCaption;
     k.filters = {
         {"Edit_dh", "单据编号：", {"dh"}},

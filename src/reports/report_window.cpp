@@ -106,8 +106,11 @@ void ReportWindow::buildFilters() {
     followDates();
     narrowLists();
     if (!kind_.kindChooser.isEmpty()) buildKindChooser(panel);
-    type_ = panel->add(QStringLiteral("报表类型："), editable_combo(), QStringLiteral("combox_rep"));
-    type_->setEnabled(!kind_.fixedType);
+    // A window of one statement of its own has no type to choose.
+    if (!kind_.fixedDefinition) {
+        type_ = panel->add(QStringLiteral("报表类型："), editable_combo(), QStringLiteral("combox_rep"));
+        type_->setEnabled(!kind_.fixedType);
+    }
     if (!kind_.sourceList.isEmpty()) buildSourceList(panel);
     if (!kind_.levelItems.isEmpty())
         level_ = addList(panel, QStringLiteral("货类级别："), QStringLiteral("combox_jibie"), kind_.levelItems);
@@ -182,10 +185,15 @@ tl::reportengine::DefinitionSource ReportWindow::definitions() const {
 }
 
 void ReportWindow::fillTypes() {
+    if (!type_) return;
     type_->clear();
-    type_->addItems(kind_.fixedDefinition ? QStringList{kind_.fixedDefinition->rep}
-                                          : tl::reportengine::report_types(*tl::shell::DM->adoc_main, definitions()));
-    type_->setEditText(kind_.defaultType);
+    type_->addItems(tl::reportengine::report_types(*tl::shell::DM->adoc_main, definitions()));
+    type_->setEditText(kind_.emptyTypeRunsDefault ? QString() : kind_.defaultType);
+}
+
+QString ReportWindow::chosenType() const {
+    const QString typed = type_->currentText();
+    return typed.isEmpty() && kind_.emptyTypeRunsDefault ? kind_.defaultType : typed;
 }
 
 // A busy bar that shows while the rows are on their way.
@@ -325,8 +333,8 @@ void ReportWindow::Action_selectExecute() { lastOutcome_ = runSelect(); }
 SelectOutcome ReportWindow::runSelect() {
     const auto found = kind_.fixedDefinition
                            ? kind_.fixedDefinition
-                           : tl::reportengine::read_definition(*tl::shell::DM->adoc_main, definitions(),
-                                                               type_->currentText(), sqlColumn(), kind_.extraColumns());
+                           : tl::reportengine::read_definition(*tl::shell::DM->adoc_main, definitions(), chosenType(),
+                                                               sqlColumn(), kind_.extraColumns());
     if (!found) {
         if (kind_.missingTypePlain)
             tl::ui::show_message(kind_.missingTypeMessage, QCoreApplication::applicationName(), tl::ui::Icon::None,

@@ -79,6 +79,7 @@ private:
     void buildKindChooser(tl::ui::FilterPanel* panel);
     tl::reportengine::DefinitionSource definitions() const;  // of the kind chosen
     void fillTypes();
+    QString chosenType() const;  // the type 查询 runs
     void fillChoice(const ReportFilter& f);
     void buildCustomCondition();
     void buildSourceSwitch();

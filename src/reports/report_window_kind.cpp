@@ -60,6 +60,13 @@ ReportFilter store_filter() { return {"combox_ckid", "仓库：", {"C.name"}, "s
 
 ReportFilter attribute_filter() { return {"combox_hkid", "属性：", {"HK.name"}, "select name as name from zl_hk"}; }
 
+ReportFilter outlet_pick_filter(const char* label, const QString& codeColumn) {
+    return {"combox_wid",
+            QString::fromUtf8(label),
+            {"exists (select 1 from csys_wd PW where PW.caption like ? and " + codeColumn + " like PW.code || '%')"},
+            "select caption as name from csys_wd where bit_en=1"};
+}
+
 ReportFilter goods_filter(GoodsFilter which) {
     switch (which) {
     case GoodsFilter::Code: return {"Edit_h_code", "货品编码：", {"H.h_code", "H.h_tm", "H.h_pym"}};
@@ -125,7 +132,6 @@ ReportWindowKind fixed_report(const char* windowClass, const char* caption, Repo
         k.caption, sql, {}, QString::fromUtf8(frf), QString::fromUtf8(ini), sums, {}};
     k.orderTail = ' ' + tail;
     k.defaultType = k.caption;
-    k.fixedType = true;
     k.composition = tl::reportengine::Composition::Marker;
     k.categoryCode.clear();
     k.query = std::move(query);
@@ -160,7 +166,8 @@ QStringList link_items(bool withEmpty) {
     return items;
 }
 
-void say_missing_type_plainly(ReportWindowKind& kind) {
+void plain_type_box(ReportWindowKind& kind) {
+    kind.emptyTypeRunsDefault = true;
     kind.missingTypeMessage = QStringLiteral("请选择报表");
     kind.missingTypePlain = true;
 }

@@ -138,6 +138,8 @@ struct ReportWindowKind {
     QString outletCodeColumn;      // the outlet scope over a column of outlet codes instead
     QString orderTail;             // appended after the grouping tail, whatever the type
     bool fixedType = false;        // 报表类型 shows the default type and cannot be changed
+    // 报表类型 opens empty, and 查询 runs the default type while it is empty.
+    bool emptyTypeRunsDefault = false;
     bool resetKeepsDates = false;  // 重录 leaves the dates as they are
     // The dates start as, and 重录 sets them to, the first and the last day of the month
     // by the server's clock (otherwise today).
@@ -172,9 +174,9 @@ struct ReportWindowKind {
     tl::reportengine::ConditionRules conditionRules(bool datesApply = true) const;
 };
 
-// The S/N, member, commission and POS reports say "请选择报表" plainly for a type that
-// has no enabled definition.
-void say_missing_type_plainly(ReportWindowKind& kind);
+// The S/N, member, commission and POS reports open with an empty 报表 box, which runs
+// their default type, and say "请选择报表" plainly for a type that has no enabled definition.
+void plain_type_box(ReportWindowKind& kind);
 
 // The row dialog of the reports whose double click shows one goods' size-colour stock.
 inline const QString kOneItemSizeColourStock = QStringLiteral("Tfrm_jxc_cc_kcsl_one");
@@ -184,6 +186,9 @@ inline const QString kOneItemSizeColourStock = QStringLiteral("Tfrm_jxc_cc_kcsl_
 // 仓库 (C.name) and 属性 (HK.name), each a drop-down of the names.
 ReportFilter store_filter();
 ReportFilter attribute_filter();
+// 网点, a drop-down of the outlets: the outlet picked keeps its own rows (`codeColumn`, a
+// column of outlet codes) and those of the outlets below it.
+ReportFilter outlet_pick_filter(const char* label, const QString& codeColumn);
 // A filter term: the goods' supplier's name is like the typed text.
 inline const QString kSupplierTerm =
     QStringLiteral("exists (select 1 from zl_qy_gys where autoid=H.h_gid and caption like ?)");

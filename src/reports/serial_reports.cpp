@@ -46,7 +46,7 @@ ReportWindowKind serial_report(const char* windowClass, const char* caption, con
     k.defaultType = QString::fromUtf8(defaultType);
     k.composition = tl::reportengine::Composition::Marker;
     k.categoryCode.clear();
-    say_missing_type_plainly(k);
+    plain_type_box(k);
     k.query = {QStringLiteral("DM_XLH"), QString::fromLatin1(query)};
     return k;
 }

@@ -99,9 +99,15 @@ void Tfrm_main::resizeEvent(QResizeEvent* e) {
     host_->setBackground(background_brush(host_->size()));
 }
 
-// The program ends with its main window; open child windows go without questions.
+// The program ends with its main window, once every open window has closed: each asks its
+// own question first (a document with unsaved changes), and one that stays open keeps the
+// program open.
 void Tfrm_main::closeEvent(QCloseEvent* e) {
-    for (QMdiSubWindow* frame : host_->subWindowList()) delete frame;
+    for (QMdiSubWindow* frame : host_->subWindowList()) {
+        if (frame->close()) continue;
+        e->ignore();
+        return;
+    }
     e->accept();
 }
 

@@ -1,6 +1,7 @@
 #include "shell/window_openers.h"
 
 #include "platform/ui/messages.h"
+#include "shell/operation_log.h"
 #include "shell/window_rights.h"
 
 #include <QHash>
@@ -42,10 +43,11 @@ QStringList registered_windows() {
     return classes;
 }
 
-QWidget* open_registered_window(const QString& window_class, QWidget* owner) {
+QWidget* open_registered_window(const QString& window_class, QWidget* owner, const QString& log_text) {
     const auto it = registry().constFind(window_class);
     if (it == registry().constEnd()) throw std::runtime_error(("No window " + window_class + " in this program.").toStdString());
     if (!allowed_or_told(window_class, owner)) return nullptr;
+    if (!log_text.isEmpty()) write_log(log_text);
     return (*it)(owner);
 }
 

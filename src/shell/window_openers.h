@@ -23,8 +23,9 @@ bool window_registered(const QString& window_class);
 // Every registered class, sorted.
 QStringList registered_windows();
 // Raises when the class is not registered. An operator without the right to the window
-// (window_rights.h) is told so, and nothing opens: nullptr.
-QWidget* open_registered_window(const QString& window_class, QWidget* owner);
+// (window_rights.h) is told so, and nothing opens: nullptr. A `log_text` goes to the
+// operation log just before the window opens, so a refused window leaves no row.
+QWidget* open_registered_window(const QString& window_class, QWidget* owner, const QString& log_text = {});
 
 // The usual case: one window per class, kept in its program-wide instance variable.
 template <class T>

@@ -12,6 +12,7 @@
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/ini_file.h"
 #include "shell/readme_viewer.h"
+#include "shell/startup.h"
 #include "support/message_script_guard.h"
 #include "support/modal_dialog.h"
 #include "windows_fixture.h"
@@ -129,6 +130,8 @@ TEST_P(BookwardenWindows, TheSetupWindowCreatesMarksAndDeletesSets) {
                                    click(d, "BitBtn_ok");
                                });
         EXPECT_EQ(script.texts(), QStringList({"数据库名称不能以数字开头。", "新帐套创建成功，配置帐套自动关闭。!"}));
+        EXPECT_TRUE(tl::shell::terminate_requested()) << "the program ends after a creation";
+        tl::shell::clear_terminate_request();
     }
     script.clear();
     TFrm_setup_data window;
@@ -144,11 +147,14 @@ TEST_P(BookwardenWindows, TheSetupWindowCreatesMarksAndDeletesSets) {
     script.answer(false);
     click(window, "Button_del");
     EXPECT_EQ(grid->rowCount(), 1);
+    EXPECT_FALSE(tl::shell::terminate_requested()) << "nothing ends while nothing was done";
     script.answer(true);
     click(window, "Button_del");
     EXPECT_TRUE(dm.catalog->list().isEmpty());
     EXPECT_FALSE(tl::db::server_admin::databaseExists(server, db));
     EXPECT_EQ(script.texts().last(), "删除套创建成功，配置帐套自动关闭。!");
+    EXPECT_TRUE(tl::shell::terminate_requested()) << "the program ends after a deletion";
+    tl::shell::clear_terminate_request();
 }
 
 TEST_P(BookwardenWindows, BackupAndRestoreThroughTheDialogs) {

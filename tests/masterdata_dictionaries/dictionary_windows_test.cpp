@@ -106,6 +106,26 @@ TEST_P(DictionaryWindows, RowsAreAddedSavedToggledAndDeletedInTheGrid) {
     w->close();
 }
 
+// Wherever the cursor was when the last row was saved (its 状态, after Enter), the next
+// 增加 starts in the name, where typing goes.
+TEST_P(DictionaryWindows, AnAddedRowStartsInItsFirstColumn) {
+    ScriptedMessages script;
+    DictionaryWindow* w = open("Tfrm_zl_h_jldw");
+    for (const bool added : {true, false}) {
+        if (added) trigger(w, "Action_add");
+        else pick(w, idOf("zl_h_jldw", "箱"));
+        type(w, 0, added ? "箱" : "大箱");
+        w->grid()->setCurrentColumn(1);
+        trigger(w, "Action_save");
+        trigger(w, "Action_add");
+        EXPECT_EQ(w->grid()->currentColumn(), 0) << added;
+        EXPECT_EQ(w->grid()->currentIndex().column(), 0) << added;
+        w->query().cancel();
+    }
+    EXPECT_EQ(w->grid()->column(0).fieldName, "name");
+    w->close();
+}
+
 TEST_P(DictionaryWindows, AnAttributeBecomesTheOnlyDefaultInOneStep) {
     exec("update zl_hk set bit_cg=1, bit_xs=1");
     exec("insert into zl_hk (name, bit_cg, bit_xs) values ('红', 1, 0)");

@@ -113,6 +113,31 @@ TEST_P(OpeningBalances, OnlyTheAccountsKeepTheirDateReadOnly) {
     }
 }
 
+// A saved row shows as every grid shows its values: the day of a date without a time,
+// the amount on the right, whether it was just typed or read again.
+TEST_P(OpeningBalances, ASavedRowShowsItsDayAndItsAmountOnTheRight) {
+    ScriptedMessages script;
+    OpeningBalanceWindow* w = open("Tfrm_csh_zl_qy_gys");
+    const auto shown = [&w](const char* field, int role) {
+        QAbstractItemModel* m = w->grid()->model();
+        return m->data(m->index(w->query().recNo(), columnOf(w, field)), role);
+    };
+    for (const bool reopened : {false, true}) {
+        if (reopened) w = open("Tfrm_csh_zl_qy_gys");
+        ASSERT_TRUE(w->query().locate("k_name", QStringLiteral("甲供应商")));
+        if (!reopened) {
+            ASSERT_TRUE(type(w, "qc_rq", "2026/12/1"));
+            ASSERT_TRUE(type(w, "qc_je", "100"));
+            trigger(w, "Action_save");
+            ASSERT_EQ(script.texts(), QStringList{"保存成功！"});
+        }
+        EXPECT_EQ(shown("qc_rq", Qt::DisplayRole).toString(), "2026-12-01") << reopened;
+        EXPECT_EQ(shown("qc_je", Qt::DisplayRole).toString(), "100") << reopened;
+        EXPECT_TRUE(shown("qc_je", Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight) << reopened;
+        w->close();
+    }
+}
+
 TL_ENGINES(OpeningBalances);
 
 }  // namespace tl::test

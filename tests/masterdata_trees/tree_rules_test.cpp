@@ -86,6 +86,27 @@ TEST_P(TreeRules, StateRulesSpanTheWholeTopLevelBranch) {
     EXPECT_EQ(stored("select sum(bit_en) from zl_h_kind where code like '1001002%'"), "1");
 }
 
+// The refusal's red text takes room of its own: the 是否使用 choices keep the height they
+// need.
+TEST_P(TreeRules, ARefusalLeavesTheStateChoicesWhole) {
+    add("1001001", "甲");
+    TreeListWindow& w = open("Tfrm_zl_h_kind");
+    edit_node(w, "1001", "Action_up", [&](const NodeEditorView& e) {
+        QApplication::processEvents();
+        e.setEnabled(false);
+        e.save();
+        ASSERT_EQ(e.status(), "下节点存在：使用 类别，本级不能设置为 停用");
+        QApplication::processEvents();
+        for (const char* name : {"RadioGroup1_1", "RadioGroup1_0"}) {
+            const QRadioButton* choice = e.editor.findChild<QRadioButton*>(name);
+            EXPECT_GE(choice->height(), choice->sizeHint().height()) << name;
+            EXPECT_GE(choice->width(), choice->sizeHint().width()) << name;
+        }
+        const QLabel* status = e.editor.statusLabel();
+        EXPECT_GE(status->height(), status->heightForWidth(status->width())) << "the whole refusal shows";
+    });
+}
+
 TEST_P(TreeRules, ChangedCodeMustBeFreeAndStayWhileRowsLieBelow) {
     add("1001001", "一");
     add("1001002", "二");

@@ -47,9 +47,10 @@ protected:
     QWidget* window = nullptr;
 };
 
-TEST_P(MemberReport, RunsTheBalancesFirstAndAppliesTheDatesOnlyWhereTheRowSaysSo) {
+TEST_P(MemberReport, AnEmptyTypeRunsTheBalancesAndTheDatesApplyOnlyWhereTheRowSaysSo) {
     window = open("Tfrm_h_rep");
     ASSERT_NE(window, nullptr);
+    EXPECT_EQ(control<QComboBox>(window, "combox_rep")->currentText(), "") << "the type box starts empty";
     EXPECT_EQ(cards(), (QStringList{"VIP001", "VIP002"})) << "积分-结余表 at the first show";
     EXPECT_EQ(window->findChild<tl::ui::DataGrid*>("DBGridEh1")->dataset()->value(0, "fen").toDouble(), 50);
 
@@ -60,6 +61,8 @@ TEST_P(MemberReport, RunsTheBalancesFirstAndAppliesTheDatesOnlyWhereTheRowSaysSo
     // norq 1: the dates and the number narrow too.
     EXPECT_EQ(run("储值卡充值明细", tenth, tenth), QStringList{"VIP001"});
     EXPECT_EQ(run("储值卡充值明细", tenth, tenth.addDays(2), "03-12"), QStringList{"VIP002"});
+    // An emptied box runs the balances again.
+    EXPECT_EQ(run("", tenth.addYears(-5), tenth.addYears(-5)), (QStringList{"VIP001", "VIP002"}));
 }
 
 TEST_P(MemberReport, PutsTheSameConditionInPlaceOfEveryMarker) {

@@ -57,6 +57,31 @@ TEST(Dataset, FieldConversions) {
     EXPECT_EQ(ds.data(ds.index(0, 1), Qt::EditRole), QVariant(42.0));
 }
 
+// A grid shows a date-time without a time as its day, and a value typed into a column of
+// numbers on the right as the numbers read there are.
+TEST(Dataset, ShownTextsAndAlignment) {
+    Dataset ds;
+    const QDate day(2026, 12, 1);
+    ds.openResult(memoryRows({"stamp", "midnight", "textstamp", "textmidnight", "code", "je"},
+                             {{QDateTime(day, QTime(10, 30, 5)), QDateTime(day, QTime(0, 0)), "2026-12-01 10:30:05",
+                               "2026-12-01 00:00:00", "0001", 0.0}}));
+    ds.setReadOnly(false);
+    const auto shown = [&ds](int column) { return ds.data(ds.index(0, column), Qt::DisplayRole).toString(); };
+    EXPECT_EQ(shown(0), "2026-12-01 10:30:05");
+    EXPECT_EQ(shown(1), "2026-12-01");
+    EXPECT_EQ(shown(2), "2026-12-01 10:30:05");
+    EXPECT_EQ(shown(3), "2026-12-01");
+    EXPECT_EQ(shown(4), "0001");
+    EXPECT_EQ(ds.data(ds.index(0, 1), Qt::EditRole), QVariant(QDateTime(day, QTime(0, 0)))) << "editing keeps it whole";
+    const auto alignment = [&ds](int column) {
+        return ds.data(ds.index(0, column), Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask;
+    };
+    ASSERT_TRUE(ds.setData(ds.index(0, 5), "100"));
+    EXPECT_EQ(alignment(5), Qt::AlignRight) << "a number typed as text";
+    ASSERT_TRUE(ds.setData(ds.index(0, 4), "0002"));
+    EXPECT_EQ(alignment(4), Qt::AlignLeft);
+}
+
 TEST(Dataset, NavigationWalksEveryRowOnce) {
     Dataset ds;
     ds.openResult(memoryRows({"a"}, {{1}, {2}, {3}}));

@@ -93,4 +93,38 @@ TEST_P(OpenerRights, ADocumentsGoodsBrowserChangesGoodsOnlyWithTheGoodsListsRigh
     }
 }
 
+// A window's 查看库存 writes the log row "库存报表" only when the stock query opens: a role
+// without 当前库存数量 is told so and leaves no row.
+TEST_P(OpenerRights, TheStockQueryIsLoggedOnlyWhenItOpens) {
+    const struct {
+        const char* menuItem;
+        const char* opener;  // opened first, owning the window; empty: none
+        const char* windowClass;
+        const char* action;
+    } windows[] = {{"m_910403", "", "Tfrm_jxc_xs_ck_zhu", "Action_lk_kc"},
+                   {"m_920407", "", "Tfrm_h_huan_set", "Action_lk_kc"},
+                   {"m_930105", "Tfrm_jxc_scrw_zhu", "Tfrm_jxc_scrw_mx", "N5"}};
+    const auto logged = [this] { return scalar("select count(*) from csys_log where neirong='库存报表'").toInt(); };
+    for (const auto& w : windows) {
+        for (const bool stockRight : {false, true}) {
+            tl::shell::cur_role_jxc = QStringLiteral(";") + w.menuItem + (stockRight ? ";m_920201" : "");
+            const int before = logged();
+            QWidget* owner = *w.opener ? tl::shell::open_registered_window(w.opener, nullptr) : nullptr;
+            QWidget* window = tl::shell::open_registered_window(w.windowClass, owner);
+            ASSERT_NE(window, nullptr) << w.windowClass;
+            tl::test::ScriptedMessages script;
+            trigger(window, w.action);
+            EXPECT_EQ(logged() - before, stockRight ? 1 : 0) << w.windowClass << ' ' << stockRight;
+            EXPECT_EQ(script.texts().size(), stockRight ? 0 : 1) << w.windowClass << ' ' << stockRight;
+            QWidget* stock = nullptr;
+            for (QWidget* shown : QApplication::allWidgets())
+                if (shown->objectName() == "frm_jxc_kucunrep" && shown->isVisible()) stock = shown;
+            EXPECT_EQ(stock != nullptr, stockRight) << w.windowClass;
+            for (QWidget* open : {stock, window, owner})
+                if (open) open->close();
+            QApplication::processEvents();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OpenerRights, ::testing::Values(tl::db::Engine::Sqlite), tl::test::engine_name);

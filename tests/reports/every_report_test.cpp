@@ -61,9 +61,10 @@ QStringList offered_kinds(const ReportWindowKind& kind) {
     return kind.kindChooser.isEmpty() ? QStringList{kind.definitions.kindValue} : kind.kindChooser.items;
 }
 
-// The types a window offers for a kind: its one type when fixed, else every enabled row
-// of that kind.
+// The types a window offers for a kind: its one statement's, its one type when fixed,
+// else every enabled row of that kind.
 QStringList offered_types(const ReportWindowKind& kind, const QString& kindValue) {
+    if (kind.fixedDefinition) return {kind.fixedDefinition->rep};
     if (kind.fixedType) return {kind.defaultType};
     tl::reportengine::DefinitionSource source = kind.definitions;
     source.kindValue = kindValue;
@@ -334,7 +335,7 @@ protected:
         for (const QString& kindValue : offered_kinds(kind)) {
             if (!kind.kindChooser.isEmpty()) set(kind.kindChooser.control.toLatin1().constData(), kindValue);
             for (const QString& type : offered_types(kind, kindValue)) {
-                set("combox_rep", type);
+                if (!kind.fixedDefinition) set("combox_rep", type);  // one statement: no type box
                 use({kindValue, type, (kind.windowClass + " " + kindValue + " " + type).toStdString()});
             }
         }

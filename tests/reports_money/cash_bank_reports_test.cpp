@@ -19,7 +19,8 @@ protected:
 };
 
 // 现金 opens with 1,000, takes 500 of other income yesterday and pays 200 of expenses
-// today; 银行 opens with 5,000 and moves nothing.
+// today at 总部 and 50 at 南区店, outside the operator's branch; 银行 opens with 5,000 and
+// moves nothing.
 TEST_P(CashBankReports, TheJournalBalancesEachAccountOverAllItsMovementsWhateverTheFiltersHide) {
     exec("update zl_zhanghu set qc_je=1000 where name='现金'");
     insertRow("zl_zhanghu", {{"name", "银行"}, {"wid", 1}, {"bit_en", 1}, {"qc_je", 5000}});
@@ -29,22 +30,27 @@ TEST_P(CashBankReports, TheJournalBalancesEachAccountOverAllItsMovementsWhatever
     ScriptedMessages silent;
     open("Tfrm_a_rijirep");
 
-    // Today: the expense, after the opening and yesterday's income; 南区店 is not the
-    // operator's, but its expense still counts in the balance of the account.
-    EXPECT_EQ(shown("dh"), QStringList{"FY0001"});
-    EXPECT_EQ(shown("je_c"), QStringList{"200"});
-    EXPECT_EQ(shown("je_yu"), QStringList{"1300"});
+    // Today: the expenses of every outlet, after the opening and yesterday's income,
+    // whatever outlet the operator signed in to.
+    EXPECT_EQ(shown("dh"), (QStringList{"FY0001", "FY0002"}));
+    EXPECT_EQ(shown("je_c"), (QStringList{"200", "50"}));
+    EXPECT_EQ(shown("je_yu"), (QStringList{"1300", "1250"}));
     EXPECT_EQ(footer(0), "合计");
-    EXPECT_DOUBLE_EQ(footer(6).toDouble(), 200);
+    EXPECT_DOUBLE_EQ(footer(6).toDouble(), 250);
+
+    // An outlet picked keeps its own rows; the balance still counts every outlet's.
+    expectRowsOfOutlets({{"1001-总部", {"FY0001"}}, {"1002-南区店", {"FY0002"}}});
+    EXPECT_EQ(shown("je_yu"), QStringList{"1250"});
+    set("combox_wid", "");
 
     setBegin(today.addDays(-1));
     select();
-    EXPECT_EQ(shown("dh"), (QStringList{"QT0001", "FY0001"}));
-    EXPECT_EQ(shown("je_yu"), (QStringList{"1500", "1300"}));
+    EXPECT_EQ(shown("dh"), (QStringList{"QT0001", "FY0001", "FY0002"}));
+    EXPECT_EQ(shown("je_yu"), (QStringList{"1500", "1300", "1250"}));
 
     set("combox_yw_kind", "费用开支");
     select();
-    EXPECT_EQ(shown("je_yu"), QStringList{"1300"});
+    EXPECT_EQ(shown("je_yu"), (QStringList{"1300", "1250"}));
 }
 
 // The balance before the first day (the opening 1,000 and 500 of income in the last second
@@ -149,6 +155,17 @@ TEST_P(CashBankReports, TheProfitSummaryIsTheProceduresRowsForTheOperatorsBranch
     select();
     EXPECT_TRUE(shown("xiangmu").isEmpty());
     EXPECT_EQ(window->lastOutcome(), tl::reports::SelectOutcome::Shown);
+}
+
+// The windows of one statement of their own offer no report type to choose.
+TEST_P(CashBankReports, TheFixedStatementWindowsHaveNoReportTypeBox) {
+    ScriptedMessages silent;
+    for (const char* windowClass : {"Tfrm_a_bankrep", "Tfrm_a_rijirep", "Tfrm_a_lirunrep"}) {
+        open(windowClass);
+        EXPECT_EQ(window->findChild<QWidget*>("combox_rep"), nullptr) << windowClass;
+        EXPECT_EQ(window->lastOutcome(), tl::reports::SelectOutcome::Shown) << windowClass;
+        window->close();
+    }
 }
 
 TL_ENGINES(CashBankReports);

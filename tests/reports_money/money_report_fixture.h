@@ -43,6 +43,16 @@ protected:
                           {"ws_je", amount}});
     }
 
+    // Picks each outlet in turn (its caption; empty: none) and expects the numbers of the
+    // rows 查询 then shows.
+    void expectRowsOfOutlets(const QVector<std::pair<QString, QStringList>>& picks) {
+        for (const auto& [outlet, rows] : picks) {
+            set("combox_wid", outlet);
+            trigger(window, "Action_select");
+            EXPECT_EQ(shown("dh"), rows) << outlet.toStdString();
+        }
+    }
+
     // The shown values of a column, in order.
     QStringList shown(const char* column) const;
     QString footer(int column) const;

@@ -43,8 +43,8 @@ TEST_P(MoneyReports, EveryWindowOpensOnItsFirstQueryUnderItsName) {
 }
 
 // A receipt of 200 yesterday, today a receipt of 300 and a return of 100, and a
-// prepayment of 50 at 南区店, which is not the operator's.
-TEST_P(MoneyReports, PayablesListTheOperatorsMovementsAndTheBalanceTakesItsDatesFromTheSubstitution) {
+// prepayment of 50 at 南区店, outside the operator's branch.
+TEST_P(MoneyReports, PayablesListEveryOutletsMovementsAndTheBalanceTakesItsDatesFromTheSubstitution) {
     addSupplier();
     addHeader("jxc_cg_rk_zhu", "CR0001", at(today.addDays(-1), "09:00:00"), supplier(), 200);
     addHeader("jxc_cg_rk_zhu", "CR0002", at(today, "09:00:00"), supplier(), 300);
@@ -53,9 +53,11 @@ TEST_P(MoneyReports, PayablesListTheOperatorsMovementsAndTheBalanceTakesItsDates
                                 {"wid", outletId("南区店")}, {"bit_en", 1}});
     ScriptedMessages silent;
     open("Tfrm_jxc_cg_yyrep");
-    EXPECT_EQ(shown("dh"), (QStringList{"CR0002", "CT0001"}));
-    EXPECT_EQ(shown("je_zj"), (QStringList{"300", "0"}));
-    EXPECT_EQ(shown("je_js"), (QStringList{"0", "100"}));
+    EXPECT_EQ(shown("dh"), (QStringList{"CR0002", "CT0001", "CY0001"})) << "whatever outlet the operator signed in to";
+    EXPECT_EQ(shown("je_zj").mid(0, 2), (QStringList{"300", "0"}));
+    EXPECT_EQ(shown("je_js").mid(0, 2), (QStringList{"0", "100"}));
+    expectRowsOfOutlets(
+        {{"1002-南区店", {"CY0001"}}, {"1001-总部", {"CR0002", "CT0001"}}, {"", {"CR0002", "CT0001", "CY0001"}}});
 
     set("combox_yw_kind", "采购退货");
     select();
@@ -63,11 +65,13 @@ TEST_P(MoneyReports, PayablesListTheOperatorsMovementsAndTheBalanceTakesItsDates
     set("combox_yw_kind", "");
     set("combox_kid", "S01申通");  // code and name written together
     select();
-    EXPECT_EQ(shown("dh"), (QStringList{"CR0002", "CT0001"}));
+    EXPECT_EQ(shown("dh"), (QStringList{"CR0002", "CT0001", "CY0001"}));
 
+    // The balance counts 南区店's prepayment as it counts the rest.
     set("combox_rep", "供应商余额");
     select();
-    for (const auto& [column, value] : {std::pair{"qc_je", "200"}, {"je_zj", "300"}, {"je_js", "100"}, {"qm_je", "400"}})
+    for (const auto& [column, value] :
+         {std::pair{"qc_je", "200"}, {"je_zj", "300"}, {"je_js", "150"}, {"qm_je", "350"}})
         EXPECT_EQ(shown(column), QStringList{value}) << column;
 }
 

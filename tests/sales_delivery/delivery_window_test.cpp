@@ -257,6 +257,29 @@ TEST_P(DeliveryWindow, PrintedDeliveryShowsTheMemberCardAndThePoints) {
         EXPECT_TRUE(printed.contains(shown)) << shown.toStdString() << "\n" << printed.toStdString();
 }
 
+// The printout shows the card the sale was made under, whatever card the customer holds
+// by the time it is printed: none for a sale before the customer had one.
+TEST_P(DeliveryWindow, PrintedDeliveryShowsTheCardTheSaleHad) {
+    stockIn("A1", 10, 5);
+    const struct {
+        const char* cardWhenSold;  // null: none
+        const char* cardWhenPrinted;
+    } cases[] = {{nullptr, "VIP001"}, {"VIP01", "VIP02"}};
+    for (const auto& c : cases) {
+        exec("update zl_qy_kehu set H_code=? where K_code='K01'",
+             {c.cardWhenSold ? QVariant(c.cardWhenSold) : QVariant()});
+        openDelivery();
+        addLine("A1", 1, 20);
+        ASSERT_EQ(save(), "保存成功");
+        exec("update zl_qy_kehu set H_code=? where K_code='K01'", {c.cardWhenPrinted});
+        const QString printed = printedText();
+        const QString shownCard = QStringLiteral("会员卡号：") + (c.cardWhenSold ? c.cardWhenSold : "");
+        EXPECT_TRUE(printed.contains(shownCard)) << shownCard.toStdString() << "\n" << printed.toStdString();
+        EXPECT_FALSE(printed.contains(c.cardWhenPrinted)) << c.cardWhenPrinted;
+        closeWindow();
+    }
+}
+
 TL_ENGINES(DeliveryWindow);
 
 }  // namespace tl::test

@@ -1,6 +1,9 @@
 #include "platform/os/host.h"
 #include "platform/os/launch_recorder.h"
 #include "platform/report/report_print.h"
+#include "platform/ui/discard_edits.h"
+#include "platform/ui/mdi_host.h"
+#include "platform/ui/messages.h"
 #include "shell/about.h"
 #include "shell/dm.h"
 #include "shell/main_window.h"
@@ -11,6 +14,7 @@
 #include "shell_fixture.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QFile>
 #include <QPrinterInfo>
@@ -212,6 +216,36 @@ TEST_P(MenuCommands, ExitLogsAndClosesTheMainWindowWithItsChildren) {
     EXPECT_FALSE(frm_main->isVisible());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(child.isNull() || !child->isVisible());
+}
+
+namespace {
+
+// A window with unsaved changes: closing it asks, as a document does, and No keeps it.
+class UnsavedWindow : public tl::ui::MdiChildWindow {
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        if (tl::ui::ask_discard_edits(this)) MdiChildWindow::closeEvent(e);
+        else e->ignore();
+    }
+};
+
+}  // namespace
+
+// Closing the program asks every open window's own question first: a No keeps the
+// window and the program open; a Yes lets both go.
+TEST_P(MenuCommands, ClosingTheMainWindowAsksEachOpenWindowFirst) {
+    QPointer<QWidget> unsaved = new UnsavedWindow;
+    ASSERT_NE(qobject_cast<tl::ui::MdiChildWindow*>(unsaved.data())->subWindow(), nullptr) << "in the host";
+    unsaved->show();
+    for (const bool discard : {false, true}) {
+        tl::ui::MessageScript script;
+        script.answer(discard);
+        frm_main->close();
+        EXPECT_EQ(script.texts(), QStringList{"数据已修改，是否放弃修改？"});
+        EXPECT_EQ(frm_main->isVisible(), !discard);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(!unsaved.isNull() && unsaved->isVisible(), !discard);
+    }
 }
 
 TL_ENGINES(MenuCommands);

@@ -2,6 +2,7 @@
 
 #include "platform/db/dataset_impl.h"
 #include "platform/db/procedures.h"
+#include "platform/db/stored_date.h"
 #include "platform/db/value_text.h"
 
 namespace tl::db {
@@ -17,6 +18,30 @@ bool sameValue(const QVariant& cell, const QVariant& wanted) {
 Connection& connectionOf(Connection* c) {
     if (!c) throw DbError(QStringLiteral("The dataset has no connection."));
     return *c;
+}
+
+QVector<bool> number_columns(const QVector<DatasetRow>& rows, int columns) {
+    QVector<bool> numbers(columns, false);
+    QVector<bool> decided(columns, false);
+    int undecided = columns;
+    for (qsizetype r = 0; r < rows.size() && undecided > 0; ++r) {
+        const QVariantList& values = rows[r].values;
+        for (int c = 0; c < columns && c < values.size(); ++c) {
+            if (decided[c] || !values[c].isValid() || values[c].isNull()) continue;
+            decided[c] = true;
+            numbers[c] = isNumeric(values[c]);
+            --undecided;
+        }
+    }
+    return numbers;
+}
+
+// A value as a grid shows it: a date-time without a time of day shows as its day.
+QString shown_text(const QVariant& v) {
+    const QString text = valueText(v);
+    static const QString midnight = QStringLiteral(" 00:00:00");
+    const bool dated = isDateValue(v) || (v.typeId() == QMetaType::QString && isStoredDateTime(text));
+    return dated && text.endsWith(midnight) ? text.chopped(midnight.size()) : text;
 }
 
 }  // namespace
@@ -81,6 +106,7 @@ void Dataset::load(ResultSet rs) {
     d_->rows.clear();
     d_->rows.reserve(rs.rows.size());
     for (qsizetype i = 0; i < rs.rows.size(); ++i) d_->rows.append(d_->newRow(std::move(rs.rows[i]), double(i)));
+    d_->numberColumns = number_columns(d_->rows, int(d_->columns.size()));
     try {
         sortRows(d_->rows, sortText_, d_->index);
     } catch (const DbError&) {
@@ -257,13 +283,11 @@ QVariant Dataset::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     const QVariant v = value(index.row(), index.column());
     switch (role) {
-    case Qt::DisplayRole: return valueText(v);
+    case Qt::DisplayRole: return shown_text(v);
     case Qt::EditRole: return v;
     case Qt::TextAlignmentRole: {
         // Amounts and quantities line up on the right, as on printed documents.
-        const bool number = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int ||
-                            v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::UInt ||
-                            v.typeId() == QMetaType::ULongLong;
+        const bool number = isNumeric(v) || d_->numberColumns.value(index.column());
         return QVariant::fromValue(Qt::Alignment((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
     }
     default: return {};

@@ -66,6 +66,9 @@ struct Dataset::Impl {
     QStringList columns;
     QHash<QString, int> index;  // lower-case name → first column of that name
     QVector<DatasetRow> rows;
+    // Each column holds numbers, by its first value read that is not null: what is typed
+    // there lines up as the numbers read there do, before it is saved and read again.
+    QVector<bool> numberColumns;
     QVector<DatasetRow> deleted;  // pending deletions of a batch
     QVariantList backup;          // the current row before edit()
     Source source = Source::None;

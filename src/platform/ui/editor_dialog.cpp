@@ -58,7 +58,17 @@ QPushButton* EditorDialog::addCancelButton(const QString& caption, const QString
 void EditorDialog::refuse(const QString& text) {
     status_->setText(text);
     status_->show();
+    growToContents();
     throw AbortAction{};
+}
+
+// A wrapped text asks for its height only once its width is known: the dialog grows to the
+// height its rows need at its width, rather than squeezing the rows above the text.
+void EditorDialog::growToContents() {
+    layout()->activate();
+    const int width = qMax(this->width(), minimumSizeHint().width());
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : sizeHint().height();
+    resize(width, qMax(height(), needed));
 }
 
 void EditorDialog::enterRuns(QWidget* last, QPushButton* button) { enter_clicks(last, button); }

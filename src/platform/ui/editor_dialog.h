@@ -36,13 +36,15 @@ protected:
     QPushButton* addDefaultButton(const QString& caption, const QString& objectName, std::function<void()> handler);
     QPushButton* addCancelButton(const QString& caption = QStringLiteral("取消"),
                                  const QString& objectName = QStringLiteral("btn_cancel"));
-    // Shows the status label with the refusal, then ends the action (AbortAction).
+    // Shows the status label with the refusal, the dialog grown to hold it beside every
+    // field, then ends the action (AbortAction).
     [[noreturn]] void refuse(const QString& text);
     // Enter in `last` runs the default button instead of moving on.
     void enterRuns(QWidget* last, QPushButton* button);
 
 private:
     void addRow(const QString& label, QWidget* control, const QString& objectName);
+    void growToContents();
 
     QFormLayout* fields_;
     QHBoxLayout* buttons_;

@@ -77,11 +77,13 @@ void bind_and_open(db::Dataset& query, DataGrid& grid, const QString& sql) {
 bool grid_append_row(DataGrid& grid) {
     try {
         grid.dataset()->append();
-        return true;
     } catch (const std::exception&) {
         show_message(QStringLiteral("名称或编码重复！请重新录入名称或编码。"), kTitleTip, Icon::Error, &grid);
         return false;
     }
+    // Typing starts in the new row's first column, wherever the cursor was on the last one.
+    grid.setCurrentColumn(next_shown_column(grid, -1));
+    return true;
 }
 
 bool grid_post(DataGrid& grid) {
@@ -108,7 +110,6 @@ bool grid_enter_key(DataGrid& grid, int key) {
     // A list to read, or one whose rows are all given: Enter stops at its end.
     if (!grid.enterAppendsRow() || (grid.dataset() && grid.dataset()->isReadOnly())) return true;
     grid_append_row(grid);
-    grid.setCurrentColumn(next_shown_column(grid, -1));
     return true;
 }
 

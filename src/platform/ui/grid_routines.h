@@ -34,7 +34,8 @@ void fill_column_picklist(DataGrid& grid, int column, db::Dataset& scratch, cons
 // Shows the query in the grid and opens it with the SQL.
 void bind_and_open(db::Dataset& query, DataGrid& grid, const QString& sql);
 
-// Appends a record to the grid's dataset; says so when the key is a duplicate.
+// Appends a record to the grid's dataset, the cursor in its first shown column; says so
+// when the key is a duplicate.
 bool grid_append_row(DataGrid& grid);
 // Posts the grid's current record and says whether it was saved.
 bool grid_post(DataGrid& grid);

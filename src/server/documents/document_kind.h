@@ -96,6 +96,9 @@ struct DocumentKind {
     bool keepsSerials = true;
     // The kind keeps a size-colour matrix of its lines (<key>_cc), stored by <key>_cc_save.
     bool keepsCells = true;
+    // The header keeps the member card (hy_code) its customer held when the document was
+    // last saved, which the printout shows.
+    bool keepsMemberCard = false;
     // The header keys the number procedure takes before :rq: the partner for most kinds,
     // none for a kind without one.
     QVector<SaveField> numberKeys;

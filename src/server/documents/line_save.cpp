@@ -104,6 +104,9 @@ LineSave::LineSave(std::shared_ptr<const DocumentKind> kind) : kind_(std::move(k
     guard_ = "select " + guards.join(", ");
     if (headerSets.isEmpty()) headerSets << QStringLiteral("bit_en = bit_en");  // the guard and the lock only
     headerUpdate_ = "update " + kind_->header() + " set " + headerSets.join(", ");
+    if (kind_->keepsMemberCard)
+        memberCardUpdate_ = "update " + kind_->header() + " set hy_code = (select K.H_code from zl_qy_kehu K where " +
+                            "K.autoid = " + kind_->header() + ".kid) where dh = ?";
     // a line saved alone moves the totals by its own change: its amounts as they were go out
     const QString amounts = totals_add_own_lines(*kind_) ? ", " + line_amount_columns() : QString();
     lineRead_ = "select autoid, old_dh, hid, old_sl" + amounts + " from " + kind_->lines() + " where dh = ? and orderid = ?";
@@ -177,6 +180,7 @@ bool LineSave::writeHeader(tl::db::ProcContext& p, const Values& v, const QVecto
     WrittenHeaders& written = written_headers();
     if (written.last(p.conn, kind_->header(), v.dh) == v.header) return false;
     change_open_header(p, *kind_, headerUpdate_, v.header, v.dh, kApprovedDocument, named);
+    if (!memberCardUpdate_.isEmpty()) p.conn.exec(memberCardUpdate_, {v.dh});
     written.remember(p.conn, kind_->header(), v.dh, v.header);
     return true;
 }

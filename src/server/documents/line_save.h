@@ -79,6 +79,7 @@ private:
     qsizetype headerValues_ = 0;  // how many values a line brings its header
     QString guard_;
     QString headerUpdate_;
+    QString memberCardUpdate_;  // empty: the kind keeps no member card
     QString lineRead_;
     QString lineUpdate_;
     QString lineInsert_;

@@ -47,6 +47,7 @@ DocumentKind sales_delivery() {
     settled_in_receivables(k);
     k.approvalTakesFlag = true;
     k.saveFields = points_save_fields();
+    k.keepsMemberCard = true;
     return k;
 }
 
@@ -60,6 +61,7 @@ DocumentKind sales_return() {
     settled_in_receivables(k);
     k.approvalTakesFlag = true;
     k.saveFields = points_save_fields();
+    k.keepsMemberCard = true;
     return k;
 }
 
