@@ -47,28 +47,23 @@ struct ExportFixture : ::testing::Test {
     DataGrid grid;
 };
 
-// What the grid shows, as it shows it: its visible columns in their order, under their
-// titles (a sort marker included); a column the grid hides stays out.
-TEST_F(ExportFixture, WorkbookHoldsTitlesAndValuesOfTheVisibleColumns) {
+TEST_F(ExportFixture, WorkbookHoldsTitlesAndValuesOfEveryColumn) {
     GridColumn hidden = grid.column(1);
     hidden.visible = false;
+    hidden.title = "↑名称";
     grid.setColumn(1, hidden);
-    GridColumn sorted = grid.column(2);
-    sorted.title = "↑数量";
-    grid.setColumn(2, sorted);
     const QString book = dir.filePath("out.xlsx");
     ASSERT_TRUE(tl::xlsx::write_grids_workbook({&grid}, book));
     const auto cells = sheet_cells(book, 1);
     EXPECT_EQ(cells.value("A1"), "编码");
-    EXPECT_EQ(cells.value("B1"), "↑数量") << "the hidden 名称 leaves no column behind";
-    EXPECT_EQ(cells.value("C1"), "日期");
-    EXPECT_FALSE(cells.contains("D1"));
+    EXPECT_EQ(cells.value("B1"), "↑名称") << "hidden columns and sort markers go along";
+    EXPECT_EQ(cells.value("C1"), "数量");
     EXPECT_EQ(cells.value("A2"), "00123") << "codes stay text";
-    EXPECT_FALSE(cells.values().contains("垫片")) << "nothing of the hidden column";
-    EXPECT_EQ(cells.value("B2"), "12.5");
-    EXPECT_EQ(cells.value("B3"), "3");
-    EXPECT_TRUE(cells.value("C2").startsWith("2024-03-01"));
-    EXPECT_FALSE(cells.contains("C3")) << "a null stays empty";
+    EXPECT_EQ(cells.value("B3"), "垫片");
+    EXPECT_EQ(cells.value("C2"), "12.5");
+    EXPECT_EQ(cells.value("C3"), "3");
+    EXPECT_TRUE(cells.value("D2").startsWith("2024-03-01"));
+    EXPECT_FALSE(cells.contains("D3")) << "a null stays empty";
     EXPECT_TRUE(unzip(book, "xl/workbook.xml").contains("name=\"DBGridEh1\"")) << "the sheet is named after the grid";
 }
 

@@ -58,17 +58,15 @@ public:
 
     void write(lxw_workbook* book, const ui::DataGrid& grid) {
         lxw_worksheet* sheet = add_sheet(book, grid);
-        QList<int> shown;
-        for (int c = 0; c < grid.columnCount(); ++c)
-            if (grid.column(c).visible) shown << c;
-        for (int at = 0; at < shown.size(); ++at) write_text(sheet, 0, lxw_col_t(at), grid.column(shown[at]).title);
+        const int columns = grid.columnCount();
+        for (int c = 0; c < columns; ++c)
+            write_text(sheet, 0, lxw_col_t(c), grid.column(c).title);
         const db::Dataset& ds = *grid.dataset();
         const QAbstractItemModel& model = *grid.model();
         for (int r = 0; r < model.rowCount(); ++r) {
-            for (int at = 0; at < shown.size(); ++at) {
-                const int field = grid.fieldIndex(shown[at]);
-                if (field >= 0)
-                    write_cell(sheet, lxw_row_t(r + 1), lxw_col_t(at), model.index(r, shown[at]), ds.value(r, field));
+            for (int c = 0; c < columns; ++c) {
+                const int field = grid.fieldIndex(c);
+                if (field >= 0) write_cell(sheet, lxw_row_t(r + 1), lxw_col_t(c), model.index(r, c), ds.value(r, field));
             }
             if (++done_ % kProgressStep == 0) progress_.setValue(done_);
         }

@@ -1,8 +1,7 @@
 #pragma once
-// Grids to a new workbook: one sheet per grid, named after the grid, the titles of the
-// columns the grid shows, in its order, in the first row (sort markers included) and one
-// row per record below; numbers stay numbers, everything else is the text the grid shows.
-// A column the grid hides (a key, an outlet the list does not show) stays out.
+// Grids to a new workbook: one sheet per grid, named after the grid, the column
+// titles in the first row (hidden columns and sort markers included) and one row per
+// record below; numbers stay numbers, everything else is the text the grid shows.
 #include <QList>
 #include <QString>
 
