@@ -1,7 +1,8 @@
 // What the operator types into a grid cell is what the cell holds, in every registered
-// window: a command run while the cell is still open finds what was typed there (the cell
-// is handed to its row first), and a number cell holds 120.5 or 1.2345 as typed, where an
-// editor for whole numbers or two places would have dropped or cut the decimals.
+// window, a document's with a line added: a command run while the cell is still open finds
+// what was typed there (the cell is handed to its row first), and a number cell holds 120.5
+// and 1.2345 as typed, where an editor for whole numbers or two places would have dropped
+// or cut the decimals.
 #include "window_walk.h"
 
 #include "platform/db/dataset.h"
@@ -40,11 +41,6 @@ QList<QModelIndex> typed_cells(DataGrid& grid) {
     return cells;
 }
 
-bool holds_number(DataGrid& grid, const QModelIndex& cell) {
-    const int field = grid.fieldIndex(cell.column());
-    return field >= 0 && tl::db::isNumeric(grid.dataset()->value(cell.row(), field));
-}
-
 QString where(const QString& cls, const DataGrid& grid, const QModelIndex& cell) {
     return cls + " " + grid.objectName() + " " + grid.column(cell.column()).fieldName;
 }
@@ -64,20 +60,19 @@ void check_typed_cells(const QString& cls, QWidget* window) {
         stillOpen = probed->indexWidget(probedCell) != nullptr;
     });
     tl::test::work_with_keys(window, [&] {
+        // a document's lines start with a line added, holding its first values
+        if (auto* addLine = window->findChild<QAction*>("Action_rowadd"); addLine && addLine->isEnabled())
+            addLine->trigger();
         for (DataGrid* grid : window->findChildren<DataGrid*>()) {
             for (const QModelIndex& cell : typed_cells(*grid)) {
-                if (!window->isVisible()) return;
-                const bool number = holds_number(*grid, cell);
-                if (!tl::test::type_into_cell(*grid, cell, "120.5")) continue;
-                probed = grid;
-                probedCell = cell;
-                probe->trigger();
-                EXPECT_FALSE(stillOpen) << where(cls, *grid, cell).toStdString();
-                EXPECT_EQ(tl::db::valueText(seen).toStdString(), "120.5") << where(cls, *grid, cell).toStdString();
-                if (!number || !tl::test::type_into_cell(*grid, cell, "1.2345")) continue;
-                QTest::keyClick(grid->indexWidget(cell), Qt::Key_Return);
-                EXPECT_EQ(tl::db::valueText(cell.data(Qt::EditRole)).toStdString(), "1.2345")
-                    << where(cls, *grid, cell).toStdString();
+                for (const QString typed : {"120.5", "1.2345"}) {
+                    if (!window->isVisible() || !tl::test::type_into_cell(*grid, cell, typed)) continue;
+                    probed = grid;
+                    probedCell = cell;
+                    probe->trigger();
+                    EXPECT_FALSE(stillOpen) << where(cls, *grid, cell).toStdString();
+                    EXPECT_EQ(tl::db::valueText(seen).toStdString(), typed.toStdString()) << where(cls, *grid, cell).toStdString();
+                }
             }
         }
     });
