@@ -11,42 +11,46 @@ using namespace tl::docengine::parts;
 namespace {
 
 // The incoming lines on the first page, in <key>_zeng_mx; the outgoing ones on the second,
-// in <key>_jian_mx. Goods kept by S/N or size and colour are refused by the server's line
-// save, so there is no S/N dialog. The server refuses the approval of unequal amounts and
-// says why.
+// in <key>_jian_mx, saved alike. Goods kept by S/N or size and colour are refused by the
+// server's line save, and by the window's checks before their quantity is: there is no S/N
+// dialog and no matrix.
 DocumentKind assembly_kind(const char* key, const char* caption, const char* prefix,
-                           const tl::docengine::parts::ProductionWay& incoming) {
-    tl::docengine::parts::ProductionWay outgoing = incoming;
-    outgoing.ownParams.clear();
-    DocumentKind k = tl::docengine::parts::production_kind(key, caption, prefix, incoming);
+                           const tl::docengine::parts::ProductionWay& way) {
+    DocumentKind k = tl::docengine::parts::production_kind(key, caption, prefix, way);
     const QString set = k.key + "_%1";
     k.serialTable.clear();
     k.dialogs.serials.clear();
+    k.sizeColourTable.clear();
+    k.dialogs.sizeColour.clear();
+    k.sizeColourGoodsText = "此货品为颜色尺码类，无法进行组装拆分";
+    k.serialGoodsText = "此货品为S/N类，无法进行组装拆分";
     k.linesTable = set.arg("zeng_mx");
     k.saveProc = set.arg("zeng_save");
     k.lineDeleteProc = set.arg("zeng_mx_del");
-    k.secondLines = SecondLines{"入货信息",
-                                "出货信息",
-                                {set.arg("jian_mx"),
-                                 set.arg("jian_save"),
-                                 set.arg("jian_mx_del"),
-                                 tl::docengine::parts::production_kind(key, caption, prefix, outgoing).saveParams,
-                                 {}}};
+    k.secondLines = SecondLines{
+        "入货信息", "出货信息", {set.arg("jian_mx"), set.arg("jian_save"), set.arg("jian_mx_del"), k.saveParams, {}}};
     k.headerChecks[1].text = "人员为空或不正确,请重新选择";
     k.deleteSteps = delete_steps(false, kTip);
     return k;
 }
 
+// Unequal sides are refused in a box before the question, in the server's words.
+Step equal_amounts() { return server_guard("jxc_zuchai_amounts_guard"); }
+
 DocumentKind make_template_kind() {
     DocumentKind k = assembly_kind("jxc_zuchai_mb", "组拆模板", "ZM", {"经办人员：", false, {}, false});
-    k.approveSteps = {step(StepKind::SaveWhenSetting), step(StepKind::RequireNumber),
-                      step(StepKind::ClosedPeriod, kClosedPeriodText), approve_confirm(), step(StepKind::Call)};
+    k.approveSteps = {step(StepKind::SaveWhenSetting),
+                      step(StepKind::RequireNumber),
+                      step(StepKind::ClosedPeriod, kClosedPeriodText),
+                      equal_amounts(),
+                      approve_confirm(),
+                      step(StepKind::Call)};
     k.print = {false, "rep/JXC_zuchai_mb.frf"};
     return k;
 }
 
-// A document takes a template's lines over as new lines (选择模板): the incoming ones name
-// the template (old_dh) and its line's quantity (old_sl).
+// A document takes a template's lines over as new lines (选择模板): those of both sets name
+// the template (old_dh) and keep its line's quantity (old_sl).
 DocumentKind make_document_kind() {
     DocumentKind k = assembly_kind("jxc_zuchai", "组装拆分", "ZC",
                                    {"经办人员：", true, {line_text("old_dh"), line_text("old_sl", "0")}, false});
@@ -54,6 +58,7 @@ DocumentKind make_document_kind() {
                       step(StepKind::RequireNumber),
                       step(StepKind::ClosedPeriod, kClosedPeriodText),
                       save_first_check(),
+                      equal_amounts(),
                       step(StepKind::StockCheck, "存在库存不够的商品，请重新录入后再审核。", Shown::ErrorBox, kTip),
                       approve_confirm(),
                       step(StepKind::Call)};

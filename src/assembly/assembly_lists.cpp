@@ -25,6 +25,7 @@ tl::docpick::SourcePickerKind templates_for_documents(const DocumentListKind& te
     k.windowClass = QStringLiteral("Tfrm_jxc_zuchai_mbdh");
     k.caption = QStringLiteral("选择模板");
     k.openLinesCaption = QStringLiteral("有货品");
+    k.printTemplate = templates.templateFile;
     return k;
 }
 

@@ -387,6 +387,11 @@ struct DocumentKind {
     QString batchNumberSuffix;       // after the code: "的批号/生产批号不能为空"
     QString expirySuffix;            // after the code: "有效日期不能为空"
     QString zeroQuantityText;        // "存在数量为0的货品，请重新录入"
+    // Goods the kind takes no lines of, refused after the names and before the batch and the
+    // quantity: kept by size and colour ("此货品为颜色尺码类，无法进行组装拆分"), kept by S/N.
+    // Empty: taken.
+    QString sizeColourGoodsText;
+    QString serialGoodsText;
     // After the code, refusing a line whose unit is neither its item's base unit nor one of
     // its units with a known relation; empty: such a unit counts as a fixed ratio of 1.
     QString unknownUnitSuffix;

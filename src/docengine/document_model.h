@@ -79,6 +79,7 @@ struct LineDefaults {
 struct GoodsFlags {
     bool sizeColour = false;  // bit_cc
     bool batch = false;       // bit_ph
+    bool serial = false;      // bit_xlh
 };
 
 // A refusal or question for the operator, and how it is shown.
@@ -181,6 +182,10 @@ public:
     void startLine(LineFields& line) const;
     // The ratio of `unit` for the item: "1" when none is stored or it is 0.
     QString unitRatio(const QString& code, const QString& unit) const;
+    // The line names a unit other than the one of ratio `before`: it takes that unit's ratio,
+    // and a price the program proposed for the old unit (which the operator left) is
+    // proposed again for the new one. A price the operator typed stays.
+    void takeUnit(LineFields& line, double before) const;
     UnitRule unitRule(const QString& code, const QString& unit) const;
     // Recalculates `line`: the kind's formulas, then units and amounts, and for a kind with
     // member points fen_kou := fen × h_je. False when a formula failed: units, amounts and
@@ -268,6 +273,9 @@ private:
     QString taxTypeFilter() const;
     QString lastPriceSql() const;
     QString unpricedPrice(const QString& code, const QString& ratio) const;
+    void defaultUnit(const QString& code, LineDefaults& d) const;
+    // The item's price per base unit by `last` (a row of lastPriceSql()), or its reference price.
+    double piecePrice(const QString& code, const QVariantList& last) const;
     // The partner a new line's last price is looked up for; null: any partner's.
     const HeaderField* pricingPartner() const;
     QString approvalTimeArgument(const QDateTime& time) const;

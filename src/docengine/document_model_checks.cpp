@@ -73,7 +73,10 @@ QString DocumentModel::checkLine(const LineFields& line, LineLookups& lookups) c
     const QString code = line.text(QStringLiteral("h_code"));
     if (!kind_.unknownUnitSuffix.isEmpty() && !lookups.unitKnown(code, line.text(QStringLiteral("jy_h_jldw"))))
         return code + kind_.unknownUnitSuffix;
-    if (lookups.goodsFlags(code).batch) {
+    const GoodsFlags flags = lookups.goodsFlags(code);
+    if (flags.sizeColour && !kind_.sizeColourGoodsText.isEmpty()) return kind_.sizeColourGoodsText;
+    if (flags.serial && !kind_.serialGoodsText.isEmpty()) return kind_.serialGoodsText;
+    if (flags.batch) {
         if (line.isEmpty(QStringLiteral("h_pihao")) && !kind_.batchNumberSuffix.isEmpty())
             return code + kind_.batchNumberSuffix;
         if (line.isEmpty(QStringLiteral("h_yxrq")) && !kind_.expirySuffix.isEmpty()) return code + kind_.expirySuffix;

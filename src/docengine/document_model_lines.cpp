@@ -4,11 +4,14 @@
 #include "docengine/document_model_sql.h"
 #include "docengine/line_dataset.h"
 #include "docengine/line_lookups.h"
+#include "platform/db/column_types.h"
 #include "platform/db/dataset.h"
 #include "platform/db/named_call.h"
 #include "platform/db/value_text.h"
 #include "platform/script/eval_expression.h"
 #include "shell/class_pub.h"
+
+#include <cmath>
 
 namespace tl::docengine {
 
@@ -34,20 +37,7 @@ std::optional<PickPrecondition> DocumentModel::pickRefusal() const {
 LineDefaults DocumentModel::lineDefaults(const QString& code) const {
     LineDefaults d;
     d.unitPicklist = sql::texts(conn_, kItemUnits + " and HJ.bit_en=1 order by HJ.autoid", {code});
-    const tl::db::ResultSet unit =
-        kind_.lineDefaults.unitFlag.isEmpty()
-            ? tl::db::ResultSet{}
-            : conn_.select(kItemUnits + " and HJ.bit_en=1 and HJ." + kind_.lineDefaults.unitFlag +
-                               "=1 order by HJ.autoid limit 1",
-                           {code});
-    if (!unit.rows.isEmpty() && !valueText(unit.rows.first().value(0)).isEmpty()) {
-        d.unit = valueText(unit.rows.first().value(0));
-        d.ratio = valueText(unit.rows.first().value(1));
-    } else {
-        d.unit = sql::text(conn_, "select J.name from zl_hp H join zl_h_jldw J on H.h_Jid=J.autoid where H.h_code=?",
-                           {code});
-        d.ratio = "1";
-    }
+    defaultUnit(code, d);
     d.attributePicklist = sql::texts(conn_,
                                      "select HK.name from zl_hk HK join zl_hp_hk HHK on HHK.hkid=HK.autoid "
                                      "join zl_hp H on HHK.hid=H.autoid where H.h_code=? order by HHK.autoid",
@@ -65,6 +55,52 @@ LineDefaults DocumentModel::lineDefaults(const QString& code) const {
     return d;
 }
 
+// The unit flagged for the kind's side with its ratio, else the base unit at 1.
+void DocumentModel::defaultUnit(const QString& code, LineDefaults& d) const {
+    const tl::db::ResultSet unit =
+        kind_.lineDefaults.unitFlag.isEmpty()
+            ? tl::db::ResultSet{}
+            : conn_.select(kItemUnits + " and HJ.bit_en=1 and HJ." + kind_.lineDefaults.unitFlag +
+                               "=1 order by HJ.autoid limit 1",
+                           {code});
+    if (!unit.rows.isEmpty() && !valueText(unit.rows.first().value(0)).isEmpty()) {
+        d.unit = valueText(unit.rows.first().value(0));
+        d.ratio = valueText(unit.rows.first().value(1));
+    } else {
+        d.unit = sql::text(conn_, "select J.name from zl_hp H join zl_h_jldw J on H.h_Jid=J.autoid where H.h_code=?",
+                           {code});
+        d.ratio = "1";
+    }
+}
+
+// The last price per base unit (its price over its ratio), or the reference price.
+double DocumentModel::piecePrice(const QString& code, const QVariantList& last) const {
+    if (last.isEmpty()) return unpricedPrice(code, QStringLiteral("1")).toDouble();
+    const double ratio = tl::db::valueDouble(last.value(2));
+    return tl::db::valueDouble(last.value(0)) / (ratio == 0 ? 1 : ratio);
+}
+
+// The price stays the operator's unless it is one the program proposes for the unit it was
+// left at: the new line's price at the default unit, or the piece price times the ratio.
+void DocumentModel::takeUnit(LineFields& line, double before) const {
+    if (before == 0) before = 1;  // an empty ratio counts as 1
+    const QString code = line.text(QStringLiteral("h_code"));
+    const double ratio = unitRatio(code, line.text(QStringLiteral("jy_h_jldw"))).toDouble();
+    line.set(QStringLiteral("jy_h_bv"), ratio);
+    if (code.isEmpty() || qFuzzyCompare(ratio, before)) return;
+    const QVariantList last = conn_.select(lastPriceSql(), lastPriceParams(code)).rows.value(0);
+    const double piece = piecePrice(code, last);
+    const double price = line.number(QStringLiteral("jy_h_dj"));
+    const auto same = [](double a, double b) { return std::abs(a - b) < 5e-7; };
+    LineDefaults d;
+    defaultUnit(code, d);
+    const double newLinePrice =
+        last.isEmpty() ? unpricedPrice(code, d.ratio).toDouble() : tl::db::valueDouble(last.value(0));
+    const bool proposed =
+        same(price, piece * before) || (qFuzzyCompare(before, d.ratio.toDouble()) && same(price, newLinePrice));
+    if (proposed) line.set(QStringLiteral("jy_h_dj"), tl::db::keptAs(piece * ratio, QStringLiteral("numeric(18,6)")));
+}
+
 // The reference price of the item per unit of `ratio`, where the kind starts an item never
 // priced there at it.
 QString DocumentModel::unpricedPrice(const QString& code, const QString& ratio) const {
@@ -75,10 +111,10 @@ QString DocumentModel::unpricedPrice(const QString& code, const QString& ratio) 
     return valueText(price * (ratio.toDouble() == 0 ? 1 : ratio.toDouble()));
 }
 
-// The price and discount of the newest document of this kind for this item (and partner,
-// when the kind prices by partner), whatever its unit.
+// The price, discount and unit ratio of the newest document of this kind for this item (and
+// partner, when the kind prices by partner), whatever its unit.
 QString DocumentModel::lastPriceSql() const {
-    QString sql = "select M.jy_h_dj,M.zk_bl from " + kind_.linesTable + " M join " + kind_.headerTable +
+    QString sql = "select M.jy_h_dj,M.zk_bl,M.jy_h_bv from " + kind_.linesTable + " M join " + kind_.headerTable +
                   " ZH on M.dh=ZH.dh join zl_hp H on M.hid=H.autoid where H.h_code=?";
     if (const HeaderField* partner = pricingPartner()) sql += " and ZH." + partner->key + "=?";
     return sql + " order by ZH.rq desc, M.autoid desc limit 1";

@@ -206,7 +206,7 @@ bool GoodsDocumentWindow::gridKeyPress(QKeyEvent* event, bool editing) {
 void GoodsDocumentWindow::takeUnitRatio() {
     tl::db::Dataset& lines = model_->lines();
     LineFields line = read_line(lines);
-    line.set("jy_h_bv", model_->unitRatio(line.text(kind_.columns.value(0).field), line.text("jy_h_jldw")));
+    model_->takeUnit(line, line.number("jy_h_bv"));
     write_line(lines, line);
 }
 

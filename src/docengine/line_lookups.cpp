@@ -111,13 +111,13 @@ void LineLookups::readGoods(const QStringList& codes) {
     QHash<QString, qint64>& ids = ids_[found_ids_key(QStringLiteral("zl_hp"), kCode)];
     for (const QVariantList& r : sql::rows_for_names(
              conn_,
-             "select H.h_code, H.bit_cc, H.bit_ph, J.name, H.autoid, U.name, HJ.bv, HJ.kind from zl_hp H"
+             "select H.h_code, H.bit_cc, H.bit_ph, J.name, H.autoid, U.name, HJ.bv, HJ.kind, H.bit_xlh from zl_hp H"
              " left join zl_h_jldw J on J.autoid=H.h_Jid"
              " left join (zl_hp_hj HJ join zl_h_jldw U on U.autoid=HJ.hjid) on HJ.hid=H.autoid where H.h_code",
              codes, " order by HJ.autoid desc")) {
         const QString code = tl::db::valueText(r[0]);
         if (!found.contains(code)) {
-            flags_.insert(code, {tl::db::valueBool(r[1]), tl::db::valueBool(r[2])});
+            flags_.insert(code, {tl::db::valueBool(r[1]), tl::db::valueBool(r[2]), tl::db::valueBool(r[8])});
             baseUnits_.insert(code, tl::db::valueText(r[3]));
             ids.insert(code, tl::db::valueInt(r[4]));
             found << code;

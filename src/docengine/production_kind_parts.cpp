@@ -20,7 +20,8 @@ QVector<HeaderField> production_header(const char* employeeLabel) {
            below_lines({});
 }
 
-// Taken over from an issue, a line proposes what the issue line still holds and names it.
+// Taken over from an issue (or a template), a line proposes what the source line still
+// holds, names it and keeps its whole quantity.
 void take_from_source(QVector<LineColumn>& cols) {
     for (LineColumn& c : cols) {
         if (c.field == QLatin1String("jy_h_sl") || c.field == QLatin1String("h_sl") ||
@@ -28,8 +29,7 @@ void take_from_source(QVector<LineColumn>& cols) {
             c.sourceSelect = outstanding_column(c.field);
         if (c.field == QLatin1String("old_dh")) c.sourceSelect = "M.dh old_dh";
         if (c.field == QLatin1String("old_rq")) c.sourceSelect = "ZH.rq old_rq";
-        // what later documents took from the line, which the server keeps: nothing yet
-        if (c.field == QLatin1String("old_sl")) c.sourceSelect = "0 old_sl";
+        if (c.field == QLatin1String("old_sl")) c.sourceSelect = "M.h_sl old_sl";
     }
 }
 

@@ -4,6 +4,8 @@
 #include "docengine/goods_document_window.h"
 #include "docpick/source_picker_queries.h"
 #include "platform/db/dataset.h"
+#include "platform/os/program_dir.h"
+#include "platform/report/report.h"
 #include "platform/ui/action_bar.h"
 #include "platform/ui/busy_cursor.h"
 #include "platform/ui/command_letters.h"
@@ -73,11 +75,17 @@ SourcePicker::SourcePicker(const SourcePickerKind& kind, tl::db::Dataset& docume
     actions_->add("Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
     actions_->add("Action_chong", tl::ui::lettered(QStringLiteral("重置")), [this] { Action_chongExecute(); });
     actions_->add("Action_ok", QStringLiteral("确定[&O]"), [this] { Action_okExecute(); });
+    if (!kind.printTemplate.isEmpty()) {
+        actions_->add("Action_print", QStringLiteral("打印[&P]"), [this] { Action_printExecute(); });
+        actions_->addHidden("Action_prieve", QStringLiteral("预览"), [this] { Action_prieveExecute(); });
+        actions_->addHidden("Action_sheji", QStringLiteral("设计"), [this] { Action_shejiExecute(); });
+    }
     actions_->add("Action_excel", QStringLiteral("导出[&E]"), [this] { Action_excelExecute(); });
     actions_->add("Action_close", QStringLiteral("退出[&C]"), [this] { reject(); });
     layout->addWidget(actions_);
     buildFilters();
     buildGrids();
+    buildPrinting();
     auto* status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("StatusBar1"));
     layout->addWidget(status);
@@ -144,6 +152,36 @@ void SourcePicker::buildGrids() {
     static_cast<QVBoxLayout*>(layout())->setStretchFactor(documentsGrid_, 1);
     layout()->addWidget(linesGrid_);
 }
+
+// 打印 drops down 打印, 预览 and 设计; a right click on the documents adds 确定引入.
+void SourcePicker::buildPrinting() {
+    if (kind_.printTemplate.isEmpty()) return;
+    report_ = new tl::report::Report(this);
+    report_->setObjectName(QStringLiteral("frReport1"));
+    report_->setFileName(tl::os::beside_program("rep/" + kind_.printTemplate));
+    const QStringList printing{"Action_print", "Action_prieve", "Action_sheji"};
+    actions_->setButtonMenu(QStringLiteral("Action_print"),
+                            actions_->menu(this, QStringLiteral("PopupMenu_print"), printing));
+    tl::ui::popup_on_right_click(documentsGrid_, actions_->menu(this, QStringLiteral("PopupMenu1"),
+                                                                QStringList(printing) << "-"
+                                                                                      << "Action_ok:确定引入"));
+}
+
+// The documents found, as the report prints them; its template read as it now is.
+tl::report::Report& SourcePicker::printedDocuments() {
+    report_->loadFromFile(report_->fileName());
+    report_->setMasterDataset(&documents_);
+    return *report_;
+}
+
+void SourcePicker::Action_printExecute() {
+    const tl::ui::BusyCursor busy;
+    printedDocuments().print();
+}
+
+void SourcePicker::Action_prieveExecute() { printedDocuments().showPreview(this); }
+
+void SourcePicker::Action_shejiExecute() { printedDocuments().design(this); }
 
 // The outlet's people, of the department named when one is.
 void SourcePicker::fill_people(const QString& department) {

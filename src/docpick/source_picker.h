@@ -19,6 +19,9 @@ class Dataset;
 namespace tl::docengine {
 class GoodsDocumentWindow;
 }
+namespace tl::report {
+class Report;
+}
 namespace tl::ui {
 class ActionBar;
 class DataGrid;
@@ -44,12 +47,17 @@ public:
     void Action_chongExecute();      // 重置: today, empty filters
     void Action_okExecute();         // 确定: the current document into the opener
     void Action_excelExecute();      // 导出: the documents grid
+    void Action_printExecute();      // 打印, 预览 and 设计: the documents found, when the member prints
+    void Action_prieveExecute();
+    void Action_shejiExecute();
 
     void done(int result) override;
 
 private:
     void buildFilters();
     void buildGrids();
+    void buildPrinting();
+    tl::report::Report& printedDocuments();
     void fill_people(const QString& department);
     PickerFilter filter() const;
 
@@ -71,6 +79,7 @@ private:
     QCheckBox* openLines_ = nullptr;
     tl::ui::DataGrid* documentsGrid_ = nullptr;
     tl::ui::DataGrid* linesGrid_ = nullptr;
+    tl::report::Report* report_ = nullptr;
 };
 
 // The datasets a member's picker shows, found when it opens (the data module is made at

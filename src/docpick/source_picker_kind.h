@@ -30,6 +30,8 @@ struct SourcePickerKind {
     QString linesTail = QStringLiteral("M.old_sl,M.old_dh,M.old_rq,M.dh,M.fy_je,M.h_dj_zl");
     QString headerLayoutFile;  // "jxc_cg_yd_select.ini", shared with the source kind's list
     QString linesLayoutFile;   // "jxc_cg_yd.ini", shared with the source kind's document window
+    // The template of rep/ that 打印 prints the documents found with; empty: no 打印.
+    QString printTemplate;
 };
 
 // A picker of the documents `sourceList` lists: the source kind's tables, its list's

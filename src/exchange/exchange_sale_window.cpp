@@ -26,6 +26,15 @@ const tl::doclist::DocumentListKind& exchange_list() {
         k.layoutName = QStringLiteral("h_huan_zhu_select.ini");
         k.templateFile = QStringLiteral("H换购开单查询.frf");
         k.dataset = [] { return &exchange_dataset("adoq_h_huan_select"); };
+        // A member is found by the card number, beside the customer, or by the mobile.
+        k.columns.insert(2, QStringLiteral("K.h_code"));
+        k.sums = {8, 9, 10, 11};
+        for (tl::doclist::ListFilter& f : k.filters) {
+            if (f.control != QLatin1String("Edit_lx_info")) continue;
+            f.label = QStringLiteral("卡号/手机：");
+            f.hint.clear();
+            f.columns = {"ZH.lxr", "ZH.tel", "K.k_shouji", "K.h_code", "ZH.fp_no"};
+        }
         return k;
     }();
     return kind;

@@ -191,8 +191,9 @@ void Tfrm_h_chong::tb_bit_shfClick() {
     if (!tl::ui::ask_yes_no(QStringLiteral("真的反要审核吗？请确认数据是否正确"), tl::ui::kTitleTipInfo)) return;
     try {
         tl::db::call(*tl::shell::DM->adoc_main, QStringLiteral("h_chong_en_f"), {dh});
-    } catch (const tl::db::DbError&) {
-        tl::ui::show_message(QStringLiteral("反审核失败。"), tl::ui::kTitleTip, tl::ui::Icon::Error);
+    } catch (const tl::db::DbError& e) {
+        tl::ui::show_message(tl::ui::with_reason(QStringLiteral("反审核失败。"), e.text()), tl::ui::kTitleTip,
+                             tl::ui::Icon::Error);
         return;
     }
     doc_bit_en = false;

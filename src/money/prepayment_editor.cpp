@@ -39,6 +39,8 @@ void PrepaymentEditor::buildFields() {
     number_ = addField(QStringLiteral("单号："), new QLineEdit, "Edit_dh");
     number_->setReadOnly(true);
     date_ = addField(QStringLiteral("日期："), date_picker(), "dtp_rq");
+    // The month follows the date and is seldom changed: Enter goes from the amount to the summary.
+    QWidget::setTabOrder(amount_, summary_);
     save_ = kind_.enterSaves ? addDefaultButton(QStringLiteral("确定"), "btn_save", [this] { Action_saveExecute(); })
                              : addButton(QStringLiteral("确定"), "btn_save", [this] { Action_saveExecute(); });
     approve_ = addButton(QStringLiteral("审核"), "btn_en", [this] { Action_enExecute(); });

@@ -1,5 +1,6 @@
 #include "planning/materials.h"
 
+#include "planning/plan_sql.h"
 #include "platform/db/dataset.h"
 #include "shell/class_pub.h"
 #include "shell/dm.h"
@@ -20,11 +21,12 @@ double bom_quantity(const QString& dh) {
     return tl::shell::query_value(QStringLiteral("select h_sl as zhi from zl_bom_zhu where dh=?"), {dh}).toDouble();
 }
 
-QString latest_bom(const QString& productCode) {
-    return tl::shell::query_value(
-        QStringLiteral("select ZH.dh as zhi from zl_bom_zhu ZH join zl_hp H on H.autoid=ZH.hid where H.h_code=?"
-                       " order by ZH.rq desc, ZH.dh desc"),
-        {productCode});
+QStringList components_of_every_bom(const QString& productCode) {
+    tl::db::Dataset q(tl::shell::DM->adoc_main);
+    q.open(bom_components_sql(QStringLiteral("ZH.hid=(select autoid from zl_hp where h_code=?)")), {productCode});
+    QStringList codes;
+    q.forEachRow([&] { codes << q.field("h_code").asString(); });
+    return codes;
 }
 
 }  // namespace tl::planning

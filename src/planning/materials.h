@@ -1,6 +1,7 @@
 #pragma once
 // The material lines a task takes over from a bill of materials.
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace tl::planning {
@@ -14,7 +15,7 @@ struct Material {
 QVector<Material> bom_materials(const QString& dh, double factor = 1);
 // The product quantity BOM `dh` is stated for.
 double bom_quantity(const QString& dh);
-// The product's latest BOM (the one numbered last), "" when it has none.
-QString latest_bom(const QString& productCode);
+// The components of every BOM of the product, BOM after BOM, each line once.
+QStringList components_of_every_bom(const QString& productCode);
 
 }  // namespace tl::planning

@@ -122,19 +122,17 @@ void Tfrm_jxc_scrw_dddh::Action_mx_selectExecute() {
     tl::ui::apply_grid_layout(*lines_, tl::ui::layout_path(QStringLiteral("jxc_xs_yd.ini")));
 }
 
-// The product of the chosen line at its ordered quantity (in base units), with each
-// material of its latest BOM at the BOM quantity per product times that quantity; the
-// window closes. Nothing happens before an order's lines are shown or without an open
-// task editor.
+// The product of the chosen line planned at 1, with the components of every BOM of it,
+// each planned at 1: the operator sets the quantities. The lines the task had stay; the
+// window closes. Nothing happens before an order's lines are shown or without an open task
+// editor.
 void Tfrm_jxc_scrw_dddh::Action_okExecute() {
     tl::db::Dataset& lines = shengchan("adoq_jxc_scrw_dddhmx");
     if (!lines.isOpen() || lines.recNo() < 0 || !frm_jxc_scrw_mx) return;
     const QString code = lines.field("h_code").asString();
-    const double ordered = lines.field("h_sl").asDouble();
-    const QString bom = latest_bom(code);
-    const double per = bom.isEmpty() ? 0 : bom_quantity(bom);
-    const QVector<Material> materials = per > 0 ? bom_materials(bom, ordered / per) : QVector<Material>{};
-    frm_jxc_scrw_mx->takeProduct(code, ordered, materials, lines.field("dh").asString());
+    QVector<Material> materials;
+    for (const QString& component : components_of_every_bom(code)) materials.append({component, 1});
+    frm_jxc_scrw_mx->takeProduct(code, 1, materials, lines.field("dh").asString());
     close();
     tl::ui::show_form_once(frm_jxc_scrw_mx, nullptr);  // the task it went into, in front
 }

@@ -7,6 +7,7 @@
 #include "doclist/document_list_window.h"
 #include "doclist/document_lists.h"
 #include "docpick/source_picker.h"
+#include "platform/db/connection.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
 #include "purchasing_receipt/receipt_fixture.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -49,6 +51,17 @@ protected:
         choose("combox_ckid", "一号仓库");
     }
     void showPage(int page) { w->findChild<QTabBar*>("PageControl1")->setCurrentIndex(page); }
+
+    // A saved `windowClass` of one A1 in for `amount` and `quantity` of `code` out at `price`;
+    // its number.
+    QString savedOneForOne(const char* windowClass, double amount, const QString& code, double quantity, double price) {
+        openFilled(windowClass);
+        addLine("A1", 1, amount);
+        showPage(1);
+        addLine(code, quantity, price);
+        EXPECT_EQ(save(), "保存成功");
+        return text("edit_dh");
+    }
 
     // A saved template of one A1 for `amount` from these components (code, quantity) at
     // price 0, split by 分摊 when asked; its number.
@@ -92,13 +105,41 @@ TEST_P(AssemblyWindows, SplitsTheIncomingAmountOverTheOutgoingLinesAndApprovesEq
     EXPECT_EQ(w->statusText(), "审核成功");
 }
 
-// Without the split the outgoing side is worth nothing: the approval is refused, saying
-// why, and the template stays open.
-TEST_P(AssemblyWindows, RefusesUnequalSides) {
-    const QString dh = savedTemplate(100, {{"A2", 2}}, false);
-    approve();
-    EXPECT_TRUE(w->statusText().contains("入货和出货双方金额不相等，不能审核。")) << w->statusText().toStdString();
-    EXPECT_EQ(scalar("select bit_en from jxc_zuchai_mb_zhu where dh=?", {dh}).toInt(), 0);
+// Without the split the outgoing side is worth nothing: the approval is refused in a box,
+// before its question, and neither the template nor the document is approved.
+TEST_P(AssemblyWindows, RefusesUnequalSidesBeforeAsking) {
+    for (const auto& [windowClass, header] : {std::pair{"Tfrm_jxc_zuchai_mb_zhu", "jxc_zuchai_mb_zhu"},
+                                              std::pair{"Tfrm_jxc_zuchai_zhu", "jxc_zuchai_zhu"}}) {
+        const QString dh = savedOneForOne(windowClass, 100, "A2", 2, 0);
+        ScriptedMessages script;  // no answer: a question would fail
+        run("Action_en");
+        EXPECT_EQ(script.texts(), QStringList{"入货和出货双方金额不相等，不能审核。"}) << windowClass;
+        EXPECT_EQ(scalar(QString("select bit_en from %1 where dh=?").arg(header), {dh}).toInt(), 0) << windowClass;
+    }
+}
+
+// Goods kept by size and colour or by S/N are refused by their kind, in either set, before
+// a quantity of 0 is; nothing is numbered.
+TEST_P(AssemblyWindows, RefusesTrackedGoodsBeforeTheirQuantity) {
+    const struct {
+        const char* flag;
+        int page;  // where B1 is entered
+        const char* refusal;
+    } cases[] = {{"bit_cc", 0, "此货品为颜色尺码类，无法进行组装拆分"},
+                 {"bit_xlh", 1, "此货品为S/N类，无法进行组装拆分"}};
+    for (const auto& c : cases) {
+        exec(QString("update zl_hp set %1=1 where h_code='B1'").arg(c.flag));
+        openFilled("Tfrm_jxc_zuchai_mb_zhu");
+        for (int page : {0, 1}) {
+            showPage(page);
+            if (page == c.page) addLine("B1", 0, 10);
+            else addLine(page == 0 ? "A1" : "A2", 1, 10);
+        }
+        EXPECT_EQ(save(), c.refusal);
+        EXPECT_TRUE(text("edit_dh").isEmpty());
+        exec(QString("update zl_hp set %1=0 where h_code='B1'").arg(c.flag));
+    }
+    EXPECT_EQ(scalar("select count(*) from jxc_zuchai_mb_zhu").toInt(), 0);
 }
 
 // Each kind's list finds its documents by goods of either set, and 查看单据 shows the one
@@ -106,12 +147,7 @@ TEST_P(AssemblyWindows, RefusesUnequalSides) {
 TEST_P(AssemblyWindows, TheListsFindDocumentsByTheGoodsOfEitherSet) {
     for (const auto& [windowClass, listClass] : {std::pair{"Tfrm_jxc_zuchai_mb_zhu", "Tfrm_jxc_zuchai_mb_select"},
                                                  std::pair{"Tfrm_jxc_zuchai_zhu", "Tfrm_jxc_zuchai_select"}}) {
-        openFilled(windowClass);
-        addLine("A1", 1, 10);
-        showPage(1);
-        addLine("B1", 1, 10);
-        ASSERT_EQ(save(), "保存成功");
-        const QString dh = text("edit_dh");
+        const QString dh = savedOneForOne(windowClass, 10, "B1", 1, 10);
         run("Action_add");
         run("Action_select");
         tl::doclist::DocumentListWindow* list = tl::doclist::document_list(listClass);
@@ -141,20 +177,46 @@ TEST_P(AssemblyWindows, ADocumentFromATemplateMovesStockInAndOut) {
     }
     const QString templ = savedTemplate(20, {{"A2", 2}, {"B1", 3}}, true);
     openFilled("Tfrm_jxc_zuchai_zhu");
-    // 选择模板 lists today's templates; 确定 copies the one chosen
-    with_modal<tl::docpick::SourcePicker>([this] { run("Action_lk_dh"); },
-                                          [&templ](tl::docpick::SourcePicker& picker) {
-                                              tl::db::Dataset* found =
-                                                  picker.findChild<tl::ui::DataGrid*>("DBGridEh_zhu")->dataset();
-                                              ASSERT_TRUE(found->locate("dh", templ));
-                                              picker.actions()->action("Action_ok")->trigger();
-                                          });
+    // 选择模板 lists today's templates, prints them, and its pop-up's 确定引入 copies the one chosen
+    with_modal<tl::docpick::SourcePicker>(
+        [this] { run("Action_lk_dh"); },
+        [&templ](tl::docpick::SourcePicker& picker) {
+            tl::db::Dataset* found = picker.findChild<tl::ui::DataGrid*>("DBGridEh_zhu")->dataset();
+            ASSERT_TRUE(found->locate("dh", templ));
+            const auto captions = [&picker](const char* menu) {
+                QStringList texts;
+                for (QAction* a : picker.findChild<QMenu*>(menu)->actions()) texts << a->text();
+                return texts;
+            };
+            EXPECT_EQ(captions("PopupMenu_print"), (QStringList{"打印[&P]", "预览", "设计"}));
+            const QStringList popup = captions("PopupMenu1");
+            EXPECT_EQ(popup, (QStringList{"打印[&P]", "预览", "设计", "", "确定引入"}));
+            picker.findChild<QMenu*>("PopupMenu1")->actions().last()->trigger();
+        });
     EXPECT_EQ(w->model().lineSetData(0)->recordCount(), 1);
     EXPECT_EQ(w->model().lineSetData(1)->recordCount(), 2);
     ASSERT_EQ(save(), "保存成功");
     const QString dh = text("edit_dh");
     EXPECT_TRUE(dh.startsWith("ZC")) << dh.toStdString();
-    EXPECT_EQ(scalar("select old_dh from jxc_zuchai_zeng_mx where dh=?", {dh}).toString(), templ);
+    // every line of both sets names the template and keeps its line's base quantity, saved again as one line
+    ASSERT_EQ(save(), "保存成功");
+    const QString copied =
+        "select H.h_code, M.old_dh, M.old_sl from %1 M join zl_hp H on H.autoid=M.hid"
+        " where M.dh=? order by M.autoid";
+    const struct {
+        const char* table;
+        QVector<QVariantList> rows;
+    } sets[] = {{"jxc_zuchai_zeng_mx", {{"A1", templ, 12}}},
+                {"jxc_zuchai_jian_mx", {{"A2", templ, 2}, {"B1", templ, 3}}}};
+    for (const auto& set : sets) {
+        const QVector<QVariantList> rows = tl::shell::DM->adoc_main->select(QString(copied).arg(set.table), {dh}).rows;
+        ASSERT_EQ(rows.size(), set.rows.size()) << set.table;
+        for (int r = 0; r < rows.size(); ++r) {
+            EXPECT_EQ(rows[r][0].toString(), set.rows[r][0].toString()) << set.table;
+            EXPECT_EQ(rows[r][1].toString().trimmed(), set.rows[r][1].toString()) << set.table;
+            EXPECT_EQ(rows[r][2].toDouble(), set.rows[r][2].toDouble()) << set.table;
+        }
+    }
     approve();
     ASSERT_EQ(w->statusText(), "审核成功");
     EXPECT_EQ(stock("A2"), 8);

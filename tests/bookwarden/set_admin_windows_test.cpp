@@ -127,6 +127,8 @@ TEST_P(SetAdminWindows, PermissionsGrantExactCodesUnderTheirOwnModule) {
 
 TEST_P(SetAdminWindows, ClearingBusinessDataNeedsTheQuestionAndThePassword) {
     add_document();
+    set.exec("insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid, kc_sl, kc_dj, kc_je) "
+             "values ('T01', '红茶', 0, 0, 0, 0, 2, 5, 10)");
     const int definitions = rows("jxc_xs_ckrep_set");
     ScriptedMessages script;
     TFrm_Shuju_QingchuYewuShuju window(set);
@@ -150,6 +152,8 @@ TEST_P(SetAdminWindows, ClearingBusinessDataNeedsTheQuestionAndThePassword) {
     EXPECT_EQ(script.texts(), QStringList({"您真的要清除业务数据吗？", "您真的要清除业务数据吗？", "密码无效！      ",
                                            "您真的要清除业务数据吗？", "清除业务数据工作完成！"}));
     EXPECT_EQ(rows("jxc_qtru_zhu"), 0);
+    EXPECT_EQ(set.scalar("select kc_sl + kc_dj + kc_je from zl_hp where h_code = 'T01'").toDouble(), 0)
+        << "no stock, and no value of it";
     EXPECT_EQ(rows("jxc_xs_ckrep_set"), definitions);
     EXPECT_EQ(window.result(), QDialog::Accepted);
 }

@@ -2,12 +2,15 @@
 // approved plan offers now, at the plan's price and points; the cash settlement that
 // approves it and then holds its approval.
 #include "doccash/cash_dialog.h"
+#include "doclist/document_list_window.h"
+#include "doclist/document_lists.h"
 #include "exchange/exchange_fixture.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
 #include "shell/dm.h"
 #include "support/message_script_guard.h"
 #include "support/modal_dialog.h"
+#include "support/shipped_files.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -33,6 +36,37 @@ protected:
         return save();
     }
 };
+
+// The list shows the member's card and finds a sale by the card number or the mobile of its
+// member, as by its contact; the sums stay under the amounts.
+TEST_P(ExchangeSale, TheListFindsASaleByTheMembersCardOrMobile) {
+    copy_beside_program("set/h_huan_zhu_select.ini");
+    ASSERT_EQ(saveSaleOfTwo(), "保存成功");
+    const QString dh = text("edit_dh");
+    run("Action_select");
+    tl::doclist::DocumentListWindow* list = tl::doclist::document_list("Tfrm_h_huan_zhu_select");
+    ASSERT_NE(list, nullptr);
+    tl::ui::DataGrid* grid = list->grid();
+    const struct {
+        const char* typed;
+        int found;
+    } cases[] = {{"VIP01", 1}, {"1380000", 1}, {"王五", 1}, {"VIP02", 0}, {"%", 0}};
+    for (const auto& c : cases) {
+        list->findChild<QLineEdit*>("Edit_lx_info")->setText(c.typed);
+        trigger(list, "Action_select");
+        EXPECT_EQ(grid->dataset()->recordCount(), c.found) << c.typed;
+    }
+    list->findChild<QLineEdit*>("Edit_lx_info")->clear();
+    trigger(list, "Action_select");
+    ASSERT_EQ(grid->dataset()->recordCount(), 1);
+    EXPECT_EQ(grid->dataset()->value(0, "dh").toString(), dh);
+    EXPECT_EQ(grid->column(2).fieldName, "h_code");
+    EXPECT_EQ(grid->dataset()->value(0, "h_code").toString(), "VIP01");
+    EXPECT_EQ(grid->column(11).fieldName, "ys_je");
+    EXPECT_EQ(grid->footerText(11).toDouble(), grid->dataset()->value(0, "ys_je").toDouble());
+    EXPECT_EQ(grid->footerText(7), "");
+    list->close();
+}
 
 // Plan: A1 at 50 and 10 points a unit. Three at 90 % with 13 % tax.
 TEST_P(ExchangeSale, APlanLineSellsAtThePlansPriceAndPoints) {

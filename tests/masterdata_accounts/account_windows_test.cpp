@@ -8,6 +8,7 @@
 #include "masterdata_kit/masterdata_fixture.h"
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
+#include "platform/db/error.h"
 #include "platform/db/result_set.h"
 #include "platform/ui/data_grid.h"
 #include "shell/dm.h"
@@ -17,9 +18,11 @@
 #include "support/message_script_guard.h"
 
 #include <QAction>
+#include <QDate>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace tl::masterdata;
 
@@ -114,7 +117,7 @@ TEST_P(AccountWindows, TheBalanceCannotBeTypedOverInTheList) {
     tl::ui::DataGrid* grid = list->grid();
     int balance = -1, name = -1;
     for (int c = 0; c < grid->columnCount(); ++c) {
-        if (grid->column(c).fieldName == "je") balance = c;
+        if (grid->column(c).fieldName == "je_yu") balance = c;
         if (grid->column(c).fieldName == "name") name = c;
     }
     ASSERT_GE(balance, 0);
@@ -190,6 +193,98 @@ TEST_P(AccountWindows, TheTaxEditorStoresSideStateAndTheOperatorsOutlet) {
     EXPECT_TRUE(DM_ZL->adoq_zl_tv->locate("t_name", "销项9%"));
     editor->close();
     list->close();
+}
+
+// 余额 is what the account balances report adds up at the end of today from the approved
+// movements, never the stored column that nothing writes.
+TEST_P(AccountWindows, TheAccountListShowsTheBalanceOfItsMovements) {
+    exec("insert into zl_zhanghu (name, wid, kind, qc_je, qc_rq, je) values "
+         "('工行', 1, '银行存款类', 1000, '2026-01-01 00:00:00', 7)");
+    const qint64 icbc = accountNamed("工行");
+    const qint64 cash = scalar("select autoid from zl_zhanghu where autoid=1").toLongLong();
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd") + " 12:00:00";
+    const QString tomorrow = QDate::currentDate().addDays(1).toString("yyyy-MM-dd") + " 12:00:00";
+    const struct {
+        const char* dh;
+        const QString& rq;
+        int approved;
+    } transfers[] = {{"BK1", today, 1}, {"BK2", today, 0}, {"BK3", tomorrow, 1}};
+    for (const auto& t : transfers)
+        exec("insert into a_bank_zhu (dh, rq, je, zhid_c, zhid_r, wid, uid, bit_en) values (?, ?, 420, ?, ?, 1, 1, ?)",
+             {t.dh, t.rq, icbc, cash, t.approved});
+    auto* list = open<Tfrm_zl_zhanghu>("Tfrm_zl_zhanghu");
+    tl::db::Dataset& rows = *DM_ZL->adoq_zl_zhanghu;
+    const struct {
+        qint64 account;
+        double balance;
+    } shown[] = {{icbc, 580}, {cash, 420}};
+    for (const auto& s : shown) {
+        pick(&rows, s.account);
+        EXPECT_DOUBLE_EQ(rows.field("je_yu").asDouble(), s.balance) << s.account;
+    }
+    QString shownAsBalance;
+    for (int i = 0; i < list->grid()->columnCount(); ++i)
+        if (list->grid()->column(i).title == QStringLiteral("余额")) shownAsBalance = list->grid()->column(i).fieldName;
+    EXPECT_EQ(shownAsBalance, "je_yu");
+    list->close();
+}
+
+// A rate typed in the list's grid meets the editor's rule: the server's save holds both.
+TEST_P(AccountWindows, ARateTypedInTheListMeetsTheEditorsRule) {
+    exec("update zl_tv set t_lv=0.13 where t_name='增值税13%'");
+    auto* list = open<Tfrm_zl_tv>("Tfrm_zl_tv");
+    tl::db::Dataset& rows = *DM_ZL->adoq_zl_tv;
+    const struct {
+        QVariant typed;
+        const char* refusal;  // "" stored
+        double stored;
+    } cases[] = {
+        {13, "税率请录入0到1之间的小数，如13%录入0.13！", 0.13},
+        {1, "税率请录入0到1之间的小数，如13%录入0.13！", 0.13},
+        {-0.01, "税率请录入0到1之间的小数，如13%录入0.13！", 0.13},
+        {"abc", "税率必须是数字！", 0.13},
+        {0.09, "", 0.09},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(rows.locate("t_name", "增值税13%"));
+        rows.edit();
+        rows.field("t_lv").setValue(c.typed);
+        QString refusal;
+        try {
+            rows.post();
+        } catch (const tl::db::DbError& e) {
+            refusal = e.text();
+            rows.cancel();
+        }
+        EXPECT_EQ(refusal, c.refusal) << c.typed.toString().toStdString();
+        EXPECT_DOUBLE_EQ(scalar("select t_lv from zl_tv where t_name='增值税13%'").toDouble(), c.stored)
+            << c.typed.toString().toStdString();
+    }
+    list->close();
+}
+
+// In the tax-rate editor Enter saves at once, from whichever field it is pressed in.
+TEST_P(AccountWindows, EnterInTheTaxEditorSaves) {
+    auto* rates = open<Tfrm_zl_tv>("Tfrm_zl_tv");
+    ASSERT_TRUE(DM_ZL->adoq_zl_tv->locate("t_name", "无税"));
+    trigger(rates, "Action_up");
+    ASSERT_FALSE(frm_zl_tv_edit.isNull());
+    const struct {
+        const char* field;
+        const char* rate;
+    } presses[] = {{"edit_t_name", "0.01"}, {"edit_t_lv", "0.02"}, {"cb_bit_moren", "0.03"}, {"rg_bit_ru_0", "0.04"}};
+    for (const auto& p : presses) {
+        ScriptedMessages script;
+        control(frm_zl_tv_edit, "edit_t_lv")->setText(p.rate);
+        QWidget* at = frm_zl_tv_edit->findChild<QWidget*>(p.field);
+        ASSERT_NE(at, nullptr) << p.field;
+        at->setFocus();
+        QTest::keyClick(at, Qt::Key_Return);
+        EXPECT_EQ(script.texts(), QStringList{"保存成功！"}) << p.field;
+        EXPECT_EQ(scalar("select t_lv from zl_tv where t_name='无税'").toDouble(), QString(p.rate).toDouble()) << p.field;
+    }
+    frm_zl_tv_edit->close();
+    rates->close();
 }
 
 // Auxiliary subjects are only changed; one saved without a subject drops out of the list.

@@ -180,6 +180,24 @@ TEST_P(MemberWindows, TheTopUpListDeletesAndReversesOnlyWhatItMay) {
     EXPECT_EQ(scalar("select count(*) from h_chong where dh=?", {open_}).toInt(), 0);
 }
 
+// A top-up whose points were spent since is not reversed: the box gives the server's reason.
+TEST_P(MemberWindows, TheTopUpListSaysWhyAReverseIsRefused) {
+    const auto [approved, open_] = twoTopUpsToday();
+    call("h_chong_en", topUp(-5, 0, 0));
+    QWidget* list = open("Tfrm_h_chong");
+    ASSERT_NE(list, nullptr);
+    control(list, "Edit_memo")->setText(approved.right(4));
+    trigger(list, "Action_select");
+    ASSERT_EQ(column(list, "dh"), QStringList{approved});
+    ScriptedMessages script;
+    script.answer(true);
+    trigger(list, "Action_bit_shf");
+    EXPECT_EQ(script.texts(),
+              (QStringList{"真的反要审核吗？请确认数据是否正确",
+                           "反审核失败。本单充值的积分已被使用，不能反审核：本单充值积分5，会员现有积分0。"}));
+    EXPECT_EQ(scalar("select bit_en from h_chong where dh=?", {approved}).toInt(), 1);
+}
+
 // A closed period's top-ups are neither deleted nor reversed: the list says why before
 // asking anything, and both stay as they were.
 TEST_P(MemberWindows, TheTopUpListLeavesAClosedPeriodsTopUps) {

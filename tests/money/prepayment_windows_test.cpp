@@ -8,6 +8,7 @@
 #include "support/message_script_guard.h"
 #include "support/modal_dialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +87,24 @@ TEST_P(PrepaymentWindows, AnUnknownCustomerIsRefused) {
                                      EXPECT_EQ(status(&e), "金额为空或不正确,请重新选择");
                                  });
     EXPECT_EQ(scalar("select count(*) from jxc_xs_ys_zhu").toInt(), 0);
+}
+
+// In the prepayment editor Enter goes from the amount to the summary, where it saves.
+TEST_P(PrepaymentWindows, EnterTakesThePrepaymentsAmountToItsSummaryAndSaves) {
+    ScriptedMessages script;
+    const auto pressEnter = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); };
+    with_modal<PrepaymentEditor>([&] { trigger(open("Tfrm_jxc_cg_yf_zhu"), "Action_add"); },
+                                 [&](PrepaymentEditor& e) {
+                                     fill(e, "G01-东方纸业", "800");
+                                     e.activateWindow();
+                                     ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+                                     control(&e, "Edit_je")->setFocus();
+                                     pressEnter();
+                                     EXPECT_EQ(QApplication::focusWidget(), control(&e, "Edit_zhaiyao"));
+                                     pressEnter();
+                                     EXPECT_EQ(status(&e), "保存成功");
+                                 });
+    EXPECT_EQ(scalar("select count(*) from jxc_cg_yf_zhu where je=800").toInt(), 1);
 }
 
 // In the advance editor Enter presses 确定, but never while the document is approved.

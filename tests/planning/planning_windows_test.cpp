@@ -254,13 +254,14 @@ TEST_P(PlanningWindows, MakingATaskFromABomShowsTheTaskInFront) {
     EXPECT_EQ(lines(task, "jh_sl"), (QStringList{"A1 2", "A2 3", "A1 2", "A2 3"}));
 }
 
-// Two BOMs for B1, the later of A1 2 and A2 3: an order of 5 B1 plans A1 10 and A2 15
-// from the later one only, and the task names the order.
-TEST_P(PlanningWindows, SalesOrderPlansTheLatestBomTimesTheOrderedQuantity) {
+// Two BOMs for B1, of A1 7 and of A1 2 and A2 3: an order of 5 B1 plans one B1 with every
+// component of both, each planned 1, after the line the task had; the task names the order.
+TEST_P(PlanningWindows, SalesOrderPlansOneWithTheComponentsOfEveryBom) {
     bom(7, 0);
     bom(2, 3);
     const QString order = salesOrder(5);
     auto* task = newTask();
+    task->addLine("A2", {{"jh_sl", 4}, {"sj_sl", 0}});
     trigger(task, "N1");
     QWidget* import = tl::shell::open_registered_window("Tfrm_jxc_scrw_dddh", nullptr);
     ASSERT_NE(import, nullptr);
@@ -271,8 +272,11 @@ TEST_P(PlanningWindows, SalesOrderPlansTheLatestBomTimesTheOrderedQuantity) {
     trigger(import, "Action_mx_select");  // a double click on the order
     trigger(import, "Action_ok");
     EXPECT_EQ(control(task, "Edit_dd_dh")->text(), order);
-    EXPECT_EQ(control(task, "Edit_jh_sl")->text(), "5");
-    EXPECT_EQ(lines(task, "jh_sl"), (QStringList{"A1 10", "A2 15"}));
+    EXPECT_EQ(control(task, "Edit_h_code")->text(), "B1");
+    EXPECT_EQ(control(task, "Edit_jh_sl")->text(), "1");
+    EXPECT_EQ(control(task, "Edit_sj_sl")->text(), "0");
+    EXPECT_EQ(lines(task, "jh_sl"), (QStringList{"A2 4", "A1 1", "A1 1", "A2 1"}));
+    EXPECT_EQ(lines(task, "sj_sl"), (QStringList{"A2 0", "A1 0", "A1 0", "A2 0"}));
 }
 
 // A save that fails its checks takes no number; a delete asks once, and 否 keeps the

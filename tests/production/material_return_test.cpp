@@ -55,7 +55,8 @@ TEST_P(MaterialReturn, TakesOverAnApprovedIssueAndGuardsItsBatches) {
 }
 
 // Taken over again after a first return, an issue offers only what is left of each line,
-// into a new return rather than the approved one shown.
+// into a new return rather than the approved one shown. Each return line keeps the issue
+// line's whole quantity (old_sl), while the issue line counts what came back.
 TEST_P(MaterialReturn, OffersWhatEarlierReturnsLeft) {
     purchased("A2", 10, 3);
     const QString issue = issued({{"A2", 5}});
@@ -64,11 +65,17 @@ TEST_P(MaterialReturn, OffersWhatEarlierReturnsLeft) {
     setLine("jy_h_sl", 2);
     enterIn("jy_h_sl");
     ASSERT_EQ(save(), "保存成功");
+    const QString first = text("edit_dh");
     approve();
     ASSERT_EQ(w->statusText(), "审核成功");
     takeOverFrom(issue);
     EXPECT_TRUE(text("edit_dh").isEmpty());
     EXPECT_EQ(line(0, "h_sl").toDouble(), 3);
+    EXPECT_EQ(line(0, "old_sl").toDouble(), 5);
+    ASSERT_EQ(save(), "保存成功");
+    for (const QString& dh : {first, text("edit_dh")})
+        EXPECT_EQ(scalar("select old_sl from jxc_ltui_mx where dh=?", {dh}).toDouble(), 5) << dh.toStdString();
+    EXPECT_EQ(scalar("select old_sl from jxc_ling_mx where dh=?", {issue}).toDouble(), 2);
 }
 
 // 选择领用单 needs the department and the person; the picker then lists the issues, which

@@ -111,6 +111,32 @@ TEST_P(DeliveryWindow, AZeroQuantityIsRefusedInTheDeliverysWords) {
     EXPECT_TRUE(text("edit_dh").isEmpty());
 }
 
+// The customer's last price of A1 was 125 a piece: a new line proposes it, and ten boxes of
+// twelve are then 1500 each; a price typed stays whatever the unit.
+TEST_P(DeliveryWindow, TheLastPriceFollowsTheUnitATypedOneStays) {
+    openDelivery();
+    addLine("A1", 1, 125);
+    ASSERT_EQ(save(), "保存成功");
+    closeWindow();
+    openDelivery();
+    run("Action_rowadd");
+    typeAndEnter("h_code", "A1");
+    ASSERT_EQ(line(0, "jy_h_jldw"), "个");
+    EXPECT_DOUBLE_EQ(line(0, "jy_h_dj").toDouble(), 125);
+    const auto takeUnit = [this](const char* unit) {
+        setLine("jy_h_jldw", unit);
+        enterIn("jy_h_jldw");
+    };
+    takeUnit("箱");
+    EXPECT_DOUBLE_EQ(line(0, "jy_h_dj").toDouble(), 1500);
+    setLine("jy_h_sl", 10);
+    enterIn("jy_h_sl");
+    EXPECT_DOUBLE_EQ(line(0, "h_je").toDouble(), 15000);
+    typeAndEnter("jy_h_dj", "1400");
+    takeUnit("个");
+    EXPECT_DOUBLE_EQ(line(0, "jy_h_dj").toDouble(), 1400);
+}
+
 // A rule of 1 point per 10: a pick gets fen 0.1, and 3 × 20 earns 6, which the customer
 // holds while the delivery is approved. A rule of je 0 gives nothing.
 TEST_P(DeliveryWindow, PointsArePickedRecalculatedAndBookedWithApproval) {

@@ -140,6 +140,29 @@ TEST_P(TreeList, ChangedCodeMustBeDigitsOfItsLevelAndFree) {
     });
 }
 
+TEST_P(TreeList, AddedCodeMustBeFree) {
+    const struct {
+        const char* selected;
+        const char* action;
+        const char* box;
+        const char* taken;
+    } cases[] = {
+        {"1001", "Action_add_tongji", "Edit_code", "1005"},
+        {"1001009", "Action_add_xiaji", "Edit_subcode", "001"},
+    };
+    tl::ui::MessageScript script;
+    for (const auto& c : cases) {
+        edit_node(*list, c.selected, c.action, [&](const NodeEditorView& e) {
+            e.set("Edit_name", "重复");
+            e.set(c.box, c.taken);
+            e.save();
+            EXPECT_EQ(e.status(), "类别编码已存在，请调整编码或重新返回，重新录入后再保存！") << c.taken;
+        });
+    }
+    EXPECT_TRUE(script.shown().isEmpty());
+    EXPECT_EQ(scalar("select count(*) from csys_wd where name='重复'").toInt(), 0);
+}
+
 TEST_P(TreeList, DoubleClickChangesALeafOnly) {
     select_code(*list, "1001009001");
     with_modal<TreeNodeEditor>([&] { emit list->tree()->itemDoubleClicked(list->tree()->currentItem(), 0); },

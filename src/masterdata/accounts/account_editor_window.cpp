@@ -1,11 +1,16 @@
 #include "masterdata/accounts/account_editor_window.h"
 
 #include "masterdata/kit/picker_combo.h"
+#include "platform/ui/enter_focus.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace tl::masterdata {
 
@@ -24,9 +29,16 @@ void AccountEditorWindow::addSubjectField(bool visible) {
     form()->setRowVisible(subject_, visible);
 }
 
+// Enter in any field saves, as 保存 does; a picker keeps Enter for its search.
 void AccountEditorWindow::addSaveAndCancel() {
-    addDefaultButton(QStringLiteral("保存"), "btn_save", [this] { Action_saveExecute(); });
+    QPushButton* save = addDefaultButton(QStringLiteral("保存"), "btn_save", [this] { Action_saveExecute(); });
     addCloseButton(QStringLiteral("取消"), "btn_cancel");
+    for (QWidget* field : centralWidget()->findChildren<QWidget*>()) {
+        const bool typed = (qobject_cast<QLineEdit*>(field) && !qobject_cast<QComboBox*>(field->parentWidget())) ||
+                           qobject_cast<QCheckBox*>(field) || qobject_cast<QRadioButton*>(field) ||
+                           qobject_cast<QComboBox*>(field);
+        if (typed && !field->property("keepEnter").toBool()) tl::ui::enter_clicks(field, save);
+    }
 }
 
 void AccountEditorWindow::Action_showExecute() {
@@ -44,7 +56,7 @@ void AccountEditorWindow::Action_saveExecute() {
         tl::shell::query_value("select autoid as zhi from czl_km where allname=?", {subject_->currentText()});
     values.insert("kmid", kmid.isEmpty() ? 0 : kmid.toLongLong());
     completeValues(values);
-    save_or_refuse([&] { writeRecord(values); }, QStringLiteral("保存失败！"));
+    save_or_refuse([&] { write(values); }, QStringLiteral("保存失败！"));
     tl::ui::show_message(QStringLiteral("保存成功！"));
     if (listChanged_) listChanged_();
 }

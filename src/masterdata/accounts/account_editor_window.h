@@ -38,6 +38,8 @@ protected:
     virtual void showRecord(const QVariantMap& row) = 0;
     // Completes the values to write (the bound ones and kmid are in); may refuse.
     virtual void completeValues(QVariantMap& values) = 0;
+    // Writes the completed values into the record; raises the refusal.
+    virtual void write(const QVariantMap& values) { writeRecord(values); }
 
 private:
     QComboBox* subject_ = nullptr;

@@ -21,6 +21,7 @@ AccountListWindow::AccountListWindow(QWidget* owner, const AccountListKind& kind
     tl::db::Dataset& rows = query();
     rows.setReadOnly(false);
     rows.setUpdateTable(kind_.table);
+    if (kind_.writer) rows.setWriter(kind_.writer);
 }
 
 tl::db::Dataset& AccountListWindow::query() const { return *kind_.query(); }
@@ -30,7 +31,9 @@ void AccountListWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) tl::ui::run_guarded([this] { Action_activeExecute(); });
 }
 
-void AccountListWindow::Action_activeExecute() { showRows(query(), kind_.sql); }
+void AccountListWindow::Action_activeExecute() {
+    showRows(query(), kind_.sql, kind_.params ? kind_.params() : QVariantList{});
+}
 
 void AccountListWindow::Action_addExecute() { kind_.openEditor(this, 0); }
 

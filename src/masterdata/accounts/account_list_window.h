@@ -6,12 +6,9 @@
 // when the row is left, except the columns marked read-only. What differs per list is
 // its AccountListKind; a list is a descriptor and a small subclass for its class.
 #include "masterdata/kit/master_list_window.h"
+#include "platform/db/dataset.h"
 
 #include <functional>
-
-namespace tl::db {
-class Dataset;
-}
 
 namespace tl::masterdata {
 
@@ -22,12 +19,17 @@ struct AccountListKind {
     // The data module's query the grid shows.
     std::function<tl::db::Dataset*()> query;
     QString sql;
+    // The values of sql's parameters, read whenever the rows are; none: it takes none.
+    std::function<QVariantList()> params;
     QVector<tl::ui::GridColumn> columns;
     // Rows that are only changed, never added or deleted: 修改 is the only command and
     // a double click does nothing.
     bool fixedRows = false;
     // Opens (or brings forward) the list's editor on that record; 0 for a new one.
     std::function<void(QWidget* owner, qint64 id)> openEditor;
+    // Writes a row typed in the grid, where the table is saved through a procedure; none:
+    // the row goes to the table as typed.
+    tl::db::Dataset::Writer writer;
 };
 
 class AccountListWindow : public MasterListWindow {

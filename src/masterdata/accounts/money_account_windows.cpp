@@ -1,5 +1,6 @@
 #include "masterdata/accounts/money_account_windows.h"
 
+#include "masterdata/accounts/account_balances.h"
 #include "masterdata/dictionaries/grid_columns.h"
 #include "masterdata/dm_zl.h"
 #include "masterdata/kit/record_opener.h"
@@ -23,15 +24,20 @@ const AccountListKind& money_accounts() {
         a.windowName = "frm_zl_zhanghu";
         a.caption = QStringLiteral("收付款账户");
         a.query = [] { return DM_ZL->adoq_zl_zhanghu; };
-        a.sql =
-            "select Z.*,K.caption kmName,W.name wd from zl_zhanghu Z "
-            " LEFT OUTER JOIN czl_km K ON Z.kmid=K.autoid "
-            " LEFT OUTER JOIN csys_wd W ON Z.wid=W.autoid ";
+        // 余额 is the balance at the end of today, as the account balances report gives it
+        // (the day is a parameter: the statement is the same on any day).
+        const auto today = [] { return account_balance_sums(QDate::currentDate()); };
+        a.sql = "select Z.*,K.caption kmName,W.name wd,coalesce(S.je_yu,0) je_yu from zl_zhanghu Z "
+                " LEFT OUTER JOIN czl_km K ON Z.kmid=K.autoid "
+                " LEFT OUTER JOIN csys_wd W ON Z.wid=W.autoid "
+                " LEFT OUTER JOIN (" +
+                today().sql + ") S ON S.zhid=Z.autoid";
+        a.params = [today] { return today().params; };
         a.columns = {typed_column("name", QStringLiteral("账户名称")),
                      typed_column("kind", QStringLiteral("类别"), 90),
                      typed_column("bank", QStringLiteral("银行名称")),
                      typed_column("bankno", QStringLiteral("银行账号")),
-                     shown_column("je", QStringLiteral("余额"), 90),
+                     shown_column("je_yu", QStringLiteral("余额"), 90),
                      shown_column("wd", QStringLiteral("分支机构"), 120),
                      hidden_column("autoid", "autoid"),
                      hidden_column("kmname", QStringLiteral("会计科目"))};

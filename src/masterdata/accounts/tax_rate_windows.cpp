@@ -4,7 +4,10 @@
 #include "masterdata/dictionaries/grid_columns.h"
 #include "masterdata/dm_zl.h"
 #include "masterdata/kit/record_opener.h"
+#include "platform/db/error.h"
+#include "platform/db/named_call.h"
 #include "platform/db/value_text.h"
+#include "shell/dm.h"
 #include "shell/sign_in_context.h"
 
 #include <QCheckBox>
@@ -16,6 +19,30 @@ QPointer<Tfrm_zl_tv> frm_zl_tv;
 QPointer<Tfrm_zl_tv_edit> frm_zl_tv_edit;
 
 namespace {
+
+// A rate is written only through the server's zl_tv_save, which refuses what a rate may
+// not be however it was typed (in the list's grid or in the editor). Gives back its autoid.
+qint64 save_tax_rate(tl::db::Connection& c, qint64 autoid, const QVariantMap& values) {
+    const auto value = [&](const char* column) { return std::pair{QString(column), values.value(column)}; };
+    const tl::db::ProcResult saved =
+        tl::db::call(c, QStringLiteral("zl_tv_save"),
+                     tl::db::NamedArgs{{QStringLiteral("autoid"), autoid}, value("t_name"), value("t_lv"),
+                                       value("bit_ru"), value("bit_moren"), value("bit_en"), value("kmid"),
+                                       value("wid")});
+    return saved.results.value(0).rows.value(0).value(0).toLongLong();
+}
+
+// A row typed in the list's grid.
+void write_typed_rate(tl::db::Connection& c, tl::db::Dataset& rows, int row, tl::db::Dataset::RowChange change) {
+    if (change == tl::db::Dataset::RowChange::Deleted) {
+        c.exec(QStringLiteral("delete from zl_tv where autoid=?"), {rows.value(row, "autoid")});
+        return;
+    }
+    QVariantMap values;
+    for (int column = 0; column < rows.fieldCount(); ++column)
+        values.insert(rows.fieldName(column).toLower(), rows.value(row, column));
+    rows.writeBack(row, QStringLiteral("autoid"), save_tax_rate(c, values.value("autoid").toLongLong(), values));
+}
 
 const AccountListKind& tax_rates() {
     static const AccountListKind k = [] {
@@ -29,6 +56,7 @@ const AccountListKind& tax_rates() {
                      typed_column("t_lv", QStringLiteral("税率"), 90), hidden_column("autoid", "autoid"),
                      hidden_column("kmname", QStringLiteral("会计科目"))};
         t.openEditor = [](QWidget* owner, qint64 id) { open_record_editor(frm_zl_tv_edit, owner, id); };
+        t.writer = write_typed_rate;
         return t;
     }();
     return k;
@@ -59,17 +87,20 @@ void Tfrm_zl_tv_edit::showRecord(const QVariantMap& row) {
     state_->setValue(row.value("bit_en"));
 }
 
-// The rate is a number on either engine (one of them would store any text), and a fraction:
-// documents compute tax as amount × rate, so 13 typed for 13 % would tax a hundredfold.
 void Tfrm_zl_tv_edit::completeValues(QVariantMap& values) {
-    bool number = false;
-    const double rate = rate_->text().trimmed().toDouble(&number);
-    if (!number) refuse(QStringLiteral("税率必须是数字！"));
-    if (rate < 0 || rate >= 1) refuse(QStringLiteral("税率请录入0到1之间的小数，如13%录入0.13！"));
-    values.insert("t_lv", rate);
+    values.insert("t_lv", rate_->text().trimmed());
     values.insert("bit_ru", side_->value());
     values.insert("bit_en", state_->value());
     values.insert("wid", tl::shell::cur_wid.toLongLong());
+}
+
+// The server's refusal is the operator's answer, as the list's grid shows it.
+void Tfrm_zl_tv_edit::write(const QVariantMap& values) {
+    try {
+        writeRecordThrough([&](qint64 autoid) { return save_tax_rate(*tl::shell::DM->adoc_main, autoid, values); });
+    } catch (const tl::db::DbError& e) {
+        refuse(e.text());
+    }
 }
 
 }  // namespace tl::masterdata

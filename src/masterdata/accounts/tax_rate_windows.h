@@ -28,6 +28,7 @@ public:
 protected:
     void showRecord(const QVariantMap& row) override;
     void completeValues(QVariantMap& values) override;
+    void write(const QVariantMap& values) override;
 
 private:
     QLineEdit* rate_;

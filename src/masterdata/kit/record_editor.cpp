@@ -149,6 +149,11 @@ void RecordEditorWindow::writeRecord(const QVariantMap& values) {
     ++writes_;
 }
 
+void RecordEditorWindow::writeRecordThrough(const std::function<qint64(qint64 autoid)>& write) {
+    recordId_ = write(recordId_);
+    ++writes_;
+}
+
 bool RecordEditorWindow::hasUnsavedEdits() const { return unchanged_ && controlValues() != *unchanged_; }
 
 bool RecordEditorWindow::moveTo(qint64 id, const std::function<void()>& show) {

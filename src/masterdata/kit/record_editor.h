@@ -73,6 +73,10 @@ protected:
     // Writes `values` into the record: an update of that autoid, or an insert that makes
     // this editor hold the new record's autoid. Raises the database's refusal.
     void writeRecord(const QVariantMap& values);
+    // Writes the record with `write`, which a table saved through a procedure gives: it
+    // stores the record `autoid` (0: a new one) and gives back its autoid, which the editor
+    // then holds. Raises the refusal.
+    void writeRecordThrough(const std::function<qint64(qint64 autoid)>& write);
 
     // A box titled "提示" with the text, then the action ends (AbortAction).
     [[noreturn]] void refuse(const QString& text);

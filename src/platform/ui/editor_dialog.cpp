@@ -5,35 +5,11 @@
 #include "platform/ui/error_box.h"
 
 #include <QFormLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace tl::ui {
-
-namespace {
-
-// Enter in one control clicks a button (an editor's last field saves).
-class EnterClicks : public QObject {
-public:
-    EnterClicks(QWidget* control, QPushButton* button) : QObject(control), button_(button) {
-        control->setProperty("keepEnter", true);
-        control->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress) return false;
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-        button_->click();
-        return true;
-    }
-
-private:
-    QPushButton* button_;
-};
-
-}  // namespace
 
 EditorDialog::EditorDialog(QWidget* owner, const QString& instanceName, const QString& caption)
     : QDialog(owner), fields_(new QFormLayout), buttons_(new QHBoxLayout), status_(new QLabel(this)) {
@@ -85,6 +61,6 @@ void EditorDialog::refuse(const QString& text) {
     throw AbortAction{};
 }
 
-void EditorDialog::enterRuns(QWidget* last, QPushButton* button) { new EnterClicks(last, button); }
+void EditorDialog::enterRuns(QWidget* last, QPushButton* button) { enter_clicks(last, button); }
 
 }  // namespace tl::ui

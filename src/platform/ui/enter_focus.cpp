@@ -6,8 +6,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSet>
 #include <QPushButton>
+#include <QSet>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -38,7 +38,28 @@ bool read_only_box(const QWidget* w) {
     return box && box->isReadOnly();
 }
 
+// Enter in one control clicks a button; the control keeps Enter from EnterMovesFocus.
+class EnterClicks : public QObject {
+public:
+    EnterClicks(QWidget* control, QPushButton* button) : QObject(control), button_(button) {
+        control->setProperty("keepEnter", true);
+        control->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        button_->click();
+        return true;
+    }
+
+private:
+    QPushButton* button_;
+};
+
 }  // namespace
+
+void enter_clicks(QWidget* control, QPushButton* button) { new EnterClicks(control, button); }
 
 EnterMovesFocus::EnterMovesFocus(QWidget* form) : QObject(form), form_(form) {}
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 
+class QPushButton;
 class QWidget;
 
 namespace tl::ui {
@@ -21,5 +22,8 @@ private:
     explicit EnterMovesFocus(QWidget* form);
     QWidget* form_;
 };
+
+// Enter in `control` clicks `button` instead of moving on (an editor's field that saves).
+void enter_clicks(QWidget* control, QPushButton* button);
 
 }  // namespace tl::ui

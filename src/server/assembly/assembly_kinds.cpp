@@ -9,20 +9,19 @@ using namespace documents;
 
 namespace {
 
-// Both sets carry the production line; `ownIncoming` is what the incoming lines send besides.
+// Both sets carry the production line and `own`, what the kind's lines send besides.
 AssemblyKind assembly_kind(const char* key, const char* prefix, const char* caption, StockDirection in,
-                           StockDirection out, const QVector<SaveField>& ownIncoming) {
+                           StockDirection out, const QVector<SaveField>& own) {
     AssemblyKind k{production::production_kind(key, prefix, caption), {}};
     k.incoming.keepsSerials = false;
     k.incoming.keepsCells = false;
     k.incoming.lineSet = QStringLiteral("zeng");
     k.incoming.stock = in;
-    k.incoming.saveFields = production::production_line_fields() << ownIncoming;
-    k.outgoing = k.incoming;
+    k.incoming.saveFields = production::production_line_fields() << own;
+    k.outgoing = k.incoming;  // the same fields: a copied line of either set names its template
     k.outgoing.lineSet = QStringLiteral("jian");
     k.outgoing.stock = out;
     k.outgoing.totalsLines = k.incoming.lines();
-    k.outgoing.saveFields = production::production_line_fields();
     return k;
 }
 
@@ -34,11 +33,11 @@ AssemblyKind assembly_template() {
     return k;
 }
 
-// An incoming line copied from a template names it (old_dh) and brings the template line's
-// quantity (old_sl), which nothing reads and the server does not keep.
+// A line of either set copied from a template names it (old_dh) and keeps the template line's
+// quantity (old_sl).
 AssemblyKind assembly_document() {
     return assembly_kind("jxc_zuchai", "ZC", "组装拆分", StockDirection::Receive, StockDirection::Issue,
-                         {text_field("old_dh"), SaveField{"old_sl", FieldType::Number, FieldTarget::ServerKept}});
+                         production::source_line_fields());
 }
 
 }  // namespace tl::server::assembly

@@ -10,6 +10,8 @@
 #include "server/procedures.h"
 #include "server/shell/period_close.h"
 
+#include <QHash>
+
 #include <cmath>
 
 namespace tl::server {
@@ -38,13 +40,27 @@ std::function<void(ProcContext&)> line_save(const std::shared_ptr<const Document
 }
 
 // The sums of the stored amounts, to the 4 places they are stored with.
-void refuse_unequal_amounts(ProcContext& p, const AssemblyKind& k, const QString& dh) {
+void refuse_unequal_amounts(const ProcContext& p, const AssemblyKind& k, const QString& dh) {
     const auto total = [&](const DocumentKind& set) {
         return std::llround(
             p.conn.scalar("select coalesce(sum(h_je), 0) from " + set.lines() + " where dh = ?", {dh}).toDouble() *
             10000);
     };
     if (total(k.incoming) != total(k.outgoing)) p.fail(kUnequalAmounts);
+}
+
+QHash<QString, std::shared_ptr<const AssemblyKind>>& by_key() {
+    static QHash<QString, std::shared_ptr<const AssemblyKind>> kinds;
+    return kinds;
+}
+
+// The approval's test of the amounts, asked by the window before its question: the kind by
+// its key, never a table the caller names.
+void amounts_guard(ProcContext& p) {
+    const QString key = p.text("kind");
+    const std::shared_ptr<const AssemblyKind> k = by_key().value(key);
+    if (!k) p.fail(QStringLiteral("单据种类“%1”不存在。").arg(key));
+    refuse_unequal_amounts(p, *k, p.text("dh"));
 }
 
 // The outgoing lines are issued first, at the cost of the batches they take, so that none
@@ -71,6 +87,7 @@ void delete_assembly(ProcContext& p, const AssemblyKind& k) {
 void register_assembly_kind(tl::db::ProcRegistry& r, AssemblyKind descriptor) {
     const auto k = std::make_shared<const AssemblyKind>(std::move(descriptor));
     const DocumentKind& in = k->incoming;
+    by_key().insert(in.key, k);
     const QVector<tl::db::ProcParam> approval{{"dh"}, {"uid"}, {"time"}};
     r.add({in.procedure("_zhu_dh"), number_parameters(in), [k](ProcContext& p) { number_document(p, k->incoming); }});
     for (const DocumentKind* set : {&k->incoming, &k->outgoing}) {
@@ -93,6 +110,7 @@ void register_assembly_kind(tl::db::ProcRegistry& r, AssemblyKind descriptor) {
 void register_assembly(tl::db::ProcRegistry& r) {
     register_assembly_kind(r, assembly::assembly_template());
     register_assembly_kind(r, assembly::assembly_document());
+    r.add({QStringLiteral("jxc_zuchai_amounts_guard"), {{"kind"}, {"dh"}}, amounts_guard, tl::db::Access::Read});
 }
 
 }  // namespace tl::server

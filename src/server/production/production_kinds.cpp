@@ -13,6 +13,10 @@ SaveField employee() { return id_field("sellid", "zl_yg", "人员", FieldTarget:
 
 }  // namespace
 
+// No kind takes lines from the return or the assembly, so their line's old_sl is free to keep
+// what it was copied with: the base quantity of its source line (an issue's, a template's).
+QVector<SaveField> source_line_fields() { return {text_field("old_dh"), number_field("old_sl")}; }
+
 // What every production kind (and each line set of the assembly kinds) saves of a line.
 QVector<SaveField> production_line_fields() {
     return partnerless_save_fields(department(), employee(), text_field("zhaiyao", FieldTarget::Header), {});
@@ -49,8 +53,7 @@ DocumentKind material_return() {
     k.sourceKind = QStringLiteral("jxc_ling");
     k.sourceMustStandApproved = true;
     k.sourceCapsQuantity = true;
-    k.saveFields =
-        production_save_fields({text_field("old_dh"), {"old_sl", FieldType::Number, FieldTarget::ServerKept}});
+    k.saveFields = production_save_fields(source_line_fields());
     return k;
 }
 

@@ -12,6 +12,8 @@ documents::DocumentKind production_kind(const char* key, const char* prefix, con
 // line and the stock rows it posts), summary and kind text, the formula parameters and the
 // line key. There is no discount and no tax: the amount with tax is the amount.
 QVector<documents::SaveField> production_line_fields();
+// The source a copied line names (old_dh) and the quantity it was copied with (old_sl).
+QVector<documents::SaveField> source_line_fields();
 
 // The material issue jxc_ling ("LY", 领用管理): issues stock to production; its approval's
 // flag 1 prices the lines at the cost of the batches they took, 0 keeps the typed prices.

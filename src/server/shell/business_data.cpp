@@ -20,7 +20,7 @@ bool holds_business_data(const QString& table) {
 void wx_deleteall(tl::db::ProcContext& p) {
     for (const QString& table : table_names(p.conn) + tables_kept_by_triggers())
         if (holds_business_data(table)) p.conn.exec("delete from " + checked_identifier(table));
-    p.conn.exec("update zl_hp set kc_sl = 0 where kc_sl <> 0");
+    p.conn.exec("update zl_hp set kc_sl = 0, kc_dj = 0, kc_je = 0 where kc_sl <> 0 or kc_dj <> 0 or kc_je <> 0");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/db/error.h"
 #include "platform/db/value_text.h"
 #include "server/shell/period_close.h"
+#include "server/stock/goods_stock_value.h"
 #include "server/table_names.h"
 
 #include <cmath>
@@ -61,6 +62,7 @@ void pici_tiaojia_pro(tl::db::ProcContext& p) {
                          batches) == 0)
         p.fail(QStringLiteral("单据“%1”未审核，明细没有入库批次。").arg(dh));
     p.conn.exec(kLineBatches + "update jxc_kucun_xh set h_dj = ? where picino in (select picino from T)", batches);
+    value_goods_stock(p.conn, {tl::db::valueInt(line.rows[0][1])});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/db/table_copy.h"
 #include "platform/db/value_text.h"
+#include "server/stock/goods_stock_value.h"
 #include "server/table_names.h"
 
 #include <QHash>
@@ -72,6 +73,21 @@ QString quantity(const DocumentLines& d) {
 }
 
 QString column(const QString& name) { return "M." + checked_identifier(name); }
+
+// Values the goods of the document's booked lines once their stock has moved.
+void value_document_goods(tl::db::Connection& c, const DocumentLines& d) {
+    value_goods_stock(c, "select M.hid from " + checked_identifier(d.table) + " M where " + booked(d), {d.dh});
+}
+
+// The goods that the ledger rows of `table` (jxc_kucun, jxc_kucun_xh) of a document name,
+// read before the rows are taken away.
+QVector<qint64> ledger_goods(tl::db::Connection& c, const QString& table, const QString& kind, const QString& dh) {
+    QVector<qint64> hids;
+    for (const QVariantList& row :
+         c.select("select distinct hid from " + table + " where doc_kind = ? and dh = ?", {kind, dh}).rows)
+        hids << tl::db::valueInt(row[0]);
+    return hids;
+}
 
 // Moves the goods rows' kc_sl by the booked lines' quantities (`sign` 1 in, -1 out). The
 // rows' locks make clients posting one item take turns; on PostgreSQL they are taken in
@@ -167,10 +183,13 @@ void make_batches(tl::db::Connection& c, const DocumentLines& doc) {
 void receive(tl::db::Connection& c, const DocumentLines& doc) {
     move_goods_stock(c, doc, 1);
     make_batches(c, doc);
+    value_document_goods(c, doc);
 }
 
-void receive_line(tl::db::Connection& c, const DocumentLines& doc, qint64 orderid, const QVector<CostPart>& parts) {
-    if (parts.isEmpty()) return;
+namespace {
+
+// receive_line but for the goods' value, which the caller sets once it has booked its lines.
+void book_line(tl::db::Connection& c, const DocumentLines& doc, qint64 orderid, const QVector<CostPart>& parts) {
     const QString lines = checked_identifier(doc.table);
     const QVariantList line{doc.dh, orderid};
     double received = 0;
@@ -197,6 +216,15 @@ void receive_line(tl::db::Connection& c, const DocumentLines& doc, qint64 orderi
     }
 }
 
+}  // namespace
+
+void receive_line(tl::db::Connection& c, const DocumentLines& doc, qint64 orderid, const QVector<CostPart>& parts) {
+    if (parts.isEmpty()) return;
+    book_line(c, doc, orderid, parts);
+    value_goods_stock(c, "select hid from " + checked_identifier(doc.table) + " where dh = ? and orderid = ?",
+                      {doc.dh, orderid});
+}
+
 void refuse_drawn_batches(tl::db::Connection& c, const QString& docKind, const QString& dh,
                           const QString& consumedRefusal) {
     if (c.scalar(QStringLiteral("select count(*) from jxc_kucun where doc_kind = ? and dh = ? and h_sl_c <> 0"),
@@ -211,8 +239,10 @@ void undo_receive(tl::db::Connection& c, const DocumentLines& doc, const QString
                           "jxc_kucun where doc_kind = ? and dh = ? group by hid) B where zl_hp.autoid = B.hid"),
            batches);
     refuse_drawn_batches(c, doc.kind, doc.dh, consumedRefusal);
+    const QVector<qint64> goods = ledger_goods(c, QStringLiteral("jxc_kucun"), doc.kind, doc.dh);
     c.exec(QStringLiteral("delete from jxc_kucun where doc_kind = ? and dh = ?"), batches);
     c.exec("update " + checked_identifier(doc.table) + " set picino = null where dh = ?", {doc.dh});
+    value_goods_stock(c, goods);
 }
 
 namespace {
@@ -271,7 +301,9 @@ QVector<Consumption> draw_batches(tl::db::Connection& c, const DocumentLines& do
 
 QVector<Consumption> issue(tl::db::Connection& c, const DocumentLines& doc) {
     move_goods_stock(c, doc, -1);
-    return draw_batches(c, doc);
+    const QVector<Consumption> taken = draw_batches(c, doc);
+    value_document_goods(c, doc);
+    return taken;
 }
 
 // The goods rows are locked and moved once for every line the count finds different (its
@@ -286,10 +318,13 @@ void book_difference(tl::db::Connection& c, const DocumentLines& doc) {
     draw_batches(c, part);
     part.portion = LinePortion::Gains;
     make_batches(c, part);
+    part.portion = LinePortion::Differences;
+    value_document_goods(c, part);
 }
 
 void transfer(tl::db::Connection& c, const DocumentLines& doc, const StockSide& into) {
-    const QVector<Consumption> taken = issue(c, doc);
+    move_goods_stock(c, doc, -1);
+    const QVector<Consumption> taken = draw_batches(c, doc);
     DocumentLines in = doc;
     in.side = into;
     for (qsizetype i = 0; i < taken.size();) {
@@ -297,8 +332,9 @@ void transfer(tl::db::Connection& c, const DocumentLines& doc, const StockSide& 
         QVector<CostPart> parts;
         for (; i < taken.size() && taken[i].orderid == orderid; ++i)
             parts.append({taken[i].quantity, taken[i].unitCost, taken[i].picino});
-        receive_line(c, in, orderid, parts);
+        book_line(c, in, orderid, parts);
     }
+    value_document_goods(c, doc);
 }
 
 void undo_issue(tl::db::Connection& c, const QString& kind, const QString& dh) {
@@ -310,7 +346,9 @@ void undo_issue(tl::db::Connection& c, const QString& kind, const QString& dh) {
                           "from jxc_kucun_xh where doc_kind = ? and dh = ? and picino is not null group by picino) X "
                           "where jxc_kucun.picino = X.picino"),
            doc);
+    const QVector<qint64> goods = ledger_goods(c, QStringLiteral("jxc_kucun_xh"), kind, dh);
     c.exec(QStringLiteral("delete from jxc_kucun_xh where doc_kind = ? and dh = ?"), doc);
+    value_goods_stock(c, goods);
 }
 
 }  // namespace tl::server::stock

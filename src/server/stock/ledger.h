@@ -2,8 +2,9 @@
 // The stock ledger: batches (jxc_kucun) that receiving lines create and issuing lines
 // consume, first in first out, with every consumption recorded (jxc_kucun_xh) so that a
 // reverse approval gives back exactly what the approval took. zl_hp.kc_sl moves with
-// every posting. Every function works in the caller's transaction; each first changes the
-// goods rows' kc_sl, whose row locks make two clients posting one item take turns.
+// every posting, and the row's stock value with it (goods_stock_value.h). Every function
+// works in the caller's transaction; each first changes the goods rows' kc_sl, whose row
+// locks make two clients posting one item take turns.
 //
 // Every row of the ledger records what the stock reports show of the document that booked
 // it (its date, business kind, summary, outlet and maker; the line's department, employee

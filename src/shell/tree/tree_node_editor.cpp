@@ -183,9 +183,11 @@ void TreeNodeEditor::Action_saveExecute(const QString& code) {
     writeRow("update " + kind_.table + " set " + sets.join(',') + " where autoid=?", values, true);
 }
 
-// Codes are unique: rows are found and deleted by them.
+// Codes are unique: rows are found and deleted by them. The code a changed node keeps is its
+// own; a new node has none.
 void TreeNodeEditor::refuseTakenCode(const QString& code, const QString& except) {
-    if (query_has_rows("select count(1) as rows from " + kind_.table + " where code=? and code<>?", {code, except}))
+    if (code == except) return;
+    if (query_has_rows("select count(1) as rows from " + kind_.table + " where code=?", {code}))
         refuse(kind_.texts.codeTaken);
 }
 

@@ -1,0 +1,129 @@
+// A new account set holds the same values on either engine: the scripts that make it are
+// portable, and a difference (an integer division on one engine) changes the figures its
+// documents compute. Keys and the moment of creation differ by nature and are left out.
+#include "server/account_sets.h"
+#include "server/references.h"
+
+#include "platform/db/column_types.h"
+#include "platform/db/value_text.h"
+#include "schema_helpers.h"
+#include "support/engines.h"
+
+#include <QMap>
+#include <QSet>
+
+using namespace tl::server;
+namespace admin = tl::db::server_admin;
+
+namespace {
+
+using Engine = tl::db::Engine;
+
+// The columns of each table that hold keys: its own and those naming a master row, whose
+// numbers follow the order the rows were made in (a script's insert of a select leaves it
+// to the engine).
+QSet<QString> key_columns(tl::db::Connection& c) {
+    QSet<QString> keys{QStringLiteral("autoid"), QStringLiteral("id")};
+    for (const Reference& r : references_in(c)) keys << r.column.toLower();
+    return keys;
+}
+
+// SQLite's full-text index of the goods search (a virtual table and the tables it keeps
+// itself in), which PostgreSQL's trigram indexes stand for.
+bool is_engines_own(tl::db::Connection& c, const QString& table) {
+    if (c.engine() != Engine::Sqlite) return false;
+    for (const QVariantList& row :
+         c.select("select name from sqlite_master where type = 'table' and sql like 'create virtual table%'").rows)
+        if (table == row[0].toString() || table.startsWith(row[0].toString() + '_')) return true;
+    return false;
+}
+
+// A value as text that reads the same from either engine: numbers by their value, a null
+// as none.
+QString comparable(const QVariant& v, const tl::db::ColumnType* type) {
+    if (v.isNull()) return QStringLiteral("<null>");
+    using Kind = tl::db::ColumnType::Kind;
+    if (type && (type->kind == Kind::Integer || type->kind == Kind::Decimal || type->kind == Kind::Float))
+        return QString::number(tl::db::valueDouble(v), 'g', 15);
+    return tl::db::valueText(v);
+}
+
+// Every table's rows, each as the text of its values but keys and timestamps, sorted.
+QMap<QString, QStringList> table_rows(tl::db::Connection& c) {
+    const QSet<QString> keys = key_columns(c);
+    const QStringList objects = tl::test::database_objects(c);
+    QMap<QString, QStringList> columns;
+    for (const QString& column : tl::test::table_columns(c)) {
+        const QString table = column.section('.', 0, 0).toLower();
+        if (objects.contains("view " + table) || is_engines_own(c, table)) continue;
+        const QString name = column.section('.', 1).toLower();
+        const tl::db::ColumnType* type = c.columnType(table, name);
+        if (!keys.contains(name) && !(type && type->kind == tl::db::ColumnType::Kind::DateTime)) columns[table] << name;
+        else columns[table];
+    }
+    QMap<QString, QStringList> out;
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
+        QStringList kept = it.value();
+        kept.sort();
+        QStringList& rows = out[it.key()];
+        if (kept.isEmpty()) {
+            rows << QString::number(c.scalar("select count(*) from " + it.key()).toInt()) + " rows";
+            continue;
+        }
+        for (const QVariantList& row : c.select("select " + kept.join(',') + " from " + it.key()).rows) {
+            QStringList values;
+            for (int i = 0; i < kept.size(); ++i)
+                values << kept[i] + '=' + comparable(row[i], c.columnType(it.key(), kept[i]));
+            rows << values.join(" | ");
+        }
+        rows.sort();
+    }
+    return out;
+}
+
+class EnginesHoldTheSame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const Engine e : {Engine::Sqlite, Engine::Postgres}) servers[e] = tl::test::engine_settings(e, dir.path());
+        if (servers[Engine::Postgres].host.isEmpty()) GTEST_SKIP() << "no PostgreSQL server";
+        qputenv("TL_CATALOG_DB", tl::test::unique_db_name("cat").toUtf8());
+    }
+    void TearDown() override {
+        if (servers[Engine::Postgres].host.isEmpty()) return;
+        for (const tl::db::ConnectionSettings& server : servers)
+            for (const QString& db : {dbName, catalog_db_name()})
+                if (admin::databaseExists(server, db)) admin::dropDatabase(server, db);
+        qunsetenv("TL_CATALOG_DB");
+    }
+    QMap<QString, QStringList> demo_set_rows(Engine e) {
+        ensure_account_set(servers[e], dbName, QStringLiteral("演示帐套"), SampleRows::Yes);
+        tl::db::Connection c;
+        tl::db::ConnectionSettings s = servers[e];
+        s.database = dbName;
+        c.open(s);
+        return table_rows(c);
+    }
+    QTemporaryDir dir;
+    QMap<Engine, tl::db::ConnectionSettings> servers;
+    const QString dbName = tl::test::unique_db_name("zt");
+};
+
+TEST_F(EnginesHoldTheSame, ANewDemoSetHoldsTheSameValuesOnEitherEngine) {
+    const QMap<QString, QStringList> sqlite = demo_set_rows(Engine::Sqlite);
+    const QMap<QString, QStringList> postgres = demo_set_rows(Engine::Postgres);
+    EXPECT_EQ(sqlite.keys().join(' ').toStdString(), postgres.keys().join(' ').toStdString());
+    for (auto it = sqlite.cbegin(); it != sqlite.cend(); ++it) {
+        const QStringList other = postgres.value(it.key());
+        if (it.value() == other) continue;
+        QStringList onlySqlite;
+        QStringList onlyPostgres;
+        for (const QString& row : it.value())
+            if (!other.contains(row)) onlySqlite << row;
+        for (const QString& row : other)
+            if (!it.value().contains(row)) onlyPostgres << row;
+        ADD_FAILURE() << it.key().toStdString() << "\n  SQLite only:     " << onlySqlite.join("\n    ").toStdString()
+                      << "\n  PostgreSQL only: " << onlyPostgres.join("\n    ").toStdString();
+    }
+}
+
+}  // namespace
