@@ -71,8 +71,12 @@ void check_typed_cells(const QString& cls, QWidget* window) {
                     probedCell = cell;
                     probe->trigger();
                     EXPECT_FALSE(stillOpen) << where(cls, *grid, cell).toStdString();
-                    EXPECT_EQ(tl::db::valueText(seen).toStdString(), typed.toStdString()) << where(cls, *grid, cell).toStdString();
+                    EXPECT_EQ(tl::db::valueText(seen).toStdString(), typed.toStdString())
+                        << where(cls, *grid, cell).toStdString();
                 }
+                // a stored row gets back what it held: a typed 120.5 may rightly be refused
+                // when the row is posted (a tax rate)
+                if (grid->dataset()->state() == tl::db::Dataset::State::Edit) grid->dataset()->cancel();
             }
         }
     });
