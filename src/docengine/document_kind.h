@@ -263,10 +263,11 @@ struct ButtonNames {
 };
 
 // The buttons of the cash dialog (when the kind has one) and of the member-card reader
-// (when it has one: first on the tool bar).
+// (when it has one: first on the tool bar), and the caption of the S/N button.
 struct ToolbarNames {
     ButtonNames cash{"tb_xk", "Action_xk", "现款[&K]"};
     ButtonNames cardReader{"ToolButton1", "ToolButton1", "读卡"};
+    QString serialsCaption = QStringLiteral("S/N码");
 };
 
 // The source a kind takes its lines over from (a purchase order for the receipt).

@@ -32,7 +32,7 @@ void GoodsDocumentWindow::buildActions() {
         {"tb_delrow", "Action_rowdel", "删除行", [this] { Action_rowdelExecute(); }, true},
         {"tb_set", "Action_col_set", "列设置", [this] { Action_col_setExecute(); }, true},
         {"tb_gs", "tb_gs", "公式", [this] { tb_gsClick(); }, !kind_.formulaTable.isEmpty()},
-        {"tb_xlh", "tb_xlh", "S/N码", [this] { tb_xlhClick(); }, !kind_.serialTable.isEmpty()},
+        {"tb_xlh", "tb_xlh", kind_.toolbar.serialsCaption, [this] { tb_xlhClick(); }, !kind_.serialTable.isEmpty()},
         {"tb_close", "Action_close", "退出[&C]", [this] { Action_closeExecute(); }, true},
     };
     for (const Button& b : buttons)

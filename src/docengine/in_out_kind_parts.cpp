@@ -113,6 +113,7 @@ DocumentKind in_out_kind(const char* key, const char* caption, const char* prefi
         key, caption, prefix, {"bit_cg", &tl::shell::def_cg_hk_name, &tl::shell::def_cg_ck_name, "h_jia_cg_can"});
     k.serialTable = k.key + "_xlh";
     k.dialogs.serials = "Tfrm_" + k.key + "_xlh";
+    k.toolbar.serialsCaption = QStringLiteral("S/N");
     k.headerSelect = "(select CR.name from zl_churu CR where CR.autoid=ZH.churuid) churuname";
     k.header = in_out_header(word);
     k.columns = in_out_columns(way.sourceColumns);

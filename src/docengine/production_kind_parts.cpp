@@ -55,6 +55,7 @@ DocumentKind production_kind(const char* key, const char* caption, const char* p
         key, caption, prefix, {"bit_cg", &tl::shell::def_cg_hk_name, &tl::shell::def_cg_ck_name, "h_jia_cg_can"});
     k.serialTable = k.key + "_xlh";
     k.dialogs.serials = "Tfrm_" + k.key + "_xlh";
+    k.toolbar.serialsCaption = QStringLiteral("S/N");
     k.header = production_header(way.employeeLabel);
     k.columns = production_columns(way);
     k.footerSums = {"jy_h_sl", "h_sl", "h_je"};

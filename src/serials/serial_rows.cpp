@@ -53,10 +53,6 @@ SerialRows::SerialRows(QWidget* parent, const SerialTables& tables)
     // Enter, typing or not, goes on to the next row's S/N: the grid's one column has no
     // next column to take it to
     grid_->installEventFilter(this);
-    connect(marks_, &QAbstractItemDelegate::closeEditor, this,
-            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
-                if (hint == QAbstractItemDelegate::SubmitModelCache) nextRow();
-            });
     errors_ = new QLabel(parent);
     errors_->setObjectName(QStringLiteral("lb_err"));
     errors_->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
@@ -76,7 +72,7 @@ void SerialRows::show(const QString& dh, qint64 mxid) {
 void SerialRows::close() { rows_->close(); }
 
 bool SerialRows::eventFilter(QObject* watched, QEvent* event) {
-    // while a cell is edited its keys go to the editor, whose Enter closes it (above)
+    // Enter typed into a cell's editor reaches the grid once the editor has closed
     if (watched == grid_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -9,6 +9,7 @@
 #include "shell/dm.h"
 #include "shell/window_openers.h"
 #include "support/concurrent_clients.h"
+#include "support/grid_typing.h"
 #include "support/message_script_guard.h"
 #include "support/named_values.h"
 
@@ -90,6 +91,21 @@ TEST_P(ExchangePlans, ASaveReplacesTheLinesWithTheGridsOrChangesNothing) {
     EXPECT_EQ(stored("select count(*) from h_huan_set_mx where dh=?"), 1);
     EXPECT_EQ(scalar("select rq from h_huan_set_zhu where dh=?", {dh}).toString(), entered);
     EXPECT_EQ(scalar("select count(*) from h_huan_set_zhu").toInt(), 1);
+}
+
+// A price and points typed with decimals are stored as typed.
+TEST_P(ExchangePlans, TypedPriceAndPointsKeepTheirDecimals) {
+    openPlans();
+    nameIt("会员节");
+    typeCode("A1");
+    setCurrent("h_dj", 5);
+    setCurrent("fen", 2);
+    type_and_enter(*frm_h_huan_set->grid(), 0, "h_dj", "5.5");
+    type_and_enter(*frm_h_huan_set->grid(), 0, "fen", "2.5");
+    act("Action_save");
+    ASSERT_EQ(frm_h_huan_set->statusText(), "保存成功");
+    EXPECT_EQ(stored("select h_dj from h_huan_set_mx where dh=?"), 5.5);
+    EXPECT_EQ(stored("select fen from h_huan_set_mx where dh=?"), 2.5);
 }
 
 // A plan approved meanwhile by another client refuses the save: its lines stay as they were.

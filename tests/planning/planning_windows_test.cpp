@@ -16,6 +16,7 @@
 #include "production/production_fixture.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
+#include "support/grid_typing.h"
 #include "support/message_script_guard.h"
 #include "support/shipped_files.h"
 
@@ -183,6 +184,30 @@ TEST_P(PlanningWindows, TheListsPrintTheDocumentOfTheCurrentRow) {
     const QString taskText = printed(tl::planning::frm_jxc_scrw_zhu, task->number());
     for (const QString& shown : {"单号：" + task->number(), QStringLiteral("部门：综合部"), QStringLiteral("A2")})
         EXPECT_TRUE(taskText.contains(shown)) << shown.toStdString() << " in " << taskText.toStdString();
+}
+
+// A quantity typed with decimals into a line is stored as typed, in the BOM and in the task,
+// by 保存 pressed while the cell is still open.
+TEST_P(PlanningWindows, TypedQuantitiesKeepTheirDecimals) {
+    const QString dh = bom(2, 3);
+    PlanEditor* editor = tl::planning::frm_zl_bom_mx;
+    type_into_column(*control<tl::ui::DataGrid>(editor, "DBGridEh1"), 0, "h_sl", "1.5");
+    trigger(editor, "Action_save");
+    ASSERT_EQ(editor->statusText(), "保存成功");
+    EXPECT_EQ(scalar("select h_sl from zl_bom_mx where dh=? and hid=(select autoid from zl_hp where h_code='A1')", {dh})
+                  .toDouble(),
+              1.5);
+
+    auto* task = newTask();
+    type(task, "Edit_h_code", "B1");
+    type(task, "Edit_jh_sl", "1");
+    type(task, "Edit_sj_sl", "0");
+    task->addLine("A1", {{"jh_sl", 4}, {"sj_sl", 0}});
+    chooseCharge(task);
+    type_into_column(*control<tl::ui::DataGrid>(task, "DBGridEh1"), 0, "jh_sl", "2.5");
+    trigger(task, "Action_save");
+    ASSERT_EQ(task->statusText(), "保存成功");
+    EXPECT_EQ(scalar("select jh_sl from jxc_scrw_mx where dh=?", {task->number()}).toDouble(), 2.5);
 }
 
 // A BOM for B1 of A1 2 and A2 3: a task taken from it plans one B1 with A1 2 and A2 3,

@@ -392,6 +392,9 @@ TEST_P(ProceduresTest, ArgumentsAreMadeToFitTheirColumnsOrRefused) {
         {{"99999999999999.99995", none, none, 1}, {}, "“amount”的值“99999999999999.99995”" + tooLarge},
         {{"12x", none, none, 1}, {}, "“amount”的值“12x”不是数字。"},
         {{none, QString(4000, u'备'), none, 1}, {}, "“memo”的内容有4000个字符，最多只能有10个字符。"},
+        // an emoji is one character, though two UTF-16 units
+        {{none, QString(9, u'备') + "😀", none, 1}, "|备备备备备备备备备😀||1"},
+        {{none, QString(10, u'备') + "😀", none, 1}, {}, "“memo”的内容有11个字符，最多只能有10个字符。"},
         {{none, none, "明天", 1}, {}, "“rq”的值“明天”不是日期时间。"},
         {{none, none, none, 3e9}, {}, "“n”的值“3000000000”超出了可保存的范围。"},
     };

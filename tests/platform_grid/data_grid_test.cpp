@@ -1,12 +1,15 @@
 #include "grid_fixture.h"
 #include "platform/ui/grid_find_dialog.h"
 #include "platform/ui/grid_routines.h"
+#include "platform/ui/messages.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <functional>
 
@@ -307,5 +310,42 @@ TEST_F(GridFixture, ATypedKeyReplacesTheCellsText) {
         type_into(grid, "7");
         press_enter(grid);
         EXPECT_EQ(ds.value(0, column == 0 ? "code" : "qty").toString().toStdString(), "7") << "column " << column;
+    }
+}
+
+// A number cell holding a whole number takes the number typed, decimals and all (full-width
+// digits read as plain ones); a text that is no number is refused in words, the cell keeps
+// its number and the editor stays open for the operator to mend it.
+TEST_F(GridFixture, ANumberCellTakesTheNumberTypedOrSaysWhyNot) {
+    const struct {
+        const char* typed;
+        double held;
+        QStringList said;
+    } cases[] = {
+        {"120.5", 120.5, {}},
+        {"1.2345", 1.2345, {}},
+        {"１２０．５", 120.5, {}},
+        {"-3", -3, {}},
+        {"12x", 100, {"“12x”不是数字，请录入数字。"}},
+        {"1e5", 100, {"“1e5”不是数字，请录入数字。"}},
+    };
+    grid.show();
+    for (const auto& c : cases) {
+        ds.openResult(tl::test::goods_rows());  // C: 100
+        grid.setCurrentIndex(grid.model()->index(2, 1));
+        tl::ui::MessageScript script;
+        grid.edit(grid.currentIndex());
+        auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(grid.currentIndex()));
+        ASSERT_NE(editor, nullptr) << "a line of text, not a box of whole numbers";
+        editor->selectAll();
+        QInputMethodEvent entered;  // what the operator's keys or input method give the editor
+        entered.setCommitString(QString::fromUtf8(c.typed));
+        QApplication::sendEvent(editor, &entered);
+        press_enter(grid);
+        EXPECT_DOUBLE_EQ(ds.value(2, "qty").toDouble(), c.held) << c.typed;
+        EXPECT_EQ(script.texts(), c.said) << c.typed;
+        QWidget* open = grid.indexWidget(grid.currentIndex());
+        EXPECT_EQ(open != nullptr, !c.said.isEmpty()) << c.typed;
+        if (open) QTest::keyClick(open, Qt::Key_Escape);
     }
 }

@@ -8,6 +8,7 @@
 #include "shell/data_modules.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
+#include "support/grid_typing.h"
 #include "support/message_script_guard.h"
 
 #include <QComboBox>
@@ -100,6 +101,22 @@ TEST_P(HandoverWindowTest, TwoLinesSaveAsOneDocumentOfTheirTotalAndApprovalBring
     EXPECT_EQ(status(w), "反审核成功");
     EXPECT_TRUE(control(w, "Edit_shid")->text().isEmpty()) << "the reverse approval shows at once";
     EXPECT_EQ(journal(cash), 0);
+}
+
+// An amount typed into a line's cell is stored as typed, decimals and all.
+TEST_P(HandoverWindowTest, ATypedAmountIsStoredWithItsDecimals) {
+    ScriptedMessages script;
+    Tfrm_pos_jk_zhu* w = open();
+    control<QComboBox>(w, "combox_jwid")->setCurrentText("分店");
+    trigger(w, "Action_rowadd");  // a new line's amount starts as a whole 0
+    setCell(w, 0, "现金");
+    setCell(w, 1, "转账");
+    type_and_enter(*w->grid(), 0, "je", "120.5");
+    trigger(w, "Action_save");
+    ASSERT_EQ(status(w), "保存成功");
+    const QString dh = control(w, "edit_dh")->text();
+    EXPECT_EQ(scalar("select je from pos_jk_mx where dh=?", {dh}).toDouble(), 120.5);
+    EXPECT_EQ(scalar("select je from pos_jk_zhu where dh=?", {dh}).toDouble(), 120.5);
 }
 
 // Each refusal names what is wrong and stores nothing.

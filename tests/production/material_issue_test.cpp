@@ -2,6 +2,7 @@
 // shortages its approval lists line by line, the system cost it may price the lines at.
 #include "platform/ui/data_grid.h"
 #include "production/production_fixture.h"
+#include "support/grid_typing.h"
 #include "support/message_script_guard.h"
 
 #include <QCheckBox>
@@ -29,6 +30,16 @@ TEST_P(MaterialIssue, TakesTheStockAndGivesItBackOnReverse) {
     reverse();
     ASSERT_EQ(w->statusText(), "反审核成功");
     EXPECT_EQ(stock("A2"), 10);
+}
+
+// A quantity typed with decimals is stored as typed, not as a whole number.
+TEST_P(MaterialIssue, ATypedQuantityKeepsItsDecimals) {
+    purchased("A2", 10, 3);
+    openFilled("Tfrm_jxc_ling_zhu");
+    addLine("A2", 1, 5);
+    type_and_enter(*w->grid(), 0, "jy_h_sl", "1.2345");
+    ASSERT_EQ(save(), "保存成功");
+    EXPECT_EQ(scalar("select jy_h_sl from jxc_ling_mx where dh=?", {text("edit_dh")}).toDouble(), 1.2345);
 }
 
 // Two lines of one item, 3 and 4, against 5 in stock: each line is listed short, the box

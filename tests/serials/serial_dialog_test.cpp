@@ -6,6 +6,7 @@
 #include "support/message_script_guard.h"
 #include "support/modal_dialog.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,25 +98,32 @@ TEST_P(SerialDialogs, ADeliveryLineTakesOneSerialPerUnit) {
     EXPECT_EQ(stock("A1"), 10);
 }
 
-// Enter goes on to the next row's S/N, from the cell's editor as from the grid, and adds
-// no row past the last.
+// Enter goes on to the next row's S/N, one row a press, from the cell's editor as from the
+// grid, and adds no row past the last: numbers typed by keyboard fill the rows in turn.
 TEST_P(SerialDialogs, EnterGoesOnToTheNextRowsSerial) {
     savedDeliveryOfThree();
     inDialog([](SerialDialog& d) {
         chooseFirstLine(d);
         tl::ui::DataGrid* rows = grid(d, "DBGridEh_xlh");
         rows->setCurrentIndex(rows->model()->index(0, 0));
-        rows->edit(rows->currentIndex());
-        auto* editor = rows->viewport()->findChild<QLineEdit*>();
-        ASSERT_NE(editor, nullptr);
-        QTest::keyClicks(editor, "SN1");
-        QTest::keyClick(editor, Qt::Key_Return);
-        EXPECT_EQ(rows->currentIndex().row(), 1);
-        QTest::keyClick(rows, Qt::Key_Return);
+        const auto enter = [](QWidget* on) {
+            QTest::keyClick(on, Qt::Key_Return);
+            QApplication::processEvents();  // what the press left queued runs too
+        };
+        for (const QString typed : {"SN1", "SN2"}) {
+            QTest::keyClick(rows, typed.at(0).toLatin1());  // the first key opens the cell's editor
+            QWidget* editor = rows->indexWidget(rows->currentIndex());
+            ASSERT_NE(editor, nullptr);
+            QTest::keyClicks(editor, typed.mid(1));
+            enter(editor);
+        }
         EXPECT_EQ(rows->currentIndex().row(), 2);
-        QTest::keyClick(rows, Qt::Key_Return);
+        EXPECT_EQ(serials(d), QStringList({"SN1", "SN2", ""}));
+        rows->setCurrentIndex(rows->model()->index(1, 0));
+        enter(rows);
         EXPECT_EQ(rows->currentIndex().row(), 2);
-        EXPECT_EQ(serials(d), QStringList({"SN1", "", ""}));
+        enter(rows);
+        EXPECT_EQ(rows->currentIndex().row(), 2);
     });
 }
 

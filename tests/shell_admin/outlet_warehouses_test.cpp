@@ -6,6 +6,8 @@
 #include "shell/admin/outlet_warehouses.h"
 #include "shell_tree/tree_window_driver.h"
 
+#include <QComboBox>
+
 using namespace tl::shell;
 
 namespace tl::test {
@@ -63,6 +65,23 @@ TEST_P(OutletWarehouses, PicksEnabledWarehousesAndStoresEachOnceHoweverOftenSave
     EXPECT_EQ(shown(w), QStringList({"主仓", "二仓"}));
     trigger(&w, "Action_save");
     EXPECT_EQ(stored(), QStringList({"主仓", "二仓"}));
+}
+
+// 保存 pressed while the warehouse just picked is still in the cell's drop-down stores it.
+TEST_P(OutletWarehouses, SaveTakesTheWarehouseStillBeingPicked) {
+    tl::ui::MessageScript script;
+    script.strict = true;
+    Tfrm_zl_wdck w(nullptr, wid, "1001001-一店");
+    w.show();
+    trigger(&w, "Action_add");
+    tl::ui::DataGrid& grid = *w.grid();
+    grid.edit(grid.currentIndex());
+    auto* drop = qobject_cast<QComboBox*>(grid.indexWidget(grid.currentIndex()));
+    ASSERT_NE(drop, nullptr);
+    drop->setCurrentText("二仓");
+    trigger(&w, "Action_save");
+    EXPECT_EQ(stored(), QStringList{"二仓"});
+    EXPECT_EQ(shown(w), QStringList{"二仓"});
 }
 
 TEST_P(OutletWarehouses, NameOfNoWarehouseRefusesTheWholeSave) {

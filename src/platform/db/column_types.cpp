@@ -6,6 +6,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -149,7 +150,11 @@ QVariant fitInteger(const QVariant& value, const ColumnType& t, const QString& f
 
 QVariant fitText(const QVariant& value, const ColumnType& t, const QString& field) {
     if (t.length == 0) return value;
-    const qsizetype length = valueText(value).size();
+    // characters, as the engines count them: a character beyond the 16-bit range (an emoji)
+    // takes two UTF-16 units of the text but one place of the column
+    const QString text = valueText(value);
+    const qsizetype length =
+        text.size() - std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c.isLowSurrogate(); });
     if (length > t.length)
         throw DbError(
             QStringLiteral("“%1”的内容有%2个字符，最多只能有%3个字符。").arg(field).arg(length).arg(t.length));

@@ -1,5 +1,6 @@
 #include "platform/ui/action_bar.h"
 
+#include "platform/ui/data_grid.h"
 #include "platform/ui/guarded.h"
 
 #include <QAbstractItemView>
@@ -34,15 +35,22 @@ QAction* ActionBar::add(const QString& name, const QString& caption, const QIcon
     a->setShortcut(QKeySequence::mnemonic(caption));
     a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     if (parentWidget()) parentWidget()->addAction(a);
-    connect(a, &QAction::triggered, this, guarded(std::move(handler)));
+    runOnTrigger(a, std::move(handler));
     return a;
 }
 
 QAction* ActionBar::addHidden(const QString& name, const QString& caption, std::function<void()> handler) {
     auto* a = new QAction(caption, this);
     a->setObjectName(name);
-    connect(a, &QAction::triggered, this, guarded(std::move(handler)));
+    runOnTrigger(a, std::move(handler));
     return a;
+}
+
+void ActionBar::runOnTrigger(QAction* a, std::function<void()> handler) {
+    connect(a, &QAction::triggered, this, guarded([this, handler = std::move(handler)] {
+                commit_open_cells(parentWidget() ? parentWidget() : this);
+                handler();
+            }));
 }
 
 QAction* ActionBar::action(const QString& name) const {

@@ -9,7 +9,8 @@ namespace tl::ui {
 
 // The tool bar of a window: one button per named action, its caption under its picture,
 // Alt and the letter after "&" in the caption ("保存[&S]") running it. Every handler runs
-// guarded (guarded.h), so a window's actions need no try/catch of their own.
+// guarded (guarded.h), so a window's actions need no try/catch of their own, and on what
+// the window's grids hold: a cell still open is handed to its row first.
 class ActionBar : public QToolBar {
     Q_OBJECT
 public:
@@ -33,6 +34,11 @@ public:
     QMenu* menu(QWidget* parent, const QString& objectName, const QStringList& items) const;
     // Gives the tool button of the action `name` the drop-down `menu` beside its click.
     void setButtonMenu(const QString& name, QMenu* menu);
+
+private:
+    // Runs `handler` guarded when `a` is triggered (its button, its letter, a menu item),
+    // after the window's grids have handed their open cells to their rows.
+    void runOnTrigger(QAction* a, std::function<void()> handler);
 };
 
 // A right click on `widget` pops up `menu` where it was clicked, and so does the menu key

@@ -1,6 +1,7 @@
 #include "platform/ui/data_grid.h"
 
 #include "platform/db/dataset.h"
+#include "platform/ui/error_box.h"
 #include "platform/ui/grid_delegate.h"
 #include "platform/ui/grid_find_dialog.h"
 #include "platform/ui/grid_footer.h"
@@ -144,13 +145,19 @@ void DataGrid::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
+bool DataGrid::commitOpenCell() {
+    if (state() != QAbstractItemView::EditingState) return true;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor) return true;
+    const auto* delegate = qobject_cast<GridDelegate*>(itemDelegateForIndex(currentIndex()));
+    if (delegate && !delegate->accepts(editor, currentIndex())) return false;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
 void DataGrid::commitEdits() {
-    if (state() == QAbstractItemView::EditingState) {
-        if (QWidget* editor = indexWidget(currentIndex())) {
-            commitData(editor);
-            closeEditor(editor, QAbstractItemDelegate::NoHint);
-        }
-    }
+    if (!commitOpenCell()) throw AbortAction{};
     db::Dataset* ds = dataset();
     if (ds && (ds->state() == db::Dataset::State::Edit || ds->state() == db::Dataset::State::Insert)) ds->post();
 }
@@ -158,6 +165,11 @@ void DataGrid::commitEdits() {
 void DataGrid::enterPressed() {
     if (enterHandler_ && enterHandler_()) return;
     grid_enter_key(*this, Qt::Key_Return);
+}
+
+void commit_open_cells(QWidget* window) {
+    for (DataGrid* grid : window->findChildren<DataGrid*>())
+        if (!grid->commitOpenCell()) throw AbortAction{};
 }
 
 int DataGrid::footerHeight() const {

@@ -57,6 +57,9 @@ public:
     void setEnterHandler(std::function<bool()> handler) { enterHandler_ = std::move(handler); }
     // Enter on the grid with nothing being edited: the window's handler, else the next column.
     void enterPressed();
+    // Hands what the open cell's editor holds to the row and closes the editor; false, with
+    // the editor left open, when the text cannot go there (the operator was told why).
+    bool commitOpenCell();
     // Hands what the cell's editor holds to the row and posts the row being edited, so that
     // nothing typed is lost to a save or to closing; raises when the row is refused.
     void commitEdits();
@@ -86,5 +89,10 @@ private:
     bool settingMargin_ = false;
     std::function<bool()> enterHandler_;
 };
+
+// Every grid of `window` hands its open cell to its row, as a command does before it runs,
+// so that it works on what was typed; ends the command (AbortAction) when a typed text
+// cannot go to its row.
+void commit_open_cells(QWidget* window);
 
 }  // namespace tl::ui

@@ -1,8 +1,12 @@
 #include "platform/ui/grid_delegate.h"
 
 #include "platform/ui/data_grid.h"
+#include "platform/ui/grid_model.h"
 #include "platform/ui/guarded.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/typed_cell.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QKeyEvent>
@@ -30,8 +34,15 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     QStyledItemDelegate::paint(painter, opt, index);
 }
 
+bool GridDelegate::numberCell(const QModelIndex& index) const {
+    const auto* model = qobject_cast<const GridModel*>(index.model());
+    return model && model->holdsNumbers(index);
+}
+
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
+    // The item editor a number would get takes whole numbers only, or two places.
+    if (pickList(index).isEmpty() && numberCell(index)) return new QLineEdit(parent);
     if (pickList(index).isEmpty()) return QStyledItemDelegate::createEditor(parent, option, index);
     auto* combo = new QComboBox(parent);
     combo->setEditable(true);
@@ -44,20 +55,32 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
         combo->setCurrentText(index.data(Qt::EditRole).toString());
         // As in a plain cell, the key that opens the editor replaces what the cell held.
         combo->lineEdit()->selectAll();
-    } else
+    } else if (auto* line = qobject_cast<QLineEdit*>(editor); line && numberCell(index)) {
+        line->setText(cell_number_text(index.data(Qt::EditRole)));
+    } else {
         QStyledItemDelegate::setEditorData(editor, index);
+    }
+}
+
+bool GridDelegate::accepts(QWidget* editor, const QModelIndex& index) const {
+    const auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!line || !numberCell(index) || typed_cell_number(line->text())) return true;
+    show_message(not_a_number_text(line->text()), kTitleTip, Icon::Warning, grid_);
+    return false;
 }
 
 bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
     auto* editor = qobject_cast<QWidget*>(object);
-    if (editor && event->type() == QEvent::KeyPress && grid_->enterMovesColumn()) {
+    if (editor && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!accepts(editor, grid_->currentIndex())) return true;  // the editor stays, its text refused
             emit commitData(editor);
             emit closeEditor(editor, QAbstractItemDelegate::NoHint);
             grid_->setFocus();
-            run_guarded([this] { grid_->enterPressed(); });
+            QKeyEvent onGrid(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+            run_guarded([this, &onGrid] { QApplication::sendEvent(grid_, &onGrid); });
             return true;
         }
     }
@@ -65,10 +88,13 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
 }
 
 void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
-    if (auto* combo = qobject_cast<QComboBox*>(editor))
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         model->setData(index, combo->currentText());
-    else
+    } else if (auto* line = qobject_cast<QLineEdit*>(editor); line && numberCell(index)) {
+        if (accepts(editor, index)) model->setData(index, *typed_cell_number(line->text()));
+    } else {
         QStyledItemDelegate::setModelData(editor, model, index);
+    }
 }
 
 }  // namespace tl::ui

@@ -6,7 +6,8 @@ namespace tl::ui {
 class DataGrid;
 
 // Paints a grid's cells (row colours, the selected cell black on aqua, a column's own
-// background) and edits cells with a pick list through a drop-down.
+// background) and edits them: a cell with a pick list through a drop-down, a number cell
+// as the text typed (typed_cell.h), read back as its number.
 class GridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -17,14 +18,18 @@ public:
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    // Whether what `editor` holds for the cell `index` can go to the row; when it cannot
+    // (a number cell holding no number) the operator has been told why.
+    bool accepts(QWidget* editor, const QModelIndex& index) const;
 
 protected:
-    // In a grid where Enter moves on, Enter in a cell's editor hands the text to the row at
-    // once, closes the editor and moves on: one press, and a key typed right after it lands
-    // in the next cell, not in an editor still waiting to close.
+    // Enter in a cell's editor hands the text to the row at once, closes the editor and
+    // then acts as Enter on the grid: one press moves on once, and a key typed right after
+    // it lands in the next cell, not in an editor still waiting to close.
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    bool numberCell(const QModelIndex& index) const;
     const QStringList& pickList(const QModelIndex& index) const;
     DataGrid* grid_;
 };

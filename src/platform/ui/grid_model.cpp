@@ -132,6 +132,17 @@ void GridModel::setColumn(int i, const GridColumn& column) {
     emit columnChanged(i);
 }
 
+bool GridModel::holdsNumbers(const QModelIndex& index) const {
+    const int field = fieldIndex(index.column());
+    if (!ds_ || field < 0 || index.row() >= ds_->recordCount()) return false;
+    const QVariant own = ds_->value(index.row(), field);
+    // PostgreSQL gives an empty number a null of the number's type
+    if (db::isNumeric(own) || !own.isNull()) return db::isNumeric(own);
+    for (int r = 0; r < ds_->recordCount(); ++r)
+        if (const QVariant v = ds_->value(r, field); !v.isNull()) return db::isNumeric(v);
+    return false;
+}
+
 int GridModel::fieldIndex(int column) const { return fieldIndex_.value(column, -1); }
 
 QModelIndex GridModel::sourceIndex(const QModelIndex& index) const {

@@ -28,6 +28,9 @@ public:
     // Records a width the operator dragged, without re-laying out the view.
     void noteWidth(int i, int width) { columns_[i].width = width; }
     int fieldIndex(int column) const;  // dataset column shown by the grid column; -1
+    // Whether the cell's field holds numbers: the cell's own value says, or, when it has
+    // none, the first row that has one (a row just added starts empty).
+    bool holdsNumbers(const QModelIndex& index) const;
 
     // The footer text of a column over all rows of the dataset. Sums are kept up to
     // date as rows change, so this reads no rows but the units of a sum in each row's unit.
