@@ -28,14 +28,16 @@ void lines(db::Connection& c, const char* table, const char* prefix, int count, 
 
 }  // namespace
 
-QString moment_of_i(db::Engine engine, const QString& firstDay, int days) {
+QString moment_of_i(db::Engine engine, const QString& firstDay, int days, const QString& of) {
     if (engine == db::Engine::Postgres)
-        return QStringLiteral("timestamp '%1' + (i % %2) * interval '1 day' + (i % 86400) * interval '1 second'")
+        return QStringLiteral("timestamp '%1' + (%3 % %2) * interval '1 day' + (%3 % 86400) * interval '1 second'")
             .arg(firstDay)
-            .arg(days);
-    return QStringLiteral("datetime('%1', '+' || (i % %2) || ' days', '+' || (i % 86400) || ' seconds')")
+            .arg(days)
+            .arg(of);
+    return QStringLiteral("datetime('%1', '+' || (%3 % %2) || ' days', '+' || (%3 % 86400) || ' seconds')")
         .arg(firstDay)
-        .arg(days);
+        .arg(days)
+        .arg(of);
 }
 
 void fill_money_journal(db::Connection& c, int movements, const QString& firstDay, int days) {
@@ -48,11 +50,13 @@ void fill_money_journal(db::Connection& c, int movements, const QString& firstDa
     const QString other = QStringLiteral("(select min(autoid) from zl_zhanghu) + (i + 1) % %1").arg(kAccounts);
     const QString kid = QStringLiteral("(select min(autoid) from zl_qy_kehu where K_code = 'K01')");
     const int share = movements / 20;
-    headers(c, "a_bank_zhu", "BK", share * 4, moment, "je, zhid_c, zhid_r", "1 + i % 97, " + account + ", " + other);
+    headers(c, "a_bank_zhu", "BK", share * 3, moment, "je, zhid_c, zhid_r", "1 + i % 97, " + account + ", " + other);
     headers(c, "a_qtsr_zhu", "QT", share * 2, moment, "zhid, fsid", account + ", 1");
     lines(c, "a_qtsr_mx", "QT", share * 2, "kindid, je", "1, 1 + i % 89");
     headers(c, "a_fykz_zhu", "FY", share * 2, moment, "zhid, fsid", account + ", 1");
     lines(c, "a_fykz_mx", "FY", share * 2, "kindid, je", "2, 1 + i % 83");
+    headers(c, "a_qtkx_zhu", "KX", share, moment, "zhid, fsid", account + ", 1");
+    lines(c, "a_qtkx_mx", "KX", share, "kindid, je", "(select min(autoid) from zl_qtkx), 1 + i % 73");
     headers(c, "jxc_xs_ss_zhu", "SS", share, moment, "kid, zhid, fsid", kid + ", " + account + ", 1");
     lines(c, "jxc_xs_ss_mx", "SS", share, "yw_dh, fk_je", "'XC' || cast(i as varchar(10)), 1 + i % 79");
     headers(c, "jxc_cg_yf_zhu", "CY", share, moment, "kid, je, zhid, fsid", "1, 1 + i % 71, " + account + ", 1");
