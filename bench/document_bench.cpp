@@ -4,6 +4,7 @@
 #include "docengine/line_dataset.h"
 #include "platform/db/dataset.h"
 #include "platform/db/value_text.h"
+#include "purchasing/purchase_receipt_kind.h"
 
 #include <memory>
 #include <stdexcept>
@@ -122,6 +123,14 @@ void approve(Window& w) {
 QString openingBatch(int k) { return QStringLiteral("CS-%1").arg(k + 1); }
 
 double quantity(int k) { return k % 7 + 1; }
+
+DocumentKind purchase_receipt_of(const char* program, const char* noun) {
+    return {program,          noun,
+            "jxc_cg_rk",      "采购入库",
+            "zl_qy_gys",      "G01",
+            "茶园",           /*issuesStock=*/false,
+            /*points=*/false, tl::purchasing::purchase_receipt_kind};
+}
 
 int run_document_bench(const DocumentKind& kind, const QStringList& arguments) {
     Masters m;  // the same on the product's database and on the floor's copy

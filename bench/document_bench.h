@@ -71,6 +71,9 @@ struct DocumentKind {
     std::vector<FloorWork> (*floorSteps)(tl::db::Connection& product, const QString& productDh) = nullptr;
 };
 
+// A purchase receipt from supplier 茶园, the benchmark `program`'s, which calls it `noun`.
+DocumentKind purchase_receipt_of(const char* program, const char* noun);
+
 // The benchmark's program (run_save_bench()): the kind's document typed as the operator
 // does, saved and approved by its window's model.
 int run_document_bench(const DocumentKind& kind, const QStringList& arguments);

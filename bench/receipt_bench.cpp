@@ -11,28 +11,11 @@
 // when a median save and approval took longer than --max-ms (500 unless given; 0: none).
 #include "document_bench.h"
 
-#include "purchasing/purchase_receipt_kind.h"
-
 #include <QCoreApplication>
 
 using namespace bench;
 
-namespace {
-
-const DocumentKind kReceipt{"receipt_bench",
-                            "receipt",
-                            "jxc_cg_rk",
-                            "采购入库",
-                            "zl_qy_gys",
-                            "G01",
-                            "茶园",
-                            /*issuesStock=*/false,
-                            /*points=*/false,
-                            tl::purchasing::purchase_receipt_kind};
-
-}  // namespace
-
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    return run_document_bench(kReceipt, app.arguments());
+    return run_document_bench(purchase_receipt_of("receipt_bench", "receipt"), app.arguments());
 }

@@ -36,8 +36,9 @@ QString number(const char* expression) { return QStringLiteral("cast(%1 as varch
 
 bool has_column(db::Connection& c, const QString& table, const char* column) {
     const QString sql = c.engine() == db::Engine::Postgres
-                            ? QStringLiteral("select count(*) from information_schema.columns where table_schema = "
-                                             "current_schema() and table_name = ? and column_name = ?")
+                            ? QStringLiteral(
+                                  "select count(*) from information_schema.columns where table_schema = "
+                                  "current_schema() and table_name = ? and column_name = ?")
                             : QStringLiteral("select count(*) from pragma_table_info(?) where name = ?");
     return c.scalar(sql, {table, column}).toInt() > 0;
 }
@@ -70,11 +71,13 @@ void fill_masters(db::Connection& c) {
 // for a text.
 QStringList required_columns(db::Connection& c, const QString& table, QStringList* values, const QString& moment) {
     const bool pg = c.engine() == db::Engine::Postgres;
-    const QString sql = pg ? QStringLiteral("select column_name, data_type from information_schema.columns "
-                                            "where table_schema = current_schema() and table_name = ? and "
-                                            "is_nullable = 'NO' and column_default is null and is_identity = 'NO'")
-                           : QStringLiteral("select name, lower(type) from pragma_table_info(?) "
-                                            "where \"notnull\" = 1 and dflt_value is null and pk = 0");
+    const QString sql = pg ? QStringLiteral(
+                                 "select column_name, data_type from information_schema.columns "
+                                 "where table_schema = current_schema() and table_name = ? and "
+                                 "is_nullable = 'NO' and column_default is null and is_identity = 'NO'")
+                           : QStringLiteral(
+                                 "select name, lower(type) from pragma_table_info(?) "
+                                 "where \"notnull\" = 1 and dflt_value is null and pk = 0");
     QStringList columns;
     for (const QVariantList& row : c.select(sql, {table}).rows) {
         const QString type = row[1].toString();
@@ -107,7 +110,9 @@ QString partner_of_i(const DocumentKind& kind) {
     for (const auto& f : kind.saveFields) {
         if (f.name != QLatin1String("kid")) continue;
         const int count = f.refTable == QLatin1String("zl_qy_gys") ? kSuppliers : kCustomers;
-        return QStringLiteral("(select min(autoid) from %1 where K_code like 'P%') + i % %2").arg(f.refTable).arg(count);
+        return QStringLiteral("(select min(autoid) from %1 where K_code like 'P%') + i % %2")
+            .arg(f.refTable)
+            .arg(count);
     }
     return {};
 }
@@ -117,15 +122,17 @@ QString partner_of_i(const DocumentKind& kind) {
 // partner n. A receiving line carries its batch number <dh>-<orderid>; a line that earns
 // member points the points of its amount.
 void fill_kind(db::Connection& c, const DocumentKind& kind, int lines, bool withHeader) {
-    const QString header = QStringLiteral("'%1' || cast((i - 1) / %2 + 1 as varchar(10))")
-                               .arg(kind.prefix)
-                               .arg(kLinesPerDocument);
+    const QString header =
+        QStringLiteral("'%1' || cast((i - 1) / %2 + 1 as varchar(10))").arg(kind.prefix).arg(kLinesPerDocument);
     const QString moment = moment_of_i(c.engine(), first_day(), kReportDays);
     if (withHeader) {
         QStringList columns{"dh", "rq", "wid", "uid", "bit_en", "zhaiyao"};
-        QStringList values{QStringLiteral("'%1' || cast(i as varchar(10))").arg(kind.prefix), moment, "1", "0", "1",
-                           "''"};
-        if (const QString partner = partner_of_i(kind); !partner.isEmpty()) columns << "kid", values << partner;
+        QStringList values{
+            QStringLiteral("'%1' || cast(i as varchar(10))").arg(kind.prefix), moment, "1", "0", "1", "''"};
+        if (const QString partner = partner_of_i(kind); !partner.isEmpty()) {
+            columns << "kid";
+            values << partner;
+        }
         insert_rows(c, kind.header(), (lines + kLinesPerDocument - 1) / kLinesPerDocument, columns, values, moment);
     }
     const QString orderid = QStringLiteral("(i - 1) % %1 + 1").arg(kLinesPerDocument);
@@ -148,9 +155,15 @@ void fill_kind(db::Connection& c, const DocumentKind& kind, int lines, bool with
                        header + " || '-' || cast(" + orderid + " as varchar(10))"};
     if (kind.stock == StockDirection::Transfer) {
         columns << kind.inSide.warehouse << kind.inSide.attribute;
-        values << "(select min(autoid) from zl_ck) + (i + 1) % 2" << "(select min(autoid) from zl_hk)";
+        values << "(select min(autoid) from zl_ck) + (i + 1) % 2"
+               << "(select min(autoid) from zl_hk)";
     }
-    if (has_column(c, kind.lines(), "fen_kou")) columns << "fen" << "fen_kou", values << "0.1" << "0.2 * (1 + i % 5)";
+    if (has_column(c, kind.lines(), "fen_kou")) {
+        columns << "fen"
+                << "fen_kou";
+        values << "0.1"
+               << "0.2 * (1 + i % 5)";
+    }
     insert_rows(c, kind.lines(), lines, columns, values, moment);
 }
 
@@ -162,23 +175,25 @@ void book_kind(db::Connection& c, const DocumentKind& kind) {
     const bool receives = kind.stock == StockDirection::Receive || kind.stock == StockDirection::Transfer;
     const bool issues = kind.stock == StockDirection::Issue || kind.stock == StockDirection::Transfer;
     if (receives) {
-        const QString store = kind.stock == StockDirection::Transfer ? "M." + kind.inSide.warehouse : QStringLiteral("M.ckid");
-        c.exec(QStringLiteral("insert into jxc_kucun (picino, hid, ckid, hkid, sellid, h_sl, h_sl_c, h_dj, h_pihao, "
-                              "h_scrq, h_yxrq, doc_kind, dh, orderid, doc_rq, yw_kind, zhaiyao, wid, uid, bmid, h_memo, "
-                              "line_table, mxid, line_dj, line_je) "
-                              "select '%1' || M.picino, M.hid, %2, M.hkid, M.sellid, M.h_sl, 0, M.h_dj, '', ZH.rq, ZH.rq, "
-                              "'%3', M.dh, M.orderid, ZH.rq, '%4', '', ZH.wid, ZH.uid, M.bmid, '', '%5', M.autoid, "
-                              "M.h_dj, M.h_je from %6")
-                   .arg(kind.stock == StockDirection::Transfer ? "T" : "", store, kind.key, kind.caption,
-                        kind.lines(), lines));
+        const QString store =
+            kind.stock == StockDirection::Transfer ? "M." + kind.inSide.warehouse : QStringLiteral("M.ckid");
+        c.exec(
+            QStringLiteral("insert into jxc_kucun (picino, hid, ckid, hkid, sellid, h_sl, h_sl_c, h_dj, h_pihao, "
+                           "h_scrq, h_yxrq, doc_kind, dh, orderid, doc_rq, yw_kind, zhaiyao, wid, uid, bmid, h_memo, "
+                           "line_table, mxid, line_dj, line_je) "
+                           "select '%1' || M.picino, M.hid, %2, M.hkid, M.sellid, M.h_sl, 0, M.h_dj, '', ZH.rq, ZH.rq, "
+                           "'%3', M.dh, M.orderid, ZH.rq, '%4', '', ZH.wid, ZH.uid, M.bmid, '', '%5', M.autoid, "
+                           "M.h_dj, M.h_je from %6")
+                .arg(kind.stock == StockDirection::Transfer ? "T" : "", store, kind.key, kind.caption, kind.lines(),
+                     lines));
     }
     if (issues)
         c.exec(QStringLiteral("insert into jxc_kucun_xh (picino, hid, ckid, hkid, sl, h_dj, doc_kind, dh, orderid, "
                               "doc_rq, yw_kind, zhaiyao, wid, uid, bmid, sellid, h_memo, h_pihao, h_yxrq) "
                               "select 'CR' || substr(M.picino, %1), M.hid, M.ckid, M.hkid, M.h_sl, M.h_dj, '%2', M.dh, "
                               "M.orderid, ZH.rq, '%3', '', ZH.wid, ZH.uid, M.bmid, M.sellid, '', '', ZH.rq from %4")
-                       .arg(kind.prefix.size() + 1)
-                       .arg(kind.key, kind.caption, lines));
+                   .arg(kind.prefix.size() + 1)
+                   .arg(kind.key, kind.caption, lines));
 }
 
 // Where a document's lines of `table` moved stock: the side's warehouse and attribute
@@ -199,6 +214,19 @@ QList<StockMove> moves_of(const DocumentKind& kind) {
     return {};
 }
 
+// What the rows of `details` (their `own` columns, a line's by mxid) moved in the stock
+// `ledger` keeps of them, at each of `moves`.
+void book_details(db::Connection& c, const QString& ledger, const QStringList& own, const QString& details,
+                  const QString& lines, const QString& docKind, const QList<StockMove>& moves) {
+    const QString read = "D." + own.join(", D.");
+    for (const StockMove& m : moves)
+        c.exec(QStringLiteral("insert into %1 (%2, hid, ckid, hkid, sl, doc_kind, dh, mxid) select %3, M.hid, M.%4, "
+                              "M.%5, %6 * D.sl, '%7', D.dh, D.mxid from %8 D join %9 M on M.autoid = D.mxid")
+                   .arg(ledger, own.join(", "), read, m.warehouse, m.attribute)
+                   .arg(m.sign)
+                   .arg(docKind, details, lines));
+}
+
 // The details of the lines of `lines` whose goods are kept by them: four cells (each
 // colour by each size) sharing a line's quantity into `cells`, one S/N number a unit into
 // `serials` (named by the line's number in its document, which the purchase receipt's line
@@ -212,13 +240,7 @@ void fill_details(db::Connection& c, const QString& lines, const QString& cells,
                               "cross join zl_color CO cross join zl_chima CM where CO.code like 'BC%' and "
                               "CM.code like 'BS%'")
                    .arg(cells, lines));
-        for (const StockMove& m : moves)
-            c.exec(QStringLiteral("insert into jxc_kucun_cc (hid, ckid, hkid, colorid, chimaid, sl, doc_kind, dh, "
-                                  "mxid) select M.hid, M.%1, M.%2, D.colorid, D.chimaid, %3 * D.sl, '%4', D.dh, D.mxid "
-                                  "from %5 D join %6 M on M.autoid = D.mxid")
-                       .arg(m.warehouse, m.attribute)
-                       .arg(m.sign)
-                       .arg(docKind, cells, lines));
+        book_details(c, "jxc_kucun_cc", {"colorid", "chimaid"}, cells, lines, docKind, moves);
     }
     if (serials.isEmpty()) return;
     c.exec(QStringLiteral("insert into %1 (dh, mxid, xlh, sl) select M.dh, M.autoid, 'SN' || substr(M.picino, %2) || "
@@ -227,13 +249,7 @@ void fill_details(db::Connection& c, const QString& lines, const QString& cells,
                .arg(serials)
                .arg(prefix + 1)
                .arg(lines, series(c.engine(), 5)));
-    for (const StockMove& m : moves)
-        c.exec(QStringLiteral("insert into jxc_kucun_xlh (xlh, hid, ckid, hkid, sl, doc_kind, dh, mxid) "
-                              "select D.xlh, M.hid, M.%1, M.%2, %3 * D.sl, '%4', D.dh, D.mxid from %5 D "
-                              "join %6 M on M.autoid = D.mxid")
-                   .arg(m.warehouse, m.attribute)
-                   .arg(m.sign)
-                   .arg(docKind, serials, lines));
+    book_details(c, "jxc_kucun_xlh", {"xlh"}, serials, lines, docKind, moves);
 }
 
 // The kinds the benchmark fills: every registered one, the assembly documents' two sets
@@ -265,8 +281,7 @@ void fill_documents(db::Connection& c, int lines, int otherLines) {
         headersFilled << kind.header();
         book_kind(c, kind);
         fill_details(c, kind.lines(), kind.keepsCells ? kind.cells() : QString(),
-                     kind.keepsSerials ? kind.serials() : QString(), int(kind.prefix.size()), kind.key,
-                     moves_of(kind));
+                     kind.keepsSerials ? kind.serials() : QString(), int(kind.prefix.size()), kind.key, moves_of(kind));
     }
     c.exec(QStringLiteral("update jxc_kucun set h_sl_c = h_sl where autoid <= (select max(autoid) from jxc_kucun) - %1")
                .arg(2 * kGoods));
@@ -278,14 +293,14 @@ void fill_documents(db::Connection& c, int lines, int otherLines) {
 // items would all be kept alike.
 void fill_opening_stock(db::Connection& c) {
     const QString moment = moment_of_i(c.engine(), first_day(), kReportDays, QStringLiteral("(i + i / 10)"));
-    insert_rows(c, "jxc_kucun_csh", kGoods,
-                {"dh", "orderid", "rq", "hid", "ckid", "hkid", "jy_hjid", "h_sl", "jy_h_sl", "h_dj", "jy_h_dj", "h_je",
-                 "wid", "uid", "picino"},
-                {"'CS' || " + number("i"), "i", moment, "(select min(autoid) from zl_hp) + i - 1",
-                 "(select min(autoid) from zl_ck)", "(select min(autoid) from zl_hk)",
-                 "(select min(autoid) from zl_h_jldw)", "1 + i % 5", "1 + i % 5", "2", "2", "2 * (1 + i % 5)", "1",
-                 "0", "'CS' || " + number("i")},
-                moment);
+    insert_rows(
+        c, "jxc_kucun_csh", kGoods,
+        {"dh", "orderid", "rq", "hid", "ckid", "hkid", "jy_hjid", "h_sl", "jy_h_sl", "h_dj", "jy_h_dj", "h_je", "wid",
+         "uid", "picino"},
+        {"'CS' || " + number("i"), "i", moment, "(select min(autoid) from zl_hp) + i - 1",
+         "(select min(autoid) from zl_ck)", "(select min(autoid) from zl_hk)", "(select min(autoid) from zl_h_jldw)",
+         "1 + i % 5", "1 + i % 5", "2", "2", "2 * (1 + i % 5)", "1", "0", "'CS' || " + number("i")},
+        moment);
     fill_details(c, "jxc_kucun_csh", "jxc_kucun_csh_cc", "jxc_kucun_csh_xlh", 0, "jxc_kucun_csh", {});
 }
 
@@ -309,8 +324,9 @@ void fill_members_and_pos(db::Connection& c, int count) {
 // The goods' stock as the ledger holds it, and a stock limit on every twentieth item that
 // its stock is past (a floor above it, or a ceiling below it).
 void fill_stock_limits(db::Connection& c) {
-    c.exec("update zl_hp set kc_sl = coalesce((select sum(K.h_sl - K.h_sl_c) from jxc_kucun K where K.hid = "
-           "zl_hp.autoid), 0)");
+    c.exec(
+        "update zl_hp set kc_sl = coalesce((select sum(K.h_sl - K.h_sl_c) from jxc_kucun K where K.hid = "
+        "zl_hp.autoid), 0)");
     c.exec("update zl_hp set h_kc_xia = kc_sl + 10 where autoid % 20 = 0");
     c.exec("update zl_hp set h_kc_sh = 1 where autoid % 20 = 10 and kc_sl > 1");
 }

@@ -147,7 +147,10 @@ public:
                 QList<int> columns;
                 QList<QByteArray> names;
                 for (int c = 0; c < t.columns.size(); ++c)
-                    if (!t.kept[c]) columns << c, names << quoted(t.columns[c]);
+                    if (!t.kept[c]) {
+                        columns << c;
+                        names << quoted(t.columns[c]);
+                    }
                 QByteArray markers = "?" + QByteArray(",?").repeated(columns.size() - 1);
                 inserts.push_back(
                     {statement("insert into " + quoted(t.name) + " (" + names.join(',') + ") values (" + markers + ")"),

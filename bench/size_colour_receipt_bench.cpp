@@ -25,7 +25,6 @@
 #include "platform/db/dataset.h"
 #include "platform/db/value_text.h"
 #include "platform/ui/error_box.h"
-#include "purchasing/purchase_receipt_kind.h"
 #include "sizecolour/matrix_confirm.h"
 
 #include <QCoreApplication>
@@ -137,16 +136,7 @@ std::vector<FloorWork> floorSteps(tl::db::Connection& product, const QString& pr
 }
 
 DocumentKind sizeColourReceipt() {
-    DocumentKind k{"size_colour_receipt_bench",
-                   "size-colour receipt",
-                   "jxc_cg_rk",
-                   "采购入库",
-                   "zl_qy_gys",
-                   "G01",
-                   "茶园",
-                   /*issuesStock=*/false,
-                   /*points=*/false,
-                   tl::purchasing::purchase_receipt_kind};
+    DocumentKind k = purchase_receipt_of("size_colour_receipt_bench", "size-colour receipt");
     k.fillOwn = keepBySizeAndColour;
     k.afterSave = confirmMatrices;
     k.stepNoun = "确定";
