@@ -26,6 +26,9 @@ void lines(db::Connection& c, const char* table, const char* prefix, int count, 
                .arg(QLatin1String(table), columns, QLatin1String(prefix), values, series(c.engine(), count * 2)));
 }
 
+// One of the journal's accounts, over the series' `i`.
+QString account_of_i() { return QStringLiteral("(select min(autoid) from zl_zhanghu) + i % %1").arg(kAccounts); }
+
 }  // namespace
 
 QString moment_of_i(db::Engine engine, const QString& firstDay, int days, const QString& of) {
@@ -46,22 +49,29 @@ void fill_money_journal(db::Connection& c, int movements, const QString& firstDa
            series(c.engine(), kAccounts - 1));
     c.exec("insert into zl_qy_kehu (K_code, K_name, qyid) values ('K01', '华南商行', 2)");
     const QString moment = moment_of_i(c.engine(), firstDay, days);
-    const QString account = QStringLiteral("(select min(autoid) from zl_zhanghu) + i % %1").arg(kAccounts);
+    const QString account = account_of_i();
     const QString other = QStringLiteral("(select min(autoid) from zl_zhanghu) + (i + 1) % %1").arg(kAccounts);
     const QString kid = QStringLiteral("(select min(autoid) from zl_qy_kehu where K_code = 'K01')");
     const int share = movements / 20;
-    headers(c, "a_bank_zhu", "BK", share * 3, moment, "je, zhid_c, zhid_r", "1 + i % 97, " + account + ", " + other);
+    headers(c, "a_bank_zhu", "BK", share * 4, moment, "je, zhid_c, zhid_r", "1 + i % 97, " + account + ", " + other);
     headers(c, "a_qtsr_zhu", "QT", share * 2, moment, "zhid, fsid", account + ", 1");
     lines(c, "a_qtsr_mx", "QT", share * 2, "kindid, je", "1, 1 + i % 89");
     headers(c, "a_fykz_zhu", "FY", share * 2, moment, "zhid, fsid", account + ", 1");
     lines(c, "a_fykz_mx", "FY", share * 2, "kindid, je", "2, 1 + i % 83");
-    headers(c, "a_qtkx_zhu", "KX", share, moment, "zhid, fsid", account + ", 1");
-    lines(c, "a_qtkx_mx", "KX", share, "kindid, je", "(select min(autoid) from zl_qtkx), 1 + i % 73");
     headers(c, "jxc_xs_ss_zhu", "SS", share, moment, "kid, zhid, fsid", kid + ", " + account + ", 1");
     lines(c, "jxc_xs_ss_mx", "SS", share, "yw_dh, fk_je", "'XC' || cast(i as varchar(10)), 1 + i % 79");
     headers(c, "jxc_cg_yf_zhu", "CY", share, moment, "kid, je, zhid, fsid", "1, 1 + i % 71, " + account + ", 1");
     headers(c, "jxc_xs_ys_zhu", "XS", share, moment, "kid, je, zhid, fsid",
             kid + ", 1 + i % 67, " + account + ", 1");
+    t.commit();
+}
+
+void fill_other_funds(db::Connection& c, int movements, const QString& firstDay, int days) {
+    db::Transaction t(c);
+    const int documents = movements / 2;
+    headers(c, "a_qtkx_zhu", "QK", documents, moment_of_i(c.engine(), firstDay, days), "zhid, fsid",
+            account_of_i() + ", 1");
+    lines(c, "a_qtkx_mx", "QK", documents, "kindid, je", "(select min(autoid) from zl_qtkx), 1 + i % 73");
     t.commit();
 }
 

@@ -343,6 +343,7 @@ void fill_report_account_set(db::Connection& c, int lines, int otherLines, int m
         t.commit();
     }
     fill_money_journal(c, money, first_day(), kReportDays);
+    fill_other_funds(c, money / 10, first_day(), kReportDays);
     db::Transaction t(c);
     fill_members_and_pos(c, otherLines);
     t.commit();

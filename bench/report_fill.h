@@ -13,7 +13,7 @@ namespace bench {
 constexpr int kReportDays = 1000;
 
 // `lines`: lines of purchase receipts and of sales deliveries each; `otherLines`: lines of
-// each other kind; `money`: movements of money.
+// each other kind; `money`: movements of money, and a tenth as many of other funds.
 void fill_report_account_set(tl::db::Connection& c, int lines, int otherLines, int money);
 
 }  // namespace bench
