@@ -2,7 +2,7 @@
 // The frame of the benchmarks that time the client's routines: on each engine a fresh
 // account set, the measurement, and the program's exit status.
 #include "bench_engines.h"
-#include "postgres_rewrite.h"
+#include "rewrite.h"
 
 #include "bench_timing.h"
 #include "server/account_sets.h"
@@ -49,9 +49,9 @@ inline int run_on_account_sets(const char* program, const char* what, double max
     return 0;
 }
 
-// The floor of a benchmark that writes, on PostgreSQL: a copy of the benchmark's database (the
-// account set's schema and the rows `fill` writes, then whatever else the product's database
-// holds) into which the rows each run of the product wrote are written again.
+// The floor of a benchmark that writes: a copy of the benchmark's database (the account set's
+// schema and the rows `fill` writes, then whatever else the product's database holds) into
+// which the rows each run of the product wrote are written again (rewrite.h).
 class RewriteFloor {
 public:
     RewriteFloor(const BenchEngine& engine, const std::function<void(tl::db::Connection&)>& fill)
@@ -70,11 +70,16 @@ public:
     }
     // The copy, for a floor of the caller's own statements.
     const tl::db::ConnectionSettings& database() const { return copy_.database; }
-    // A table the caller's floor writes (PostgresRewrite::setAside).
+    // A table the caller's floor writes (Rewrite::setAside).
     void setAside(const QByteArray& table) { rewrite_.setAside(table); }
 
-    // Gathers the copy's statistics, as the product's are gathered beside it.
-    void analyze() {
+    // After the warm-up, on PostgreSQL: the statistics of the product's database (on
+    // `product`) and of the copy gathered, so the timed runs plan as on a server that has run
+    // a while. Without them a statement planned one way in the first runs and another once
+    // autovacuum had analyzed, in the middle of the timed ones.
+    void settle(tl::db::Connection& product) {
+        if (product.engine() != tl::db::Engine::Postgres) return;
+        product.exec(QStringLiteral("analyze"));
         tl::db::Connection c;
         c.open(copy_.database);
         c.exec(QStringLiteral("analyze"));
@@ -90,7 +95,7 @@ private:
         return database;
     }
     BenchEngine copy_;
-    PostgresRewrite rewrite_;
+    Rewrite rewrite_;
 };
 
 }  // namespace bench

@@ -2,9 +2,9 @@
 // The frame of the benchmarks that save and approve a goods document: the masters its lines
 // name, the window's whole save (the checks and recalculation of every line, the number, every
 // line in one call, in one transaction, the stored line keys written back into the grid
-// and the lines dataset applied) and its approval; the floor's number, header, lines and
-// approval; and the run that times both on each engine and prints them. A kind of document
-// gives what sets it apart.
+// and the lines dataset applied) and its approval; and the run that times both on each
+// engine against the floor (save_bench.h) and prints them. A kind of document gives what
+// sets it apart.
 #include "save_bench.h"
 
 #include "docengine/document_kind.h"
@@ -16,11 +16,11 @@
 
 namespace bench {
 
-// The masters a document names: the seed's unit, attribute, department and tax type, and a
-// warehouse, a partner (supplier or customer; none for a kind without one), an employee and
-// one goods item per line.
+// The masters a document names: the seed's attribute, and a warehouse, a partner (supplier or
+// customer; none for a kind without one), an employee and one goods item per line (the
+// document names the seed's unit, department and tax type by their names).
 struct Masters {
-    qint64 store, partner, employee, unit, attribute, department, taxType;
+    qint64 store, partner, employee, attribute;
     QVector<qint64> goods;
     QString partnerCaption;  // as the header's partner list shows it
     QVector<qint64> own;     // what a kind's own masters keep (DocumentKind::fillOwn)
@@ -38,12 +38,6 @@ inline const char* const kSaved = "2024-03-10 09:30:00";
 constexpr double kPrice = 12.5;
 double quantity(int k);
 
-// The floor statements the frame prepares; a kind numbers its own from KindStatements on.
-enum FrameStatement { CounterStatement, HeaderStatement, ApprovalStatement, KindStatements };
-
-// The operator's actions on a document whose rows the floor writes, each in a transaction.
-enum class Action { Save, Approve };
-
 // What one kind of goods document sets apart.
 struct DocumentKind {
     const char* program;       // the program, named in its error lines
@@ -59,11 +53,6 @@ struct DocumentKind {
     bool points;       // its lines carry member points (fen, fen_kou), 0.1 per unit of money
     // The kind as its window knows it.
     const tl::docengine::DocumentKind& (*window)();
-    // Prepares the kind's own floor statements; adds the rows `action` writes of line k to a
-    // run's work.
-    void (*prepareFloor)(Floor& f, const DocumentKind& kind);
-    void (*floorLine)(FloorWork& work, const DocumentKind& kind, const Masters& m, const QString& dh, int k,
-                      Action action);
     // Enters the lines of a new document whose header is chosen, as the operator does before
     // 保存 (the count imports them); null: each line's goods, unit, quantity, price and tax typed.
     void (*typeLines)(tl::docengine::DocumentModel& model, tl::db::Connection& c, const Masters& m,
@@ -72,40 +61,21 @@ struct DocumentKind {
     QVector<qint64> (*fillOwn)(tl::db::Connection& c, const Masters& m) = nullptr;
     // What the operator does between 保存 and 审核 a step at a time, each committed on its own
     // (SaveSteps), timed with them: each step's time; null: nothing. The rest is its floor,
-    // needed with it: what one step is, the table only the steps write, their statements on
-    // the engine, and a run's steps: on SQLite for the floor's document `floorDh`, on
-    // PostgreSQL the very rows the product's document `productDh` holds, read from `product`.
+    // needed with it: what one step is, the table only the steps write, their statements,
+    // and a run's steps: the very rows the product's document `productDh` holds, read from
+    // `product`.
     std::vector<double> (*afterSave)(tl::docengine::DocumentModel& model, const Masters& m, int lines) = nullptr;
     const char* stepNoun = nullptr;
     const char* stepsTable = nullptr;
-    void (*prepareSteps)(Floor& f, tl::db::Engine engine) = nullptr;
-    std::vector<FloorWork> (*floorSteps)(tl::db::Connection& product, const QString& productDh, const Masters& m,
-                                         const QString& floorDh, int lines) = nullptr;
+    void (*prepareSteps)(Floor& f) = nullptr;
+    std::vector<FloorWork> (*floorSteps)(tl::db::Connection& product, const QString& productDh) = nullptr;
 };
 
-// The floor's insert of a line into the kind's line table: the columns lineValues() gives,
-// then `moreColumns` (a comma-separated list, or empty).
-QByteArray lineInsert(const DocumentKind& kind, const QByteArray& moreColumns);
-// Line k's values for lineInsert()'s columns before `moreColumns`, as the save writes them.
-FloorRow lineValues(const DocumentKind& kind, const Masters& m, const QString& dh, int k);
-
-// The floor of a purchase receipt: each line saved; approved, the line naming the batch it
-// receives, the batch, and the goods' stock. A kind that adds to it numbers its own
-// statements from ReceiptStatements.
-enum ReceiptStatement { ReceiptLine = KindStatements, ReceiptLineBatch, ReceiptBatch, ReceiptStock, ReceiptStatements };
-void prepareReceiptFloor(Floor& f, const DocumentKind& kind);
-void receiptFloorLine(FloorWork& work, const DocumentKind& kind, const Masters& m, const QString& dh, int k,
-                      Action action);
-
-// The floor of a kind that issues each line from its item's opening batch: the line saved;
-// approved, the quantity taken from the batch, the cost consumed and the goods' stock.
-void prepareIssueFloor(Floor& f, const DocumentKind& kind);
-void issueFloorLine(FloorWork& work, const DocumentKind& kind, const Masters& m, const QString& dh, int k,
-                    Action action);
+// A purchase receipt from supplier 茶园, the benchmark `program`'s, which calls it `noun`.
+DocumentKind purchase_receipt_of(const char* program, const char* noun);
 
 // The benchmark's program (run_save_bench()): the kind's document typed as the operator
-// does, saved and approved by its window's model; the floor on SQLite is the kind's statements
-// above.
+// does, saved and approved by its window's model.
 int run_document_bench(const DocumentKind& kind, const QStringList& arguments);
 
 }  // namespace bench

@@ -1,8 +1,8 @@
 // How fast a document list reads: 10,000 purchase receipts (three lines each, a hundred a
 // day) in a fresh account set on each engine, listed by the receipt list's query as the
 // window opens it (the whole year, no text filter) and with a goods filter, next to the
-// bare query of the same rows: the header table's columns selected by the engine's own
-// client library; and the first page as the window shows it, with the footer's sums of every
+// bare query of the same rows: the header table's columns of the year's receipts selected
+// by the engine's own client library; and the first page as the window shows it, with the footer's sums of every
 // row. Prints the median of the runs and the ratios.
 //   document_list_bench [--receipts N] [--runs N] [--max-ms MS]
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
@@ -77,9 +77,10 @@ tl::doclist::ListQuery listQuery(const QString& goodsText) {
                             "select autoid from csys_wd where code like '1001%'");
 }
 
+// The header rows of the list's dates, its first and the day after its last.
 const QByteArray kBareQuery =
     "select dh, rq, kid, lxr, tel, fp_no, fk_rq, h_je, t_je, zk_je, ys_je, wid, uid, shid, "
-    "shrq, zhaiyao, ss_je, ws_je, dhzk_je from jxc_cg_rk_zhu";
+    "shrq, zhaiyao, ss_je, ws_je, dhzk_je from jxc_cg_rk_zhu where rq >= ? and rq < ?";
 
 // The list query's rows read as the list window reads them; returns the median.
 double timeList(db::Connection& c, const tl::doclist::ListQuery& q, int runs, int& rows) {
@@ -120,18 +121,20 @@ int main(int argc, char** argv) {
             const double firstPage = timeFirstPage(c, listQuery({}), runs);
             const double sums = timeSums(c, listQuery({}), runs);
             const auto floor = engine.openFloor(engine.database);
-            floor->prepare(0, kBareQuery);
-            const double bare = medianMs(runs, [&](int) { floor->run(0, {}); });
             const tl::doclist::ListQuery q = listQuery({});
-            floor->prepare(1, q.sql.toUtf8());
             const FloorRow dates{text(q.params[0].toString()), text(q.params[1].toString())};
+            floor->prepare(0, kBareQuery);
+            int bareRows = 0;
+            const double bare = medianMs(runs, [&](int) { bareRows = floor->run(0, dates); });
+            if (bareRows != all) throw std::runtime_error("the bare query read other rows than the list");
+            floor->prepare(1, q.sql.toUtf8());
             const double listFloor = medianMs(runs, [&](int) { floor->run(1, dates); });
             std::printf(
                 "%s: %d receipts listed in %.1f ms; the list statement on the client library %.1f ms; "
                 "bare query of the same rows %.1f ms; ratio %.2f\n",
                 engine.label.c_str(), all, list, listFloor, bare, list / bare);
             floor->prepare(2, kBareQuery + " order by rq, dh limit 101");
-            const double bareFirst = medianMs(runs, [&](int) { floor->run(2, {}); });
+            const double bareFirst = medianMs(runs, [&](int) { floor->run(2, dates); });
             std::printf("%s: the list window's first %d rows in %.1f ms (bare %.1f ms), its footer's sums in %.1f ms\n",
                         engine.label.c_str(), kListPage, firstPage, bareFirst, sums);
             std::printf("%s: with a goods filter, %d receipts in %.1f ms; ratio %.2f\n", engine.label.c_str(), found,

@@ -1,10 +1,10 @@
 // How fast a money document with lines saves: an expense document (费用开支) of 500 lines,
 // each an expense kind and an amount, saved as its window saves it (the number and every
 // line, with the header's fields, in one transaction) and approved, on each engine, next to
-// the floor: on SQLite the same rows written by the engine's own client library with
-// prepared statements, a transaction for the save (the number, the header, the lines, the
-// header's total) and one for the approval, on PostgreSQL the very rows each of them wrote,
-// written again by COPY and one statement per table in a transaction each. Prints the median, the worst run and the ratios.
+// the floor: the very rows each of them wrote (the save: the number, the header, the lines,
+// the header's total; the approval), written again the fastest way the engine allows in a
+// transaction each and checked row for row (rewrite.h). Prints the median, the worst run
+// and the ratios.
 //   expense_bench [--lines N] [--runs N] [--max-ms MS]
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
 // when a median save and approval took longer than --max-ms (500 unless given; 0: none).
@@ -30,7 +30,6 @@ const char* const kAccount = "基本户";
 const char* const kMethod = "转账";  // the seed's
 const char* const kEmployee = "张三";
 const char* const kDepartment = "综合部";
-const char* const kFloorCounter = "bench_floor_dh";
 constexpr int kKinds = 10;  // the expense kinds the lines take in turn
 
 double amount(int k) { return (k % 7 + 1) * 12.5; }
@@ -47,7 +46,6 @@ Masters fill(db::Connection& c) {
     c.exec("insert into zl_qy_kehu (K_code, K_name, qyid) values ('K01', ?, 1)", {kCustomer});
     c.exec("insert into zl_zhanghu (name) values (?)", {kAccount});
     c.exec("insert into zl_yg (Y_code, y_wid, y_bid, Y_name) values ('Y01', 1, 1, ?)", {kEmployee});
-    c.exec("insert into csys_counter (name) values (?)", {kFloorCounter});
     for (int i = 1; i <= kKinds; ++i)
         c.exec("insert into zl_shzhi (code, name, caption, bit_sh) values (?, ?, ?, 0)",
                {QStringLiteral("FY%1").arg(i), QStringLiteral("费用%1").arg(i), QStringLiteral("FY%1费用%1").arg(i)});
@@ -92,35 +90,9 @@ QString save(db::Connection& c, const db::Dataset& lines) {
     header.method = named("zl_fangshi", "name", kMethod);
     header.department = named("zl_bumen", "name", kDepartment);
     header.employee = named("zl_yg", "Y_name", kEmployee);
-    return tl::money::save_money_document(
-        c, kind, {}, kSaved, {{"kid", header.customer}},
-        [&](const QString& number) { tl::money::write_other_money_lines(c, kind, number, header, lines); });
-}
-
-enum Statement { Counter, Header, Line, Total, Approval };
-
-void prepareFloor(Floor& f) {
-    f.prepare(Counter, "update csys_counter set last_no = last_no + 1 where name = ? returning last_no");
-    f.prepare(Header, "insert into a_fykz_zhu (kid, dh, rq, wid, uid, yw_kind) values (?, ?, ?, 1, 0, '费用开支')");
-    f.prepare(Line, "insert into a_fykz_mx (dh, kindid, je, memo, bmid, sellid, bit_zh, bit_lr) "
-                    "values (?, ?, ?, '', ?, ?, 1, 1)");
-    f.prepare(Total, "update a_fykz_zhu set fp_no = '', zhaiyao = '', zhid = ?, fsid = ?, kid = ?, je = ? where dh = ?");
-    f.prepare(Approval, "update a_fykz_zhu set bit_en = 1, shid = 0, shrq = ? where dh = ?");
-}
-
-FloorWork floorWork(const Masters& m, int lines, int run) {
-    const FloorValue dh = text(QStringLiteral("FL%1").arg(run));
-    FloorWork work{{Counter, {text(kFloorCounter)}}, {Header, {integer(m.customer), dh, text(kSaved)}}};
-    double total = 0;
-    for (int k = 0; k < lines; ++k) {
-        total += amount(k);
-        work.push_back({Line, {dh, integer(m.kinds[k % kKinds]), real(amount(k)), integer(m.department),
-                               integer(m.employee)}});
-    }
-    work.push_back({Total, {integer(m.account), integer(m.method), integer(m.customer), real(total), dh}});
-    work.push_back({kNextAction, {}});
-    work.push_back({Approval, {text(kApproved), dh}});
-    return work;
+    return tl::money::save_money_document(c, kind, {}, kSaved, {{"kid", header.customer}}, [&](const QString& number) {
+        tl::money::write_other_money_lines(c, kind, number, header, lines);
+    });
 }
 
 }  // namespace
@@ -134,10 +106,8 @@ int main(int argc, char** argv) {
         "expense_bench", "expense document", app.arguments(), [&](db::Connection& c, int) { m = fill(c); },
         [&](db::Connection& c, int count) {
             lines = std::make_unique<db::Dataset>(&c);
-            return SaveBench{
-                [&, count] { typeIn(*lines, m, count); },
-                {[&] { saved = save(c, *lines); },
-                 [&] { tl::money::approve_money_document(c, tl::money::expenses(), saved, kApproved); }},
-                prepareFloor, [&, count](int run) { return floorWork(m, count, run); }};
+            return SaveBench{[&, count] { typeIn(*lines, m, count); },
+                             {[&] { saved = save(c, *lines); },
+                              [&] { tl::money::approve_money_document(c, tl::money::expenses(), saved, kApproved); }}};
         });
 }

@@ -1,12 +1,8 @@
 #include "floor.h"
-
-#include "platform/db/database_names.h"
-#include "platform/db/sql_functions.h"
+#include "sqlite_session.h"
 
 #include <QVariant>
 #include <map>
-#include <sqlite3.h>
-#include <stdexcept>
 
 namespace bench {
 
@@ -14,27 +10,14 @@ namespace {
 
 class SqliteFloor final : public Floor {
 public:
-    explicit SqliteFloor(const QString& path) {
-        if (sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            fail();
-        sqlite3_busy_timeout(db_, 10000);
-        exec("PRAGMA temp_store = MEMORY");  // as the product's connections run
-        tl::db::registerSqliteFunctions(db_);  // the statements' portable functions, as the layer has them
-    }
+    explicit SqliteFloor(const tl::db::ConnectionSettings& settings) : session_(settings) {}
     ~SqliteFloor() override {
         for (auto& [id, stmt] : statements_) sqlite3_finalize(stmt);
-        sqlite3_close(db_);
     }
 
-    void exec(const char* sql) override {
-        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail();
-    }
+    void exec(const char* sql) override { session_.exec(sql); }
 
-    void prepare(int id, const QByteArray& sql) override {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v3(db_, sql.constData(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) fail();
-        statements_[id] = stmt;
-    }
+    void prepare(int id, const QByteArray& sql) override { statements_[id] = session_.prepare(sql); }
 
     int run(int id, const FloorRow& values) override {
         sqlite3_stmt* stmt = statements_.at(id);
@@ -48,7 +31,7 @@ public:
             for (int c = 0; c < n; ++c) row.append(value(stmt, c));
             held.append(std::move(row));
         }
-        if (rc != SQLITE_DONE) fail();
+        session_.check(rc, SQLITE_DONE);
         sqlite3_reset(stmt);
         return int(held.size());
     }
@@ -75,16 +58,14 @@ private:
         }
     }
 
-    [[noreturn]] void fail() const { throw std::runtime_error(sqlite3_errmsg(db_)); }
-
-    sqlite3* db_ = nullptr;
+    SqliteSession session_;
     std::map<int, sqlite3_stmt*> statements_;
 };
 
 }  // namespace
 
 std::unique_ptr<Floor> openSqliteFloor(const tl::db::ConnectionSettings& settings) {
-    return std::make_unique<SqliteFloor>(tl::db::sqliteDatabasePath(settings.sqliteFolder, settings.database));
+    return std::make_unique<SqliteFloor>(settings);
 }
 
 }  // namespace bench

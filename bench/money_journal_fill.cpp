@@ -26,16 +26,21 @@ void lines(db::Connection& c, const char* table, const char* prefix, int count, 
                .arg(QLatin1String(table), columns, QLatin1String(prefix), values, series(c.engine(), count * 2)));
 }
 
+// One of the journal's accounts, over the series' `i`.
+QString account_of_i() { return QStringLiteral("(select min(autoid) from zl_zhanghu) + i % %1").arg(kAccounts); }
+
 }  // namespace
 
-QString moment_of_i(db::Engine engine, const QString& firstDay, int days) {
+QString moment_of_i(db::Engine engine, const QString& firstDay, int days, const QString& of) {
     if (engine == db::Engine::Postgres)
-        return QStringLiteral("timestamp '%1' + (i % %2) * interval '1 day' + (i % 86400) * interval '1 second'")
+        return QStringLiteral("timestamp '%1' + (%3 % %2) * interval '1 day' + (%3 % 86400) * interval '1 second'")
             .arg(firstDay)
-            .arg(days);
-    return QStringLiteral("datetime('%1', '+' || (i % %2) || ' days', '+' || (i % 86400) || ' seconds')")
+            .arg(days)
+            .arg(of);
+    return QStringLiteral("datetime('%1', '+' || (%3 % %2) || ' days', '+' || (%3 % 86400) || ' seconds')")
         .arg(firstDay)
-        .arg(days);
+        .arg(days)
+        .arg(of);
 }
 
 void fill_money_journal(db::Connection& c, int movements, const QString& firstDay, int days) {
@@ -44,7 +49,7 @@ void fill_money_journal(db::Connection& c, int movements, const QString& firstDa
            series(c.engine(), kAccounts - 1));
     c.exec("insert into zl_qy_kehu (K_code, K_name, qyid) values ('K01', '华南商行', 2)");
     const QString moment = moment_of_i(c.engine(), firstDay, days);
-    const QString account = QStringLiteral("(select min(autoid) from zl_zhanghu) + i % %1").arg(kAccounts);
+    const QString account = account_of_i();
     const QString other = QStringLiteral("(select min(autoid) from zl_zhanghu) + (i + 1) % %1").arg(kAccounts);
     const QString kid = QStringLiteral("(select min(autoid) from zl_qy_kehu where K_code = 'K01')");
     const int share = movements / 20;
@@ -58,6 +63,15 @@ void fill_money_journal(db::Connection& c, int movements, const QString& firstDa
     headers(c, "jxc_cg_yf_zhu", "CY", share, moment, "kid, je, zhid, fsid", "1, 1 + i % 71, " + account + ", 1");
     headers(c, "jxc_xs_ys_zhu", "XS", share, moment, "kid, je, zhid, fsid",
             kid + ", 1 + i % 67, " + account + ", 1");
+    t.commit();
+}
+
+void fill_other_funds(db::Connection& c, int movements, const QString& firstDay, int days) {
+    db::Transaction t(c);
+    const int documents = movements / 2;
+    headers(c, "a_qtkx_zhu", "QK", documents, moment_of_i(c.engine(), firstDay, days), "zhid, fsid",
+            account_of_i() + ", 1");
+    lines(c, "a_qtkx_mx", "QK", documents, "kindid, je", "(select min(autoid) from zl_qtkx), 1 + i % 73");
     t.commit();
 }
 

@@ -1,31 +1,21 @@
 // How fast a goods document saves: a purchase receipt of 500 lines saved as the window
 // saves it (checks, recalculation, the number and every line in one
 // call, in one transaction, the line keys written back) and approved, on each engine, next to the
-// floor: on SQLite the same rows written by the engine's own client library with prepared
-// statements, a transaction for the save (the number, the header, the lines) and one for
-// the approval (each line's batch number, one batch per line, the goods' stock, the
-// header's approval), on PostgreSQL the very rows each of them wrote, written again by COPY
-// and one statement per table in a transaction each. Prints the median, the worst run and the ratios.
+// floor: the very rows each of them wrote (the save: the number, the header, the lines; the
+// approval: each line's batch number, one batch per line and its ledger sums,
+// the goods' stock, the header's approval), written again the fastest way the engine
+// allows in a transaction each and checked row for row (rewrite.h). Prints the median, the
+// worst run and the ratios.
 //   receipt_bench [--lines N] [--runs N] [--max-ms MS]
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
 // when a median save and approval took longer than --max-ms (500 unless given; 0: none).
 #include "document_bench.h"
 
-#include "purchasing/purchase_receipt_kind.h"
-
 #include <QCoreApplication>
 
 using namespace bench;
 
-namespace {
-
-const DocumentKind kReceipt{"receipt_bench",  "receipt", "jxc_cg_rk", "采购入库", "zl_qy_gys", "G01", "茶园",
-                            /*issuesStock=*/false, /*points=*/false, tl::purchasing::purchase_receipt_kind,
-                            prepareReceiptFloor, receiptFloorLine};
-
-}  // namespace
-
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    return run_document_bench(kReceipt, app.arguments());
+    return run_document_bench(purchase_receipt_of("receipt_bench", "receipt"), app.arguments());
 }

@@ -1,12 +1,11 @@
 // How fast a sales delivery saves and issues: 500 lines saved as the window saves them
 // (checks, recalculation, the number and every line in one call, in one transaction, the
 // line keys written back) and approved, which issues every line from its item's batch and
-// records the cost it consumed, on each engine, next to the floor: on SQLite the same rows
-// written by the engine's own client library with prepared statements, a transaction for the
-// save (the number, the header, the lines) and one for the approval (each batch's issued
-// quantity, each consumption, the goods' stock, the header's approval), on PostgreSQL the
-// very rows each of them wrote, written again by COPY and one statement per table in a
-// transaction each. Prints the median, the worst run and the ratios.
+// records the cost it consumed, on each engine, next to the floor: the very rows each of
+// them wrote (the save: the number, the header, the lines; the approval: each batch's
+// issued quantity, each consumption and its ledger sums, the goods' stock, the header's
+// approval), written again the fastest way the engine allows in a transaction each and
+// checked row for row (rewrite.h). Prints the median, the worst run and the ratios.
 //   sales_delivery_bench [--lines N] [--runs N] [--max-ms MS]
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
 // when a median save and approval took longer than --max-ms (500 unless given; 0: none).
@@ -29,9 +28,7 @@ const DocumentKind kDelivery{"sales_delivery_bench",
                              "茶馆",
                              /*issuesStock=*/true,
                              /*points=*/true,
-                             tl::sales::sales_delivery_kind,
-                             prepareIssueFloor,
-                             issueFloorLine};
+                             tl::sales::sales_delivery_kind};
 
 }  // namespace
 

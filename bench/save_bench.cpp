@@ -42,44 +42,31 @@ int run_save_bench(const char* program, const char* noun, const QStringList& arg
         tl::shell::cur_wid = QStringLiteral("1");
         tl::shell::cur_uid = QStringLiteral("0");
         SaveBench document = make(c, lines);
-        std::unique_ptr<RewriteFloor> rewrite;
-        std::unique_ptr<Floor> floor;
-        if (c.engine() == tl::db::Engine::Postgres) {
-            rewrite = std::make_unique<RewriteFloor>(engine, [&](tl::db::Connection& copy) { fill(copy, lines); });
-        } else {
-            floor = engine.openFloor(engine.database);
-            document.prepareFloor(*floor);
-        }
+        RewriteFloor rewrite(engine, [&](tl::db::Connection& copy) { fill(copy, lines); });
         const std::optional<SaveSteps>& steps = document.steps;
-        std::unique_ptr<Floor> stepsFloor;  // PostgreSQL: on the copy
-        if (steps && rewrite) {
-            rewrite->setAside(steps->table);
-            stepsFloor = engine.openFloor(rewrite->database());
+        std::unique_ptr<Floor> stepsFloor;  // on the copy
+        if (steps) {
+            rewrite.setAside(steps->table);
+            stepsFloor = engine.openFloor(rewrite.database());
+            steps->prepare(*stepsFloor);
         }
-        Floor* const stepsOn = stepsFloor ? stepsFloor.get() : floor.get();
-        if (steps) steps->prepare(*stepsOn);
         RunTimes product, bare, productSteps, bareSteps;
         for (int run = 0; run <= runs; ++run) {  // run 0 warms up: statements prepared, pages cached
             document.typeIn();
             // each step its own transaction, its values built before the clock starts
             std::vector<double> productStepMs, stepMs;
             const auto writeSteps = [&] {
-                for (const FloorWork& work : steps->work(run))
-                    stepMs.push_back(timedMs([&] { floorRun(*stepsOn, work); }));
+                for (const FloorWork& work : steps->work())
+                    stepMs.push_back(timedMs([&] { floorRun(*stepsFloor, work); }));
             };
             double ms = 0, floorMs = 0;
             for (size_t at = 0; at < document.actions.size(); ++at) {
                 ms += timedMs(document.actions[at]);
-                if (rewrite) floorMs += rewrite->timedRun();
+                floorMs += rewrite.timedRun();
                 if (!steps || at > 0) continue;
                 productStepMs = steps->act();
                 for (double step : productStepMs) ms += step;
-                if (rewrite) floorMs += rewrite->timedRun(writeSteps);
-            }
-            if (!rewrite) {
-                const FloorWork work = document.floorWork(run);
-                floorMs = timedMs([&] { floorRun(*floor, work); });
-                if (steps) writeSteps();
+                floorMs += rewrite.timedRun(writeSteps);
             }
             for (double step : stepMs) floorMs += step;
             if (run > 0) {
@@ -89,11 +76,8 @@ int run_save_bench(const char* program, const char* noun, const QStringList& arg
                     productSteps.ms.insert(productSteps.ms.end(), productStepMs.begin(), productStepMs.end());
                     bareSteps.ms.insert(bareSteps.ms.end(), stepMs.begin(), stepMs.end());
                 }
-            } else if (rewrite) {
-                // the timed runs plan with statistics, as on a server that has run a while:
-                // without them a document's first runs and its later ones planned apart
-                c.exec(QStringLiteral("analyze"));
-                rewrite->analyze();
+            } else {
+                rewrite.settle(c);
             }
         }
         std::printf("%s: a %d-line %s saved and approved in %s\n", engine.label.c_str(), lines, noun,

@@ -2,12 +2,11 @@
 // The run of a benchmark that saves and approves a document as its window does, against
 // the floor, on each engine: one warm-up run, then timed runs of the product and of the
 // floor in turn. The operator's actions are apart in time, so neither can write two of
-// them in one transaction: the floor commits each action's rows on their own too. On
-// SQLite the floor is the benchmark's own prepared statements, their values built before
-// the clock starts; on PostgreSQL the rows each action of the product wrote, written again
-// into a copy of its database by COPY and one statement per table, and checked row for row
-// against the product's (postgres_rewrite.h). After the warm-up both
-// PostgreSQL databases are analyzed, so the timed runs plan as a server that has run a while.
+// them in one transaction: the floor commits each action's rows on their own too. The floor
+// is the rows each action of the product wrote, written again into a copy of its database
+// the fastest way the engine allows and checked row for row against the product's
+// (rewrite.h). After the warm-up both PostgreSQL databases are analyzed, so the timed runs
+// plan as a server that has run a while.
 // Steps the operator takes between the save and the approval, each committed on its own
 // (SaveSteps), are timed one by one too, and their median printed beside the floor's.
 #include "floor.h"
@@ -30,14 +29,13 @@ inline constexpr int kNextAction = -1;
 
 // What the operator does between the save and the approval a transaction at a time (each
 // 确定 of a size-colour matrix, seconds apart): the floor writes each step in a transaction of
-// its own too, with the statements given here on both engines (on PostgreSQL the rewrite
-// leaves `table` to them).
+// its own too, with the statements given here (the rewrite leaves `table` to them).
 struct SaveSteps {
-    const char* noun;                                     // what one step is, "确定"
-    std::function<std::vector<double>()> act;             // the product's steps, timed: each one's ms
-    std::function<void(Floor&)> prepare;                  // the steps' statements
-    std::function<std::vector<FloorWork>(int run)> work;  // run `run`'s steps, after the product's
-    QByteArray table;                                     // PostgreSQL: the table only the steps write
+    const char* noun;                              // what one step is, "确定"
+    std::function<std::vector<double>()> act;      // the product's steps, timed: each one's ms
+    std::function<void(Floor&)> prepare;           // the steps' statements
+    std::function<std::vector<FloorWork>()> work;  // the run's steps, after the product's
+    QByteArray table;                              // the table only the steps write
 };
 
 // One engine's document, its masters written.
@@ -45,15 +43,13 @@ struct SaveBench {
     std::function<void()> typeIn;  // the document as the operator leaves it; untimed
     // What the operator does to it, in order, each committed on its own (保存, then 审核); timed.
     std::vector<std::function<void()>> actions;
-    std::function<void(Floor&)> prepareFloor;     // SQLite's floor statements
-    std::function<FloorWork(int run)> floorWork;  // SQLite's floor of run `run` (0: the warm-up)
-    std::optional<SaveSteps> steps;               // after the first action; none: no steps
+    std::optional<SaveSteps> steps;  // after the first action; none: no steps
 };
 
 // Reads --lines (500), --runs (10) and --max-ms (500; 0: none). On each engine `fill` writes
-// the masters of a document of that many lines (on the product's database, and on
-// PostgreSQL on the floor's copy too) and `make` gives the document over the product's
-// connection. Prints for each engine "<engine>: a <lines>-line <noun> saved and approved in
+// the masters of a document of that many lines (on the product's database and on the
+// floor's copy) and `make` gives the document over the product's connection. Prints for
+// each engine "<engine>: a <lines>-line <noun> saved and approved in
 // <times>" (and "<engine>: a <step> in a <lines>-line <noun> took <times>") and returns
 // the exit status run_on_account_sets() gives.
 int run_save_bench(const char* program, const char* noun, const QStringList& arguments,

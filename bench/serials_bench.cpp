@@ -1,10 +1,10 @@
 // How fast the S/N dialog saves a line of 1,000 S/N numbers: the rows the server prepared,
 // overtyped, then 保存 as the dialog runs it (one transaction writing every changed row by
 // its key, document and line while the document is not approved, then the filled rows
-// counted and any S/N found twice read back), on each
-// engine, next to the floor: on SQLite the same rows updated by the engine's own client
-// library with one prepared statement in one transaction, on PostgreSQL the very rows the
-// save wrote, written again by one statement. Prints the median, the worst run and the ratios.
+// counted and any S/N found twice read back), on each engine, next to the floor: the very
+// rows the save wrote, written again the fastest way the engine allows in one transaction
+// and checked row for row (rewrite.h). After the warm-up the PostgreSQL databases are
+// analyzed, as the document benchmarks' are. Prints the median, the worst run and the ratios.
 //   serials_bench [--serials N] [--runs N] [--max-ms MS]
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
 // when a median save took longer than --max-ms (500 unless given; 0: none).
@@ -57,19 +57,7 @@ int main(int argc, char** argv) {
             tl::ui::MessageScript messages;
             QWidget dialog;
             tl::serials::SerialRows rows(&dialog, {"jxc_xs_ck_xlh", "jxc_xs_ck_zhu", false});
-            // the floor: on PostgreSQL the rows the save wrote, written again into a copy of the
-            // database; on SQLite the same numbers written by a prepared statement a row
-            std::unique_ptr<RewriteFloor> rewrite;
-            std::unique_ptr<Floor> floor;
-            tl::db::ResultSet keys;
-            if (c.engine() == tl::db::Engine::Postgres) {
-                rewrite = std::make_unique<RewriteFloor>(engine, prepared);
-            } else {
-                keys = c.select("select autoid from jxc_xs_ck_xlh where dh = ? and mxid = ? order by autoid",
-                                {kDh, kLine});
-                floor = engine.openFloor(engine.database);
-                floor->prepare(0, "update jxc_xs_ck_xlh set xlh = ? where autoid = ? and dh = ? and mxid = ?");
-            }
+            RewriteFloor rewrite(engine, prepared);
             RunTimes routine, bare;
             for (int run = 0; run <= runs; ++run) {  // run 0 warms up
                 rows.show(kDh, kLine);
@@ -79,17 +67,11 @@ int main(int argc, char** argv) {
                 const double ms = timedMs([&] { rows.save(count); });
                 if (messages.texts() != QStringList{QStringLiteral("保存成功")})
                     throw std::runtime_error("the S/N save said: " + messages.texts().join(' ').toStdString());
-                std::vector<FloorRow> floorRows;  // built before the floor's clock starts
-                if (floor)
-                    for (int k = 0; k < count; ++k)
-                        floorRows.push_back({text(serial(run + runs + 1, k)), integer(keys.rows[k][0].toLongLong()),
-                                             text(kDh), integer(kLine)});
-                const double floorMs = rewrite ? rewrite->timedRun() : timedMs([&] {
-                    floor->exec("begin");
-                    for (const FloorRow& row : floorRows) floor->run(0, row);
-                    floor->exec("commit");
-                });
-                if (run == 0) continue;
+                const double floorMs = rewrite.timedRun();
+                if (run == 0) {
+                    rewrite.settle(c);
+                    continue;
+                }
                 routine.ms.push_back(ms);
                 bare.ms.push_back(floorMs);
             }

@@ -3,17 +3,16 @@
 // cells (two colours by two sizes) confirmed as the size-colour dialog's 确定 does (the line
 // saved with the matrix total and its cells stored, in one transaction), and approved, which
 // receives the batches and the cells' stock; on each engine, next to the floor.
-// The floor commits each of the operator's actions on its own, as the product does: on
-// SQLite the rows written by the engine's own client library with prepared statements, on
-// PostgreSQL the very rows each action wrote, written again by COPY and one statement per
-// table. The save (the number, the header, the lines) and the approval (each line's batch
-// number, one batch per line, the goods' stock, the cells' stock, the header's approval) are
-// a transaction each. Each 确定's rows (the line's quantity and amounts, its cells, the
+// The floor commits each of the operator's actions on its own, as the product does: the very
+// rows each action wrote, written again the fastest way the engine allows and checked row
+// for row (rewrite.h). The save (the number, the header, the lines) and the approval (each
+// line's batch number, one batch per line, the goods' stock, the cells' stock, the header's
+// approval) are a transaction each. Each 确定's rows (the line's quantity and amounts, its cells, the
 // header's totals) are a transaction of their own, one per 确定, of one prepared statement
 // per table (the cells one statement of four rows): the operator confirms one matrix at a
 // time, seconds apart, and each 确定 is a save of its own, stored when the dialog closes, so
-// rows of two 确定 can never share a transaction. On PostgreSQL those are the rows the
-// product's document holds, checked with the rest.
+// rows of two 确定 can never share a transaction. Those are the rows the product's document
+// holds, checked with the rest.
 // Prints the median, the worst run and the ratios, and the median 确定 against its floor.
 //   size_colour_receipt_bench [--lines N] [--runs N] [--max-ms MS]
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
@@ -26,7 +25,6 @@
 #include "platform/db/dataset.h"
 #include "platform/db/value_text.h"
 #include "platform/ui/error_box.h"
-#include "purchasing/purchase_receipt_kind.h"
 #include "sizecolour/matrix_confirm.h"
 
 #include <QCoreApplication>
@@ -36,9 +34,8 @@ using namespace bench;
 
 namespace {
 
-enum Statement { CellStock = ReceiptStatements };
-// A 确定's statements, numbered apart from the document's.
-enum StepStatement { StepLine = 100, StepCells, StepTotals };
+// A 确定's statements.
+enum StepStatement { StepLine, StepCells, StepTotals };
 
 // The colours and sizes every goods item is kept by; Masters::own holds their ids in this order.
 const char* const kColours[] = {"红", "蓝"};
@@ -48,7 +45,6 @@ constexpr int kCells = 4;
 // Line k's cells share its quantity evenly.
 double cellQuantity(int k) { return quantity(k) / kCells; }
 qint64 colourId(const Masters& m, int cell) { return m.own[cell / 2]; }
-qint64 sizeId(const Masters& m, int cell) { return m.own[2 + cell % 2]; }
 
 const tl::sizecolour::SizeColourKind& matrixKind() {
     static const tl::sizecolour::SizeColourKind kind =
@@ -98,72 +94,31 @@ std::vector<double> confirmMatrices(tl::docengine::DocumentModel& model, const M
     return ms;
 }
 
-void prepareFloor(Floor& f, const DocumentKind& kind) {
-    prepareReceiptFloor(f, kind);
-    f.prepare(CellStock, "insert into jxc_kucun_cc (hid, ckid, hkid, colorid, chimaid, sl, doc_kind, dh, mxid) "
-                         "values (?, ?, ?, ?, ?, ?, 'jxc_cg_rk', ?, (select autoid from jxc_cg_rk_mx where dh = ? "
-                         "and orderid = ?))");
-}
-
-// The receipt's line; approved, its cells' stock (the cells are each 确定's).
-void floorLine(FloorWork& work, const DocumentKind& kind, const Masters& m, const QString& dh, int k, Action action) {
-    receiptFloorLine(work, kind, m, dh, k, action);
-    if (action == Action::Save) return;
-    for (int cell = 0; cell < kCells; ++cell) {
-        const FloorValue sl = real(cellQuantity(k));
-        work.push_back({CellStock, {integer(m.goods[k]), integer(m.store), integer(m.attribute),
-                                    integer(colourId(m, cell)), integer(sizeId(m, cell)), sl, text(dh), text(dh),
-                                    integer(k + 1)}});
-    }
-}
-
 // A 确定's statements: the line's quantity and amounts, its four cells in one statement, the
-// header's totals. SQLite finds the floor's own line by its number and key; PostgreSQL
-// writes the product's rows as they are, keys included.
-void prepareSteps(Floor& f, tl::db::Engine engine) {
-    const bool sqlite = engine == tl::db::Engine::Sqlite;
-    f.prepare(StepLine, QByteArray("update jxc_cg_rk_mx set h_sl = ?, jy_h_sl = ?, h_je = ?, zk_je = ?, t_je = ?, "
-                                   "HT_je = ? where ") +
-                            (sqlite ? "dh = ? and orderid = ?" : "autoid = ?"));
-    const QByteArray cell = sqlite ? "(?, (select autoid from jxc_cg_rk_mx where dh = ? and orderid = ?), ?, ?, ?)"
-                                   : "(?, ?, ?, ?, ?, ?)";
-    QList<QByteArray> cells(kCells, cell);
-    f.prepare(StepCells, QByteArray("insert into jxc_cg_rk_cc (") + (sqlite ? "" : "autoid, ") +
-                             "dh, mxid, colorid, chimaid, sl) values " + cells.join(", "));
+// header's totals, the product's rows as they are, keys included.
+void prepareSteps(Floor& f) {
+    f.prepare(StepLine,
+              "update jxc_cg_rk_mx set h_sl = ?, jy_h_sl = ?, h_je = ?, zk_je = ?, t_je = ?, HT_je = ? "
+              "where autoid = ?");
+    const QList<QByteArray> cells(kCells, "(?, ?, ?, ?, ?, ?)");
+    f.prepare(StepCells,
+              "insert into jxc_cg_rk_cc (autoid, dh, mxid, colorid, chimaid, sl) values " + cells.join(", "));
     f.prepare(StepTotals, "update jxc_cg_rk_zhu set h_je = ?, zk_je = ?, t_je = ?, ys_je = ? where dh = ?");
 }
 
 FloorValue stored(const QVariant& v) { return text(tl::db::valueText(v)); }
 
-// Each line's 确定, in the order the operator confirms them: on SQLite the floor's document
-// `floorDh` as the save wrote it, on PostgreSQL the rows of the product's `productDh`.
-std::vector<FloorWork> floorSteps(tl::db::Connection& product, const QString& productDh, const Masters& m,
-                                  const QString& floorDh, int lines) {
+// Each line's 确定, in the order the operator confirms them: the rows of the product's `productDh`.
+std::vector<FloorWork> floorSteps(tl::db::Connection& product, const QString& productDh) {
     std::vector<FloorWork> steps;
-    if (product.engine() == tl::db::Engine::Sqlite) {
-        double total = 0;
-        for (int k = 0; k < lines; ++k) total += quantity(k) * kPrice;
-        const FloorRow totals{real(total), real(0), real(total * 0.13), real(total * 1.13), text(floorDh)};
-        for (int k = 0; k < lines; ++k) {
-            const double sl = quantity(k), je = sl * kPrice;
-            FloorRow cells;
-            for (int cell = 0; cell < kCells; ++cell)
-                cells.insert(cells.end(), {text(floorDh), text(floorDh), integer(k + 1), integer(colourId(m, cell)),
-                                           integer(sizeId(m, cell)), real(cellQuantity(k))});
-            steps.push_back({{StepLine, {real(sl), real(sl), real(je), real(0), real(je * 0.13), real(je * 1.13),
-                                         text(floorDh), integer(k + 1)}},
-                             {StepCells, cells},
-                             {StepTotals, totals}});
-        }
-        return steps;
-    }
     const QVariantList header =
         product.select("select h_je, zk_je, t_je, ys_je from jxc_cg_rk_zhu where dh = ?", {productDh}).rows.value(0);
     FloorRow totals;
     for (const QVariant& v : header) totals.push_back(stored(v));
     totals.push_back(text(productDh));
     const tl::db::ResultSet cells = product.select(
-        "select autoid, dh, mxid, colorid, chimaid, sl from jxc_cg_rk_cc where dh = ? order by mxid, autoid", {productDh});
+        "select autoid, dh, mxid, colorid, chimaid, sl from jxc_cg_rk_cc where dh = ? order by mxid, autoid",
+        {productDh});
     const tl::db::ResultSet rows = product.select(
         "select h_sl, jy_h_sl, h_je, zk_je, t_je, HT_je, autoid from jxc_cg_rk_mx where dh = ? order by orderid",
         {productDh});
@@ -181,18 +136,7 @@ std::vector<FloorWork> floorSteps(tl::db::Connection& product, const QString& pr
 }
 
 DocumentKind sizeColourReceipt() {
-    DocumentKind k{"size_colour_receipt_bench",
-                   "size-colour receipt",
-                   "jxc_cg_rk",
-                   "采购入库",
-                   "zl_qy_gys",
-                   "G01",
-                   "茶园",
-                   /*issuesStock=*/false,
-                   /*points=*/false,
-                   tl::purchasing::purchase_receipt_kind,
-                   prepareFloor,
-                   floorLine};
+    DocumentKind k = purchase_receipt_of("size_colour_receipt_bench", "size-colour receipt");
     k.fillOwn = keepBySizeAndColour;
     k.afterSave = confirmMatrices;
     k.stepNoun = "确定";

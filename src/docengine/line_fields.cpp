@@ -1,5 +1,7 @@
 #include "docengine/line_fields.h"
 
+#include "platform/db/value_text.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -42,9 +44,7 @@ QVariant LineFields::value(const QString& name) const {
 double LineFields::number(const QString& name) const {
     const QVariant v = value(name);
     if (v.typeId() == QMetaType::Double) return fifteen_digits(v.toDouble());
-    bool ok = false;
-    const double d = line_text(v).toDouble(&ok);
-    return ok ? d : 0;
+    return tl::db::textDouble(line_text(v)).value_or(0);
 }
 
 void LineFields::set(const QString& name, const QVariant& v) {

@@ -104,9 +104,9 @@ QVariant fitDecimal(const QVariant& value, const ColumnType& t, const QString& f
         return value;
     const QString text = valueText(value).trimmed();
     if (text.isEmpty()) return value;
-    bool isNumber = false;
-    const double v = isNumeric(value) ? value.toDouble() : text.toDouble(&isNumber);
-    if (!isNumeric(value) && !isNumber) refuse(field, text, QStringLiteral("不是数字。"));
+    const std::optional<double> number = isNumeric(value) ? value.toDouble() : textDouble(text);
+    if (!number) refuse(field, text, QStringLiteral("不是数字。"));
+    const double v = *number;
     if (!std::isfinite(v)) refuse(field, text, QStringLiteral("不是数字。"));
     if (t.precision == 0) return value;
     const double limit = power_of_ten(t.precision - t.scale);
@@ -129,9 +129,7 @@ QVariant fitDecimal(const QVariant& value, const ColumnType& t, const QString& f
 // The value's number, if it is one: a numeric value's, or a text's that reads as one.
 std::optional<double> numberOf(const QVariant& value) {
     if (isNumeric(value)) return value.toDouble();
-    bool isNumber = false;
-    const double v = valueText(value).trimmed().toDouble(&isNumber);
-    return isNumber ? std::optional<double>(v) : std::nullopt;
+    return textDouble(valueText(value));
 }
 
 QVariant fitFloat(const QVariant& value, const QString& field) {

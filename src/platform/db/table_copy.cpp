@@ -5,6 +5,7 @@
 #include "platform/db/value_text.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace tl::db {
 
@@ -64,13 +65,20 @@ void append_number(QByteArray& out, Number n) {
     out.append(digits, r.ptr - digits);
 }
 
+// A whole number's digits cost a fraction of the shortest text of a double.
+void append_double(QByteArray& out, double d) {
+    if (d == std::trunc(d) && std::fabs(d) < 1e15 && !(d == 0 && std::signbit(d)))
+        return append_number(out, qint64(d));
+    append_number(out, d);
+}
+
 void append_value(QByteArray& out, const QVariant& value) {
     if (detail::isNullValue(value)) {
         out.append("\\N", 2);
         return;
     }
     switch (value.typeId()) {
-    case QMetaType::Double: case QMetaType::Float: return append_number(out, value.toDouble());
+    case QMetaType::Double: case QMetaType::Float: return append_double(out, value.toDouble());
     case QMetaType::Int: case QMetaType::LongLong: case QMetaType::Short: return append_number(out, value.toLongLong());
     case QMetaType::UInt: case QMetaType::ULongLong: case QMetaType::UShort:
         return append_number(out, value.toULongLong());

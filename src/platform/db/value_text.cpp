@@ -4,6 +4,7 @@
 #include "platform/db/stored_date.h"
 
 #include <QRegularExpression>
+#include <charconv>
 #include <cmath>
 
 namespace tl::db {
@@ -18,15 +19,41 @@ QString numberText(double d) {
 }
 
 double textNumber(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return 0;
-    bool ok = false;
-    const double d = t.toDouble(&ok);
-    if (!ok) throw DbError(QString("'%1' is not a valid number").arg(text));
-    return d;
+    if (text.trimmed().isEmpty()) return 0;
+    const std::optional<double> d = textDouble(text);
+    if (!d) throw DbError(QString("'%1' is not a valid number").arg(text));
+    return *d;
+}
+
+// A sign, then digits with at most one point among them, copied into `out` as Latin-1.
+bool plainDecimal(QStringView t, char* out) {
+    int digits = 0, points = 0;
+    for (qsizetype k = 0; k < t.size(); ++k) {
+        const char16_t ch = t[k].unicode();
+        if (ch >= u'0' && ch <= u'9') ++digits;
+        else if (ch == u'.') ++points;
+        else if (k > 0 || (ch != u'-' && ch != u'+')) return false;
+        out[k] = char(ch);
+    }
+    return digits > 0 && points <= 1;
 }
 
 }  // namespace
+
+std::optional<double> textDouble(QStringView text) {
+    const QStringView t = text.trimmed();
+    char plain[32];
+    if (t.size() < qsizetype(sizeof plain) && plainDecimal(t, plain)) {
+        const char* first = plain + (plain[0] == '+');
+        const char* last = plain + t.size();
+        double d = 0;
+        const auto [end, error] = std::from_chars(first, last, d);
+        if (error == std::errc() && end == last) return d;
+    }
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    return ok ? std::optional<double>(d) : std::nullopt;
+}
 
 bool isNumeric(const QVariant& v) {
     switch (v.typeId()) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QVariant>
+#include <optional>
 
 // The conversions a field, a procedure argument and a grid cell share: how a database
 // value reads as text, number, flag or date whatever engine delivered it.
@@ -20,6 +21,11 @@ QString valueText(const QVariant& v);
 QString lowerName(const QString& name);
 // 0 for null or an empty text; DbError for a text that is not a number.
 double valueDouble(const QVariant& v);
+// A text's number as QString::toDouble reads it (spaces around it allowed); nullopt for a
+// text that is none. A plain decimal ("12", "-0.5") is read without the locale's machinery,
+// which cost a long document's save more than its statements: every line sends numbers
+// as texts ("0" for an empty one), each read where it is checked.
+std::optional<double> textDouble(QStringView text);
 qint64 valueInt(const QVariant& v);  // doubles round to the nearest integer
 bool valueBool(const QVariant& v);
 // Null or unreadable text gives an invalid QDateTime.

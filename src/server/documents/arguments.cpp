@@ -18,10 +18,9 @@ QVariant number_value(const QVariant& given, const SaveField& f) {
     if (tl::db::isNumeric(given)) return given.toDouble();
     const QString text = given_text(given);
     if (text.isEmpty()) return f.whenEmpty;
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok) refuse_value(f.name, text, "不是数字。");
-    return value;
+    const std::optional<double> value = tl::db::textDouble(text);
+    if (!value) refuse_value(f.name, text, "不是数字。");
+    return *value;
 }
 
 QVariant id_value(const QVariant& given, const SaveField& f) {
