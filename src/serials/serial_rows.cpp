@@ -6,6 +6,7 @@
 #include "platform/ui/grid_delegate.h"
 #include "platform/ui/messages.h"
 #include "shell/dm.h"
+#include "shell/rights.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -95,6 +96,7 @@ void SerialRows::nextRow() {
 bool SerialRows::isOpen() const { return rows_->isOpen(); }
 
 bool SerialRows::save(double quantity) {
+    tl::shell::require(tl::shell::Right::Edit);
     errors_->clear();
     if (rows_->state() == tl::db::Dataset::State::Edit) rows_->post();
     try {
@@ -130,6 +132,7 @@ double SerialRows::markDuplicatesAndCountFilled() {
 }
 
 void SerialRows::trim(double quantity) {
+    tl::shell::require(tl::shell::Right::Edit);
     if (rows_->isOpen() && !rows_->isEmpty() && rows_->recordCount() > quantity) rows_->remove();
 }
 

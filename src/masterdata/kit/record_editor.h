@@ -71,7 +71,8 @@ protected:
     // The bound controls' values by column (empty texts as null).
     QVariantMap boundValues() const;
     // Writes `values` into the record: an update of that autoid, or an insert that makes
-    // this editor hold the new record's autoid. Raises the database's refusal.
+    // this editor hold the new record's autoid, under the operator's 修改 or 增加 right
+    // (refused, writing nothing, without it). Raises the database's refusal.
     void writeRecord(const QVariantMap& values);
 
     // A box titled "提示" with the text, then the action ends (AbortAction).

@@ -1,6 +1,8 @@
 #include "platform/ui/action_bar.h"
 
+#include "platform/ui/error_box.h"
 #include "platform/ui/guarded.h"
+#include "platform/ui/messages.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -34,14 +36,16 @@ QAction* ActionBar::add(const QString& name, const QString& caption, const QIcon
     a->setShortcut(QKeySequence::mnemonic(caption));
     a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     if (parentWidget()) parentWidget()->addAction(a);
-    connect(a, &QAction::triggered, this, guarded(std::move(handler)));
+    handlers_.insert(a, std::move(handler));
+    connect(a, &QAction::triggered, this, [this, a] { dispatch(a, handlers_.value(a)); });
     return a;
 }
 
 QAction* ActionBar::addHidden(const QString& name, const QString& caption, std::function<void()> handler) {
     auto* a = new QAction(caption, this);
     a->setObjectName(name);
-    connect(a, &QAction::triggered, this, guarded(std::move(handler)));
+    handlers_.insert(a, std::move(handler));
+    connect(a, &QAction::triggered, this, [this, a] { dispatch(a, handlers_.value(a)); });
     return a;
 }
 
@@ -85,6 +89,26 @@ void ActionBar::setButtonMenu(const QString& name, QMenu* menu) {
     auto* button = qobject_cast<QToolButton*>(widgetForAction(action(name)));
     button->setMenu(menu);
     button->setPopupMode(QToolButton::MenuButtonPopup);
+}
+
+void ActionBar::gate(const QString& name, std::function<QString()> refusal) {
+    gates_.insert(action(name), std::move(refusal));
+}
+
+void ActionBar::run(const QString& name) {
+    QAction* a = action(name);
+    dispatch(a, handlers_.value(a));
+}
+
+void ActionBar::dispatch(QAction* action, const std::function<void()>& handler) {
+    run_guarded([&] {
+        if (const auto gate = gates_.find(action); gate != gates_.end())
+            if (const QString refusal = gate.value()(); !refusal.isEmpty()) {
+                show_message(refusal, kTitleTip, Icon::Information, parentWidget());
+                throw AbortAction{};
+            }
+        if (handler) handler();
+    });
 }
 
 namespace {
