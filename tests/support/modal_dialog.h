@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -46,15 +47,16 @@ inline void look_at_opened(const std::function<QWidget*()>& open, const std::fun
         if (!dialog || qobject_cast<QMenu*>(dialog)) return;
         modal.stop();
         seen = true;
+        const QPointer<QWidget> shown(dialog);
         look(dialog);
-        dialog->close();
+        if (shown) dialog->close();  // unless the look closed it for good
     });
     modal.start(0);
-    QWidget* window = open();
+    const QPointer<QWidget> window = open();
     modal.stop();
     if (seen || !window) return;
     look(window);
-    window->close();
+    if (window) window->close();
 }
 
 }  // namespace tl::test
