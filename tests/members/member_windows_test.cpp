@@ -196,7 +196,7 @@ TEST_P(MemberWindows, AnOpenTopUpIsChangedAndApprovedOnlyUnderTheirRights) {
     {
         ScriptedMessages script;
         auto* grid = list->findChild<tl::ui::DataGrid*>("DBGridEh1");
-        emit grid->doubleClicked(grid->model()->index(0, 1));
+        EXPECT_FALSE(shows_modal([&] { emit grid->doubleClicked(grid->model()->index(0, 1)); }));
         EXPECT_EQ(script.texts(), QStringList{"您没有“修改”的权限。"});
     }
     tl::shell::cur_bit_edit = true;

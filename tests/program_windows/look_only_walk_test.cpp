@@ -11,6 +11,7 @@
 #include "shell/dm.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
+#include "support/modal_dialog.h"
 #include "window_walk.h"
 
 #include <QAbstractItemView>
@@ -212,13 +213,12 @@ TEST_P(LookOnlyWalk, EachWayFoundOpenIsRefusedWithItsRight) {
         QWidget* window = open_registered_window(QString::fromLatin1(way.window), nullptr);
         ASSERT_NE(window, nullptr) << at;
         tl::ui::MessageScript said;
-        if (*way.command) {
-            window->findChild<tl::ui::ActionBar*>()->run(QString::fromLatin1(way.command));
-        } else {
-            auto* grid = window->findChild<QAbstractItemView*>(QStringLiteral("DBGridEh1"));
-            ASSERT_GT(grid->model()->rowCount(), 0) << at;
-            double_click_first_row(grid);
-        }
+        auto* grid = window->findChild<QAbstractItemView*>(QStringLiteral("DBGridEh1"));
+        ASSERT_TRUE(*way.command || grid->model()->rowCount() > 0) << at;
+        EXPECT_FALSE(tl::test::shows_modal([&] {
+            if (*way.command) window->findChild<tl::ui::ActionBar*>()->run(QString::fromLatin1(way.command));
+            else double_click_first_row(grid);
+        })) << at;
         EXPECT_EQ(said.texts(), QStringList{way.refusal}) << at;
         EXPECT_EQ(visible_windows(), QList<QWidget*>{window}) << at << ": nothing else opens";
         window->close();

@@ -28,7 +28,7 @@ protected:
     // hides or disables its button; the messages it showed.
     QStringList runHostile(const char* action) {
         ScriptedMessages script;
-        w->actions()->run(QString::fromLatin1(action));
+        EXPECT_FALSE(shows_modal([&] { w->actions()->run(QString::fromLatin1(action)); })) << action;
         QApplication::processEvents();
         return script.texts();
     }

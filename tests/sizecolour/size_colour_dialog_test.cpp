@@ -207,7 +207,7 @@ TEST_P(SizeColourDialogs, TheMatrixAsksTheRightsOfWhatItSaves) {
     addLine("A2", 1, 5);
     const auto refusal = [this] {
         tl::ui::MessageScript said;
-        w->actions()->run("Action_cc");
+        EXPECT_FALSE(shows_modal([this] { w->actions()->run("Action_cc"); }));
         return said.texts();
     };
     tl::shell::cur_bit_add = false;
