@@ -17,6 +17,7 @@
 #include "serials/serial_rows.h"
 #include "server/procedures.h"
 #include "shell/dm.h"
+#include "shell/sign_in_context.h"
 
 #include <QApplication>
 #include <stdexcept>
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
             tl::shell::DM = &dm;
             dm.adoc_main->open(engine.database);
             tl::ui::MessageScript messages;
+            tl::shell::cur_bit_edit = true;  // an operator who may write S/N numbers
             QWidget dialog;
             tl::serials::SerialRows rows(&dialog, {"jxc_xs_ck_xlh", "jxc_xs_ck_zhu", false});
             RewriteFloor rewrite(engine, prepared);

@@ -9,6 +9,7 @@
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
 #include "shell/dm.h"
+#include "shell/rights.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
 
@@ -218,6 +219,8 @@ void CashDialog::Action_okExecute() {
         tl::ui::show_message(text, tl::ui::kTitleTip, icon, this);
         throw tl::ui::AbortAction{};
     };
+    // Settling approves the document: the 审核 right, whoever opened the dialog.
+    tl::shell::require(tl::shell::Right::Approve);
     if (kid_.isEmpty()) refuse(QStringLiteral("单据没有货品，不能现款结算。"));
     // A document of a closed period is settled no more than it is approved.
     if (account_set()

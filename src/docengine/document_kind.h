@@ -155,6 +155,8 @@ struct SaveParam {
 
 // The refusal of every action on a document in a closed period.
 inline const QString kClosedPeriodText = QStringLiteral("本数据已经结帐，如要操作请进行反结帐。");
+// What a change to an approved document's lines is told.
+inline const QString kApprovedLinesText = QStringLiteral("本数据已经审核，如要操作请进行反审核。");
 
 // How a refusal or question reaches the operator.
 enum class Shown {

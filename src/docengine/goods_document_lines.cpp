@@ -11,6 +11,7 @@
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "shell/dm.h"
+#include "shell/rights.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
@@ -240,6 +241,12 @@ void GoodsDocumentWindow::enterInColumn(const QString& field, const QString& typ
 
 // What the operator typed into the line (its price) is in the line the matrix saves.
 void GoodsDocumentWindow::openSizeColour() {
+    // The matrix saves the document's lines, and numbers the blank document: an approved
+    // document's matrix is only looked at.
+    if (doc_bit_en != 1) {
+        if (number().isEmpty()) tl::shell::require(tl::shell::Right::Add);
+        tl::shell::require(tl::shell::Right::Edit);
+    }
     commitCellEditor();
     current_orderid = lineText("orderid");
     openByClass(kind_.dialogs.sizeColour);

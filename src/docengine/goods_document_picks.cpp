@@ -91,6 +91,12 @@ void GoodsDocumentWindow::pickOntoLine(const PickedGoods& goods) {
     write_line(lines, line);
 }
 
+bool GoodsDocumentWindow::approvedLinesRefused() {
+    if (doc_bit_en != 1) return false;
+    tl::ui::show_message(kApprovedLinesText, tl::ui::kTitleTipInfo, tl::ui::Icon::Information, this);
+    return true;
+}
+
 bool GoodsDocumentWindow::pickPreconditionsMet() {
     const std::optional<PickPrecondition> refusal = model_->pickRefusal();
     if (!refusal) return true;
@@ -100,6 +106,7 @@ bool GoodsDocumentWindow::pickPreconditionsMet() {
 }
 
 void GoodsDocumentWindow::Action_zl_hp_fillExecute() {
+    if (approvedLinesRefused()) return;
     pushHeader();
     if (!pickPreconditionsMet()) return;
     tl::db::Dataset& found = *DM->adoq_zl_hp_tishi;
@@ -133,6 +140,7 @@ void GoodsDocumentWindow::proposeFromRow(LineFields& line, const tl::db::Dataset
 }
 
 void GoodsDocumentWindow::Action_zl_hp_fill_xuanzeExecute() {
+    if (approvedLinesRefused()) return;
     pushHeader();
     tl::db::Dataset& chosen = *tl::masterdata::DM_ZL->adoq_zl_hp_return;
     if (!chosen.isOpen() || chosen.isEmpty()) {
@@ -150,6 +158,7 @@ void GoodsDocumentWindow::Action_zl_hp_fill_xuanzeExecute() {
 
 // One line per chosen goods, from the first; an empty current line takes the first.
 void GoodsDocumentWindow::Action_zl_hp_fill_xuanze_duoExecute() {
+    if (approvedLinesRefused()) return;
     pushHeader();
     tl::db::Dataset& chosen = *tl::masterdata::DM_ZL->adoq_zl_hp_return_ok;
     if (!chosen.isOpen() || chosen.isEmpty()) return;
@@ -167,6 +176,7 @@ void GoodsDocumentWindow::Action_zl_hp_fill_xuanze_duoExecute() {
 }
 
 void GoodsDocumentWindow::Action_zl_ph_fillExecute() {
+    if (approvedLinesRefused()) return;
     pushHeader();
     if (!pickPreconditionsMet()) return;
     tl::db::Dataset& batches = *DM->adoq_zl_ph_tishi;

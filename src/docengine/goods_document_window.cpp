@@ -321,6 +321,7 @@ void GoodsDocumentWindow::Action_show_qxExecute() {
     const bool open = doc_bit_en != 1;
     for (const char* name : {"Action_del", "Action_save", "Action_en", "Action_rowadd", "Action_rowdel"})
         enable(name, open);
+    gateCommands();
     if (!granted(Right::Add)) enable("Action_add", false);
     if (!granted(Right::Edit)) {
         enable("Action_del", false);
@@ -331,13 +332,40 @@ void GoodsDocumentWindow::Action_show_qxExecute() {
     if (!granted(Right::Print))
         for (const char* name : {"Action_print", "Action_prieve", "Action_sheji"}) enable(name, false);
     if (!granted(Right::Approve)) enable("Action_en", false);
-    if (open && !granted(Right::ReverseApprove))
+    // 反审核 is the role's, whichever document the window shows first.
+    if (!granted(Right::ReverseApprove))
         if (auto* a = actions()->findChild<QAction*>("tb_bit_shf", Qt::FindDirectChildrenOnly)) a->setVisible(false);
     for (const char* name : {"Action_col_set", "tb_gs"})
         if (auto* a = actions()->findChild<QAction*>(name, Qt::FindDirectChildrenOnly))
             a->setVisible(tl::shell::sys_bit_3);
     if (auto* a = actions()->findChild<QAction*>("tb_xlh", Qt::FindDirectChildrenOnly))
         a->setVisible(tl::shell::sys_bit_sn);
+}
+
+// Each command refuses without its right, however it is run: 删除 and the line commands
+// follow 修改 as the save does, 现款 approves, 设计 and 列设置 ask their own rights (颜色尺码
+// asks where every way to the matrix passes, openSizeColour).
+void GoodsDocumentWindow::gateCommands() {
+    using tl::shell::Right;
+    tl::ui::ActionBar& bar = *actions();
+    tl::shell::gate_rights(bar, {{"Action_select", Right::Select},
+                                 {"Action_add", Right::Add},
+                                 {"Action_del", Right::Edit},
+                                 {"Action_save", Right::Edit},
+                                 {"Action_save_mx", Right::Edit},
+                                 {"Action_rowadd", Right::Edit},
+                                 {"Action_rowdel", Right::Edit},
+                                 {"Action_lk_dh", Right::Edit},
+                                 {"Action_en", Right::Approve},
+                                 {"tb_bit_shf", Right::ReverseApprove},
+                                 {"Action_shf", Right::ReverseApprove},
+                                 {"Action_print", Right::Print},
+                                 {"Action_prieve", Right::Print},
+                                 {"Action_sheji", Right::Design},
+                                 {"Action_excel", Right::Excel},
+                                 {"Action_col_set", Right::ColumnSet}});
+    if (bar.findChild<QAction*>(kind_.toolbar.cash.action, Qt::FindDirectChildrenOnly))
+        bar.gate(kind_.toolbar.cash.action, [] { return tl::shell::right_refusal(Right::Approve); });
 }
 
 // --- header changes by the operator

@@ -167,6 +167,9 @@ private:
     void watchLineChanges();
     void showModelState();
     void showHeaderValues();  // the model's header into the controls
+    void gateCommands();      // each command's right, on every way to it
+    // An approved document's lines take nothing from a picker: says so and answers true.
+    bool approvedLinesRefused();
     // The panel showing `f`.
     DocumentFieldPanel* panelOf(const HeaderField& f) const;
     // The operator changed `changed`: its change rule runs.

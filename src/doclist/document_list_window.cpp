@@ -19,6 +19,7 @@
 #include "platform/xlsx/grid_export.h"
 #include "shell/admin/outlet_scope.h"
 #include "shell/dm.h"
+#include "shell/rights.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
 
@@ -64,7 +65,7 @@ DocumentListWindow::DocumentListWindow(QWidget* owner, const DocumentListKind& k
     // The rows are read, never typed into: a double click opens the document and leaves
     // no editor behind to call the minimised list back to the front.
     grid()->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    onRowDoubleClicked([this] { Action_okExecute(); });
+    onRowDoubleClicked(QStringLiteral("Action_ok"));
     report_ = new tl::report::Report(this);
     report_->setObjectName(QStringLiteral("frReport1"));
     report_->setFileName(tl::os::beside_program("rep/" + kind_.templateFile));
@@ -127,6 +128,13 @@ void DocumentListWindow::Action_showExecute() {
     begin_->setFocus();
     Action_selectExecute();
     report_->loadFromFile(report_->fileName());
+    using tl::shell::Right;
+    tl::shell::apply_rights(*actions(), {{"Action_select", Right::Select},
+                                         {"Action_print", Right::Print},
+                                         {"Action_prieve", Right::Print},
+                                         {"Action_sheji", Right::Design},
+                                         {"Action_excel", Right::Excel}});
+    tl::shell::apply_right(*actions(), kind_.layoutAction, Right::ColumnSet);
 }
 
 // The drop-down's items: all of them, or those the narrowing drop-down's text leaves.

@@ -4,6 +4,7 @@
 #include "platform/ui/data_grid.h"
 #include "platform/ui/ini_file.h"
 #include "platform/ui/messages.h"
+#include "shell/rights.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -40,6 +41,9 @@ ColumnLayoutDialog::ColumnLayoutDialog(const LayoutEntry& entry, QWidget* parent
     bar->add("ToolButton3", QStringLiteral("保存[&S]"), [this] { ToolButton3Click(); });
     bar->addSeparator();
     bar->add("ToolButton4", QStringLiteral("退出[&C]"), [this] { ToolButton4Click(); });
+    // The layout file is every operator's: whichever window opened the dialog, its save is
+    // the 列设置 right's.
+    tl::shell::apply_rights(*bar, {{"ToolButton3", tl::shell::Right::ColumnSet}});
 
     grid_->setObjectName(QStringLiteral("StringGrid1"));
     grid_->setColumnCount(4);

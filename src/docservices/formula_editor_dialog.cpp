@@ -10,6 +10,7 @@
 #include "server/table_names.h"
 #include "shell/class_pub.h"
 #include "shell/dm.h"
+#include "shell/rights.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -59,6 +60,10 @@ FormulaEditorDialog::FormulaEditorDialog(FormulaEntry entry, QWidget* owner, QSt
     actions_->add("Action_del", QStringLiteral("删除[&D]"), [this] { Action_delExecute(); });
     actions_->add("Action_save", QStringLiteral("保存[&S]"), [this] { Action_saveExecute(); });
     actions_->add("Action_close", QStringLiteral("退出[&C]"), [this] { Action_closeExecute(); });
+    // The formulas are the kind's, every operator's: whichever window opened the dialog.
+    using tl::shell::Right;
+    tl::shell::apply_rights(*actions_,
+                            {{"Action_add", Right::Add}, {"Action_del", Right::Delete}, {"Action_save", Right::Edit}});
 
     grid_->setObjectName(QStringLiteral("DBGrid1"));
     ui::GridColumn target{"field", QStringLiteral("列名"), 84};

@@ -52,7 +52,7 @@ Tfrm_h_huan_set_select::Tfrm_h_huan_set_select(QWidget* owner)
     setStriped(true);
     setTitleSort(true);
     setLayoutFile(QStringLiteral("h_huan_set_select.ini"));
-    onRowDoubleClicked([this] { Action_okExecute(); });
+    onRowDoubleClicked(QStringLiteral("Action_ok"));
     tl::ui::on_first_show(this, [this] { Action_showExecute(); });
 }
 

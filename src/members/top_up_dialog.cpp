@@ -12,6 +12,7 @@
 #include "shell/class_pub.h"
 #include "shell/contexts.h"
 #include "shell/dm.h"
+#include "shell/rights.h"
 #include "shell/sign_in_context.h"
 
 #include <QComboBox>
@@ -178,6 +179,8 @@ void Tfrm_h_chong_mx::Action_saveExecute() {
         tl::ui::show_message(QStringLiteral("本数据已经审核，如要操作请进行反审核。"), tl::ui::kTitleTipInfo);
         return;
     }
+    // However the dialog was opened (a double click on the list among them).
+    tl::shell::require(dh_->text().isEmpty() ? tl::shell::Right::Add : tl::shell::Right::Edit);
     const QString rq = stamp_time(*date_);
     const QString kid = memberId();
     if (kid.isEmpty()) {
@@ -219,6 +222,7 @@ void Tfrm_h_chong_mx::Action_enExecute() {
         tl::ui::show_message(QStringLiteral("本数据已经审核，无需在进行审核。"), tl::ui::kTitleTipInfo);
         return;
     }
+    tl::shell::require(tl::shell::Right::Approve);
     if (memberId().isEmpty()) {
         tl::ui::show_message(kNoCard);
         return;

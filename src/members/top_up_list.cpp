@@ -64,7 +64,7 @@ Tfrm_h_chong::Tfrm_h_chong(QWidget* owner)
     setStriped(tl::shell::sys_bit_2);
     setTitleSort(true);
     setLayoutFile(kTopUpQueryFile);
-    onRowDoubleClicked([this] { Action_editExecute(); });
+    onRowDoubleClicked(QStringLiteral("Action_edit"));
     connect(grid(), &QAbstractItemView::pressed, this, [this] { followCurrentRow(); });
 }
 
@@ -205,6 +205,7 @@ void Tfrm_h_chong::tb_bit_shfClick() {
 // The list rights, and 反审核 only for an approved row and an operator who may reverse.
 void Tfrm_h_chong::applyRights() {
     applyListRights();
+    tl::shell::gate_rights(*actions(), {{"Action_bit_shf", tl::shell::Right::ReverseApprove}});
     QAction* reverse = actions()->action(QStringLiteral("Action_bit_shf"));
     reverse->setEnabled(doc_bit_en && tl::shell::granted(tl::shell::Right::ReverseApprove));
 }

@@ -188,6 +188,15 @@ void MoneyDocumentWindow::applyRights() {
     set("Action_select", granted(Right::Select));
     for (const char* print : {"Action_print", "Action_prieve", "Action_sheji"}) set(print, granted(Right::Print));
     actions()->action("tb_bit_shf")->setVisible(granted(Right::ReverseApprove));
+    tl::shell::gate_rights(*actions(), {{"Action_del", Right::Edit},
+                                        {"Action_save", Right::Edit},
+                                        {"Action_en", Right::Approve},
+                                        {"Action_add", Right::Add},
+                                        {"Action_select", Right::Select},
+                                        {"Action_print", Right::Print},
+                                        {"Action_prieve", Right::Print},
+                                        {"Action_sheji", Right::Design},
+                                        {"tb_bit_shf", Right::ReverseApprove}});
     applyKindRights();
 }
 

@@ -65,7 +65,7 @@ PrepaymentListWindow::PrepaymentListWindow(QWidget* owner, const PrepaymentKind&
     setStriped(kind.striped && tl::shell::sys_bit_2);
     setTitleSort(true);
     setLayoutFile(kind.layoutFile());
-    onRowDoubleClicked([this] { Action_editExecute(); });
+    onRowDoubleClicked(QStringLiteral("Action_edit"));
     setPopupMenu({"Action_print", "Action_prive", "Action_sheji", "N2"}, nullptr);
     rows().setReadOnly(true);
 }

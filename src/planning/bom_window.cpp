@@ -64,7 +64,7 @@ Tfrm_zl_bom_zhu::Tfrm_zl_bom_zhu(QWidget* owner)
     setLayoutFile(kLayout);
     setStriped(true);
     setTitleSort(true);
-    onRowDoubleClicked([this] { actions()->action("Action_edit")->trigger(); });
+    onRowDoubleClicked(QStringLiteral("Action_edit"));
     connect(grid(), &QAbstractItemView::clicked, this, [this] { tl::ui::run_guarded([this] { showComponents(); }); });
 
     components_ = new tl::ui::DataGrid;

@@ -64,7 +64,7 @@ Tfrm_jxc_scrw_dddh::Tfrm_jxc_scrw_dddh(QWidget* owner)
     setStriped(true);
     setTitleSort(true);
     setTotals({7, 8, 9, 10});
-    onRowDoubleClicked([this] { Action_mx_selectExecute(); });
+    onRowDoubleClicked(QStringLiteral("Action_mx_select"));
 
     lines_ = new tl::ui::DataGrid;
     lines_->setObjectName(QStringLiteral("DBGridEh2"));

@@ -46,7 +46,7 @@ Tfrm_jxc_scrw_zhu::Tfrm_jxc_scrw_zhu(QWidget* owner)
     setLayoutFile(QStringLiteral("jxc_scrw_zhu.ini"));
     setStriped(true);
     setTitleSort(true);
-    onRowDoubleClicked([this] { actions()->action("Action_edit")->trigger(); });
+    onRowDoubleClicked(QStringLiteral("Action_edit"));
     connect(grid(), &QAbstractItemView::clicked, this,
             [this] { tl::ui::run_guarded([this] { showLines(grid()->dataset()->field("dh").asString()); }); });
 

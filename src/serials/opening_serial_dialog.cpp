@@ -10,6 +10,7 @@
 #include "platform/ui/messages.h"
 #include "serials/serial_rows.h"
 #include "shell/dm.h"
+#include "shell/rights.h"
 #include "shell/window_openers.h"
 
 #include <QHBoxLayout>
@@ -63,12 +64,15 @@ void Tfrm_csh_kucun_xlh::Action_showExecute() {
     mxid_ = row.field("mxid").asLargeInt();
     quantity_ = row.field("h_sl").asDouble();
     const QString quantity = tl::db::valueText(row.field("h_sl").value());
-    try {
-        tl::db::call(*tl::shell::DM->adoc_main, kTable + "_xlh_save",
-                     {dh_, QString::number(mxid_), QString(), quantity});
-    } catch (const tl::db::DbError&) {
-        tip(QStringLiteral("生成失败！"), this);
-        return;
+    // the line's empty rows to type into are made only for an operator who may fill them
+    if (tl::shell::granted(tl::shell::Right::Edit)) {
+        try {
+            tl::db::call(*tl::shell::DM->adoc_main, kTable + "_xlh_save",
+                         {dh_, QString::number(mxid_), QString(), quantity});
+        } catch (const tl::db::DbError&) {
+            tip(QStringLiteral("生成失败！"), this);
+            return;
+        }
     }
     rows_->show(dh_, mxid_);
     number_->setText(QStringLiteral("单号：") + dh_);

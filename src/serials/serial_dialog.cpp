@@ -11,6 +11,7 @@
 #include "serials/serial_rows.h"
 #include "shell/class_pub.h"
 #include "shell/dm.h"
+#include "shell/rights.h"
 #include "shell/window_openers.h"
 
 #include <QFormLayout>
@@ -104,7 +105,7 @@ void SerialDialog::Action_showExecute() {
                  {number_->text()});
     linesGrid_->setFocus();
     // an approved document's S/N numbers are read, never written
-    const bool open = owner_.doc_bit_en != 1;
+    const bool open = owner_.doc_bit_en != 1 && tl::shell::granted(tl::shell::Right::Edit);
     del_->setEnabled(open);
     save_->setEnabled(open);
 }
@@ -124,12 +125,15 @@ void SerialDialog::DBGridEh_xlh_hpCellClick() {
     goods_->setText(lines_->field("h_code").asString() + "/" + lines_->field("h_name").asString() + "/" +
                     lines_->field("h_xh").asString());
     quantity_->setText(quantity);
-    try {
-        tl::db::call(*tl::shell::DM->adoc_main, owner_.kind().serialTable + "_save",
-                     {dh, QString::number(mxid), QString(), quantity});
-    } catch (const tl::db::DbError&) {
-        tip(QStringLiteral("生成失败！"), this);
-        return;
+    // the line's empty rows to type into are made only for an operator who may fill them
+    if (tl::shell::granted(tl::shell::Right::Edit)) {
+        try {
+            tl::db::call(*tl::shell::DM->adoc_main, owner_.kind().serialTable + "_save",
+                         {dh, QString::number(mxid), QString(), quantity});
+        } catch (const tl::db::DbError&) {
+            tip(QStringLiteral("生成失败！"), this);
+            return;
+        }
     }
     rows_->show(dh, mxid);
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/grid_delegate.h"
 #include "platform/ui/messages.h"
 #include "shell/dm.h"
+#include "shell/rights.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -92,6 +93,7 @@ void SerialRows::nextRow() {
 bool SerialRows::isOpen() const { return rows_->isOpen(); }
 
 bool SerialRows::save(double quantity, const std::function<void()>& withRows) {
+    tl::shell::require(tl::shell::Right::Edit);
     errors_->clear();
     if (rows_->state() == tl::db::Dataset::State::Edit) rows_->post();
     bool saved = true;
@@ -133,6 +135,7 @@ double SerialRows::markDuplicatesAndCountFilled() {
 }
 
 void SerialRows::trim(double quantity) {
+    tl::shell::require(tl::shell::Right::Edit);
     if (rows_->isOpen() && !rows_->isEmpty() && rows_->recordCount() > quantity) rows_->remove();
 }
 

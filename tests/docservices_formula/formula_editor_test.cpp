@@ -1,9 +1,9 @@
 #include "docservices/formula_editor_dialog.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/ini_file.h"
-#include "support/account_set.h"
 #include "support/message_script_guard.h"
 #include "support/seeding.h"
+#include "support/signed_in.h"
 
 #include <QAction>
 #include <QLabel>
@@ -24,10 +24,12 @@ FormulaEntry test_entry(const QString& table = "t_doc_gs") {
     return e;
 }
 
-class FormulaEditor : public tl::test::AccountSetTest {
+// Signed in: the dialog's commands ask the operator's rights.
+class FormulaEditor : public tl::test::SignedInTest {
 protected:
     void SetUp() override {
-        AccountSetTest::SetUp();
+        SignedInTest::SetUp();
+        if (IsSkipped()) return;
         tl::test::seed("create table t_doc_gs (autoid @AUTOID@, order1 integer, field varchar(20), gongshi varchar(200))");
     }
     void store(int order1, const QString& field, const QString& gongshi) {

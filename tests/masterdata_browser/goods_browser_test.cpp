@@ -117,14 +117,16 @@ TEST_P(GoodsBrowser, DeleteIsRefusedWhileStockNamesTheGoodsAndTakesUnitsAndAttri
     EXPECT_FALSE(resultCodes().contains("A2"));
 }
 
-TEST_P(GoodsBrowser, RightsGateQueryExportPrintAndDesignOnly) {
+// Each command the role has no right to is hidden; 增加, 修改 and 删除 of the goods also
+// ask the operator's own rights, besides the goods list's.
+TEST_P(GoodsBrowser, RightsGateEveryCommandButPreview) {
     tl::shell::cur_bit_select = tl::shell::cur_bit_excel = tl::shell::cur_bit_print = tl::shell::cur_bit_sheji = false;
     tl::shell::cur_bit_add = tl::shell::cur_bit_edit = tl::shell::cur_bit_del = tl::shell::cur_bit_colset = false;
     Tfrm_zl_hp_return* browser = openBrowser();
-    for (const char* hidden : {"Action_select", "Action_excel", "Action_print", "Action_sheji"})
+    for (const char* hidden : {"Action_select", "Action_excel", "Action_print", "Action_sheji", "Action_set",
+                               "Action_add", "Action_del", "Action_edit"})
         EXPECT_FALSE(browser->findChild<QAction*>(hidden)->isVisible()) << hidden;
-    for (const char* shown : {"Action_prive", "Action_set", "Action_add", "Action_del", "Action_edit"})
-        EXPECT_TRUE(browser->findChild<QAction*>(shown)->isVisible()) << shown;
+    EXPECT_TRUE(browser->findChild<QAction*>("Action_prive")->isVisible());
     const QList<QAction*> popup = browser->popupMenu()->actions();
     for (const char* item : {"Action_add", "Action_del", "Action_edit", "Action_set", "Action_prive"})
         EXPECT_TRUE(popup.contains(browser->findChild<QAction*>(item))) << item;

@@ -315,20 +315,20 @@ TEST_P(OpeningStockWindows, FiltersNarrowTheListByTheirColumns) {
     }
 }
 
-// Without its right a command stays in sight but cannot run; 增加, 修改 and 删除 are never
-// gated, and S/N码 shows only where S/N goods are kept.
-TEST_P(OpeningStockWindows, RightsDisableQueryExportPrintDesignAndLayout) {
+// Without its right a command stays in sight but cannot run, 增加, 修改 and 删除 among them
+// (a double click asks 修改 as the button does), and S/N码 shows only where S/N goods are kept.
+TEST_P(OpeningStockWindows, RightsDisableEveryCommandButPreview) {
     using namespace tl::shell;
     cur_bit_select = cur_bit_excel = cur_bit_print = cur_bit_sheji = cur_bit_colset = false;
     cur_bit_add = cur_bit_edit = cur_bit_del = false;
     sys_bit_sn = false;
     auto* list = openList();
     const auto action = [list](const char* name) { return list->findChild<QAction*>(name); };
-    for (const char* name : {"Action_select", "Action_excel", "Action_print", "Action_sheji", "Action_set"})
+    for (const char* name : {"Action_select", "Action_excel", "Action_print", "Action_sheji", "Action_set",
+                             "Action_add", "Action_edit", "ToolButton3"})
         EXPECT_FALSE(action(name)->isEnabled()) << name;
     EXPECT_TRUE(action("Action_select")->isVisible());
-    for (const char* name : {"Action_add", "Action_edit", "ToolButton3", "Action_prive"})
-        EXPECT_TRUE(action(name)->isEnabled()) << name;
+    EXPECT_TRUE(action("Action_prive")->isEnabled());
     EXPECT_FALSE(action("Action_xlh")->isVisible());
 }
 

@@ -104,8 +104,8 @@ TEST_P(PartnerList, FiltersFindByCodeOrCardAndTakeTypedTextAsIs) {
     EXPECT_EQ(listedCodes(suppliers), QStringList({"gy001"}));
 }
 
-// Suppliers are striped and open to every operator; customers follow sys_bit_2 and the role.
-TEST_P(PartnerList, SuppliersAlwaysStripeAndCustomersApplyTheRole) {
+// Suppliers are striped, customers follow sys_bit_2; both lists apply the role.
+TEST_P(PartnerList, SuppliersAlwaysStripeAndBothListsApplyTheRole) {
     addPartner(supplier_kind(), "s1", "甲", 1);
     addPartner(supplier_kind(), "s2", "乙", 1);
     addPartner(customer_kind(), "k1", "甲", 2);
@@ -120,10 +120,8 @@ TEST_P(PartnerList, SuppliersAlwaysStripeAndCustomersApplyTheRole) {
     const auto shown = [](PartnerListWindow* list, const char* action) {
         return list->actions()->action(action)->isVisible();
     };
-    EXPECT_TRUE(shown(suppliers, "Action_add"));
-    EXPECT_TRUE(shown(suppliers, "Action_print"));
-    EXPECT_FALSE(shown(customers, "Action_add"));
-    EXPECT_FALSE(shown(customers, "Action_print"));
+    for (PartnerListWindow* list : {suppliers, customers})
+        for (const char* action : {"Action_add", "Action_print"}) EXPECT_FALSE(shown(list, action)) << action;
     EXPECT_TRUE(shown(customers, "Action_edit"));
     EXPECT_TRUE(shown(customers, "Action_prive"));
 }

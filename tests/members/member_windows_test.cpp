@@ -8,6 +8,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/read_only_query.h"
 #include "platform/ui/data_grid.h"
+#include "shell/sign_in_context.h"
 #include "support/message_script_guard.h"
 #include "support/modal_dialog.h"
 
@@ -196,6 +197,38 @@ TEST_P(MemberWindows, TheTopUpListSaysWhyAReverseIsRefused) {
               (QStringList{"真的反要审核吗？请确认数据是否正确",
                            "反审核失败。本单充值的积分已被使用，不能反审核：本单充值积分5，会员现有积分0。"}));
     EXPECT_EQ(scalar("select bit_en from h_chong where dh=?", {approved}).toInt(), 1);
+}
+
+// An open top-up is changed under 修改 and approved under 审核, however its entry opens: a
+// double click on the list asks 修改 as the button does, and the entry's 保存 and 审核 ask
+// theirs when the role lost them meanwhile.
+TEST_P(MemberWindows, AnOpenTopUpIsChangedAndApprovedOnlyUnderTheirRights) {
+    const auto [approved, open_] = twoTopUpsToday();
+    QWidget* list = open("Tfrm_h_chong");
+    ASSERT_NE(list, nullptr);
+    control(list, "Edit_memo")->setText(open_.right(4));
+    trigger(list, "Action_select");
+    ASSERT_EQ(column(list, "dh"), QStringList{open_});
+    const QString before = scalar("select je || '/' || bit_en from h_chong where dh=?", {open_}).toString();
+    tl::shell::cur_bit_edit = false;
+    {
+        ScriptedMessages script;
+        auto* grid = list->findChild<tl::ui::DataGrid*>("DBGridEh1");
+        EXPECT_FALSE(shows_modal([&] { emit grid->doubleClicked(grid->model()->index(0, 1)); }));
+        EXPECT_EQ(script.texts(), QStringList{"您没有“修改”的权限。"});
+    }
+    tl::shell::cur_bit_edit = true;
+    with_modal<tl::members::Tfrm_h_chong_mx>(
+        [&] { trigger(list, "Action_edit"); },
+        [](tl::members::Tfrm_h_chong_mx& entry) {
+            tl::shell::cur_bit_edit = tl::shell::cur_bit_sh = false;
+            control(&entry, "Edit_je")->setText("555");
+            ScriptedMessages script;
+            entry.findChild<QPushButton*>("btn_save")->click();
+            entry.findChild<QPushButton*>("btn_en")->click();
+            EXPECT_EQ(script.texts(), (QStringList{"您没有“修改”的权限。", "您没有“审核”的权限。"}));
+        });
+    EXPECT_EQ(scalar("select je || '/' || bit_en from h_chong where dh=?", {open_}).toString(), before);
 }
 
 // A closed period's top-ups are neither deleted nor reversed: the list says why before

@@ -3,6 +3,7 @@
 #include "platform/ui/data_grid.h"
 #include "sales_delivery/delivery_window_fixture.h"
 #include "serials/register_serials.h"
+#include "shell/sign_in_context.h"
 #include "support/message_script_guard.h"
 #include "support/modal_dialog.h"
 
@@ -96,6 +97,26 @@ TEST_P(SerialDialogs, ADeliveryLineTakesOneSerialPerUnit) {
     EXPECT_FALSE(refusedApproval().isEmpty());
     EXPECT_EQ(w->doc_bit_en, 0) << "the S/N check refuses an S/N twice";
     EXPECT_EQ(stock("A1"), 10);
+}
+
+// The S/N rows are the document's lines: without 修改 the dialog shows them, makes no
+// empty rows to type into, and its 保存 and 删除 are disabled and refused.
+TEST_P(SerialDialogs, SerialsAreWrittenOnlyUnderTheEditRight) {
+    savedDeliveryOfThree();
+    tl::shell::cur_bit_edit = false;
+    inDialog([this](SerialDialog& d) {
+        chooseFirstLine(d);
+        EXPECT_EQ(storedRows("jxc_xs_ck_xlh"), 0);
+        for (const char* button : {"Button_save", "Button_del"}) {
+            QPushButton* b = d.findChild<QPushButton*>(button);
+            EXPECT_FALSE(b->isEnabled()) << button;
+            ScriptedMessages script;
+            b->setEnabled(true);  // as though the dialog had not disabled it
+            b->click();
+            EXPECT_EQ(script.texts(), QStringList{"您没有“修改”的权限。"}) << button;
+        }
+    });
+    EXPECT_EQ(storedRows("jxc_xs_ck_xlh"), 0);
 }
 
 // Enter goes on to the next row's S/N, one row a press, from the cell's editor as from the

@@ -3,7 +3,7 @@
 // inherit, a mnemonic of its own and a choice between two sides that it does inherit.
 #include "platform/ui/messages.h"
 #include "shell/references.h"
-#include "support/account_set.h"
+#include "support/signed_in.h"
 #include "tree_window_driver.h"
 
 using namespace tl::shell;
@@ -33,10 +33,11 @@ public:
     Tfrm_sample() : TreeListWindow(nullptr, sample_kind()) {}
 };
 
-class TreeList : public AccountSetTest {
+// Signed in: the list's commands ask the operator's rights.
+class TreeList : public SignedInTest {
 protected:
     void SetUp() override {
-        AccountSetTest::SetUp();
+        SignedInTest::SetUp();
         if (IsSkipped()) return;
         exec("alter table csys_wd add column bit_gys integer not null default 1");
         add("1001001", "一店");
@@ -48,7 +49,7 @@ protected:
     }
     void TearDown() override {
         if (list) list->close();
-        AccountSetTest::TearDown();
+        SignedInTest::TearDown();
     }
     void exec(const QString& sql, const QVariantList& params = {}) { dm->adoc_main->exec(sql, params); }
     QVariant scalar(const QString& sql, const QVariantList& params = {}) { return dm->adoc_main->scalar(sql, params); }

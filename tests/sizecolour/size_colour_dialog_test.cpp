@@ -7,6 +7,7 @@
 #include "platform/ui/data_grid.h"
 #include "platform/ui/messages.h"
 #include "shell/dm.h"
+#include "shell/sign_in_context.h"
 #include "sizecolour/size_colour_fixture.h"
 #include "support/modal_dialog.h"
 
@@ -197,6 +198,27 @@ TEST_P(SizeColourDialogs, ANewDocumentIsNumberedWithItsCells) {
     ASSERT_FALSE(dh().isEmpty());
     EXPECT_EQ(cells("jxc_qtru_cc", dh()), "蓝XL4");
     EXPECT_EQ(line(0, "jy_h_sl").toDouble(), 4);
+}
+
+// The matrix saves the lines, and on the blank document numbers it: without 增加 the blank
+// document's matrix does not open, without 修改 a saved document's does not; nothing is written.
+TEST_P(SizeColourDialogs, TheMatrixAsksTheRightsOfWhatItSaves) {
+    openFilled("Tfrm_jxc_qtru_zhu", "其他入库");
+    addLine("A2", 1, 5);
+    const auto refusal = [this] {
+        tl::ui::MessageScript said;
+        EXPECT_FALSE(shows_modal([this] { w->actions()->run("Action_cc"); }));
+        return said.texts();
+    };
+    tl::shell::cur_bit_add = false;
+    EXPECT_EQ(refusal(), QStringList{"您没有“增加”的权限。"});
+    EXPECT_EQ(scalar("select count(*) from jxc_qtru_zhu").toInt(), 0);
+    tl::shell::cur_bit_add = true;
+    ASSERT_EQ(save(), "保存成功");
+    tl::shell::cur_bit_edit = false;
+    EXPECT_EQ(refusal(), QStringList{"您没有“修改”的权限。"});
+    EXPECT_EQ(scalar("select count(*) from jxc_qtru_cc").toInt(), 0);
+    EXPECT_EQ(scalar("select count(*) from jxc_qtru_mx").toInt(), 1);
 }
 
 // A matrix line confirmed below lines not yet saved comes back in its place: the lines

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -36,6 +37,22 @@ void with_modal(const std::function<void()>& open, const std::function<void(D&)>
     EXPECT_TRUE(shown) << "no " << D::staticMetaObject.className() << " was shown";
 }
 
+// Runs `act`, closing at once any modal dialog it shows, so that a dialog shown where a
+// refusal was expected fails the test instead of holding it; whether one showed.
+inline bool shows_modal(const std::function<void()>& act) {
+    bool shown = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || qobject_cast<QMenu*>(dialog)) return;
+        shown = true;
+        dialog->close();
+    });
+    closer.start(10);
+    act();
+    return shown;
+}
+
 // Hands the window that `open` shows to `look`, and closes it: a modal one while it is
 // shown, any other the one `open` returns (nothing when it returns none).
 inline void look_at_opened(const std::function<QWidget*()>& open, const std::function<void(QWidget*)>& look) {
@@ -46,15 +63,16 @@ inline void look_at_opened(const std::function<QWidget*()>& open, const std::fun
         if (!dialog || qobject_cast<QMenu*>(dialog)) return;
         modal.stop();
         seen = true;
+        const QPointer<QWidget> shown(dialog);
         look(dialog);
-        dialog->close();
+        if (shown) dialog->close();  // unless the look closed it for good
     });
     modal.start(0);
-    QWidget* window = open();
+    const QPointer<QWidget> window = open();
     modal.stop();
     if (seen || !window) return;
     look(window);
-    window->close();
+    if (window) window->close();
 }
 
 }  // namespace tl::test

@@ -17,7 +17,7 @@ AccountListWindow::AccountListWindow(QWidget* owner, const AccountListKind& kind
     setColumns(kind_.columns);
     setStriped(true);
     setTitleSort(true);
-    if (!kind_.fixedRows) onRowDoubleClicked([this] { Action_upExecute(); });
+    if (!kind_.fixedRows) onRowDoubleClicked(QStringLiteral("Action_up"));
     tl::db::Dataset& rows = query();
     rows.setReadOnly(false);
     rows.setUpdateTable(kind_.table);
@@ -33,6 +33,7 @@ void AccountListWindow::showEvent(QShowEvent* event) {
 
 void AccountListWindow::Action_activeExecute() {
     showRows(query(), kind_.sql, kind_.params ? kind_.params() : QVariantList{});
+    applyListRights();
 }
 
 void AccountListWindow::Action_addExecute() { kind_.openEditor(this, 0); }

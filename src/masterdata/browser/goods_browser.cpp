@@ -286,10 +286,12 @@ void Tfrm_zl_hp_return::Action_qx_caozuoExecute() {
     tl::shell::apply_rights(*actions(), {{"Action_select", Right::Select},
                                          {"Action_excel", Right::Excel},
                                          {"Action_print", Right::Print},
-                                         {"Action_sheji", Right::Design}});
+                                         {"Action_sheji", Right::Design},
+                                         {"Action_set", Right::ColumnSet}});
     // Adding, changing and deleting goods here is the goods list's work, under its right.
-    tl::shell::apply_window_right(*actions(), {"Action_add", "Action_edit", "Action_del"},
-                                  QStringLiteral("Tfrm_zl_hp"));
+    tl::shell::apply_window_right(
+        *actions(), {{"Action_add", Right::Add}, {"Action_edit", Right::Edit}, {"Action_del", Right::Delete}},
+        QStringLiteral("Tfrm_zl_hp"));
 }
 
 void Tfrm_zl_hp_return::TreeView1Change() {

@@ -9,6 +9,7 @@
 #include "shell/class_pub.h"
 #include "shell/dm.h"
 #include "shell/references.h"
+#include "shell/rights.h"
 
 #include <QShowEvent>
 
@@ -33,15 +34,21 @@ DictionaryWindow::DictionaryWindow(QWidget* owner, const DictionaryKind& kind)
     actions()->add("Action_save", QStringLiteral("保存[&S]"), [this] { Action_saveExecute(); });
     if (!kind_.checkBoxGrid)
         actions()->add("Action_bit_en", QStringLiteral("状态[&Z]"), [this] { Action_bit_enExecute(); });
-    for (const DictionaryAction& extra : kind_.extraActions)
+    for (const DictionaryAction& extra : kind_.extraActions) {
         actions()->add(extra.name, extra.caption, [this, run = extra.run] { run(*this); });
+        if (extra.right) tl::shell::apply_right(*actions(), extra.name, *extra.right);
+    }
     actions()->add("Action_close", QStringLiteral("退出[&C]"), [this] { close(); });
+    using tl::shell::Right;
+    tl::shell::apply_rights(*actions(), {{"Action_add", Right::Add}, {"Action_del", Right::Delete}, {"Action_save", Right::Edit}});
+    if (!kind_.checkBoxGrid) tl::shell::apply_rights(*actions(), {{"Action_bit_en", Right::Edit}});
     setColumns(kind_.columns);
     grid()->setStriping(kind_.checkBoxGrid ? Striping::CellColour : Striping::DrawCell);
     setTitleSort(true);
     setEnterMovesColumn(true);
     tl::db::Dataset& rows = query();
-    rows.setReadOnly(false);
+    // the rows are typed into, and posted as the window closes, only under the 修改 right
+    rows.setReadOnly(!tl::shell::granted(Right::Edit));
     rows.setUpdateTable(kind_.table);
 }
 

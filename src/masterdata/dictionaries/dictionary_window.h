@@ -7,8 +7,10 @@
 // descriptor and a small subclass that gives the window its class.
 #include "masterdata/kit/master_rows.h"
 #include "platform/ui/list_window.h"
+#include "shell/rights.h"
 
 #include <functional>
+#include <optional>
 
 namespace tl::db {
 class Dataset;
@@ -24,6 +26,7 @@ struct DictionaryAction {
     QString name;  // objectName
     QString caption;
     std::function<void(DictionaryWindow&)> run;
+    std::optional<tl::shell::Right> right;  // what it asks of the role; none: nothing
 };
 
 struct DictionaryKind {

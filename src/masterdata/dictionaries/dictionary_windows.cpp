@@ -63,9 +63,9 @@ const DictionaryKind& attributes() {
             "where Z.bit_en=E.bit_en and Z.bit_cg=CG.bit_en and Z.bit_xs=XS.bit_en ";
         a.extraActions = {
             {"ToolButton10", QStringLiteral("采购默认"),
-             [](DictionaryWindow& w) { static_cast<Tfrm_zl_hk&>(w).ToolButton10Click(); }},
+             [](DictionaryWindow& w) { static_cast<Tfrm_zl_hk&>(w).ToolButton10Click(); }, tl::shell::Right::Edit},
             {"ToolButton11", QStringLiteral("销售默认"),
-             [](DictionaryWindow& w) { static_cast<Tfrm_zl_hk&>(w).ToolButton11Click(); }},
+             [](DictionaryWindow& w) { static_cast<Tfrm_zl_hk&>(w).ToolButton11Click(); }, tl::shell::Right::Edit},
         };
         return a;
     }();

@@ -13,6 +13,7 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/guarded.h"
 #include "shell/contexts.h"
+#include "shell/rights.h"
 #include "shell/tree/tree_loader.h"
 
 #include <QAction>
@@ -78,7 +79,7 @@ Tfrm_zl_hp::Tfrm_zl_hp(QWidget* owner)
     setLayoutFile(QStringLiteral("zl_hp.ini"));
     setStriped(tl::shell::sys_bit_2);
     setTitleSort(true);
-    onRowDoubleClicked([this] { Action_editExecute(); });
+    onRowDoubleClicked(QStringLiteral("Action_edit"));
     DM_ZL->adoq_zl_hp->setReadOnly(true);
     DM_ZL->adoq_zl_hp_print->setReadOnly(true);
 }
@@ -153,8 +154,16 @@ void Tfrm_zl_hp::Action_showExecute() {
     loadPrintTemplate();
     labels_->loadFromFile(tl::os::beside_program("rep/" + kLabelTemplate));
     applyListRights();
+    // The label templates are every operator's, as the list's own is.
+    using tl::shell::Right;
+    tl::shell::apply_rights(*actions(), {{"N1", Right::Print},
+                                         {"N3", Right::Print},
+                                         {"N4", Right::Design},
+                                         {"N_cc_print", Right::Print},
+                                         {"N_cc_prieve", Right::Print},
+                                         {"N_cc_sheji", Right::Design}});
     for (const char* item : {"N_cc_print", "N_cc_prieve", "N_cc_sheji"})
-        actions()->action(item)->setVisible(tl::shell::sys_bit_fz);
+        if (!tl::shell::sys_bit_fz) actions()->action(item)->setVisible(false);
 }
 
 GoodsFilter Tfrm_zl_hp::filter() const {

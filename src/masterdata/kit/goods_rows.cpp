@@ -5,10 +5,12 @@
 #include "shell/class_pub.h"
 #include "shell/dm.h"
 #include "shell/references.h"
+#include "shell/rights.h"
 
 namespace tl::masterdata {
 
 void delete_goods_item(qint64 autoid) {
+    tl::shell::require(tl::shell::Right::Delete);
     if (tl::shell::row_in_use("zl_hp", autoid)) refuse_with(kRowInUseText);
     tl::shell::confirm_and_exec([autoid] {
         tl::db::Connection& c = *tl::shell::DM->adoc_main;

@@ -108,16 +108,13 @@ void MasterListWindow::Action_setExecute() { tl::docservices::open_column_layout
 
 void MasterListWindow::applyListRights() {
     using tl::shell::Right;
-    const std::pair<const char*, Right> gated[] = {{"Action_add", Right::Add},       {"Action_edit", Right::Edit},
-                                                   {"Action_del", Right::Delete},    {"Action_select", Right::Select},
-                                                   {"Action_excel", Right::Excel},   {"Action_print", Right::Print},
-                                                   {"Action_sheji", Right::Design},  {"Action_set", Right::ColumnSet}};
-    for (const auto& [name, right] : gated) {
-        if (QAction* a = actions()->findChild<QAction*>(name, Qt::FindDirectChildrenOnly)) {
-            a->setVisible(tl::shell::granted(right));
-            a->setEnabled(tl::shell::granted(right));
-        }
-    }
+    const std::pair<const char*, Right> gated[] = {
+        {"Action_add", Right::Add},     {"Action_edit", Right::Edit},     {"Action_up", Right::Edit},
+        {"Action_del", Right::Delete},  {"Action_select", Right::Select}, {"Action_excel", Right::Excel},
+        {"Action_print", Right::Print}, {"Action_sheji", Right::Design},  {"Action_set", Right::ColumnSet}};
+    for (const auto& [name, right] : gated)
+        if (actions()->findChild<QAction*>(name, Qt::FindDirectChildrenOnly))
+            tl::shell::apply_right(*actions(), QString::fromLatin1(name), right);
 }
 
 qint64 MasterListWindow::currentAutoid() const {

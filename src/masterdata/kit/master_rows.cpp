@@ -7,6 +7,7 @@
 #include "shell/class_pub.h"
 #include "shell/dm.h"
 #include "shell/references.h"
+#include "shell/rights.h"
 
 namespace tl::masterdata {
 
@@ -18,6 +19,7 @@ void refuse_with(const QString& text) {
 void delete_master_row(const QString& table, qint64 autoid, const QString& systemRowText,
                        const QVector<OwnedRows>& owned) {
     using tl::server::checked_identifier;
+    tl::shell::require(tl::shell::Right::Delete);
     if (autoid == 1 && !systemRowText.isEmpty()) refuse_with(systemRowText);
     if (tl::shell::row_in_use(table, autoid)) refuse_with(kRowInUseText);
     if (owned.isEmpty()) {

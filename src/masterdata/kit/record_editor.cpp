@@ -11,6 +11,7 @@
 #include "platform/ui/optional_date_edit.h"
 #include "server/table_names.h"
 #include "shell/dm.h"
+#include "shell/rights.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -128,6 +129,9 @@ QVariantMap RecordEditorWindow::boundValues() const {
 }
 
 void RecordEditorWindow::writeRecord(const QVariantMap& values) {
+    // An editor reached by any way (a double click, another window) writes only under the
+    // right that adding, or changing, a record asks.
+    tl::shell::require(recordId_ == 0 ? tl::shell::Right::Add : tl::shell::Right::Edit);
     QStringList columns;
     QVariantList params;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {

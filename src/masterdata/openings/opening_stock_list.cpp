@@ -56,7 +56,7 @@ Tfrm_csh_kucun_zhu::Tfrm_csh_kucun_zhu(QWidget* owner)
     setLayoutFile(QStringLiteral("jxc_kucun_csh.ini"));
     setStriped(true);
     setTitleSort(true);
-    onRowDoubleClicked([this] { Action_editExecute(); });
+    onRowDoubleClicked(QStringLiteral("Action_edit"));
 }
 
 void Tfrm_csh_kucun_zhu::buildActions() {
@@ -169,16 +169,18 @@ void Tfrm_csh_kucun_zhu::Action_xlhExecute() {
     tl::shell::open_registered_window(kSerialDialog, this);
 }
 
-// Without a right its command stays visible but cannot be used; 增加, 修改 and 删除 are
-// not gated, and S/N码 shows only where S/N goods are kept.
+// Without a right its command stays visible but cannot be used, however it is run; S/N码
+// shows only where S/N goods are kept.
 void Tfrm_csh_kucun_zhu::Action_qx_caozuoExecute() {
     using tl::shell::Right;
-    const std::pair<const char*, Right> gated[] = {{"Action_select", Right::Select},
-                                                   {"Action_excel", Right::Excel},
-                                                   {"Action_print", Right::Print},
-                                                   {"Action_sheji", Right::Design},
-                                                   {"Action_set", Right::ColumnSet}};
-    for (const auto& [name, right] : gated) actions()->action(name)->setEnabled(tl::shell::granted(right));
+    const std::pair<const char*, Right> gated[] = {{"Action_add", Right::Add},      {"Action_edit", Right::Edit},
+                                                   {"ToolButton3", Right::Delete},  {"Action_select", Right::Select},
+                                                   {"Action_excel", Right::Excel},  {"Action_print", Right::Print},
+                                                   {"Action_sheji", Right::Design}, {"Action_set", Right::ColumnSet}};
+    for (const auto& [name, right] : gated) {
+        actions()->gate(QString::fromLatin1(name), [right = right] { return tl::shell::right_refusal(right); });
+        actions()->action(name)->setEnabled(tl::shell::granted(right));
+    }
     actions()->action("Action_xlh")->setVisible(tl::shell::sys_bit_sn);
 }
 

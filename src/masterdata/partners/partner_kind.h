@@ -40,7 +40,6 @@ struct PartnerKind {
     QString codeFilterLabel;                 // "编号：", "卡号/编号："
     QStringList codeFilterColumns;           // the columns the code filter searches
     bool alwaysStriped;                      // else striped only with sys_bit_2
-    bool appliesRights;                      // the role's rights gate the commands
     std::function<tl::db::Dataset*()> rows;  // the list's query (DM_ZL's)
 
     QString editorCaption;  // "供应商编辑"

@@ -24,7 +24,6 @@ PartnerKind make_supplier_kind() {
     k.codeFilterLabel = QStringLiteral("编号：");
     k.codeFilterColumns = {QStringLiteral("K.k_code")};
     k.alwaysStriped = true;
-    k.appliesRights = false;
     k.rows = [] { return DM_ZL->adoq_zl_qy_gys; };
     k.editorCaption = QStringLiteral("供应商编辑");
     k.editorSize = {420, 480};
@@ -56,7 +55,6 @@ PartnerKind make_customer_kind() {
     k.codeFilterLabel = QStringLiteral("卡号/编号：");
     k.codeFilterColumns = {QStringLiteral("K.k_code"), QStringLiteral("K.h_code")};
     k.alwaysStriped = false;
-    k.appliesRights = true;
     k.rows = [] { return DM_ZL->adoq_zl_qy_kehu; };
     k.editorCaption = QStringLiteral("客户编辑");
     k.editorSize = {420, 640};

@@ -59,7 +59,7 @@ PartnerListWindow::PartnerListWindow(QWidget* owner, const PartnerKind& kind)
     grid()->setStriping(striped ? tl::ui::Striping::CellColour : tl::ui::Striping::None);
     setTitleSort(true);
     setLayoutFile(kind.layoutFile());
-    onRowDoubleClicked([this] { Action_editExecute(); });
+    onRowDoubleClicked(QStringLiteral("Action_edit"));
     setPopupMenu({"Action_add", "Action_edit", "Action_del", "-", "Action_select", "Action_chonglu", "-",
                   "Action_print", "Action_prive", "Action_sheji", "Action_excel", "-", "Action_set", "N1"},
                  tree_);
@@ -116,7 +116,6 @@ void PartnerListWindow::Action_showExecute() {
     tl::shell::fill_combo(*class_, kind_.classCaptionsSql());
     Action_selectExecute();
     loadPrintTemplate();
-    if (!kind_.appliesRights) return;
     applyListRights();
 }
 

@@ -63,7 +63,7 @@ Tfrm_zl_yg::Tfrm_zl_yg(QWidget* owner)
     grid()->setStriping(tl::ui::Striping::CellColour);
     setTitleSort(true);
     setLayoutFile(QStringLiteral("zl_yg.ini"));
-    onRowDoubleClicked([this] { Action_editExecute(); });
+    onRowDoubleClicked(QStringLiteral("Action_edit"));
     DM_ZL->ADOQ_zl_yg->setReadOnly(true);
 }
 

@@ -24,12 +24,13 @@ Tfrm_zl_h_km::Tfrm_zl_h_km(QWidget* owner)
                 {"t_km", QStringLiteral("调整科目"), 100},
                 {"z_km", QStringLiteral("赠品成本科目"), 100},
                 {"zk_km", QStringLiteral("折扣成本科目"), 100, false}});
-    onRowDoubleClicked([this] { Action_editExecute(); });
+    onRowDoubleClicked(QStringLiteral("Action_edit"));
     DM_ZL->adoq_zl_h_km->setReadOnly(true);
 }
 
 void Tfrm_zl_h_km::Action_activeExecute() {
     showRows(*DM_ZL->adoq_zl_h_km, QStringLiteral("select * from v_zl_h_km order by autoid"));
+    applyListRights();
 }
 
 void Tfrm_zl_h_km::Action_addExecute() { open_record_editor(frm_zl_h_km_edit, this, 0); }

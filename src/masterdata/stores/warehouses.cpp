@@ -49,7 +49,7 @@ Tfrm_zl_ck::Tfrm_zl_ck(QWidget* owner)
                 {"bit_xsname", QStringLiteral("销售默认"), 70}});
     grid()->setStriping(tl::ui::Striping::CellColour);
     setTitleSort(true);
-    onRowDoubleClicked([this] { Action_editExecute(); });
+    onRowDoubleClicked(QStringLiteral("Action_edit"));
     DM_ZL->adoq_zl_ck->setReadOnly(true);
 }
 
@@ -63,6 +63,7 @@ void Tfrm_zl_ck::buildFilters() {
 void Tfrm_zl_ck::Action_showExecute() {
     Action_selectExecute();
     loadPrintTemplate();
+    applyListRights();
 }
 
 void Tfrm_zl_ck::Action_selectExecute() {

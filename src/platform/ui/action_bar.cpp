@@ -1,7 +1,9 @@
 #include "platform/ui/action_bar.h"
 
 #include "platform/ui/data_grid.h"
+#include "platform/ui/error_box.h"
 #include "platform/ui/guarded.h"
+#include "platform/ui/messages.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -35,22 +37,17 @@ QAction* ActionBar::add(const QString& name, const QString& caption, const QIcon
     a->setShortcut(QKeySequence::mnemonic(caption));
     a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     if (parentWidget()) parentWidget()->addAction(a);
-    runOnTrigger(a, std::move(handler));
+    handlers_.insert(a, std::move(handler));
+    connect(a, &QAction::triggered, this, [this, a] { dispatch(a, handlers_.value(a)); });
     return a;
 }
 
 QAction* ActionBar::addHidden(const QString& name, const QString& caption, std::function<void()> handler) {
     auto* a = new QAction(caption, this);
     a->setObjectName(name);
-    runOnTrigger(a, std::move(handler));
+    handlers_.insert(a, std::move(handler));
+    connect(a, &QAction::triggered, this, [this, a] { dispatch(a, handlers_.value(a)); });
     return a;
-}
-
-void ActionBar::runOnTrigger(QAction* a, std::function<void()> handler) {
-    connect(a, &QAction::triggered, this, guarded([this, handler = std::move(handler)] {
-                commit_open_cells(parentWidget() ? parentWidget() : this);
-                handler();
-            }));
 }
 
 QAction* ActionBar::action(const QString& name) const {
@@ -93,6 +90,28 @@ void ActionBar::setButtonMenu(const QString& name, QMenu* menu) {
     auto* button = qobject_cast<QToolButton*>(widgetForAction(action(name)));
     button->setMenu(menu);
     button->setPopupMode(QToolButton::MenuButtonPopup);
+}
+
+void ActionBar::gate(const QString& name, std::function<QString()> refusal) {
+    gates_.insert(action(name), std::move(refusal));
+}
+
+void ActionBar::run(const QString& name) {
+    QAction* a = action(name);
+    dispatch(a, handlers_.value(a));
+}
+
+void ActionBar::dispatch(QAction* action, const std::function<void()>& handler) {
+    run_guarded([&] {
+        if (const auto gate = gates_.find(action); gate != gates_.end())
+            if (const QString refusal = gate.value()(); !refusal.isEmpty()) {
+                show_message(refusal, kTitleTip, Icon::Information, parentWidget());
+                throw AbortAction{};
+            }
+        // A command works on what the operator sees: the cell still being edited goes to its row first.
+        commit_open_cells(parentWidget() ? parentWidget() : this);
+        if (handler) handler();
+    });
 }
 
 namespace {

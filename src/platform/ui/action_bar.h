@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QStringList>
 #include <QToolBar>
 #include <functional>
@@ -35,10 +36,20 @@ public:
     // Gives the tool button of the action `name` the drop-down `menu` beside its click.
     void setButtonMenu(const QString& name, QMenu* menu);
 
+    // The command `name` asks `refusal` each time it is run, however it is run (its
+    // button, its letter, a pop-up item, run()): a text back refuses it with that text.
+    void gate(const QString& name, std::function<QString()> refusal);
+    // Runs the command `name` as its button does, gate included, whether or not it is
+    // shown and enabled: a double click, or another window, running a window's command.
+    void run(const QString& name);
+
 private:
-    // Runs `handler` guarded when `a` is triggered (its button, its letter, a menu item),
-    // after the window's grids have handed their open cells to their rows.
-    void runOnTrigger(QAction* a, std::function<void()> handler);
+    // Every way to a command ends here: its gate, then the window's open cells handed to
+    // their rows, then the command.
+    void dispatch(QAction* action, const std::function<void()>& handler);
+
+    QHash<QAction*, std::function<void()>> handlers_;
+    QHash<QAction*, std::function<QString()>> gates_;
 };
 
 // A right click on `widget` pops up `menu` where it was clicked, and so does the menu key

@@ -1,6 +1,7 @@
 #include "platform/ui/list_window.h"
 
 #include "platform/db/dataset.h"
+#include "platform/ui/action_bar.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/guarded.h"
 
@@ -21,6 +22,10 @@ void ListWindow::setStriped(bool striped) { grid_->setStriping(striped ? Stripin
 
 void ListWindow::onRowDoubleClicked(std::function<void()> handler) {
     connect(grid_, &QAbstractItemView::doubleClicked, this, guarded(std::move(handler)));
+}
+
+void ListWindow::onRowDoubleClicked(const QString& action) {
+    connect(grid_, &QAbstractItemView::doubleClicked, this, [this, action] { actions()->run(action); });
 }
 
 void ListWindow::saveColumnWidths() {

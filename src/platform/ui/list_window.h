@@ -37,6 +37,9 @@ protected:
     void setEnterMovesColumn(bool on) { grid_->setEnterMovesColumn(on); }
     // Runs `handler` (guarded) on a double click of a row.
     void onRowDoubleClicked(std::function<void()> handler);
+    // Runs the window's command `action` on a double click of a row, as its button does,
+    // under the right it carries.
+    void onRowDoubleClicked(const QString& action);
     // The grid's layout file ("zl_yg.ini" in the folder set/), applied after every read
     // and written with defaults when it is missing. Empty: none.
     void setLayoutFile(const QString& fileName) { layoutFile_ = fileName; }

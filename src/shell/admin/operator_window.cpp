@@ -42,7 +42,7 @@ Tfrm_csys_user::Tfrm_csys_user(QWidget* owner)
     setStriped(sys_bit_2);
     setTitleSort(true);
     setEnterMovesColumn(true);
-    onRowDoubleClicked([this] { Action_editExecute(); });
+    onRowDoubleClicked(QStringLiteral("Action_edit"));
     DM->adoq_csys_user->setReadOnly(true);
 }
 

@@ -5,6 +5,7 @@
 #include "shell/class_pub.h"
 #include "shell/operation_log.h"
 #include "shell/references.h"
+#include "shell/rights.h"
 #include "shell/tree/tree_loader.h"
 
 #include <QCheckBox>
@@ -31,6 +32,10 @@ void TreeListWindow::buildActions() {
     for (const TreeListAction& extra : kind_.extraActions)
         bar.add(extra.name, extra.caption, [this, run = extra.run] { run(*this); });
     bar.add("Action_close", QStringLiteral("退出[&X]"), [this] { close(); });
+    apply_rights(bar, {{"Action_add_tongji", Right::Add},
+                       {"Action_add_xiaji", Right::Add},
+                       {"Action_del", Right::Delete},
+                       {"Action_up", Right::Edit}});
     if (kind_.showDisabledCaption.isEmpty()) return;
     showDisabled_ = new QCheckBox(kind_.showDisabledCaption, &bar);
     showDisabled_->setObjectName(QStringLiteral("CheckBox1"));
@@ -46,7 +51,7 @@ void TreeListWindow::buildTree() {
     connect(tree_, &QTreeWidget::currentItemChanged, this, [this] { refreshNodeText(); });
     // A double click on a node without children changes it.
     connect(tree_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        if (item->childCount() == 0) tl::ui::run_guarded([this] { Action_upExecute(); });
+        if (item->childCount() == 0) actions()->run(QStringLiteral("Action_up"));
     });
     addToBody(tree_, 1);
 }
@@ -59,10 +64,11 @@ QMenu* TreeListWindow::buildPopupMenu() {
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, tl::ui::guarded(std::move(run)));
     };
-    item("pm_add_tongji", QStringLiteral("增加同级"), [this] { Action_add_tongjiExecute(); });
-    item("pm_add_xiaji", QStringLiteral("增加下级"), [this] { Action_add_xiajiExecute(); });
-    item("pm_del", QStringLiteral("删除"), [this] { Action_delExecute(); });
-    item("pm_up", QStringLiteral("修改"), [this] { Action_upExecute(); });
+    // the tool bar's commands, under their rights
+    item("pm_add_tongji", QStringLiteral("增加同级"), [this] { actions()->run(QStringLiteral("Action_add_tongji")); });
+    item("pm_add_xiaji", QStringLiteral("增加下级"), [this] { actions()->run(QStringLiteral("Action_add_xiaji")); });
+    item("pm_del", QStringLiteral("删除"), [this] { actions()->run(QStringLiteral("Action_del")); });
+    item("pm_up", QStringLiteral("修改"), [this] { actions()->run(QStringLiteral("Action_up")); });
     item("pm_refresh", QStringLiteral("刷新"), [this] { Action_treeview_showExecute(); });
     if (showDisabled_) {
         item("pm_show_disabled", kind_.showDisabledMenuCaption, [this] {

@@ -1,0 +1,232 @@
+// A role that may only look (查询) changes nothing, whichever way it reaches a command. In
+// every registered window each command is run as its button, its letter, a pop-up item, a
+// double click or another window runs it (past whatever hides or disables it), the first row
+// of each grid is double clicked, and every window or dialog those open has its commands and
+// buttons pressed in turn; each question is answered Yes. Every table then reads as before.
+#include "platform/db/connection.h"
+#include "platform/db/result_set.h"
+#include "platform/ui/action_bar.h"
+#include "platform/ui/messages.h"
+#include "server/table_names.h"
+#include "shell/dm.h"
+#include "shell/sign_in_context.h"
+#include "shell/window_openers.h"
+#include "support/modal_dialog.h"
+#include "window_walk.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QTimer>
+
+namespace {
+
+// What looking writes by itself: the operation log names each window opened.
+const QStringList kWrittenByLooking = {QStringLiteral("csys_log")};
+
+// The windows the system holds to their menu item alone, naming no action right: the
+// period close and its reversal.
+const QStringList kMenuItemIsTheRight = {QStringLiteral("Tfrm_jiezhang"), QStringLiteral("Tfrm_jiezhang_fan")};
+
+// How deep the walk follows what a command opens: the window, what it opens, what that opens.
+constexpr int kDepth = 2;
+
+using Tables = QMap<QString, QStringList>;
+
+// Every row of every table, as text.
+Tables every_row() {
+    tl::db::Connection& c = *tl::shell::DM->adoc_main;
+    Tables tables;
+    for (const QString& table : tl::server::table_names(c)) {
+        if (kWrittenByLooking.contains(table, Qt::CaseInsensitive)) continue;
+        QStringList& rows = tables[table];
+        for (const QVariantList& row : c.select("select * from " + table).rows) {
+            QStringList cells;
+            for (const QVariant& v : row) cells << v.toString();
+            rows << cells.join(u'\x1f');
+        }
+        rows.sort();
+    }
+    return tables;
+}
+
+QStringList changed_tables(const Tables& before, const Tables& after) {
+    QStringList changed;
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        if (before.value(it.key()) != it.value()) changed << it.key();
+    return changed;
+}
+
+// A double click on the first row's second cell (the first may be a tick box), as the
+// operator's lands.
+void double_click_first_row(QAbstractItemView* grid) {
+    const QModelIndex first = grid->model()->index(0, qMin(1, grid->model()->columnCount() - 1));
+    grid->setCurrentIndex(first);
+    emit grid->doubleClicked(first);
+}
+
+// A command or button that only closes what it is on.
+bool closes(const QString& name, QString caption) {
+    caption.remove(u'&');
+    return name == QLatin1String("Action_close") || caption.startsWith(QStringLiteral("退出")) ||
+           caption.startsWith(QStringLiteral("取消")) || caption.startsWith(QStringLiteral("关闭"));
+}
+
+QList<QWidget*> visible_windows() {
+    QList<QWidget*> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !qobject_cast<QMenu*>(w)) windows << w;
+    return windows;
+}
+
+class Walker {
+public:
+    // Presses everything `window` offers; what that opens is pressed in turn, then closed.
+    void press(QWidget* window, int depth) {
+        QPointer<QWidget> alive(window);
+        pressing_.insert(window);
+        pressAll(window, depth, alive);
+        pressing_.remove(window);
+    }
+
+private:
+    void pressAll(QWidget* window, int depth, const QPointer<QWidget>& alive) {
+        for (tl::ui::ActionBar* bar : window->findChildren<tl::ui::ActionBar*>()) {
+            for (QAction* a : bar->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (a->objectName().isEmpty() || closes(a->objectName(), a->text())) continue;
+                followOpened(depth, [&] { bar->run(a->objectName()); });
+                if (!alive) return;
+            }
+        }
+        for (QAbstractItemView* grid : window->findChildren<QAbstractItemView*>()) {
+            if (!grid->isVisible() || !grid->model() || grid->model()->rowCount() == 0) continue;
+            followOpened(depth, [&] { double_click_first_row(grid); });
+            if (!alive) return;
+        }
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            if (!button->isVisible() || !button->isEnabled() || closes(button->objectName(), button->text()))
+                continue;
+            followOpened(depth, [&] { button->click(); });
+            if (!alive) return;
+        }
+    }
+
+    // Runs `act`; a modal dialog it shows, and a window it opens, are pressed (below kDepth)
+    // and closed.
+    void followOpened(int depth, const std::function<void()>& act) {
+        const QList<QWidget*> before = visible_windows();
+        QTimer modal;
+        QObject::connect(&modal, &QTimer::timeout, [&] {
+            QPointer<QWidget> dialog = QApplication::activeModalWidget();
+            if (!dialog || qobject_cast<QMenu*>(dialog) || pressing_.contains(dialog)) return;
+            if (depth < kDepth) press(dialog, depth + 1);
+            if (dialog) dialog->close();
+        });
+        modal.start(10);
+        act();
+        QApplication::processEvents();
+        modal.stop();
+        for (QWidget* opened : visible_windows()) {
+            if (before.contains(opened) || pressing_.contains(opened)) continue;
+            QPointer<QWidget> alive(opened);
+            if (depth < kDepth) press(opened, depth + 1);
+            if (alive) opened->close();
+            QApplication::processEvents();
+        }
+    }
+
+    QSet<QWidget*> pressing_;  // the windows being pressed, outermost first
+};
+
+}  // namespace
+
+class LookOnlyWalk : public tl::test::RegisteredWindowsTest {
+protected:
+    // A row for the lists to show, and to double click: goods, a customer, a supplier, a
+    // top-up and a purchase receipt of today, neither approved.
+    void addRowsToLookAt() {
+        const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        exec("insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid) values ('W1', '垫圈', 1, 1, 1, 1)");
+        exec("insert into zl_qy_gys (K_code, K_name, caption, qyid) select 'G1', '华东五金', '华东五金', min(autoid)"
+             " from zl_qy where bit_gys=1");
+        exec("insert into zl_qy_kehu (K_code, K_name, caption, qyid, h_code) select 'K1', '华南商行', '华南商行',"
+             " min(autoid), 'HY1' from zl_qy where bit_gys=0");
+        exec("insert into h_chong (dh, rq, kid, wid, uid, je, fen) select 'HC1', ?, K.autoid, 1, 1, 100, 0"
+             " from zl_qy_kehu K where K.K_code='K1'",
+             {now});
+        exec("insert into jxc_cg_rk_zhu (dh, rq, uid, yw_kind, wid, kid, h_je, ys_je) select 'CR1', ?, 1, '采购入库',"
+             " 1, K.autoid, 0, 0 from zl_qy_gys K where K.K_code='G1'",
+             {now});
+    }
+};
+
+TEST_P(LookOnlyWalk, ARoleThatMayOnlyLookChangesNothingOnAnyWayToACommand) {
+    using namespace tl::shell;
+    cur_bit_add = cur_bit_edit = cur_bit_del = cur_bit_excel = cur_bit_print = false;
+    cur_bit_sh = cur_bit_shf = cur_bit_sheji = cur_bit_colset = false;
+    cur_bit_select = true;
+    addRowsToLookAt();
+    Tables before = every_row();
+    walkWindows([&](const QString& cls, QWidget* window) {
+        if (kMenuItemIsTheRight.contains(cls)) return;
+        tl::ui::MessageScript yes;
+        yes.unexpected = [](const tl::ui::Shown&) {};
+        for (int i = 0; i < 500; ++i) yes.answer(true);
+        Walker().press(window, 0);
+        const Tables after = every_row();
+        const QStringList changed = changed_tables(before, after);
+        EXPECT_TRUE(changed.isEmpty()) << cls.toStdString() << " wrote " << changed.join(u',').toStdString();
+        before = after;
+    });
+}
+
+// The ways found open, each refused with the right its tool button asks, writing nothing:
+// a double click on a list's row, a pop-up item, a command of another window.
+TEST_P(LookOnlyWalk, EachWayFoundOpenIsRefusedWithItsRight) {
+    using namespace tl::shell;
+    addRowsToLookAt();
+    const struct {
+        const char* window;
+        const char* command;
+        bool* right;
+        QString refusal;
+    } ways[] = {
+        {"Tfrm_zl_hp", "", &cur_bit_edit, "您没有“修改”的权限。"},
+        {"Tfrm_zl_qy_kehu", "", &cur_bit_edit, "您没有“修改”的权限。"},
+        {"Tfrm_h_chong", "", &cur_bit_edit, "您没有“修改”的权限。"},
+        {"Tfrm_zl_hp", "N4", &cur_bit_sheji, "您没有“设计”的权限。"},
+        {"Tfrm_jxc_cg_rk_select", "Action_sheji", &cur_bit_sheji, "您没有“设计”的权限。"},
+        {"Tfrm_jxc_cg_rk_zhu", "Action_col_set", &cur_bit_colset, "您没有“列设置”的权限。"},
+        {"Tfrm_zl_hp_return", "Action_add", &cur_bit_add, "您没有“增加”的权限。"},
+        {"Tfrm_zl_hp_return", "Action_edit", &cur_bit_edit, "您没有“修改”的权限。"},
+        {"Tfrm_zl_hp_return", "Action_del", &cur_bit_del, "您没有“删除”的权限。"},
+    };
+    const Tables before = every_row();
+    for (const auto& way : ways) {
+        const std::string at = std::string(way.window) + " " + way.command;
+        *way.right = false;
+        QWidget* window = open_registered_window(QString::fromLatin1(way.window), nullptr);
+        ASSERT_NE(window, nullptr) << at;
+        tl::ui::MessageScript said;
+        auto* grid = window->findChild<QAbstractItemView*>(QStringLiteral("DBGridEh1"));
+        ASSERT_TRUE(*way.command || grid->model()->rowCount() > 0) << at;
+        EXPECT_FALSE(tl::test::shows_modal([&] {
+            if (*way.command) window->findChild<tl::ui::ActionBar*>()->run(QString::fromLatin1(way.command));
+            else double_click_first_row(grid);
+        })) << at;
+        EXPECT_EQ(said.texts(), QStringList{way.refusal}) << at;
+        EXPECT_EQ(visible_windows(), QList<QWidget*>{window}) << at << ": nothing else opens";
+        window->close();
+        QApplication::processEvents();
+        *way.right = true;
+    }
+    EXPECT_EQ(changed_tables(before, every_row()), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, LookOnlyWalk, ::testing::Values(tl::db::Engine::Sqlite, tl::db::Engine::Postgres),
+                         tl::test::engine_name);
