@@ -181,7 +181,8 @@ TEST_P(BatchCostWindowTest, BatchSaveChangesEveryRowOrNone) {
         enterPrice(d, "9");
         click(&d, "BitBtn5");
     });
-    EXPECT_EQ(script.texts(), QStringList{"执行失败！"});
+    EXPECT_EQ(script.texts(), QStringList{"执行失败！单据“" + otherReceipt + "”未审核，明细没有入库批次。"})
+        << "the refusal says why";
     EXPECT_EQ(script.shown().last().icon, tl::ui::Icon::Information);
     EXPECT_EQ(ledger(), before);
 }
