@@ -321,6 +321,8 @@ void GoodsDocumentWindow::Action_show_qxExecute() {
     const bool open = doc_bit_en != 1;
     for (const char* name : {"Action_del", "Action_save", "Action_en", "Action_rowadd", "Action_rowdel"})
         enable(name, open);
+    // An approved document is read-only: its lines take nothing typed.
+    grid_->setLocked(!open);
     gateCommands();
     if (!granted(Right::Add)) enable("Action_add", false);
     if (!granted(Right::Edit)) {

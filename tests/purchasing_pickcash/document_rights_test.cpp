@@ -10,6 +10,7 @@
 #include "masterdata/dm_zl.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/action_bar.h"
+#include "platform/ui/data_grid.h"
 #include "platform/ui/grid_layout.h"
 #include "purchasing_pickcash/pickcash_fixture.h"
 #include "shell/sign_in_context.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
 
 namespace tl::test {
 
@@ -117,11 +119,23 @@ TEST_P(DocumentRights, ColumnSettingsAskTheirRightWhicheverWindowOpensTheDialog)
     EXPECT_EQ(file.readAll(), before);
 }
 
-TEST_P(DocumentRights, AnApprovedReceiptsLinesTakeNothingFromTheGoodsBrowser) {
+// An approved document is read-only: its lines take neither a pick nor a typed value.
+TEST_P(DocumentRights, AnApprovedReceiptsLinesTakeNothingPickedOrTyped) {
     order("CD1", 5);
     openReceipt();
     const QString dh = receiveFromOrder(5);
-    const QString code = line(0, "h_code");
+    const QString code = line(0, "h_code"), price = line(0, "h_dj");
+    tl::ui::DataGrid* grid = w->grid();
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        const QModelIndex cell = grid->model()->index(0, c);
+        EXPECT_FALSE(grid->model()->flags(cell).testFlag(Qt::ItemIsEditable)) << grid->column(c).fieldName.toStdString();
+        if (grid->column(c).fieldName != QLatin1String("h_dj")) continue;
+        grid->setFocus();
+        grid->setCurrentIndex(cell);
+        QTest::keyClicks(grid, "99");
+        QTest::keyClick(grid, Qt::Key_Return);
+    }
+    EXPECT_EQ(line(0, "h_dj"), price);
     run("Action_lk_hp");
     auto* browser = tl::masterdata::frm_zl_hp_return.data();
     ASSERT_NE(browser, nullptr);

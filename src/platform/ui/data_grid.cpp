@@ -83,6 +83,11 @@ void DataGrid::setTotals(const QList<int>& sumPositions) {
         if (i < columnCount()) setFooter(i, {FooterKind::Sum, {}});
 }
 
+void DataGrid::setLocked(bool locked) {
+    if (locked) commitOpenCell();
+    model_->setLocked(locked);
+}
+
 void DataGrid::setStriping(Striping s) {
     striping_ = s;
     viewport()->update();

@@ -188,7 +188,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     const QModelIndex source = sourceIndex(index);
-    if (!source.isValid()) return false;
+    if (!source.isValid() || locked_) return false;
     const GridColumn& c = columns_[index.column()];
     if (c.checkBox && role == Qt::CheckStateRole)
         return ds_->setData(source, value.toInt() == Qt::Checked ? 1 : 0, Qt::EditRole);
@@ -232,7 +232,7 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     if (!source.isValid()) return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     Qt::ItemFlags f = ds_->flags(source);
     const GridColumn& c = columns_[index.column()];
-    if (c.readOnly) f &= ~Qt::ItemIsEditable;
+    if (c.readOnly || locked_) f &= ~Qt::ItemIsEditable;
     // A check box is ticked, not typed into.
     if (c.checkBox && f.testFlag(Qt::ItemIsEditable)) f = (f & ~Qt::ItemIsEditable) | Qt::ItemIsUserCheckable;
     return f;

@@ -27,6 +27,9 @@ public:
     void setColumn(int i, const GridColumn& column);
     // Records a width the operator dragged, without re-laying out the view.
     void noteWidth(int i, int width) { columns_[i].width = width; }
+    // A locked grid shows its rows and takes nothing typed or ticked (an approved document).
+    void setLocked(bool locked) { locked_ = locked; }
+    bool locked() const { return locked_; }
     int fieldIndex(int column) const;  // dataset column shown by the grid column; -1
     // Whether the cell's field holds numbers: the cell's own value says, or, when it has
     // none, the first row that has one (a row just added starts empty).
@@ -64,6 +67,7 @@ private:
     QVector<int> fieldIndex_;
     QStringList autoFields_;
     bool autoColumns_ = true;
+    bool locked_ = false;
     GridFooterSums sums_;
 };
 
