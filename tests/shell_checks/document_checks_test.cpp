@@ -14,6 +14,7 @@ class DocumentChecks : public tl::test::AccountSetTest {
 protected:
     void SetUp() override {
         AccountSetTest::SetUp();
+        if (IsSkipped()) return;
         tl::test::seed(
             "create table t_doc_zhu (dh varchar(20), rq @DATETIME@, wid integer);"
             "create table t_doc_mx (autoid integer, dh varchar(20), hid integer, ckid integer, hkid integer,"
