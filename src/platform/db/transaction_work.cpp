@@ -21,7 +21,8 @@ quint64 lastId = 0;
 
 void dropEmpty(const Connection* c) {
     const auto it = requests.find(c);
-    if (it != requests.end() && it->finishing.isEmpty() && it->onlyRollbackMarks == 0 && it->firsts.isEmpty()) requests.erase(it);
+    if (it != requests.end() && it->finishing.isEmpty() && it->onlyRollbackMarks == 0 && it->firsts.isEmpty())
+        requests.erase(it);
 }
 
 }  // namespace
