@@ -310,26 +310,26 @@ QVector<Consumption> draw_batches(tl::db::Connection& c, const DocumentLines& do
 }  // namespace
 
 QVector<Consumption> issue(tl::db::Connection& c, const DocumentLines& doc) {
-    move_goods_stock(c, doc, -1);
+    lock_document_goods(c, doc);
     const QVector<Consumption> taken = draw_batches(c, doc);
-    value_document_goods(c, doc);
+    move_and_value_goods_stock(c, goods_moves(doc), {-1, doc.dh});
     return taken;
 }
 
-// The goods rows are locked and moved once for every line the count finds different (its
-// lines' quantities are signed); then the losses are drawn before the gains make batches,
-// so that no loss draws on a gain of the same count, which its reverse approval could then
-// not take back.
+// The goods rows are locked, then moved and valued once for every line the count finds
+// different (its lines' quantities are signed); the losses are drawn before the gains make
+// batches, so that no loss draws on a gain of the same count, which its reverse approval
+// could then not take back.
 void book_difference(tl::db::Connection& c, const DocumentLines& doc) {
     DocumentLines part = doc;
     part.portion = LinePortion::Differences;
-    move_goods_stock(c, part, 1);
+    lock_document_goods(c, part);
     part.portion = LinePortion::Losses;
     draw_batches(c, part);
     part.portion = LinePortion::Gains;
     make_batches(c, part);
     part.portion = LinePortion::Differences;
-    value_document_goods(c, part);
+    move_and_value_goods_stock(c, goods_moves(part), {1, part.dh});
 }
 
 void transfer(tl::db::Connection& c, const DocumentLines& doc, const StockSide& into) {
