@@ -36,8 +36,7 @@ DocumentModel::DocumentModel(const DocumentKind& kind, tl::db::Connection& conn,
     : kind_(kind), conn_(conn), lineSets_{&lines} {
     if (kind.secondLines && secondLines) lineSets_ << secondLines;
     // The line save procedures write the lines; the dataset only keeps them until then.
-    for (tl::db::Dataset* set : lineSets_)
-        set->setWriter([](tl::db::Connection&, tl::db::Dataset&, int, tl::db::Dataset::RowChange) {});
+    for (tl::db::Dataset* set : lineSets_) set->setStoredElsewhere();
 }
 
 DocumentState DocumentModel::state() const {
@@ -61,7 +60,11 @@ void DocumentModel::show() {
     fillLists();
     setHeaderDefaults();
     docBitEn_ = 0;
-    if (state() != DocumentState::New) loadHeader(fromSource);
+    if (state() != DocumentState::New) {
+        loadHeader(fromSource);
+        // new lines of a loaded document take its own invoice type's rate
+        readTaxRate();
+    }
     loadFormulas();
 }
 
@@ -136,8 +139,10 @@ void DocumentModel::setHeaderDefaults() {
     }
     header_.set("wid", tl::shell::cur_wd);
     header_.set("uid", tl::shell::cur_username);
-    currentTaxRate_ = rateOf(taxTypeValue()).value_or("0");
+    readTaxRate();
 }
+
+void DocumentModel::readTaxRate() { currentTaxRate_ = rateOf(taxTypeValue()).value_or("0"); }
 
 std::optional<QString> DocumentModel::rateOf(const QString& taxType) const {
     const tl::db::ResultSet rs = conn_.select("select t_lv from zl_tv where t_name=? limit 1", {taxType});
@@ -149,8 +154,11 @@ std::optional<QString> DocumentModel::rateOf(const QString& taxType) const {
 void DocumentModel::readBackHeader() {
     if (number_.isEmpty()) return;
     const QString date = header_.value(kDocumentDateKey);
+    const QString taxType = taxTypeValue();
     loadHeader(false);
     header_.set(kDocumentDateKey, date);
+    // the rate of the invoice type just stored was read when it was chosen
+    if (taxTypeValue() != taxType) readTaxRate();
 }
 
 void DocumentModel::loadHeader(bool fromSource) {
@@ -185,8 +193,6 @@ void DocumentModel::loadHeader(bool fromSource) {
         }
     }
     docBitEn_ = fromSource ? 0 : int(tl::db::valueInt(row.value(rs.columnIndex("bit_en"))));
-    // New lines of a loaded document take its own invoice type's rate.
-    currentTaxRate_ = rateOf(taxTypeValue()).value_or("0");
 }
 
 QPair<QString, QString> DocumentModel::partnerContact(const QString& partner) const {

@@ -281,6 +281,8 @@ private:
     QString approvalTimeArgument(const QDateTime& time) const;
     QVariantList lastPriceParams(const QString& code) const;
     std::optional<QString> rateOf(const QString& taxType) const;
+    // The invoice type's rate, for the lines typed next.
+    void readTaxRate();
     SaveResult store(const std::function<void()>& write, SaveResult result, bool readBack = true);
     // Recalculates and checks one line before a save; the check's refusal, or nothing.
     QString prepareLine(tl::db::Dataset& lines, int row, LineLookups& lookups, SaveResult& result);

@@ -28,14 +28,18 @@ bool is_price(const QString& param) {
     static const QSet<QString> prices{"h_dj_zl", "h_dj", "jy_h_dj", "zk_dj", "t_dj"};
     return prices.contains(tl::db::lowerName(param));
 }
+const tl::db::ColumnType& price_column() {
+    static const tl::db::ColumnType price = tl::db::parseColumnType(QStringLiteral("numeric(18,6)"));
+    return price;
+}
 
 // A number the window worked out goes as the number its text would give and, for a price
 // (a box price over its ratio, a formula, a cost split), as its column keeps it, rounded as
 // the server rounds. What the operator typed is text and goes as typed: the server refuses
 // a price typed finer than its column rather than round it.
-QVariant worked_out(const QString& param, double value) {
+QVariant worked_out(bool price, double value) {
     const double d = fifteen_digits(value);
-    return is_price(param) ? tl::db::keptAs(d, QStringLiteral("numeric(18,6)")) : d;
+    return price ? tl::db::keptAs(d, price_column()) : d;
 }
 
 // The column of the lines' field `name`, which they must have.
@@ -185,7 +189,9 @@ void DocumentStore::sendLines(QVariantList values) {
         const int column = column_of(*lines_, lineColumn(p));
         QVariantList columnValues;
         columnValues.reserve(rows);
-        for (int row = 0; row < rows; ++row) columnValues << lineParam(p, lines_->rowValues(row)[column]);
+        // what the parameter is, asked once for the column
+        const bool price = is_price(p.name);
+        for (int row = 0; row < rows; ++row) columnValues << lineParam(p, lines_->rowValues(row)[column], price);
         values[i] = columnValues;
     }
     takeKeys(tl::db::NamedCall(linesProc(), save_parameter_names(m_.kind_, set_))(m_.conn_, values), 0, rows);
@@ -276,10 +282,14 @@ QVariant DocumentStore::headerParam(const SaveParam& p, const QString& dh, const
 QString DocumentStore::lineColumn(const SaveParam& p) { return p.from.isEmpty() ? p.name : p.from; }
 
 QVariant DocumentStore::lineParam(const SaveParam& p, const QVariant& value) const {
+    return lineParam(p, value, is_price(p.name));
+}
+
+QVariant DocumentStore::lineParam(const SaveParam& p, const QVariant& value, bool price) const {
     // whether its parameter reads numbers or texts
     if ((p.source == ParamSource::LineNumber || p.source == ParamSource::LineText) &&
         value.typeId() == QMetaType::Double)
-        return worked_out(p.name, value.toDouble());
+        return worked_out(price, value.toDouble());
     const QString text = valueText(value);
     switch (p.source) {
     case ParamSource::OrderId: return empty_line_key(text) ? QStringLiteral("0") : text;

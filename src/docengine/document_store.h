@@ -60,6 +60,8 @@ private:
     QVariant headerParam(const SaveParam& p, const QString& dh, const QString& date) const;
     static QString lineColumn(const SaveParam& p);
     QVariant lineParam(const SaveParam& p, const QVariant& value) const;
+    // `price`: whether `p` is a price (is_price), asked once for a column of lines.
+    QVariant lineParam(const SaveParam& p, const QVariant& value, bool price) const;
 
     void lookUpLineIds(int first, int last);
     // The id the checks found for `name` in the table's column, if they did.

@@ -212,6 +212,32 @@ TEST_P(ProceduresTest, WorkAskedBeforeTheCommitRunsOnceInsideTheTransaction) {
     EXPECT_EQ(numbers(), 2) << "a failure there rolls the whole transaction back";
 }
 
+// A lock taken once a transaction is taken again where a rolled-back savepoint gave it up.
+TEST_P(ProceduresTest, AFirstOfATransactionIsFirstAgainOnceItsLevelIsRolledBackOrTheTransactionEnds) {
+    const auto first = [&] { return tl::db::first_in_transaction(*conn, "lock"); };
+    EXPECT_TRUE(first());
+    EXPECT_TRUE(first()) << "outside a transaction every time";
+    {
+        Transaction t(*conn);
+        {
+            Transaction dropped(*conn);
+            EXPECT_TRUE(first());
+            EXPECT_FALSE(first());
+        }
+        EXPECT_TRUE(first()) << "the rolled-back level's mark went with it";
+        {
+            Transaction kept(*conn);
+            EXPECT_FALSE(first());
+            EXPECT_TRUE(tl::db::first_in_transaction(*conn, "another"));
+            kept.commit();
+        }
+        EXPECT_FALSE(tl::db::first_in_transaction(*conn, "another")) << "a released level's mark is its parent's";
+        t.commit();
+    }
+    Transaction next(*conn);
+    EXPECT_TRUE(first());
+}
+
 TEST_P(ProceduresTest, ResultSetsWithColumnsDecidedAtRunTime) {
     call(*conn, "test_take_number", {"SR"});
     const auto r = call(*conn, "test_lines", {3});

@@ -219,8 +219,12 @@ double keptAs(double value, const QString& declared) {
     thread_local QHash<QString, ColumnType> parsed;
     auto type = parsed.constFind(declared);
     if (type == parsed.cend()) type = parsed.insert(declared, parseColumnType(declared));
+    return keptAs(value, *type);
+}
+
+double keptAs(double value, const ColumnType& type) {
     try {
-        return fitToColumn(value, *type, QString()).toDouble();
+        return fitToColumn(value, type, QString()).toDouble();
     } catch (const DbError&) {
         return value;
     }

@@ -53,5 +53,7 @@ QVariant fitToColumn(const QVariant& value, const ColumnType& t, const QString& 
 // ("numeric(18,6)") keeps it: rounded to its places as fitToColumn rounds, so that the save
 // takes it; one beyond the column comes back unchanged, for the save to refuse.
 double keptAs(double value, const QString& declared);
+// The same for a column type parsed once by the caller.
+double keptAs(double value, const ColumnType& type);
 
 }  // namespace tl::db

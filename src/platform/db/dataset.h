@@ -132,6 +132,13 @@ public:
     void setWriteGuard(const WriteGuard& guard);
     QString updateTable() const { return updateTable_; }
     void setWriter(Writer w) { writer_ = std::move(w); }
+    // The caller's own statements write the rows (a procedure's); the dataset only keeps
+    // them until then. Applying them inside a transaction takes no savepoint, as it writes
+    // nothing: the transaction's outcome settles them as it does a written row.
+    void setStoredElsewhere() {
+        writer_ = [](Connection&, Dataset&, int, RowChange) {};
+        storedElsewhere_ = true;
+    }
     void setReadOnly(bool ro) { readOnly_ = ro; }
     bool isReadOnly() const { return readOnly_; }
     void setBatchOptimistic(bool on) { batch_ = on; }
@@ -201,6 +208,7 @@ private:
     QString updateTable_;
     QStringList keyFields_{"autoid"};
     Writer writer_;
+    bool storedElsewhere_ = false;
     QString sortText_;
     State state_ = State::Inactive;
     int cur_ = -1;

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QScopeGuard>
+#include <optional>
 
 namespace tl::db {
 
@@ -24,7 +25,8 @@ Connection& writing(Connection* c) {
 // what they change in a new save log until the outermost transaction has ended.
 void Dataset::save(const std::function<void()>& writes) {
     Connection& c = writing(conn_);
-    Transaction t(c);
+    std::optional<Transaction> t;
+    if (!storedElsewhere_ || !c.inTransaction()) t.emplace(c);
     const quint64 id = ++d_->lastSaveId;
     d_->unsettled.append(SaveLog{id, {}, {}, {}});
     c.whenSettled([self = QPointer<Dataset>(this), id](bool committed) {
@@ -35,7 +37,7 @@ void Dataset::save(const std::function<void()>& writes) {
         const auto written = qScopeGuard([this] { d_->saving = false; });
         writes();  // on failure the transaction rolls back, and the log undoes what was kept
     }
-    t.commit();
+    if (t) t->commit();
 }
 
 void Dataset::writeRow(int row, RowChange change) {

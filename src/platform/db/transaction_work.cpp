@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 
 namespace tl::db {
 
@@ -10,6 +11,7 @@ namespace {
 struct Requests {
     QMap<quint64, std::function<void()>> finishing;  // in the order they were asked
     int onlyRollbackMarks = 0;
+    QSet<QByteArray> firsts;  // first_in_transaction's marks
 };
 
 // By connection; connections of other threads ask too.
@@ -19,7 +21,8 @@ quint64 lastId = 0;
 
 void dropEmpty(const Connection* c) {
     const auto it = requests.find(c);
-    if (it != requests.end() && it->finishing.isEmpty() && it->onlyRollbackMarks == 0) requests.erase(it);
+    if (it != requests.end() && it->finishing.isEmpty() && it->onlyRollbackMarks == 0 && it->firsts.isEmpty())
+        requests.erase(it);
 }
 
 }  // namespace
@@ -50,6 +53,22 @@ void only_rollback(Connection& c) {
         if (const auto it = requests.find(at); it != requests.end()) --it->onlyRollbackMarks;
         dropEmpty(at);
     });
+}
+
+bool first_in_transaction(Connection& c, const char* what) {
+    if (!c.inTransaction()) return true;
+    {
+        QMutexLocker lock(&mutex);
+        QSet<QByteArray>& firsts = requests[&c].firsts;
+        if (firsts.contains(what)) return false;
+        firsts.insert(what);
+    }
+    c.whenSettled([at = &c, what = QByteArray(what)](bool) {
+        QMutexLocker lock(&mutex);
+        if (const auto it = requests.find(at); it != requests.end()) it->firsts.remove(what);
+        dropEmpty(at);
+    });
+    return true;
 }
 
 namespace transaction_work {

@@ -18,6 +18,13 @@ void before_commit(Connection& c, std::function<void()> finish);
 // committing it, or a level inside it, raises and rolls that level back.
 void only_rollback(Connection& c);
 
+// True the first time `what` is asked of `c`'s transaction, false after: what a request of
+// the first holds for the rest of the transaction (a table lock) need not be made again. The
+// mark belongs to the level running now, so rolling that level back, which gives such a
+// lock up, withdraws it; the outermost commit or rollback clears it. Outside a transaction
+// always true. `what` is a name of the program's own.
+bool first_in_transaction(Connection& c, const char* what);
+
 // What Connection::commit asks.
 namespace transaction_work {
 bool onlyRollback(const Connection& c);

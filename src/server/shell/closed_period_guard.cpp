@@ -2,6 +2,7 @@
 
 #include "platform/db/error.h"
 #include "platform/db/stored_date.h"
+#include "platform/db/transaction_work.h"
 #include "platform/db/value_text.h"
 #include "server/documents/refusals.h"
 #include "server/shell/period_close.h"
@@ -37,32 +38,46 @@ std::optional<QString> stored_date(const QString& text) {
     return value.toString(tl::db::kDateTimeFormat);
 }
 
-bool date_closed(tl::db::Connection& c, const QString& text) {
+// Whether the date the text gives lies in a closed period, with its value added to `values`;
+// nothing for a text that is no date.
+std::optional<QString> date_condition(const QString& text, QVariantList& values) {
     const std::optional<QString> date = stored_date(text);
-    return date &&
-           c.scalar("select case when " + closed_at(QStringLiteral("?")) + " then 1 else 0 end", {*date}).toInt() == 1;
+    if (!date) return std::nullopt;
+    values << *date;
+    return closed_at(QStringLiteral("?"));
 }
 
-bool row_closed(tl::db::Connection& c, const tl::db::BooksDate& d, const QString& key) {
+// Whether a row of the table whose column holds the key lies in a closed period.
+QString row_condition(const tl::db::BooksDate& d, const QString& key, QVariantList& values) {
     const std::optional<QString> dateColumn = closable_date_column(d.table);
     if (!dateColumn) throw std::logic_error(("No period close covers the table " + d.table).toStdString());
-    return c.scalar("select count(*) from " + checked_identifier(d.table) + " D where D." +
-                        checked_identifier(d.column) + " = ? and " + closed_at("D." + *dateColumn),
-                    {key})
-               .toInt() > 0;
+    values << key;
+    return "exists (select 1 from " + checked_identifier(d.table) + " D where D." + checked_identifier(d.column) +
+           " = ? and " + closed_at("D." + *dateColumn) + ")";
 }
 
-// Holds a close off until the call's transaction ends, and waits for one under way.
+// Holds a close off until the call's transaction ends, and waits for one under way. Taken
+// once a transaction: a call after the first in it finds the lock held.
 void hold_off_close(tl::db::Connection& c) {
-    if (c.engine() == tl::db::Engine::Postgres) c.exec(QStringLiteral("lock table jxc_jiezhang_rq in share mode"));
+    if (c.engine() == tl::db::Engine::Postgres && tl::db::first_in_transaction(c, "hold_off_close"))
+        c.exec(QStringLiteral("lock table jxc_jiezhang_rq in share mode"));
 }
 
+// Every date of the call checked in one statement. On PostgreSQL it must follow the lock's
+// statement: the statement's snapshot, taken when it starts, then sees any close the lock
+// waited for.
 void refuse_closed_dates(tl::db::ProcContext& p, const QVector<tl::db::BooksDate>& dates) {
-    hold_off_close(p.conn);
+    QStringList conditions;
+    QVariantList values;
     for (const tl::db::BooksDate& d : dates)
-        for (const QString& value : given_values(p.arg(d.parameter)))
-            if (d.table.isEmpty() ? date_closed(p.conn, value) : row_closed(p.conn, d, value))
-                p.fail(documents::kClosedPeriod);
+        for (const QString& value : given_values(p.arg(d.parameter))) {
+            if (!d.table.isEmpty()) conditions << row_condition(d, value, values);
+            else if (const std::optional<QString> c = date_condition(value, values)) conditions << *c;
+        }
+    hold_off_close(p.conn);
+    if (conditions.isEmpty()) return;
+    const QString closed = "select case when " + conditions.join(QStringLiteral(" or ")) + " then 1 else 0 end";
+    if (p.conn.scalar(closed, values).toInt() == 1) p.fail(documents::kClosedPeriod);
 }
 
 }  // namespace

@@ -4,13 +4,35 @@
 
 namespace tl::server::stock {
 
+namespace {
+
+// The value of the stock of the item whose id `hid` gives: what its open batches hold at
+// their unit costs, less what went out beyond them.
+QString stock_value(const QString& hid) {
+    return "round(coalesce((select sum((B.h_sl - B.h_sl_c) * B.h_dj) from jxc_kucun B where B.hid = " + hid +
+           " and B.h_sl <> B.h_sl_c), 0) - coalesce((select sum(X.sl * X.h_dj) from jxc_kucun_xh X where X.hid = " +
+           hid + " and X.picino is null), 0), 4)";
+}
+
+// The cost of one on hand of `quantity` valued at `value`.
+QString unit_cost(const QString& value, const QString& quantity) {
+    return "case when " + quantity + " <> 0 then round(" + value + " / " + quantity + ", 4) else 0 end";
+}
+
+}  // namespace
+
 void value_goods_stock(tl::db::Connection& c, const QString& hids, const QVariantList& params) {
-    c.exec("update zl_hp set kc_je = V.je, kc_dj = case when zl_hp.kc_sl <> 0 then round(V.je / zl_hp.kc_sl, 4) "
-           "else 0 end from (select H.autoid hid, round(coalesce((select sum((B.h_sl - B.h_sl_c) * B.h_dj) from "
-           "jxc_kucun B where B.hid = H.autoid and B.h_sl <> B.h_sl_c), 0) - coalesce((select sum(X.sl * X.h_dj) "
-           "from jxc_kucun_xh X where X.hid = H.autoid and X.picino is null), 0), 4) je from zl_hp H where "
-           "H.autoid in (" +
-               hids + ")) V where zl_hp.autoid = V.hid",
+    c.exec("update zl_hp set kc_je = V.je, kc_dj = " + unit_cost("V.je", "zl_hp.kc_sl") + " from (select H.autoid hid, " +
+               stock_value("H.autoid") + " je from zl_hp H where H.autoid in (" + hids +
+               ")) V where zl_hp.autoid = V.hid",
+           params);
+}
+
+void move_and_value_goods_stock(tl::db::Connection& c, const QString& moves, const QVariantList& params) {
+    const QString quantity = QStringLiteral("round(zl_hp.kc_sl + V.sl, 4)");
+    c.exec("update zl_hp set kc_sl = " + quantity + ", kc_je = V.je, kc_dj = " + unit_cost("V.je", quantity) +
+               " from (select G.hid, G.sl, " + stock_value("G.hid") + " je from (" + moves +
+               ") G) V where zl_hp.autoid = V.hid",
            params);
 }
 

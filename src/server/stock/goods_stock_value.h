@@ -16,5 +16,9 @@ namespace tl::server::stock {
 void value_goods_stock(tl::db::Connection& c, const QString& hids, const QVariantList& params);
 // The same for the items given.
 void value_goods_stock(tl::db::Connection& c, const QVector<qint64>& hids);
+// Moves each item's kc_sl by the quantity `moves` (a select of rows (hid, sl) with `params`,
+// one an item) gives it and values it in the same statement, which writes each goods row
+// once; the ledger must already hold the rows the move made.
+void move_and_value_goods_stock(tl::db::Connection& c, const QString& moves, const QVariantList& params);
 
 }  // namespace tl::server::stock

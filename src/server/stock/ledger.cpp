@@ -89,17 +89,26 @@ QVector<qint64> ledger_goods(tl::db::Connection& c, const QString& table, const 
     return hids;
 }
 
-// Moves the goods rows' kc_sl by the booked lines' quantities (`sign` 1 in, -1 out). The
-// rows' locks make clients posting one item take turns; on PostgreSQL they are taken in
-// the order of the goods first, so that clients posting several items wait for each
-// other rather than deadlock.
-void move_goods_stock(tl::db::Connection& c, const DocumentLines& d, int sign) {
-    const QString lines = " from " + checked_identifier(d.table) + " M where " + booked(d);
+// The rows of the booked lines' goods, locked: clients posting one item take turns; on
+// PostgreSQL the locks are taken in the order of the goods first, so that clients posting
+// several items wait for each other rather than deadlock.
+void lock_document_goods(tl::db::Connection& c, const DocumentLines& d) {
     if (c.engine() == tl::db::Engine::Postgres)
-        c.select("select autoid from zl_hp where autoid in (select M.hid" + lines + ") order by autoid for update",
+        c.select("select autoid from zl_hp where autoid in (select M.hid from " + checked_identifier(d.table) +
+                     " M where " + booked(d) + ") order by autoid for update",
                  {d.dh});
-    c.exec("update zl_hp set kc_sl = round(kc_sl + G.sl, 4) from (select M.hid, sum(" + quantity(d) + ") * ? sl" +
-               lines + " group by M.hid) G where zl_hp.autoid = G.hid",
+}
+
+// Each item's quantity of the booked lines, rows (hid, sl), with the document's number.
+QString goods_moves(const DocumentLines& d) {
+    return "select M.hid, sum(" + quantity(d) + ") * ? sl from " + checked_identifier(d.table) + " M where " +
+           booked(d) + " group by M.hid";
+}
+
+// Moves the goods rows' kc_sl by the booked lines' quantities (`sign` 1 in, -1 out).
+void move_goods_stock(tl::db::Connection& c, const DocumentLines& d, int sign) {
+    lock_document_goods(c, d);
+    c.exec("update zl_hp set kc_sl = round(kc_sl + G.sl, 4) from (" + goods_moves(d) + ") G where zl_hp.autoid = G.hid",
            {sign, d.dh});
 }
 
@@ -180,10 +189,11 @@ void make_batches(tl::db::Connection& c, const DocumentLines& doc) {
 
 }  // namespace
 
+// The goods rows are locked first, as move_goods_stock locks them, and written once.
 void receive(tl::db::Connection& c, const DocumentLines& doc) {
-    move_goods_stock(c, doc, 1);
+    lock_document_goods(c, doc);
     make_batches(c, doc);
-    value_document_goods(c, doc);
+    move_and_value_goods_stock(c, goods_moves(doc), {1, doc.dh});
 }
 
 namespace {
@@ -300,26 +310,26 @@ QVector<Consumption> draw_batches(tl::db::Connection& c, const DocumentLines& do
 }  // namespace
 
 QVector<Consumption> issue(tl::db::Connection& c, const DocumentLines& doc) {
-    move_goods_stock(c, doc, -1);
+    lock_document_goods(c, doc);
     const QVector<Consumption> taken = draw_batches(c, doc);
-    value_document_goods(c, doc);
+    move_and_value_goods_stock(c, goods_moves(doc), {-1, doc.dh});
     return taken;
 }
 
-// The goods rows are locked and moved once for every line the count finds different (its
-// lines' quantities are signed); then the losses are drawn before the gains make batches,
-// so that no loss draws on a gain of the same count, which its reverse approval could then
-// not take back.
+// The goods rows are locked, then moved and valued once for every line the count finds
+// different (its lines' quantities are signed); the losses are drawn before the gains make
+// batches, so that no loss draws on a gain of the same count, which its reverse approval
+// could then not take back.
 void book_difference(tl::db::Connection& c, const DocumentLines& doc) {
     DocumentLines part = doc;
     part.portion = LinePortion::Differences;
-    move_goods_stock(c, part, 1);
+    lock_document_goods(c, part);
     part.portion = LinePortion::Losses;
     draw_batches(c, part);
     part.portion = LinePortion::Gains;
     make_batches(c, part);
     part.portion = LinePortion::Differences;
-    value_document_goods(c, part);
+    move_and_value_goods_stock(c, goods_moves(part), {1, part.dh});
 }
 
 void transfer(tl::db::Connection& c, const DocumentLines& doc, const StockSide& into) {
