@@ -10,6 +10,7 @@
 #include "bench_timing.h"
 #include "bookwarden/restore.h"
 #include "platform/db/database_names.h"
+#include "platform/os/string_hash.h"
 #include "server/account_sets.h"
 
 #include <QCoreApplication>
@@ -85,6 +86,7 @@ std::pair<double, double> tool_times(const BenchEngine& e, const QString& folder
 }  // namespace
 
 int main(int argc, char** argv) {
+    tl::os::use_unseeded_string_hash();
     QCoreApplication app(argc, argv);
     const Options options(app.arguments());
     const int rows = options.count("--rows", 1000000);

@@ -11,6 +11,7 @@
 #include "bench_engines.h"
 
 #include "platform/db/connection.h"
+#include "platform/os/string_hash.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -109,6 +110,7 @@ void report(const BenchEngine& engine, const Case& c, const std::vector<Timings>
 }  // namespace
 
 int main(int argc, char** argv) {
+    tl::os::use_unseeded_string_hash();
     QCoreApplication app(argc, argv);
     const Options options = readOptions(app.arguments());
     registerBenchProcedure();

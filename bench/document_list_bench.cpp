@@ -13,6 +13,7 @@
 #include "doclist/list_query.h"
 #include "platform/db/dataset.h"
 #include "platform/db/dataset_pages.h"
+#include "platform/os/string_hash.h"
 #include "purchasing/purchase_lists.h"
 
 #include <QCoreApplication>
@@ -106,6 +107,7 @@ double timeSums(db::Connection& c, const tl::doclist::ListQuery& q, int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tl::os::use_unseeded_string_hash();
     QCoreApplication app(argc, argv);
     const Options args(app.arguments());
     const int receipts = args.count("--receipts", 10000);

@@ -14,6 +14,7 @@
 #include "money/other_money_kind.h"
 #include "money/other_money_lines.h"
 #include "platform/db/dataset.h"
+#include "platform/os/string_hash.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -98,6 +99,7 @@ QString save(db::Connection& c, const db::Dataset& lines) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tl::os::use_unseeded_string_hash();
     QCoreApplication app(argc, argv);
     Masters m;  // the same on the product's database and on the floor's copy
     std::unique_ptr<db::Dataset> lines;

@@ -20,6 +20,7 @@
 #include "money/journal_queries.h"
 #include "money/settlement_kind.h"
 #include "platform/db/dataset.h"
+#include "platform/os/string_hash.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -76,6 +77,7 @@ void report(const BenchEngine& engine, const char* what, const Measured& m) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tl::os::use_unseeded_string_hash();
     QCoreApplication app(argc, argv);
     const Options args(app.arguments());
     const int movements = args.count("--movements", 1000000);

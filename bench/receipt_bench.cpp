@@ -10,12 +10,14 @@
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
 // when a median save and approval took longer than --max-ms (500 unless given; 0: none).
 #include "document_bench.h"
+#include "platform/os/string_hash.h"
 
 #include <QCoreApplication>
 
 using namespace bench;
 
 int main(int argc, char** argv) {
+    tl::os::use_unseeded_string_hash();
     QCoreApplication app(argc, argv);
     return run_document_bench(purchase_receipt_of("receipt_bench", "receipt"), app.arguments());
 }

@@ -24,6 +24,7 @@
 
 #include "client/register_client.h"
 #include "platform/db/dataset.h"
+#include "platform/os/string_hash.h"
 #include "reportengine/reading_statement.h"
 
 #include <QCoreApplication>
@@ -73,6 +74,7 @@ Timed time_statement(db::Connection& c, Floor& floor, int id, const QString& sql
 }  // namespace
 
 int main(int argc, char** argv) {
+    tl::os::use_unseeded_string_hash();
     QCoreApplication app(argc, argv);
     const Options args(app.arguments());
     const int lines = args.count("--lines", 400000);

@@ -11,6 +11,7 @@
 // when a median save and approval took longer than --max-ms (500 unless given; 0: none).
 #include "document_bench.h"
 
+#include "platform/os/string_hash.h"
 #include "sales/sales_delivery_kind.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,7 @@ const DocumentKind kDelivery{"sales_delivery_bench",
 }  // namespace
 
 int main(int argc, char** argv) {
+    tl::os::use_unseeded_string_hash();
     QCoreApplication app(argc, argv);
     return run_document_bench(kDelivery, app.arguments());
 }

@@ -24,6 +24,7 @@
 #include "docengine/document_model.h"
 #include "platform/db/dataset.h"
 #include "platform/db/value_text.h"
+#include "platform/os/string_hash.h"
 #include "platform/ui/error_box.h"
 #include "sizecolour/matrix_confirm.h"
 
@@ -149,6 +150,7 @@ DocumentKind sizeColourReceipt() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tl::os::use_unseeded_string_hash();
     QCoreApplication app(argc, argv);
     return run_document_bench(sizeColourReceipt(), app.arguments());
 }

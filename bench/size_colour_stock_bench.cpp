@@ -13,6 +13,7 @@
 #include "bench_timing.h"
 
 #include "platform/db/dataset.h"
+#include "platform/os/string_hash.h"
 #include "server/sizecolour/stock_procedures.h"
 
 #include <QCoreApplication>
@@ -60,6 +61,7 @@ void fill(db::Connection& c, int goods, int movements) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tl::os::use_unseeded_string_hash();
     QCoreApplication app(argc, argv);
     const Options args(app.arguments());
     const int goods = args.count("--goods", 10000);

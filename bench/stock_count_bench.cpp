@@ -13,6 +13,7 @@
 
 #include "platform/db/dataset.h"
 #include "platform/db/value_text.h"
+#include "platform/os/string_hash.h"
 #include "warehouse/count_kind.h"
 #include "warehouse/count_stock_import.h"
 
@@ -65,6 +66,7 @@ QStringList with_defaults(QStringList arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tl::os::use_unseeded_string_hash();
     QCoreApplication app(argc, argv);
     return run_document_bench(count_bench_kind(), with_defaults(app.arguments()));
 }

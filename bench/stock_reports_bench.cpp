@@ -15,6 +15,7 @@
 #include "bench_timing.h"
 
 #include "platform/db/dataset.h"
+#include "platform/os/string_hash.h"
 #include "reportengine/composition.h"
 #include "reportengine/reading_statement.h"
 #include "reportengine/report_definition.h"
@@ -120,6 +121,7 @@ void report(const BenchEngine& engine, const char* what, int rows, double ms, do
 }  // namespace
 
 int main(int argc, char** argv) {
+    tl::os::use_unseeded_string_hash();
     QCoreApplication app(argc, argv);
     const Options args(app.arguments());
     const int goods = args.count("--goods", 10000);

@@ -1,6 +1,7 @@
 #include "platform/ui/application.h"
 
 #include "platform/os/program_log.h"
+#include "platform/os/string_hash.h"
 #include "platform/ui/chinese_dates.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/typed_dates.h"
@@ -43,7 +44,8 @@ void use_chinese_dialogs() {
         delete translator;
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+// The hash seed is chosen before the toolkit makes its first tables.
+Application::Application(int& argc, char** argv) : QApplication((tl::os::use_unseeded_string_hash(), argc), argv) {
     setStyle(new KeyboardStyle);
     tl::os::install_program_log();
     use_chinese_font();
