@@ -1,9 +1,9 @@
 #include "platform/report/report_print.h"
 #include "platform/os/file_names.h"
+#include "platform/os/program_dir.h"
 #include "platform/report/page_painter.h"
 #include "platform/ui/messages.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
 #include <QPrinter>
@@ -64,7 +64,7 @@ QString print_to_current_printer(const PreparedReport& r, const QString& name) {
         print_prepared(r, printer);
         return {};
     }
-    const QString folder = QCoreApplication::applicationDirPath() + "/output";
+    const QString folder = tl::os::beside_program(QStringLiteral("output"));
     QDir().mkpath(folder);
     // A file of its own each time: the next print of another document keeps this one.
     const QString path = tl::os::unused_file_path(folder, name.isEmpty() ? QStringLiteral("report") : name, "pdf");
