@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace tl::report {
@@ -16,17 +16,23 @@ namespace {
 
 using namespace tl::report::test;
 
+// A program folder of its own, as an installation has: what it prints to files is its own.
 class ReportPrint : public ::testing::Test {
 protected:
     void SetUp() override {
+        qputenv("TL_PROGRAM_DIR", programDir.path().toUtf8());
         tl::shell::register_report_functions();  // as the client does at start
         path = dir.filePath("JXC_CG_RK.frf");
         write_template_file(receipt_template(), path);
         ASSERT_TRUE(report.loadFromFile(path));
         report.setMasterData(receipt_rows(120));
     }
-    void TearDown() override { unregister_function("SmallTOBig"); }
+    void TearDown() override {
+        unregister_function("SmallTOBig");
+        qunsetenv("TL_PROGRAM_DIR");
+    }
 
+    QTemporaryDir programDir;
     QTemporaryDir dir;
     QString path;
     Report report;
@@ -58,13 +64,13 @@ TEST_F(ReportPrint, SummaryThatNoLongerFitsMovesToANewPageWithItsHeader) {
     EXPECT_TRUE(secondPage.contains("合计:1005 大写:壹仟零伍圆整"));
 }
 
+// The folder beside the program is the one the program is given (a test's own), never the
+// folder of the program file, which every test program shares.
 TEST_F(ReportPrint, WithoutAPrinterEachPrintGoesToAPdfOfItsOwnBesideTheProgramAndSaysWhere) {
-    // A name no other test prints under, so that the files found are this test's own.
     const QString named = dir.filePath("打印到文件:测试.frf");
     write_template_file(receipt_template(), named);
     ASSERT_TRUE(report.loadFromFile(named));
-    const QString folder = QCoreApplication::applicationDirPath() + "/output/";
-    for (const QString& left : QDir(folder).entryList({"打印到文件_测试*.pdf"})) QFile::remove(folder + left);
+    const QString folder = programDir.filePath("output/");
     tl::ui::MessageScript script;
     const QString first = report.print();
     report.setMasterData(receipt_rows(1));
@@ -76,8 +82,6 @@ TEST_F(ReportPrint, WithoutAPrinterEachPrintGoesToAPdfOfItsOwnBesideTheProgramAn
     ASSERT_EQ(script.shown().size(), 2);
     EXPECT_TRUE(script.shown()[0].text.contains(QDir::toNativeSeparators(first)));
     EXPECT_TRUE(script.shown()[1].text.contains(QDir::toNativeSeparators(second)));
-    QFile::remove(first);
-    QFile::remove(second);
 }
 
 // A printed file is named after the document and its number where the window sets them,
@@ -90,16 +94,14 @@ TEST_F(ReportPrint, APrintedFileIsNamedAfterWhatWasPrinted) {
         {"采购入库单 CR0001", "采购入库单 CR0001.pdf"},
         {"  ", "JXC_CG_RK.pdf"},
     };
-    const QString folder = QCoreApplication::applicationDirPath() + "/output/";
+    const QString folder = programDir.filePath("output/");
     for (const Case& c : cases) {
-        QFile::remove(folder + c.file);
         Report owned;
         ASSERT_TRUE(owned.loadFromFile(path));
         owned.setMasterData(receipt_rows(1));
         owned.setOutputName(c.name);
         tl::ui::MessageScript script;
         EXPECT_EQ(owned.print(), folder + c.file);
-        QFile::remove(folder + c.file);
     }
 }
 

@@ -1,12 +1,10 @@
 #pragma once
 // A purchase-receipt-like template and data shared by the report tests.
-#include "platform/report/report_template.h"
+#include "platform/os/program_dir.h"
 #include "platform/report/data_source.h"
+#include "platform/report/report_template.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QProcess>
 #include <QStringList>
 #include <functional>
@@ -54,15 +52,10 @@ inline QString pdf_text(const QString& path, int page = 0) {
 }
 
 // The text of what `print` sent to "output/<name>.pdf" beside the program (打印 where the
-// machine has no printer). Test cases that run at once, such as one case on each engine,
-// print to the same file, so each holds a lock on it from before it prints until it has
-// read the text.
+// machine has no printer). Each test that prints has a program folder of its own
+// (TL_PROGRAM_DIR), so no other test's print can take that name or be read in its place.
 inline QString printed_text(const QString& name, const std::function<void()>& print) {
-    const QString folder = QCoreApplication::applicationDirPath() + "/output";
-    QDir().mkpath(folder);
-    const QString pdf = folder + "/" + name + ".pdf";
-    QLockFile lock(pdf + ".lock");
-    lock.lock();
+    const QString pdf = tl::os::beside_program("output/" + name + ".pdf");
     QFile::remove(pdf);
     print();
     const QString text = pdf_text(pdf);

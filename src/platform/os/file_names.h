@@ -8,4 +8,10 @@ namespace tl::os {
 // Characters that file names cannot hold become "_"; an empty name is "未命名".
 QString unused_file_path(const QString& folder, const QString& name, const QString& suffix);
 
+// The same path, with the file made there empty at once: a name is taken by making its
+// file, so that programs sharing the folder and asking at the same moment never get the
+// same one. Where the folder takes no new file the path is still given, with nothing
+// made: writing to it fails as it would have.
+QString claim_unused_file_path(const QString& folder, const QString& name, const QString& suffix);
+
 }  // namespace tl::os

@@ -1,9 +1,9 @@
 #include "platform/report/report_print.h"
 #include "platform/os/file_names.h"
+#include "platform/os/program_dir.h"
 #include "platform/report/page_painter.h"
 #include "platform/ui/messages.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
 #include <QPrinter>
@@ -64,11 +64,14 @@ QString print_to_current_printer(const PreparedReport& r, const QString& name) {
         print_prepared(r, printer);
         return {};
     }
-    const QString folder = QCoreApplication::applicationDirPath() + "/output";
+    const QString folder = tl::os::beside_program(QStringLiteral("output"));
     QDir().mkpath(folder);
-    // A file of its own each time: the next print of another document keeps this one.
-    const QString path = tl::os::unused_file_path(folder, name.isEmpty() ? QStringLiteral("report") : name, "pdf");
+    // A file of its own each time, made before it is written: the next print keeps this one,
+    // and so does a print that another program sharing the folder makes at the same moment.
+    const QString path =
+        tl::os::claim_unused_file_path(folder, name.isEmpty() ? QStringLiteral("report") : name, "pdf");
     if (!print_to_pdf(r, path)) {
+        QFile::remove(path);
         tl::ui::show_message(QStringLiteral("打印失败：无法写入文件 %1").arg(QDir::toNativeSeparators(path)),
                              tl::ui::kTitleTip, tl::ui::Icon::Error);
         return {};
