@@ -9,6 +9,7 @@
 #include "shell/admin/settings_window.h"
 #include "shell/references.h"
 #include "shell/report_functions.h"
+#include "shell/rights.h"
 #include "shell/window_openers.h"
 
 namespace tl::shell {
@@ -32,6 +33,7 @@ void register_shell() {
     register_administration_windows();
     register_shell_references();
     register_report_functions();
+    gate_previews();
 }
 
 }  // namespace tl::shell

@@ -1,5 +1,6 @@
 #include "shell/rights.h"
 
+#include "platform/report/preview_window.h"
 #include "platform/ui/action_bar.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/messages.h"
@@ -87,6 +88,12 @@ void apply_window_right(tl::ui::ActionBar& bar, std::initializer_list<std::pair<
         bar.gate(QString::fromLatin1(name), refusal);
         show_action(bar.action(QString::fromLatin1(name)), refusal().isEmpty());
     }
+}
+
+void gate_previews() {
+    tl::report::set_preview_gates([](tl::ui::ActionBar& bar) {
+        apply_rights(bar, {{"PrintB", Right::Print}, {"SaveB", Right::Excel}});
+    });
 }
 
 }  // namespace tl::shell

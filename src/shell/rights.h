@@ -40,4 +40,8 @@ void gate_rights(tl::ui::ActionBar& bar, std::initializer_list<std::pair<const c
 void apply_window_right(tl::ui::ActionBar& bar, std::initializer_list<std::pair<const char*, Right>> gated,
                         const QString& window_class);
 
+// Gives every report preview's 打印 the 打印 right and its 保存, which writes the report out
+// as a file, the 导出 right: a preview is open to anyone who may see the report.
+void gate_previews();
+
 }  // namespace tl::shell

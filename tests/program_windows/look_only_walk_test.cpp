@@ -5,6 +5,7 @@
 // buttons pressed in turn; each question is answered Yes. Every table then reads as before.
 #include "platform/db/connection.h"
 #include "platform/db/result_set.h"
+#include "platform/report/preview_window.h"
 #include "platform/ui/action_bar.h"
 #include "platform/ui/messages.h"
 #include "server/table_names.h"
@@ -226,6 +227,29 @@ TEST_P(LookOnlyWalk, EachWayFoundOpenIsRefusedWithItsRight) {
         *way.right = true;
     }
     EXPECT_EQ(changed_tables(before, every_row()), QStringList());
+}
+
+// A preview is open to whoever may see the report; what it writes out is not: its 打印
+// asks the 打印 right and its 保存 (the report as a file) the 导出 right, as the window's own.
+TEST_P(LookOnlyWalk, APreviewPrintsAndSavesOnlyWithTheRightsOfPrintAndExport) {
+    using namespace tl::shell;
+    cur_bit_print = cur_bit_excel = false;
+    QWidget* window = open_registered_window(QStringLiteral("Tfrm_jxc_kucunrep"), nullptr);
+    ASSERT_NE(window, nullptr);
+    tl::ui::MessageScript said;
+    tl::test::with_modal<tl::report::PreviewWindow>(
+        [&] { window->findChild<tl::ui::ActionBar*>()->run(QStringLiteral("Action_prieve")); },
+        [&](tl::report::PreviewWindow& preview) {
+            auto* bar = preview.findChild<tl::ui::ActionBar*>();
+            for (const char* command : {"PrintB", "SaveB"}) {
+                EXPECT_FALSE(bar->action(QString::fromLatin1(command))->isVisible()) << command;
+                EXPECT_FALSE(tl::test::shows_modal([&] { bar->run(QString::fromLatin1(command)); })) << command;
+            }
+            preview.close();
+        });
+    EXPECT_EQ(said.texts(), (QStringList{"您没有“打印”的权限。", "您没有“导出”的权限。"}));
+    window->close();
+    cur_bit_print = cur_bit_excel = true;
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LookOnlyWalk, ::testing::Values(tl::db::Engine::Sqlite, tl::db::Engine::Postgres),

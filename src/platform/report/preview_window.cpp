@@ -23,7 +23,14 @@ namespace {
 // Screen pixels per millimetre at zoom 1.
 double screen_px_per_mm(const QWidget* w) { return w->logicalDpiX() / 25.4; }
 
+std::function<void(tl::ui::ActionBar&)>& preview_gates() {
+    static std::function<void(tl::ui::ActionBar&)> gates;
+    return gates;
+}
+
 }  // namespace
+
+void set_preview_gates(std::function<void(tl::ui::ActionBar&)> gates) { preview_gates() = std::move(gates); }
 
 PreviewWindow::PreviewWindow(PreparedReport report, QString name, QWidget* parent)
     : QDialog(parent), report_(std::move(report)), name_(std::move(name)) {
@@ -79,6 +86,7 @@ void PreviewWindow::buildToolBar() {
     bar->add("SaveB", QStringLiteral("保存"), [this] { saveFile(); });
     bar->add("PrintB", QStringLiteral("打印"), [this] { print(); });
     bar->add("ExitB", QStringLiteral("关闭"), [this] { close(); });
+    if (preview_gates()) preview_gates()(*bar);
 }
 
 void PreviewWindow::showPage(int index) {

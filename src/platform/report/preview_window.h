@@ -3,13 +3,24 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QSpinBox;
 
+namespace tl::ui {
+class ActionBar;
+}
+
 namespace tl::report {
+
+// The program's rule for what every preview's commands may do, set once at start-up and
+// given each preview's bar as it is built: a preview is offered to anyone who may see a
+// report, while its 打印 prints and its 保存 writes the report out as a file.
+void set_preview_gates(std::function<void(tl::ui::ActionBar&)> gates);
 
 // The preview of a built report: one page at a time, painted only when it is shown, so
 // that turning the pages of a long report stays fast; zoom, find, print, load and save
