@@ -211,6 +211,7 @@ double keptAs(double value, const QString& declared) {
 }
 
 double keptAs(double value, const ColumnType& type) {
+    if (keepsAsItIs(type, value)) return value;
     try {
         return fitToColumn(value, type, QString()).toDouble();
     } catch (const DbError&) {
