@@ -112,7 +112,7 @@ void LineSave::saveLines(tl::db::ProcContext& p) const {
     QVector<qsizetype> freshRows;
     for (qsizetype k = 0; k < lines.size(); ++k) {
         const Values& v = lines[k];
-        refreshTotalsAtCommit(p, v.dh);
+        if (k == 0 || v.dh != lines[k - 1].dh) refreshTotalsAtCommit(p, v.dh);
         if (isNew(v)) {
             fresh << &v;
             freshRows << k;
@@ -123,7 +123,10 @@ void LineSave::saveLines(tl::db::ProcContext& p) const {
         keys.rows[k] = QVariantList{store(p, v)};
     }
     if (fresh.isEmpty()) return;
-    for (const Values* v : fresh) writeHeader(p, *v);
+    // a line that brings the header the line before it brought leaves it as that one did
+    for (qsizetype k = 0; k < fresh.size(); ++k)
+        if (k == 0 || fresh[k]->dh != fresh[k - 1]->dh || fresh[k]->header != fresh[k - 1]->header)
+            writeHeader(p, *fresh[k]);
     const QVector<qint64> given = next_keys(p.conn, kind_->lines(), fresh.size());
     if (newLinesMayBeStored(p, fresh)) {
         insertMany(p, fresh, given);
