@@ -42,6 +42,13 @@ QVariant worked_out(bool price, double value) {
     return price ? tl::db::keptAs(d, price_column()) : d;
 }
 
+// A cell's text as valueText reads it: a text cell's own string, not a copy, for a name
+// only looked up; `other` holds any other's.
+const QString& cell_text(const QVariant& cell, QString& other) {
+    if (cell.typeId() == QMetaType::QString && !cell.isNull()) return *static_cast<const QString*>(cell.constData());
+    return other = valueText(cell);
+}
+
 // The id of `name` among `ids`, if it is there.
 std::optional<qint64> id_in(const QHash<QString, qint64>* ids, const QString& name) {
     if (!ids) return std::nullopt;
@@ -248,7 +255,8 @@ void DocumentStore::lookUpLineIds(int first, int last) {
     for (int row = first; row < last; ++row) {
         const QVariantList& cells = lines_->rowValues(row);
         for (Lookup& l : lookups) {
-            const QString name = valueText(cells[l.column]);
+            QString other;
+            const QString& name = cell_text(cells[l.column], other);
             if (l.ids->contains(name)) continue;
             // The names the checks read come with their ids: a row removed since is refused
             // by the line save's own count of the ids the lines name.
@@ -319,7 +327,8 @@ QVariant DocumentStore::lineParam(const LineColumn& c, const QVariant& value) co
     if ((p.source == ParamSource::LineNumber || p.source == ParamSource::LineText) &&
         value.typeId() == QMetaType::Double)
         return worked_out(c.price, value.toDouble());
-    const QString text = valueText(value);
+    QString other;
+    const QString& text = cell_text(value, other);
     switch (p.source) {
     case ParamSource::OrderId: return empty_line_key(text) ? QStringLiteral("0") : text;
     case ParamSource::LineText: return text.isEmpty() ? p.whenEmpty : text;
