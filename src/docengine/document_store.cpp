@@ -42,6 +42,20 @@ QVariant worked_out(bool price, double value) {
     return price ? tl::db::keptAs(d, price_column()) : d;
 }
 
+// A cell's text as valueText reads it: a text cell's own string, not a copy, for a name
+// only looked up; `other` holds any other's.
+const QString& cell_text(const QVariant& cell, QString& other) {
+    if (cell.typeId() == QMetaType::QString && !cell.isNull()) return *static_cast<const QString*>(cell.constData());
+    return other = valueText(cell);
+}
+
+// The id of `name` among `ids`, if it is there.
+std::optional<qint64> id_in(const QHash<QString, qint64>* ids, const QString& name) {
+    if (!ids) return std::nullopt;
+    const auto id = ids->constFind(name);
+    return id == ids->cend() ? std::nullopt : std::optional<qint64>(*id);
+}
+
 // The column of the lines' field `name`, which they must have.
 int column_of(const tl::db::Dataset& lines, const QString& name) {
     const int column = lines.fieldIndex(name);
@@ -172,29 +186,38 @@ QVariantList DocumentStore::headerValues(const QString& dh) const {
 }
 
 void DocumentStore::sendLine(const tl::db::NamedCall& save, QVariantList values, int row) {
-    for (int i = 0; i < values.size(); ++i) {
-        const SaveParam& p = target_.saveParams[i];
-        if (line_source(p.source)) values[i] = lineParam(p, lines_->value(row, lineColumn(p)));
-    }
+    for (const LineColumn& c : lineColumns()) values[c.at] = lineParam(c, lines_->value(row, c.column));
     takeKeys(save(m_.conn_, values), row, 1);
 }
 
-// Every line in one call: each line parameter a list of the rows' values, column by column.
+// Every line in one call: each line parameter a list of the rows' values. Each row is read
+// once for all its parameters: a long document's rows lie far apart in memory, and reading
+// them once per parameter cost more than the values themselves.
 void DocumentStore::sendLines(QVariantList values) {
     const int rows = lines_->recordCount();
     if (rows == 0) return;
-    for (int i = 0; i < values.size(); ++i) {
+    const QVector<LineColumn> columns = lineColumns();
+    QVector<QVariantList> lists(columns.size());
+    for (QVariantList& list : lists) list.reserve(rows);
+    for (int row = 0; row < rows; ++row) {
+        const QVariantList& cells = lines_->rowValues(row);
+        for (qsizetype k = 0; k < columns.size(); ++k) lists[k].append(lineParam(columns[k], cells[columns[k].column]));
+    }
+    for (qsizetype k = 0; k < columns.size(); ++k) values[columns[k].at] = lists[k];
+    takeKeys(tl::db::NamedCall(linesProc(), save_parameter_names(m_.kind_, set_))(m_.conn_, values), 0, rows);
+}
+
+// The line parameters of the kind's save, asked once for all rows.
+QVector<DocumentStore::LineColumn> DocumentStore::lineColumns() const {
+    QVector<LineColumn> columns;
+    for (int i = 0; i < target_.saveParams.size(); ++i) {
         const SaveParam& p = target_.saveParams[i];
         if (!line_source(p.source)) continue;
-        const int column = column_of(*lines_, lineColumn(p));
-        QVariantList columnValues;
-        columnValues.reserve(rows);
-        // what the parameter is, asked once for the column
-        const bool price = is_price(p.name);
-        for (int row = 0; row < rows; ++row) columnValues << lineParam(p, lines_->rowValues(row)[column], price);
-        values[i] = columnValues;
+        const auto ids = lineIds_.constFind(p.name);
+        columns.append({i, &p, column_of(*lines_, lineColumn(p)), is_price(p.name),
+                        ids == lineIds_.cend() ? nullptr : &*ids});
     }
-    takeKeys(tl::db::NamedCall(linesProc(), save_parameter_names(m_.kind_, set_))(m_.conn_, values), 0, rows);
+    return columns;
 }
 
 // The line keys the save gave rows [first, first + count), written into them.
@@ -211,38 +234,55 @@ void DocumentStore::takeKeys(const tl::db::ProcResult& saved, int first, int cou
 QString DocumentStore::linesProc() const { return target_.saveProc + QStringLiteral("_lines"); }
 
 // The ids the names on rows [first, last) stand for, one statement per parameter and
-// few hundred names rather than one per line and parameter; a name of no row is 0.
+// few hundred names rather than one per line and parameter; a name of no row is 0. Each
+// row is read once for all its names.
 void DocumentStore::lookUpLineIds(int first, int last) {
     if (first >= last) return;
+    struct Lookup {
+        const SaveParam* param;
+        int column;
+        QHash<QString, qint64>* ids;
+        const QHash<QString, qint64>* found;  // the checks' ids of the parameter's table
+        QStringList unread;
+    };
+    QVector<Lookup> lookups;
     for (const SaveParam& p : target_.saveParams) {
         if (p.source != ParamSource::LineId) continue;
-        const int column = column_of(*lines_, p.from);
-        QSet<QString> names;
-        for (int row = first; row < last; ++row) names << valueText(lines_->rowValues(row)[column]);
-        QHash<QString, qint64>& ids = lineIds_[p.name];
-        // The names the checks read come with their ids: a row removed since is refused by
-        // the line save's own count of the ids the lines name.
-        QStringList unread;
-        for (const QString& name : names) {
-            if (const std::optional<qint64> known = foundId(p.lookupTable, p.lookupColumn, name))
-                ids.insert(name, *known);
-            else
-                unread << name;
+        lineIds_[p.name].clear();
+        lookups.append({&p, column_of(*lines_, p.from), nullptr, foundIds(p.lookupTable, p.lookupColumn), {}});
+    }
+    for (Lookup& l : lookups) l.ids = &lineIds_[l.param->name];  // once no name is added
+    for (int row = first; row < last; ++row) {
+        const QVariantList& cells = lines_->rowValues(row);
+        for (Lookup& l : lookups) {
+            QString other;
+            const QString& name = cell_text(cells[l.column], other);
+            if (l.ids->contains(name)) continue;
+            // The names the checks read come with their ids: a row removed since is refused
+            // by the line save's own count of the ids the lines name.
+            const std::optional<qint64> known = id_in(l.found, name);
+            l.ids->insert(name, known.value_or(0));
+            if (!known) l.unread << name;
         }
+    }
+    for (Lookup& l : lookups) {
         // the first row of a name, as a lookup of one name takes it
+        const SaveParam& p = *l.param;
         const QVector<QVariantList> rows = sql::rows_for_names(
             m_.conn_, "select " + p.lookupColumn + ", autoid from " + p.lookupTable + " where " + p.lookupColumn,
-            unread, " order by autoid desc");
-        for (const QVariantList& row : rows) ids.insert(valueText(row[0]), row[1].toLongLong());
+            l.unread, " order by autoid desc");
+        for (const QVariantList& row : rows) l.ids->insert(valueText(row[0]), row[1].toLongLong());
     }
 }
 
-std::optional<qint64> DocumentStore::foundId(const QString& table, const QString& column, const QString& name) const {
-    if (!found_) return std::nullopt;
+const QHash<QString, qint64>* DocumentStore::foundIds(const QString& table, const QString& column) const {
+    if (!found_) return nullptr;
     const auto ids = found_->constFind(found_ids_key(table, column));
-    if (ids == found_->cend()) return std::nullopt;
-    const auto id = ids->constFind(name);
-    return id == ids->cend() ? std::nullopt : std::optional<qint64>(*id);
+    return ids == found_->cend() ? nullptr : &*ids;
+}
+
+std::optional<qint64> DocumentStore::foundId(const QString& table, const QString& column, const QString& name) const {
+    return id_in(foundIds(table, column), name);
 }
 
 bool DocumentStore::keysLines() const { return !m_.kind_.replaceLinesOnSave; }
@@ -281,24 +321,19 @@ QVariant DocumentStore::headerParam(const SaveParam& p, const QString& dh, const
 
 QString DocumentStore::lineColumn(const SaveParam& p) { return p.from.isEmpty() ? p.name : p.from; }
 
-QVariant DocumentStore::lineParam(const SaveParam& p, const QVariant& value) const {
-    return lineParam(p, value, is_price(p.name));
-}
-
-QVariant DocumentStore::lineParam(const SaveParam& p, const QVariant& value, bool price) const {
+QVariant DocumentStore::lineParam(const LineColumn& c, const QVariant& value) const {
+    const SaveParam& p = *c.param;
     // whether its parameter reads numbers or texts
     if ((p.source == ParamSource::LineNumber || p.source == ParamSource::LineText) &&
         value.typeId() == QMetaType::Double)
-        return worked_out(price, value.toDouble());
-    const QString text = valueText(value);
+        return worked_out(c.price, value.toDouble());
+    QString other;
+    const QString& text = cell_text(value, other);
     switch (p.source) {
     case ParamSource::OrderId: return empty_line_key(text) ? QStringLiteral("0") : text;
     case ParamSource::LineText: return text.isEmpty() ? p.whenEmpty : text;
     case ParamSource::LineNumber: return text.isEmpty() ? 0.0 : tl::db::valueDouble(text);
-    case ParamSource::LineId: {
-        const auto ids = lineIds_.constFind(p.name);
-        return ids == lineIds_.cend() ? qint64(0) : ids->value(text);
-    }
+    case ParamSource::LineId: return c.ids ? c.ids->value(text) : qint64(0);
     default: throw tl::db::DbError("Not a line parameter: " + p.name);
     }
 }

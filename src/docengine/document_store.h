@@ -59,11 +59,20 @@ private:
     void deleteStoredLines(const QString& dh, const QSet<QString>& kept);
     QVariant headerParam(const SaveParam& p, const QString& dh, const QString& date) const;
     static QString lineColumn(const SaveParam& p);
-    QVariant lineParam(const SaveParam& p, const QVariant& value) const;
-    // `price`: whether `p` is a price (is_price), asked once for a column of lines.
-    QVariant lineParam(const SaveParam& p, const QVariant& value, bool price) const;
+    // A line parameter and what the rows' values of it need, asked once for all rows.
+    struct LineColumn {
+        int at;  // its position among the save's parameters
+        const SaveParam* param;
+        int column;  // of the lines' field it reads
+        bool price;  // is_price
+        const QHash<QString, qint64>* ids;  // LineId: the ids of its names; null: none looked up
+    };
+    QVector<LineColumn> lineColumns() const;
+    QVariant lineParam(const LineColumn& c, const QVariant& value) const;
 
     void lookUpLineIds(int first, int last);
+    // The ids the checks found by name in the table's column; null when they found none.
+    const QHash<QString, qint64>* foundIds(const QString& table, const QString& column) const;
     // The id the checks found for `name` in the table's column, if they did.
     std::optional<qint64> foundId(const QString& table, const QString& column, const QString& name) const;
 

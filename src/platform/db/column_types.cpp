@@ -68,16 +68,6 @@ double roundedToScale(double v, int scale) {
     return digits == 0 ? 0.0 : std::copysign(double(digits) / units, v);
 }
 
-// Whether the number `v` needs no rounding to `scale` places and fits below `limit`: most
-// numbers a window sends, which then go on without being turned into text.
-bool fitsAsItIs(double v, int scale, double limit) {
-    if (!std::isfinite(v) || std::fabs(v) >= limit) return false;
-    const double units = power_of_ten(scale);
-    const double scaled = v * units;
-    // the shortest text of such a number has no more than `scale` places
-    return std::fabs(scaled) < 9e15 && std::nearbyint(scaled) / units == v;
-}
-
 // The places after the point of `v` written with 15 significant digits, as a window
 // shows the double it sends: 12.3 has one, whatever its binary form holds beyond that.
 int decimal_places(double v) {
@@ -99,9 +89,7 @@ bool finer_than(double v, int scale) {
 }
 
 QVariant fitDecimal(const QVariant& value, const ColumnType& t, const QString& field, ExtraDecimals extra) {
-    if (isNumeric(value) && t.precision > 0 && t.precision <= 18 &&
-        fitsAsItIs(value.toDouble(), t.scale, power_of_ten(t.precision - t.scale)))
-        return value;
+    if (isNumeric(value) && keepsAsItIs(t, value.toDouble())) return value;
     const QString text = valueText(value).trimmed();
     if (text.isEmpty()) return value;
     const std::optional<double> number = isNumeric(value) ? value.toDouble() : textDouble(text);
@@ -223,11 +211,22 @@ double keptAs(double value, const QString& declared) {
 }
 
 double keptAs(double value, const ColumnType& type) {
+    if (keepsAsItIs(type, value)) return value;
     try {
         return fitToColumn(value, type, QString()).toDouble();
     } catch (const DbError&) {
         return value;
     }
+}
+
+// A number that needs no rounding to the scale and fits below the precision, the shortest
+// text of which has no more places than the scale.
+bool keepsAsItIs(const ColumnType& t, double v) {
+    if (t.kind != ColumnType::Kind::Decimal || t.precision <= 0 || t.precision > 18) return false;
+    if (!std::isfinite(v) || std::fabs(v) >= power_of_ten(t.precision - t.scale)) return false;
+    const double units = power_of_ten(t.scale);
+    const double scaled = v * units;
+    return std::fabs(scaled) < 9e15 && std::nearbyint(scaled) / units == v;
 }
 
 QVariant fitToColumn(const QVariant& value, const ColumnType& t, const QString& field, ExtraDecimals extra) {

@@ -48,6 +48,9 @@ QHash<QString, ColumnType> readColumnTypes(Connection& c, const QString& table);
 // Null and empty texts pass unchanged, as does a value that already fits.
 QVariant fitToColumn(const QVariant& value, const ColumnType& t, const QString& field,
                      ExtraDecimals extra = ExtraDecimals::Round);
+// Whether a decimal column of type `t` keeps the number `v` as it is: fitToColumn gives it
+// back unchanged without looking at its text (most numbers a window sends).
+bool keepsAsItIs(const ColumnType& t, double v);
 
 // A number a window worked out (a division, a product), as a column declared `declared`
 // ("numeric(18,6)") keeps it: rounded to its places as fitToColumn rounds, so that the save

@@ -82,7 +82,7 @@ void append_value(QByteArray& out, const QVariant& value) {
     case QMetaType::Int: case QMetaType::LongLong: case QMetaType::Short: return append_number(out, value.toLongLong());
     case QMetaType::UInt: case QMetaType::ULongLong: case QMetaType::UShort:
         return append_number(out, value.toULongLong());
-    case QMetaType::QString: return append_string(out, value.toString());
+    case QMetaType::QString: return append_string(out, *static_cast<const QString*>(value.constData()));
     default: {
         const QByteArray text = valueText(value).toUtf8();
         append_copy_text(out, text.constData(), text.size());

@@ -4,6 +4,8 @@
 #include "platform/db/value_text.h"
 #include "server/table_names.h"
 
+#include <cmath>
+
 namespace tl::server::documents {
 
 namespace {
@@ -79,6 +81,72 @@ QVariant field_value(const QVariant& given, const SaveField& field) {
 }
 
 QVariant field_value(const tl::db::ProcContext& p, const SaveField& field) { return field_value(p.arg(field.name), field); }
+
+QVariant FieldReader::operator()(const QVariant& given) const {
+    if (field_->target != FieldTarget::ServerKept)
+        if (std::optional<QVariant> value = atOnce(given)) return *std::move(value);
+    return read(fitted(given));
+}
+
+QVariant FieldReader::fitted(const QVariant& given) const {
+    return column_ ? tl::db::fitToColumn(given, *column_, field_->name, field_->decimals) : given;
+}
+
+QVariant FieldReader::read(const QVariant& fitted) const {
+    return field_->target == FieldTarget::ServerKept ? fitted : field_value(fitted, *field_);
+}
+
+// What fitting and reading would give back, where that needs no more than a look.
+std::optional<QVariant> FieldReader::atOnce(const QVariant& given) const {
+    using Kind = tl::db::ColumnType::Kind;
+    const Kind column = column_ ? column_->kind : Kind::Other;
+    if (given.isNull()) return std::nullopt;  // read as a value of its type
+    switch (given.typeId()) {
+    case QMetaType::Double:
+        if (field_->type == FieldType::Number && column_ && tl::db::keepsAsItIs(*column_, given.toDouble()))
+            return given;
+        return std::nullopt;
+    case QMetaType::LongLong: {
+        const qint64 id = given.toLongLong();
+        if (field_->type == FieldType::Id && column == Kind::Integer && id <= column_->largest &&
+            id >= -column_->largest - 1)
+            return given;
+        return std::nullopt;
+    }
+    case QMetaType::QString: break;
+    default: return std::nullopt;
+    }
+    const QString& text = *static_cast<const QString*>(given.constData());
+    switch (field_->type) {
+    case FieldType::Key:
+    case FieldType::Text:
+        // a text with nothing to trim reads as itself
+        if (fitsText(text) && (text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace())) &&
+            !(field_->required && text.isEmpty()))
+            return given;
+        return std::nullopt;
+    case FieldType::Number: {
+        // a whole number needs no rounding: its text reads as the number it fits as
+        const std::optional<double> number = column_ ? tl::db::textDouble(text) : std::nullopt;
+        if (number && std::floor(*number) == *number && tl::db::keepsAsItIs(*column_, *number)) return *number;
+        return std::nullopt;
+    }
+    case FieldType::DateTime:
+        if (text.isEmpty() && field_->target == FieldTarget::Line) return QVariant(QMetaType(QMetaType::QString));
+        return std::nullopt;
+    case FieldType::Flag:
+        if ((column == Kind::Integer || !column_) && (text.isEmpty() || text == QLatin1String("0"))) return 0;
+        return std::nullopt;
+    case FieldType::Id: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Within the column's length without counting: a text has no more characters than units.
+bool FieldReader::fitsText(const QString& text) const {
+    if (!column_) return true;
+    return column_->kind == tl::db::ColumnType::Kind::Text && (column_->length == 0 || text.size() <= column_->length);
+}
 
 QString date_time_argument(const tl::db::ProcContext& p, const QString& name) {
     return date_time_text(p.text(name), name);

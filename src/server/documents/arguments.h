@@ -4,6 +4,8 @@
 #include "platform/db/procedures.h"
 #include "server/documents/document_kind.h"
 
+#include <optional>
+
 namespace tl::server::documents {
 
 // The outlet and the operator as document procedures take them.
@@ -17,6 +19,30 @@ inline const SaveField kOperatorField{"uid", FieldType::Id, FieldTarget::Header,
 QVariant field_value(const QVariant& given, const SaveField& field);
 // The argument of the field's name, read so.
 QVariant field_value(const tl::db::ProcContext& p, const SaveField& field);
+
+// A field's values as a save reads them: fitted to the column they are stored in (none:
+// as given), then read by field_value (a field the server keeps: as fitted). The column's
+// type and the field's rules are resolved once for a field, whose every line then reads
+// through it. The values a window sends as the field keeps them (a number its decimal
+// column keeps as it is, a whole number as text, a text within its column with nothing to
+// trim, an id within its column, an empty date or flag) are taken at once; any other goes
+// the whole way and is refused as fitToColumn and field_value refuse it.
+class FieldReader {
+public:
+    FieldReader(const SaveField& field, const tl::db::ColumnType* column) : field_(&field), column_(column) {}
+    QVariant operator()(const QVariant& given) const;
+    // The two steps apart, for a reader that fits all of a line's values before it reads
+    // any, as a call fits its arguments before the procedure reads them.
+    QVariant fitted(const QVariant& given) const;
+    QVariant read(const QVariant& fitted) const;
+
+private:
+    std::optional<QVariant> atOnce(const QVariant& given) const;
+    bool fitsText(const QString& text) const;
+
+    const SaveField* field_;
+    const tl::db::ColumnType* column_;
+};
 
 // The date-time argument `name`, required: "yyyy-MM-dd hh:mm:ss", from 1900-01-01 to the
 // end of 2099.

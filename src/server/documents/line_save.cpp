@@ -93,6 +93,7 @@ LineSave::LineSave(std::shared_ptr<const DocumentKind> kind) : kind_(std::move(k
         if (f.type == FieldType::Key || f.target == FieldTarget::ServerKept) continue;
         if (f.target != FieldTarget::Line) ++headerValues_;
         if (f.type == FieldType::Id) {
+            ++idValues_;
             guards << "(select count(*) from " + checked_identifier(f.refTable) + " where autoid = ?)";
             insertGuards << "exists (select 1 from " + checked_identifier(f.refTable) + " where autoid = ?)";
         }
@@ -129,6 +130,7 @@ LineSave::Values LineSave::assemble(const Value& value) const {
     Values v;
     v.line.reserve(lineColumns_.size());
     v.header.reserve(headerValues_);
+    v.ids.reserve(idValues_);
     for (int i = 0; i < kind_->saveFields.size(); ++i) {
         const SaveField& f = kind_->saveFields[i];
         if (f.target == FieldTarget::ServerKept) continue;

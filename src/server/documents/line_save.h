@@ -64,9 +64,9 @@ private:
                               qint64 orderid) const;
     qint64 insert(tl::db::ProcContext& p, const Values& v, qint64 orderid, const QVariant& sourceLine) const;
     QVector<Values> readLines(const tl::db::ProcContext& p) const;
-    QVector<Values> readLinesByColumn(const tl::db::ProcContext& p, const QVector<const tl::db::ColumnType*>& types,
+    QVector<Values> readLinesByColumn(const tl::db::ProcContext& p, const QVector<FieldReader>& readers,
                                       qsizetype lines) const;
-    QVector<Values> readLinesOneByOne(const tl::db::ProcContext& p, const QVector<const tl::db::ColumnType*>& types,
+    QVector<Values> readLinesOneByOne(const tl::db::ProcContext& p, const QVector<FieldReader>& readers,
                                       qsizetype lines) const;
     bool newLinesMayBeStored(const tl::db::ProcContext& p, const QVector<const Values*>& lines) const;
     void insertMany(tl::db::ProcContext& p, const QVector<const Values*>& lines, const QVector<qint64>& keys) const;
@@ -75,8 +75,9 @@ private:
     enum class Role { Other, Dh, Orderid, OldDh, Hid, Quantity };
 
     std::shared_ptr<const DocumentKind> kind_;
-    QVector<Role> roles_;        // by field
+    QVector<Role> roles_;         // by field
     qsizetype headerValues_ = 0;  // how many values a line brings its header
+    qsizetype idValues_ = 0;      // how many ids a line names
     QString guard_;
     QString headerUpdate_;
     QString memberCardUpdate_;  // empty: the kind keeps no member card

@@ -45,38 +45,33 @@ QVector<LineSave::Values> LineSave::readLines(const tl::db::ProcContext& p) cons
     if (!single)
         throw tl::db::DbError(
             QStringLiteral("Could not find stored procedure '%1'.").arg(kind_->lineProcedure("_save")));
-    QVector<const tl::db::ColumnType*> types;
-    for (const tl::db::ProcParam& param : single->params) {
-        const qsizetype dot = param.column.indexOf(u'.');
-        types << (param.column.isEmpty() ? nullptr
-                                         : p.conn.columnType(param.column.left(dot), param.column.mid(dot + 1)));
+    QVector<FieldReader> readers;
+    for (int i = 0; i < single->params.size(); ++i) {
+        const QString& column = single->params[i].column;
+        const qsizetype dot = column.indexOf(u'.');
+        readers.append({kind_->saveFields[i],
+                        column.isEmpty() ? nullptr : p.conn.columnType(column.left(dot), column.mid(dot + 1))});
     }
     const qsizetype lines = line_count(p, kind_->saveFields);
     // A value at fault is refused as reading line by line names it: the first line's first.
     try {
-        return readLinesByColumn(p, types, lines);
+        return readLinesByColumn(p, readers, lines);
     } catch (const tl::db::DbError&) {
-        return readLinesOneByOne(p, types, lines);
+        return readLinesOneByOne(p, readers, lines);
     }
 }
 
 // A value given once for all lines is fitted and read once; the others line by line, each
 // line's values read into one row reused for every line (lists of every line's values,
 // one a parameter, cost more to allocate in a long document than the reading itself).
-QVector<LineSave::Values> LineSave::readLinesByColumn(const tl::db::ProcContext& p,
-                                                      const QVector<const tl::db::ColumnType*>& types,
+QVector<LineSave::Values> LineSave::readLinesByColumn(const tl::db::ProcContext& p, const QVector<FieldReader>& readers,
                                                       qsizetype lines) const {
-    const auto read = [&](int i, const QVariant& given) {
-        const SaveField& f = kind_->saveFields[i];
-        const QVariant fitted = types[i] ? tl::db::fitToColumn(given, *types[i], f.name, f.decimals) : given;
-        return f.target == FieldTarget::ServerKept ? fitted : field_value(fitted, f);
-    };
-    QVector<QVariantList> perLine(types.size());  // empty for a value given once
-    QVariantList row(types.size());               // the values of the line being read
-    for (int i = 0; i < types.size(); ++i) {
+    QVector<QVariantList> perLine(readers.size());  // empty for a value given once
+    QVariantList row(readers.size());               // the values of the line being read
+    for (int i = 0; i < readers.size(); ++i) {
         const QVariant given = p.arg(kind_->saveFields[i].name);
         if (given.typeId() != QMetaType::QVariantList) {
-            row[i] = read(i, given);
+            row[i] = readers[i](given);
             continue;
         }
         perLine[i] = given.toList();
@@ -85,28 +80,24 @@ QVector<LineSave::Values> LineSave::readLinesByColumn(const tl::db::ProcContext&
     QVector<Values> values;
     values.reserve(lines);
     for (qsizetype k = 0; k < lines; ++k) {
-        for (int i = 0; i < types.size(); ++i)
-            if (!perLine.at(i).isEmpty()) row[i] = read(i, perLine.at(i).at(k));
+        for (int i = 0; i < readers.size(); ++i)
+            if (!perLine.at(i).isEmpty()) row[i] = readers[i](perLine.at(i).at(k));
         values << assemble([&row](int i) -> const QVariant& { return row[i]; });
     }
     return values;
 }
 
-// Each line's arguments fitted and read as <kind>_save reads its own.
-QVector<LineSave::Values> LineSave::readLinesOneByOne(const tl::db::ProcContext& p,
-                                                      const QVector<const tl::db::ColumnType*>& types,
+// Each line's arguments fitted and read as <kind>_save fits and reads its own.
+QVector<LineSave::Values> LineSave::readLinesOneByOne(const tl::db::ProcContext& p, const QVector<FieldReader>& readers,
                                                       qsizetype lines) const {
     QVector<Values> values;
     values.reserve(lines);
     for (qsizetype k = 0; k < lines; ++k) {
         QVariantList args;
-        args.reserve(types.size());
-        for (int i = 0; i < types.size(); ++i) {
-            const SaveField& f = kind_->saveFields[i];
-            const QVariant value = value_of_line(p.arg(f.name), k);
-            args << (types[i] ? tl::db::fitToColumn(value, *types[i], f.name, f.decimals) : value);
-        }
-        values << assemble([&](int i) { return field_value(args[i], kind_->saveFields[i]); });
+        args.reserve(readers.size());
+        for (int i = 0; i < readers.size(); ++i)
+            args << readers[i].fitted(value_of_line(p.arg(kind_->saveFields[i].name), k));
+        values << assemble([&](int i) { return readers[i].read(args[i]); });
     }
     return values;
 }
@@ -121,7 +112,7 @@ void LineSave::saveLines(tl::db::ProcContext& p) const {
     QVector<qsizetype> freshRows;
     for (qsizetype k = 0; k < lines.size(); ++k) {
         const Values& v = lines[k];
-        refreshTotalsAtCommit(p, v.dh);
+        if (k == 0 || v.dh != lines[k - 1].dh) refreshTotalsAtCommit(p, v.dh);
         if (isNew(v)) {
             fresh << &v;
             freshRows << k;
@@ -132,7 +123,10 @@ void LineSave::saveLines(tl::db::ProcContext& p) const {
         keys.rows[k] = QVariantList{store(p, v)};
     }
     if (fresh.isEmpty()) return;
-    for (const Values* v : fresh) writeHeader(p, *v);
+    // a line that brings the header the line before it brought leaves it as that one did
+    for (qsizetype k = 0; k < fresh.size(); ++k)
+        if (k == 0 || fresh[k]->dh != fresh[k - 1]->dh || fresh[k]->header != fresh[k - 1]->header)
+            writeHeader(p, *fresh[k]);
     const QVector<qint64> given = next_keys(p.conn, kind_->lines(), fresh.size());
     if (newLinesMayBeStored(p, fresh)) {
         insertMany(p, fresh, given);
