@@ -50,9 +50,15 @@ bool LineLookups::exists(const NameCheck& check, const QString& name) {
 GoodsFlags LineLookups::goodsFlags(const QString& code) { return goods(code).flags; }
 
 const LineLookups::Goods& LineLookups::goods(const QString& code) {
-    if (const auto found = goods_.constFind(code); found != goods_.cend()) return *found;
-    readGoods({code});
-    return *goods_.constFind(code);
+    if (last_ && code == lastCode_) return *last_;
+    auto found = goods_.constFind(code);
+    if (found == goods_.cend()) {
+        readGoods({code});
+        found = goods_.constFind(code);
+    }
+    lastCode_ = code;
+    last_ = &*found;
+    return *last_;
 }
 
 UnitRule LineLookups::unitRule(const QString& code, const QString& unit) {
@@ -100,8 +106,11 @@ void LineLookups::readNames(const NameCheck& check, const QStringList& names) {
 // without. An item has one row of a unit (units and an item's units are unique by name),
 // so the rows come unsorted, which spares the server a sort of every line's row.
 void LineLookups::readGoods(const QStringList& codes) {
+    last_ = nullptr;
+    goods_.reserve(goods_.size() + codes.size());
     for (const QString& code : codes) goods_.insert(code, {});
     QHash<QString, qint64>& ids = ids_[found_ids_key(QStringLiteral("zl_hp"), kCode)];
+    ids.reserve(ids.size() + codes.size());
     for (const QVariantList& r : sql::rows_for_names(
              conn_,
              "select H.h_code, H.bit_cc, H.bit_ph, J.name, H.autoid, U.name, HJ.bv, HJ.kind, H.bit_xlh from zl_hp H"

@@ -53,6 +53,10 @@ private:
     QHash<const NameCheck*, QHash<QString, bool>*> namesOfCheck_;  // each check asked: its entry in names_
     QHash<QString, Goods> goods_;                                  // by code; read codes only
     FoundIds ids_;                                                 // names found only
+    // The code asked last and its entry: a line's recalculation and checks ask of its code
+    // one after the other. Reading goods moves the entries: it forgets them.
+    QString lastCode_;
+    const Goods* last_ = nullptr;
 };
 
 }  // namespace tl::docengine
