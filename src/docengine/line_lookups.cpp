@@ -28,8 +28,14 @@ QStringList distinct_texts(const tl::db::Dataset& lines, const QString& field) {
 
 void LineLookups::readAhead(const tl::db::Dataset& lines) {
     readGoods(distinct_texts(lines, kCode));
-    for (const NameCheck& check : kind_.lineChecks)
-        if (!check.table.isEmpty() && !checksGoodsCode(check)) readNames(check, distinct_texts(lines, check.key));
+    QVector<const NameCheck*> checks;
+    QVector<QStringList> names;
+    for (const NameCheck& check : kind_.lineChecks) {
+        if (check.table.isEmpty() || checksGoodsCode(check)) continue;
+        checks << &check;
+        names << distinct_texts(lines, check.key);
+    }
+    readNames(checks, names);
 }
 
 // The check that the line's goods code is a goods item's: the goods' read answers it.
@@ -43,7 +49,7 @@ bool LineLookups::exists(const NameCheck& check, const QString& name) {
     if (checksGoodsCode(check)) return goods(name).found;
     const QHash<QString, bool>& known = namesOf(check);
     if (const auto found = known.constFind(name); found != known.cend()) return *found;
-    readNames(check, {name});
+    readNames({&check}, {{name}});
     return known.value(name);
 }
 
@@ -80,24 +86,25 @@ QHash<QString, bool>& LineLookups::namesOf(const NameCheck& check) {
     return *known;
 }
 
-// A check without a condition reads the ids too, the first row of a name winning as a
-// look-up of one name takes it.
-void LineLookups::readNames(const NameCheck& check, const QStringList& names) {
-    QHash<QString, bool>& known = namesOf(check);
-    for (const QString& name : names) known.insert(name, false);
-    if (!check.condition.isEmpty()) {
-        const QString select = "select " + check.nameColumn + " from " + check.table + " where " + check.nameColumn;
-        for (const QVariantList& row : sql::rows_for_names(conn_, select, names, " and " + check.condition))
-            known.insert(tl::db::valueText(row[0]), true);
-        return;
+// The names of each check, all checks in one read; a check without a condition reads the
+// ids too. Names that lines look up are unique in their tables: a name has one row.
+void LineLookups::readNames(const QVector<const NameCheck*>& checks, const QVector<QStringList>& names) {
+    QVector<sql::NamesSelect> selects;
+    for (qsizetype at = 0; at < checks.size(); ++at) {
+        const NameCheck& check = *checks[at];
+        QHash<QString, bool>& known = namesOf(check);
+        for (const QString& name : names[at]) known.insert(name, false);
+        const bool withIds = check.condition.isEmpty();
+        selects.append({"select cast(" + check.nameColumn + " as text), " + (withIds ? "autoid" : "0") + " from " +
+                            check.table + " where " + check.nameColumn,
+                        names[at], withIds ? QString() : " and " + check.condition});
     }
-    QHash<QString, qint64>& ids = ids_[found_ids_key(check.table, check.nameColumn)];
-    const QString select =
-        "select " + check.nameColumn + ", autoid from " + check.table + " where " + check.nameColumn;
-    for (const QVariantList& row : sql::rows_for_names(conn_, select, names, " order by autoid desc")) {
-        const QString name = tl::db::valueText(row[0]);
-        known.insert(name, true);
-        ids.insert(name, tl::db::valueInt(row[1]));
+    for (const QVariantList& row : sql::rows_for_names_of(conn_, selects)) {
+        const NameCheck& check = *checks[tl::db::valueInt(row[0])];
+        const QString name = tl::db::valueText(row[1]);
+        namesOf(check).insert(name, true);
+        if (check.condition.isEmpty())
+            ids_[found_ids_key(check.table, check.nameColumn)].insert(name, tl::db::valueInt(row[2]));
     }
 }
 

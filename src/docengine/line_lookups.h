@@ -44,7 +44,7 @@ private:
     static bool checksGoodsCode(const NameCheck& check);
     QHash<QString, bool>& namesOf(const NameCheck& check);
     const Goods& goods(const QString& code);  // read when not yet
-    void readNames(const NameCheck& check, const QStringList& names);
+    void readNames(const QVector<const NameCheck*>& checks, const QVector<QStringList>& names);
     void readGoods(const QStringList& codes);
 
     const DocumentKind& kind_;
