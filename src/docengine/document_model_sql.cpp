@@ -66,24 +66,34 @@ qint64 integer(tl::db::Connection& c, const QString& statement, const QVariantLi
     return tl::db::valueInt(c.scalar(statement, params));
 }
 
+namespace {
+
+// PostgreSQL takes the names as one array joined to the column, so each is found by the
+// column's own index. The goods' trigram indexes answer equality too, and one never yet
+// vacuumed is costed at next to nothing once its table is analyzed: a long list was then
+// looked up one trigram probe a name, seconds to half a minute a statement. Bitmap scans,
+// the only way such an index is read, are off for such a statement alone; only the goods
+// have trigram indexes, so a statement that does not read them is run as it is, without
+// the two round trips of the setting.
+QString postgres_names_select(const QString& select, const QString& tail) {
+    return select + " in (select unnest(cast(? as text[])))" + tail;
+}
+
+QVector<QVariantList> postgres_rows_for_names(tl::db::Connection& c, const QString& statement,
+                                              const QVariantList& params) {
+    static const QRegularExpression goods(QStringLiteral("\\bzl_hp\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (!goods.match(statement).hasMatch()) return c.select(statement, params).rows;
+    const tl::db::PlannerSetting noBitmaps(c, "enable_bitmapscan", "off");
+    return c.select(statement, params).rows;
+}
+
+}  // namespace
+
 QVector<QVariantList> rows_for_names(tl::db::Connection& c, const QString& select, const QStringList& names,
                                      const QString& tail) {
     if (names.isEmpty()) return {};
-    // PostgreSQL takes the names as one array joined to the column, so each is found by the
-    // column's own index. The goods' trigram indexes answer equality too, and one never yet
-    // vacuumed is costed at next to nothing once its table is analyzed: a long list was then
-    // looked up one trigram probe a name, seconds to half a minute a statement. Bitmap scans,
-    // the only way such an index is read, are off for such a statement alone; only the goods
-    // have trigram indexes, so a statement that does not read them is run as it is, without
-    // the two round trips of the setting.
-    if (c.engine() == tl::db::Engine::Postgres) {
-        static const QRegularExpression goods(QStringLiteral("\\bzl_hp\\b"), QRegularExpression::CaseInsensitiveOption);
-        const QString statement = select + " in (select unnest(cast(? as text[])))" + tail;
-        const QVariantList params{tl::db::postgresArray(names)};
-        if (!goods.match(select).hasMatch()) return c.select(statement, params).rows;
-        const tl::db::PlannerSetting noBitmaps(c, "enable_bitmapscan", "off");
-        return c.select(statement, params).rows;
-    }
+    if (c.engine() == tl::db::Engine::Postgres)
+        return postgres_rows_for_names(c, postgres_names_select(select, tail), {tl::db::postgresArray(names)});
     constexpr qsizetype kNamesPerStatement = 500;
     QVector<QVariantList> rows;
     for (qsizetype at = 0; at < names.size(); at += kNamesPerStatement) {
@@ -92,6 +102,27 @@ QVector<QVariantList> rows_for_names(tl::db::Connection& c, const QString& selec
         rows += c.select(select + " in (" + markers + ")" + tail, QVariantList(some.cbegin(), some.cend())).rows;
     }
     return rows;
+}
+
+QVector<QVariantList> rows_for_names_of(tl::db::Connection& c, const QVector<NamesSelect>& selects) {
+    QVector<QVariantList> rows;
+    if (c.engine() != tl::db::Engine::Postgres) {
+        for (qsizetype at = 0; at < selects.size(); ++at)
+            for (QVariantList& row : rows_for_names(c, selects[at].select, selects[at].names, selects[at].tail)) {
+                row.prepend(at);
+                rows << row;
+            }
+        return rows;
+    }
+    QStringList branches;
+    QVariantList params;
+    for (qsizetype at = 0; at < selects.size(); ++at) {
+        if (selects[at].names.isEmpty()) continue;
+        branches << "select " + QString::number(at) + " as at, N.* from (" +
+                        postgres_names_select(selects[at].select, selects[at].tail) + ") N";
+        params << tl::db::postgresArray(selects[at].names);
+    }
+    return branches.isEmpty() ? rows : postgres_rows_for_names(c, branches.join(" union all "), params);
 }
 
 QVector<qint64> look_up_names(tl::db::Connection& c, const QVector<NameLookup>& lookups) {

@@ -18,6 +18,16 @@ qint64 integer(tl::db::Connection& c, const QString& statement, const QVariantLi
 // (an "order by") applies within each statement.
 QVector<QVariantList> rows_for_names(tl::db::Connection& c, const QString& select, const QStringList& names,
                                      const QString& tail = {});
+// One select of rows_for_names with its names and tail.
+struct NamesSelect {
+    QString select;
+    QStringList names;
+    QString tail;  // a condition, not an order: the selects' rows come together
+};
+// The rows of every select, each row led by its select's index in `selects`. PostgreSQL
+// answers all in one statement, a round trip rather than one a select; the selects' columns
+// must then agree in number and kind.
+QVector<QVariantList> rows_for_names_of(tl::db::Connection& c, const QVector<NamesSelect>& selects);
 // A name to look for in `table`'s `column`, among the rows that satisfy `condition` (empty:
 // any row); tables, columns and conditions from the descriptor only.
 struct NameLookup {

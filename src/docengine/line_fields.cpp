@@ -35,14 +35,16 @@ double fifteen_digits(double d) {
     return read;
 }
 
-QVariant LineFields::value(const QString& name) const {
+const QVariant& LineFields::value(const QString& name) const {
+    static const QVariant missing;
     const QString key = tl::db::lowerName(name);
     if (const auto at = columns_.constFind(key); at != columns_.cend()) return row_[*at];
-    return extra_.value(key);
+    const auto extra = extra_.constFind(key);
+    return extra == extra_.cend() ? missing : *extra;
 }
 
 double LineFields::number(const QString& name) const {
-    const QVariant v = value(name);
+    const QVariant& v = value(name);
     if (v.typeId() == QMetaType::Double) return fifteen_digits(v.toDouble());
     return tl::db::textDouble(line_text(v)).value_or(0);
 }

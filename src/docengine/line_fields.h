@@ -30,7 +30,7 @@ public:
         const QString key = tl::db::lowerName(name);
         return columns_.contains(key) || extra_.contains(key);
     }
-    QVariant value(const QString& name) const;
+    const QVariant& value(const QString& name) const;  // a null one when missing
     bool isEmpty(const QString& name) const { return text(name).isEmpty(); }
     QString text(const QString& name) const { return line_text(value(name)); }
     double number(const QString& name) const;  // 0 when empty or not a number

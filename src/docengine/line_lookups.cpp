@@ -28,8 +28,14 @@ QStringList distinct_texts(const tl::db::Dataset& lines, const QString& field) {
 
 void LineLookups::readAhead(const tl::db::Dataset& lines) {
     readGoods(distinct_texts(lines, kCode));
-    for (const NameCheck& check : kind_.lineChecks)
-        if (!check.table.isEmpty() && !checksGoodsCode(check)) readNames(check, distinct_texts(lines, check.key));
+    QVector<const NameCheck*> checks;
+    QVector<QStringList> names;
+    for (const NameCheck& check : kind_.lineChecks) {
+        if (check.table.isEmpty() || checksGoodsCode(check)) continue;
+        checks << &check;
+        names << distinct_texts(lines, check.key);
+    }
+    readNames(checks, names);
 }
 
 // The check that the line's goods code is a goods item's: the goods' read answers it.
@@ -40,96 +46,96 @@ bool LineLookups::checksGoodsCode(const NameCheck& check) {
 
 bool LineLookups::exists(const NameCheck& check, const QString& name) {
     if (check.table.isEmpty()) return !name.isEmpty();
-    const QHash<QString, bool>& known = names_[namesKey(check)];
+    if (checksGoodsCode(check)) return goods(name).found;
+    const QHash<QString, bool>& known = namesOf(check);
     if (const auto found = known.constFind(name); found != known.cend()) return *found;
-    if (checksGoodsCode(check)) readGoods({name});
-    else readNames(check, {name});
-    return names_[namesKey(check)].value(name);
+    readNames({&check}, {{name}});
+    return known.value(name);
 }
 
-GoodsFlags LineLookups::goodsFlags(const QString& code) {
-    if (const auto found = flags_.constFind(code); found != flags_.cend()) return *found;
-    readGoods({code});
-    return flags_.value(code);
-}
+GoodsFlags LineLookups::goodsFlags(const QString& code) { return goods(code).flags; }
 
-const QHash<QString, UnitRule>& LineLookups::unitsOf(const QString& code) {
-    if (const auto found = units_.constFind(code); found != units_.cend()) return *found;
-    readGoods({code});
-    return *units_.constFind(code);
+const LineLookups::Goods& LineLookups::goods(const QString& code) {
+    if (last_ && code == lastCode_) return *last_;
+    auto found = goods_.constFind(code);
+    if (found == goods_.cend()) {
+        readGoods({code});
+        found = goods_.constFind(code);
+    }
+    lastCode_ = code;
+    last_ = &*found;
+    return *last_;
 }
 
 UnitRule LineLookups::unitRule(const QString& code, const QString& unit) {
-    return unitsOf(code).value(unit, UnitRule{UnitRelation::Fixed, 1});
+    return goods(code).units.value(unit, UnitRule{UnitRelation::Fixed, 1});
 }
 
 bool LineLookups::unitKnown(const QString& code, const QString& unit) {
-    const QHash<QString, UnitRule>& units = unitsOf(code);
-    if (const auto found = units.constFind(unit); found != units.cend()) return found->relation != UnitRelation::Other;
-    return !unit.isEmpty() && unit == baseUnits_.value(code);
+    const Goods& item = goods(code);
+    if (const auto found = item.units.constFind(unit); found != item.units.cend())
+        return found->relation != UnitRelation::Other;
+    return !unit.isEmpty() && unit == item.baseUnit;
 }
 
-// Checks of the same table, name column and condition share what was read; the key is
-// built once per check, not per line.
-const QString& LineLookups::namesKey(const NameCheck& check) {
-    auto key = namesKeys_.find(&check);
-    if (key == namesKeys_.end())
-        key = namesKeys_.insert(&check, check.table + '.' + check.nameColumn + ' ' + check.condition);
-    return *key;
+// Checks of the same table, name column and condition share what was read; each check
+// finds its entry once, not per line.
+QHash<QString, bool>& LineLookups::namesOf(const NameCheck& check) {
+    QHash<QString, bool>*& known = namesOfCheck_[&check];
+    if (!known) known = &names_[check.table + '.' + check.nameColumn + ' ' + check.condition];
+    return *known;
 }
 
-// A check without a condition reads the ids too, the first row of a name winning as a
-// look-up of one name takes it.
-void LineLookups::readNames(const NameCheck& check, const QStringList& names) {
-    QHash<QString, bool>& known = names_[namesKey(check)];
-    for (const QString& name : names) known.insert(name, false);
-    if (!check.condition.isEmpty()) {
-        const QString select = "select " + check.nameColumn + " from " + check.table + " where " + check.nameColumn;
-        for (const QVariantList& row : sql::rows_for_names(conn_, select, names, " and " + check.condition))
-            known.insert(tl::db::valueText(row[0]), true);
-        return;
+// The names of each check, all checks in one read; a check without a condition reads the
+// ids too. Names that lines look up are unique in their tables: a name has one row.
+void LineLookups::readNames(const QVector<const NameCheck*>& checks, const QVector<QStringList>& names) {
+    QVector<sql::NamesSelect> selects;
+    for (qsizetype at = 0; at < checks.size(); ++at) {
+        const NameCheck& check = *checks[at];
+        QHash<QString, bool>& known = namesOf(check);
+        for (const QString& name : names[at]) known.insert(name, false);
+        const bool withIds = check.condition.isEmpty();
+        selects.append({"select cast(" + check.nameColumn + " as text), " + (withIds ? "autoid" : "0") + " from " +
+                            check.table + " where " + check.nameColumn,
+                        names[at], withIds ? QString() : " and " + check.condition});
     }
-    QHash<QString, qint64>& ids = ids_[found_ids_key(check.table, check.nameColumn)];
-    const QString select =
-        "select " + check.nameColumn + ", autoid from " + check.table + " where " + check.nameColumn;
-    for (const QVariantList& row : sql::rows_for_names(conn_, select, names, " order by autoid desc")) {
-        const QString name = tl::db::valueText(row[0]);
-        known.insert(name, true);
-        ids.insert(name, tl::db::valueInt(row[1]));
+    for (const QVariantList& row : sql::rows_for_names_of(conn_, selects)) {
+        const NameCheck& check = *checks[tl::db::valueInt(row[0])];
+        const QString name = tl::db::valueText(row[1]);
+        namesOf(check).insert(name, true);
+        if (check.condition.isEmpty())
+            ids_[found_ids_key(check.table, check.nameColumn)].insert(name, tl::db::valueInt(row[2]));
     }
 }
 
 // The flags, id and every unit of the goods items of `codes`, in one statement: a row for
 // each unit of an item (the item's own columns repeated), one with no unit for an item
-// without; a unit's first row wins, as a look-up of one unit takes it.
+// without. An item has one row of a unit (units and an item's units are unique by name),
+// so the rows come unsorted, which spares the server a sort of every line's row.
 void LineLookups::readGoods(const QStringList& codes) {
-    for (const QString& code : codes) {
-        flags_.insert(code, {});
-        units_.insert(code, {});
-    }
-    QSet<QString> found;
+    last_ = nullptr;
+    goods_.reserve(goods_.size() + codes.size());
+    for (const QString& code : codes) goods_.insert(code, {});
     QHash<QString, qint64>& ids = ids_[found_ids_key(QStringLiteral("zl_hp"), kCode)];
+    ids.reserve(ids.size() + codes.size());
     for (const QVariantList& r : sql::rows_for_names(
              conn_,
              "select H.h_code, H.bit_cc, H.bit_ph, J.name, H.autoid, U.name, HJ.bv, HJ.kind, H.bit_xlh from zl_hp H"
              " left join zl_h_jldw J on J.autoid=H.h_Jid"
              " left join (zl_hp_hj HJ join zl_h_jldw U on U.autoid=HJ.hjid) on HJ.hid=H.autoid where H.h_code",
-             codes, " order by HJ.autoid desc")) {
+             codes)) {
         const QString code = tl::db::valueText(r[0]);
-        if (!found.contains(code)) {
-            flags_.insert(code, {tl::db::valueBool(r[1]), tl::db::valueBool(r[2]), tl::db::valueBool(r[8])});
-            baseUnits_.insert(code, tl::db::valueText(r[3]));
+        Goods& item = goods_[code];
+        if (!item.found) {
+            item = {true,
+                    {tl::db::valueBool(r[1]), tl::db::valueBool(r[2]), tl::db::valueBool(r[8])},
+                    tl::db::valueText(r[3]),
+                    {}};
             ids.insert(code, tl::db::valueInt(r[4]));
-            found << code;
         }
         if (!r[5].isNull())
-            units_[code].insert(tl::db::valueText(r[5]),
-                                {unit_relation_from_text(tl::db::valueText(r[7])), tl::db::valueDouble(r[6])});
-    }
-    for (const NameCheck& check : kind_.lineChecks) {
-        if (!checksGoodsCode(check)) continue;
-        QHash<QString, bool>& known = names_[namesKey(check)];
-        for (const QString& code : codes) known.insert(code, found.contains(code));
+            item.units.insert(tl::db::valueText(r[5]),
+                              {unit_relation_from_text(tl::db::valueText(r[7])), tl::db::valueDouble(r[6])});
     }
 }
 

@@ -10,6 +10,8 @@
 
 #include <QHash>
 
+#include <map>
+
 namespace tl::docengine {
 
 class LineLookups {
@@ -22,7 +24,7 @@ public:
     // True when the check's table holds `name` in its name column.
     bool exists(const NameCheck& check, const QString& name);
     GoodsFlags goodsFlags(const QString& code);
-    // The rule of `unit` for the item: its first stored unit of that name, else fixed at 1.
+    // The rule of `unit` for the item: its unit of that name, else fixed at 1.
     UnitRule unitRule(const QString& code, const QString& unit);
     // True when `unit` is the item's base unit or one of its units with a known relation.
     bool unitKnown(const QString& code, const QString& unit);
@@ -31,20 +33,30 @@ public:
     FoundIds& foundIds() { return ids_; }
 
 private:
+    // What was read of one goods code: nothing found leaves it as made.
+    struct Goods {
+        bool found = false;
+        GoodsFlags flags;
+        QString baseUnit;
+        QHash<QString, UnitRule> units;  // by name
+    };
+
     static bool checksGoodsCode(const NameCheck& check);
-    const QString& namesKey(const NameCheck& check);
-    const QHash<QString, UnitRule>& unitsOf(const QString& code);  // read when not yet
-    void readNames(const NameCheck& check, const QStringList& names);
+    QHash<QString, bool>& namesOf(const NameCheck& check);
+    const Goods& goods(const QString& code);  // read when not yet
+    void readNames(const QVector<const NameCheck*>& checks, const QVector<QStringList>& names);
     void readGoods(const QStringList& codes);
 
     const DocumentKind& kind_;
     tl::db::Connection& conn_;
-    QHash<const NameCheck*, QString> namesKeys_;      // the key in names_ of each check asked
-    QHash<QString, QHash<QString, bool>> names_;      // by table and column, then name: exists
-    QHash<QString, GoodsFlags> flags_;                // by code; read codes only
-    QHash<QString, QString> baseUnits_;               // by code; read codes only
-    FoundIds ids_;                                    // names found only
-    QHash<QString, QHash<QString, UnitRule>> units_;  // by code (read codes only), then unit
+    std::map<QString, QHash<QString, bool>> names_;                // by table and column, then name: exists
+    QHash<const NameCheck*, QHash<QString, bool>*> namesOfCheck_;  // each check asked: its entry in names_
+    QHash<QString, Goods> goods_;                                  // by code; read codes only
+    FoundIds ids_;                                                 // names found only
+    // The code asked last and its entry: a line's recalculation and checks ask of its code
+    // one after the other. Reading goods moves the entries: it forgets them.
+    QString lastCode_;
+    const Goods* last_ = nullptr;
 };
 
 }  // namespace tl::docengine
