@@ -19,20 +19,26 @@ QString unit_cost(const QString& value, const QString& quantity) {
     return "case when " + quantity + " <> 0 then round(" + value + " / " + quantity + ", 4) else 0 end";
 }
 
+// The update of zl_hp setting `sets` from V, each goods row's values; V is worked out once,
+// before: as a subquery the engines copy its value into each term that names V.je, and
+// sum an item's batches once for kc_je and again for kc_dj.
+QString update_from_values(const QString& values, const QString& sets) {
+    return "with V as materialized (" + values + ") update zl_hp set " + sets + " from V where zl_hp.autoid = V.hid";
+}
+
 }  // namespace
 
 void value_goods_stock(tl::db::Connection& c, const QString& hids, const QVariantList& params) {
-    c.exec("update zl_hp set kc_je = V.je, kc_dj = " + unit_cost("V.je", "zl_hp.kc_sl") + " from (select H.autoid hid, " +
-               stock_value("H.autoid") + " je from zl_hp H where H.autoid in (" + hids +
-               ")) V where zl_hp.autoid = V.hid",
+    c.exec(update_from_values(
+               "select H.autoid hid, " + stock_value("H.autoid") + " je from zl_hp H where H.autoid in (" + hids + ")",
+               "kc_je = V.je, kc_dj = " + unit_cost("V.je", "zl_hp.kc_sl")),
            params);
 }
 
 void move_and_value_goods_stock(tl::db::Connection& c, const QString& moves, const QVariantList& params) {
     const QString quantity = QStringLiteral("round(zl_hp.kc_sl + V.sl, 4)");
-    c.exec("update zl_hp set kc_sl = " + quantity + ", kc_je = V.je, kc_dj = " + unit_cost("V.je", quantity) +
-               " from (select G.hid, G.sl, " + stock_value("G.hid") + " je from (" + moves +
-               ") G) V where zl_hp.autoid = V.hid",
+    c.exec(update_from_values("select G.hid, G.sl, " + stock_value("G.hid") + " je from (" + moves + ") G",
+                              "kc_sl = " + quantity + ", kc_je = V.je, kc_dj = " + unit_cost("V.je", quantity)),
            params);
 }
 

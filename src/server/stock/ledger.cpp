@@ -172,8 +172,7 @@ namespace {
 // A batch per booked line, its number written on the line; the goods' stock moved by the caller.
 void make_batches(tl::db::Connection& c, const DocumentLines& doc) {
     const QString lines = checked_identifier(doc.table);
-    c.exec("update " + lines + " set picino = dh || '-' || cast(orderid as varchar(20)) where autoid in " +
-               "(select M.autoid from " + lines + " M where " + booked(doc) + ")",
+    c.exec("update " + lines + " as M set picino = M.dh || '-' || cast(M.orderid as varchar(20)) where " + booked(doc),
            {doc.dh});
     const Source s = source_of(c, doc);
     c.exec(
@@ -221,8 +220,8 @@ void book_line(tl::db::Connection& c, const DocumentLines& doc, qint64 orderid, 
         " left join jxc_kucun B on B.picino = ? where M.dh = ? and M.orderid = ?";
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const QString batch = i == 0 ? picino : picino + '-' + QString::number(i + 1);
-        c.exec(insert, QVariantList{batch, parts[i].quantity, parts[i].unitCost, doc.kind} + s.params +
-                           s.batchParams + QVariantList{parts[i].batch} + line);
+        c.exec(insert, QVariantList{batch, parts[i].quantity, parts[i].unitCost, doc.kind} + s.params + s.batchParams +
+                           QVariantList{parts[i].batch} + line);
     }
 }
 
