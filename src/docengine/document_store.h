@@ -68,7 +68,8 @@ private:
         const QHash<QString, qint64>* ids;  // LineId: the ids of its names; null: none looked up
     };
     QVector<LineColumn> lineColumns() const;
-    QVariant lineParam(const LineColumn& c, const QVariant& value) const;
+    template <typename To>
+    void lineParam(const LineColumn& c, const QVariant& value, To&& to) const;
 
     void lookUpLineIds(int first, int last);
     // The ids the checks found by name in the table's column; null when they found none.
