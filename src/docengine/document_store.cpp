@@ -230,10 +230,11 @@ QVector<DocumentStore::LineColumn> DocumentStore::lineColumns() const {
 void DocumentStore::takeKeys(const tl::db::ProcResult& saved, int first, int count) {
     const tl::db::ResultSet keys = saved.results.value(0);
     const int at = keys.columnIndex("orderid");
+    const int column = lines_->fieldIndex(QStringLiteral("orderid"));
     for (int k = 0; k < count; ++k) {
         const QString orderid = valueText(keys.rows.value(k).value(at));
         if (empty_line_key(orderid)) throw tl::db::DbError(target_.saveProc + " gave no line key.");
-        if (keysLines()) lines_->writeBack(first + k, "orderid", orderid);
+        if (keysLines()) lines_->writeBack(first + k, column, orderid);
     }
 }
 
@@ -250,6 +251,7 @@ void DocumentStore::lookUpLineIds(int first, int last) {
         QHash<QString, qint64>* ids;
         const QHash<QString, qint64>* found;  // the checks' ids of the parameter's table
         QStringList unread;
+        QString previous;  // the name of the row before, whose id is known
     };
     QVector<Lookup> lookups;
     for (const SaveParam& p : target_.saveParams) {
@@ -263,6 +265,8 @@ void DocumentStore::lookUpLineIds(int first, int last) {
         for (Lookup& l : lookups) {
             QString other;
             const QString& name = cell_text(cells[l.column], other);
+            if (name == l.previous && row > first) continue;
+            l.previous = name;
             if (l.ids->contains(name)) continue;
             // The names the checks read come with their ids: a row removed since is refused
             // by the line save's own count of the ids the lines name.
