@@ -220,8 +220,9 @@ QVector<DocumentStore::LineColumn> DocumentStore::lineColumns() const {
         const SaveParam& p = target_.saveParams[i];
         if (!line_source(p.source)) continue;
         const auto ids = lineIds_.constFind(p.name);
+        const bool lookedUp = ids != lineIds_.cend();
         columns.append({i, &p, column_of(*lines_, lineColumn(p)), is_price(p.name),
-                        ids == lineIds_.cend() ? nullptr : &*ids});
+                        lookedUp ? foundIds(p.lookupTable, p.lookupColumn) : nullptr, lookedUp ? &*ids : nullptr});
     }
     return columns;
 }
@@ -267,12 +268,11 @@ void DocumentStore::lookUpLineIds(int first, int last) {
             const QString& name = cell_text(cells[l.column], other);
             if (name == l.previous && row > first) continue;
             l.previous = name;
-            if (l.ids->contains(name)) continue;
             // The names the checks read come with their ids: a row removed since is refused
             // by the line save's own count of the ids the lines name.
-            const std::optional<qint64> known = id_in(l.found, name);
-            l.ids->insert(name, known.value_or(0));
-            if (!known) l.unread << name;
+            if ((l.found && l.found->contains(name)) || l.ids->contains(name)) continue;
+            l.ids->insert(name, 0);
+            l.unread << name;
         }
     }
     for (Lookup& l : lookups) {
@@ -346,7 +346,9 @@ void DocumentStore::lineParam(const LineColumn& c, const QVariant& value, To&& t
     case ParamSource::OrderId: return to(empty_line_key(text) ? QStringLiteral("0") : text);
     case ParamSource::LineText: return to(text.isEmpty() ? p.whenEmpty : text);
     case ParamSource::LineNumber: return to(text.isEmpty() ? 0.0 : tl::db::valueDouble(text));
-    case ParamSource::LineId: return to(c.ids ? c.ids->value(text) : qint64(0));
+    case ParamSource::LineId:
+        if (const std::optional<qint64> found = id_in(c.found, text)) return to(*found);
+        return to(c.ids ? c.ids->value(text) : qint64(0));
     default: throw tl::db::DbError("Not a line parameter: " + p.name);
     }
 }

@@ -27,12 +27,13 @@ namespace tl::server::documents {
 // id names a row: a new line in the statement that stores it, a stored one in the header's
 // write, or alone where the header is not written again.
 //
-// <kind>_save_lines takes the same parameters, each a list of one value per line (a
-// header value may come once for all), and stores the lines as <kind>_save would one after
-// the other, with the same refusals: its new lines are read for the document and every id
-// they name in one statement and loaded in bulk. When that read finds
-// something missing, the lines are stored one by one, so that the refusal names the first
-// line at fault. Returns one row per line, in their order, with the column orderid.
+// <kind>_save_lines takes the same parameters, each a list of one value per line (in the
+// values' own type or as QVariants, platform/db/line_values.h; a header value may come once
+// for all), and stores the lines as <kind>_save would one after the other, with the same
+// refusals: its new lines are read for the document and every id they name in one
+// statement and loaded in bulk. When that read finds something missing, the lines are
+// stored one by one, so that the refusal names the first line at fault. Returns one row
+// per line, in their order, with the column orderid.
 class LineSave {
 public:
     explicit LineSave(std::shared_ptr<const DocumentKind> kind);
