@@ -5,6 +5,7 @@
 #include "platform/db/column_types.h"
 #include "platform/db/dataset.h"
 #include "platform/db/error.h"
+#include "platform/db/line_values.h"
 #include "platform/db/named_call.h"
 #include "platform/db/value_text.h"
 #include "shell/sign_in_context.h"
@@ -37,7 +38,7 @@ const tl::db::ColumnType& price_column() {
 // (a box price over its ratio, a formula, a cost split), as its column keeps it, rounded as
 // the server rounds. What the operator typed is text and goes as typed: the server refuses
 // a price typed finer than its column rather than round it.
-QVariant worked_out(bool price, double value) {
+double worked_out(bool price, double value) {
     const double d = fifteen_digits(value);
     return price ? tl::db::keptAs(d, price_column()) : d;
 }
@@ -186,24 +187,29 @@ QVariantList DocumentStore::headerValues(const QString& dh) const {
 }
 
 void DocumentStore::sendLine(const tl::db::NamedCall& save, QVariantList values, int row) {
-    for (const LineColumn& c : lineColumns()) values[c.at] = lineParam(c, lines_->value(row, c.column));
+    for (const LineColumn& c : lineColumns()) {
+        QVariant& value = values[c.at];
+        lineParam(c, lines_->value(row, c.column), [&value](const auto& v) { value = QVariant::fromValue(v); });
+    }
     takeKeys(save(m_.conn_, values), row, 1);
 }
 
-// Every line in one call: each line parameter a list of the rows' values. Each row is read
-// once for all its parameters: a long document's rows lie far apart in memory, and reading
-// them once per parameter cost more than the values themselves.
+// Every line in one call: each line parameter a list of the rows' values, typed
+// (platform/db/line_values.h). Each row is read once for all its parameters: a long
+// document's rows lie far apart in memory, and reading them once per parameter cost more
+// than the values themselves.
 void DocumentStore::sendLines(QVariantList values) {
     const int rows = lines_->recordCount();
     if (rows == 0) return;
     const QVector<LineColumn> columns = lineColumns();
-    QVector<QVariantList> lists(columns.size());
-    for (QVariantList& list : lists) list.reserve(rows);
+    std::vector<tl::db::LineValues> lists(columns.size());
+    for (tl::db::LineValues& list : lists) list.reserve(rows);
     for (int row = 0; row < rows; ++row) {
         const QVariantList& cells = lines_->rowValues(row);
-        for (qsizetype k = 0; k < columns.size(); ++k) lists[k].append(lineParam(columns[k], cells[columns[k].column]));
+        for (qsizetype k = 0; k < columns.size(); ++k)
+            lineParam(columns[k], cells[columns[k].column], [&list = lists[k]](const auto& v) { list.add(v); });
     }
-    for (qsizetype k = 0; k < columns.size(); ++k) values[columns[k].at] = lists[k];
+    for (qsizetype k = 0; k < columns.size(); ++k) values[columns[k].at] = lists[k].take();
     takeKeys(tl::db::NamedCall(linesProc(), save_parameter_names(m_.kind_, set_))(m_.conn_, values), 0, rows);
 }
 
@@ -214,8 +220,9 @@ QVector<DocumentStore::LineColumn> DocumentStore::lineColumns() const {
         const SaveParam& p = target_.saveParams[i];
         if (!line_source(p.source)) continue;
         const auto ids = lineIds_.constFind(p.name);
+        const bool lookedUp = ids != lineIds_.cend();
         columns.append({i, &p, column_of(*lines_, lineColumn(p)), is_price(p.name),
-                        ids == lineIds_.cend() ? nullptr : &*ids});
+                        lookedUp ? foundIds(p.lookupTable, p.lookupColumn) : nullptr, lookedUp ? &*ids : nullptr});
     }
     return columns;
 }
@@ -224,10 +231,11 @@ QVector<DocumentStore::LineColumn> DocumentStore::lineColumns() const {
 void DocumentStore::takeKeys(const tl::db::ProcResult& saved, int first, int count) {
     const tl::db::ResultSet keys = saved.results.value(0);
     const int at = keys.columnIndex("orderid");
+    const int column = lines_->fieldIndex(QStringLiteral("orderid"));
     for (int k = 0; k < count; ++k) {
         const QString orderid = valueText(keys.rows.value(k).value(at));
         if (empty_line_key(orderid)) throw tl::db::DbError(target_.saveProc + " gave no line key.");
-        if (keysLines()) lines_->writeBack(first + k, "orderid", orderid);
+        if (keysLines()) lines_->writeBack(first + k, column, orderid);
     }
 }
 
@@ -244,6 +252,7 @@ void DocumentStore::lookUpLineIds(int first, int last) {
         QHash<QString, qint64>* ids;
         const QHash<QString, qint64>* found;  // the checks' ids of the parameter's table
         QStringList unread;
+        QString previous;  // the name of the row before, whose id is known
     };
     QVector<Lookup> lookups;
     for (const SaveParam& p : target_.saveParams) {
@@ -257,12 +266,13 @@ void DocumentStore::lookUpLineIds(int first, int last) {
         for (Lookup& l : lookups) {
             QString other;
             const QString& name = cell_text(cells[l.column], other);
-            if (l.ids->contains(name)) continue;
+            if (name == l.previous && row > first) continue;
+            l.previous = name;
             // The names the checks read come with their ids: a row removed since is refused
             // by the line save's own count of the ids the lines name.
-            const std::optional<qint64> known = id_in(l.found, name);
-            l.ids->insert(name, known.value_or(0));
-            if (!known) l.unread << name;
+            if ((l.found && l.found->contains(name)) || l.ids->contains(name)) continue;
+            l.ids->insert(name, 0);
+            l.unread << name;
         }
     }
     for (Lookup& l : lookups) {
@@ -321,19 +331,24 @@ QVariant DocumentStore::headerParam(const SaveParam& p, const QString& dh, const
 
 QString DocumentStore::lineColumn(const SaveParam& p) { return p.from.isEmpty() ? p.name : p.from; }
 
-QVariant DocumentStore::lineParam(const LineColumn& c, const QVariant& value) const {
+// Hands `to` the parameter's value of a line whose cell holds `value`: a double, an id
+// (qint64) or a text.
+template <typename To>
+void DocumentStore::lineParam(const LineColumn& c, const QVariant& value, To&& to) const {
     const SaveParam& p = *c.param;
     // whether its parameter reads numbers or texts
     if ((p.source == ParamSource::LineNumber || p.source == ParamSource::LineText) &&
         value.typeId() == QMetaType::Double)
-        return worked_out(c.price, value.toDouble());
+        return to(worked_out(c.price, value.toDouble()));
     QString other;
     const QString& text = cell_text(value, other);
     switch (p.source) {
-    case ParamSource::OrderId: return empty_line_key(text) ? QStringLiteral("0") : text;
-    case ParamSource::LineText: return text.isEmpty() ? p.whenEmpty : text;
-    case ParamSource::LineNumber: return text.isEmpty() ? 0.0 : tl::db::valueDouble(text);
-    case ParamSource::LineId: return c.ids ? c.ids->value(text) : qint64(0);
+    case ParamSource::OrderId: return to(empty_line_key(text) ? QStringLiteral("0") : text);
+    case ParamSource::LineText: return to(text.isEmpty() ? p.whenEmpty : text);
+    case ParamSource::LineNumber: return to(text.isEmpty() ? 0.0 : tl::db::valueDouble(text));
+    case ParamSource::LineId:
+        if (const std::optional<qint64> found = id_in(c.found, text)) return to(*found);
+        return to(c.ids ? c.ids->value(text) : qint64(0));
     default: throw tl::db::DbError("Not a line parameter: " + p.name);
     }
 }

@@ -65,10 +65,13 @@ private:
         const SaveParam* param;
         int column;  // of the lines' field it reads
         bool price;  // is_price
-        const QHash<QString, qint64>* ids;  // LineId: the ids of its names; null: none looked up
+        // LineId: the ids of its names the checks found, and of the others; null: none looked up
+        const QHash<QString, qint64>* found;
+        const QHash<QString, qint64>* ids;
     };
     QVector<LineColumn> lineColumns() const;
-    QVariant lineParam(const LineColumn& c, const QVariant& value) const;
+    template <typename To>
+    void lineParam(const LineColumn& c, const QVariant& value, To&& to) const;
 
     void lookUpLineIds(int first, int last);
     // The ids the checks found by name in the table's column; null when they found none.
@@ -81,7 +84,7 @@ private:
     int set_ = 0;
     tl::db::Dataset* lines_ = nullptr;
     LineTarget target_;
-    QHash<QString, QHash<QString, qint64>> lineIds_;  // by parameter, then name
+    QHash<QString, QHash<QString, qint64>> lineIds_;  // of names the checks did not find: by parameter, then name
 };
 
 }  // namespace tl::docengine

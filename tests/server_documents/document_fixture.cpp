@@ -1,10 +1,12 @@
 #include "document_fixture.h"
 
+#include "platform/db/line_values.h"
 #include "platform/db/value_text.h"
 #include "server/account_sets.h"
 #include "server/documents/register_document_kind.h"
 
 #include <cmath>
+#include <stdexcept>
 
 using tl::db::call;
 
@@ -88,6 +90,25 @@ NamedValues DocumentTest::lines_args(const QVector<NamedValues>& lines) {
         QVariantList values;
         for (const NamedValues& line : lines) values << line.value(p.name);
         batch.set(p.name, values);
+    }
+    return batch;
+}
+
+NamedValues DocumentTest::typed_lines_args(const QVector<NamedValues>& lines) {
+    NamedValues batch;
+    for (const tl::db::ProcParam& p : tl::db::ProcRegistry::instance().find("jxc_cg_rk_save")->params) {
+        tl::db::LineValues values;
+        for (const NamedValues& line : lines) {
+            const QVariant value = line.value(p.name);
+            switch (value.typeId()) {
+            case QMetaType::Double: values.add(value.toDouble()); break;
+            case QMetaType::Int:
+            case QMetaType::LongLong: values.add(value.toLongLong()); break;
+            case QMetaType::QString: values.add(value.toString()); break;
+            default: throw std::logic_error("no typed list holds " + p.name.toStdString());
+            }
+        }
+        batch.set(p.name, values.take());
     }
     return batch;
 }

@@ -37,6 +37,9 @@ protected:
     // The receipt's lines as one call of jxc_cg_rk_save_lines: each parameter the list of
     // the lines' values.
     static NamedValues lines_args(const QVector<NamedValues>& lines);
+    // The same with each parameter's values in one list of the type they share, as the
+    // window sends them (platform/db/line_values.h).
+    static NamedValues typed_lines_args(const QVector<NamedValues>& lines);
     // `line` as a sales kind sends it: for `customer`, with its kind text and member points.
     static NamedValues sales_args(NamedValues line, qint64 customer, const QString& ywKind, double fen = 0,
                                   double fenKou = 0);

@@ -100,6 +100,15 @@ void append_values(QByteArray& out, const QVariantList& values, bool first) {
 
 }  // namespace
 
+void append_copy_value(QByteArray& out, double value) { append_double(out, value); }
+
+void append_copy_value(QByteArray& out, qint64 value) { append_number(out, value); }
+
+void append_copy_value(QByteArray& out, const QString& value) {
+    if (value.isNull()) out.append("\\N", 2);
+    else append_string(out, value);
+}
+
 void append_copy_row(QByteArray& out, const QVariantList& values) { append_copy_row(out, values, {}); }
 
 void append_copy_row(QByteArray& out, const QVariantList& head, const QVariantList& tail) {

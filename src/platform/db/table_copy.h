@@ -29,6 +29,11 @@ void append_copy_text(QByteArray& out, const char* text, qsizetype size);
 void append_copy_row(QByteArray& out, const QVariantList& values);
 // The same for one row of `head`'s values followed by `tail`'s.
 void append_copy_row(QByteArray& out, const QVariantList& head, const QVariantList& tail);
+// One value of a row as append_copy_row writes it, for a caller that holds its values
+// typed; a null text is "\N".
+void append_copy_value(QByteArray& out, double value);
+void append_copy_value(QByteArray& out, qint64 value);
+void append_copy_value(QByteArray& out, const QString& value);
 
 // Takes rows in that form into `table`, in the caller's transaction: one statement
 // prepared once on SQLite, one COPY on PostgreSQL. DbError when a row does not fit.

@@ -102,29 +102,15 @@ std::optional<QVariant> FieldReader::atOnce(const QVariant& given) const {
     const Kind column = column_ ? column_->kind : Kind::Other;
     if (given.isNull()) return std::nullopt;  // read as a value of its type
     switch (given.typeId()) {
-    case QMetaType::Double:
-        if (field_->type == FieldType::Number && column_ && tl::db::keepsAsItIs(*column_, given.toDouble()))
-            return given;
-        return std::nullopt;
-    case QMetaType::LongLong: {
-        const qint64 id = given.toLongLong();
-        if (field_->type == FieldType::Id && column == Kind::Integer && id <= column_->largest &&
-            id >= -column_->largest - 1)
-            return given;
-        return std::nullopt;
-    }
+    case QMetaType::Double: return takes(given.toDouble()) ? std::optional<QVariant>(given) : std::nullopt;
+    case QMetaType::LongLong: return takes(given.toLongLong()) ? std::optional<QVariant>(given) : std::nullopt;
     case QMetaType::QString: break;
     default: return std::nullopt;
     }
     const QString& text = *static_cast<const QString*>(given.constData());
     switch (field_->type) {
     case FieldType::Key:
-    case FieldType::Text:
-        // a text with nothing to trim reads as itself
-        if (fitsText(text) && (text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace())) &&
-            !(field_->required && text.isEmpty()))
-            return given;
-        return std::nullopt;
+    case FieldType::Text: return takes(text) ? std::optional<QVariant>(given) : std::nullopt;
     case FieldType::Number: {
         // a whole number needs no rounding: its text reads as the number it fits as
         const std::optional<double> number = column_ ? tl::db::textDouble(text) : std::nullopt;
@@ -140,6 +126,26 @@ std::optional<QVariant> FieldReader::atOnce(const QVariant& given) const {
     case FieldType::Id: return std::nullopt;
     }
     return std::nullopt;
+}
+
+// A number its decimal column keeps as it is.
+bool FieldReader::takes(double number) const {
+    return field_->target != FieldTarget::ServerKept && field_->type == FieldType::Number && column_ &&
+           tl::db::keepsAsItIs(*column_, number);
+}
+
+// An id within its integer column.
+bool FieldReader::takes(qint64 id) const {
+    return field_->target != FieldTarget::ServerKept && field_->type == FieldType::Id && column_ &&
+           column_->kind == tl::db::ColumnType::Kind::Integer && id <= column_->largest && id >= -column_->largest - 1;
+}
+
+// A text within its column with nothing to trim reads as itself.
+bool FieldReader::takes(const QString& text) const {
+    return field_->target != FieldTarget::ServerKept &&
+           (field_->type == FieldType::Key || field_->type == FieldType::Text) && fitsText(text) &&
+           (text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace())) &&
+           !(field_->required && text.isEmpty());
 }
 
 // Within the column's length without counting: a text has no more characters than units.

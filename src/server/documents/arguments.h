@@ -35,6 +35,10 @@ public:
     // any, as a call fits its arguments before the procedure reads them.
     QVariant fitted(const QVariant& given) const;
     QVariant read(const QVariant& fitted) const;
+    // Whether a value of the type the field reads as is taken at once, as it is.
+    bool takes(double number) const;
+    bool takes(qint64 id) const;
+    bool takes(const QString& text) const;
 
 private:
     std::optional<QVariant> atOnce(const QVariant& given) const;

@@ -88,12 +88,16 @@ LineSave::LineSave(std::shared_ptr<const DocumentKind> kind) : kind_(std::move(k
                              changeable_condition(*kind_) + ")"};
     static const QHash<QString, Role> roles{{"dh", Role::Dh},   {"orderid", Role::Orderid}, {"old_dh", Role::OldDh},
                                            {"hid", Role::Hid}, {"h_sl", Role::Quantity}};
-    for (const SaveField& f : kind_->saveFields) {
+    for (int i = 0; i < kind_->saveFields.size(); ++i) {
+        const SaveField& f = kind_->saveFields[i];
         roles_ << roles.value(f.name, Role::Other);
+        if (roles_.last() == Role::Dh) dhField_ = i;
+        if (roles_.last() == Role::Orderid) orderidField_ = i;
         if (f.type == FieldType::Key || f.target == FieldTarget::ServerKept) continue;
-        if (f.target != FieldTarget::Line) ++headerValues_;
+        if (f.target != FieldTarget::Line) headerFields_ << i;
+        if (f.target != FieldTarget::Header) lineFields_ << i;
         if (f.type == FieldType::Id) {
-            ++idValues_;
+            idFields_ << i;
             guards << "(select count(*) from " + checked_identifier(f.refTable) + " where autoid = ?)";
             insertGuards << "exists (select 1 from " + checked_identifier(f.refTable) + " where autoid = ?)";
         }
@@ -129,8 +133,8 @@ template <typename Value>
 LineSave::Values LineSave::assemble(const Value& value) const {
     Values v;
     v.line.reserve(lineColumns_.size());
-    v.header.reserve(headerValues_);
-    v.ids.reserve(idValues_);
+    v.header.reserve(headerFields_.size());
+    v.ids.reserve(idFields_.size());
     for (int i = 0; i < kind_->saveFields.size(); ++i) {
         const SaveField& f = kind_->saveFields[i];
         if (f.target == FieldTarget::ServerKept) continue;

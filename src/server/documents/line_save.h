@@ -3,6 +3,7 @@
 #include "platform/db/procedures.h"
 #include "server/documents/arguments.h"
 #include "server/documents/document_kind.h"
+#include "server/documents/read_column.h"
 
 #include <memory>
 
@@ -26,12 +27,13 @@ namespace tl::server::documents {
 // id names a row: a new line in the statement that stores it, a stored one in the header's
 // write, or alone where the header is not written again.
 //
-// <kind>_save_lines takes the same parameters, each a list of one value per line (a
-// header value may come once for all), and stores the lines as <kind>_save would one after
-// the other, with the same refusals: its new lines are read for the document and every id
-// they name in one statement and loaded in bulk. When that read finds
-// something missing, the lines are stored one by one, so that the refusal names the first
-// line at fault. Returns one row per line, in their order, with the column orderid.
+// <kind>_save_lines takes the same parameters, each a list of one value per line (in the
+// values' own type or as QVariants, platform/db/line_values.h; a header value may come once
+// for all), and stores the lines as <kind>_save would one after the other, with the same
+// refusals: its new lines are read for the document and every id they name in one
+// statement and loaded in bulk. When that read finds something missing, the lines are
+// stored one by one, so that the refusal names the first line at fault. Returns one row
+// per line, in their order, with the column orderid.
 class LineSave {
 public:
     explicit LineSave(std::shared_ptr<const DocumentKind> kind);
@@ -63,21 +65,36 @@ private:
     void refuseShrinkingTaken(const tl::db::ProcContext& p, const Values& v, const QVariantList& stored,
                               qint64 orderid) const;
     qint64 insert(tl::db::ProcContext& p, const Values& v, qint64 orderid, const QVariant& sourceLine) const;
-    QVector<Values> readLines(const tl::db::ProcContext& p) const;
-    QVector<Values> readLinesByColumn(const tl::db::ProcContext& p, const QVector<FieldReader>& readers,
-                                      qsizetype lines) const;
-    QVector<Values> readLinesOneByOne(const tl::db::ProcContext& p, const QVector<FieldReader>& readers,
-                                      qsizetype lines) const;
-    bool newLinesMayBeStored(const tl::db::ProcContext& p, const QVector<const Values*>& lines) const;
-    void insertMany(tl::db::ProcContext& p, const QVector<const Values*>& lines, const QVector<qint64>& keys) const;
+    // A save of many lines as read: each field's values of every line, by field.
+    struct ReadLines {
+        QVector<ReadColumn> columns;
+        qsizetype count = 0;
+    };
+    ReadLines readLines(const tl::db::ProcContext& p) const;
+    ReadLines readLinesByColumn(const tl::db::ProcContext& p, const QVector<FieldReader>& readers,
+                                qsizetype lines) const;
+    ReadLines readLinesOneByOne(const tl::db::ProcContext& p, const QVector<FieldReader>& readers,
+                                qsizetype lines) const;
+    ReadLines emptyLines(qsizetype lines) const;
+    Values valuesOf(const ReadLines& lines, qsizetype k) const;
+    bool isNew(const ReadLines& lines, qsizetype k) const;
+    // Whether lines a and b belong to one document and bring its header the same values.
+    bool sameHeader(const ReadLines& lines, qsizetype a, qsizetype b) const;
+    bool newLinesMayBeStored(const tl::db::ProcContext& p, const ReadLines& lines,
+                             const QVector<qsizetype>& rows) const;
+    void insertMany(tl::db::ProcContext& p, const ReadLines& lines, const QVector<qsizetype>& rows,
+                    const QVector<qint64>& keys) const;
 
     // What a field means to the save besides its column, worked out once for all lines.
     enum class Role { Other, Dh, Orderid, OldDh, Hid, Quantity };
 
     std::shared_ptr<const DocumentKind> kind_;
-    QVector<Role> roles_;         // by field
-    qsizetype headerValues_ = 0;  // how many values a line brings its header
-    qsizetype idValues_ = 0;      // how many ids a line names
+    QVector<Role> roles_;  // by field
+    int dhField_ = -1;
+    int orderidField_ = -1;      // -1: the kind's save takes no orderid
+    QVector<int> headerFields_;  // the fields a line brings its header
+    QVector<int> idFields_;      // the ids a line names, in their order
+    QVector<int> lineFields_;    // the fields an insert of a line writes after its keys
     QString guard_;
     QString headerUpdate_;
     QString memberCardUpdate_;  // empty: the kind keeps no member card

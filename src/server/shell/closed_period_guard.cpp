@@ -1,6 +1,7 @@
 #include "server/shell/closed_period_guard.h"
 
 #include "platform/db/error.h"
+#include "platform/db/line_values.h"
 #include "platform/db/stored_date.h"
 #include "platform/db/transaction_work.h"
 #include "platform/db/value_text.h"
@@ -20,11 +21,12 @@ QString closed_at(const QString& dateExpression) {
 
 namespace {
 
+// The distinct values of an argument, one or one a line (platform/db/line_values.h).
 QStringList given_values(const QVariant& given) {
     QStringList values;
-    const QVariantList list = given.typeId() == QMetaType::QVariantList ? given.toList() : QVariantList{given};
-    for (const QVariant& v : list) {
-        const QString text = tl::db::valueText(v).trimmed();
+    const qsizetype count = tl::db::line_values_count(given).value_or(1);
+    for (qsizetype k = 0; k < count; ++k) {
+        const QString text = tl::db::valueText(tl::db::line_value(given, k)).trimmed();
         if (!text.isEmpty() && !values.contains(text)) values << text;
     }
     return values;
