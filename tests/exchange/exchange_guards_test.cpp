@@ -61,7 +61,8 @@ protected:
 
 // A plan of T01 at 50 and 10 points a unit. A line of its goods saves only at its price and
 // points, with the points taken that many times its quantity, while the plan is approved,
-// current and its line valid; any other line is refused and not stored.
+// current and its line valid; any other line is refused and not stored, alone or among a
+// document's lines.
 TEST_P(ExchangeGuards, ALineSavesOnlyAsACurrentPlanGivesIt) {
     const struct {
         const char* name;
@@ -88,12 +89,17 @@ TEST_P(ExchangeGuards, ALineSavesOnlyAsACurrentPlanGivesIt) {
         conn->exec("delete from h_huan_set_mx");
         save_plan(*conn, c.plan);
         if (*c.change) conn->exec(c.change);
-        const QString dh = salesNumber(kExchange);
-        NamedValues line = exchangeLine(dh, tea, 3, c.price, c.points, c.taken);
-        if (c.amount) line.set("h_je", *c.amount);
-        const QString refused = refusal([&] { line.call(*conn, kExchange + "_save"); });
-        EXPECT_EQ(refused, c.saves ? QString() : kOffPlan);
-        EXPECT_EQ(lines(dh), c.saves ? 1 : 0);
+        // one line on its own, and as the window saves a document's lines: lists of values
+        for (const bool asList : {false, true}) {
+            SCOPED_TRACE(asList ? "_save_lines" : "_save");
+            const QString dh = salesNumber(kExchange);
+            NamedValues line = exchangeLine(dh, tea, 3, c.price, c.points, c.taken);
+            if (c.amount) line.set("h_je", *c.amount);
+            if (asList) line.set("hid", QVariantList{tea});
+            const QString refused = refusal([&] { line.call(*conn, kExchange + (asList ? "_save_lines" : "_save")); });
+            EXPECT_EQ(refused, c.saves ? QString() : kOffPlan);
+            EXPECT_EQ(lines(dh), c.saves ? 1 : 0);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/db/line_values.h"
 
+#include "platform/db/value_text.h"
+
 namespace tl::db {
 
 namespace {
@@ -25,6 +27,16 @@ QVariant line_value(const QVariant& given, qsizetype k) {
     if (const auto* list = as<Numbers>(given)) return list->at(k);
     if (const auto* list = as<Integers>(given)) return list->at(k);
     return given;
+}
+
+QStringList distinct_texts(const QVariant& given) {
+    QStringList texts;
+    const qsizetype count = line_values_count(given).value_or(1);
+    for (qsizetype k = 0; k < count; ++k) {
+        const QString text = valueText(line_value(given, k)).trimmed();
+        if (!text.isEmpty() && !texts.contains(text)) texts << text;
+    }
+    return texts;
 }
 
 void LineValues::add(double value) { addTo<Numbers>(value); }

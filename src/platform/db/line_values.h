@@ -21,6 +21,9 @@ using Integers = QList<qint64>;
 std::optional<qsizetype> line_values_count(const QVariant& given);
 // Line `k`'s value of `given`: its k-th (k below line_values_count), or `given` itself.
 QVariant line_value(const QVariant& given, qsizetype k);
+// The distinct texts, trimmed, of `given`'s values (one, or one a line), in their order;
+// an empty one left out.
+QStringList distinct_texts(const QVariant& given);
 
 // Collects one argument's values, line by line, in the type they share.
 class LineValues {

@@ -1,5 +1,6 @@
 #include "server/exchange/exchange_sale_guards.h"
 
+#include "platform/db/line_values.h"
 #include "platform/db/value_text.h"
 
 namespace tl::server::exchange {
@@ -24,8 +25,9 @@ void refuse_lines_off_plan(const tl::db::ProcContext& p, const QString& dh) {
     for (const QVariantList& row : p.conn.select(kLinesOffPlan, {dh}).rows)
         goods << tl::db::valueText(row[0]) + tl::db::valueText(row[1]);
     if (!goods.isEmpty())
-        p.fail(goods.join(QStringLiteral("、")) +
-               QStringLiteral("不是当前有效的换购方案所列的货品，或单价、金额、积分与方案不符，请按换购方案重新录入。"));
+        p.fail(
+            goods.join(QStringLiteral("、")) +
+            QStringLiteral("不是当前有效的换购方案所列的货品，或单价、金额、积分与方案不符，请按换购方案重新录入。"));
 }
 
 // Called after the approval, in its transaction: the member's balance then counts this
@@ -57,7 +59,8 @@ void check_after(tl::db::ProcRegistry& r, const QString& name, const QString& dh
     tl::db::ProcDef guarded = *registered;
     guarded.body = [body = registered->body, dhParameter, check](tl::db::ProcContext& p) {
         body(p);
-        check(p, p.text(dhParameter));
+        // a save of many lines may name its documents line by line
+        for (const QString& dh : tl::db::distinct_texts(p.arg(dhParameter))) check(p, dh);
     };
     r.add(guarded);
 }
@@ -70,7 +73,9 @@ void refuse_unplanned_or_overspent(const tl::db::ProcContext& p, const QString& 
 }  // namespace
 
 void guard_exchange_sale(tl::db::ProcRegistry& r, const documents::DocumentKind& kind) {
-    check_after(r, kind.lineProcedure("_save"), QStringLiteral("dh"), refuse_lines_off_plan);
+    // the window saves a document's lines in one call; one line, in its own
+    for (const char* save : {"_save", "_save_lines"})
+        check_after(r, kind.lineProcedure(save), QStringLiteral("dh"), refuse_lines_off_plan);
     check_after(r, kind.procedure("_zhu_en"), QStringLiteral("dh"), refuse_unplanned_or_overspent);
     check_after(r, kind.procedure("_zhu_xk"), QStringLiteral("yw_dh"), refuse_unplanned_or_overspent);
 }

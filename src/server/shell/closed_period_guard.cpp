@@ -21,17 +21,6 @@ QString closed_at(const QString& dateExpression) {
 
 namespace {
 
-// The distinct values of an argument, one or one a line (platform/db/line_values.h).
-QStringList given_values(const QVariant& given) {
-    QStringList values;
-    const qsizetype count = tl::db::line_values_count(given).value_or(1);
-    for (qsizetype k = 0; k < count; ++k) {
-        const QString text = tl::db::valueText(tl::db::line_value(given, k)).trimmed();
-        if (!text.isEmpty() && !values.contains(text)) values << text;
-    }
-    return values;
-}
-
 // A date as it is stored; nothing for a text that is no date (the body refuses it).
 std::optional<QString> stored_date(const QString& text) {
     if (tl::db::isStoredDateTime(text)) return text;
@@ -72,7 +61,7 @@ void refuse_closed_dates(tl::db::ProcContext& p, const QVector<tl::db::BooksDate
     QStringList conditions;
     QVariantList values;
     for (const tl::db::BooksDate& d : dates)
-        for (const QString& value : given_values(p.arg(d.parameter))) {
+        for (const QString& value : tl::db::distinct_texts(p.arg(d.parameter))) {
             if (!d.table.isEmpty()) conditions << row_condition(d, value, values);
             else if (const std::optional<QString> c = date_condition(value, values)) conditions << *c;
         }
