@@ -68,7 +68,8 @@ TEST_P(ExchangeSale, TheListFindsASaleByTheMembersCardOrMobile) {
     list->close();
 }
 
-// Plan: A1 at 50 and 10 points a unit. Three at 90 % with 13 % tax.
+// Plan: A1 at 50 and 10 points a unit. Three at 90 % with 13 % tax, which the server refuses
+// below the plan's price; at the full price it saves.
 TEST_P(ExchangeSale, APlanLineSellsAtThePlansPriceAndPoints) {
     stockIn("A1", 10, 5);
     plan("A1", 50, 10, 0, 7, true);
@@ -86,11 +87,17 @@ TEST_P(ExchangeSale, APlanLineSellsAtThePlansPriceAndPoints) {
                                                             {"t_dj", 50.85}, {"t_je", 17.55}, {"HT_je", 152.55},
                                                             {"fen_kou", 30}, {"h_sl", 3}};
     for (const auto& [field, value] : expected) EXPECT_NEAR(line(0, field).toDouble(), value, 1e-9) << field;
+    // below the plan's price the server keeps the line out, with its reason
+    const QString refused = save();
+    EXPECT_TRUE(refused.contains("不是当前有效的换购方案所列的货品")) << refused.toStdString();
+    EXPECT_EQ(scalar("select count(*) from h_huan_mx").toInt(), 0);
+    setLine("zk_bl", 100);
+    enterIn("jy_h_dj");
     ASSERT_EQ(save(), "保存成功");
     const QString dh = text("edit_dh");
     EXPECT_TRUE(dh.startsWith("HC")) << dh.toStdString();
     EXPECT_EQ(scalar("select fen_kou from h_huan_mx where dh=?", {dh}).toDouble(), 30);
-    EXPECT_EQ(scalar("select h_je from h_huan_mx where dh=?", {dh}).toDouble(), 135);
+    EXPECT_EQ(scalar("select h_je from h_huan_mx where dh=?", {dh}).toDouble(), 150);
 }
 
 // A plan that is over, not yet begun, not approved or reversed offers nothing, nor does a
