@@ -55,6 +55,11 @@ TEST_P(Refusals, EachRefusalNamesItsReasonAndChangesNothing) {
         {"approve an unknown number", [&] { approve("CR0"); }, "单据不存在。"},
         {"approve twice", [&] { approve(approved); }, "单据已审核。"},
         {"approve in a closed period", [&] { approve(closedOpen); }, closedText},
+        {"approve as an unknown operator",
+         [&] {
+             call(*conn, "jxc_cg_rk_zhu_en", {open, 999, "2024-03-10 10:00:00", 0});
+         },
+         "找不到操作员（编号“999”）"},
         {"approve as an unknown operator in a closed period",
          [&] {
              call(*conn, "jxc_cg_rk_zhu_en", {closedOpen, 999, "2024-03-10 10:00:00", 0});

@@ -30,19 +30,6 @@ void refuse_absent_approver(const tl::db::ProcContext& p, const Approval& a) {
     refuse_missing_rows(p, {{&kOperatorField, a.uid}});
 }
 
-// The approver's row and the closed period asked in one statement, refused in that order.
-void refuse_absent_approver_or_closed(const tl::db::ProcContext& p, const DocumentKind& kind, const Approval& a) {
-    const std::optional<QString> closed = closed_period_column(kind.header());
-    QVariantList params{a.uid};
-    if (closed) params << a.dh;
-    const QVariantList row =
-        p.conn.select("select (select count(*) from csys_user where autoid = ?)" + (closed ? ", " + *closed : QString()),
-                      params)
-            .rows.value(0);
-    if (row.value(0).toInt() == 0) refuse_absent_approver(p, a);
-    if (row.value(1).toInt() == 1) p.fail(kClosedPeriod);
-}
-
 // What approval writes besides bit_en: the approver, the approval time and, for a kind
 // whose time argument is a date of its own, that date.
 QString approval_sets(const DocumentKind& kind) {
@@ -78,11 +65,12 @@ QString reverse_sets(const DocumentKind& kind) {
     return kind.approvalDateColumn.isEmpty() ? sets : sets + ", " + kind.approvalDateColumn + " = ?";
 }
 
-// Approval past the closed period's guard.
+// Approval past the closed period's guard. The header changes only while every row of
+// `named` is there; when it does not, a missing one is the reason before the header's state.
 void approve_open(tl::db::ProcContext& p, const DocumentKind& kind, const QString& dh, qint64 uid,
-                  const QString& time) {
+                  const QString& time, const QVector<IdValue>& named = {}) {
     change_open_header(p, kind, "update " + kind.header() + " set " + approval_sets(kind), {uid, time}, dh,
-                       kAlreadyApproved);
+                       kAlreadyApproved, named);
     // the lines as the header's lock holds them: how many, and what the steps below look at
     const LineTraits traits = line_traits(p.conn, kind, dh);
     if (traits.lines == 0) p.fail(kNoLines);
@@ -103,10 +91,11 @@ void approve_open(tl::db::ProcContext& p, const DocumentKind& kind, const QStrin
 
 }  // namespace
 
+// A closable kind's approval is wrapped by the books' guard, which refused a document
+// dated in a closed period before this runs.
 void approve_document(tl::db::ProcContext& p, const DocumentKind& kind) {
     const Approval a = read_approval(p);
-    refuse_absent_approver_or_closed(p, kind, a);
-    approve_open(p, kind, a.dh, a.uid, a.time);
+    approve_open(p, kind, a.dh, a.uid, a.time, {{&kOperatorField, a.uid}});
     if (kind.flagPricesAtIssueCost && field_value(p, kApprovalFlag).toInt() == 1)
         price_at_issue_cost(p.conn, kind, a.dh);
 }
