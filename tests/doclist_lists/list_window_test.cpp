@@ -147,7 +147,7 @@ TEST_P(ReceiptList, PrintsTheRowsShownInTheirSortOrderWithTotals) {
     QHeaderView* titles = list->grid()->horizontalHeader();
     emit titles->sectionClicked(0);
     emit titles->sectionClicked(0);  // descending
-    const QString printed = tl::report::test::printed_text("JXC_CG_RK_SELECT", [this] {
+    const QString printed = tl::report::test::printed_text(list->windowTitle(), [this] {
         ScriptedMessages script;
         trigger(list, "Action_print");
     });

@@ -1,5 +1,6 @@
 #pragma once
 // A purchase-receipt-like template and data shared by the report tests.
+#include "platform/os/file_names.h"
 #include "platform/os/program_dir.h"
 #include "platform/report/data_source.h"
 #include "platform/report/report_template.h"
@@ -55,7 +56,7 @@ inline QString pdf_text(const QString& path, int page = 0) {
 // machine has no printer). Each test that prints has a program folder of its own
 // (TL_PROGRAM_DIR), so no other test's print can take that name or be read in its place.
 inline QString printed_text(const QString& name, const std::function<void()>& print) {
-    const QString pdf = tl::os::beside_program("output/" + name + ".pdf");
+    const QString pdf = tl::os::beside_program("output/" + tl::os::file_name_of(name) + ".pdf");
     QFile::remove(pdf);
     print();
     const QString text = pdf_text(pdf);

@@ -347,9 +347,8 @@ protected:
     QString expectOutputsMatchTheGrid(const Offered& offered) {
         const std::string& where = offered.where;
         const QMap<int, double> sums = footer_sums(*window->grid());
-        const QString frf = window->definition().frf;
-        const QString printed =
-            tl::report::test::printed_text(frf.left(frf.size() - 4), [this] { trigger(window, "Action_print"); });
+        const QString printed = tl::report::test::printed_text((window->kind().caption + " " + window->definition().rep).trimmed(),
+                                                               [this] { trigger(window, "Action_print"); });
         const QString title = printed.trimmed().section('\n', 0, 0).trimmed();
         EXPECT_TRUE(names_the_report(title, {window->kind().caption, offered.kindValue, offered.type}))
             << where << " prints the title \"" << title.toStdString() << "\":\n"

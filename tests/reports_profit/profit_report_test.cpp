@@ -130,7 +130,7 @@ TEST_P(ProfitReportTest, ShowsRevenueAgainstTheCostTheBatchesGaveAndReturnsBack)
     }
 
     run("明细表", "");
-    const QString printed = tl::report::test::printed_text("JXC_XS_LRREP_MX", [this] {
+    const QString printed = tl::report::test::printed_text("销售利润报表 明细表", [this] {
         ScriptedMessages printing;
         report->findChild<QAction*>("Action_print")->trigger();
     });

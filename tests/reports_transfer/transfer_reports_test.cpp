@@ -121,9 +121,8 @@ TEST_P(TransferReportTest, EveryShippedTypeRunsWithEveryFilterAndPrints) {
             trigger(window, "Action_select");
             EXPECT_EQ(window->lastOutcome(), SelectOutcome::Shown) << where;
             EXPECT_GT(window->grid()->dataset()->recordCount(), 0) << where << ": the 数量 joined with or";
-            const QString frf = window->definition().frf;
-            const QString printed =
-                tl::report::test::printed_text(frf.left(frf.size() - 4), [this] { trigger(window, "Action_print"); });
+            const QString printed = tl::report::test::printed_text(window->kind().caption + " " + types->itemText(i),
+                                                                   [this] { trigger(window, "Action_print"); });
             EXPECT_TRUE(printed.contains(window->kind().caption + "（" + types->itemText(i) + "）")) << where;
             EXPECT_TRUE(printed.contains("合计")) << where;
             for (const QString& error : tl::report::test::kErrorTexts)

@@ -199,7 +199,7 @@ TEST_P(DeliveryReport, ResetClearsTheFiltersButKeepsTypeLevelAndCustomCondition)
 }
 
 TEST_P(DeliveryReport, PrintsTheRowsWithTheAmountInCapitals) {
-    const QString printed = tl::report::test::printed_text("JXC_XS_CKREP_MX", [this] {
+    const QString printed = tl::report::test::printed_text("销售出库报表 明细表", [this] {
         ScriptedMessages script;
         trigger(window, "Action_print");
     });

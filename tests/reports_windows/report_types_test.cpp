@@ -57,8 +57,7 @@ TEST_P(ReportTypes, EveryShippedTemplatePrintsItsTypeWithoutAnErrorText) {
         for (int i = 0; i < types->count(); ++i) {
             set("combox_rep", types->itemText(i));
             trigger(window, "Action_select");
-            const QString frf = window->definition().frf;
-            const QString printed = tl::report::test::printed_text(frf.left(frf.size() - 4),
+            const QString printed = tl::report::test::printed_text(window->kind().caption + " " + types->itemText(i),
                                                                    [this] { trigger(window, "Action_print"); });
             const std::string where = std::string(windowClass) + " " + types->itemText(i).toStdString();
             EXPECT_TRUE(printed.contains(window->kind().caption + "（" + types->itemText(i) + "）")) << where << printed.toStdString();

@@ -10,8 +10,6 @@
 
 namespace tl::os {
 
-namespace {
-
 QString file_name_of(const QString& name) {
     static const QRegularExpression forbidden(QStringLiteral(R"([\\/:*?"<>|\x00-\x1f])"));
     QString safe = name;
@@ -19,6 +17,8 @@ QString file_name_of(const QString& name) {
     safe = safe.trimmed();
     return safe.isEmpty() ? QStringLiteral("未命名") : safe;
 }
+
+namespace {
 
 // "<base>.<suffix>" for the first, "<base> (n).<suffix>" after it.
 QString numbered_path(const QString& base, int n, const QString& suffix) {

@@ -3,9 +3,13 @@
 
 namespace tl::os {
 
+// `name` as a file may be named: characters that file names cannot hold become "_"; an
+// empty name is "未命名".
+QString file_name_of(const QString& name);
+
 // A path in `folder` for a new file named after `name` with the extension `suffix`
 // ("pdf"), taken by no file there: "<name>.pdf", else "<name> (2).pdf", "<name> (3).pdf"...
-// Characters that file names cannot hold become "_"; an empty name is "未命名".
+// (`name` as file_name_of gives it).
 QString unused_file_path(const QString& folder, const QString& name, const QString& suffix);
 
 // The same path, with the file made there empty at once: a name is taken by making its
