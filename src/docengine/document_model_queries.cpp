@@ -93,6 +93,13 @@ QString header_query(const DocumentKind& kind, const Tables& t, bool fromSource,
         " left join zl_hp H on M.hid=H.autoid left join zl_h_jldw J on M.jy_hjid=J.autoid" +
         " left join zl_ck C on M.ckid=C.autoid" + lookup_joins(kind);
     if (!t.taxTypeKey.isEmpty()) from += " left join zl_tv T on ZH." + t.taxTypeKey + "=T.autoid";
+    // The printed document's quantity as its lines were entered, while they share one unit (2
+    // boxes and 6 pieces are not 8 of anything): a template prints it beside the lines' own.
+    if (lines == HeaderLines::Every) {
+        select << "Q.jy_sl_hj";
+        from += " left join (select dh, case when min(jy_hjid)=max(jy_hjid) then sum(jy_h_sl) end jy_sl_hj from " +
+                t.lines + " where dh=:dh group by dh) Q on ZH.dh=Q.dh";
+    }
     return "select " + select.join(",") + from + " where ZH.dh=:dh order by M.autoid";
 }
 

@@ -10,6 +10,8 @@
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/messages.h"
+#include "platform_report/report_fixture.h"
 #include "purchasing_receipt/receipt_fixture.h"
 #include "shell/dm.h"
 #include "support/message_script_guard.h"
@@ -233,6 +235,24 @@ TEST_P(AssemblyWindows, ADocumentFromATemplateMovesStockInAndOut) {
     ScriptedMessages script;
     run("tb_bit_shf");
     EXPECT_EQ(script.texts(), QStringList{"本数据已经被销售，无法反审核。"});
+}
+
+// 选择模板 prints an unapproved template's approval date empty, on either engine.
+TEST_P(AssemblyWindows, ThePickerPrintsNoApprovalDateOfAnUnapprovedTemplate) {
+    copy_beside_program("rep/JXC_zuchai_mb_SELECT.frf");
+    const QString templ = savedTemplate(20, {{"A2", 2}, {"B1", 3}}, true);
+    openFilled("Tfrm_jxc_zuchai_zhu");
+    QString printed;
+    with_modal<tl::docpick::SourcePicker>([this] { run("Action_lk_dh"); },
+                                          [&printed](tl::docpick::SourcePicker& picker) {
+                                              printed = tl::report::test::printed_text("JXC_zuchai_mb_SELECT", [&] {
+                                                  tl::ui::MessageScript quiet;
+                                                  trigger(&picker, "Action_print");
+                                              });
+                                          });
+    EXPECT_TRUE(printed.contains(templ)) << printed.toStdString();
+    for (const QString& error : tl::report::test::kErrorTexts)
+        EXPECT_FALSE(printed.contains(error)) << error.toStdString() << "\n" << printed.toStdString();
 }
 
 TL_ENGINES(AssemblyWindows);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QElapsedTimer>
 
 namespace tl::report {
@@ -58,6 +59,29 @@ TEST(ReportExpression, FaultsPrintTheirErrorInPlace) {
     EXPECT_TRUE(print_text("[(1+2]").startsWith(QStringLiteral("表达式错误")));
     EXPECT_TRUE(print_text("[h_name * 2]").contains(QStringLiteral("不是数字")));
     EXPECT_TRUE(print_text("[SUM(sl / 0)]").contains(QStringLiteral("除数为零")));
+}
+
+// A date left empty prints empty, whichever way the engine hands it over (PostgreSQL a null
+// date, SQLite an empty text); a text that is no date still prints its fault.
+TEST(ReportExpression, AnEmptyDatePrintsEmpty) {
+    const struct {
+        const char* name;
+        QVariant shrq;
+        QString printed;
+    } cases[] = {
+        {"null date", QVariant(QMetaType::fromType<QDateTime>()), "审核日期:"},
+        {"null text", QVariant(QMetaType::fromType<QString>()), "审核日期:"},
+        {"no value", QVariant(), "审核日期:"},
+        {"empty text", QString(""), "审核日期:"},
+        {"blanks", QString("  "), "审核日期:"},
+        {"a date", QString("2024-03-05 10:20:30"), "审核日期:2024-03-05"},
+        {"no date", QString("明天"), "审核日期:\"明天\" 不是日期"},
+    };
+    for (const auto& c : cases) {
+        ReportData data;
+        data.master = std::make_shared<TableSource>(QStringList{"shrq"}, QVector<QVariantList>{{c.shrq}});
+        EXPECT_EQ(print_text("审核日期:[FormatDateTime('yyyy-mm-dd', shrq)]", data), c.printed) << c.name;
+    }
 }
 
 // Nesting beyond the limit (parentheses, calls, unary minus) is refused with a message,

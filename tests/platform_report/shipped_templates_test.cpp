@@ -30,7 +30,7 @@ const QStringList kLine{"canshua", "canshub", "canshuc", "canshud", "canshue", "
                         "h_xh",    "jy_h_jldw", "jy_h_bv", "jy_h_sl", "jy_h_dj", "hk_name", "h_sl",    "h_dj",
                         "zk_bl",   "zk_dj",   "zk_je",   "h_je_mx", "T_lv",    "t_dj",    "t_je",    "HT_je",
                         "bit_zp",  "h_pihao", "h_scrq",  "h_yxrq",  "h_memo",  "old_sl",  "old_dh",  "old_rq",
-                        "fy_je",   "h_dj_zl", "h_memo_cc"};
+                        "fy_je",   "h_dj_zl", "h_memo_cc", "jy_sl_hj"};
 const QStringList kSalesLine{"fen", "fen_kou"};
 
 // Values for the columns a document prints; the others hold their own name.
@@ -44,8 +44,9 @@ QVariant sample(const QString& column, int line) {
     if (column == "h_code") return QStringLiteral("H%1").arg(line + 1, 4, 10, QChar('0'));
     if (column == "h_name")  // the second line's name is longer than its cell
         return QStringLiteral("六角螺栓 M%1").arg(line + 6) + (line == 1 ? QStringLiteral(" 不锈钢 全牙 国标 外六角 加长型 工业用紧固件") : "");
-    if (column == "h_sl") return line + 1;
-    if (column == "h_dj") return 12.5;
+    if (column == "h_sl" || column == "jy_h_sl") return line + 1;
+    if (column == "h_dj" || column == "jy_h_dj") return 12.5;
+    if (column == "jy_sl_hj") return 6;
     if (column == "h_je_mx") return 12.5 * (line + 1);
     if (column == "fen") return 0.1;
     if (column == "fen_kou") return 1.25 * (line + 1);

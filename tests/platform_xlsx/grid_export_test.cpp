@@ -67,6 +67,42 @@ TEST_F(ExportFixture, WorkbookHoldsTitlesAndValuesOfEveryColumn) {
     EXPECT_TRUE(unzip(book, "xl/workbook.xml").contains("name=\"DBGridEh1\"")) << "the sheet is named after the grid";
 }
 
+// Each column holds what the grid shows: a price kept per base unit in the row's own unit,
+// a percentage as the whole number it shows, a code as text; numbers are numbers.
+TEST(ShownValues, EachColumnHoldsWhatTheGridShows) {
+    Dataset ds;
+    ds.openResult(ResultSet{{"h_code", "jy_h_bv", "zk_dj", "t_dj", "lr_bl"},
+                            {{"00123", 12, 12.5, "14.625", 12.6}, {"00456", 1, 2.25, QVariant(), 4.4}}});
+    DataGrid grid;
+    grid.setDataset(&ds);
+    for (int i : {2, 3}) {
+        GridColumn perUnit = grid.column(i);
+        perUnit.ratioField = "jy_h_bv";
+        grid.setColumn(i, perUnit);
+    }
+    GridColumn percent = grid.column(4);
+    percent.displayFormat = "00%";
+    grid.setColumn(4, percent);
+    QTemporaryDir dir;
+    const QString book = dir.filePath("shown.xlsx");
+    ASSERT_TRUE(tl::xlsx::write_grids_workbook({&grid}, book));
+    const auto sheet = tl::xlsx::test::read_sheet(book, 1);
+    ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
+    const struct {
+        const char* cell;
+        QString value;
+        bool number;
+    } cases[] = {
+        {"A2", "00123", false}, {"B2", "12", true}, {"C2", "150", true},  {"D2", "175.5", true},
+        {"E2", "13", true},     {"C3", "2.25", true}, {"E3", "4", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sheet.cells.value(c.cell), c.value) << c.cell;
+        EXPECT_EQ(sheet.numbers.contains(c.cell), c.number) << c.cell;
+    }
+    EXPECT_FALSE(sheet.cells.contains("D3")) << "an empty cell stays empty";
+}
+
 TEST(CellLimits, NonFiniteNumbersStayEmptyAndOverlongTextsAreCut) {
     const QString longest = QString(tl::xlsx::kMaxCellText, QChar(u'货'));
     const QString pairAtTheCut = QString(tl::xlsx::kMaxCellText - 1, 'x') + QStringLiteral("😀");  // two units

@@ -28,6 +28,7 @@ inline QString decode_escapes(QString text) {
 
 struct Sheet {
     QMap<QString, QString> cells;  // inline strings, shared strings or numbers as written
+    QStringList numbers;           // the cells written as numbers
     QString error;                 // what a reader stumbles on; empty for a sound sheet
 };
 
@@ -52,7 +53,10 @@ inline Sheet read_sheet(const QString& book, int sheet) {
             bool number = false;
             const double d = v.toDouble(&number);
             if (type == "s") out.cells[ref] = shared.value(v.toInt());
-            else if (number && std::isfinite(d)) out.cells[ref] = v;
+            else if (number && std::isfinite(d)) {
+                out.cells[ref] = v;
+                out.numbers << ref;
+            }
             else out.error = ref + " holds no number: " + v;
         }
     }

@@ -64,10 +64,13 @@ void need_args(const Node& call, std::size_t n) {
         throw ExprError(QStringLiteral("函数 %1 需要 %2 个参数").arg(call.name).arg(n));
 }
 
+// A date left empty (a null, or an empty text as SQLite gives a null date) is no date and
+// prints empty, as a null date does; any other text that is no date is a fault.
 QDateTime to_date_time(const QVariant& v) {
     if (v.typeId() == QMetaType::QDate) return v.toDate().startOfDay();
     if (v.typeId() == QMetaType::QDateTime) return v.toDateTime();
     const QString s = v.toString().trimmed();
+    if (s.isEmpty()) return {};
     QDateTime dt = QDateTime::fromString(s, "yyyy-MM-dd hh:mm:ss");
     if (!dt.isValid()) dt = QDate::fromString(s.left(10), "yyyy-MM-dd").startOfDay();
     if (!dt.isValid()) throw ExprError(QStringLiteral("\"%1\" 不是日期").arg(s));

@@ -62,6 +62,7 @@ const GridColumn& DataGrid::column(int i) const { return model_->columns().at(i)
 void DataGrid::setColumn(int i, const GridColumn& column) { model_->setColumn(i, column); }
 void DataGrid::setColumns(const QVector<GridColumn>& columns) { model_->setColumns(columns); }
 int DataGrid::fieldIndex(int column) const { return model_->fieldIndex(column); }
+QVariant DataGrid::shownNumber(int row, int column) const { return model_->shownNumber(model_->index(row, column)); }
 QString DataGrid::footerText(int column) const { return model_->footerText(column); }
 
 int DataGrid::currentColumn() const { return currentIndex().isValid() ? currentIndex().column() : 0; }

@@ -36,6 +36,9 @@ public:
     // Designed columns; without them the columns are the dataset's fields.
     void setColumns(const QVector<GridColumn>& columns);
     int fieldIndex(int column) const;  // the dataset column that grid column shows; -1
+    // The number the cell shows (a price in its row's unit, a rounded percentage); null
+    // where it shows no number.
+    QVariant shownNumber(int row, int column) const;
     int currentColumn() const;
     void setCurrentColumn(int column);
 

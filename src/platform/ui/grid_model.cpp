@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <optional>
 
 namespace tl::ui {
 
@@ -164,13 +165,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!source.isValid()) return {};
     const GridColumn& c = columns_[index.column()];
     if (!c.ratioField.isEmpty() && (role == Qt::DisplayRole || role == Qt::EditRole)) {
-        const QVariant v = ds_->data(source, Qt::EditRole);
-        bool number = false;
-        const double value = v.toDouble(&number);
-        if (!number || v.isNull()) return ds_->data(source, role);
-        const double shown = value * rowRatio(index.row(), c);
-        if (role == Qt::DisplayRole && !c.displayFormat.isEmpty()) return display_number(shown, c.displayFormat);
-        return footer_number(shown);
+        const std::optional<double> shown = inRowUnit(index);
+        if (!shown) return ds_->data(source, role);
+        if (role == Qt::DisplayRole && !c.displayFormat.isEmpty()) return display_number(*shown, c.displayFormat);
+        return footer_number(*shown);
     }
     if (role == Qt::DisplayRole && !c.displayFormat.isEmpty()) {
         const QVariant v = ds_->data(source, Qt::EditRole);
@@ -198,6 +196,30 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
         if (number) return ds_->setData(source, typed / rowRatio(index.row(), c), role);
     }
     return ds_->setData(source, value, role);
+}
+
+// The cell's number in the row's own unit: the kept value times the row's ratio, where the
+// column has one, else the value itself; none for a cell that holds no number.
+std::optional<double> GridModel::inRowUnit(const QModelIndex& index) const {
+    const QModelIndex source = sourceIndex(index);
+    if (!source.isValid()) return std::nullopt;
+    const QVariant v = ds_->data(source, Qt::EditRole);
+    bool number = false;
+    const double value = v.toDouble(&number);
+    if (!number || v.isNull()) return std::nullopt;
+    const GridColumn& c = columns_[index.column()];
+    return c.ratioField.isEmpty() ? value : value * rowRatio(index.row(), c);
+}
+
+QVariant GridModel::shownNumber(const QModelIndex& index) const {
+    const std::optional<double> value = inRowUnit(index);
+    if (!value) return {};
+    const GridColumn& c = columns_[index.column()];
+    // a text that reads as a number shows as one only where the column shapes it (a code stays text)
+    const bool shaped = !c.ratioField.isEmpty() || !c.displayFormat.isEmpty();
+    if (!shaped && !db::isNumeric(ds_->data(sourceIndex(index), Qt::EditRole))) return {};
+    if (!c.displayFormat.isEmpty()) return double(std::llround(*value));  // as display_number shows it
+    return c.ratioField.isEmpty() ? *value : footer_number(*value).toDouble();
 }
 
 double GridModel::rowRatio(int row, const GridColumn& c) const {

@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <QVector>
+#include <optional>
 
 namespace tl::ui {
 
@@ -34,6 +35,10 @@ public:
     // Whether the cell's field holds numbers: the cell's own value says, or, when it has
     // none, the first row that has one (a row just added starts empty).
     bool holdsNumbers(const QModelIndex& index) const;
+    // The number a cell shows, as a number: its value, in the row's unit where the column
+    // keeps it per base unit, rounded as the column's display pattern rounds it; null for a
+    // cell whose value is no number (a text, a date, an empty cell).
+    QVariant shownNumber(const QModelIndex& index) const;
 
     // The footer text of a column over all rows of the dataset. Sums are kept up to
     // date as rows change, so this reads no rows but the units of a sum in each row's unit.
@@ -59,6 +64,7 @@ private:
     void mapFields();
     void recountSums();
     void recountSum(int column);
+    std::optional<double> inRowUnit(const QModelIndex& index) const;
     double rowRatio(int row, const GridColumn& c) const;
     bool rowsShareUnit(const GridColumn& c) const;
 

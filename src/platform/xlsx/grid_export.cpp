@@ -25,18 +25,6 @@ namespace {
 
 constexpr int kProgressStep = 1000;
 
-bool is_number(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float: return true;
-    default: return false;
-    }
-}
-
 // The grid's name as a sheet name; the default name when the workbook refuses it
 // (too long, a character sheets cannot carry, a name already taken).
 lxw_worksheet* add_sheet(lxw_workbook* book, const ui::DataGrid& grid) {
@@ -46,10 +34,12 @@ lxw_worksheet* add_sheet(lxw_workbook* book, const ui::DataGrid& grid) {
     return workbook_add_worksheet(book, nullptr);
 }
 
-void write_cell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, const QModelIndex& cell, const QVariant& raw) {
-    if (raw.isNull()) return;
-    if (is_number(raw)) write_number(sheet, row, col, raw.toDouble());
-    else write_text(sheet, row, col, cell.data(Qt::DisplayRole).toString());
+// The cell as the grid shows it: the number it shows as a number, anything else as its text.
+void write_cell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, const ui::DataGrid& grid, int r, int c) {
+    const QVariant number = grid.shownNumber(r, c);
+    if (!number.isNull()) return write_number(sheet, row, col, number.toDouble());
+    const QModelIndex cell = grid.model()->index(r, c);
+    if (!cell.data(Qt::EditRole).isNull()) write_text(sheet, row, col, cell.data(Qt::DisplayRole).toString());
 }
 
 class SheetWriter {
@@ -61,13 +51,9 @@ public:
         const int columns = grid.columnCount();
         for (int c = 0; c < columns; ++c)
             write_text(sheet, 0, lxw_col_t(c), grid.column(c).title);
-        const db::Dataset& ds = *grid.dataset();
-        const QAbstractItemModel& model = *grid.model();
-        for (int r = 0; r < model.rowCount(); ++r) {
-            for (int c = 0; c < columns; ++c) {
-                const int field = grid.fieldIndex(c);
-                if (field >= 0) write_cell(sheet, lxw_row_t(r + 1), lxw_col_t(c), model.index(r, c), ds.value(r, field));
-            }
+        for (int r = 0; r < grid.model()->rowCount(); ++r) {
+            for (int c = 0; c < columns; ++c)
+                if (grid.fieldIndex(c) >= 0) write_cell(sheet, lxw_row_t(r + 1), lxw_col_t(c), grid, r, c);
             if (++done_ % kProgressStep == 0) progress_.setValue(done_);
         }
     }
