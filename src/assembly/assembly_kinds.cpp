@@ -31,6 +31,7 @@ DocumentKind assembly_kind(const char* key, const char* caption, const char* pre
         "入货信息", "出货信息", {set.arg("jian_mx"), set.arg("jian_save"), set.arg("jian_mx_del"), k.saveParams, {}}};
     k.headerChecks[1].text = "人员为空或不正确,请重新选择";
     k.deleteSteps = delete_steps(false, kTip);
+    k.receivesBatches = true;  // the incoming goods; the outgoing ones leave from their batches
     return k;
 }
 
@@ -52,8 +53,7 @@ DocumentKind make_template_kind() {
 // A document takes a template's lines over as new lines (选择模板): those of both sets name
 // the template (old_dh) and keep its line's quantity (old_sl).
 DocumentKind make_document_kind() {
-    DocumentKind k = assembly_kind("jxc_zuchai", "组装拆分", "ZC",
-                                   {"经办人员：", true, {line_text("old_dh"), line_text("old_sl", "0")}, false});
+    DocumentKind k = assembly_kind("jxc_zuchai", "组装拆分", "ZC", {"经办人员：", true, source_params(), false});
     k.approveSteps = {step(StepKind::SaveWhenSetting),
                       step(StepKind::RequireNumber),
                       step(StepKind::ClosedPeriod, kClosedPeriodText),

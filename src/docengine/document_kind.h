@@ -54,6 +54,7 @@ struct LineColumn {
     QString fromHeader;                  // the header key a picked goods item's line copies when set ("ckid")
     LineLookup lookup;                   // empty table: the name comes with the line's own joins
     LinePopup popup = LinePopup::None;
+    bool hidden = false;  // a field the line carries that the grid never shows
 };
 
 // What taking over a source document does to a header field.
@@ -408,6 +409,11 @@ struct DocumentKind {
     ClosedPeriodTests closedPeriod;
     bool batchPopup = true;           // the batch column of a batch item opens the batch pop-up
     bool batchesInStockOnly = false;  // the batch pop-up offers only batches with stock
+    // The lines bring goods in under a batch number of their own, typed into the batch
+    // column: the batch pop-up lists the item's batches beside the cell and leaves the keys
+    // to it. Otherwise a line takes a batch from the pop-up, which takes the keys. Of a kind
+    // with two sets, its own lines only: the second set's goods leave.
+    bool receivesBatches = false;
     // Every save deletes the stored lines and stores the grid's anew, in one transaction:
     // the lines carry no key of their own, a deleted row leaves only the grid, and there
     // is no single-line save.

@@ -272,7 +272,8 @@ private:
     void loadFormulas();
     QString taxTypeFilter() const;
     QString lastPriceSql() const;
-    QString unpricedPrice(const QString& code, const QString& ratio) const;
+    double unpricedPrice(const QString& code) const;
+    static double proposedPrice(double piece, double ratio);
     void defaultUnit(const QString& code, LineDefaults& d) const;
     // The item's price per base unit by `last` (a row of lastPriceSql()), or its reference price.
     double piecePrice(const QString& code, const QVariantList& last) const;

@@ -48,10 +48,9 @@ LineDefaults DocumentModel::lineDefaults(const QString& code) const {
     } else {
         d.attribute = d.attributePicklist.first();
     }
-    const tl::db::ResultSet last = conn_.select(lastPriceSql(), lastPriceParams(code));
-    const QVariantList lastRow = last.rows.value(0);
-    d.price = or_default(valueText(lastRow.value(0)), last.rows.isEmpty() ? unpricedPrice(code, d.ratio) : "0");
-    d.discount = or_default(valueText(lastRow.value(1)), "100");
+    const QVariantList last = conn_.select(lastPriceSql(), lastPriceParams(code)).rows.value(0);
+    d.price = valueText(proposedPrice(piecePrice(code, last), d.ratio.toDouble()));
+    d.discount = or_default(valueText(last.value(1)), "100");
     return d;
 }
 
@@ -75,44 +74,40 @@ void DocumentModel::defaultUnit(const QString& code, LineDefaults& d) const {
 
 // The last price per base unit (its price over its ratio), or the reference price.
 double DocumentModel::piecePrice(const QString& code, const QVariantList& last) const {
-    if (last.isEmpty()) return unpricedPrice(code, QStringLiteral("1")).toDouble();
+    if (last.isEmpty()) return unpricedPrice(code);
     const double ratio = tl::db::valueDouble(last.value(2));
     return tl::db::valueDouble(last.value(0)) / (ratio == 0 ? 1 : ratio);
 }
 
-// The price stays the operator's unless it is one the program proposes for the unit it was
-// left at: the new line's price at the default unit, or the piece price times the ratio.
+// A unit of `ratio` base units at the price of a base unit, as a price column keeps it.
+double DocumentModel::proposedPrice(double piece, double ratio) {
+    return tl::db::keptAs(piece * (ratio == 0 ? 1 : ratio), QStringLiteral("numeric(18,6)"));
+}
+
+// The price stays the operator's unless it is the one the program proposes for the unit it
+// was left at: the piece price times that unit's ratio.
 void DocumentModel::takeUnit(LineFields& line, double before) const {
-    if (before == 0) before = 1;  // an empty ratio counts as 1
     const QString code = line.text(QStringLiteral("h_code"));
     const double ratio = unitRatio(code, line.text(QStringLiteral("jy_h_jldw"))).toDouble();
     line.set(QStringLiteral("jy_h_bv"), ratio);
-    if (code.isEmpty() || qFuzzyCompare(ratio, before)) return;
-    const QVariantList last = conn_.select(lastPriceSql(), lastPriceParams(code)).rows.value(0);
-    const double piece = piecePrice(code, last);
-    const double price = line.number(QStringLiteral("jy_h_dj"));
-    const auto same = [](double a, double b) { return std::abs(a - b) < 5e-7; };
-    LineDefaults d;
-    defaultUnit(code, d);
-    const double newLinePrice =
-        last.isEmpty() ? unpricedPrice(code, d.ratio).toDouble() : tl::db::valueDouble(last.value(0));
-    const bool proposed =
-        same(price, piece * before) || (qFuzzyCompare(before, d.ratio.toDouble()) && same(price, newLinePrice));
-    if (proposed) line.set(QStringLiteral("jy_h_dj"), tl::db::keptAs(piece * ratio, QStringLiteral("numeric(18,6)")));
+    if (code.isEmpty() || qFuzzyCompare(ratio, before == 0 ? 1 : before)) return;
+    const double piece = piecePrice(code, conn_.select(lastPriceSql(), lastPriceParams(code)).rows.value(0));
+    if (std::abs(line.number(QStringLiteral("jy_h_dj")) - proposedPrice(piece, before)) < 5e-7)
+        line.set(QStringLiteral("jy_h_dj"), proposedPrice(piece, ratio));
 }
 
-// The reference price of the item per unit of `ratio`, where the kind starts an item never
-// priced there at it.
-QString DocumentModel::unpricedPrice(const QString& code, const QString& ratio) const {
+// The reference price of a base unit of the item, where the kind starts an item never
+// priced there at it; 0 otherwise.
+double DocumentModel::unpricedPrice(const QString& code) const {
     const QString column = kind_.lineDefaults.referencePrice;
-    if (!kind_.lineDefaults.referenceWhenUnpriced || column.isEmpty()) return QStringLiteral("0");
-    const double price = tl::db::valueDouble(
+    if (!kind_.lineDefaults.referenceWhenUnpriced || column.isEmpty()) return 0;
+    return tl::db::valueDouble(
         conn_.select("select " + column + " from zl_hp where h_code=?", {code}).rows.value(0).value(0));
-    return valueText(price * (ratio.toDouble() == 0 ? 1 : ratio.toDouble()));
 }
 
 // The price, discount and unit ratio of the newest document of this kind for this item (and
-// partner, when the kind prices by partner), whatever its unit.
+// partner, when the kind prices by partner), whatever its unit: its price over its ratio is
+// what a base unit cost, which a new line's unit proposes times its own ratio.
 QString DocumentModel::lastPriceSql() const {
     QString sql = "select M.jy_h_dj,M.zk_bl,M.jy_h_bv from " + kind_.linesTable + " M join " + kind_.headerTable +
                   " ZH on M.dh=ZH.dh join zl_hp H on M.hid=H.autoid where H.h_code=?";
@@ -212,17 +207,13 @@ bool DocumentModel::recalculateCurrentLine() {
     return ok;
 }
 
-// A line never saved is only in the grid; a line taken over carries its source line's key,
-// which names no line of this document unless it came from that same source. The lines of
-// a kind that replaces them on save leave the server only at the next save.
+// A line never saved is only in the grid, without a key of its own. The lines of a kind that
+// replaces them on save leave the server only at the next save.
 bool DocumentModel::currentLineStored() const {
     if (lines().isEmpty() || kind_.replaceLinesOnSave) return false;
     return sql::integer(conn_,
-                        "select count(1) from " + kind_.lineTarget(lineSet_).linesTable +
-                            " where dh=? and orderid=? and coalesce(old_dh,'')=coalesce(?,'')",
-                        {number_, lines().field("orderid").asString().toLongLong(),
-                         // a kind that takes no lines over shows no source number
-                         lines().fieldIndex("old_dh") < 0 ? QString() : lines().field("old_dh").asString()}) > 0;
+                        "select count(1) from " + kind_.lineTarget(lineSet_).linesTable + " where dh=? and orderid=?",
+                        {number_, lines().field("orderid").asString().toLongLong()}) > 0;
 }
 
 void DocumentModel::deleteCurrentLine() {

@@ -10,7 +10,7 @@ namespace tl::docengine {
 QString lines_query_text(const DocumentKind& kind, int set = 0);
 // The lines of a source document as new lines of this kind, with the kind's source
 // expressions (the receipt: the order's number in old_dh, its line quantity in old_sl, its
-// date in old_rq, its line key in orderid until the first save).
+// date in old_rq, its line key in orderid1; orderid stays empty until the first save).
 QString source_lines_query_text(const DocumentKind& kind, int set = 0);
 // Which lines the header query joins: every line (the print data), or only the first, which
 // is all that reading the header needs and costs no more for a document of many lines.

@@ -175,12 +175,9 @@ bool GoodsDocumentWindow::gridKeyPress(QKeyEvent* event, bool editing) {
     if (field != codeField) goodsPopup_->hide();
     readGoodsFlags();
     const LinePopup popup = popupOf(field);
-    if (line_is_batch && popup == LinePopup::Batch) {
-        placePopup(batchPopup_, false, true);
-        Action_zl_ph_tishiExecute();
-    } else {
-        batchPopup_->hide();
-    }
+    // Enter in a typed batch number moves on, and the list beside it goes
+    if (line_is_batch && popup == LinePopup::Batch && !(batchesTyped() && is_enter(event->key()))) showBatches();
+    else batchPopup_->hide();
     // A typed character opens the matrix, which writes the quantity: the key is not typed
     // into the cell as well (its editor would take it and open the matrix again).
     if (line_is_size_colour && popup == LinePopup::Stock && !kind_.dialogs.sizeColour.isEmpty() &&
@@ -338,10 +335,7 @@ void GoodsDocumentWindow::Action_zl_hp_tishiExecute() {
     }
     readGoodsFlags();
     const LinePopup popup = popupOf(field);
-    if (line_is_batch && popup == LinePopup::Batch) {
-        placePopup(batchPopup_, false, true);
-        Action_zl_ph_tishiExecute();
-    }
+    if (line_is_batch && popup == LinePopup::Batch) showBatches();
     if (line_is_size_colour) {
         if (popup == LinePopup::Stock && !kind_.dialogs.sizeColour.isEmpty()) openSizeColour();
         return;
@@ -376,6 +370,14 @@ void GoodsDocumentWindow::Action_zl_dj_tishiExecute() {
                                 "=K.autoid and M.jy_hjid=J.autoid and H.h_code=? and K.caption=? "
                                 "order by ZH.rq desc limit 6",
                             {code, headerText(ListSource::Partners)});
+}
+
+bool GoodsDocumentWindow::batchesTyped() const { return kind_.receivesBatches && model_->lineSet() == 0; }
+
+// The batch pop-up under the batch cell: beside a number being typed, or to pick from.
+void GoodsDocumentWindow::showBatches() {
+    placePopup(batchPopup_, false, !batchesTyped());
+    Action_zl_ph_tishiExecute();
 }
 
 void GoodsDocumentWindow::Action_zl_ph_tishiExecute() {

@@ -262,6 +262,13 @@ void GoodsDocumentWindow::Action_show_setExecute() {
         grid_->setColumn(i, column);
     }
     tl::ui::apply_grid_layout(*grid_, tl::ui::layout_path(kind_.layoutFile().section('/', -1)));
+    for (const LineColumn& c : kind_.columns) {
+        const int i = columnOf(c.field);
+        if (i < 0 || !c.hidden) continue;
+        tl::ui::GridColumn column = grid_->column(i);
+        column.visible = false;
+        grid_->setColumn(i, column);
+    }
     const auto footer = [this](const QString& field, const tl::ui::Footer& f) {
         if (const int i = columnOf(field); i >= 0) grid_->setFooter(i, f);
     };

@@ -196,6 +196,9 @@ private:
     LinePopup popupOf(const QString& field) const;
     // The column after the batch column, where a batch pick moves on to.
     QString afterBatchColumn() const;
+    // The lines shown take the batch number typed (DocumentKind::receivesBatches).
+    bool batchesTyped() const;
+    void showBatches();
     void selectColumn(const QString& field);
     void selectNextVisible(const QString& field);
     void readGoodsFlags();

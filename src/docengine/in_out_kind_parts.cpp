@@ -17,6 +17,14 @@ LineColumn plain(const char* field, const char* title, EnterAction enter = Enter
     return column(field, QString("M.") + field, title, enter, target);
 }
 
+// The key of the line a line was copied from, carried unseen.
+LineColumn source_line_column() {
+    LineColumn c = plain("orderid1", "");
+    c.sourceSelect = "M.orderid orderid1";
+    c.hidden = true;
+    return c;
+}
+
 }  // namespace
 
 void recalc_without_discount(LineFields& line, const LineGoods& goods) {
@@ -46,7 +54,9 @@ QVector<LineColumn> in_out_columns(bool sourceColumns) {
     if (sourceColumns)
         cols << plain("old_dh", "来源单号") << plain("old_rq", "来源日期") << plain("old_sl", "来源数量");
     cols << plain("HT_je", "合计金额");
+    if (sourceColumns) cols << source_line_column();
     for (LineColumn& c : cols) {
+        if (c.field == QLatin1String("orderid")) c.sourceSelect = "null orderid";  // a key of its own at its save
         if (c.field == QLatin1String("jy_h_sl")) c.popup = LinePopup::Stock;
         if (c.field == QLatin1String("h_pihao")) c.popup = LinePopup::Batch;
         if (c.field == QLatin1String("hk_name")) c.list = ListSource::Attributes;
@@ -101,7 +111,7 @@ QVector<HeaderField> in_out_header(const QString& way) {
 QVector<SaveParam> in_out_save_params(bool sourceColumns) {
     QVector<SaveParam> p = in_out_line_params();
     p << formula_params_and_key();
-    if (sourceColumns) p << line_param("old_dh") << line_text("old_sl", "0");
+    if (sourceColumns) p << source_params();
     return p << header_id("churuid", "zl_churu", "name");
 }
 
@@ -120,6 +130,7 @@ DocumentKind in_out_kind(const char* key, const char* caption, const char* prefi
     k.footerSums = {"jy_h_sl", "h_sl", "h_je"};
     k.recalc = recalc_without_discount;
     k.receivingInOutKinds = way.receiving;
+    k.receivesBatches = way.receiving;
     k.pickPreconditions = {{"churuid", word + "方式不能为空", word + "方式为空！"},
                            {"zhaiyao", "原因/摘要不能为空", "原因/摘要不能为空！"},
                            {"ckid", "仓库不能为空", "仓库不能为空！"}};

@@ -20,7 +20,8 @@ void recalc_without_discount(LineFields& line, const LineGoods& goods);
 // The line of a kind without discount or tax: positions 0 to 24 (the goods, unit, formula
 // numbers, quantities and prices, attribute, warehouse, batch, dates, memo and keys), the
 // source columns after them where the kind keeps them, and last the amount with tax the
-// header's total adds up (the amount: there is no tax). The production documents share it.
+// header's total adds up (the amount: there is no tax), then, unseen, the key of the source
+// line a line was copied from. The production documents share it.
 QVector<LineColumn> in_out_columns(bool sourceColumns);
 
 // What the save of such a kind sends first: the number, the line's ids, prices, quantities,

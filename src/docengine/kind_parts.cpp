@@ -48,6 +48,7 @@ LineColumn line_column(const goodsline::Shown& s, const SourceTitles& source) {
     c.list = s.list;
     c.fromHeader = QString::fromLatin1(s.fromHeader);
     c.popup = s.popup;
+    c.hidden = s.hidden;
     return c;
 }
 
@@ -206,6 +207,8 @@ QVector<SaveParam> partner_params(const Side& side) {
 
 QVector<SaveParam> formula_params_and_key() { return params_of(goodsline::closing_save_columns()); }
 
+QVector<SaveParam> source_params() { return {line_param("old_dh"), line_param("old_sl"), line_param("orderid1")}; }
+
 namespace {
 
 // What every shape sends after the line: the header's date, partner, contact, memo and
@@ -221,9 +224,9 @@ QVector<SaveParam> shared_params(const Side& side) {
 }  // namespace
 
 QVector<SaveParam> invoiced_save_params(const Side& side) {
-    return shared_params(side) + QVector<SaveParam>{header_text("fp_no"), header_text("fk_rq"),
-                                                    header_id("tid", "zl_tv", "t_name"), line_param("old_dh"),
-                                                    line_param("old_sl")};
+    return shared_params(side) +
+           QVector<SaveParam>{header_text("fp_no"), header_text("fk_rq"), header_id("tid", "zl_tv", "t_name")} +
+           source_params();
 }
 
 namespace {

@@ -64,6 +64,10 @@ QVector<SaveParam> line_params();
 QVector<SaveParam> partner_params(const Side& side);
 // The six formula parameters and the line key, which close every save.
 QVector<SaveParam> formula_params_and_key();
+// What a line taken over names of its source: the document (old_dh), the quantity later
+// documents took from the line (old_sl, which the server keeps) and the source line's key
+// (orderid1).
+QVector<SaveParam> source_params();
 // The parameters of an invoiced kind's save (receipt, returns, delivery).
 QVector<SaveParam> invoiced_save_params(const Side& side);
 

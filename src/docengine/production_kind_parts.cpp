@@ -5,6 +5,8 @@
 #include "docengine/source_share.h"
 #include "shell/contexts.h"
 
+#include <algorithm>
+
 namespace tl::docengine::parts {
 
 namespace {
@@ -36,8 +38,11 @@ void take_from_source(QVector<LineColumn>& cols) {
 QVector<LineColumn> production_columns(const ProductionWay& way) {
     QVector<LineColumn> cols = in_out_columns(way.sourceColumns);
     if (way.sourceColumns) take_from_source(cols);
-    if (way.taskLines)
-        cols.insert(cols.size() - 1, {"scrw_dh", "M.scrw_dh", {}, "生产任务单", EnterAction::Nothing, {}});
+    if (way.taskLines) {  // before the amount with tax
+        const auto amount =
+            std::find_if(cols.cbegin(), cols.cend(), [](const LineColumn& c) { return c.field == "HT_je"; });
+        cols.insert(amount - cols.cbegin(), {"scrw_dh", "M.scrw_dh", {}, "生产任务单", EnterAction::Nothing, {}});
+    }
     return cols;
 }
 

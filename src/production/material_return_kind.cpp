@@ -10,13 +10,13 @@ using namespace tl::docengine::parts;
 namespace {
 
 DocumentKind make_material_return_kind() {
-    DocumentKind k = parts::production_kind("jxc_ltui", "退还管理", "LT",
-                                            {"经办人：", true, {line_text("old_dh"), line_text("old_sl", "0")}});
+    DocumentKind k = parts::production_kind("jxc_ltui", "退还管理", "LT", {"经办人：", true, source_params()});
     k.approveSteps = parts::receiving_approve_steps();
     k.reverseSteps = parts::receiving_reverse_steps();
     k.source = {"jxc_ling_zhu", "jxc_ling_mx", "请选择部门和人员后再选择领用单。",
                 false,          "选择领用单",  {ListSource::Departments, ListSource::Employees}};
     k.dialogs.sourcePicker = "Tfrm_jxc_ltui_lingdh";
+    k.receivesBatches = true;
     k.print = {false, "rep/JXC_ltui.frf"};
     // The window's caption ends in a blank; the goods browser and the ledger name the kind without it.
     k.browserLabel = k.goodsBrowserLabel();

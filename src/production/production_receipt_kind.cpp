@@ -65,6 +65,7 @@ DocumentKind make_production_receipt_kind() {
     DocumentKind k = parts::production_kind("jxc_scrk", "产品入仓单", "SR", {"经办人：", false, costParams});
     k.businessKind = "产品入仓";
     k.browserLabel = "产品入仓";
+    k.receivesBatches = true;
     const QStringList titles = {"材料", "人工", "制造费用", "辅助"};
     const auto canshuf = std::find_if(k.columns.begin(), k.columns.end(),
                                       [](const LineColumn& c) { return c.field == QLatin1String("canshuf"); });

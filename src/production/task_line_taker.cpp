@@ -73,11 +73,11 @@ void TaskLineTakerWindow::Action_scrw_fill_duoExecute() {
         LineFields line = filler.next();
         doc.applyPick(line, t.goods, doc.lineDefaults(t.goods.code));
         line.set("scrw_dh", t.task);
-        // the task counts in the goods' base unit, whatever unit the kind would propose
-        const double ratio = doc.unitRatio(t.goods.code, t.unit).toDouble();
+        // the task counts in the goods' base unit, whatever unit the kind would propose; the
+        // proposed price follows the unit
         line.set("jy_h_jldw", t.unit);
-        line.set("jy_h_bv", ratio);
-        line.set("jy_h_sl", t.quantity / ratio);
+        doc.takeUnit(line, line.number("jy_h_bv"));
+        line.set("jy_h_sl", t.quantity / line.number("jy_h_bv"));
         doc.recalculate(line);
         filler.write(line);
     }

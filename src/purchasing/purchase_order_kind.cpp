@@ -26,6 +26,7 @@ DocumentKind make_order_kind() {
     // no guard: the server decides
     k.reverseSteps = unguarded_reverse_steps("真的要反审核吗？");
     k.print.file = "rep/jxc_cg_yd.frf";  // its shipped template is named in small letters
+    k.receivesBatches = true;            // the goods it orders come in under their batch
     return k;
 }
 

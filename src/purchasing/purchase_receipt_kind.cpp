@@ -37,6 +37,7 @@ DocumentKind make_receipt_kind() {
     k.cashSteps = {serial_check(), size_colour_check(), save_first_check()};
     k.dialogs.sourcePicker = "Tfrm_jxc_cg_rk_yddh";
     k.source = {"jxc_cg_yd_zhu", "jxc_cg_yd_mx", "请选择供应商后再选择订单。", false, "选择订单"};
+    k.receivesBatches = true;
     return k;
 }
 

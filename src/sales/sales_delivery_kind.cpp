@@ -25,7 +25,7 @@ void delivery_header(DocumentKind& k) {
     }
 }
 
-// A line taken over from an order names the order and its line (old_dh, orderid), so that
+// A line taken over from an order names the order and its line (old_dh, orderid1), so that
 // approval counts what it delivered on the order line; it keeps the order line's date
 // column and its points.
 void order_line_columns(DocumentKind& k) {

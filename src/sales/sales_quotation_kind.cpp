@@ -19,7 +19,7 @@ void label_delivery_fields(DocumentKind& k) {
 
 // The lines carry neither a source nor a key of their own.
 void drop_keyed_columns(DocumentKind& k) {
-    static const QStringList keyed = {"old_sl", "old_dh", "old_rq", "orderid"};
+    static const QStringList keyed = {"old_sl", "old_dh", "old_rq", "orderid", "orderid1"};
     k.columns.removeIf([](const LineColumn& c) { return keyed.contains(c.field); });
     k.saveParams.removeIf([](const SaveParam& p) { return p.source == ParamSource::OrderId; });
 }

@@ -54,6 +54,7 @@ DocumentKind make_return_kind() {
     k.dialogs.cardReader = "Tfrm_jxc_xs_th_read";
     k.toolbar.cash = {"tb_xk", "Action_xk", "现款"};
     k.source = {"jxc_xs_ck_zhu", "jxc_xs_ck_mx", "请选择客户后再选择订单。", true, "选择销售单"};
+    k.receivesBatches = true;
     return k;
 }
 

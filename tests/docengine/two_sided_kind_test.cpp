@@ -115,7 +115,7 @@ server::DocumentKind two_sided_server_kind() {
     k.prefix = "YK";
     k.caption = "移库测试";
     k.stock = server::StockDirection::Transfer;
-    static const QStringList notOurs = {"kid", "lxr", "tel", "fp_no", "fk_rq", "tid", "old_dh", "old_sl"};
+    static const QStringList notOurs = {"kid", "lxr", "tel", "fp_no", "fk_rq", "tid", "old_dh", "old_sl", "orderid1"};
     QVector<server::SaveField> fields = server::invoiced_save_fields(server::supplier_field());
     fields.removeIf([](const server::SaveField& f) { return notOurs.contains(f.name); });
     k.saveFields = server::inserted_after(

@@ -63,7 +63,8 @@ TEST_P(DocumentShow, TakingOverAnOrderShowsItsLinesAsNewLinesOfTheReceipt) {
     EXPECT_EQ(lineText(0, "h_sl").toDouble(), 60);   // nothing of it received yet
     EXPECT_EQ(lineText(0, "old_sl").toDouble(), 0);  // nothing taken from the new line yet
     EXPECT_EQ(lineText(0, "old_rq"), "2024-03-01 09:00:00");
-    EXPECT_EQ(lineText(0, "orderid"), "7");
+    EXPECT_EQ(lineText(0, "orderid"), "");  // a key of its own at its save
+    EXPECT_EQ(lineText(0, "orderid1"), "7");
     EXPECT_EQ(model->header().value("kid"), kSupplier);
     EXPECT_EQ(model->header().value("lxr"), "王五");
     EXPECT_EQ(model->header().value("zhaiyao"), "订单摘要");

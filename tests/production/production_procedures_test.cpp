@@ -29,7 +29,7 @@ protected:
                            {"h_je", quantity}, {"ht_je", quantity},   {"bmid", department}, {"sellid", employee}};
         if (!sourceDh.isEmpty()) {
             given.insert("old_dh", sourceDh);
-            given.insert("orderid", sourceOrderid);
+            given.insert("orderid1", sourceOrderid);
         }
         return kindLine(kind, dh, given);
     }
@@ -81,8 +81,16 @@ TEST_P(ProductionProcedures, AReturnBringsBackIntoStockTheValueItShows) {
     ASSERT_EQ(value("select h_dj from jxc_ling_mx where dh = ?", {source.first}), 10.5);
     const QString dh = numberFor(*conn, "jxc_ltui");
     kindLine(tl::server::production::material_return(), dh,
-             {{"h_sl", 2}, {"jy_h_sl", 2}, {"h_dj", 10.5}, {"jy_h_dj", 10.5}, {"h_je", 21}, {"ht_je", 21},
-              {"bmid", department}, {"sellid", employee}, {"old_dh", source.first}, {"orderid", source.second}})
+             {{"h_sl", 2},
+              {"jy_h_sl", 2},
+              {"h_dj", 10.5},
+              {"jy_h_dj", 10.5},
+              {"h_je", 21},
+              {"ht_je", 21},
+              {"bmid", department},
+              {"sellid", employee},
+              {"old_dh", source.first},
+              {"orderid1", source.second}})
         .call(*conn, "jxc_ltui_save");
     call(*conn, "jxc_ltui_zhu_en", {dh, 0, "2024-03-10 11:00:00"});
     EXPECT_EQ(value("select h_je from jxc_ltui_mx where dh = ?", {dh}), 21);

@@ -1,5 +1,6 @@
 // A price the window proposed follows the line's unit (a box of A1 is twelve pieces), while
-// a price the operator typed stays as typed whatever unit the line takes after.
+// a price the operator typed stays as typed whatever unit the line takes after. The last
+// price of an item is what a piece cost, whatever unit it was entered in.
 #include "purchasing_receipt/receipt_fixture.h"
 
 #include <gtest/gtest.h>
@@ -23,23 +24,27 @@ TEST_P(UnitPrice, AProposedPriceFollowsTheUnitATypedOneStays) {
     };
     const struct {
         const char* name;
-        double earlierPiecePrice;  // an earlier receipt's price of a piece; 0: none
+        const char* earlierUnit;  // the unit of an earlier receipt's line; null: none
+        double earlierPrice;      // its price
+        double proposed;          // the new line's price of a box
         QVector<Step> steps;
     } cases[] = {
         // the box starts at twelve times the reference price of 2.5
-        {"reference price", 0, {{"个", nullptr, 2.5}, {"箱", nullptr, 30}, {"个", nullptr, 2.5}}},
-        {"typed price", 0, {{nullptr, "40", 40}, {"个", nullptr, 40}, {"箱", nullptr, 40}}},
-        // the last price comes as it was (1.5 for the box); a piece then is 1.5, a box 18
-        {"last price", 1.5, {{"个", nullptr, 1.5}, {"箱", nullptr, 18}}},
+        {"reference price", nullptr, 0, 30, {{"个", nullptr, 2.5}, {"箱", nullptr, 30}, {"个", nullptr, 2.5}}},
+        {"typed price", nullptr, 0, 30, {{nullptr, "40", 40}, {"个", nullptr, 40}, {"箱", nullptr, 40}}},
+        // a piece last cost 1.5: a box 18
+        {"last price of a piece", "个", 1.5, 18, {{"个", nullptr, 1.5}, {"箱", nullptr, 18}}},
+        // a box last cost 150: a piece 12.5
+        {"last price of a box", "箱", 150, 150, {{"个", nullptr, 12.5}, {"箱", nullptr, 150}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.earlierPiecePrice != 0) {
+        if (c.earlierUnit) {
             openReceipt();
             fillHeader();
             addLine("A1", 1, 0);
-            takeUnit("个");
-            setLine("jy_h_dj", c.earlierPiecePrice);
+            takeUnit(c.earlierUnit);
+            setLine("jy_h_dj", c.earlierPrice);
             enterIn("jy_h_dj");
             ASSERT_EQ(save(), "保存成功");
             closeWindow();
@@ -49,6 +54,7 @@ TEST_P(UnitPrice, AProposedPriceFollowsTheUnitATypedOneStays) {
         run("Action_rowadd");
         typeAndEnter("h_code", "A1");
         ASSERT_EQ(line(0, "jy_h_jldw"), "箱");
+        EXPECT_DOUBLE_EQ(line(0, "jy_h_dj").toDouble(), c.proposed);
         for (const Step& s : c.steps) {
             if (s.unit) takeUnit(s.unit);
             else typeAndEnter("jy_h_dj", s.typed);

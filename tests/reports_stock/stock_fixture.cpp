@@ -126,7 +126,7 @@ QString StockReportTest::salesReturn(const QString& rq, const QString& goods, co
     // the line brings its source line's key
     if (!delivery.isEmpty())
         line.set(
-            {{"old_dh", delivery}, {"orderid", scalar("select orderid from jxc_xs_ck_mx where dh=?", {delivery})}});
+            {{"old_dh", delivery}, {"orderid1", scalar("select orderid from jxc_xs_ck_mx where dh=?", {delivery})}});
     line.call(conn(), "jxc_xs_th_save");
     tl::db::call(conn(), "jxc_xs_th_zhu_en", {dh, tl::shell::cur_uid, rq, 0});
     return dh;

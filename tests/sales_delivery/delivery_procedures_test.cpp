@@ -69,9 +69,9 @@ TEST_P(DeliveryProcedures, DeliveriesTakenOverFromAnOrderCountOnItsLine) {
         return value("select sum(h_sl - old_sl) from jxc_xs_yd_mx where dh = ? and h_sl <> old_sl", {order});
     };
     const QString key = QString::number(orderLine);
-    delivered({{tea, 6, 60, key, {}, order}});
+    delivered({{tea, 6, 60, {}, {}, order, 0, key}});
     EXPECT_EQ(outstanding(), 4);
-    const QString second = delivered({{tea, 4, 40, key, {}, order}});
+    const QString second = delivered({{tea, 4, 40, {}, {}, order, 0, key}});
     EXPECT_EQ(outstanding(), 0);
     EXPECT_EQ(value("select count(*) from jxc_xs_ck_mx where old_dh = ? and orderid1 = ?", {order, orderLine}), 2);
     reverse(second, kDeliveryKind);

@@ -178,7 +178,7 @@ TEST_P(DeliveryWindow, OrderTakenOverIsDeliveredOnItsLines) {
     takeOverFrom("XD001");
     ASSERT_EQ(w->grid()->dataset()->recordCount(), 1);
     EXPECT_EQ(line(0, "old_dh"), "XD001");
-    EXPECT_EQ(line(0, "orderid"), "7");
+    EXPECT_EQ(line(0, "orderid1"), "7");
     EXPECT_DOUBLE_EQ(line(0, "fen_kou").toDouble(), 8);
     EXPECT_EQ(w->headerPanel()->dateTime("dtp_fk_rq").date(), QDate(2024, 3, 25));
 

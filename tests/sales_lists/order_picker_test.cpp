@@ -46,7 +46,7 @@ protected:
     QString deliver(const QString& order, qint64 orderLine, double quantity) {
         const QString dh = number("jxc_xs_ck");
         saveLine("jxc_xs_ck", dh,
-                 {{"h_sl", quantity}, {"h_dj", 20}, {"old_dh", order}, {"old_sl", 10}, {"orderid", orderLine}});
+                 {{"h_sl", quantity}, {"h_dj", 20}, {"old_dh", order}, {"old_sl", 10}, {"orderid1", orderLine}});
         approve("jxc_xs_ck", dh);
         return dh;
     }

@@ -44,7 +44,7 @@ protected:
             {"kid", customer},
             {"tid", scalar("select autoid from zl_tv")},
             {"old_dh", order},
-            {"orderid", orderid},
+            {"orderid1", orderid},
         };
         QVariantList args;
         for (const auto& f : tl::server::sales::sales_delivery().saveFields)

@@ -52,7 +52,7 @@ protected:
 
     // A return of `quantity` taken over from the delivery line.
     QString returned(double quantity, const QString& delivery, qint64 line) {
-        return postedSales(kReturn, {{tea, quantity, quantity * 8, QString::number(line), {}, delivery}});
+        return postedSales(kReturn, {{tea, quantity, quantity * 8, {}, {}, delivery, 0, QString::number(line)}});
     }
 
     Batches batches(const QString& dh) {

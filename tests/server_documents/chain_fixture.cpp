@@ -71,7 +71,7 @@ qint64 ChainTest::put(Connection& c, const QString& kind, const QString& dh, con
         // into the other warehouse
         const qint64 in = (line.ckid ? line.ckid : store) == store ? otherStore : store;
         args.set("hjid", args.value("jy_hjid"))
-            .remove({"jy_hjid", "tel", "fp_no", "fk_rq", "tid", "old_dh", "old_sl"})
+            .remove({"jy_hjid", "tel", "fp_no", "fk_rq", "tid", "old_dh", "old_sl", "orderid1"})
             .set({{"ckid_m", in}, {"hkid_m", attribute}, {"yw_kind", QStringLiteral("调拨")}, {"fy_je", "0"}});
     }
     return args.call(c, kind + "_save").results.value(0).rows.value(0).value(0).toLongLong();

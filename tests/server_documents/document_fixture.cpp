@@ -79,6 +79,7 @@ NamedValues DocumentTest::save_args(const QString& dh, const Line& l) const {
               {"yw_kind", "采购入库"},
               {"tid", taxType},
               {"old_dh", l.oldDh},
+              {"orderid1", l.sourceLine},
               {"jy_h_dj", price},
               {"jy_h_sl", l.quantity},
               {"orderid", l.orderid}});
@@ -119,7 +120,7 @@ NamedValues DocumentTest::sales_args(NamedValues line, qint64 customer, const QS
 }
 
 NamedValues DocumentTest::order_args(NamedValues line, qint64 partner, const QString& ywKind) {
-    return line.remove({"fp_no", "fk_rq", "tid", "old_dh", "old_sl"})
+    return line.remove({"fp_no", "fk_rq", "tid", "old_dh", "old_sl", "orderid1"})
         .set({{"kid", partner}, {"yw_kind", ywKind}, {"jh_dz", "上海"}, {"jh_rq", "2024-03-20 00:00:00"}});
 }
 

@@ -23,7 +23,8 @@ struct Line {
     QString orderid;
     QString pihao;
     QString oldDh;
-    qint64 ckid = 0;  // 0: the fixture's first warehouse
+    qint64 ckid = 0;     // 0: the fixture's first warehouse
+    QString sourceLine;  // orderid1: the key of the line of oldDh it was taken from
 };
 
 class DocumentTest : public EngineTest {

@@ -144,13 +144,9 @@ protected:
         if (lines.rows.isEmpty()) return;
         const QVariantList& line = lines.rows[int(random.bounded(qsizetype(lines.rows.size())))];
         const int quantity = between(1, int(tl::db::valueDouble(line[2])));
-        Line taken{tl::db::valueInt(line[3]),
-                   double(quantity),
-                   double(quantity * between(1, 9)),
-                   tl::db::valueText(line[0]),
-                   {},
-                   source.dh};
+        Line taken{tl::db::valueInt(line[3]), double(quantity), double(quantity * between(1, 9)), {}, {}, source.dh};
         taken.ckid = tl::db::valueInt(line[1]);
+        taken.sourceLine = tl::db::valueText(line[0]);
         documents.append({kind, savedWithDetails(kind, {taken})});
     }
 

@@ -55,7 +55,7 @@ TEST_P(PurchaseKinds, ApprovedReturnOwesBackItsTotalAndCountsOnTheReceiptLine) {
     const QString line = conn->scalar("select orderid from jxc_cg_rk_mx where dh = ?", {receipt}).toString();
     const QString dh = number(kReturnKind);
     EXPECT_TRUE(dh.startsWith("CT20240310")) << dh.toStdString();
-    save(dh, {tea, 2, 10, line, {}, receipt}, kReturnKind);
+    save(dh, {tea, 2, 10, {}, {}, receipt, 0, line}, kReturnKind);
 
     approve(dh, kReturnKind);
     EXPECT_NEAR(value("select ws_je from jxc_cg_th_zhu where dh = ?", {dh}), 11.3, 1e-6);

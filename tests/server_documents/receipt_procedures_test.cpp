@@ -58,7 +58,7 @@ TEST_P(ReceiptProcedures, LinesSavedInOneTransactionHaveKeysOfTheirOwnAndTheHead
     EXPECT_NEAR(value("select ys_je from jxc_cg_rk_zhu where dh = ?", {dh}), 25 * 1.13, 1e-6);
 }
 
-// An order line taken over by a receipt: its key becomes orderid1, the receipt's line gets
+// An order line taken over by a receipt: its key is kept as orderid1, the receipt's line gets
 // its own, and approval moves the order line's old_sl.
 TEST_P(ReceiptProcedures, LineTakenFromAnOrderMovesTheOrderLinesTakenQuantityUpAndBack) {
     conn->exec("insert into jxc_cg_yd_zhu (dh, rq, kid, wid, uid) values ('CG1', '2024-03-01 08:00:00', ?, 1, 0)",
@@ -67,9 +67,8 @@ TEST_P(ReceiptProcedures, LineTakenFromAnOrderMovesTheOrderLinesTakenQuantityUpA
                "('CG1', 7, ?, ?, ?, ?, ?, ?, 10)",
                {tea, unit, attribute, store, department, employee});
     const QString dh = number();
-    const qint64 own = save(dh, {tea, 4, 20, "7", {}, "CG1"});
-    EXPECT_NE(own, 7);
-    EXPECT_EQ(save(dh, {tea, 4, 20, QString::number(own), {}, "CG1"}), own);
+    const qint64 own = save(dh, {tea, 4, 20, {}, {}, "CG1", 0, "7"});
+    EXPECT_EQ(save(dh, {tea, 4, 20, QString::number(own), {}, "CG1", 0, "7"}), own);
     EXPECT_EQ(value("select count(*) from jxc_cg_rk_mx where orderid1 = 7 and old_dh = 'CG1'"), 1);
 
     approve(dh);

@@ -26,7 +26,7 @@ TEST_P(SourceGuards, DeliveryCannotBeReversedWhileItsReturnStands) {
     approved(kReceipt, {{tea, 10, 50}});
     const QString delivery = approved(kDelivery, {{tea, 5, 60}});
     const QString line = QString::number(firstLine(kDelivery, delivery));
-    const QString back = approved(kSalesReturn, {{tea, 5, 60, line, {}, delivery}});
+    const QString back = approved(kSalesReturn, {{tea, 5, 60, {}, {}, delivery, 0, line}});
     ASSERT_EQ(teaStock(), 10);
 
     const QString before = everything();
@@ -65,7 +65,7 @@ TEST_P(SourceGuards, SourceStandsWhileAnApprovedDocumentHoldsItsLines) {
         const QString source = approved(c.source, {{tea, 4, 40}, {tea, 1, 10}});
         const qint64 line = firstLine(c.source, source);
         const qint64 other = conn->scalar("select max(orderid) from " + c.source + "_mx where dh = ?", {source}).toLongLong();
-        const QString taker = approved(c.taker, {{tea, 3, 30, QString::number(line), {}, source}});
+        const QString taker = approved(c.taker, {{tea, 3, 30, {}, {}, source, 0, QString::number(line)}});
 
         QString before = everything();
         EXPECT_EQ(refusal([&] { reverseAs(*conn, c.source, source); }), taken_by(taker));
@@ -104,7 +104,7 @@ TEST_P(SourceGuards, ATakenLineKeepsItsGoodsAndWhatWasTaken) {
         SCOPED_TRACE(taker.toStdString());
         const QString order = saved(*conn, source, {{tea, 4, 40}});
         const QString line = QString::number(firstLine(source, order));
-        const QString took = approved(taker, {{tea, 3, 30, line, {}, order}});
+        const QString took = approved(taker, {{tea, 3, 30, {}, {}, order, 0, line}});
         const QString before = everything();
         for (const Line& changed : {Line{service, 4, 40, line}, Line{tea, 2, 20, line}})
             EXPECT_EQ(refusal([&] { put(*conn, source, order, changed); }), taken_by(took));
@@ -155,7 +155,7 @@ TEST_P(SourceGuards, TakerAndItsSourceRacingNeverBothSucceed) {
             const QString source = saved(*conn, race.source, {{tea, 5, 50}});
             if (race.sourceApproved) approveAs(*conn, race.source, source);
             const QString line = QString::number(firstLine(race.source, source));
-            const QString taker = saved(*conn, race.taker, {{tea, 5, 50, line, {}, source}});
+            const QString taker = saved(*conn, race.taker, {{tea, 5, 50, {}, {}, source, 0, line}});
             std::latch start(2);
             QMutex lock;
             QStringList refusals;

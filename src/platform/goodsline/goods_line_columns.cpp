@@ -24,13 +24,17 @@ QVector<Column> declared_columns() {
          .type = "varchar(30) not null",
          .save = SaveAs::DocumentNumber,
          .shown = {{.field = "dh", .title = "单号"}}},
-        // a line taken over carries its source line's key until its first save, which
-        // records it as orderid1 and gives the line a key of its own
+        // A line's own key, and the key of the line it was copied from: the two are never
+        // compared. A line taken over has no key of its own until its first save.
         {.name = "orderid",
          .type = "bigint not null",
          .save = SaveAs::LineKey,
-         .shown = {{.field = "orderid", .title = "行号", .sourceSelect = "M.orderid orderid"}}},
-        {.name = "orderid1", .type = "bigint"},
+         .shown = {{.field = "orderid", .title = "行号", .sourceSelect = "null orderid"}}},
+        {.name = "orderid1",
+         .type = "bigint",
+         .save = SaveAs::SourceLine,
+         .emptyText = "",
+         .shown = {{.field = "orderid1", .sourceSelect = "M.orderid orderid1", .hidden = true}}},
         {.name = "hid",
          .type = kId,
          .save = SaveAs::Id,
@@ -219,7 +223,7 @@ QVector<const Shown*> grid_columns() {
                               "canshue", "canshuf", "jy_h_bv", "jy_h_sl",   "jy_h_dj", "hk_name", "ck_name", "h_sl",
                               "h_dj",    "zk_bl",   "zk_dj",   "zk_je",     "h_je",    "T_lv",    "t_dj",    "t_je",
                               "HT_je",   "bit_zp",  "h_pihao", "h_scrq",    "h_yxrq",  "h_memo",  "old_sl",  "old_dh",
-                              "old_rq",  "dh",      "fy_je",   "h_dj_zl",   "orderid"})
+                              "old_rq",  "dh",      "fy_je",   "h_dj_zl",   "orderid", "orderid1"})
         for (const Column& c : columns())
             for (const Shown& s : c.shown)
                 if (qstrcmp(s.field, field) == 0) out << &s;

@@ -47,6 +47,8 @@ enum class SaveAs {
     Nothing,         // the save does not send it
     DocumentNumber,  // dh: with the line key it selects the line
     LineKey,         // orderid: drawn by the server when empty
+    SourceLine,      // orderid1: the key of the line a line was copied from, stored with a new
+                     // line only; empty for a line entered by hand
     Id,              // the autoid of a row of `link.table`
     Number,          // an amount, ratio, rate or formula parameter, rounded to its column
     Exact,           // a quantity or a price as the line holds it: finer than its column is
@@ -85,6 +87,7 @@ struct Shown {
     // Taken over from a source line: what is still outstanding on it, in its share.
     bool outstanding = false;
     const char* sourceSelect = nullptr;  // otherwise its expression when taken over; null: `select`
+    bool hidden = false;                 // a field the line carries that the grid never shows
 };
 
 struct Column {
@@ -115,7 +118,7 @@ QVector<const Column*> line_save_columns();
 // The six formula parameters and the line key, which close every kind's save.
 QVector<const Column*> closing_save_columns();
 
-// The grid's line columns left to right, positions 0 to 36.
+// The grid's line columns left to right, positions 0 to 37 (the last one hidden).
 QVector<const Shown*> grid_columns();
 
 }  // namespace tl::goodsline

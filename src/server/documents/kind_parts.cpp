@@ -71,7 +71,8 @@ SaveField line_field(const QString& name) {
     SaveField f{parameter, FieldType::Number, FieldTarget::Line, column};
     switch (c.save) {
     case SaveAs::DocumentNumber:
-    case SaveAs::LineKey: f.type = FieldType::Key; break;
+    case SaveAs::LineKey:
+    case SaveAs::SourceLine: f.type = FieldType::Key; break;
     case SaveAs::Id:
         f.type = FieldType::Id;
         f.refTable = QString::fromLatin1(c.link.table);
@@ -105,8 +106,8 @@ QVector<SaveField> invoiced_save_fields(const SaveField& partner) {
                               text_field("zhaiyao", header), text_field("yw_kind", header),
                               line_field("fy_je"),           id_field("tid", "zl_tv", "发票类型", header),
                               line_field("old_dh"),          line_field("old_sl"),
-                              line_field("jy_h_bv"),         line_field("jy_h_dj"),
-                              line_field("jy_h_sl")} +
+                              line_field("orderid1"),        line_field("jy_h_bv"),
+                              line_field("jy_h_dj"),         line_field("jy_h_sl")} +
            formula_fields_and_key();
 }
 

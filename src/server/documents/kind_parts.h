@@ -40,7 +40,7 @@ QVector<SaveField> line_fields();
 // The same less the parameters named in `dropped`.
 QVector<SaveField> line_fields_without(const QStringList& dropped);
 
-// The 45 parameters of an invoiced kind (receipt, return, delivery): the line, the header
+// The 46 parameters of an invoiced kind (receipt, return, delivery): the line, the header
 // with invoice number, payment date and type, the source line, the unit, then the six
 // formula parameters and the line key.
 QVector<SaveField> invoiced_save_fields(const SaveField& partner);

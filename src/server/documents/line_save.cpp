@@ -86,13 +86,17 @@ LineSave::LineSave(std::shared_ptr<const DocumentKind> kind) : kind_(std::move(k
                        changeable_condition(*kind_) + ")"};
     QStringList insertGuards{"exists (select 1 from " + kind_->header() + " where dh = ? and " +
                              changeable_condition(*kind_) + ")"};
-    static const QHash<QString, Role> roles{{"dh", Role::Dh},   {"orderid", Role::Orderid}, {"old_dh", Role::OldDh},
-                                           {"hid", Role::Hid}, {"h_sl", Role::Quantity}};
+    static const QHash<QString, Role> roles{{"dh", Role::Dh},
+                                            {"orderid", Role::Orderid},
+                                            {"orderid1", Role::SourceLine},
+                                            {"hid", Role::Hid},
+                                            {"h_sl", Role::Quantity}};
     for (int i = 0; i < kind_->saveFields.size(); ++i) {
         const SaveField& f = kind_->saveFields[i];
         roles_ << roles.value(f.name, Role::Other);
         if (roles_.last() == Role::Dh) dhField_ = i;
         if (roles_.last() == Role::Orderid) orderidField_ = i;
+        if (roles_.last() == Role::SourceLine) sourceLineField_ = i;
         if (f.type == FieldType::Key || f.target == FieldTarget::ServerKept) continue;
         if (f.target != FieldTarget::Line) headerFields_ << i;
         if (f.target != FieldTarget::Header) lineFields_ << i;
@@ -114,7 +118,7 @@ LineSave::LineSave(std::shared_ptr<const DocumentKind> kind) : kind_(std::move(k
                             "K.autoid = " + kind_->header() + ".kid) where dh = ?";
     // a line saved alone moves the totals by its own change: its amounts as they were go out
     const QString amounts = totals_add_own_lines(*kind_) ? ", " + line_amount_columns() : QString();
-    lineRead_ = "select autoid, old_dh, hid, old_sl" + amounts + " from " + kind_->lines() + " where dh = ? and orderid = ?";
+    lineRead_ = "select autoid, hid, old_sl" + amounts + " from " + kind_->lines() + " where dh = ? and orderid = ?";
     lineUpdate_ = "update " + kind_->lines() + " set " + lineSets.join(", ") + " where autoid = ?";
     lineColumns.prepend("orderid1");
     lineColumns.prepend("orderid");
@@ -142,7 +146,7 @@ LineSave::Values LineSave::assemble(const Value& value) const {
         switch (roles_[i]) {
         case Role::Dh: v.dh = given.toString(); break;
         case Role::Orderid: v.orderid = given.toString(); break;
-        case Role::OldDh: v.oldDh = given.toString(); break;
+        case Role::SourceLine: v.sourceLine = given.toString(); break;
         case Role::Hid: v.hid = given.toLongLong(); break;
         case Role::Quantity: v.quantity = given.toDouble(); break;
         case Role::Other: break;
@@ -200,20 +204,29 @@ void LineSave::refreshTotalsAtCommit(tl::db::ProcContext& p, const QString& dh) 
 
 bool LineSave::isNew(const Values& v) { return v.orderid.isEmpty() || v.orderid == QLatin1String("0"); }
 
+// A line is found by its own key alone; the key of the line it was copied from only goes
+// with it when it is first stored.
 qint64 LineSave::store(tl::db::ProcContext& p, const Values& v, QVariantList* before) const {
-    if (isNew(v)) return insert(p, v, next_key(p.conn, kind_->lines()), {});
+    const QVariant source = sourceLine(p, v.sourceLine);
+    if (isNew(v)) return insert(p, v, next_key(p.conn, kind_->lines()), source);
     bool isNumber = false;
     const qint64 given = v.orderid.toLongLong(&isNumber);
     if (!isNumber) p.fail(QStringLiteral("“orderid”的值“%1”不是数字。").arg(v.orderid));
     const tl::db::ResultSet stored = p.conn.select(lineRead_, {v.dh, given});
-    if (!stored.rows.isEmpty() && (v.oldDh.isEmpty() || v.oldDh == tl::db::valueText(stored.rows[0][1]).trimmed())) {
-        refuseShrinkingTaken(p, v, stored.rows[0], given);
-        p.conn.exec(lineUpdate_, QVariantList(v.line) << stored.rows[0][0]);
-        if (before) *before = stored.rows[0].mid(4);
-        return given;
-    }
-    if (v.oldDh.isEmpty()) return insert(p, v, given, {});
-    return insert(p, v, next_key(p.conn, kind_->lines()), given);
+    if (stored.rows.isEmpty()) return insert(p, v, given, source);
+    refuseShrinkingTaken(p, v, stored.rows[0], given);
+    p.conn.exec(lineUpdate_, QVariantList(v.line) << stored.rows[0][0]);
+    if (before) *before = stored.rows[0].mid(3);
+    return given;
+}
+
+// The source line's key as stored: none for an empty one or "0".
+QVariant LineSave::sourceLine(const tl::db::ProcContext& p, const QString& text) {
+    if (text.isEmpty() || text == QLatin1String("0")) return QVariant(QMetaType(QMetaType::LongLong));
+    bool isNumber = false;
+    const qint64 key = text.toLongLong(&isNumber);
+    if (!isNumber) p.fail(QStringLiteral("“orderid1”的值“%1”不是数字。").arg(text));
+    return key;
 }
 
 // A line that approved later documents took from (old_sl) keeps its goods and at least what
@@ -221,14 +234,14 @@ qint64 LineSave::store(tl::db::ProcContext& p, const Values& v, QVariantList* be
 // The header's lock, taken before, makes an approval that takes from it wait or be seen.
 void LineSave::refuseShrinkingTaken(const tl::db::ProcContext& p, const Values& v, const QVariantList& stored,
                                     qint64 orderid) const {
-    const qint64 taken = std::llround(tl::db::valueDouble(stored[3]) * 10000);
+    const qint64 taken = std::llround(tl::db::valueDouble(stored[2]) * 10000);
     if (taken == 0) return;
-    if (v.hid == tl::db::valueInt(stored[2]) && std::llround(v.quantity * 10000) >= taken) return;
+    if (v.hid == tl::db::valueInt(stored[1]) && std::llround(v.quantity * 10000) >= taken) return;
     refuse_while_taken(p, *kind_, v.dh, orderid);
 }
 
 qint64 LineSave::insert(tl::db::ProcContext& p, const Values& v, qint64 orderid, const QVariant& sourceLine) const {
-    QVariantList params{v.dh, orderid, sourceLine.isValid() ? sourceLine : QVariant(QMetaType(QMetaType::LongLong))};
+    QVariantList params{v.dh, orderid, sourceLine};
     params += v.line;
     params << v.dh;
     params += id_params(v.ids);

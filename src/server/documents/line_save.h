@@ -11,11 +11,12 @@ namespace tl::server::documents {
 
 // The line is stored under (dh, orderid): replaced when the document has a line with that
 // orderid, added otherwise. An empty or "0" orderid draws a new one, and so does every
-// line of a kind whose save takes no orderid (its lines are replaced as a whole). A line that names a
-// source (old_dh) and is not yet stored under that orderid from that source is taken over
-// from it: the orderid it brings is the source line's, kept in orderid1, and the line
-// gets a new orderid. A stored line that approved later documents took from refuses other
-// goods or a quantity below what they took. Returns one row with the column orderid: the key the line is stored under.
+// line of a kind whose save takes no orderid (its lines are replaced as a whole). A line
+// taken over from a source brings the source line's key in orderid1 (empty or "0": none),
+// which its first store keeps and later saves leave as stored; the two keys are never
+// compared. A stored line that approved later documents took from refuses other goods or a
+// quantity below what they took. Returns one row with the column orderid: the key the line
+// is stored under.
 //
 // A document's lines may be saved one call each within one client transaction, so what
 // they share is done once per document and transaction: the header's values are written
@@ -45,7 +46,7 @@ private:
     struct Values {
         QString dh;
         QString orderid;
-        QString oldDh;
+        QString sourceLine;  // orderid1
         qint64 hid = 0;
         double quantity = 0;
         QVariantList line;
@@ -60,6 +61,8 @@ private:
     bool writeHeader(tl::db::ProcContext& p, const Values& v, const QVector<IdValue>& named = {}) const;
     void refreshTotalsAtCommit(tl::db::ProcContext& p, const QString& dh) const;
     static bool isNew(const Values& v);
+    // The source line's key to store; null for none. Refuses a text that is no number.
+    static QVariant sourceLine(const tl::db::ProcContext& p, const QString& text);
     // Stores the line; the amounts a stored line had go to `before` (none for a new line).
     qint64 store(tl::db::ProcContext& p, const Values& v, QVariantList* before = nullptr) const;
     void refuseShrinkingTaken(const tl::db::ProcContext& p, const Values& v, const QVariantList& stored,
@@ -86,12 +89,13 @@ private:
                     const QVector<qint64>& keys) const;
 
     // What a field means to the save besides its column, worked out once for all lines.
-    enum class Role { Other, Dh, Orderid, OldDh, Hid, Quantity };
+    enum class Role { Other, Dh, Orderid, SourceLine, Hid, Quantity };
 
     std::shared_ptr<const DocumentKind> kind_;
     QVector<Role> roles_;  // by field
     int dhField_ = -1;
     int orderidField_ = -1;      // -1: the kind's save takes no orderid
+    int sourceLineField_ = -1;   // -1: nor orderid1
     QVector<int> headerFields_;  // the fields a line brings its header
     QVector<int> idFields_;      // the ids a line names, in their order
     QVector<int> lineFields_;    // the fields an insert of a line writes after its keys

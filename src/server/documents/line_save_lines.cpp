@@ -180,7 +180,10 @@ void LineSave::saveLines(tl::db::ProcContext& p) const {
     if (newLinesMayBeStored(p, lines, fresh)) {
         insertMany(p, lines, fresh, given);
     } else {
-        for (qsizetype k = 0; k < fresh.size(); ++k) insert(p, valuesOf(lines, fresh[k]), given[k], {});
+        for (qsizetype k = 0; k < fresh.size(); ++k) {
+            const Values v = valuesOf(lines, fresh[k]);
+            insert(p, v, given[k], sourceLine(p, v.sourceLine));
+        }
     }
     for (qsizetype k = 0; k < fresh.size(); ++k) keys.rows[fresh[k]] = QVariantList{given[k]};
 }
@@ -226,7 +229,11 @@ void LineSave::insertMany(tl::db::ProcContext& p, const ReadLines& lines, const 
         lines.columns[dhField_].appendCopy(out, rows[k]);
         out += '\t';
         tl::db::append_copy_value(out, keys[k]);
-        out.append("\t\\N", 3);  // no source line
+        out += '\t';
+        const QVariant source =
+            sourceLineField_ < 0 ? QVariant() : sourceLine(p, lines.columns[sourceLineField_].textAt(rows[k]));
+        if (source.isNull()) out.append("\\N", 2);
+        else tl::db::append_copy_value(out, source.toLongLong());
         for (int f : lineFields_) {
             out += '\t';
             lines.columns[f].appendCopy(out, rows[k]);

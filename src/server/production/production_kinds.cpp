@@ -14,8 +14,11 @@ SaveField employee() { return id_field("sellid", "zl_yg", "人员", FieldTarget:
 }  // namespace
 
 // No kind takes lines from the return or the assembly, so their line's old_sl is free to keep
-// what it was copied with: the base quantity of its source line (an issue's, a template's).
-QVector<SaveField> source_line_fields() { return {text_field("old_dh"), number_field("old_sl")}; }
+// what it was copied with: the base quantity of its source line (an issue's, a template's);
+// orderid1 names that line.
+QVector<SaveField> source_line_fields() {
+    return {text_field("old_dh"), number_field("old_sl"), line_field("orderid1")};
+}
 
 // What every production kind (and each line set of the assembly kinds) saves of a line.
 QVector<SaveField> production_line_fields() {

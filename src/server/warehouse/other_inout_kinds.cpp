@@ -36,8 +36,9 @@ DocumentKind other_receipt() {
     DocumentKind k = in_out_kind("jxc_qtru", "QR", "其他入库", "入库方式");
     k.stock = StockDirection::Receive;
     // the source fields it keeps as they were stored
-    k.saveFields =
-        in_out_save_fields("入库方式", {text_field("old_dh"), {"old_sl", FieldType::Number, FieldTarget::ServerKept}});
+    k.saveFields = in_out_save_fields(
+        "入库方式",
+        {text_field("old_dh"), {"old_sl", FieldType::Number, FieldTarget::ServerKept}, line_field("orderid1")});
     return k;
 }
 

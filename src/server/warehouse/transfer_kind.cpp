@@ -12,7 +12,7 @@ namespace {
 // parameters and the line key.
 QVector<SaveField> transfer_save_fields() {
     QVector<SaveField> fields = invoiced_save_fields(supplier_field());
-    static const QStringList notOurs = {"tel", "fp_no", "fk_rq", "tid", "old_dh", "old_sl"};
+    static const QStringList notOurs = {"tel", "fp_no", "fk_rq", "tid", "old_dh", "old_sl", "orderid1"};
     fields.removeIf([](const SaveField& f) { return notOurs.contains(f.name); });
     for (SaveField& f : fields)
         if (f.name == QLatin1String("jy_hjid")) {
