@@ -12,8 +12,9 @@
 // not change (an undated type, and the types of definition tables no window reads, run as they
 // are stored) is timed once, over the whole history. Next to each, the floor: the same
 // statement, prepared once, run and every row held by the engine's own client library. Prints
-// the rows each type read at each range, the medians of the runs (a report slower than 3 s:
-// its one run) and the ratios, then the slowest type of each range.
+// the rows each type read at each range, the median and the worst of the runs after a first
+// (a report slower than 3 s: its one run) and the ratio to the floor, then the slowest type
+// of each range.
 //   report_definitions_bench [--lines N] [--other-lines N] [--money N] [--runs N] [--max-ms MS]
 // --lines: lines of purchase receipts and of sales deliveries each (400,000 unless given);
 // --other-lines: lines of each other kind (10,000); --money: movements of money (100,000).
@@ -52,21 +53,20 @@ struct Slowest {
 
 struct Timed {
     int rows = 0;
-    double ms = 0;
+    RunTimes runs;
     double floorMs = 0;
 };
 
-// The median of `runs` after a first run; a statement whose first run took longer than
+// The times of `runs` runs after a first one; a statement whose first run took longer than
 // kOnceMs is timed by that run alone, so that a slow report costs no more than one run.
 constexpr double kOnceMs = 3000;
-double timed_ms(int runs, const std::function<void()>& work) {
-    QElapsedTimer first;
-    first.start();
-    work();
-    const double once = double(first.nsecsElapsed()) / 1e6;
-    return once > kOnceMs ? once : medianMs(runs, [&](int run) {
-        if (run > 0) work();
-    });
+RunTimes timed_runs(int runs, const std::function<void()>& work) {
+    const double once = timedMs(work);
+    RunTimes t;
+    if (once > kOnceMs) t.ms.push_back(once);
+    else
+        for (int run = 0; run < runs; ++run) t.ms.push_back(timedMs(work));
+    return t;
 }
 
 // The statement through the layer into a dataset, as the window reads it, and on the floor
@@ -74,12 +74,12 @@ double timed_ms(int runs, const std::function<void()>& work) {
 Timed time_statement(db::Connection& c, Floor& floor, int id, const QString& sql, int runs) {
     Timed t;
     db::Dataset rows(&c);
-    t.ms = timed_ms(runs, [&] {
+    t.runs = timed_runs(runs, [&] {
         tl::reportengine::run_reading_statement(c, sql, [&] { rows.open(sql); });
         t.rows = rows.recordCount();
     });
     floor.prepare(id, sql.toUtf8());
-    t.floorMs = timed_ms(runs, [&] { floor.run(id, {}); });
+    t.floorMs = timed_runs(runs, [&] { floor.run(id, {}); }).median();
     return t;
 }
 
@@ -119,11 +119,12 @@ int main(int argc, char** argv) {
                 for (size_t r = undated ? kWholeHistory : 0; r < (undated ? kRanges.size() : kWholeHistory); ++r) {
                     const ReportStatement& s = atRanges[undated ? 0 : r][k];
                     const Timed t = time_statement(c, *floor, id++, s.sql, runs);
-                    std::printf("%s: %s [%s], %d rows in %.1f ms; floor %.1f ms; ratio %.2f\n", engine.label.c_str(),
-                                qPrintable(s.name), kRanges[r], t.rows, t.ms, t.floorMs,
-                                t.ms / std::max(t.floorMs, 0.001));
+                    const double ms = t.runs.median();
+                    std::printf("%s: %s [%s], %d rows in %.1f ms, worst %.1f ms; floor %.1f ms; ratio %.2f\n",
+                                engine.label.c_str(), qPrintable(s.name), kRanges[r], t.rows, ms, t.runs.worst(),
+                                t.floorMs, ms / std::max(t.floorMs, 0.001));
                     std::fflush(stdout);
-                    if (t.ms > slowest[r].ms) slowest[r] = {s.name, t.ms};
+                    if (ms > slowest[r].ms) slowest[r] = {s.name, ms};
                 }
             }
             double slowestMs = 0;
