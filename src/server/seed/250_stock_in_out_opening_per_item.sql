@@ -1,9 +1,11 @@
--- The in/out balance works out the stock before its range once for each item and place
--- that moved within the range, and each row takes it by its keys, rather than once for
--- each row: a year of many rows of fewer items reads each item's sums once. The figures are
--- those each row read before. The sums join last, after the names, so that a planner that
--- cannot tell how many rows the ledger's view gives still hashes them. A definition that
--- no longer holds the shipped text is left as it is.
+-- On SQLite the in/out balance works out the stock before its range once for each item and
+-- place that moved within the range, and each row takes it by its keys, rather than once
+-- for each row: a year of many rows of fewer items reads each item's sums once. The figures
+-- are those each row read before. PostgreSQL keeps reading each row's sums by its keys (the
+-- indexes of the ledger by keys and date answer them): it cannot tell how many rows the
+-- ledger's view gives, and joined with the sums it chose loops that took minutes. A
+-- definition that no longer holds the shipped text is left as it is.
+-- sqlite only
 update jxc_kucunrep_set set sqlstr = replace(replace(sqlstr,
   '(select coalesce(sum(S.sl), 0) from jxc_kucun_nian S where S.hid=K.hid and S.ckid=K.ckid and S.hkid=K.hkid and S.nian<year(|qcrq|)) + (select coalesce(sum(S.sl), 0) from jxc_kucun_yue S where S.hid=K.hid and S.ckid=K.ckid and S.hkid=K.hkid and S.yue>=year(|qcrq|)*100 and S.yue<year(|qcrq|)*100+month(|qcrq|)) + (select coalesce(sum(S.h_sl), 0) from jxc_kucun S where S.hid=K.hid and S.ckid=K.ckid and S.hkid=K.hkid and S.doc_rq>=dateadd(''day'', 0, month_first(|qcrq|)) and S.doc_rq<|qcrq|) - (select coalesce(sum(S.sl), 0) from jxc_kucun_xh S where S.hid=K.hid and S.ckid=K.ckid and S.hkid=K.hkid and S.doc_rq>=dateadd(''day'', 0, month_first(|qcrq|)) and S.doc_rq<|qcrq|) qc_sl',
   'coalesce(Q.qc_sl, 0) qc_sl'),
