@@ -6,17 +6,20 @@
 // S/N numbers, the opening stock, members and their top-ups, the POS's handovers and a
 // journal of money; about 1,000,000 movement rows in all, written by set-based inserts. Then, for every
 // report window the client registers and every enabled type of its definition table, the
-// statement its 查询 runs with the controls as the window opens (its default dates, the
-// texts and ticks its filters open with), read through the layer into a dataset; the types of definition tables no
-// window reads run as they are stored. Next to each, the floor: the same statement,
-// prepared once, run and every row held by the engine's own client library. Prints the
-// rows each type read, the medians of the runs (a report slower than 3 s: its one run) and
-// the ratios.
+// statement its 查询 runs with the controls as the window opens (the texts and ticks its
+// filters open with), read through the layer into a dataset, over the dates the window opens
+// with, over the month and over the year that end today; a type whose statement the dates do
+// not change (an undated type, and the types of definition tables no window reads, run as they
+// are stored) is timed once, over the whole history. Next to each, the floor: the same
+// statement, prepared once, run and every row held by the engine's own client library. Prints
+// the rows each type read at each range, the median and the worst of the runs after a first
+// (a report slower than 3 s: its one run) and the ratio to the floor, then the slowest type
+// of each range.
 //   report_definitions_bench [--lines N] [--other-lines N] [--money N] [--runs N] [--max-ms MS]
 // --lines: lines of purchase receipts and of sales deliveries each (400,000 unless given);
 // --other-lines: lines of each other kind (10,000); --money: movements of money (100,000).
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
-// when a report's median took longer than --max-ms (1000 unless given; 0: none).
+// when a report's median at any range took longer than --max-ms (1000 unless given; 0: none).
 #include "bench_account_sets.h"
 #include "bench_timing.h"
 #include "report_fill.h"
@@ -30,6 +33,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <cstdio>
 
@@ -38,23 +42,31 @@ using namespace bench;
 
 namespace {
 
+// The ranges a dated type is timed at, then the one an undated type is.
+const std::array<const char*, 4> kRanges{"opening dates", "one month", "one year", "whole history"};
+constexpr size_t kWholeHistory = 3;
+
+struct Slowest {
+    QString name;
+    double ms = 0;
+};
+
 struct Timed {
     int rows = 0;
-    double ms = 0;
+    RunTimes runs;
     double floorMs = 0;
 };
 
-// The median of `runs` after a first run; a statement whose first run took longer than
+// The times of `runs` runs after a first one; a statement whose first run took longer than
 // kOnceMs is timed by that run alone, so that a slow report costs no more than one run.
 constexpr double kOnceMs = 3000;
-double timed_ms(int runs, const std::function<void()>& work) {
-    QElapsedTimer first;
-    first.start();
-    work();
-    const double once = double(first.nsecsElapsed()) / 1e6;
-    return once > kOnceMs ? once : medianMs(runs, [&](int run) {
-        if (run > 0) work();
-    });
+RunTimes timed_runs(int runs, const std::function<void()>& work) {
+    const double once = timedMs(work);
+    RunTimes t;
+    if (once > kOnceMs) t.ms.push_back(once);
+    else
+        for (int run = 0; run < runs; ++run) t.ms.push_back(timedMs(work));
+    return t;
 }
 
 // The statement through the layer into a dataset, as the window reads it, and on the floor
@@ -62,12 +74,12 @@ double timed_ms(int runs, const std::function<void()>& work) {
 Timed time_statement(db::Connection& c, Floor& floor, int id, const QString& sql, int runs) {
     Timed t;
     db::Dataset rows(&c);
-    t.ms = timed_ms(runs, [&] {
+    t.runs = timed_runs(runs, [&] {
         tl::reportengine::run_reading_statement(c, sql, [&] { rows.open(sql); });
         t.rows = rows.recordCount();
     });
     floor.prepare(id, sql.toUtf8());
-    t.floorMs = timed_ms(runs, [&] { floor.run(id, {}); });
+    t.floorMs = timed_runs(runs, [&] { floor.run(id, {}); }).median();
     return t;
 }
 
@@ -96,15 +108,31 @@ int main(int argc, char** argv) {
                             .toInt(),
                         filling.elapsed() / 1000.0);
             const auto floor = engine.openFloor(engine.database);
-            double slowest = 0;
+            const QDate today = QDate::currentDate();
+            const std::vector<std::vector<ReportStatement>> atRanges{
+                report_statements(c, today), report_statements(c, today, DateRange{today.addMonths(-1).addDays(1), today}),
+                report_statements(c, today, DateRange{today.addYears(-1).addDays(1), today})};
+            std::vector<Slowest> slowest(kRanges.size());
             int id = 0;
-            for (const ReportStatement& s : report_statements(c, QDate::currentDate())) {
-                const Timed t = time_statement(c, *floor, id++, s.sql, runs);
-                std::printf("%s: %s, %d rows in %.1f ms; floor %.1f ms; ratio %.2f\n", engine.label.c_str(),
-                            qPrintable(s.name), t.rows, t.ms, t.floorMs, t.ms / std::max(t.floorMs, 0.001));
-                std::fflush(stdout);
-                slowest = std::max(slowest, t.ms);
+            for (size_t k = 0; k < atRanges[0].size(); ++k) {
+                const bool undated = atRanges[1][k].sql == atRanges[0][k].sql && atRanges[2][k].sql == atRanges[0][k].sql;
+                for (size_t r = undated ? kWholeHistory : 0; r < (undated ? kRanges.size() : kWholeHistory); ++r) {
+                    const ReportStatement& s = atRanges[undated ? 0 : r][k];
+                    const Timed t = time_statement(c, *floor, id++, s.sql, runs);
+                    const double ms = t.runs.median();
+                    std::printf("%s: %s [%s], %d rows in %.1f ms, worst %.1f ms; floor %.1f ms; ratio %.2f\n",
+                                engine.label.c_str(), qPrintable(s.name), kRanges[r], t.rows, ms, t.runs.worst(),
+                                t.floorMs, ms / std::max(t.floorMs, 0.001));
+                    std::fflush(stdout);
+                    if (ms > slowest[r].ms) slowest[r] = {s.name, ms};
+                }
             }
-            return slowest;
+            double slowestMs = 0;
+            for (size_t r = 0; r < kRanges.size(); ++r) {
+                std::printf("%s: slowest over %s: %s, %.1f ms\n", engine.label.c_str(), kRanges[r],
+                            qPrintable(slowest[r].name), slowest[r].ms);
+                slowestMs = std::max(slowestMs, slowest[r].ms);
+            }
+            return slowestMs;
         });
 }

@@ -17,13 +17,14 @@ namespace {
 const QString kOutletCode = QStringLiteral("1001");
 
 QString window_statement(db::Connection& c, const tl::reports::ReportWindowKind& kind, const QString& rep,
-                         const QDate& today) {
+                         const QDate& today, const std::optional<DateRange>& dates) {
     const auto d = kind.fixedDefinition ? kind.fixedDefinition
                                         : engine::read_definition(c, kind.definitions, rep, QStringLiteral("sqlstr"),
                                                                   kind.extraColumns());
     if (!d) throw db::DbError("no definition " + rep + " for " + kind.windowClass);
-    const QDate begin = kind.monthDates ? QDate(today.year(), today.month(), 1) : today;
-    const QDate end = kind.monthDates ? begin.addMonths(1).addDays(-1) : today;
+    const QDate opening = kind.monthDates ? QDate(today.year(), today.month(), 1) : today;
+    const QDate begin = dates ? dates->begin : opening;
+    const QDate end = dates ? dates->end : kind.monthDates ? opening.addMonths(1).addDays(-1) : today;
     return tl::reports::report_statement(kind, *d, tl::reports::opening_values(kind, begin, end, kOutletCode), {},
                                          engine::SqlLiteral(c.engine() == db::Engine::Postgres));
 }
@@ -44,14 +45,15 @@ QStringList definition_tables(db::Connection& c) {
 
 }  // namespace
 
-std::vector<ReportStatement> report_statements(db::Connection& c, const QDate& today) {
+std::vector<ReportStatement> report_statements(db::Connection& c, const QDate& today,
+                                               const std::optional<DateRange>& dates) {
     std::vector<ReportStatement> statements;
     QSet<QString> read;
     for (const tl::reports::ReportWindowKind* kind : tl::reports::registered_report_kinds()) {
         // a window whose rows a procedure gives has no statement of its own
         if (!kind->procedure.isEmpty()) continue;
         if (kind->fixedDefinition) {
-            statements.push_back({kind->caption, window_statement(c, *kind, {}, today)});
+            statements.push_back({kind->caption, window_statement(c, *kind, {}, today, dates)});
             continue;
         }
         read << kind->definitions.table.toLower();
@@ -65,7 +67,7 @@ std::vector<ReportStatement> report_statements(db::Connection& c, const QDate& t
                 kind->fixedType ? QStringList{kind->defaultType} : engine::report_types(c, offered.definitions);
             for (const QString& rep : types)
                 statements.push_back(
-                    {kind->caption + ' ' + kindValue + ' ' + rep, window_statement(c, offered, rep, today)});
+                    {kind->caption + ' ' + kindValue + ' ' + rep, window_statement(c, offered, rep, today, dates)});
         }
     }
     for (const QString& table : definition_tables(c)) {

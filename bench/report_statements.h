@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace bench {
@@ -13,11 +14,18 @@ struct ReportStatement {
     QString sql;
 };
 
+// The first and the last day a report is asked for.
+struct DateRange {
+    QDate begin, end;
+};
+
 // For every report window the client registered, each enabled type of its definition
 // table with the statement its 查询 runs as the window opens on `today` (its controls as
-// they open, the seed's outlet signed in); then each enabled type of a
-// definition table that no registered window reads, its SQL run as stored with its
-// grouping tail.
-std::vector<ReportStatement> report_statements(tl::db::Connection& c, const QDate& today);
+// they open, the seed's outlet signed in), over `dates` when given, else over the dates the
+// window opens with; then each enabled type of a definition table that no registered window
+// reads, its SQL run as stored with its grouping tail. The list is the same, type for
+// type, whatever the dates.
+std::vector<ReportStatement> report_statements(tl::db::Connection& c, const QDate& today,
+                                               const std::optional<DateRange>& dates = std::nullopt);
 
 }  // namespace bench

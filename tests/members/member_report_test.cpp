@@ -65,6 +65,60 @@ TEST_P(MemberReport, AnEmptyTypeRunsTheBalancesAndTheDatesApplyOnlyWhereTheRowSa
     EXPECT_EQ(run("", tenth.addYears(-5), tenth.addYears(-5)), (QStringList{"VIP001", "VIP002"}));
 }
 
+// Each member's points: what approved deliveries earned, less what approved returns gave
+// back and approved exchange sales took, plus approved top-ups; the stored value is the
+// money of approved top-ups. The balances add every customer's movements up at once, and
+// must give what va_h_jifen gives for each one alone.
+TEST_P(MemberReport, BalancesAddUpEveryKindOfMovementAsEachMembersPointsDo) {
+    const qint64 other = scalar("select autoid from zl_qy_kehu where K_code='K02'").toLongLong();
+    struct Movement {
+        const char* header;
+        const char* lines;
+        const char* dh;
+        qint64 kid;
+        double fenKou;
+        int approved;
+    };
+    const Movement movements[] = {
+        {"jxc_xs_ck_zhu", "jxc_xs_ck_mx", "XS1", member, 30, 1}, {"jxc_xs_ck_zhu", "jxc_xs_ck_mx", "XS1", member, 12, 1},
+        {"jxc_xs_ck_zhu", "jxc_xs_ck_mx", "XS2", member, 100, 0}, {"jxc_xs_ck_zhu", "jxc_xs_ck_mx", "XS3", other, 5, 1},
+        {"jxc_xs_th_zhu", "jxc_xs_th_mx", "XT1", member, 7, 1},   {"jxc_xs_th_zhu", "jxc_xs_th_mx", "XT2", member, 9, 0},
+        {"h_huan_zhu", "h_huan_mx", "HH1", member, 4, 1},
+    };
+    int orderid = 0;
+    for (const Movement& m : movements) {
+        exec(QStringLiteral("insert into %1 (dh, rq, kid, wid, uid, bit_en) select ?, '2026-03-11', ?, 1, 1, ? "
+                            "where not exists (select 1 from %1 where dh = ?)")
+                 .arg(m.header),
+             {m.dh, m.kid, m.approved, m.dh});
+        exec(QStringLiteral("insert into %1 (dh, orderid, hid, jy_hjid, hkid, ckid, bmid, sellid, fen_kou) "
+                            "values (?, ?, 1, 1, 1, 1, 1, 1, ?)")
+                 .arg(m.lines),
+             {m.dh, ++orderid, m.fenKou});
+    }
+    exec("insert into h_chong (dh, rq, kid, fen, je, zhid, wid, uid, bit_en) "
+         "values ('HC-open', '2026-03-11', ?, 1000, 1000, 0, 1, 1, 0)",
+         {member});
+
+    window = open("Tfrm_h_rep");
+    ASSERT_NE(window, nullptr);
+    run("积分-结余表", QDate::currentDate(), QDate::currentDate());
+    tl::db::Dataset& rows = *window->findChild<tl::ui::DataGrid*>("DBGridEh1")->dataset();
+    ASSERT_EQ(rows.recordCount(), 2);
+    const struct {
+        qint64 kid;
+        double fen, chongJe;
+    } expected[] = {{member, 50 + 30 + 12 - 7 - 4, 300}, {other, 20 + 5, 0}};
+    for (int r = 0; r < 2; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_DOUBLE_EQ(rows.value(r, "fen").toDouble(), expected[r].fen);
+        EXPECT_DOUBLE_EQ(rows.value(r, "chong_je").toDouble(), expected[r].chongJe);
+        const auto alone = conn().select("select fen, chong_je from va_h_jifen where kid = ?", {expected[r].kid}).rows;
+        EXPECT_DOUBLE_EQ(alone.value(0).value(0).toDouble(), expected[r].fen);
+        EXPECT_DOUBLE_EQ(alone.value(0).value(1).toDouble(), expected[r].chongJe);
+    }
+}
+
 TEST_P(MemberReport, PutsTheSameConditionInPlaceOfEveryMarker) {
     exec(
         "insert into h_rep_set (rep, sqlstr, groupstr, frf, ini, norq) values ('两段', "

@@ -8,6 +8,9 @@
 #include "platform/ui/data_grid.h"
 #include "platform/ui/mdi_host.h"
 #include "reports/report_windows.h"
+#include "shell/dm.h"
+#include "sizecolour/dm_cc.h"
+#include "support/shipped_files.h"
 #include "shell/window_openers.h"
 #include "support/message_script_guard.h"
 
@@ -198,6 +201,42 @@ TEST_P(StockReportTest, HistorySummaryBalancesAtEveryBoundary) {
 
 // A batch received without dates has none: the stock by batch and the batch pop-up show
 // none, and picking it gives the line none.
+// The size-colour stock adds up each cell's movements; 货品库存汇总 then adds the item's
+// warehouses together, 分仓库存 shows each warehouse's cells.
+TEST_P(StockReportTest, SizeColourStockAddsUpEachCellsMovements) {
+    new tl::sizecolour::TDM_CC(tl::shell::DM);
+    for (const char* file : {"set/jxc_cc_kcsl_rep_hp.ini", "set/jxc_cc_kcsl_rep_ck.ini"}) copy_beside_program(file);
+    exec("insert into zl_color (code, name) values ('R1', '红'), ('B1', '蓝')");
+    exec("insert into zl_chima (code, name) values ('S1', 'M')");
+    const qint64 a1 = id("zl_hp", "h_code", "A1");
+    const qint64 first = id("zl_ck", "name", "一号仓库");
+    const qint64 second = scalar("select autoid from zl_ck where name like '二号%'").toLongLong();
+    const struct {
+        qint64 store;
+        const char* colour;
+        double quantity;
+    } cells[] = {{first, "R1", 3}, {first, "R1", -1}, {second, "R1", 2}, {first, "B1", 5}};
+    for (const auto& cell : cells)
+        exec("insert into jxc_kucun_cc (hid, ckid, hkid, colorid, chimaid, sl, doc_kind, dh, mxid) "
+             "values (?, ?, (select min(autoid) from zl_hk), ?, ?, ?, 'jxc_cg_rk', 'CC1', 1)",
+             {a1, cell.store, id("zl_color", "code", cell.colour), id("zl_chima", "code", "S1"), cell.quantity});
+
+    ScriptedMessages script;
+    const struct {
+        const char* type;
+        QStringList colours, quantities;
+    } cases[] = {{"货品库存汇总", {"红", "蓝"}, {"4", "5"}}, {"分仓库存", {"红", "蓝", "红"}, {"2", "5", "2"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        openReport("Tfrm_jxc_cc_kcsl_rep");
+        set("combox_rep", c.type);
+        select();
+        EXPECT_EQ(script.texts(), QStringList{});
+        EXPECT_EQ(shown("color"), c.colours);
+        EXPECT_EQ(shown("kc_sl"), c.quantities);
+    }
+}
+
 TEST_P(StockReportTest, ABatchWithoutDatesShowsNone) {
     ScriptedMessages script;
     openReport("Tfrm_jxc_kucunrep");
