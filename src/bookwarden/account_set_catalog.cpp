@@ -65,10 +65,12 @@ QString AccountSetCatalog::refusal(const QString& ztNameTyped, const QString& db
     return {};
 }
 
-void AccountSetCatalog::create(const QString& ztName, const QString& dbName) {
+QString AccountSetCatalog::create(const QString& ztName, const QString& dbName) {
     const QString refused = refusal(ztName, dbName);
     if (!refused.isEmpty()) throw tl::db::DbError(refused);
-    tl::server::create_account_set(server_, dbName.trimmed(), ztName.trimmed());
+    if (tl::server::create_account_set(server_, dbName.trimmed(), ztName.trimmed()) == tl::db::ReadingRole::Ready)
+        return {};
+    return tl::server::reading_role_missing_text(server_.user);
 }
 
 void AccountSetCatalog::remove(const QString& dbName) {

@@ -29,8 +29,9 @@ public:
     // be used. Both are trimmed first.
     QString refusal(const QString& ztName, const QString& dbName);
     // Creates the set (schema, seed rows and template data) and lists it: all or nothing.
-    // Raises tl::db::DbError on failure, with nothing left behind.
-    void create(const QString& ztName, const QString& dbName);
+    // Raises tl::db::DbError on failure, with nothing left behind. Returns what the operator
+    // is to be told besides, empty when nothing: a set that got no reading role.
+    QString create(const QString& ztName, const QString& dbName);
     // Drops the set's database first; its row goes only once the drop succeeded. While
     // any client is connected to it nothing is dropped (DbError, saying so).
     void remove(const QString& dbName);

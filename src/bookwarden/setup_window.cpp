@@ -90,12 +90,13 @@ AccountSetRow TFrm_setup_data::selected() const {
 void TFrm_setup_data::Button_newClick() {
     TFrm_newzt dialog(this);
     if (dialog.exec() != QDialog::Accepted) return;
+    QString warning;
     {
         TFrmprogress progress(this, "正在创建帐套，请稍候...", 50);
         tl::ui::BusyCursor busy;
         progress.step();
         try {
-            DM->catalog->create(dialog.ztName(), dialog.dbName());
+            warning = DM->catalog->create(dialog.ztName(), dialog.dbName());
         } catch (const tl::db::DbError& e) {
             say("新建没有成功，请重试。", this);
             tl::ui::show_error_box(e.text(), this);
@@ -104,6 +105,7 @@ void TFrm_setup_data::Button_newClick() {
         progress.step(49);
     }
     refresh();
+    if (!warning.isEmpty()) say(warning, this, tl::ui::Icon::Warning);
     say("新帐套创建成功，配置帐套自动关闭。!", this);
     endProgram();
 }

@@ -16,6 +16,20 @@ QString first_word(const QString& statement) {
     return word.match(statement).captured(1).toLower();
 }
 
+const QString kReachesOutside = QStringLiteral("报表定义只能读取本帐套的数据，语句要用的超出了这个范围。");
+
+// The ways out of the reading role that only a superuser login can close on the server
+// (tl::db::ensureReadingRole): setting the role back to the login's, and running a
+// statement given as text, in which that could hide. A name quoted or written in escapes
+// counts as the name it spells.
+bool names_a_way_out(const QString& sql) {
+    static const QRegularExpression escapedName(QStringLiteral(R"(u&")"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression ways(
+        QStringLiteral(R"(\b(set_config|query_to_xml\w*|cursor_to_xml\w*|ts_stat|ts_rewrite)\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return escapedName.match(sql).hasMatch() || ways.match(QString(sql).remove(u'"')).hasMatch();
+}
+
 }  // namespace
 
 StatementUse statement_use(const QString& sql) {
@@ -36,10 +50,26 @@ QString definition_reads_only_text(const QString& caption, const QString& rep) {
         .arg(caption, rep);
 }
 
+QString definition_reaches_out_text(const QString& caption, const QString& rep) {
+    return QStringLiteral(
+               "报表“%1”的类型“%2”的定义要用本帐套的表和视图以外的东西（服务器的文件、其他连接、设置或"
+               "系统表），已拒绝执行：报表定义只能读取本帐套的数据。")
+        .arg(caption, rep);
+}
+
+bool reaches_outside_the_set(const QString& refusal) { return refusal.startsWith(kReachesOutside); }
+
 void run_reading_statement(tl::db::Connection& c, const QString& sql, const std::function<void()>& read) {
     if (statement_use(sql) != StatementUse::Reads)
         throw tl::db::DbError(QStringLiteral("报表定义只能读取数据：只执行一条 select 语句。"));
-    tl::db::run_read_only(c, read);
+    if (names_a_way_out(sql)) throw tl::db::DbError(kReachesOutside);
+    try {
+        tl::db::run_read_only(c, read);
+    } catch (const tl::db::DbError& e) {
+        // the reading role was refused something; the engine's words follow for the log
+        if (e.engineCode() != QLatin1String("42501")) throw;
+        throw tl::db::DbError(kReachesOutside + " " + e.text(), e.kind(), e.engineCode(), e.statement(), e.text());
+    }
 }
 
 tl::db::ResultSet read_statement_rows(tl::db::Connection& c, const QString& sql) {

@@ -19,8 +19,14 @@ StatementUse statement_use(const QString& sql);
 // What the operator is told when a definition's statement would do more than read.
 QString definition_reads_only_text(const QString& caption, const QString& rep);
 
-// Runs `read`, which runs `sql` on `c`, in a read transaction; DbError without running
-// it when `sql` is not one select.
+// What the operator is told when a definition's statement reaches for what is not the set's
+// data; and whether a refusal of run_reading_statement is that.
+QString definition_reaches_out_text(const QString& caption, const QString& rep);
+bool reaches_outside_the_set(const QString& refusal);
+
+// Runs `read`, which runs `sql` on `c`, in a read transaction with no more rights than
+// reading the set (tl::db::run_read_only); DbError without running it when `sql` is not
+// one select.
 void run_reading_statement(tl::db::Connection& c, const QString& sql, const std::function<void()>& read);
 
 // The rows of `sql`, read as run_reading_statement reads.

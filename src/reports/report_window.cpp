@@ -69,7 +69,10 @@ void fail_with(const QString& text, QWidget* parent) {
 // operator is told which type to have mended, the log keeps the driver's words.
 void definition_failed(const ReportWindowKind& kind, const QString& rep, const QString& driverText, QWidget* parent) {
     qWarning().noquote() << "report" << kind.windowClass << "type" << rep << "failed:" << driverText;
-    fail_with(definition_fault_text(kind.caption, rep), parent);
+    fail_with(tl::reportengine::reaches_outside_the_set(driverText)
+                  ? tl::reportengine::definition_reaches_out_text(kind.caption, rep)
+                  : definition_fault_text(kind.caption, rep),
+              parent);
 }
 
 }  // namespace

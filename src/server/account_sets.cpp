@@ -2,6 +2,7 @@
 
 #include "platform/db/database_replace.h"
 #include "platform/db/procedures.h"
+#include "platform/db/reading_role.h"
 #include "server/procedures.h"
 #include "server/scripted_schema.h"
 
@@ -9,6 +10,7 @@ namespace tl::server {
 
 using tl::db::Connection;
 using tl::db::ConnectionSettings;
+using tl::db::ReadingRole;
 namespace admin = tl::db::server_admin;
 
 namespace {
@@ -29,11 +31,12 @@ ConnectionSettings on_database(ConnectionSettings s, const QString& db) {
     return s;
 }
 
-void apply_schema(const ConnectionSettings& server, const QString& db_name, SampleRows sample = SampleRows::No) {
+ReadingRole apply_schema(const ConnectionSettings& server, const QString& db_name, SampleRows sample = SampleRows::No) {
     Connection c;
     c.open(on_database(server, db_name));
     const bool empty = pending_scripts(c, kAccountSet).contains(QStringLiteral("schema/10_shell.sql"));
     apply_pending_scripts(c, sample == SampleRows::Yes && empty ? kDemoSet : kAccountSet);
+    return tl::db::ensureReadingRole(c);
 }
 
 void list_in_catalog(Connection& catalog, const ConnectionSettings& server, const QString& db_name,
@@ -72,7 +75,19 @@ QStringList account_set_scripts() {
     return scripts;
 }
 
-void apply_account_set_schema(Connection& c) { apply_pending_scripts(c, kAccountSet); }
+void apply_account_set_schema(Connection& c) {
+    apply_pending_scripts(c, kAccountSet);
+    tl::db::ensureReadingRole(c);
+}
+
+void apply_account_set_scripts(Connection& c) { apply_pending_scripts(c, kAccountSet); }
+
+QString reading_role_missing_text(const QString& login) {
+    return QStringLiteral(
+               "登录用户“%1”不能创建角色（CREATEROLE），帐套没有只读报表角色：自定义报表的语句将带着该登录用户的"
+               "全部权限执行。请给该登录用户 CREATEROLE 权限后再打开一次帐套。")
+        .arg(login);
+}
 
 void apply_catalog_schema(Connection& c) { apply_pending_scripts(c, kCatalog); }
 
@@ -99,7 +114,7 @@ void create_unlisted_account_set(const ConnectionSettings& server, const QString
 // the database exists, and the note goes with the listing, in one transaction; a note
 // left behind by a creation that was cut short has its database dropped by the next
 // program that opens the catalog (drop_cut_short_creations).
-void create_account_set(const ConnectionSettings& server, const QString& db_name, const QString& zt_name) {
+ReadingRole create_account_set(const ConnectionSettings& server, const QString& db_name, const QString& zt_name) {
     create_catalog(server);
     Connection catalog;
     catalog.open(on_database(server, catalog_db_name()));
@@ -112,10 +127,12 @@ void create_account_set(const ConnectionSettings& server, const QString& db_name
         Connection set;
         set.open(on_database(server, db_name));
         apply_pending_scripts(set, kAccountSet);
+        const ReadingRole reader = tl::db::ensureReadingRole(set);
         tl::db::Transaction listing(catalog);
         list_in_catalog(catalog, server, db_name, zt_name);
         catalog.exec("delete from work_db_creating where db_name = ?", {db_name});
         listing.commit();
+        return reader;
     } catch (...) {
         if (admin::databaseExists(server, db_name)) admin::dropDatabase(server, db_name);
         catalog.exec("delete from work_db_creating where db_name = ?", {db_name});
@@ -129,22 +146,24 @@ void list_account_set(const ConnectionSettings& server, const QString& db_name, 
     list_in_catalog(catalog, server, db_name, zt_name);
 }
 
-void ensure_account_set(const ConnectionSettings& server, const QString& db_name, const QString& zt_name,
-                        SampleRows sample) {
+ReadingRole ensure_account_set(const ConnectionSettings& server, const QString& db_name, const QString& zt_name,
+                               SampleRows sample) {
     create_catalog(server);
     // The catalog lists a set only once its schema is whole: an interrupted run leaves
     // an unlisted, empty or complete database, which this run completes and lists.
     if (!admin::databaseExists(server, db_name)) admin::createDatabase(server, db_name);
-    apply_schema(server, db_name, sample);
+    const ReadingRole reader = apply_schema(server, db_name, sample);
     Connection catalog;
     catalog.open(on_database(server, catalog_db_name()));
     const QVariantList listed{db_name, zt_name};
     if (catalog.scalar("select count(*) from work_db_sys where db_name = ? or zt_name = ?", listed).toInt() == 0)
         list_in_catalog(catalog, server, db_name, zt_name);
     // The set a first start makes is the one Bookwarden backs up, unless another is current.
-    catalog.exec("update work_db_sys set db_current = 1 where db_name = ? and not exists "
-                 "(select 1 from work_db_sys where db_current = 1)",
-                 {db_name});
+    catalog.exec(
+        "update work_db_sys set db_current = 1 where db_name = ? and not exists "
+        "(select 1 from work_db_sys where db_current = 1)",
+        {db_name});
+    return reader;
 }
 
 void register_procedures() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/connection.h"
+#include "platform/db/reading_role.h"
 
 namespace tl::server {
 
@@ -14,10 +15,12 @@ QString catalog_server_name(const tl::db::ConnectionSettings& server);
 // Creates the catalog database when missing and brings it to this program's schema.
 void create_catalog(const tl::db::ConnectionSettings& server);
 
-// Creates the account-set database `db_name` with every table, view and seed row,
-// and lists it in the catalog as `zt_name`. Raises DbError when it exists already.
-void create_account_set(const tl::db::ConnectionSettings& server, const QString& db_name,
-                        const QString& zt_name);
+// Creates the account-set database `db_name` with every table, view and seed row, and its
+// reading role, and lists it in the catalog as `zt_name`. Raises DbError when it exists
+// already. NotMade where the login could not make the reading role (reading_role.h): the
+// set works, but its report definitions run with the login's rights.
+tl::db::ReadingRole create_account_set(const tl::db::ConnectionSettings& server, const QString& db_name,
+                                       const QString& zt_name);
 
 // Lists the account-set database `db_name`, whose schema is whole, in the catalog as
 // `zt_name`.
@@ -37,12 +40,19 @@ void create_unlisted_account_set(const tl::db::ConnectionSettings& server, const
 // older schema up to date, and lists it in the catalog as `zt_name` unless the catalog
 // already lists that database or that name. `sample` rows go only into a database
 // that had no schema yet.
-void ensure_account_set(const tl::db::ConnectionSettings& server, const QString& db_name,
-                        const QString& zt_name, SampleRows sample = SampleRows::No);
+tl::db::ReadingRole ensure_account_set(const tl::db::ConnectionSettings& server, const QString& db_name,
+                                       const QString& zt_name, SampleRows sample = SampleRows::No);
+
+// What Keelstone and Bookwarden say when a set made with `login` got no reading role.
+QString reading_role_missing_text(const QString& login);
 
 // Brings an open account-set database to this program's schema: every script on an
-// empty database, the missing ones on an older set (see scripted_schema.h).
+// empty database, the missing ones on an older set (see scripted_schema.h); and its
+// reading role to what it needs (a restored or copied set has the role of another).
 void apply_account_set_schema(tl::db::Connection& c);
+// The same without the reading role: for a database that is only ever copied (a test's
+// template), whose copies have oids of their own.
+void apply_account_set_scripts(tl::db::Connection& c);
 // The same for an open catalog database.
 void apply_catalog_schema(tl::db::Connection& c);
 

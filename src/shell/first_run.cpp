@@ -37,12 +37,15 @@ QString demo_db_name() {
 }
 
 void configure_server(const QString& serverText, const QString& user, const QString& password) {
-    const auto server = tl::db::ConnectionSettings::fromServerText(serverText, user, password, {},
-                                                                   tl::os::program_dir() + "/data");
+    const auto server =
+        tl::db::ConnectionSettings::fromServerText(serverText, user, password, {}, tl::os::program_dir() + "/data");
     tl::ui::BusyCursor busy;  // after any question, for the work only
-    tl::server::ensure_account_set(server, demo_db_name(), kDemoSetName, tl::server::SampleRows::Yes);
+    const tl::db::ReadingRole reader =
+        tl::server::ensure_account_set(server, demo_db_name(), kDemoSetName, tl::server::SampleRows::Yes);
     write_config({serverText, user, password});
     QFile::remove(failed_config_path());
+    if (reader == tl::db::ReadingRole::NotMade)
+        tl::ui::show_message(tl::server::reading_role_missing_text(user), tl::ui::kTitleTip, tl::ui::Icon::Warning);
 }
 
 bool configure_embedded_demo() {

@@ -2,9 +2,9 @@
 // that writes is refused, in the window and on the background fetch alike, and the goods
 // keep their names.
 #include "platform/db/connection.h"
-#include "reports_windows/report_fixture.h"
 #include "reportengine/reading_statement.h"
 #include "reports/background_fetch.h"
+#include "reports_windows/report_fixture.h"
 #include "shell/dm.h"
 #include "support/message_script_guard.h"
 
@@ -36,7 +36,7 @@ TEST_P(ReadingDefinition, ADefinitionThatWritesIsRefusedAndChangesNothing) {
     const QStringList names = goodsNames();
     const QString base = scalar("select sqlstr from jxc_xs_ckrep_set where rep='明细表'").toString();
     const QString readsOnly = tl::reportengine::definition_reads_only_text("销售出库报表", "明细表");
-    const QString fault = tl::reports::definition_fault_text("销售出库报表", "明细表");
+    const QString reachesOut = tl::reportengine::definition_reaches_out_text("销售出库报表", "明细表");
     const struct {
         const char* why;
         QString sql;
@@ -46,9 +46,10 @@ TEST_P(ReadingDefinition, ADefinitionThatWritesIsRefusedAndChangesNothing) {
         {"a write before the select", "update zl_hp set h_name='改名'; " + base, readsOnly, false},
         {"a write after the select", base + " and 1=1; update zl_hp set h_name='改名' where 1=1", readsOnly, false},
         {"a data-modifying WITH", "with d as (update zl_hp set h_name='改名' returning 1) " + base, readsOnly, true},
-        // One select, but it calls a function that writes: the read transaction refuses it.
+        // One select, but it calls a function that writes: the reading role may not (nor may
+        // the read transaction).
         {"a select that writes",
-         QString(base).replace(0, 6, "select setval(pg_get_serial_sequence('zl_hp', 'autoid'), 99999) w,"), fault,
+         QString(base).replace(0, 6, "select setval(pg_get_serial_sequence('zl_hp', 'autoid'), 99999) w,"), reachesOut,
          true},
     };
     for (const auto& c : cases) {
@@ -66,6 +67,52 @@ TEST_P(ReadingDefinition, ADefinitionThatWritesIsRefusedAndChangesNothing) {
     }
 }
 
+// A definition's statement runs with no more rights than reading the set: on PostgreSQL the
+// server's files, the other clients' connections, the session's settings and the system's
+// own tables are out of its reach, also through a statement it runs from text; on SQLite
+// it loads no extension. The operator is told, and nothing happens.
+TEST_P(ReadingDefinition, ADefinitionReachingOutsideTheSetIsRefused) {
+    {
+        ScriptedMessages silent;
+        open("Tfrm_jxc_xs_ckrep");
+    }
+    ASSERT_NE(window, nullptr);
+    tl::db::Connection& own = *tl::shell::DM->adoc_main;
+    tl::db::Connection other;
+    other.open(own.settings());
+    const QString reachesOut = tl::reportengine::definition_reaches_out_text("销售出库报表", "明细表");
+    QVector<std::pair<QString, QString>> cases;  // a column the statement selects, and what the operator is told
+    if (postgres()) {
+        const QString otherClient = other.scalar("select pg_backend_pid()").toString();
+        cases = {{"pg_read_file('/etc/passwd')", reachesOut},
+                 {"pg_terminate_backend(" + otherClient + ")", reachesOut},
+                 {"set_config('statement_timeout', '1', false)", reachesOut},
+                 {"set_config('role', session_user, true)", reachesOut},
+                 {"(select count(*) from pg_authid)", reachesOut},
+                 {"query_to_xml('select pg_read_file(''/etc/passwd'')', true, false, '')", reachesOut}};
+    } else {
+        cases = {{"load_extension('mod_spatialite')", tl::reports::definition_fault_text("销售出库报表", "明细表")}};
+    }
+    const QString base = scalar("select sqlstr from jxc_xs_ckrep_set where rep='明细表'").toString();
+    const QVariant timeout = postgres() ? own.scalar("select current_setting('statement_timeout')") : QVariant();
+    for (const auto& [column, message] : cases) {
+        exec("update jxc_xs_ckrep_set set sqlstr=? where rep='明细表'",
+             {QString(base).replace(0, 6, "select " + column + " x,")});
+        ScriptedMessages script;
+        trigger(window, "Action_select");
+        EXPECT_EQ(script.texts(), QStringList{message}) << column.toStdString();
+        EXPECT_TRUE(shownLines().isEmpty()) << column.toStdString();
+    }
+    EXPECT_EQ(other.scalar("select 1").toInt(), 1) << "the other client keeps its connection";
+    if (postgres()) {
+        EXPECT_EQ(own.scalar("select current_setting('statement_timeout')"), timeout);
+        EXPECT_EQ(own.scalar("select current_user"), own.scalar("select session_user"));
+    }
+    exec("update jxc_xs_ckrep_set set sqlstr=? where rep='明细表'", {base});
+    trigger(window, "Action_select");
+    EXPECT_FALSE(shownLines().isEmpty()) << "the set's own rows are read";
+}
+
 TEST_P(ReadingDefinition, TheBackgroundFetchReadsOnly) {
     const QStringList names = goodsNames();
     tl::reports::BackgroundFetch fetch;
@@ -80,6 +127,12 @@ TEST_P(ReadingDefinition, TheBackgroundFetchReadsOnly) {
         fetch.start(tl::shell::DM->adoc_main->settings(), sql);
         ASSERT_TRUE(failed.wait(10000)) << sql.toStdString();
         EXPECT_EQ(goodsNames(), names) << sql.toStdString();
+    }
+    if (postgres()) {
+        fetch.start(tl::shell::DM->adoc_main->settings(), "select pg_read_file('/etc/passwd')");
+        ASSERT_TRUE(failed.wait(10000));
+        EXPECT_TRUE(tl::reportengine::reaches_outside_the_set(failed.last().value(0).toString()))
+            << failed.last().value(0).toString().toStdString();
     }
     fetch.start(tl::shell::DM->adoc_main->settings(), "select h_name from zl_hp");
     ASSERT_TRUE(arrived.wait(10000));

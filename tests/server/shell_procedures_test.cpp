@@ -125,24 +125,22 @@ TEST_P(PeriodClose, TableThatFailsLeavesEveryTableAsItWas) {
 }
 
 // A row of `table` dated `date`, every other column that must hold something given a value of
-// its type; returns the value of its column `key`.
-QVariant row_dated(Connection& c, const QString& table, const QString& dateColumn, const QString& date,
-                   const QString& key) {
+// its type (and a document's number).
+void insert_row_dated(Connection& c, const QString& table, const QString& dateColumn, const QString& date) {
     const bool sqlite = c.engine() == Engine::Sqlite;
     const tl::db::ResultSet columns =
-        sqlite ? c.select(
-                     "select name, type from pragma_table_info(?) where \"notnull\" = 1 and dflt_value is null "
-                     "and pk = 0",
-                     {table})
-               : c.select(
-                     "select column_name, data_type from information_schema.columns where table_name = ? and "
-                     "is_nullable = 'NO' and column_default is null and is_identity = 'NO'",
-                     {table.toLower()});
-    QStringList names{"dh", dateColumn};
-    QVariantList values{"WALK1", date};
+        sqlite
+            ? c.select("select name, type, \"notnull\" = 1 and dflt_value is null and pk = 0 from pragma_table_info(?)",
+                       {table})
+            : c.select(
+                  "select column_name, data_type, is_nullable = 'NO' and column_default is null and is_identity = "
+                  "'NO' from information_schema.columns where table_name = ?",
+                  {table.toLower()});
+    QStringList names{dateColumn};
+    QVariantList values{date};
     for (const QVariantList& column : columns.rows) {
         const QString name = column[0].toString().toLower();
-        if (names.contains(name, Qt::CaseInsensitive)) continue;
+        if (names.contains(name, Qt::CaseInsensitive) || (!column[2].toBool() && name != "dh")) continue;
         const QString type = column[1].toString().toLower();
         names << name;
         values << (type.contains("char") || type.contains("text") ? QVariant("WALK1") : QVariant(0));
@@ -150,7 +148,6 @@ QVariant row_dated(Connection& c, const QString& table, const QString& dateColum
     c.exec("insert into " + table + " (" + names.join(", ") + ") values (" + QStringList(names.size(), "?").join(", ") +
                ")",
            values);
-    return c.scalar("select " + key + " from " + table + " where dh = 'WALK1'");
 }
 
 // Every procedure registered as writing stock, cost or money refuses each date it is
@@ -160,7 +157,7 @@ TEST_P(ShellProcedures, EveryWriterOfTheBooksRefusesADateInAClosedPeriod) {
     call(*conn, "jxc_jiezhang", {"2024-03-10 23:59:59"});
     const QString inside = "2024-03-05 10:00:00";
     const tl::db::ProcRegistry& registry = tl::db::ProcRegistry::instance();
-    QHash<QString, QVariant> rows;  // the dated row of each table, by table and key column
+    QHash<QString, QVariant> rows;  // whether a table has its dated row, and its key by table and key column
     QStringList walked;
     for (const QString& name : registry.names()) {
         const tl::db::ProcDef* def = registry.find(name);
@@ -173,11 +170,15 @@ TEST_P(ShellProcedures, EveryWriterOfTheBooksRefusesADateInAClosedPeriod) {
             } else {
                 const QString row = date.table + "." + date.column;
                 if (!rows.contains(row)) {
-                    const std::optional<QString> dateColumn = tl::server::closable_date_column(date.table);
+                    const std::optional<QString> dateColumn =
+                        date.dateColumn.isEmpty() ? tl::server::closable_date_column(date.table) : date.dateColumn;
                     ASSERT_TRUE(dateColumn) << name.toStdString() << ": " << date.table.toStdString();
-                    if (!rows.contains(date.table))
-                        rows[date.table] = row_dated(*conn, date.table, *dateColumn, inside, "dh");
-                    rows[row] = conn->scalar("select " + date.column + " from " + date.table + " where dh = 'WALK1'");
+                    if (!rows.contains(date.table)) {
+                        insert_row_dated(*conn, date.table, *dateColumn, inside);
+                        rows[date.table] = true;
+                    }
+                    rows[row] = conn->scalar(
+                        "select " + date.column + " from " + date.table + " where " + *dateColumn + " = ?", {inside});
                 }
                 args[at] = rows[row];
             }
@@ -191,10 +192,10 @@ TEST_P(ShellProcedures, EveryWriterOfTheBooksRefusesADateInAClosedPeriod) {
         }
         if (!def->booksDates.isEmpty()) walked << name;
     }
-    for (const char* writer :
-         {"jxc_kucun_csh_save", "jxc_kucun_csh_del", "jxc_kucun_csh_xlh_en", "jxc_kucun_csh_cc_save",
-          "pici_tiaojia_pro", "jxc_cg_rk_zhu_dh", "jxc_cg_rk_save", "jxc_cg_rk_zhu_en", "jxc_kc_pd_cc_save",
-          "a_bank_save", "h_chong_save", "pos_jk_save", "jxc_zuchai_zhu_en"})
+    for (const char* writer : {"jxc_kucun_csh_save", "jxc_kucun_csh_del", "jxc_kucun_csh_xlh_en",
+                               "jxc_kucun_csh_cc_save", "pici_tiaojia_pro", "jxc_cg_rk_zhu_dh", "jxc_cg_rk_save",
+                               "jxc_cg_rk_zhu_en", "jxc_kc_pd_cc_save", "a_bank_save", "h_chong_save", "pos_jk_save",
+                               "jxc_zuchai_zhu_en", "zl_zhanghu_qc_save", "zl_qy_gys_qc_save", "zl_qy_kehu_qc_save"})
         EXPECT_TRUE(walked.contains(writer, Qt::CaseInsensitive)) << writer;
 }
 

@@ -27,6 +27,7 @@ void AccountSetTest::SetUp() {
     auto s = server;
     s.database = dbName;
     dm->adoc_main->open(s);
+    tl::server::apply_account_set_schema(*dm->adoc_main);  // as the client opens a set: its reading role
     dm->db_connected = true;
 }
 

@@ -28,7 +28,7 @@ struct Template {
     const char* suffix;
     void (*apply)(Connection&);
 };
-const Template kAccountSet{"_zt", tl::server::apply_account_set_schema};
+const Template kAccountSet{"_zt", tl::server::apply_account_set_scripts};
 const Template kCatalog{"_cat", tl::server::apply_catalog_schema};
 
 ConnectionSettings on_database(ConnectionSettings s, const QString& db) {

@@ -2,19 +2,20 @@
 
 #include "platform/db/dataset.h"
 #include "platform/db/error.h"
-#include "platform/db/table_writer.h"
+#include "platform/db/named_call.h"
 #include "platform/db/value_text.h"
 #include "platform/ui/grid_routines.h"
 #include "platform/ui/guarded.h"
 #include "shell/dm.h"
+#include "shell/rights.h"
 #include "shell/window_openers.h"
 
 #include <QShowEvent>
-#include <memory>
 
 namespace tl::masterdata {
 
 using tl::db::Dataset;
+using tl::shell::Right;
 using tl::ui::GridColumn;
 
 QPointer<Tfrm_csh_zl_zhanghu> frm_csh_zl_zhanghu;
@@ -35,7 +36,8 @@ void refuse_what_is_not_a_value(const Dataset& rows, int row) {
     value_text(rows, row, "qc_je").toDouble(&isNumber);
     if (!isNumber) throw tl::db::DbError(QStringLiteral("初始金额必须是数字，请重新录入！"));
     const QString date = value_text(rows, row, "qc_rq");
-    if (!date.isEmpty() && !tl::db::parseDateText(date).isValid()) throw tl::db::DbError(QStringLiteral("初始日期不正确，请重新录入！"));
+    if (!date.isEmpty() && !tl::db::parseDateText(date).isValid())
+        throw tl::db::DbError(QStringLiteral("初始日期不正确，请重新录入！"));
 }
 
 GridColumn column(const char* field, const char* title, int width, bool readOnly) {
@@ -55,16 +57,23 @@ GridColumn hidden_key() {
 
 OpeningBalanceKind partner_kind(const char* windowClass, const char* queryName, const char* caption, const char* table,
                                 const char* amountTitle) {
-    return {windowClass, queryName, QString::fromUtf8(caption), table,
+    return {windowClass,
+            queryName,
+            QString::fromUtf8(caption),
+            table,
             {column("k_Name", "名称", 200, true), column("qc_rq", "初始日期", 130, false),
-             column("qc_je", amountTitle, 120, false), hidden_key()}};
+             column("qc_je", amountTitle, 120, false), hidden_key()},
+            true};
 }
 
 const OpeningBalanceKind& accounts_kind() {
-    static const OpeningBalanceKind kind{
-        "Tfrm_csh_zl_zhanghu", "adoq_csh_zl_zhanghu", QStringLiteral("账户初始"), "zl_zhanghu",
-        {column("Name", "名称", 200, true), column("qc_rq", "初始日期", 130, true), column("qc_je", "初始金额", 120, false),
-         hidden_key()}};
+    static const OpeningBalanceKind kind{"Tfrm_csh_zl_zhanghu",
+                                         "adoq_csh_zl_zhanghu",
+                                         QStringLiteral("账户初始"),
+                                         "zl_zhanghu",
+                                         {column("Name", "名称", 200, true), column("qc_rq", "初始日期", 130, true),
+                                          column("qc_je", "初始金额", 120, false), hidden_key()},
+                                         false};
     return kind;
 }
 
@@ -95,12 +104,25 @@ OpeningBalanceWindow::OpeningBalanceWindow(QWidget* owner, const OpeningBalanceK
     grid()->setEnterAppendsRow(false);  // every row is a master row: a typed-in new row has nowhere to go
     setTitleSort(true);
     setEnterMovesColumn(true);
-    query_->setReadOnly(false);
-    auto writer = std::make_shared<tl::db::TableWriter>(kind_.table, QStringList{"autoid"});
-    query_->setWriter([writer](tl::db::Connection& c, Dataset& rows, int row, Dataset::RowChange change) {
+    // The server holds the opening to the period close: a row dated in a closed period, or
+    // given such a date, is refused with its reason.
+    query_->setWriter([this](tl::db::Connection& c, Dataset& rows, int row, Dataset::RowChange change) {
         if (change != Dataset::RowChange::Modified) throw tl::db::DbError(QStringLiteral("只能录入已有行的初始数据。"));
+        if (const QString refusal = tl::shell::right_refusal(Right::Edit); !refusal.isEmpty())
+            throw tl::db::DbError(refusal);
         refuse_what_is_not_a_value(rows, row);
-        writer->write(c, rows, row, change);
+        const QString save = kind_.table + "_qc_save";
+        const QVariant autoid = rows.value(row, "autoid");
+        const QVariant amount = value_text(rows, row, "qc_je");
+        const tl::db::ProcResult stored =
+            kind_.dateTyped
+                ? tl::db::call(c, save,
+                               {{"autoid", autoid}, {"qc_rq", value_text(rows, row, "qc_rq")}, {"qc_je", amount}})
+                : tl::db::call(c, save, {{"autoid", autoid}, {"qc_je", amount}});
+        // the row shows what was stored, in the one form every date is stored in
+        const QVariantList values = stored.results.value(0).rows.value(0);
+        rows.writeBack(row, QStringLiteral("qc_rq"), values.value(0));
+        rows.writeBack(row, QStringLiteral("qc_je"), values.value(1));
     });
 }
 
@@ -109,7 +131,12 @@ void OpeningBalanceWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) tl::ui::run_guarded([this] { Action_activeExecute(); });
 }
 
-void OpeningBalanceWindow::Action_activeExecute() { showRows(*query_, "select * from " + kind_.table); }
+// Without the 修改 right the amounts are only shown.
+void OpeningBalanceWindow::Action_activeExecute() {
+    query_->setReadOnly(!tl::shell::granted(Right::Edit));
+    showRows(*query_, "select * from " + kind_.table);
+    tl::shell::apply_rights(*actions(), {{"Action_save", Right::Edit}});
+}
 
 void OpeningBalanceWindow::Action_saveExecute() { tl::ui::grid_post(*grid()); }
 

@@ -19,6 +19,7 @@ struct OpeningBalanceKind {
     QString caption;      // "账户初始"
     QString table;        // "zl_zhanghu"
     QVector<tl::ui::GridColumn> columns;
+    bool dateTyped;  // the opening date is typed here with the amount
 };
 
 class OpeningBalanceWindow : public tl::ui::ListWindow {

@@ -64,6 +64,11 @@ struct BooksDate {
     QString parameter;
     QString table;
     QString column = QStringLiteral("dh");
+    // Of a table that no period close covers: the column that dates its rows.
+    QString dateColumn;
+    // The moment a missing date stands for, in the argument or in the row; none where a
+    // missing date is in no period.
+    QString undated;
 };
 
 struct ProcDef {

@@ -1,5 +1,6 @@
 #include "platform/db/read_only_query.h"
 
+#include "platform/db/reading_role.h"
 #include "platform/db/sql_text.h"
 
 #include <QRegularExpression>
@@ -17,7 +18,10 @@ bool is_single_select(const QString& sql) {
 
 void run_read_only(Connection& c, const std::function<void()>& read) {
     Transaction t(c, Access::Read);
+    const bool asReader = takeReadingRole(c);
     read();
+    // inside another transaction the role would last to that one's end
+    if (asReader) c.exec(QStringLiteral("reset role"));
     t.commit();
 }
 

@@ -12,7 +12,8 @@ namespace tl::db {
 bool is_single_select(const QString& sql);
 
 // Runs `read` in a read transaction, so that not even a function the select calls can
-// change data: the engine refuses any write (DbError).
+// change data: the engine refuses any write (DbError). On PostgreSQL it runs as the
+// database's reading role (reading_role.h), which may read the set and nothing more.
 void run_read_only(Connection& c, const std::function<void()>& read);
 
 }  // namespace tl::db

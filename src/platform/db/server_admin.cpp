@@ -1,6 +1,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/database_names.h"
 #include "platform/db/database_replace.h"
+#include "platform/db/reading_role.h"
 #include "platform/db/sqlite_users.h"
 #include "platform/db/step_probe.h"
 
@@ -132,9 +133,17 @@ bool postgresInUse(Maintenance& m, const QString& name) {
                .toInt() > 0;
 }
 
-// Other sessions on it (a client left open) must not keep it alive.
+qint64 postgresOid(Maintenance& m, const QString& name) {
+    return m->scalar(QStringLiteral("select oid from pg_database where datname = ?"), {postgresDatabaseName(name)})
+        .toLongLong();
+}
+
+// Other sessions on it (a client left open) must not keep it alive. Its reading role goes
+// with it.
 void dropPostgres(Maintenance& m, const QString& name) {
+    const qint64 oid = postgresOid(m, name);
     m->exec(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(quotedPostgresName(name)));
+    dropReadingRole(m.connection(), oid);
 }
 
 void renamePostgres(Maintenance& m, const QString& from, const QString& to) {
@@ -260,6 +269,7 @@ bool dropUnusedDatabase(const ConnectionSettings& settings, const QString& name)
     }
     Maintenance m(settings);
     if (postgresInUse(m, name)) return false;
+    const qint64 oid = postgresOid(m, name);
     try {
         // Without FORCE: a client that connected since the check makes the drop fail.
         m->exec(QStringLiteral("DROP DATABASE %1").arg(quotedPostgresName(name)));
@@ -267,6 +277,7 @@ bool dropUnusedDatabase(const ConnectionSettings& settings, const QString& name)
         if (postgresInUse(m, name)) return false;
         throw;
     }
+    dropReadingRole(m.connection(), oid);
     return true;
 }
 

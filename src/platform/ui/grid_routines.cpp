@@ -1,6 +1,7 @@
 #include "platform/ui/grid_routines.h"
 
 #include "platform/db/dataset.h"
+#include "platform/db/error.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/messages.h"
 
@@ -92,6 +93,11 @@ bool grid_post(DataGrid& grid) {
         grid.commitEdits();
         if (ds.state() == db::Dataset::State::Browse) ds.edit();
         ds.post();
+    } catch (const db::DbError& e) {
+        // the server's or the window's own refusal says what to mend; the engine's words do not
+        show_message(with_reason(QStringLiteral("保存失败！"), e.engineCode().isEmpty() ? e.text() : QString()),
+                     kTitleTip, Icon::Error, &grid);
+        return false;
     } catch (const std::exception&) {
         show_message(QStringLiteral("保存失败！"), kTitleTip, Icon::Error, &grid);
         return false;

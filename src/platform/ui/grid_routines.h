@@ -37,7 +37,8 @@ void bind_and_open(db::Dataset& query, DataGrid& grid, const QString& sql);
 // Appends a record to the grid's dataset, the cursor in its first shown column; says so
 // when the key is a duplicate.
 bool grid_append_row(DataGrid& grid);
-// Posts the grid's current record and says whether it was saved.
+// Posts the grid's current record and says whether it was saved, with the reason of a
+// refusal that the program or its server gives.
 bool grid_post(DataGrid& grid);
 // Enter: the next shown column, or after the last one a new record at the first column
 // (a read-only dataset stays where it is).

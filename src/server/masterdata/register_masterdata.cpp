@@ -1,5 +1,6 @@
 // The alternative units of a goods item (zl_hp_hj). The goods editor writes them only
 // through these two procedures, so every check below holds for every unit row.
+#include "server/masterdata/opening_balances.h"
 #include "server/masterdata/tax_rates.h"
 #include "server/procedures.h"
 
@@ -48,6 +49,7 @@ void register_masterdata(tl::db::ProcRegistry& r) {
     r.storeArgumentsIn("zl_hp_hj_save", "zl_hp_hj");
     r.add({"zl_hp_hj_del", {{"autoid"}, {"hidd"}}, zl_hp_hj_del});
     register_tax_rates(r);
+    register_opening_balances(r);
 }
 
 }  // namespace tl::server

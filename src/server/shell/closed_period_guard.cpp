@@ -40,11 +40,24 @@ std::optional<QString> date_condition(const QString& text, QVariantList& values)
 
 // Whether a row of the table whose column holds the key lies in a closed period.
 QString row_condition(const tl::db::BooksDate& d, const QString& key, QVariantList& values) {
-    const std::optional<QString> dateColumn = closable_date_column(d.table);
+    const std::optional<QString> dateColumn =
+        d.dateColumn.isEmpty() ? closable_date_column(d.table) : std::optional<QString>(d.dateColumn);
     if (!dateColumn) throw std::logic_error(("No period close covers the table " + d.table).toStdString());
     values << key;
+    QString rowDate = "D." + checked_identifier(*dateColumn);
+    if (!d.undated.isEmpty()) {
+        rowDate = "coalesce(" + rowDate + ", ?)";
+        values << d.undated;
+    }
     return "exists (select 1 from " + checked_identifier(d.table) + " D where D." + checked_identifier(d.column) +
-           " = ? and " + closed_at("D." + *dateColumn) + ")";
+           " = ? and " + closed_at(rowDate) + ")";
+}
+
+// The argument's distinct values; the moment a missing date stands for where it has none.
+QStringList given_values(const tl::db::ProcContext& p, const tl::db::BooksDate& d) {
+    const QStringList given = tl::db::distinct_texts(p.arg(d.parameter));
+    if (given.isEmpty() && d.table.isEmpty() && !d.undated.isEmpty()) return {d.undated};
+    return given;
 }
 
 // Holds a close off until the call's transaction ends, and waits for one under way. Taken
@@ -61,7 +74,7 @@ void refuse_closed_dates(tl::db::ProcContext& p, const QVector<tl::db::BooksDate
     QStringList conditions;
     QVariantList values;
     for (const tl::db::BooksDate& d : dates)
-        for (const QString& value : tl::db::distinct_texts(p.arg(d.parameter))) {
+        for (const QString& value : given_values(p, d)) {
             if (!d.table.isEmpty()) conditions << row_condition(d, value, values);
             else if (const std::optional<QString> c = date_condition(value, values)) conditions << *c;
         }
