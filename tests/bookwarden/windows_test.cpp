@@ -163,8 +163,7 @@ TEST_P(BookwardenWindows, TheProgramEndsAfterTheNewSetDialogWhateverCameOfIt) {
     ScriptedMessages script;
     {
         TFrm_setup_data window;
-        with_modal<TFrm_newzt>([&] { click(window, "Button_new"); },
-                               [&](TFrm_newzt& d) { click(d, "BitBtn_cancel"); });
+        with_modal<TFrm_newzt>([&] { click(window, "Button_new"); }, [&](TFrm_newzt& d) { click(d, "BitBtn_cancel"); });
         EXPECT_TRUE(script.texts().isEmpty());
         EXPECT_TRUE(tl::shell::terminate_requested()) << "取消";
         tl::shell::clear_terminate_request();
@@ -179,8 +178,9 @@ TEST_P(BookwardenWindows, TheProgramEndsAfterTheNewSetDialogWhateverCameOfIt) {
                                click(d, "BitBtn_ok");
                                new_set("新帐套", false);  // another administrator took the name meanwhile
                            });
-    EXPECT_EQ(script.texts(), QStringList({"新建没有成功，请重试。", "该帐套名称已存在。",
-                                           "不允许连续创建多个帐套，如果创建出现问题，请关闭帐套系统重新登录进行创建。"}));
+    EXPECT_EQ(script.texts(),
+              QStringList({"新建没有成功，请重试。", "该帐套名称已存在。",
+                           "不允许连续创建多个帐套，如果创建出现问题，请关闭帐套系统重新登录进行创建。"}));
     EXPECT_FALSE(tl::db::server_admin::databaseExists(server, db));
     EXPECT_TRUE(tl::shell::terminate_requested()) << "a creation that failed";
     tl::shell::clear_terminate_request();

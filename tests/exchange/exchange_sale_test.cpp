@@ -154,15 +154,19 @@ TEST_P(ExchangeSale, AnEmptyCodeListsThePlansGoodsAndSeveralGoodsFoundOpenTheLis
         QStringList listed;
     } cases[] = {
         {"Enter", [&] { typeAndEnter("h_code", ""); }, {"A1", "B1"}},
-        {"Down", [&] {
+        {"Down",
+         [&] {
              codeCell();
              QTest::keyClick(grid, Qt::Key_Down);
-         }, {"A1", "B1"}},
-        {"double click", [&] {
+         },
+         {"A1", "B1"}},
+        {"double click",
+         [&] {
              const QPoint at = grid->visualRect(codeCell()).center();
              QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
              QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
-         }, {"A1", "B1"}},
+         },
+         {"A1", "B1"}},
         {"A", [&] { typeAndEnter("h_code", "A"); }, {"A1"}},
     };
     for (const auto& c : cases) {

@@ -148,8 +148,7 @@ TEST_P(CommissionPosReport, EveryOutletsRowsUnlessOneIsPicked) {
         QStringList every, picked;
     } reports[] = {
         {"Tfrm_gz_rep", "工资汇总表", "y_name", "h_sl", {"李四 9", "赵六 6"}, {"李四 7"}},
-        {"Tfrm_pos_rep", "POS交款表", "dh", "je", {"PJ1 200", "PJ1 300", "PJ2 200", "PJ2 300"},
-         {"PJ2 200", "PJ2 300"}},
+        {"Tfrm_pos_rep", "POS交款表", "dh", "je", {"PJ1 200", "PJ1 300", "PJ2 200", "PJ2 300"}, {"PJ2 200", "PJ2 300"}},
     };
     for (const auto& r : reports) {
         SCOPED_TRACE(r.window);
