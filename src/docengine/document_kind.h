@@ -413,8 +413,8 @@ struct DocumentKind {
     // the lines carry no key of their own, a deleted row leaves only the grid, and there
     // is no single-line save.
     bool replaceLinesOnSave = false;
-    // Asked before 删除行 deletes a line stored on the server; empty: deleted without asking.
-    QString lineDeleteQuestion;
+    // 增加 asks before it drops edits not yet saved; false: they are dropped unasked.
+    bool newAsksBeforeDropping = true;
     bool outletWarehouses = true;     // the warehouse lists: the outlet's (else every enabled one)
     bool goodsPopupBrand = true;      // the goods pop-up shows the brand column
     // Lines carry member points: fen (the points rate when the goods were picked) and

@@ -412,9 +412,6 @@ void GoodsDocumentWindow::Action_rowaddExecute() {
 void GoodsDocumentWindow::Action_rowdelExecute() {
     if (closedPeriodRefused()) return;
     if (model_->lines().isEmpty()) return;
-    if (!kind_.lineDeleteQuestion.isEmpty() && model_->currentLineStored() &&
-        !tl::ui::ask_yes_no(kind_.lineDeleteQuestion, tl::ui::kTitleTipInfo, this))
-        return;
     model_->deleteCurrentLine();
 }
 
