@@ -22,6 +22,7 @@
 namespace tl::bookwarden {
 
 QDate start_date = QDate::currentDate();
+bool show_backup_options = false;
 
 namespace {
 
@@ -110,9 +111,9 @@ void TFrm_Data_BeiFen::SpeedButton1Click() {
 }
 
 void TFrm_Data_BeiFen::Button1Click() {
-    const bool show = replace_->isHidden();
-    replace_->setVisible(show);
-    append_->setVisible(show);
+    show_backup_options = !show_backup_options;
+    replace_->setVisible(show_backup_options);
+    append_->setVisible(show_backup_options);
 }
 
 void TFrm_Data_BeiFen::Button_beifenClick() {

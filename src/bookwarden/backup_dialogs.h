@@ -10,6 +10,10 @@ namespace tl::bookwarden {
 
 // The date of the program's start, from which the backup's default file name is made.
 extern QDate start_date;
+// Whether 参数设定 last asked for the two backup modes to be shown. It lasts the whole
+// run, while every backup dialog opens with them hidden: the first 参数设定 of a dialog
+// after one closed with them shown hides them again.
+extern bool show_backup_options;
 
 // 数据备份: writes a backup of the current account set to the chosen file.
 class TFrm_Data_BeiFen : public QDialog {
@@ -18,7 +22,7 @@ public:
     explicit TFrm_Data_BeiFen(QWidget* owner = nullptr);
     void SpeedButton1Click();   // "…": the save dialog
     void Button_beifenClick();  // 开始备份
-    void Button1Click();        // 参数设定: shows or hides the two modes
+    void Button1Click();        // 参数设定: turns show_backup_options over and follows it
 
 private:
     QLineEdit* path_;

@@ -87,27 +87,35 @@ AccountSetRow TFrm_setup_data::selected() const {
     return r >= 0 && r < rows_.size() ? rows_[r] : AccountSetRow{};
 }
 
+// Whatever came of the new-set dialog (a set created, a creation that failed, or 取消),
+// the program ends after it: one run creates at most one set.
 void TFrm_setup_data::Button_newClick() {
     TFrm_newzt dialog(this);
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (dialog.exec() == QDialog::Accepted && createSet(dialog.ztName(), dialog.dbName())) {
+        refresh();
+        say("新帐套创建成功，配置帐套自动关闭。!", this);
+    }
+    endProgram();
+}
+
+bool TFrm_setup_data::createSet(const QString& ztName, const QString& dbName) {
     QString warning;
     {
         TFrmprogress progress(this, "正在创建帐套，请稍候...", 50);
         tl::ui::BusyCursor busy;
         progress.step();
         try {
-            warning = DM->catalog->create(dialog.ztName(), dialog.dbName());
+            warning = DM->catalog->create(ztName, dbName);
         } catch (const tl::db::DbError& e) {
             say("新建没有成功，请重试。", this);
             tl::ui::show_error_box(e.text(), this);
-            return;
+            say("不允许连续创建多个帐套，如果创建出现问题，请关闭帐套系统重新登录进行创建。", this);
+            return false;
         }
         progress.step(49);
     }
-    refresh();
     if (!warning.isEmpty()) say(warning, this, tl::ui::Icon::Warning);
-    say("新帐套创建成功，配置帐套自动关闭。!", this);
-    endProgram();
+    return true;
 }
 
 void TFrm_setup_data::Button_delClick() {
@@ -131,7 +139,7 @@ void TFrm_setup_data::Button_delClick() {
 }
 
 // A set created or deleted changes what every program reading the catalog started with:
-// the administration program ends, as it says, and is started again for the next change.
+// the administration program ends, and is started again for the next change.
 void TFrm_setup_data::endProgram() {
     accept();
     tl::shell::request_terminate();

@@ -25,6 +25,8 @@ public:
 
 private:
     QPushButton* add_button(const QString& name, const QString& caption, void (TFrm_setup_data::*handler)());
+    // Creates the set with the progress window; false (after saying why) when it failed.
+    bool createSet(const QString& ztName, const QString& dbName);
     void endProgram();
     QTableWidget* grid_;
     QVector<AccountSetRow> rows_;

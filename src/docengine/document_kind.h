@@ -214,11 +214,12 @@ struct PopupColumn {
 
 // A check box above the lines that turns the goods look-up into one over rows the goods
 // items stand in (the production receipt's open production tasks). Ticked, a typed code
-// lists the rows of `sql`, whose "%1" takes the ids of the goods the goods search finds;
-// a row picked fills the line as a goods row does and writes those of its `columns` the
-// line has into the line (a pick of plain goods writes them empty). The goods pop-up shows
-// `columns` whether ticked or not; ticked when the window opens, kept while it stays open,
-// never saved. With `sql` and no check box the look-up is always over its rows.
+// lists the rows of `sql`, whose "%1" takes the ids of the goods the goods search finds
+// (a select of every item's id for an empty code); a row picked fills the line as a goods
+// row does and writes those of its `columns` the line has into the line (a pick of plain
+// goods writes them empty). The goods pop-up shows `columns` whether ticked or not; ticked
+// when the window opens, kept while it stays open, never saved. With `sql` and no check
+// box the look-up is always over its rows.
 // A number a row of the look-up proposes for a field of the line it fills: `sql` gives it
 // from `params`, each a column of the row picked or, for "dh", the document's number (the
 // production receipt's 材料 from what its task consumed). The operator may change it.
@@ -418,8 +419,8 @@ struct DocumentKind {
     // the lines carry no key of their own, a deleted row leaves only the grid, and there
     // is no single-line save.
     bool replaceLinesOnSave = false;
-    // Asked before 删除行 deletes a line stored on the server; empty: deleted without asking.
-    QString lineDeleteQuestion;
+    // 增加 asks before it drops edits not yet saved; false: they are dropped unasked.
+    bool newAsksBeforeDropping = true;
     bool outletWarehouses = true;     // the warehouse lists: the outlet's (else every enabled one)
     bool goodsPopupBrand = true;      // the goods pop-up shows the brand column
     // Lines carry member points: fen (the points rate when the goods were picked) and

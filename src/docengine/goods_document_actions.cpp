@@ -156,7 +156,6 @@ void GoodsDocumentWindow::Action_delExecute() {
         model_->remove();
         header_->clearTexts();
         bottom_->clearTexts();
-        clearMemberCard();
         showModelState();
     });
 }

@@ -51,8 +51,14 @@ void GoodsDocumentWindow::buildPopups() {
         grid_->setFocus();
         selectColumn(afterBatchColumn());
     };
-    connect(grid_, &QAbstractItemView::doubleClicked, this,
-            [this] { tl::ui::run_guarded([this] { Action_zl_hp_tishiExecute(); }); });
+    // The grid opens the cell's editor after it says it was double-clicked: the goods
+    // pop-up, which takes the focus, opens once the editor has, or the editor would take
+    // the focus back and the pop-up would close at once.
+    connect(grid_, &QAbstractItemView::doubleClicked, this, [this] {
+        const auto popUp = [this] { tl::ui::run_guarded([this] { Action_zl_hp_tishiExecute(); }); };
+        if (currentField() == kind_.columns.value(0).field) QTimer::singleShot(0, this, popUp);
+        else popUp();
+    });
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { tl::ui::run_guarded([this] { hintSizeColour(); }); });
     // Keys typed into a cell's editor reach the editor, not the grid: the application's
@@ -408,9 +414,6 @@ void GoodsDocumentWindow::Action_rowaddExecute() {
 void GoodsDocumentWindow::Action_rowdelExecute() {
     if (closedPeriodRefused()) return;
     if (model_->lines().isEmpty()) return;
-    if (!kind_.lineDeleteQuestion.isEmpty() && model_->currentLineStored() &&
-        !tl::ui::ask_yes_no(kind_.lineDeleteQuestion, tl::ui::kTitleTipInfo, this))
-        return;
     model_->deleteCurrentLine();
 }
 

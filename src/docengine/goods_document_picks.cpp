@@ -24,14 +24,16 @@ QString text_or(const QString& text, const QString& whenEmpty) { return text.isE
 }  // namespace
 
 // Enter in the goods column: one enabled item found fills the line, several open the
-// goods pop-up, none is refused.
+// goods pop-up, none is refused. With the look-up option the goods the text finds decide
+// as well, whatever rows of theirs the option offers: one item fills the line from its
+// first row (or is refused when it has none), several open the pop-up of their rows.
 void GoodsDocumentWindow::typedCodeSearch(const QString& typed) {
-    openGoodsSearch(QString(typed).remove('\''));
-    const int found = DM->adoq_zl_hp_tishi->recordCount();
+    const QString text = QString(typed).remove('\'');
+    openGoodsSearch(text);
+    const int found = lookupOptionTicked() ? tl::masterdata::count_enabled_goods(*DM->adoc_main, text, 2)
+                                           : DM->adoq_zl_hp_tishi->recordCount();
     if (found == 1) {
         Action_zl_hp_fillExecute();
-        selectColumn("jy_h_jldw");
-        grid_->setFocus();
     } else if (found == 0) {
         goodsPopup_->hide();
         tl::ui::show_message(kNoSuchGoods, tl::ui::kTitleTip, tl::ui::Icon::Information, this);
@@ -48,7 +50,8 @@ bool GoodsDocumentWindow::lookupOptionTicked() const {
 }
 
 // The goods pop-up's rows: the enabled goods the one goods search finds for the text, or
-// with the look-up option ticked the option's rows of those goods.
+// with the look-up option ticked the option's rows of those goods, of every item for an
+// empty text.
 void GoodsDocumentWindow::openGoodsSearch(const QString& text) {
     if (lookupOptionTicked()) {
         QStringList marks;
@@ -57,7 +60,10 @@ void GoodsDocumentWindow::openGoodsSearch(const QString& text) {
             marks << QStringLiteral("?");
             ids << id;
         }
-        DM->adoq_zl_hp_tishi->open(kind_.lookupOption.sql.arg(marks.isEmpty() ? "null" : marks.join(',')), ids);
+        const QString goods = text.trimmed().isEmpty() ? QStringLiteral("select autoid from zl_hp")
+                              : marks.isEmpty()        ? QStringLiteral("null")
+                                                       : marks.join(',');
+        DM->adoq_zl_hp_tishi->open(kind_.lookupOption.sql.arg(goods), ids);
         return;
     }
     QString columns = "H.h_code,H.h_name,H.h_xh,J.name h_jldw,H." + kind_.lineDefaults.referencePrice +

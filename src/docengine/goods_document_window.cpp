@@ -415,7 +415,7 @@ void GoodsDocumentWindow::departmentChanged(const QString& department) {
 // --- commands
 
 void GoodsDocumentWindow::Action_addExecute() {
-    if (!discardEditsAsked()) return;
+    if (kind_.newAsksBeforeDropping && !discardEditsAsked()) return;
     if (!kind_.serialTable.isEmpty()) {
         const QString problem =
             tl::shell::check_recent_serials(tl::shell::cur_wid, kind_.headerTable, kind_.linesTable, kind_.serialTable);
@@ -426,7 +426,6 @@ void GoodsDocumentWindow::Action_addExecute() {
     }
     header_->clearTexts();
     bottom_->clearTexts();
-    clearMemberCard();
     model_->newDocument();
     showModelState();
 }
@@ -435,20 +434,15 @@ void GoodsDocumentWindow::Action_addExecute() {
 
 void GoodsDocumentWindow::readMemberCard() { openByClass(kind_.dialogs.cardReader); }
 
-// The box stays locked while the card names the customer: a card read is not undone by
-// choosing another customer by hand.
+// From the first card read the box stays locked, and the label keeps the last card read,
+// for the window's life, through new and deleted documents: the customer of a sale is
+// then taken from a card only.
 void GoodsDocumentWindow::setMemberCard(const QString& card, const QString& partner) {
     header_->setText(kMemberCard, card);
     if (const HeaderField* f = kind_.listField(ListSource::Partners)) {
         panelOf(*f)->setText(f->control, partner);
         if (QComboBox* box = panelOf(*f)->combo(f->control)) box->setEnabled(false);
     }
-}
-
-void GoodsDocumentWindow::clearMemberCard() {
-    header_->setText(kMemberCard, {});
-    if (const HeaderField* f = kind_.listField(ListSource::Partners))
-        if (QComboBox* box = panelOf(*f)->combo(f->control)) box->setEnabled(true);
 }
 
 void GoodsDocumentWindow::Action_selectExecute() { openByClass(kind_.dialogs.list); }

@@ -94,11 +94,8 @@ public:
     // --- member card (kinds with a card reader)
     void readMemberCard();  // 读卡: the kind's reader, which calls setMemberCard for a card found
     // The customer of a card read into combox_kid (no change handler runs), the number
-    // read into lb_h_code; combox_kid stays locked until clearMemberCard.
+    // read into lb_h_code; combox_kid stays locked until the window closes.
     void setMemberCard(const QString& card, const QString& partner);
-    // Forgets the card and unlocks combox_kid (增加, and the new document after a delete),
-    // so a document can always be given a customer.
-    void clearMemberCard();
 
     // --- line entry
     void Action_zl_hp_tishiExecute();  // goods pop-up (double click in the grid)

@@ -72,7 +72,7 @@ DocumentKind production_kind(const char* key, const char* caption, const char* p
     k.batchNumberSuffix = "的批号/生产批号不能为空";
     k.expirySuffix = "有效日期不能为空";
     k.zeroQuantityText = "存在数量为0的货品，请重新录入";
-    k.lineDeleteQuestion = "真的要删除吗？删除数据将不能恢复";
+    k.newAsksBeforeDropping = false;
     k.closedPeriod.onRowChange = false;
     k.numberKeys = {header_id("bmid", "zl_bumen", "name"), header_id("sellid", "zl_yg", "y_name")};
     k.saveParams = production_save_params(way);

@@ -118,15 +118,18 @@ void SourcePicker::buildFilters() {
         if (box) box->setEditable(true);
     goods_ = filters->add(QStringLiteral("货品信息："), hinted_edit(QStringLiteral("货品编码、名称、型号等  在此录入")),
                           "Edit_hp_info");
-    people_ =
-        filters->add(QStringLiteral("人员信息："),
-                     hinted_edit(QStringLiteral("制单人、审核人、部门、办理人员、仓库   在此录入")), "Edit_ry_info");
+    const QString peopleHint = QStringLiteral("制单人、审核人、部门、办理人员、仓库   在此录入");
+    if (kind_.warehouseFilter)
+        warehouse_ = filters->add(QStringLiteral("仓库信息："), hinted_edit(peopleHint), "Edit_ck_info");
+    else people_ = filters->add(QStringLiteral("人员信息："), hinted_edit(peopleHint), "Edit_ry_info");
     memo_ =
         filters->add(QStringLiteral("备注摘要："), hinted_edit(QStringLiteral("备注、摘要  在此录入")), "Edit_zy_info");
-    openLines_ = new QCheckBox(kind_.openLinesCaption, filters);
-    openLines_->setObjectName(QStringLiteral("CheckBox1"));
-    openLines_->setChecked(true);
-    filters->add(QString(), openLines_, "CheckBox1");
+    if (!kind_.openLinesCaption.isEmpty()) {
+        openLines_ = new QCheckBox(kind_.openLinesCaption, filters);
+        openLines_->setObjectName(QStringLiteral("CheckBox1"));
+        openLines_->setChecked(true);
+        filters->add(QString(), openLines_, "CheckBox1");
+    }
     for (QDateEdit* date : {from_, to_}) {
         date->setCalendarPopup(true);
         date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
@@ -226,9 +229,10 @@ PickerFilter SourcePicker::filter() const {
     f.person = text(person_);
     f.contact = text(contact_);
     f.goods = goods_->text().trimmed();
-    f.people = people_->text().trimmed();
+    f.people = text(people_);
+    f.warehouse = text(warehouse_);
     f.memo = memo_->text().trimmed();
-    f.openLinesOnly = openLines_->isChecked();
+    f.openLinesOnly = openLines_ && openLines_->isChecked();
     return f;
 }
 
@@ -249,7 +253,7 @@ void SourcePicker::Action_mx_selectExecute() {
 void SourcePicker::Action_chongExecute() {
     from_->setDate(QDate::currentDate());
     to_->setDate(QDate::currentDate());
-    for (QLineEdit* edit : {number_, contact_, goods_, people_, memo_})
+    for (QLineEdit* edit : {number_, contact_, goods_, people_, warehouse_, memo_})
         if (edit) edit->clear();
     for (QComboBox* box : {partner_, department_, person_})
         if (box) box->setEditText({});

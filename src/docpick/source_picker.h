@@ -75,6 +75,7 @@ private:
     QComboBox* person_ = nullptr;
     QLineEdit* goods_ = nullptr;
     QLineEdit* people_ = nullptr;
+    QLineEdit* warehouse_ = nullptr;
     QLineEdit* memo_ = nullptr;
     QCheckBox* openLines_ = nullptr;
     tl::ui::DataGrid* documentsGrid_ = nullptr;

@@ -37,6 +37,7 @@ SourcePickerKind picker_of(const tl::doclist::DocumentListKind& sourceList) {
     // after the contact person and the telephone
     if (const tl::doclist::ListFilter* contact = filter_of(sourceList, QStringLiteral("Edit_lx_info")))
         k.contactColumn = contact->columns.value(2);
+    k.warehouseFilter = filter_of(sourceList, QStringLiteral("Edit_ck_info")) != nullptr;
     k.headerLayoutFile = sourceList.layoutFile();
     k.linesLayoutFile = sourceList.key + ".ini";
     return k;

@@ -24,8 +24,12 @@ struct SourcePickerKind {
     // The header grid's select list, the source kind's list window's: it begins with
     // ZH.dh and holds h_je, t_je, zk_je and ys_je, which the footer sums.
     QString headerColumns;
-    QString contactColumn;     // matched by the contact filter beside lxr and tel: "Zh.jh_dz"
-    QString openLinesCaption;  // the check box of documents with lines not yet taken over: "未入库"
+    QString contactColumn;  // matched by the contact filter beside lxr and tel: "Zh.jh_dz"
+    // The check box of documents with lines not yet taken over: "未入库"; empty: none, and
+    // every document is offered.
+    QString openLinesCaption;
+    // 仓库信息 (the lines' warehouses) in place of 人员信息, as the source's list has it.
+    bool warehouseFilter = false;
     // The lines grid's last columns, after the document line's columns up to h_memo.
     QString linesTail = QStringLiteral("M.old_sl,M.old_dh,M.old_rq,M.dh,M.fy_je,M.h_dj_zl");
     QString headerLayoutFile;  // "jxc_cg_yd_select.ini", shared with the source kind's list

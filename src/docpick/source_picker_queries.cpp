@@ -42,6 +42,7 @@ Statement source_documents(const SourcePickerKind& kind, const PickerFilter& f) 
     add_contains(s, f.contact, {"ZH.lxr", "ZH.tel", kind.contactColumn});
     add_contains(s, f.goods, {"H.h_code", "H.h_name", "H.h_xh", "H.h_tm", "H.h_pym", "H.h_color"});
     add_contains(s, f.people, {"BM.name", "U.username", "SH.username", "Y.y_name", "C.name"});
+    add_contains(s, f.warehouse, {"C.name"});
     add_contains(s, f.memo, {"ZH.zhaiyao", "M.h_memo"});
     if (f.openLinesOnly) s.sql += " and " + tl::docengine::something_outstanding();
     s.sql += " order by ZH.dh";

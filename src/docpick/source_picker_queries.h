@@ -18,6 +18,7 @@ struct PickerFilter {
     QString contact;            // part of the contact, telephone or the member's contact column
     QString goods;              // part of a line's goods code, name, model, bar code, pinyin or colour
     QString people;             // part of a department, maker, approver, employee or warehouse
+    QString warehouse;          // part of a line's warehouse
     QString memo;               // part of the memo or a line note
     bool openLinesOnly = true;  // only documents with a line not wholly taken over
 };

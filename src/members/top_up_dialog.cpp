@@ -69,6 +69,10 @@ Tfrm_h_chong_mx::Tfrm_h_chong_mx(QWidget* owner)
     approve_ = addButton(QStringLiteral("审核"), QStringLiteral("btn_en"), [this] { Action_enExecute(); });
     addButton(QStringLiteral("保存新增"), QStringLiteral("Button1"), [this] { Button1Click(); });
     addCancelButton(QStringLiteral("退出"), QStringLiteral("btn_close"));
+    // Enter goes 充金额 → 日期 → 保存, past the account and the remark; with the date kept
+    // by the server's clock 充金额 saves at once.
+    money_->setProperty("keepEnter", true);
+    money_->installEventFilter(this);
     enterRuns(date_, save_);
     Action_showExecute();
 }
@@ -135,6 +139,11 @@ bool Tfrm_h_chong_mx::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == picker_ && is_enter(key)) {
         pickMember();
+        return true;
+    }
+    if (watched == money_ && is_enter(key)) {
+        if (date_->isEnabled()) date_->setFocus();
+        else save_->click();
         return true;
     }
     if (watched == picker_ && key->key() == Qt::Key_Escape) {

@@ -16,6 +16,7 @@
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "platform/xlsx/grid_export.h"
+#include "shell/class_pub.h"
 #include "shell/data_modules.h"
 #include "shell/dm.h"
 #include "shell/rights.h"
@@ -126,32 +127,32 @@ void Tfrm_zl_bom_zhu::openEditor(const QString& dh) {
     if (Tfrm_zl_bom_mx* editor = tl::ui::show_form_once(frm_zl_bom_mx, this)) editor->showDocument(dh);
 }
 
-// Asked once; the whole BOM when its row was clicked last, else the component clicked.
+// The whole BOM when its row was clicked last, else the component clicked: asked, then
+// asked again as every statement run on confirmation is, and reported. The list shows
+// again whatever the answers, but not after a failure.
 void Tfrm_zl_bom_zhu::Action_delExecute() {
     if (clicked_grid == 0) return;
     tl::db::Dataset& bom = *grid()->dataset();
     tl::db::Dataset& component = shengchan("adoq_zl_bom_mx");
     tl::db::Dataset& row = clicked_grid == 1 ? bom : component;
     if (row.recNo() < 0) return;
-    if (!tl::ui::ask_yes_no(QStringLiteral("真的要删除吗？删除数据将不能恢复"))) return;
-    const bool whole = clicked_grid == 1;
-    try {
-        tl::db::call(*tl::shell::DM->adoc_main, QStringLiteral("zl_bom_del"),
-                     {{"zh_hid", whole ? row.field("hid").value() : 0},
-                      {"mx_hid", whole ? 0 : row.field("hid").value()},
-                      {"dh", row.field("dh").asString()}});
-    } catch (const tl::db::DbError&) {
-        tl::ui::show_message(QStringLiteral("执行失败！"));
-        return;
+    if (tl::ui::ask_yes_no(QStringLiteral("真的要删除吗？删除数据将不能恢复"))) {
+        const bool whole = clicked_grid == 1;
+        const QVariant hid = row.field("hid").value();
+        const QString dh = row.field("dh").asString();
+        tl::shell::confirm_and_exec([&] {
+            tl::db::call(*tl::shell::DM->adoc_main, QStringLiteral("zl_bom_del"),
+                         {{"zh_hid", whole ? hid : 0}, {"mx_hid", whole ? 0 : hid}, {"dh", dh}});
+        });
     }
     Action_showExecute();
 }
 
-// The task editor takes the BOM of the current row: its product at the quantity the BOM
-// is stated for, and the components read from that BOM (whatever the component grid
-// last showed). The window closes either way.
-// The chosen BOM's product and components go into the task editor that asked for them;
-// opened from the menu, into a new task. Either way the task comes to the front.
+// The task editor takes the BOM of the current row: its product, planned at 1, and the
+// components at the quantities the BOM states, read from that BOM (whatever the component
+// grid last showed). The window closes either way. The chosen BOM goes into the task
+// editor that asked for it; opened from the menu, into a new task. Either way the task
+// comes to the front.
 void Tfrm_zl_bom_zhu::Action_okExecute() {
     tl::db::Dataset& bom = *grid()->dataset();
     const bool chosen = bom.isOpen() && bom.recNo() >= 0;
@@ -162,7 +163,7 @@ void Tfrm_zl_bom_zhu::Action_okExecute() {
     if (!chosen) return;
     Tfrm_jxc_scrw_mx* task = tl::ui::show_form_once(frm_jxc_scrw_mx, nullptr);
     if (!asked) task->showDocument({});
-    task->takeProduct(product, bom_quantity(dh), bom_materials(dh), {});
+    task->takeProduct(product, 1, bom_materials(dh), {});
 }
 
 }  // namespace tl::planning

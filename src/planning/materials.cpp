@@ -2,7 +2,6 @@
 
 #include "planning/plan_sql.h"
 #include "platform/db/dataset.h"
-#include "shell/class_pub.h"
 #include "shell/dm.h"
 
 namespace tl::planning {
@@ -15,10 +14,6 @@ QVector<Material> bom_materials(const QString& dh, double factor) {
     QVector<Material> materials;
     q.forEachRow([&] { materials.append({q.field("h_code").asString(), q.field("h_sl").asDouble() * factor}); });
     return materials;
-}
-
-double bom_quantity(const QString& dh) {
-    return tl::shell::query_value(QStringLiteral("select h_sl as zhi from zl_bom_zhu where dh=?"), {dh}).toDouble();
 }
 
 QStringList components_of_every_bom(const QString& productCode) {

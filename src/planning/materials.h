@@ -13,8 +13,6 @@ struct Material {
 
 // The components of BOM `dh`, each at its BOM quantity times `factor`.
 QVector<Material> bom_materials(const QString& dh, double factor = 1);
-// The product quantity BOM `dh` is stated for.
-double bom_quantity(const QString& dh);
 // The components of every BOM of the product, BOM after BOM, each line once.
 QStringList components_of_every_bom(const QString& productCode);
 

@@ -8,12 +8,11 @@ namespace tl::production {
 
 namespace {
 
-// The issues with a line not wholly returned; a line shows its task.
+// Every issue, approved or not, whatever was returned of it; a line shows its task.
 tl::docpick::SourcePickerKind issues_for_return() {
     tl::docpick::SourcePickerKind k = tl::docpick::picker_of(material_issue_list());
     k.windowClass = QStringLiteral("Tfrm_jxc_ltui_lingdh");
     k.caption = QStringLiteral("选择领用单");
-    k.openLinesCaption = QStringLiteral("未退还");
     k.linesTail += QStringLiteral(",M.scrw_dh");
     return k;
 }

@@ -12,12 +12,10 @@ QPointer<Tfrm_jxc_ltui_zhu> frm_jxc_ltui_zhu;
 QPointer<Tfrm_jxc_scrk_zhu> frm_jxc_scrk_zhu;
 
 Tfrm_jxc_ling_zhu::Tfrm_jxc_ling_zhu(QWidget* owner)
-    : TaskLineTakerWindow(owner, material_issue_kind(), *DM_JXC_LY->adoq_jxc_ling_mx, *DM_JXC_LY->adoq_jxc_ling_zhu,
-                          TaskQuantity::StillToIssue) {}
+    : TaskLineTakerWindow(owner, material_issue_kind(), *DM_JXC_LY->adoq_jxc_ling_mx, *DM_JXC_LY->adoq_jxc_ling_zhu) {}
 
 Tfrm_jxc_ltui_zhu::Tfrm_jxc_ltui_zhu(QWidget* owner)
-    : TaskLineTakerWindow(owner, material_return_kind(), *DM_JXC_LY->adoq_jxc_ltui_mx, *DM_JXC_LY->adoq_jxc_ltui_zhu,
-                          TaskQuantity::StillToReturn) {}
+    : TaskLineTakerWindow(owner, material_return_kind(), *DM_JXC_LY->adoq_jxc_ltui_mx, *DM_JXC_LY->adoq_jxc_ltui_zhu) {}
 
 Tfrm_jxc_scrk_zhu::Tfrm_jxc_scrk_zhu(QWidget* owner)
     : GoodsDocumentWindow(owner, production_receipt_kind(), *DM_SHENGCHAN->adoq_jxc_scrk_mx,

@@ -1,8 +1,4 @@
 #pragma once
-// A production document window that takes production-task lines: its lines' menu item
-// "选生产任务单" opens the task-line picker under the window's caption, and the rows the
-// picker chose come back as lines in the task's unit that name their task, with the
-// quantity the task still wants moved that way.
 #include "docengine/goods_document_window.h"
 #include "docpick/line_picker.h"
 
@@ -10,11 +6,11 @@
 
 namespace tl::production {
 
-// What a task line still wants moved, in the goods' base unit: an issue what the task
-// plans less what was issued for it and not brought back; a return what was issued for
-// it and not yet brought back.
-enum class TaskQuantity { StillToIssue, StillToReturn };
-
+// A production document window that takes production-task lines: its lines' menu item
+// "选生产任务单" opens the task-line picker under the window's caption, and the rows the
+// picker chose come back as lines filled as a pick of their goods fills one, at quantity
+// 0 and reference price 0, each naming its task. The task's planned and actual quantities
+// are not copied: the operator enters what is moved.
 class TaskLineTakerWindow : public tl::docengine::GoodsDocumentWindow {
     Q_OBJECT
 public:
@@ -23,12 +19,7 @@ public:
 
 protected:
     TaskLineTakerWindow(QWidget* owner, const tl::docengine::DocumentKind& kind, tl::db::Dataset& lines,
-                        tl::db::Dataset& printHeader, TaskQuantity quantity);
-
-private:
-    double wanted(const QString& task, qint64 goodsId, double planned) const;
-
-    TaskQuantity quantity_;
+                        tl::db::Dataset& printHeader);
 };
 
 template <class T>

@@ -8,20 +8,20 @@ namespace {
 
 const char* const kOutlets = "select caption as name from csys_wd where bit_en=1";
 
-// The people of `peopleAt` (which ends comparing their outlet's key) at the outlet chosen
-// in combox_wid, of those `outlets` may name, when the signed-in outlet is that outlet or
-// above it: the report keeps its rows to those.
+// The people of the outlet chosen in combox_wid, whatever outlet the operator signed in
+// to: `peopleAt` ends comparing their outlet's key, `outlets` narrows the outlets named.
 Narrowing by_outlet_chosen(const char* peopleAt, const char* outlets) {
-    return {QStringLiteral("combox_wid"),
-            QString::fromLatin1(peopleAt) +
-                QStringLiteral("(select W.autoid from csys_wd W where W.code like (select "
-                               "code from csys_wd where autoid=?) || '%' and W.caption=?") +
-                QString::fromLatin1(outlets) + u')'};
+    Narrowing n{QStringLiteral("combox_wid"), QString::fromLatin1(peopleAt) +
+                                                  QStringLiteral(" in (select autoid from csys_wd where caption=?") +
+                                                  QString::fromLatin1(outlets) + u')'};
+    n.outletKeyFirst = false;
+    return n;
 }
 
 // A window of the marker style over `table`: the condition goes where its SQL says
 // "tiaojian", a type whose norq is not 1 runs without the date range and the filters
-// that need one, and the outlet stays the operator's and those below it.
+// that need one. Every outlet's rows are listed, whatever outlet the operator signed in
+// to; only the outlet picked narrows them.
 ReportWindowKind marker_report(const char* windowClass, const char* caption, const char* table, const char* defaultType,
                                ReportQuery query, const QVector<ReportFilter>& people) {
     ReportWindowKind k;
@@ -32,6 +32,7 @@ ReportWindowKind marker_report(const char* windowClass, const char* caption, con
     k.composition = tl::reportengine::Composition::Marker;
     k.datesSwitch = QStringLiteral("norq");
     k.categoryCode.clear();
+    k.outletColumn.clear();
     k.query = std::move(query);
     plain_type_box(k);
     ReportFilter outlet{"combox_wid", "网点：", {"W.caption"}, kOutlets};
@@ -41,16 +42,16 @@ ReportWindowKind marker_report(const char* windowClass, const char* caption, con
 }
 
 // Choosing an outlet lists its people: the enabled employees of an enabled outlet, the
-// enabled operators of any.
+// enabled operators of any outlet.
 ReportFilter employees() {
     ReportFilter f{"combox_sellid", "员工：", {"Y.y_name"}, "select y_name as name from zl_yg where bit_en=1"};
-    f.narrowedBy = by_outlet_chosen("select y_name as name from zl_yg where bit_en=1 and y_wid=", " and W.bit_en=1");
+    f.narrowedBy = by_outlet_chosen("select y_name as name from zl_yg where bit_en=1 and y_wid", " and bit_en=1");
     return f;
 }
 
 ReportFilter operators() {
     ReportFilter f{"combox_uid", "操作员：", {"U.username"}, "select username as name from csys_user where bit_en=1"};
-    f.narrowedBy = by_outlet_chosen("select username as name from csys_user where bit_en=1 and wid=", "");
+    f.narrowedBy = by_outlet_chosen("select username as name from csys_user where bit_en=1 and wid", "");
     return f;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
-// The report-definition tables of the system, in the order the definition editor lists
-// them. The editor opens no other table.
+// The report-definition tables of the system. The definition editor opens no other table.
 #include <QStringList>
 
 namespace tl::reports {

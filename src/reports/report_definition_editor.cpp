@@ -22,6 +22,8 @@
 #include <QPlainTextEdit>
 #include <QSqlDatabase>
 
+#include <algorithm>
+
 namespace tl::reports {
 
 QPointer<Tfrm_rep_set> frm_rep_set;
@@ -34,13 +36,53 @@ const int kLogLength = 100;
 
 Dataset& rows() { return *tl::shell::DM->adoq_rep_set; }
 
-// The listed tables this account set has.
-QStringList present_tables() {
-    QStringList present;
-    const QStringList existing = tl::shell::DM->adoc_main->database().tables();
-    for (const QString& t : definition_tables())
-        if (existing.contains(t, Qt::CaseInsensitive)) present << t;
-    return present;
+// The editor's list, as operators know it: its empty entries and a blank, a table listed
+// twice and one no account set has. The others are reached by typing their names.
+const QStringList kEditorTableList = {
+    "jxc_xlh_rep_set",
+    "",
+    "jxc_qtchururep_set",
+    "jxc_zuchairep_set",
+    "jxc_scrkrep_set",
+    " ",
+    "jxc_cc_ltqt_rep_set",
+    "",
+    "jxc_cc_csh_rep_set",
+    "jxc_cc_cg_rep_set",
+    "jxc_cc_xs_rep_set",
+    "jxc_cc_kucun_rep_set",
+    "jxc_cc_kcsl_rep_set",
+    "",
+    "",
+    "jxc_cg_ydrep_set",
+    "jxc_cg_rkrep_set",
+    "jxc_cg_threp_set",
+    "",
+    "jxc_xs_ydrep_set",
+    "jxc_xs_ckrep_set",
+    "jxc_xs_threp_set",
+    "jxc_xs_lrrep_set",
+    "",
+    "jxc_kucunrep_set",
+    "jxc_kcqtrep_set",
+    "",
+    "h_rep_set",
+    "pos_rep_set",
+    "gz_rep_set",
+    "pici_tiaojia_set",
+    "",
+    "jxc_xlh_rep_set",
+    "",
+    "jxc_kuling_rep_set",
+};
+
+// The definition table `text` names, when this account set has it; empty otherwise.
+QString definition_table_named(const QString& text) {
+    const QString name = text.trimmed();
+    const auto known = std::find_if(definition_tables().begin(), definition_tables().end(),
+                                    [&](const QString& t) { return t.compare(name, Qt::CaseInsensitive) == 0; });
+    if (known == definition_tables().end()) return {};
+    return tl::shell::DM->adoc_main->database().tables().contains(*known, Qt::CaseInsensitive) ? *known : QString();
 }
 
 // The operation log's text of a change: what was done to which table's row.
@@ -57,7 +99,7 @@ Tfrm_rep_set::Tfrm_rep_set(QWidget* owner)
     table_ = new QComboBox;
     table_->setObjectName(QStringLiteral("combox_table"));
     table_->setEditable(true);
-    table_->addItems(present_tables());
+    table_->addItems(kEditorTableList);
     table_->setEditText(QStringLiteral("combox_table"));
     refusal_ = new QLabel;
     refusal_->setObjectName(QStringLiteral("lb_err"));
@@ -103,17 +145,18 @@ void Tfrm_rep_set::buildEditors() {
     addToBody(panel);
 }
 
-// Only a listed table reaches SQL; any other text empties the grid until one is chosen.
+// Only a definition table of this account set reaches SQL; any other text empties the
+// grid until one is chosen.
 void Tfrm_rep_set::combox_tableChange() {
-    const int listed = table_->findText(table_->currentText().trimmed(), Qt::MatchFixedString);
-    if (listed < 0) {
+    const QString table = definition_table_named(table_->currentText());
+    if (table.isEmpty()) {
         rows().close();
         loadEdits();
-        refusal_->setText(QStringLiteral("请从列表中选择报表定义表。"));
+        refusal_->setText(QStringLiteral("请选择本帐套的报表定义表。"));
         return;
     }
     refusal_->clear();
-    openTable(table_->itemText(listed));
+    openTable(table);
 }
 
 void Tfrm_rep_set::openTable(const QString& table) {

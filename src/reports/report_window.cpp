@@ -165,8 +165,9 @@ void ReportWindow::narrowLists() {
                     if (text.isEmpty()) return;
                     QComboBox* box = choices_.value(f.control);
                     box->clear();
-                    for (const QVariantList& row :
-                         tl::shell::DM->adoc_main->select(f.narrowedBy.itemsSql, {tl::shell::cur_wid, text}).rows)
+                    const QVariantList params =
+                        f.narrowedBy.outletKeyFirst ? QVariantList{tl::shell::cur_wid, text} : QVariantList{text};
+                    for (const QVariantList& row : tl::shell::DM->adoc_main->select(f.narrowedBy.itemsSql, params).rows)
                         box->addItem(row.value(0).toString());
                     box->setEditText({});
                 }));

@@ -22,11 +22,12 @@ class Dataset;
 namespace tl::reports {
 
 // A drop-down whose list, once the control `control` holds a text, is the rows of
-// `itemsSql`: its first '?' is the signed-in outlet's key, its second that text. An empty
-// text leaves the list as it is.
+// `itemsSql`: its first '?' is the signed-in outlet's key, its second that text (without
+// `outletKeyFirst`, its one '?' is that text). An empty text leaves the list as it is.
 struct Narrowing {
     QString control;  // "combox_bmid"
     QString itemsSql;
+    bool outletKeyFirst = true;
 };
 
 // One filter control, a text box unless `itemsSql` fills an editable drop-down (its

@@ -1,5 +1,6 @@
 #pragma once
 // The administration program's session over the test's server, for tests of its windows.
+#include "bookwarden/backup_dialogs.h"
 #include "bookwarden/bookwarden_dm.h"
 #include "bookwarden_fixture.h"
 
@@ -12,6 +13,7 @@ protected:
         if (IsSkipped()) return;
         dm.catalog = std::make_unique<tl::bookwarden::AccountSetCatalog>(server);
         tl::bookwarden::DM = &dm;
+        tl::bookwarden::show_backup_options = false;  // as the program starts
     }
     void TearDown() override {
         tl::bookwarden::DM = nullptr;

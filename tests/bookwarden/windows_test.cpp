@@ -157,6 +157,35 @@ TEST_P(BookwardenWindows, TheSetupWindowCreatesMarksAndDeletesSets) {
     tl::shell::clear_terminate_request();
 }
 
+// One run creates one set at most: after the new-set dialog the program ends whatever came
+// of it, without a word after 取消, and saying so after a creation that failed.
+TEST_P(BookwardenWindows, TheProgramEndsAfterTheNewSetDialogWhateverCameOfIt) {
+    ScriptedMessages script;
+    {
+        TFrm_setup_data window;
+        with_modal<TFrm_newzt>([&] { click(window, "Button_new"); }, [&](TFrm_newzt& d) { click(d, "BitBtn_cancel"); });
+        EXPECT_TRUE(script.texts().isEmpty());
+        EXPECT_TRUE(tl::shell::terminate_requested()) << "取消";
+        tl::shell::clear_terminate_request();
+    }
+    const QString db = fresh_db_name();
+    drop_later(db);
+    TFrm_setup_data window;
+    with_modal<TFrm_newzt>([&] { click(window, "Button_new"); },
+                           [&](TFrm_newzt& d) {
+                               type(d, "DBEdit1", "新帐套");
+                               type(d, "DBEdit2", db);
+                               click(d, "BitBtn_ok");
+                               new_set("新帐套", false);  // another administrator took the name meanwhile
+                           });
+    EXPECT_EQ(script.texts(),
+              QStringList({"新建没有成功，请重试。", "该帐套名称已存在。",
+                           "不允许连续创建多个帐套，如果创建出现问题，请关闭帐套系统重新登录进行创建。"}));
+    EXPECT_FALSE(tl::db::server_admin::databaseExists(server, db));
+    EXPECT_TRUE(tl::shell::terminate_requested()) << "a creation that failed";
+    tl::shell::clear_terminate_request();
+}
+
 TEST_P(BookwardenWindows, BackupAndRestoreThroughTheDialogs) {
     ScriptedMessages script;
     const QString db = new_set("当前帐套");
@@ -282,6 +311,27 @@ TEST_P(BookwardenWindows, ASetInUseIsNotDeleted) {
     click(window, "Button_del");
     EXPECT_EQ(script.texts().last(), "删除套创建成功，配置帐套自动关闭。!");
     EXPECT_FALSE(tl::db::server_admin::databaseExists(server, db));
+}
+
+// 参数设定 turns over one flag of the run: the first dialog shows the modes at its first
+// press; the next, opened after one closed with them shown, starts with them hidden and its
+// first press hides them again, its second shows them.
+TEST_P(BookwardenWindows, TheBackupModesFollowOneFlagOfTheRun) {
+    const auto shownAfterPresses = [](int presses) {
+        TFrm_Data_BeiFen backup;
+        const auto shown = [&backup] {
+            return !backup.findChild<QRadioButton*>("RadioButton1")->isHidden() &&
+                   !backup.findChild<QRadioButton*>("RadioButton2")->isHidden();
+        };
+        QList<bool> seen{shown()};
+        for (int i = 0; i < presses; ++i) {
+            click(backup, "Button1");
+            seen << shown();
+        }
+        return seen;
+    };
+    EXPECT_EQ(shownAfterPresses(1), (QList<bool>{false, true}));
+    EXPECT_EQ(shownAfterPresses(2), (QList<bool>{false, false, true}));
 }
 
 // Appending adds to the file chosen: the chooser must not ask whether to replace it.

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 namespace tl::test {
 
 class ExchangeSale : public ExchangeTest {
@@ -128,6 +130,59 @@ TEST_P(ExchangeSale, GoodsOfNoCurrentApprovedPlanLineAreRefused) {
         EXPECT_EQ(script.texts(), QStringList{"货品编码不存在，请重新录入！"});
         EXPECT_TRUE(line(w->grid()->dataset()->recNo(), "h_name").isEmpty());
         run("Action_rowdel");
+    }
+}
+
+// A1 and B1 are on current plans, A2 on none. An empty code lists every goods item of the
+// current plans, by Enter, Down or a double click; "A" finds A1 and A2, so it opens the list
+// of their plan rows, though only A1 has one, and fills nothing.
+TEST_P(ExchangeSale, AnEmptyCodeListsThePlansGoodsAndSeveralGoodsFoundOpenTheList) {
+    plan("A1", 50, 10, 0, 7, true);
+    plan("B1", 30, 5, 0, 7, true);
+    openExchange();
+    QWidget* picker = w->findChild<QWidget*>("Panel_tishi");
+    ASSERT_NE(picker, nullptr);
+    tl::ui::DataGrid* grid = w->grid();
+    const auto codeCell = [this, grid] {
+        const QModelIndex cell = grid->model()->index(grid->dataset()->recNo(), w->columnOf("h_code"));
+        grid->setCurrentIndex(cell);
+        return cell;
+    };
+    const struct {
+        const char* how;
+        std::function<void()> act;
+        QStringList listed;
+    } cases[] = {
+        {"Enter", [&] { typeAndEnter("h_code", ""); }, {"A1", "B1"}},
+        {"Down",
+         [&] {
+             codeCell();
+             QTest::keyClick(grid, Qt::Key_Down);
+         },
+         {"A1", "B1"}},
+        {"double click",
+         [&] {
+             const QPoint at = grid->visualRect(codeCell()).center();
+             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+             QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+         },
+         {"A1", "B1"}},
+        {"A", [&] { typeAndEnter("h_code", "A"); }, {"A1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        run("Action_rowadd");
+        ScriptedMessages script;
+        c.act();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(script.texts().isEmpty());
+        EXPECT_TRUE(picker->isVisible());
+        const tl::db::Dataset& rows = *tl::shell::DM->adoq_zl_hp_tishi;
+        QStringList listed;
+        for (int r = 0; r < rows.recordCount(); ++r) listed << rows.value(r, "h_code").toString();
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_TRUE(line(grid->dataset()->recNo(), "h_code").isEmpty());
+        picker->hide();
     }
 }
 

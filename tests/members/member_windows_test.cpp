@@ -8,10 +8,12 @@
 #include "platform/db/dataset.h"
 #include "platform/db/read_only_query.h"
 #include "platform/ui/data_grid.h"
+#include "shell/contexts.h"
 #include "shell/sign_in_context.h"
 #include "support/message_script_guard.h"
 #include "support/modal_dialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -132,6 +134,48 @@ TEST_P(MemberWindows, ATopUpIsNumberedOnlyOnceItsChecksPass) {
     EXPECT_EQ(points(), 50);
     EXPECT_EQ(balance(cash), 300);
     EXPECT_EQ(column(list, "bit_name"), QStringList{"是"}) << "the list shows the top-up as approved";
+}
+
+// Enter goes 充积分 → 充金额 → 日期 and saves there, as 保存 does and under its right; with
+// the date kept by the server's clock 充金额 saves at once. A save leaves the focus in
+// 录入卡信息 for the next member; a refused one where it was.
+TEST_P(MemberWindows, EnterGoesFromTheMoneyToTheDateAndSavesThere) {
+    QWidget* list = open("Tfrm_h_chong");
+    ASSERT_NE(list, nullptr);
+    const struct {
+        const char* name;
+        bool serverClock, mayAdd;
+        QStringList focus;  // after each Enter from 充积分
+        QString said;
+        int saved;
+    } cases[] = {
+        {"the local date", false, true, {"Edit_je", "dtp_rq", "Edit_lr"}, "保存成功！", 1},
+        {"the server's clock", true, true, {"Edit_je", "Edit_lr"}, "保存成功！", 1},
+        {"without 增加", false, false, {"Edit_je", "dtp_rq", "dtp_rq"}, "您没有“增加”的权限。", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tl::shell::sys_bit_server_dt = c.serverClock;
+        const int before = scalar("select count(*) from h_chong").toInt();
+        ScriptedMessages script;
+        withNewTopUp(list, [&](tl::members::Tfrm_h_chong_mx& entry) {
+            entry.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&entry));
+            control(&entry, "Edit_fen")->setFocus();
+            tl::shell::cur_bit_add = c.mayAdd;
+            control(&entry, "Edit_je")->setText("80");
+            QStringList focus;
+            for (int i = 0; i < c.focus.size(); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                focus << QApplication::focusWidget()->objectName();
+            }
+            EXPECT_EQ(focus, c.focus);
+        });
+        tl::shell::cur_bit_add = true;
+        tl::shell::sys_bit_server_dt = false;
+        EXPECT_EQ(script.texts(), QStringList{c.said});
+        EXPECT_EQ(scalar("select count(*) from h_chong").toInt() - before, c.saved);
+    }
 }
 
 // 帐号 may stay empty: the top-up then moves no account. The save says so as any save does,

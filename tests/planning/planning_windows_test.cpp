@@ -68,14 +68,15 @@ protected:
         return shown;
     }
 
-    // A BOM for B1 stated for one, of A1 and A2 in these quantities, saved in its editor.
-    QString bom(double a1, double a2) {
+    // A BOM for B1 stated for `product` (one unless said), of A1 and A2 in these
+    // quantities, saved in its editor.
+    QString bom(double a1, double a2, double product = 1) {
         tl::shell::open_registered_window("Tfrm_zl_bom_zhu", nullptr);
         trigger(tl::planning::frm_zl_bom_zhu, "Action_add");
         PlanEditor* editor = tl::planning::frm_zl_bom_mx;
         type(editor, "DBEdit_h_code", "B1");
         editor->setProduct("B1");
-        type(editor, "DBEdit_h_sl", "1");
+        type(editor, "DBEdit_h_sl", QString::number(product));
         editor->addLine("A1", {{"h_sl", a1}});
         if (a2 != 0) editor->addLine("A2", {{"h_sl", a2}});
         trigger(editor, "Action_save");
@@ -210,10 +211,10 @@ TEST_P(PlanningWindows, TypedQuantitiesKeepTheirDecimals) {
     EXPECT_EQ(scalar("select jh_sl from jxc_scrw_mx where dh=?", {task->number()}).toDouble(), 2.5);
 }
 
-// A BOM for B1 of A1 2 and A2 3: a task taken from it plans one B1 with A1 2 and A2 3,
-// and is saved with a number of its own.
+// A BOM for two B1 of A1 2 and A2 3: a task taken from it plans one B1 with A1 2 and A2 3,
+// the BOM's quantities as they stand, and is saved with a number of its own.
 TEST_P(PlanningWindows, TaskTakesTheBomShown) {
-    bom(2, 3);
+    bom(2, 3, 2);
     auto* task = newTask();
     trigger(task, "Action_tishi_bom");
     ASSERT_NE(tl::planning::frm_zl_bom_zhu, nullptr);
@@ -227,6 +228,40 @@ TEST_P(PlanningWindows, TaskTakesTheBomShown) {
     ASSERT_EQ(task->statusText(), "保存成功");
     EXPECT_TRUE(task->number().startsWith("SC"));
     EXPECT_EQ(scalar("select count(*) from jxc_scrw_mx where dh=?", {task->number()}).toInt(), 2);
+}
+
+// 删除 of the component clicked last asks, asks again before it runs, and says it is done;
+// the list shows again whatever the answers.
+TEST_P(PlanningWindows, DeletingAComponentAsksTwiceAndSaysItIsDone) {
+    const QString dh = bom(2, 3);
+    tl::planning::Tfrm_zl_bom_zhu* boms = tl::planning::frm_zl_bom_zhu;
+    const QString question = "真的要删除吗？删除数据将不能恢复";
+    const struct {
+        QList<bool> answers;
+        QStringList said;
+        int left;
+    } cases[] = {{{false}, {question}, 2},
+                 {{true, false}, {question, "真的要执行此操作吗？"}, 2},
+                 {{true, true}, {question, "真的要执行此操作吗？", "执行成功！"}, 1}};
+    const auto click = [](tl::ui::DataGrid* grid) {
+        const QModelIndex first = grid->model()->index(0, 0);
+        grid->setCurrentIndex(first);
+        emit grid->clicked(first);
+    };
+    for (const auto& c : cases) {
+        trigger(boms, "Action_select");
+        click(boms->grid());
+        auto* components = control<tl::ui::DataGrid>(boms, "DBGridEh2");
+        ASSERT_EQ(components->dataset()->recordCount(), 2);
+        click(components);
+        ScriptedMessages script;
+        for (const bool yes : c.answers) script.answer(yes);
+        trigger(boms, "Action_del");
+        EXPECT_EQ(script.texts(), c.said);
+        EXPECT_EQ(scalar("select count(*) from zl_bom_mx where dh=?", {dh}).toInt(), c.left);
+        if (c.left == 2) continue;
+        EXPECT_EQ(scalar("select count(*) from zl_bom_zhu where dh=?", {dh}).toInt(), 1) << "the BOM stays";
+    }
 }
 
 // 生成任务单 from the menu's BOM list makes a new task of the chosen BOM, in front; asked
@@ -338,8 +373,8 @@ TEST_P(PlanningWindows, FinishedTaskIsClosedToAnOperatorWithoutTheRight) {
     tl::shell::cur_bit_shf = had;
 }
 
-// Lines of a task ticked in the picker the issue opened reach the issue with what is left to issue
-// and the task's number, and the issue comes to the front of the main window's area.
+// Lines of a task ticked in the picker the issue opened reach the issue at quantity 0 with
+// the task's number, and the issue comes to the front of the main window's area.
 TEST_P(PlanningWindows, TickedTaskLinesReachTheIssue) {
     bom(2, 3);
     auto* task = newTask();
@@ -376,10 +411,11 @@ TEST_P(PlanningWindows, TickedTaskLinesReachTheIssue) {
     EXPECT_EQ(host.activeSubWindow(), w->subWindow());
     tl::db::Dataset& issued = w->model().lines();
     ASSERT_EQ(issued.recordCount(), 2);
-    // each line comes with what the task still has to issue of it
+    // the task's quantities are not copied: the operator enters what is issued
     for (int row = 0; row < 2; ++row) {
         EXPECT_EQ(issued.value(row, "scrw_dh").toString(), dh);
-        EXPECT_EQ(issued.value(row, "h_sl").toDouble(), row == 0 ? 2 : 3);
+        EXPECT_EQ(issued.value(row, "jy_h_sl").toDouble(), 0);
+        EXPECT_EQ(issued.value(row, "h_sl").toDouble(), 0);
     }
     EXPECT_EQ(issued.value(0, "h_code").toString(), "A1");
     EXPECT_EQ(issued.value(1, "h_code").toString(), "A2");

@@ -6,6 +6,7 @@
 #include "platform/ui/data_grid.h"
 #include "production/production_fixture.h"
 #include "shell/window_openers.h"
+#include "support/filter_controls.h"
 #include "support/message_script_guard.h"
 #include "support/modal_dialog.h"
 
@@ -78,11 +79,13 @@ TEST_P(MaterialReturn, OffersWhatEarlierReturnsLeft) {
     EXPECT_EQ(scalar("select old_sl from jxc_ling_mx where dh=?", {issue}).toDouble(), 2);
 }
 
-// 选择领用单 needs the department and the person; the picker then lists the issues, which
-// it finds by part of the person's name.
-TEST_P(MaterialReturn, ThePickerListsTheIssuesOfThePersonNamed) {
+// 选择领用单 needs the department and the person; the picker then lists every issue, one
+// wholly returned among them, and finds it by part of the person's name or of a line's
+// warehouse (仓库信息; it has no 人员信息 and no box of issues not yet returned).
+TEST_P(MaterialReturn, ThePickerListsTheIssuesOfThePersonOrWarehouseNamed) {
     purchased("A2", 10, 3);
     const QString issue = issued({{"A2", 5}});
+    exec("update jxc_ling_mx set old_sl=h_sl where dh=?", {issue});  // all of it came back
     openWindow("Tfrm_jxc_ltui_zhu");
     choose("combox_sellid", {});
     {
@@ -91,12 +94,14 @@ TEST_P(MaterialReturn, ThePickerListsTheIssuesOfThePersonNamed) {
         EXPECT_EQ(script.texts(), QStringList{"请选择部门和人员后再选择领用单。"});
     }
     openFilled("Tfrm_jxc_ltui_zhu");
-    const auto found = [this](const QString& person) {
+    const auto found = [this](const char* filter, const QString& text) {
         QStringList numbers;
         with_modal<tl::docpick::SourcePicker>([this] { run("Action_lk_dh"); },
                                               [&](tl::docpick::SourcePicker& picker) {
                                                   EXPECT_EQ(picker.windowTitle(), "选择领用单");
-                                                  picker.findChild<QComboBox*>("combox_sellid")->setEditText(person);
+                                                  EXPECT_EQ(picker.findChild<QWidget*>("Edit_ry_info"), nullptr);
+                                                  EXPECT_EQ(picker.findChild<QWidget*>("CheckBox1"), nullptr);
+                                                  set_control(&picker, filter, text);
                                                   picker.Action_selectExecute();
                                                   tl::db::Dataset* documents =
                                                       picker.findChild<tl::ui::DataGrid*>("DBGridEh_zhu")->dataset();
@@ -105,8 +110,16 @@ TEST_P(MaterialReturn, ThePickerListsTheIssuesOfThePersonNamed) {
                                               });
         return numbers;
     };
-    EXPECT_EQ(found("李"), QStringList{issue});
-    EXPECT_TRUE(found("王").isEmpty());
+    const struct {
+        const char* filter;
+        const char* text;
+        bool finds;
+    } cases[] = {{"combox_sellid", "李", true},
+                 {"combox_sellid", "王", false},
+                 {"Edit_ck_info", "一号", true},
+                 {"Edit_ck_info", "二号", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(found(c.filter, c.text), c.finds ? QStringList{issue} : QStringList{}) << c.filter << c.text;
 }
 
 TL_ENGINES(MaterialReturn);

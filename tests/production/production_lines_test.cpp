@@ -1,5 +1,5 @@
-// The production documents' lines: 删除行 asks before it deletes a stored line, and a unit
-// without a known relation to its goods item is refused rather than taken at ratio 1.
+// The production documents' lines: 删除行 and 增加 ask nothing, and a unit without a known
+// relation to its goods item is refused rather than taken at ratio 1.
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
 #include "production/production_fixture.h"
@@ -12,27 +12,25 @@ namespace {
 
 using ProductionLines = ProductionTest;
 
-TEST_P(ProductionLines, DeletingAStoredLineAsksFirst) {
+// 删除行 deletes a stored line on the server at once, and 增加 drops lines not yet saved,
+// neither asking anything (a question would fail the script).
+TEST_P(ProductionLines, DeletingALineAndANewDocumentAskNothing) {
     purchased("A2", 10, 3);
     openFilled("Tfrm_jxc_ling_zhu");
     addLine("A2", 1, 1);
     addLine("A2", 2, 1);
     ASSERT_EQ(save(), "保存成功");
-    const auto stored = [this] {
-        return scalar("select count(*) from jxc_ling_mx where dh=?", {text("edit_dh")}).toInt();
-    };
-    for (const bool yes : {false, true}) {
-        ScriptedMessages script;
-        script.answer(yes);
-        run("Action_rowdel");
-        EXPECT_EQ(script.texts(), QStringList{"真的要删除吗？删除数据将不能恢复"});
-        EXPECT_EQ(stored(), yes ? 1 : 2) << yes;
-        EXPECT_EQ(w->grid()->dataset()->recordCount(), yes ? 1 : 2) << yes;
-    }
-    addLine("A2", 3, 1);
-    ScriptedMessages script;  // a line only in the grid goes without a question
+    const QString dh = text("edit_dh");
+    ScriptedMessages script;
     run("Action_rowdel");
+    EXPECT_EQ(scalar("select count(*) from jxc_ling_mx where dh=?", {dh}).toInt(), 1);
     EXPECT_EQ(w->grid()->dataset()->recordCount(), 1);
+    addLine("A2", 3, 1);
+    run("Action_add");
+    EXPECT_TRUE(text("edit_dh").isEmpty());
+    EXPECT_EQ(w->grid()->dataset()->recordCount(), 0);
+    EXPECT_EQ(scalar("select count(*) from jxc_ling_mx where dh=?", {dh}).toInt(), 1);
+    EXPECT_TRUE(script.texts().isEmpty());
 }
 
 // A2 is counted in its base unit only; A1 has boxes of 12, whose relation is then made

@@ -1,7 +1,7 @@
-// A production task from materials to products: its material lines come onto an issue in
-// the task's unit with what is still to issue, onto a return with what is still out, and a
-// receipt taken from the task proposes as 材料 what the task's materials cost and no
-// receipt took in yet; a receipt at cost 0 is approved only when the operator says so.
+// A production task from materials to products: its material lines come onto an issue and
+// a return as a pick of their goods does, at quantity 0 and naming the task, and a receipt
+// taken from the task proposes as 材料 what the task's materials cost and no receipt took
+// in yet; a receipt at cost 0 is approved only when the operator says so.
 #include "platform/db/dataset.h"
 #include "production/production_fixture.h"
 #include "production/task_line_taker.h"
@@ -66,26 +66,33 @@ TEST_P(TaskCosts, IssuedReturnedAndReceivedAtWhatTheMaterialsCost) {
     purchased("B1", 10, 2);
     const QString piece = scalar("select name from zl_h_jldw where autoid=1").toString();
 
+    // the lines as a pick proposes them (A1 by the box it is bought by), nothing of the
+    // task's quantities: the operator enters what is moved
+    const QStringList taken{"A1 箱 0", "B1 " + piece + " 0"};
     openFilled("Tfrm_jxc_ling_zhu");
     takeTaskLines();
-    EXPECT_EQ(shownLines(), (QStringList{"A1 " + piece + " 6", "B1 " + piece + " 3"}))
-        << "the task's unit and quantity, not the box A1 is bought by";
-    w->grid()->dataset()->first();
-    setLine("jy_h_sl", 4);  // two of the six later
-    enterIn("jy_h_sl");
+    EXPECT_EQ(shownLines(), taken);
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(line(row, "scrw_dh"), "RW1");
+        EXPECT_EQ(line(row, "h_dj_zl").toDouble(), 0);
+    }
+    const auto enterLine = [this, &piece](int row, double quantity) {
+        w->grid()->dataset()->moveTo(row);
+        setLine("jy_h_jldw", piece);
+        enterIn("jy_h_jldw");
+        setLine("jy_h_sl", quantity);
+        enterIn("jy_h_sl");
+    };
+    enterLine(0, 4);  // two of the six later
+    enterLine(1, 3);
     ASSERT_EQ(save(), "保存成功");
     approve();
     ASSERT_EQ(w->statusText(), "审核成功");
 
-    openFilled("Tfrm_jxc_ling_zhu");
-    takeTaskLines();
-    EXPECT_EQ(shownLines(), (QStringList{"A1 " + piece + " 2", "B1 " + piece + " 0"}));
     openFilled("Tfrm_jxc_ltui_zhu");
     takeTaskLines();
-    EXPECT_EQ(shownLines(), (QStringList{"A1 " + piece + " 4", "B1 " + piece + " 3"}));
-    w->grid()->dataset()->first();
-    setLine("jy_h_sl", 1);  // one A1 comes back at the 30 it was issued at
-    enterIn("jy_h_sl");
+    EXPECT_EQ(shownLines(), taken);
+    enterLine(0, 1);  // one A1 comes back at the 30 it was issued at
     // A return books its line's price; a line taken from the task names no issue line to
     // bring that price from, so the operator types it.
     setLine("jy_h_dj", 30);

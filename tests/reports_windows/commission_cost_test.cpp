@@ -38,13 +38,14 @@ TEST_P(CommissionCost, TheProfitIsTheAmountLessWhatTheLedgerIssuedTheLineAt) {
     issue("XC0001", "A1", 1, 4);
     issue("XC0001", "B1", 1, 12);  // 30
     issue("XC0004", "A1", 1, 5);   // yesterday's 10
+    // 南区店's XC0003 (70) has no issue row: the whole amount
     const struct {
         const char* type;
         QStringList profits;
     } types[] = {
-        {"工资明细表", {"李四 13", "赵六 18", "赵六 50"}},
-        {"工资汇总表", {"李四 13", "赵六 68"}},
-        {"工资累计表", {"李四 18", "赵六 68"}},
+        {"工资明细表", {"李四 13", "李四 70", "赵六 18", "赵六 50"}},
+        {"工资汇总表", {"李四 83", "赵六 68"}},
+        {"工资累计表", {"李四 88", "赵六 68"}},
     };
     ScriptedMessages script;
     ASSERT_NE(open("Tfrm_gz_rep"), nullptr);

@@ -1,6 +1,7 @@
 // The commission and POS money reports over the fixture's deliveries and hand-overs: the
 // commission each employee earned, the date switch of a type (norq), the filters that
-// need the date range, the outlet scope and a type that does not exist.
+// need the date range, every outlet's rows unless one is picked and a type that does not
+// exist.
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
 #include "reports_windows/report_fixture.h"
@@ -47,7 +48,7 @@ protected:
 TEST_P(CommissionPosReport, EachEmployeeEarnsOnWhatTheySold) {
     ScriptedMessages script;
     ASSERT_NE(open("Tfrm_gz_rep"), nullptr);
-    EXPECT_EQ(shown("y_name", "tc_je"), (QStringList{"李四 2", "赵六 8"})) << "today, 南区店 and open sales left out";
+    EXPECT_EQ(shown("y_name", "tc_je"), (QStringList{"李四 9", "赵六 8"})) << "today, open sales left out";
     set("Edit_hp_info", "B1");
     trigger(window, "Action_select");
     EXPECT_EQ(shown("y_name", "tc_je"), QStringList{"赵六 3"});
@@ -56,10 +57,10 @@ TEST_P(CommissionPosReport, EachEmployeeEarnsOnWhatTheySold) {
     set("Edit_hp_info", "");
     set("combox_rep", "工资累计表");
     trigger(window, "Action_select");
-    EXPECT_EQ(shown("y_name", "tc_je"), (QStringList{"李四 3", "赵六 8"}));
+    EXPECT_EQ(shown("y_name", "tc_je"), (QStringList{"李四 10", "赵六 8"}));
     set("combox_sellid", "李四");
     trigger(window, "Action_select");
-    EXPECT_EQ(shown("y_name", "tc_je"), QStringList{"李四 3"});
+    EXPECT_EQ(shown("y_name", "tc_je"), QStringList{"李四 10"});
 }
 
 // 李四 sells two lines of XC0001 and 赵六 one more of yesterday's XC0004: a document counts
@@ -70,8 +71,8 @@ TEST_P(CommissionPosReport, AnEmployeeCountsEachDocumentOnceAndEveryLineInTheSum
     ScriptedMessages script;
     ASSERT_NE(open("Tfrm_gz_rep"), nullptr);
     const std::tuple<const char*, QStringList, QStringList> types[] = {
-        {"工资汇总表", {"李四 1", "赵六 2"}, {"李四 6", "赵六 6"}},
-        {"工资累计表", {"李四 2", "赵六 3"}, {"李四 7", "赵六 9"}}};
+        {"工资汇总表", {"李四 2", "赵六 2"}, {"李四 13", "赵六 6"}},
+        {"工资累计表", {"李四 3", "赵六 3"}, {"李四 14", "赵六 9"}}};
     for (const auto& [type, documents, quantities] : types) {
         set("combox_rep", type);
         trigger(window, "Action_select");
@@ -93,8 +94,8 @@ TEST_P(CommissionPosReport, EmployeesOfOneNameShareARowAndCountASharedDocumentOn
         "where dh = 'XC0001' and orderid = 3 or dh = 'XC0002' and orderid = 2");
     ScriptedMessages script;
     ASSERT_NE(open("Tfrm_gz_rep"), nullptr);
-    const std::pair<const char*, QStringList> types[] = {{"工资汇总表", {"李四 2 7 7", "赵六 2 6 8"}},
-                                                         {"工资累计表", {"李四 3 8 8", "赵六 2 6 8"}}};
+    const std::pair<const char*, QStringList> types[] = {{"工资汇总表", {"李四 3 14 14", "赵六 2 6 8"}},
+                                                         {"工资累计表", {"李四 4 15 15", "赵六 2 6 8"}}};
     for (const auto& [type, rows] : types) {
         set("combox_rep", type);
         trigger(window, "Action_select");
@@ -106,9 +107,8 @@ TEST_P(CommissionPosReport, EmployeesOfOneNameShareARowAndCountASharedDocumentOn
     }
 }
 
-TEST_P(CommissionPosReport, HandoversWithinTheDatesAndTheOperatorsOutlets) {
+TEST_P(CommissionPosReport, ApprovedHandoversWithinTheDates) {
     addHandover("PJ1", "总部", 1);
-    addHandover("PJ2", "南区店", 1);
     addHandover("PJ3", "总部", 0);
     ScriptedMessages script;
     ASSERT_NE(open("Tfrm_pos_rep"), nullptr);
@@ -135,9 +135,42 @@ TEST_P(CommissionPosReport, HandoversWithinTheDatesAndTheOperatorsOutlets) {
     EXPECT_EQ(shown("dh", "je"), (QStringList{"PJ1 300", "PJ1 200"})) << "the rows shown stay";
 }
 
+// Signed in to 总部, both reports list the rows of every outlet, 南区店's beside it among
+// them; the outlet picked keeps its own rows.
+TEST_P(CommissionPosReport, EveryOutletsRowsUnlessOneIsPicked) {
+    addHandover("PJ1", "总部", 1);
+    addHandover("PJ2", "南区店", 1);
+    const struct {
+        const char* window;
+        const char* type;
+        const char* name;
+        const char* amount;
+        QStringList every, picked;
+    } reports[] = {
+        {"Tfrm_gz_rep", "工资汇总表", "y_name", "h_sl", {"李四 9", "赵六 6"}, {"李四 7"}},
+        {"Tfrm_pos_rep", "POS交款表", "dh", "je", {"PJ1 200", "PJ1 300", "PJ2 200", "PJ2 300"}, {"PJ2 200", "PJ2 300"}},
+    };
+    for (const auto& r : reports) {
+        SCOPED_TRACE(r.window);
+        ScriptedMessages script;
+        ASSERT_NE(open(r.window), nullptr);
+        set("combox_rep", r.type);
+        const auto listed = [&] {
+            trigger(window, "Action_select");
+            QStringList rows = shown(r.name, r.amount);
+            rows.sort();
+            return rows;
+        };
+        EXPECT_EQ(listed(), r.every);
+        set("combox_wid", "1002-南区店");
+        EXPECT_EQ(listed(), r.picked);
+        window->close();
+    }
+}
+
 // Choosing an outlet lists its people, the employees in the commission report and the
-// operators in the POS report: those of that outlet when it is the signed-in outlet's or
-// below it; an outlet beyond it or of no name lists nobody.
+// operators in the POS report, whatever outlet the operator signed in to; an outlet of no
+// name lists nobody.
 TEST_P(CommissionPosReport, TheOutletChosenListsItsPeople) {
     for (const auto& [code, outlet, name] :
          {std::tuple{"Y03", "东区店", "孙七"}, {"Y04", "南区店", "周八"}, {"Y05", "东区店", "停用"}}) {
@@ -169,10 +202,10 @@ TEST_P(CommissionPosReport, TheOutletChosenListsItsPeople) {
         };
         set("combox_wid", "1001001-东区店");
         EXPECT_EQ(listed(), QStringList{"孙七"});
-        for (const char* outlet : {"1002-南区店", "无此网点"}) {
-            set("combox_wid", outlet);
-            EXPECT_TRUE(listed().isEmpty()) << outlet;
-        }
+        set("combox_wid", "1002-南区店");
+        EXPECT_EQ(listed(), QStringList{"周八"});
+        set("combox_wid", "无此网点");
+        EXPECT_TRUE(listed().isEmpty());
         window->close();
     }
 }

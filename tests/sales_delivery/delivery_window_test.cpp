@@ -216,8 +216,10 @@ TEST_P(DeliveryWindow, AnOrderPartlyDeliveredProposesWhatIsLeft) {
 }
 
 // 读卡 finds the customer by mobile number and locks the box; an unknown card changes
-// nothing; 增加 unlocks the box for the next document.
-TEST_P(DeliveryWindow, CardReaderSetsAndLocksTheCustomerUntilANewDocument) {
+// nothing. The box stays locked and the card shown for the window's life: through 增加
+// and through 删除 of a document sold on the card.
+TEST_P(DeliveryWindow, CardReaderSetsAndLocksTheCustomerForTheWindowsLife) {
+    stockIn("A1", 10, 5);
     openWindow("Tfrm_jxc_xs_ck_zhu");
     const auto read = [this](const QString& card, QStringList* shown) {
         with_modal<QDialog>([this] { run("ToolButton2"); }, [&](QDialog& d) {
@@ -236,13 +238,27 @@ TEST_P(DeliveryWindow, CardReaderSetsAndLocksTheCustomerUntilANewDocument) {
     read("13800000000", &shown);
     EXPECT_TRUE(shown.isEmpty());
     auto* customer = w->findChild<QComboBox*>("combox_kid");
+    auto* card = w->findChild<QLabel*>("lb_h_code");
     EXPECT_EQ(customer->currentText(), kCustomer);
-    EXPECT_FALSE(customer->isEnabled());
-    EXPECT_EQ(w->findChild<QLabel*>("lb_h_code")->text(), "13800000000");
+    const auto locked = [&](const char* after) {
+        EXPECT_FALSE(customer->isEnabled()) << after;
+        EXPECT_EQ(card->text(), "13800000000") << after;
+    };
+    locked("读卡");
 
+    choose("combox_ckid", "一号仓库");
+    addLine("A1", 1, 20);
+    ASSERT_EQ(save(), "保存成功");
+    {
+        ScriptedMessages script;
+        script.answer(true);
+        run("Action_del");
+        EXPECT_EQ(script.texts(), QStringList{"真的要删除吗？删除数据将不能恢复"});
+    }
+    EXPECT_TRUE(text("edit_dh").isEmpty());
+    locked("删除");
     run("Action_add");
-    EXPECT_TRUE(customer->isEnabled());
-    EXPECT_TRUE(w->findChild<QLabel*>("lb_h_code")->text().isEmpty());
+    locked("增加");
 }
 
 TEST_P(DeliveryWindow, PrintedDeliveryShowsTheMemberCardAndThePoints) {

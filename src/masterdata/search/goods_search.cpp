@@ -64,6 +64,14 @@ QVector<qint64> search_goods(tl::db::Connection& c, const QString& text, int lim
     return ids;
 }
 
+int count_enabled_goods(tl::db::Connection& c, const QString& text, int upTo) {
+    const QString typed = text.trimmed();
+    if (typed.isEmpty())
+        return c.scalar("select count(*) from (select 1 from zl_hp where bit_en=1 limit ?) F", {upTo}).toInt();
+    const GoodsSearchStatement s = goods_search_statement(c.engine(), typed, 1, upTo);
+    return int(c.select(s.sql, s.params).rows.size());
+}
+
 GoodsSearchStatement goods_popup_statement(tl::db::Connection& c, const QString& text, const QString& columns) {
     GoodsSearchStatement s;
     QStringList marks;

@@ -36,6 +36,10 @@ GoodsSearchStatement goods_search_statement(tl::db::Engine engine, const QString
 // same way; in no set order otherwise. None for an empty text.
 QVector<qint64> search_goods(tl::db::Connection& c, const QString& text, int limit = kGoodsSearchLimit);
 
+// How many enabled goods the search finds for the text, counted up to `upTo`: whether a
+// typed text names one item or several. An empty text finds every enabled item.
+int count_enabled_goods(tl::db::Connection& c, const QString& text, int upTo);
+
 // The statement of a goods pop-up: `columns` of the enabled goods that search_goods finds
 // for the text, by code, over zl_hp H with its supplier K, base unit J and brand P.
 GoodsSearchStatement goods_popup_statement(tl::db::Connection& c, const QString& text, const QString& columns);
