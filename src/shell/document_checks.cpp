@@ -49,7 +49,6 @@ QString line_columns(const QString& serials) {
 // What the per-line S/N test finds over the lines it is given.
 class SerialProblems {
 public:
-
     // A serial number given twice on the line; serial numbers that do not add up to the
     // line's quantity. The line is a row of line_columns().
     void testLine(const Dataset& line) {
