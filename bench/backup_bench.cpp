@@ -2,8 +2,9 @@
 // N movement rows (1,000,000 unless --rows says otherwise) backed up into this program's
 // file and restored from it, next to the engine's own tools on the same database (on
 // SQLite the sqlite3 program's .backup and .restore, on PostgreSQL pg_dump -Fc and
-// pg_restore into a new database). Prints each time and its ratio to the tool's.
-//   backup_bench [--rows N] [--max-ratio R]
+// pg_restore into a new database), each --runs times (5 unless given) in turn. Prints the
+// median and worst of each and the ratio of the medians to the tool's.
+//   backup_bench [--rows N] [--runs N] [--max-ratio R]
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
 // when a ratio passes --max-ratio (0, none, unless given).
 #include "bench_engines.h"
@@ -14,7 +15,6 @@
 #include "server/account_sets.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -34,13 +34,6 @@ void fill(tl::db::Connection& c, int rows) {
         {rows});
     // Both sides read the database as a program finds it after its writers have closed.
     if (c.engine() == tl::db::Engine::Sqlite) c.exec("pragma wal_checkpoint(truncate)");
-}
-
-double timed(const std::function<void()>& work) {
-    QElapsedTimer clock;
-    clock.start();
-    work();
-    return clock.nsecsElapsed() / 1e6;
 }
 
 void run_tool(const QString& program, const QStringList& arguments, const tl::db::ConnectionSettings& s) {
@@ -65,17 +58,17 @@ std::pair<double, double> tool_times(const BenchEngine& e, const QString& folder
     if (e.server.engine == tl::db::Engine::Sqlite) {
         const QString path = tl::db::sqliteDatabasePath(e.server.sqliteFolder, db);
         const QString target = tl::db::sqliteDatabasePath(e.server.sqliteFolder, copy);
-        const double backup = timed([&] { run_tool("sqlite3", {path, ".backup '" + file + "'"}, e.server); });
-        const double restore = timed([&] { run_tool("sqlite3", {target, ".restore '" + file + "'"}, e.server); });
+        const double backup = timedMs([&] { run_tool("sqlite3", {path, ".backup '" + file + "'"}, e.server); });
+        const double restore = timedMs([&] { run_tool("sqlite3", {target, ".restore '" + file + "'"}, e.server); });
         QFile::remove(target);
         return {backup, restore};
     }
-    const double backup = timed([&] {
+    const double backup = timedMs([&] {
         run_tool("pg_dump", pg_login(e.server) + QStringList{"-Fc", "-f", file, tl::db::postgresDatabaseName(db)},
                  e.server);
     });
     admin::createDatabase(e.server, copy);
-    const double restore = timed([&] {
+    const double restore = timedMs([&] {
         run_tool("pg_restore", pg_login(e.server) + QStringList{"-d", tl::db::postgresDatabaseName(copy), file},
                  e.server);
     });
@@ -90,6 +83,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const Options options(app.arguments());
     const int rows = options.count("--rows", 1000000);
+    const int runs = options.count("--runs", 5);
     const double maxRatio = options.limit("--max-ratio", 0);
     tl::server::register_procedures();
     QTemporaryDir dir;
@@ -108,21 +102,30 @@ int main(int argc, char** argv) {
             tl::server::list_account_set(engine->server, db, "bench");
             catalog.markCurrent("bench");
             const QString file = dir.filePath("bench.DAT");
-            const double backup = timed([&] {
-                tl::bookwarden::backup_current_account_set(catalog, file, tl::bookwarden::BackupMode::Replace);
-            });
-            const double restore = timed([&] {
-                if (tl::bookwarden::restore_current_account_set(catalog, file) != tl::bookwarden::RestoreOutcome::Done)
-                    throw std::runtime_error("the restore was refused");
-            });
-            const auto [toolBackup, toolRestore] = tool_times(*engine, dir.path());
+            RunTimes backup, restore, toolBackup, toolRestore;
+            for (int run = 0; run < runs; ++run) {
+                backup.ms.push_back(timedMs([&] {
+                    tl::bookwarden::backup_current_account_set(catalog, file, tl::bookwarden::BackupMode::Replace);
+                }));
+                restore.ms.push_back(timedMs([&] {
+                    if (tl::bookwarden::restore_current_account_set(catalog, file) !=
+                        tl::bookwarden::RestoreOutcome::Done)
+                        throw std::runtime_error("the restore was refused");
+                }));
+                const auto [toolBackupMs, toolRestoreMs] = tool_times(*engine, dir.path());
+                toolBackup.ms.push_back(toolBackupMs);
+                toolRestore.ms.push_back(toolRestoreMs);
+            }
             admin::dropDatabase(engine->server, tl::server::catalog_db_name());
-            std::printf(
-                "%s, %d movement rows: backup %.0f ms (the engine's tool %.0f ms, ratio %.2f), "
-                "restore %.0f ms (the engine's tool %.0f ms, ratio %.2f)\n",
-                engine->label.c_str(), rows, backup, toolBackup, backup / toolBackup, restore, toolRestore,
-                restore / toolRestore);
-            worst = std::max({worst, backup / toolBackup, restore / toolRestore});
+            const auto print = [&](const char* what, const RunTimes& ours, const RunTimes& tool) {
+                std::printf("%s, %d movement rows, %s: median %.0f ms of %d runs, worst %.0f ms; the engine's tool %.0f "
+                            "ms; ratio %.2f\n",
+                            engine->label.c_str(), rows, what, ours.median(), runs, ours.worst(), tool.median(),
+                            ours.median() / tool.median());
+                worst = std::max(worst, ours.median() / tool.median());
+            };
+            print("backup", backup, toolBackup);
+            print("restore", restore, toolRestore);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "backup_bench: %s\n", e.what());

@@ -1,10 +1,16 @@
 #include "document_bench.h"
 
+#include "bench_account_sets.h"
+#include "bench_timing.h"
+#include "rewrite.h"
+
 #include "docengine/document_model.h"
 #include "docengine/line_dataset.h"
+#include "docengine/step_walk.h"
 #include "platform/db/dataset.h"
 #include "platform/db/value_text.h"
 #include "purchasing/purchase_receipt_kind.h"
+#include "shell/dm.h"
 
 #include <memory>
 #include <stdexcept>
@@ -15,7 +21,8 @@ namespace bench {
 
 namespace {
 
-const char* const kApproved = "2024-03-10 10:00:00";
+// The goods the ledger's history is spread over, beside the document's.
+constexpr int kHistoryGoods = 10000;
 // The names the window's header and lines show.
 const char* const kStore = "主仓";
 const char* const kEmployee = "张三";
@@ -26,8 +33,26 @@ const char* const kTaxType = "无税";
 
 QString goodsCode(int k) { return QStringLiteral("HP%1").arg(k + 1, 5, 10, QChar('0')); }
 
+// A ledger of `rows` batches of other goods than the document's in another warehouse, nine
+// in ten used up, as the years before the document left them: what a check that reads more
+// than the document's own keys pays for.
+void fillHistory(db::Connection& c, const Masters& m, int rows) {
+    const db::Engine engine = c.engine();
+    c.exec("insert into zl_ck (name) values ('旧仓')");
+    c.exec("insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid, kc_sl) "
+           "select 'LS' || i, '历史货品' || i, 1, 1, 1, 1, 0 from " +
+           series(engine, kHistoryGoods));
+    c.exec("insert into jxc_kucun (picino, hid, ckid, hkid, sellid, h_sl, h_sl_c, h_dj, h_pihao, h_scrq, h_yxrq, "
+           "doc_kind, dh, orderid) select 'LS-' || i, F.hid + i % " +
+               QString::number(kHistoryGoods) +
+               ", ?, ?, ?, 5, case when i % 10 = 0 then 0 else 5 end, 8, '', '2000-01-01', '2000-01-01', "
+               "'jxc_kucun_csh', ?, i from " +
+               series(engine, rows) + ", (select min(autoid) hid from zl_hp where h_code like 'LS%') F",
+           {c.scalar("select autoid from zl_ck where name = '旧仓'"), m.attribute, m.employee, kHistoryDh});
+}
+
 // The masters, and for a document that issues stock the opening batches it issues from.
-Masters fill(db::Connection& c, const DocumentKind& kind, int lines) {
+Masters fill(db::Connection& c, const DocumentKind& kind, int lines, int history) {
     const QString partners = QString::fromUtf8(kind.partnerTable);
     db::Transaction t(c);
     c.exec("insert into zl_ck (name) values (?)", {kStore});
@@ -45,7 +70,7 @@ Masters fill(db::Connection& c, const DocumentKind& kind, int lines) {
               id("select autoid from zl_yg where Y_name = ?", kEmployee),
               id("select autoid from zl_hk where name = ?", kAttribute),
               {}};
-    for (const QVariantList& row : c.select("select autoid from zl_hp order by autoid").rows)
+    for (const QVariantList& row : c.select("select autoid from zl_hp where h_code like 'HP%' order by autoid").rows)
         m.goods << row[0].toLongLong();
     if (kind.fillOwn) m.own = kind.fillOwn(c, m);
     if (kind.partnerTable)
@@ -58,15 +83,29 @@ Masters fill(db::Connection& c, const DocumentKind& kind, int lines) {
             batch.exec({openingBatch(k), m.goods[k], m.store, m.attribute, m.employee, kOpeningQuantity,
                         kOpeningUnitCost, k + 1});
     }
+    if (history > 0) fillHistory(c, m, history);
     t.commit();
     return m;
 }
 
-// The window's document: its model over the lines dataset, as the window holds them.
+// The window's document: its model over the lines dataset, as the window holds them, on the
+// client's one connection to the account set (the data module's, which the shared checks
+// read on), opened on the database `product` is.
 struct Window {
-    Window(const DocumentKind& kind, db::Connection& c) : lines(&c), model(kind.window(), c, lines) {
+    Window(const DocumentKind& kind, const db::Connection& product)
+        : dm(opened(product)), lines(dm->adoc_main), model(kind.window(), *dm->adoc_main, lines) {
         lines.setBatchOptimistic(true);
     }
+    ~Window() { tl::shell::DM = nullptr; }
+    static std::unique_ptr<tl::shell::TDM> opened(const db::Connection& product) {
+        auto dm = std::make_unique<tl::shell::TDM>();
+        dm->adoc_main->open(product.settings());
+        dm->db_connected = true;
+        tl::shell::DM = dm.get();
+        return dm;
+    }
+    db::Connection& connection() { return *dm->adoc_main; }
+    std::unique_ptr<tl::shell::TDM> dm;
     db::Dataset lines;
     tl::docengine::DocumentModel model;
 };
@@ -109,13 +148,39 @@ void save(Window& w) {
     if (!saved.ok()) throw std::runtime_error(saved.panelText.toStdString());
 }
 
-// The window's 审核.
+// The operator before the window's 审核: every question answered yes, and a refusal or a
+// line short of stock ends the run.
+class Operator : public tl::docengine::StepWalker {
+public:
+    explicit Operator(Window& w) : w_(w) {}
+    bool save() override {
+        bench::save(w_);
+        return true;
+    }
+    bool ask(const QString&, const tl::docengine::Step&) override { return true; }
+    void refuse(const tl::docengine::Notice& notice) override { throw std::runtime_error(notice.text.toStdString()); }
+    void stockChecked(const QStringList& shortages, const tl::docengine::Step&) override {
+        if (!shortages.isEmpty()) throw std::runtime_error(shortages.join(QString()).toStdString());
+    }
+
+private:
+    Window& w_;
+};
+
+// The window's 审核: the kind's steps walked (the checks, the guards, the question), then
+// the approval at the action time; a kind whose approval takes its check box's state
+// prices at the system cost, ticked.
 void approve(Window& w) {
-    // a kind whose approval takes its check box's state prices at the system cost, ticked
-    const bool ticked = !w.model.kind().approvalOption.control.isEmpty();
-    const tl::docengine::CallResult approved =
-        w.model.approve(db::parseDateText(kApproved), ticked ? QVariantList{1} : QVariantList{});
-    if (!approved.ok) throw std::runtime_error(approved.reason.toStdString());
+    Operator walker(w);
+    bool called = false;
+    tl::docengine::walk_steps(w.model, w.model.kind().approveSteps, walker, [&] {
+        const bool ticked = !w.model.kind().approvalOption.control.isEmpty();
+        const tl::docengine::CallResult approved =
+            w.model.approve(w.model.actionTime(), ticked ? QVariantList{1} : QVariantList{});
+        if (!approved.ok) throw std::runtime_error(approved.reason.toStdString());
+        called = true;
+    });
+    if (!called) throw std::runtime_error("the approval's steps stopped before the approval");
 }
 
 }  // namespace
@@ -134,18 +199,20 @@ DocumentKind purchase_receipt_of(const char* program, const char* noun) {
 
 int run_document_bench(const DocumentKind& kind, const QStringList& arguments) {
     Masters m;  // the same on the product's database and on the floor's copy
-    std::unique_ptr<Window> window;
+    const int history = int(Options(arguments).limit("--ledger", 1000000));
     return run_save_bench(
-        kind.program, kind.noun, arguments, [&](db::Connection& c, int lines) { m = fill(c, kind, lines); },
+        kind.program, kind.noun, arguments, [&](db::Connection& c, int lines) { m = fill(c, kind, lines, history); },
         [&](db::Connection& c, int lines) {
-            window = std::make_unique<Window>(kind, c);
-            SaveBench bench{[&, lines] { typeIn(*window, c, kind, m, lines); },
-                            {[&] { save(*window); }, [&] { approve(*window); }},
+            // the window's connection closes with the run's last use of it, before its database goes
+            const auto window = std::make_shared<Window>(kind, c);
+            SaveBench bench{[&, window, lines] { typeIn(*window, window->connection(), kind, m, lines); },
+                            {[window] { save(*window); }, [window] { approve(*window); }},
                             std::nullopt};
             if (kind.afterSave)
-                bench.steps = SaveSteps{kind.stepNoun, [&, lines] { return kind.afterSave(window->model, m, lines); },
-                                        kind.prepareSteps, [&] { return kind.floorSteps(c, window->model.number()); },
-                                        kind.stepsTable};
+                bench.steps =
+                    SaveSteps{kind.stepNoun, [&, window, lines] { return kind.afterSave(window->model, m, lines); },
+                              kind.prepareSteps, [&, window] { return kind.floorSteps(c, window->model.number()); },
+                              kind.stepsTable};
             return bench;
         });
 }

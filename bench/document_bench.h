@@ -1,10 +1,12 @@
 #pragma once
 // The frame of the benchmarks that save and approve a goods document: the masters its lines
-// name, the window's whole save (the checks and recalculation of every line, the number, every
-// line in one call, in one transaction, the stored line keys written back into the grid
-// and the lines dataset applied) and its approval; and the run that times both on each
-// engine against the floor (save_bench.h) and prints them. A kind of document gives what
-// sets it apart.
+// name over a ledger of other goods' history (--ledger rows, 1,000,000 unless given), the
+// window's whole save (the checks and recalculation of every line, the number, every line in
+// one call, in one transaction, the stored line keys written back into the grid and the
+// lines dataset applied) and its 审核 as the window walks it (the kind's checks and guards,
+// the question answered yes, the approval and the header read back); and the run that times
+// both on each engine against the floor (save_bench.h) and prints them. A kind of document
+// gives what sets it apart.
 #include "save_bench.h"
 
 #include "docengine/document_kind.h"
@@ -75,7 +77,7 @@ struct DocumentKind {
 DocumentKind purchase_receipt_of(const char* program, const char* noun);
 
 // The benchmark's program (run_save_bench()): the kind's document typed as the operator
-// does, saved and approved by its window's model.
+// does, saved and approved as its window does; reads --ledger besides run_save_bench()'s options.
 int run_document_bench(const DocumentKind& kind, const QStringList& arguments);
 
 }  // namespace bench

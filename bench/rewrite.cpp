@@ -50,6 +50,7 @@ struct Rewrite::Impl {
                 t.name = *row[0];
                 const auto kept = kTriggerKept.find(t.name);
                 t.keptWhole = kept != kTriggerKept.end() && kept->second.isEmpty();
+                if (t.name == "jxc_kucun") t.compared = QByteArray("dh <> '") + kHistoryDh + "'";
                 tables << t;
             }
             Table& t = tables.last();

@@ -13,6 +13,11 @@
 
 namespace bench {
 
+// The document number of the ledger's past a benchmark fills beside its document (batches
+// of other goods, jxc_kucun): no run writes them, and the rewrite neither compares nor
+// checks them, which would read the whole ledger twice an action.
+inline constexpr char kHistoryDh[] = "HISTORY";
+
 class Rewrite {
 public:
     // `product` is the database the product writes, `floor` one of the same schema and rows,

@@ -23,7 +23,11 @@ struct Table {
     QList<int> key;    // the primary key's columns; none: the whole row is its key
     QList<bool> kept;  // per column: kept by triggers, which write it on the floor as on the product
     bool keptWhole = false;
+    QByteArray compared;  // the condition of the rows compared; empty: every row
 };
+
+// The rows of `t` compared, as the end of a select's from clause.
+inline QByteArray comparedRows(const Table& t) { return t.compared.isEmpty() ? QByteArray() : " where " + t.compared; }
 
 // What the product wrote into a table: rows the floor lacks, rows only the floor holds (by
 // key), and rows of the same key that differ, in `alteredColumns` (ascending, none kept).

@@ -122,7 +122,7 @@ public:
                 parts << "select '" + t.name +
                              "', count(*)::text || ':' || coalesce(sum(hashtextextended(r::text, 0)), 0)::text "
                              "from " +
-                             quoted(t.name) + " r";
+                             quoted(t.name) + " r" + comparedRows(t);
             fingerprints_ = parts.join(" union all ");
         }
         QHash<QByteArray, QByteArray> out;
@@ -131,7 +131,7 @@ public:
     }
 
     std::vector<Row> rows(Side side, const Table& t) override {
-        return session(side).rows("select * from " + quoted(t.name));
+        return session(side).rows("select * from " + quoted(t.name) + comparedRows(t));
     }
 
     void prepare(std::vector<TableChange> changes) override {

@@ -118,7 +118,7 @@ public:
             for (const Table& t : tables) {
                 QList<QByteArray> names;
                 for (const QByteArray& c : t.columns) names << quoted(c);
-                parts << "select '" + t.name + "', bench_row_hash(" + names.join(',') + ") from " + quoted(t.name);
+                parts << "select '" + t.name + "', bench_row_hash(" + names.join(',') + ") from " + quoted(t.name) + comparedRows(t);
             }
             fingerprints_ = parts.join(" union all ");
         }
@@ -128,7 +128,7 @@ public:
     }
 
     std::vector<Row> rows(Side side, const Table& t) override {
-        return rowsOf(session(side), "select * from " + quoted(t.name), false);
+        return rowsOf(session(side), "select * from " + quoted(t.name) + comparedRows(t), false);
     }
 
     void prepare(std::vector<TableChange> changes) override {

@@ -5,6 +5,7 @@
 #include "docengine/line_lookups.h"
 #include "platform/db/dataset.h"
 #include "platform/db/value_text.h"
+#include "server/stock/key_stock.h"
 #include "shell/contexts.h"
 
 namespace tl::docengine {
@@ -20,18 +21,21 @@ QString DocumentModel::checkLineGoods(const QString& code) const {
     return {};
 }
 
+// Each line whose item, warehouse and attribute the document asks more of, over all its lines,
+// than the ledger holds; the document's keys summed first, once (a plan may otherwise sum them
+// again for each line), each key's stock read by its own ledger rows.
 QStringList DocumentModel::stockShortages() const {
     // the lines that leave stock: a kind's second set, when it has one
     const QString lines = kind_.lineTarget(lineSets_.size() - 1).linesTable;
     const tl::db::ResultSet rs = conn_.select(
-        "select H.h_code,HK.name,C.name,coalesce(S.kc_sl,0) from " + lines +
-            " M join zl_hp H on H.autoid=M.hid join zl_hk HK on HK.autoid=M.hkid join zl_ck C on C.autoid=M.ckid"
-            " left join vjxc_kucun_zhu S on S.hid=M.hid and S.ckid=M.ckid and S.hkid=M.hkid"
-            " where M.dh=? and H.bit_sell<>1 and (select sum(X.h_sl) from " +
-            lines +
-            " X where X.dh=M.dh and X.hid=M.hid and X.ckid=M.ckid and X.hkid=M.hkid) > coalesce(S.kc_sl,0)"
-            " order by M.autoid",
-        {number_});
+        "with K as materialized (select L.hid,L.ckid,L.hkid,sum(L.h_sl) sl," +
+            tl::server::stock::key_stock_quantity("L.hid", "L.ckid", "L.hkid") + " kc_sl from " + lines +
+            " L where L.dh=? group by L.hid,L.ckid,L.hkid)"
+            " select H.h_code,HK.name,C.name,K.kc_sl from " + lines +
+            " M join K on K.hid=M.hid and K.ckid=M.ckid and K.hkid=M.hkid"
+            " join zl_hp H on H.autoid=M.hid join zl_hk HK on HK.autoid=M.hkid join zl_ck C on C.autoid=M.ckid"
+            " where M.dh=? and H.bit_sell<>1 and K.sl>K.kc_sl order by M.autoid",
+        {number_, number_});
     QStringList shortages;
     for (const QVariantList& r : rs.rows)
         shortages << tl::db::valueText(r[0]) + ">" + tl::db::valueText(r[1]) + ">" + tl::db::valueText(r[2]) + ">" +

@@ -35,8 +35,7 @@ bool GoodsDocumentWindow::reportSave(const SaveResult& result) {
 // The pop-ups belong to the cell being typed in, which a save leaves.
 void GoodsDocumentWindow::Action_saveExecute() {
     hidePopups();
-    pushHeader();
-    reportSave(model_->save());
+    save();
 }
 
 void GoodsDocumentWindow::Action_save_mxExecute() {
@@ -46,65 +45,41 @@ void GoodsDocumentWindow::Action_save_mxExecute() {
     current_orderid = lineText("orderid");  // a new line has its key now
 }
 
-// Walks the steps in order; false when one of them stopped the walk. `call` runs the
-// kind's procedure for the Call step.
+// The checks read the partner shown.
 bool GoodsDocumentWindow::runSteps(const QVector<Step>& steps, const std::function<void()>& call) {
-    pushHeader();  // the checks read the partner shown
-    for (const Step& step : steps) {
-        switch (step.kind) {
-        case StepKind::SaveWhenSetting:
-            if (tl::shell::sys_bit_1) {
-                pushHeader();
-                if (!reportSave(model_->save())) return false;
-            }
-            break;
-        case StepKind::RequireNumber:
-            if (number().isEmpty()) return false;
-            break;
-        case StepKind::SaveWhenModified:
-            if (model_->hasUnsavedEdits()) {
-                pushHeader();
-                if (!reportSave(model_->save())) {
-                    show_notice({step.text, step.shown, step.title}, this);
-                    return false;
-                }
-            }
-            break;
-        case StepKind::Confirm: {
-            const QString question = !step.sql.isEmpty() && model_->counts(step.sql) ? step.warning : step.text;
-            if (!tl::ui::ask_yes_no(question, step.title.isEmpty() ? tl::ui::kTitleTipInfo : step.title, this))
-                return false;
-            break;
-        }
-        case StepKind::StockCheck:
-            if (!stockSufficient(step)) return false;
-            break;
-        case StepKind::Call: call(); break;
-        default:
-            if (const std::optional<Notice> refusal = model_->check(step)) {
-                if (refusal->shown == Shown::PanelErr) showRefusal(refusal->text);
-                else show_notice(*refusal, this);
-                return false;
-            }
-        }
-    }
-    return true;
+    pushHeader();
+    return walk_steps(*model_, steps, *this, call);
 }
 
-bool GoodsDocumentWindow::showStockShortages(const Step& step) {
-    setStatusText({});
-    const QStringList shortages = model_->stockShortages();
-    if (shortages.isEmpty()) return true;
-    setStatusText(shortages.join(QString()));
-    show_notice({step.text, step.shown, step.title}, this);
-    return false;
+bool GoodsDocumentWindow::save() {
+    pushHeader();
+    return reportSave(model_->save());
+}
+
+bool GoodsDocumentWindow::ask(const QString& question, const Step& step) {
+    return tl::ui::ask_yes_no(question, step.title.isEmpty() ? tl::ui::kTitleTipInfo : step.title, this);
+}
+
+void GoodsDocumentWindow::refuse(const Notice& notice) {
+    if (notice.shown == Shown::PanelErr) showRefusal(notice.text);
+    else show_notice(notice, this);
 }
 
 // stock_short stays set until the lines change.
-bool GoodsDocumentWindow::stockSufficient(const Step& step) {
-    if (showStockShortages(step)) return true;
-    stock_short = true;
-    return false;
+void GoodsDocumentWindow::stockChecked(const QStringList& shortages, const Step& step) {
+    showShortages(shortages, step);
+    if (!shortages.isEmpty()) stock_short = true;
+}
+
+bool GoodsDocumentWindow::showStockShortages(const Step& step) {
+    const QStringList shortages = model_->stockShortages();
+    showShortages(shortages, step);
+    return shortages.isEmpty();
+}
+
+void GoodsDocumentWindow::showShortages(const QStringList& shortages, const Step& step) {
+    setStatusText(shortages.join(QString()));
+    if (!shortages.isEmpty()) show_notice({step.text, step.shown, step.title}, this);
 }
 
 void GoodsDocumentWindow::showDocumentDate(const QDateTime& time) {

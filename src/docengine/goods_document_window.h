@@ -12,6 +12,7 @@
 // goods_document_actions.cpp (save, approval, reverse, delete) and
 // goods_document_print.cpp (print, export, column widths).
 #include "docengine/document_model.h"
+#include "docengine/step_walk.h"
 #include "platform/ui/tool_window.h"
 
 #include <memory>
@@ -33,7 +34,7 @@ namespace tl::docengine {
 class DocumentFieldPanel;
 class GoodsPopup;
 
-class GoodsDocumentWindow : public tl::ui::ToolWindow {
+class GoodsDocumentWindow : public tl::ui::ToolWindow, private StepWalker {
     Q_OBJECT
 public:
     ~GoodsDocumentWindow() override;
@@ -126,8 +127,6 @@ public:
     // The stock check of issuing kinds over the saved lines: the short lines into Panel_err,
     // one entry each, and `step`'s message; false when any is short.
     bool showStockShortages(const Step& step);
-    // The same as the approval's check: stock_short is set when a line is short.
-    bool stockSufficient(const Step& step);
 
     // --- printing and export
     void Action_printExecute();   // 打印
@@ -223,6 +222,13 @@ private:
     // goods_document_actions.cpp
     bool reportSave(const SaveResult& result);
     bool runSteps(const QVector<Step>& steps, const std::function<void()>& call);
+    // The walker of runSteps(): the window's save, boxes and panel.
+    bool save() override;
+    bool ask(const QString& question, const Step& step) override;
+    void refuse(const Notice& notice) override;
+    void stockChecked(const QStringList& shortages, const Step& step) override;
+    // The short lines into Panel_err (emptied when there are none) and `step`'s message.
+    void showShortages(const QStringList& shortages, const Step& step);
     void callApproval(bool approve);
     // goods_document_print.cpp
     void buildReport();

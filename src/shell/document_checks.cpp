@@ -15,9 +15,6 @@ using tl::server::checked_identifier;
 
 QString entry(const QString& dh, const QString& code) { return "【" + dh + "->" + code + "】"; }
 
-// A sum read as text; no rows to add up count as 0.
-double quantity(const QString& text) { return text.isEmpty() ? 0 : text.toDouble(); }
-
 bool same_quantity(double a, double b) { return qAbs(a - b) < 1e-9; }
 
 // Opens the SQL on ADOQ_pub1 and visits each row, the query standing on it.
@@ -32,34 +29,35 @@ void check_names(std::initializer_list<QString> tables) {
     for (const QString& table : tables) checked_identifier(table);
 }
 
-// The S/N lines of a kind's documents that have at least one S/N row, each with its
-// goods, header and S/N rows.
+// The S/N lines of a kind's documents that have at least one S/N row, each with its goods
+// and header.
 QString serial_lines(const QString& columns, const QString& header, const QString& lines, const QString& serials) {
-    return "select distinct " + columns + " from zl_hp H," + lines + " M," + header + " ZH," + serials +
-           " X where H.bit_xlh=1 and ZH.dh=M.dh and M.dh=X.dh and M.hid=H.autoid and M.autoid=X.mxid";
+    return "select " + columns + " from zl_hp H," + lines + " M," + header +
+           " ZH where H.bit_xlh=1 and ZH.dh=M.dh and M.hid=H.autoid and exists (select 1 from " + serials +
+           " X where X.dh=M.dh and X.mxid=M.autoid)";
 }
 
-const QString kLineColumns = QStringLiteral("M.dh,M.autoid mxid,M.h_sl,H.h_code");
+// A line's own columns and what its serial numbers (not the prepared rows) add up to: how
+// many are given more than once over (`twice`) and their quantity (`entered`), each read
+// by the line's own S/N rows.
+QString line_columns(const QString& serials) {
+    const QString own = " from " + serials + " X where X.xlh<>'' and X.dh=M.dh and X.mxid=M.autoid)";
+    return "M.dh,M.autoid mxid,M.h_sl,H.h_code,(select count(X.xlh)-count(distinct X.xlh)" + own +
+           " twice,(select sum(X.sl)" + own + " entered";
+}
 
 // What the per-line S/N test finds over the lines it is given.
 class SerialProblems {
 public:
-    explicit SerialProblems(const QString& serials) : serials_(serials) {}
-
     // A serial number given twice on the line; serial numbers that do not add up to the
-    // line's quantity. Prepared rows (an empty serial number) are no serial numbers.
+    // line's quantity. The line is a row of line_columns().
     void testLine(const Dataset& line) {
         const QString dh = line.field("dh").asString();
         const QString code = line.field("h_code").asString();
         if (dh.isEmpty() || code.isEmpty()) return;
-        const QVariantList key{dh, line.field("mxid").value()};
-        const QString twice = query_value("select xlh as zhi from " + serials_ +
-                                              " where xlh<>'' and dh=? and mxid=? group by xlh having count(xlh)>1",
-                                          key);
-        if (!twice.isEmpty()) duplicates_ += entry(dh, code) + '\n';
-        const double entered =
-            quantity(query_value("select sum(sl) as zhi from " + serials_ + " where xlh<>'' and dh=? and mxid=?", key));
-        if (!same_quantity(entered, line.field("h_sl").asDouble())) quantities_ += entry(dh, code);
+        if (line.field("twice").asDouble() > 0) duplicates_ += entry(dh, code) + '\n';
+        if (!same_quantity(line.field("entered").asDouble(), line.field("h_sl").asDouble()))
+            quantities_ += entry(dh, code);
     }
 
     bool hasDuplicates() const { return !duplicates_.isEmpty(); }
@@ -68,7 +66,6 @@ public:
     QString quantitiesText() const { return quantities_.isEmpty() ? QString() : "S/N数量:" + quantities_; }
 
 private:
-    const QString serials_;
     QString duplicates_;
     QString quantities_;
 };
@@ -79,8 +76,8 @@ QString check_recent_serials(const QString& wid, const QString& header, const QS
     check_names({header, lines, serials});
     const QString from = server_date_minus(nullptr, "3").toString(tl::db::kDateFormat) + " 00:00:00";
     const QString to = server_date_minus(nullptr, "0").toString(tl::db::kDateFormat) + " 23:59:00";
-    SerialProblems problems(serials);
-    walk(serial_lines("ZH.rq," + kLineColumns, header, lines, serials) +
+    SerialProblems problems;
+    walk(serial_lines("ZH.rq," + line_columns(serials), header, lines, serials) +
              " and ZH.rq>=? and ZH.rq<=? and ZH.wid=? order by ZH.rq desc,M.dh,mxid limit 3",
          {from, to, wid}, [&](const Dataset& line) { problems.testLine(line); });
     return problems.duplicatesText() + problems.quantitiesText();
@@ -90,9 +87,9 @@ QString check_doc_serials(const QString& dh, const QString& header, const QStrin
                           bool signedLines) {
     check_names({header, lines, serials});
     if (dh.isEmpty()) return {};
-    SerialProblems problems(serials);
+    SerialProblems problems;
     int tested = 0;
-    walk(serial_lines(kLineColumns, header, lines, serials) + " and ZH.dh=? order by mxid", {dh},
+    walk(serial_lines(line_columns(serials), header, lines, serials) + " and ZH.dh=? order by mxid", {dh},
          [&](const Dataset& line) {
              problems.testLine(line);
              ++tested;
@@ -111,17 +108,17 @@ QString check_serials_in_stock(const QString& dh, const QString& header, const Q
                                const QString& stock) {
     check_names({header, lines, serials, stock});
     if (dh.isEmpty()) return {};
-    const QString inStock =
-        "select count(1) as zhi from " + stock + " where kc_sl>0 and xlh=? and hid=? and ckid=? and hkid=?";
+    // each S/N row's number summed over its own rows of the ledger
     QString missing;
-    walk(serial_lines("M.dh,M.autoid mxid,M.hid,M.ckid,M.hkid,M.h_sl,H.h_code,X.xlh", header, lines, serials) +
-             " and ZH.dh=? order by mxid,X.xlh",
+    walk("select M.dh,H.h_code,(select sum(S.sl) from " + stock +
+             " S where S.xlh=X.xlh and S.hid=M.hid and S.ckid=M.ckid and S.hkid=M.hkid) kc_sl from zl_hp H," + lines +
+             " M," + header + " ZH," + serials +
+             " X where H.bit_xlh=1 and ZH.dh=M.dh and M.dh=X.dh and M.hid=H.autoid and M.autoid=X.mxid"
+             " and ZH.dh=? order by M.autoid,X.xlh",
          {dh}, [&](const Dataset& row) {
              const QString code = row.field("h_code").asString();
              if (row.field("dh").asString().isEmpty() || code.isEmpty()) return;
-             const QVariantList where{row.field("xlh").value(), row.field("hid").value(), row.field("ckid").value(),
-                                      row.field("hkid").value()};
-             if (query_value(inStock, where).toInt() <= 0) missing += entry(dh, code);
+             if (!(row.field("kc_sl").asDouble() > 0)) missing += entry(dh, code);
          });
     return missing.isEmpty() ? QString() : "S/N库存数量不足或s/n不对:" + missing;
 }
@@ -130,14 +127,15 @@ QString check_size_colour_qty(const QString& dh, const QString& header, const QS
                               bool signedLines) {
     check_names({header, lines, sizeColour});
     if (dh.isEmpty()) return {};
-    const QString cells = "select sum(sl) as zhi from " + sizeColour + " where dh=? and mxid=?";
+    // the document's cells summed a line at a time, in one pass
     QString problems;
-    walk("select H.h_code,M.dh,M.autoid mxid,M.h_sl from zl_hp H," + lines +
-             " M where M.hid=H.autoid and H.bit_cc=1 and M.dh=? order by M.autoid",
-         {dh}, [&](const Dataset& line) {
+    walk("select H.h_code,M.dh,M.h_sl,C.sl cc_sl from zl_hp H," + lines + " M left join (select mxid,sum(sl) sl from " +
+             sizeColour + " where dh=? group by mxid) C on C.mxid=M.autoid"
+             " where M.hid=H.autoid and H.bit_cc=1 and M.dh=? order by M.autoid",
+         {dh, dh}, [&](const Dataset& line) {
              const QString code = line.field("h_code").asString();
              if (line.field("dh").asString().isEmpty() || code.isEmpty()) return;
-             const double entered = quantity(query_value(cells, {dh, line.field("mxid").value()}));
+             const double entered = line.field("cc_sl").asDouble();
              const double lineQuantity = line.field("h_sl").asDouble();
              const bool unlike = !same_quantity(entered, lineQuantity);
              for (bool listed :

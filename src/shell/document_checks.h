@@ -7,8 +7,9 @@
 // `jxc_xs_ck_xlh`, `jxc_xs_ck_cc`), named by the program: a name that is not a plain
 // identifier raises DbError. Problem entries read "【" + number + "->" + goods code + "】".
 //
-// The rows are walked on ADOQ_pub1 and every inner query runs through query_value
-// (adoq_pub4), so the caller must not be walking either of them.
+// Each check reads the lines it looks at, with what their own S/N rows, cells or stock
+// add up to, in one statement walked on ADOQ_pub1 (a second through query_value on
+// adoq_pub4), so the caller must not be walking either of them.
 #include <QString>
 
 namespace tl::shell {
@@ -24,10 +25,11 @@ QString check_recent_serials(const QString& wid, const QString& header, const QS
 QString check_doc_serials(const QString& dh, const QString& header, const QString& lines, const QString& serials,
                           bool signedLines = false);
 // Serial numbers of an issuing document that are not in stock for the line's goods,
-// warehouse and attribute, one entry per missing serial number. `stock` lists the serial
-// numbers in stock (`xlh`, `hid`, `ckid`, `hkid`, `kc_sl`).
+// warehouse and attribute, one entry per missing serial number. `stock` is the S/N ledger
+// (`xlh`, `hid`, `ckid`, `hkid`, `sl`): a number is in stock when its rows there add up to
+// more than 0.
 QString check_serials_in_stock(const QString& dh, const QString& header, const QString& lines,
-                               const QString& serials, const QString& stock = QStringLiteral("vjxc_xlh_kucun_zhu"));
+                               const QString& serials, const QString& stock = QStringLiteral("jxc_kucun_xlh"));
 // Size-colour lines whose cells do not add up to the line's quantity, or add up to 0,
 // or whose quantity is 0 (one entry for each). With `signedLines` (a count) only cells
 // that do not add up to the line's difference are listed: a line without one needs none.

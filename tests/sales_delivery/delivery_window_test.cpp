@@ -67,6 +67,34 @@ TEST_P(DeliveryWindow, ShortLinesAreListedAndTheCashSaleWaitsForTheirCorrection)
     EXPECT_EQ(scalar("select count(*) from jxc_xs_ss_mx where bit_xk=1 and yw_dh=?", {text("edit_dh")}).toInt(), 1);
 }
 
+// The stock check adds up the document's lines of each item, warehouse and attribute and
+// holds them against the open batches less what was issued beyond them; a batch used up
+// adds nothing, goods kept out of stock (bit_sell) are not looked at.
+TEST_P(DeliveryWindow, StockCheckSumsTheLinesOfEachItemAgainstItsOpenBatches) {
+    stockIn("A1", 8, 5);
+    stockIn("A1", 4, 6);
+    exec("update jxc_kucun set h_sl_c=h_sl where h_dj=6");
+    stockIn("A2", 5, 5);
+    exec("update zl_hp set bit_sell=1 where h_code='B1'");
+    const auto issueBeyond = [this](double quantity) {
+        exec("insert into jxc_kucun_xh (picino, hid, ckid, hkid, sl, doc_kind, dh, orderid) "
+             "select null, H.autoid, C.autoid, K.autoid, ?, 'jxc_xs_ck', 'X', 1 "
+             "from zl_hp H, zl_ck C, zl_hk K where H.h_code='A1' and C.name='一号仓库' and K.name='无'",
+             {quantity});
+    };
+    issueBeyond(1);
+    openDelivery();
+    for (const auto& [code, quantity] : {std::pair{"A1", 3}, {"A2", 4}, {"B1", 2}, {"A1", 4}, {"A2", 2}})
+        addLine(code, quantity, 20);
+    ASSERT_EQ(save(), "保存成功");
+    const QString a1 = QStringLiteral("A1>无>一号仓库>6库存不够。   "), a2 = QStringLiteral("A2>无>一号仓库>5库存不够。   ");
+    for (const auto& [beyond, listed] : {std::pair{0.0, a2 + a2}, {1.0, a1 + a2 + a1 + a2}}) {
+        issueBeyond(beyond);  // A1 holds 7, then 6, against its lines' 7
+        EXPECT_EQ(approve(), (QStringList{"真的要审核吗？请确认数据是否正确", "存在库存不够的商品，请重新录入后再审核。"}));
+        EXPECT_EQ(w->statusText(), listed) << beyond;
+    }
+}
+
 // With the setting on, a line below the minimum price stops approval with one entry per
 // such line; with it off the same document is approved.
 TEST_P(DeliveryWindow, MinimumPriceStopsApprovalOnlyWithItsSetting) {

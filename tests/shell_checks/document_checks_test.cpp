@@ -21,7 +21,7 @@ protected:
             " h_sl numeric(18,4));"
             "create table t_doc_xlh (dh varchar(20), mxid integer, xlh varchar(50), sl numeric(18,4));"
             "create table t_doc_cc (dh varchar(20), mxid integer, sl numeric(18,4));"
-            "create table t_xlh_kucun (xlh varchar(50), hid integer, ckid integer, hkid integer, kc_sl numeric(18,4));");
+            "create table t_xlh_kucun (xlh varchar(50), hid integer, ckid integer, hkid integer, sl numeric(18,4));");
         for (auto [code, serials, sizes] : {std::tuple{"SN1", 1, 0}, {"CC1", 0, 1}, {"P1", 0, 0}})
             exec("insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid, bit_xlh, bit_cc)"
                  " values (?, ?, 1, 1, 1, 1, ?, ?)",
@@ -69,6 +69,16 @@ TEST_P(DocumentChecks, SerialNumbersOfOneDocument) {
     }
     for (const Case& c : cases) EXPECT_EQ(docSerials(c.dh), c.expected) << c.dh;
 
+    // each line is held to its own numbers: one number on two lines is no repeat
+    document("D7");
+    serials("D7", line("D7", "SN1", 2), {"A", "B"});
+    serials("D7", line("D7", "SN1", 1), {"A"});
+    EXPECT_EQ(docSerials("D7"), "");
+    document("D8");
+    serials("D8", line("D8", "SN1", 1), {"A", "B"});
+    serials("D8", line("D8", "SN1", 3), {"A", "A", "B"});
+    EXPECT_EQ(docSerials("D8"), "S/N重复:【D8->SN1】\nS/N数量:【D8->SN1】");
+
     document("D6");
     line("D6", "P1", 1);
     EXPECT_EQ(docSerials("D6"), "") << "no S/N goods on the document";
@@ -110,7 +120,12 @@ TEST_P(DocumentChecks, SerialNumbersMustBeInStockForTheLinesGoodsWarehouseAndAtt
     };
     EXPECT_EQ(inStock("S1"), "S/N库存数量不足或s/n不对:【S1->SN1】【S1->SN1】【S1->SN1】")
         << "B is sold out, C lies in another warehouse, D has another attribute";
-    exec("update t_xlh_kucun set kc_sl=1, ckid=1, hkid=0");
+    exec("update t_xlh_kucun set sl=1, ckid=1, hkid=0");
+    EXPECT_EQ(inStock("S1"), "");
+    // a number's rows add up: A issued leaves it out of stock, taken back in brings it back
+    exec("insert into t_xlh_kucun values ('A', ?, 1, 0, -1)", {sn});
+    EXPECT_EQ(inStock("S1"), "S/N库存数量不足或s/n不对:【S1->SN1】");
+    exec("insert into t_xlh_kucun values ('A', ?, 1, 0, 1)", {sn});
     EXPECT_EQ(inStock("S1"), "");
     EXPECT_EQ(inStock(""), "");
 }
@@ -140,6 +155,13 @@ TEST_P(DocumentChecks, SizeColourCellsMustAddUpToTheLineAndNeitherBeZero) {
             c.entries ? QString("【%1->CC1】").arg(c.dh).repeated(c.entries) + "数量不一致或为0" : QString();
         EXPECT_EQ(check_size_colour_qty(c.dh, "t_doc_zhu", "t_doc_mx", "t_doc_cc"), expected) << c.dh;
     }
+    // each line's own cells: 5 = 2 + 3 and 4 = 4, though 4 + 5 on either would not be
+    document("C6");
+    for (const auto& [quantity, cells] : {std::pair{5.0, QVector<double>{2, 3}}, {4.0, QVector<double>{4}}}) {
+        const int mxid = line("C6", "CC1", quantity);
+        for (double sl : cells) exec("insert into t_doc_cc values (?, ?, ?)", {"C6", mxid, sl});
+    }
+    EXPECT_EQ(check_size_colour_qty("C6", "t_doc_zhu", "t_doc_mx", "t_doc_cc"), "");
     EXPECT_EQ(check_size_colour_qty("", "t_doc_zhu", "t_doc_mx", "t_doc_cc"), "");
 }
 

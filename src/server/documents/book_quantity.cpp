@@ -2,6 +2,7 @@
 
 #include "platform/db/value_text.h"
 #include "server/documents/named_lines.h"
+#include "server/stock/key_stock.h"
 #include "server/table_names.h"
 
 #include <QHash>
@@ -28,12 +29,14 @@ void refuse_stale_book(tl::db::Connection& c, const DocumentKind& kind, const QS
         c.select("select autoid from zl_hp where autoid in (select hid from " + lines +
                      " where dh = ?) order by autoid for update",
                  {dh});
-    const QString book = "M." + checked_identifier(kind.bookQuantity);
+    // each line's stock read by its key's own ledger rows, not the whole ledger grouped
+    const QString onHand = stock::key_stock_quantity("M.hid", "M." + checked_identifier(kind.side.warehouse),
+                                                    "M." + checked_identifier(kind.side.attribute));
     const tl::db::ResultSet stale = c.select(
-        "select M.autoid, H.h_code, H.h_name, " + book + ", coalesce(S.kc_sl, 0) from " + lines +
-            " M join zl_hp H on H.autoid = M.hid left join vjxc_kucun_sl S on S.hid = M.hid and S.ckid = M." +
-            checked_identifier(kind.side.warehouse) + " and S.hkid = M." + checked_identifier(kind.side.attribute) +
-            " where M.dh = ? and round(" + book + " - coalesce(S.kc_sl, 0), 4) <> 0 order by M.autoid",
+        "with S as materialized (select M.autoid, H.h_code, H.h_name, M." + checked_identifier(kind.bookQuantity) +
+            " book, " + onHand + " kc_sl from " + lines +
+            " M join zl_hp H on H.autoid = M.hid where M.dh = ?)"
+            " select autoid, h_code, h_name, book, kc_sl from S where round(book - kc_sl, 4) <> 0 order by autoid",
         {dh});
     if (stale.rows.isEmpty()) return;
     const QHash<qint64, int> numbers = line_numbers(c, lines, dh);

@@ -1,0 +1,47 @@
+#include "docengine/step_walk.h"
+
+#include "shell/contexts.h"
+
+namespace tl::docengine {
+
+bool walk_steps(DocumentModel& model, const QVector<Step>& steps, StepWalker& walker,
+                const std::function<void()>& call) {
+    for (const Step& step : steps) {
+        switch (step.kind) {
+        case StepKind::SaveWhenSetting:
+            if (tl::shell::sys_bit_1 && !walker.save()) return false;
+            break;
+        case StepKind::RequireNumber:
+            if (model.number().isEmpty()) return false;
+            break;
+        case StepKind::SaveWhenModified:
+            if (model.hasUnsavedEdits() && !walker.save()) {
+                walker.refuse({step.text, step.shown, step.title});
+                return false;
+            }
+            break;
+        case StepKind::Confirm: {
+            const QString question = !step.sql.isEmpty() && model.counts(step.sql) ? step.warning : step.text;
+            if (!walker.ask(question, step)) return false;
+            break;
+        }
+        case StepKind::StockCheck: {
+            const QStringList shortages = model.stockShortages();
+            walker.stockChecked(shortages, step);
+            if (!shortages.isEmpty()) return false;
+            break;
+        }
+        case StepKind::Call:
+            call();
+            break;
+        default:
+            if (const std::optional<Notice> refusal = model.check(step)) {
+                walker.refuse(*refusal);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace tl::docengine
