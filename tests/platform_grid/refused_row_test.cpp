@@ -50,7 +50,9 @@ TEST_F(RefusedRow, ClosingAsksWhetherToDropTheChange) {
         EXPECT_FALSE(script.shown()[0].question);
         EXPECT_EQ(script.shown()[1].text, kDiscard);
         EXPECT_EQ(window.isVisible(), !drop);
-        if (!drop) EXPECT_EQ(ds.value(0, "code").toString(), "改");
+        if (!drop) {
+            EXPECT_EQ(ds.value(0, "code").toString(), "改");
+        }
     }
 }
 

@@ -59,8 +59,9 @@ void check_refusals(const QString& cls, QWidget* window) {
                 const QString text = said.texts().first();
                 const QString caption = model->caption(c);
                 // a code cell looks the text up rather than keeping it, and says what it did not find
-                if (model->cellType(cell).kind != CellKind::Text)
+                if (model->cellType(cell).kind != CellKind::Text) {
                     EXPECT_TRUE(text.contains("“" + caption + "”")) << where.toStdString() << ": " << text.toStdString();
+                }
                 EXPECT_FALSE(QString(text).remove(wrong).remove(caption).contains(QRegularExpression("[A-Za-z]")))
                     << where.toStdString() << ": " << text.toStdString();
                 EXPECT_EQ(cell.data(Qt::EditRole), before) << where.toStdString();
