@@ -5,6 +5,7 @@
 // document window read nothing kind-dependent from anywhere else, so a new kind is one
 // descriptor plus the code for what truly differs.
 #include "docengine/line_recalc.h"
+#include "platform/db/column_types.h"
 #include "platform/goodsline/goods_line_columns.h"
 
 #include <QString>
@@ -55,6 +56,7 @@ struct LineColumn {
     LineLookup lookup;                   // empty table: the name comes with the line's own joins
     LinePopup popup = LinePopup::None;
     bool hidden = false;  // a field the line carries that the grid never shows
+    tl::db::ColumnType type;             // what the cell takes when typed; Kind::Other: as the query says
 };
 
 // What taking over a source document does to a header field.

@@ -13,6 +13,7 @@
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/refusal_captions.h"
 #include "shell/contexts.h"
 #include "shell/dm.h"
 #include "shell/document_checks.h"
@@ -199,8 +200,11 @@ void GoodsDocumentWindow::setStatusText(const QString& text) {
     refusalShown_ = false;
 }
 
+// A refusal naming a header field or a line column by its name names it by its caption.
 void GoodsDocumentWindow::showRefusal(const QString& text) {
-    setStatusText(text);
+    QHash<QString, QString> captions = tl::ui::window_captions(this);
+    for (const HeaderField& f : kind_.header) captions.insert(f.key.toLower(), f.label);
+    setStatusText(tl::ui::named_by_captions(text, captions));
     refusalShown_ = true;
 }
 
@@ -259,6 +263,7 @@ void GoodsDocumentWindow::Action_show_setExecute() {
         if (i < 0) continue;
         tl::ui::GridColumn column = grid_->column(i);
         column.title = c.title;
+        column.type = c.type;
         grid_->setColumn(i, column);
     }
     tl::ui::apply_grid_layout(*grid_, tl::ui::layout_path(kind_.layoutFile().section('/', -1)));

@@ -36,6 +36,19 @@ const char* source_title(const SourceTitles& source, goodsline::SourceTitle titl
     return nullptr;
 }
 
+// What a line column takes when typed: the declared type of the shared column it shows as
+// stored, whatever the lines query reads it through (a date through real_date()); none for
+// a name shown for an id (the warehouse's).
+tl::db::ColumnType declared_type(const goodsline::Shown& s) {
+    for (const goodsline::Column& c : goodsline::columns()) {
+        if (!c.type || qstricmp(c.name, s.field) != 0) continue;
+        QString declared = QString::fromLatin1(c.type).section(QLatin1String(" not null"), 0, 0);
+        declared = declared.section(QLatin1String(" default"), 0, 0).replace(QLatin1String("@DATETIME@"), "timestamp");
+        return tl::db::declaredColumnType(declared);
+    }
+    return {};
+}
+
 // A line taken over proposes what is still outstanding on its source line: its
 // quantities and amounts in that share, its prices as they were.
 LineColumn line_column(const goodsline::Shown& s, const SourceTitles& source) {
@@ -49,6 +62,7 @@ LineColumn line_column(const goodsline::Shown& s, const SourceTitles& source) {
     c.fromHeader = QString::fromLatin1(s.fromHeader);
     c.popup = s.popup;
     c.hidden = s.hidden;
+    c.type = declared_type(s);
     return c;
 }
 

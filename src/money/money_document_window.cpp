@@ -12,6 +12,7 @@
 #include "platform/ui/enter_focus.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/refusal_captions.h"
 #include "shell/class_pub.h"
 #include "shell/contexts.h"
 #include "shell/data_modules.h"
@@ -200,7 +201,10 @@ void MoneyDocumentWindow::applyRights() {
     applyKindRights();
 }
 
-void MoneyDocumentWindow::say(const QString& text) { status_->setText(text); }
+// A refusal naming a field or a line column by its name names it by its caption.
+void MoneyDocumentWindow::say(const QString& text) {
+    status_->setText(tl::ui::named_by_captions(text, tl::ui::window_captions(this)));
+}
 
 void MoneyDocumentWindow::refuse(const QString& text) {
     say(text);

@@ -10,7 +10,9 @@
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 using namespace tl::ui;
@@ -267,6 +269,17 @@ void type_into(tl::ui::DataGrid& grid, const QString& text) {
     }
 }
 
+// What the operator's keys or input method give a cell's editor, opened on it first.
+void type_into_editor(tl::ui::DataGrid& grid, const QString& text) {
+    grid.edit(grid.currentIndex());
+    auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(grid.currentIndex()));
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QInputMethodEvent entered;
+    entered.setCommitString(text);
+    QApplication::sendEvent(editor, &entered);
+}
+
 void press_enter(tl::ui::DataGrid& grid) {
     QWidget* editor = grid.indexWidget(grid.currentIndex());
     QTest::keyClick(editor ? editor : &grid, Qt::Key_Return);
@@ -326,8 +339,8 @@ TEST_F(GridFixture, ANumberCellTakesTheNumberTypedOrSaysWhyNot) {
         {"1.2345", 1.2345, {}},
         {"１２０．５", 120.5, {}},
         {"-3", -3, {}},
-        {"12x", 100, {"“12x”不是数字，请录入数字。"}},
-        {"1e5", 100, {"“1e5”不是数字，请录入数字。"}},
+        {"12x", 100, {"“qty”的值“12x”不是数字，请录入数字。"}},
+        {"1e5", 100, {"“qty”的值“1e5”不是数字，请录入数字。"}},
     };
     grid.show();
     for (const auto& c : cases) {
@@ -348,4 +361,82 @@ TEST_F(GridFixture, ANumberCellTakesTheNumberTypedOrSaysWhyNot) {
         EXPECT_EQ(open != nullptr, !c.said.isEmpty()) << c.typed;
         if (open) QTest::keyClick(open, Qt::Key_Escape);
     }
+}
+
+// A cell is edited by what its column holds, not by what the cell holds now: a price
+// proposed as a text still takes only a number, an empty date only a date, a flag 0 or 1,
+// a text no more than its column keeps. A refusal names the column's caption, keeps the
+// cell as it was and the editor open.
+TEST_F(GridFixture, ACellTakesWhatItsColumnHoldsOrSaysWhyNamingItsCaption) {
+    const auto declared = [](const char* type) { return tl::db::parseColumnType(QString::fromLatin1(type)); };
+    const QVector<GridColumn> columns{
+        {.fieldName = "jy_h_dj", .title = "单价", .type = declared("numeric(18,6)")},
+        {.fieldName = "h_scrq", .title = "生产日期", .type = declared("timestamp")},
+        {.fieldName = "bit_zp", .title = "赠品", .type = declared("integer")},
+        {.fieldName = "h_memo", .title = "备注", .type = declared("varchar(5)")},
+        {.fieldName = "fen", .title = "积分", .type = declared("integer")},
+    };
+    const struct {
+        int column;
+        const char* typed;
+        QVariant held;
+        const char* said;
+    } cases[] = {
+        {0, "7y", "0", "“单价”的值“7y”不是数字，请录入数字。"},
+        {0, "12.5", 12.5, nullptr},
+        {0, "1.1234567", "0", "“单价”的值“1.1234567”有7位小数，最多只能有6位。"},
+        {0, "1000000000000", "0", "“单价”的值“1000000000000”超出了可保存的范围（绝对值须小于1000000000000）。"},
+        {1, "2026-13-45", "", "“生产日期”的值“2026-13-45”不是日期，请按2026-01-05的样式录入。"},
+        {1, "2026/1/5", "2026-01-05", nullptr},
+        {2, "x", 0, "“赠品”的值“x”不是1或0，请录入1（是）或0（否）。"},
+        {2, "1", 1, nullptr},
+        {3, "甲乙丙丁戊己", "", "“备注”的内容有6个字符，最多只能有5个字符。"},
+        {3, "甲乙", "甲乙", nullptr},
+        {4, "2.5", 0, "“积分”的值“2.5”不是整数，请录入整数。"},
+        {4, "7", 7, nullptr},
+    };
+    grid.setColumns(columns);
+    grid.show();
+    for (const auto& c : cases) {
+        // a line just picked: its price proposed as a text, its date empty
+        ds.openResult(tl::test::rows_of({"jy_h_dj", "h_scrq", "bit_zp", "h_memo", "fen"}, {{"0", "", 0, "", 0}}));
+        const QString field = columns[c.column].fieldName;
+        grid.setCurrentIndex(grid.model()->index(0, c.column));
+        tl::ui::MessageScript script;
+        type_into_editor(grid, QString::fromUtf8(c.typed));
+        press_enter(grid);
+        EXPECT_EQ(ds.value(0, field), c.held) << c.typed;
+        EXPECT_EQ(script.texts(), c.said ? QStringList{QString::fromUtf8(c.said)} : QStringList()) << c.typed;
+        QWidget* open = grid.indexWidget(grid.currentIndex());
+        EXPECT_EQ(open != nullptr, c.said != nullptr) << c.typed;
+        if (open) QTest::keyClick(open, Qt::Key_Escape);
+    }
+}
+
+// The box that refuses a typed text takes the focus from the cell's editor; losing it must
+// neither hand the text to the row again (a second box) nor close the editor.
+TEST_F(GridFixture, ARefusalShowsOnceThoughItsBoxTakesTheFocus) {
+    grid.setEnterMovesColumn(true);
+    grid.show();
+    grid.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    grid.setCurrentIndex(grid.model()->index(2, 1));
+    type_into_editor(grid, "12x");
+    tl::ui::ScriptPause realBoxes;
+    QStringList boxes;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes << box->text();
+            box->accept();
+        }
+    });
+    closer.start(10);
+    press_enter(grid);
+    EXPECT_EQ(boxes, QStringList{"“qty”的值“12x”不是数字，请录入数字。"});
+    auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(grid.currentIndex()));
+    ASSERT_NE(editor, nullptr) << "the editor stays for the text to be mended";
+    EXPECT_EQ(editor->text(), "12x");
+    EXPECT_DOUBLE_EQ(ds.value(2, "qty").toDouble(), 100);
+    QTest::keyClick(editor, Qt::Key_Escape);
 }

@@ -1,14 +1,15 @@
 // What the operator types into a grid cell is what the cell holds, in every registered
 // window, a document's with a line added: a command run while the cell is still open finds
 // what was typed there (the cell is handed to its row first), and a number cell holds 120.5
-// and 1.2345 as typed, where an editor for whole numbers or two places would have dropped
-// or cut the decimals.
+// and 1.2345 as typed wherever its column keeps the places, where an editor for whole
+// numbers or two places would have dropped or cut the decimals.
 #include "window_walk.h"
 
 #include "platform/db/dataset.h"
 #include "platform/db/value_text.h"
 #include "platform/ui/action_bar.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/grid_model.h"
 #include "platform/ui/messages.h"
 #include "support/grid_typing.h"
 
@@ -41,6 +42,22 @@ QList<QModelIndex> typed_cells(DataGrid& grid) {
     return cells;
 }
 
+// What is typed into a cell to see it kept as typed: decimals wherever its column keeps
+// them (a column of two places rightly refuses 1.2345), a whole number in an integer's.
+QStringList fitting_texts(DataGrid& grid, const QModelIndex& cell) {
+    const tl::ui::CellType type = qobject_cast<tl::ui::GridModel*>(grid.model())->cellType(cell);
+    if (type.kind == tl::ui::CellKind::Text && (type.column.length == 0 || type.column.length >= 6))
+        return {"120.5", "1.2345"};
+    if (type.kind != tl::ui::CellKind::Number) return {};
+    if (type.column.kind == tl::db::ColumnType::Kind::Integer) return {"120"};
+    const bool limited = type.column.kind == tl::db::ColumnType::Kind::Decimal && type.column.precision > 0;
+    const int places = limited ? type.column.scale : 15;
+    QStringList texts;
+    if (places >= 1) texts << "120.5";
+    if (places >= 4) texts << "1.2345";
+    return texts;
+}
+
 QString where(const QString& cls, const DataGrid& grid, const QModelIndex& cell) {
     return cls + " " + grid.objectName() + " " + grid.column(cell.column()).fieldName;
 }
@@ -65,7 +82,7 @@ void check_typed_cells(const QString& cls, QWidget* window) {
             addLine->trigger();
         for (DataGrid* grid : window->findChildren<DataGrid*>()) {
             for (const QModelIndex& cell : typed_cells(*grid)) {
-                for (const QString typed : {"120.5", "1.2345"}) {
+                for (const QString& typed : fitting_texts(*grid, cell)) {
                     if (!window->isVisible() || !tl::test::type_into_cell(*grid, cell, typed)) continue;
                     probed = grid;
                     probedCell = cell;

@@ -1,7 +1,10 @@
 // A line's prices keep the six places their columns keep: a price the window works out (a
 // box price over the box's ratio) is rounded before it is sent and saves, while a price
-// typed finer than that is refused by the server, naming it, and nothing is stored.
+// typed finer than that is refused as it is typed, naming its column, and the line keeps
+// its price.
 #include "purchasing_receipt/receipt_fixture.h"
+
+#include "platform/ui/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +30,13 @@ TEST_P(PricePlaces, AWorkedOutPriceIsRoundedATypedFinerOneIsRefused) {
     run("Action_rowadd");
     typeAndEnter("h_code", "A2");
     setLine("jy_h_sl", 1);
-    typeAndEnter("jy_h_dj", "1.0000005");
-    EXPECT_EQ(save(), "保存失败：“jy_h_dj”的值“1.0000005”有7位小数，最多只能有6位。");
+    const QString proposed = line(1, "jy_h_dj");
+    {
+        tl::ui::MessageScript said;
+        typeAndEnter("jy_h_dj", "1.0000005");
+        EXPECT_EQ(said.texts(), QStringList{"“单价”的值“1.0000005”有7位小数，最多只能有6位。"});
+    }
+    EXPECT_EQ(line(1, "jy_h_dj"), proposed);
     EXPECT_EQ(scalar("select count(*) from jxc_cg_rk_mx where dh=?", {dh}).toInt(), 1);
 }
 

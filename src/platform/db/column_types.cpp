@@ -202,13 +202,14 @@ QHash<QString, ColumnType> readColumnTypes(Connection& c, const QString& table) 
     return types;
 }
 
-double keptAs(double value, const QString& declared) {
-    // a window asks for a few declarations, once a line: each is parsed once per thread
+const ColumnType& declaredColumnType(const QString& declared) {
     thread_local QHash<QString, ColumnType> parsed;
     auto type = parsed.constFind(declared);
     if (type == parsed.cend()) type = parsed.insert(declared, parseColumnType(declared));
-    return keptAs(value, *type);
+    return *type;
 }
+
+double keptAs(double value, const QString& declared) { return keptAs(value, declaredColumnType(declared)); }
 
 double keptAs(double value, const ColumnType& type) {
     if (keepsAsItIs(type, value)) return value;

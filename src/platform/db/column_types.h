@@ -29,6 +29,10 @@ struct ColumnType {
 // varying(50)", "integer", "bigint", "timestamp(0) without time zone", "text"...
 ColumnType parseColumnType(const QString& declared);
 
+// The same, each declaration parsed once per thread: for the few declarations read again
+// and again (every query's columns, every price a window keeps).
+const ColumnType& declaredColumnType(const QString& declared);
+
 // The columns of `table` by lower-case name; empty for a table the database lacks.
 QHash<QString, ColumnType> readColumnTypes(Connection& c, const QString& table);
 

@@ -49,6 +49,7 @@ void configurePostgres(QSqlDatabase& db, const ConnectionSettings& s) {
 ResultSet readAll(detail::EngineStatement& s) {
     ResultSet rs;
     rs.columns = s.columns();
+    rs.types = s.columnTypes();
     const int n = int(rs.columns.size());
     while (s.next()) {
         QVariantList row;

@@ -102,6 +102,7 @@ void Dataset::load(ResultSet rs) {
     d_->deleted.clear();
     d_->unsettled.clear();  // rows read again: a rollback has nothing of theirs to undo
     d_->setColumns(rs.columns);
+    d_->types = std::move(rs.types);
     if (d_->tableWriter) d_->tableWriter->forgetFields();
     d_->rows.clear();
     d_->rows.reserve(rs.rows.size());
@@ -244,6 +245,14 @@ QString Dataset::fieldName(int column) const { return d_->columns.value(column);
 int Dataset::fieldIndex(const QString& name) const { return d_->index.value(lowerName(name), -1); }
 
 const QHash<QString, int>& Dataset::fieldIndexes() const { return d_->index; }
+
+ColumnType Dataset::fieldType(int column) const { return d_->types.value(column); }
+
+void Dataset::setFieldCaption(const QString& name, const QString& caption) {
+    d_->captions.insert(lowerName(name), caption);
+}
+
+QString Dataset::fieldCaption(const QString& name) const { return d_->captions.value(lowerName(name), name); }
 
 int Dataset::columnOf(const QString& name) const {
     const int column = fieldIndex(name);

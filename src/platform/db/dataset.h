@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/column_types.h"
 #include "platform/db/connection.h"
 
 #include <QAbstractTableModel>
@@ -97,6 +98,13 @@ public:
     int fieldCount() const;
     QString fieldName(int column) const;
     int fieldIndex(const QString& name) const;    // first of that name, any case; -1
+    // What the field holds as the engine declares it (Kind::Other when it does not say: an
+    // expression on SQLite, rows made in memory).
+    ColumnType fieldType(int column) const;
+    // What a refusal of a value calls the field: the caption the operator reads over it
+    // (a grid's column title), else its name.
+    void setFieldCaption(const QString& name, const QString& caption);
+    QString fieldCaption(const QString& name) const;
     // Every lower-case field name and its first column: what fieldIndex() looks in.
     const QHash<QString, int>& fieldIndexes() const;
     Field field(const QString& name) const;       // DbError "Field 'x' not found"
@@ -139,6 +147,9 @@ public:
         writer_ = [](Connection&, Dataset&, int, RowChange) {};
         storedElsewhere_ = true;
     }
+    // Whether post() writes the row to the database at once (where the database may refuse
+    // it), not keeping it for a batch or for the caller's own statements.
+    bool storesRowsAtOnce() const { return !batch_ && !storedElsewhere_ && (writer_ || !updateTable_.isEmpty()); }
     void setReadOnly(bool ro) { readOnly_ = ro; }
     bool isReadOnly() const { return readOnly_; }
     void setBatchOptimistic(bool on) { batch_ = on; }

@@ -69,6 +69,8 @@ struct Dataset::Impl {
     // Each column holds numbers, by its first value read that is not null: what is typed
     // there lines up as the numbers read there do, before it is saved and read again.
     QVector<bool> numberColumns;
+    QVector<ColumnType> types;         // by column, as the engine declared them
+    QHash<QString, QString> captions;  // lower-case field name → what a refusal calls it
     QVector<DatasetRow> deleted;  // pending deletions of a batch
     QVariantList backup;          // the current row before edit()
     Source source = Source::None;

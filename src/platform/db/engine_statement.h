@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/column_types.h"
 #include "platform/db/error.h"
 
 #include <QSqlDatabase>
@@ -32,6 +33,8 @@ public:
     virtual void run(const QVector<int>& bindings, const QVariantList& values) = 0;
     virtual int changes() const = 0;  // rows the run inserted, updated or deleted
     virtual QStringList columns() const = 0;
+    // What each result column holds, as far as the engine declares it (Kind::Other where not).
+    virtual QVector<ColumnType> columnTypes() const = 0;
     virtual bool next() = 0;
     virtual QVariant value(int column) const = 0;
     // Lets go of the rows and of what reading them holds on the engine.

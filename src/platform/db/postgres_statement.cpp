@@ -4,6 +4,7 @@
 
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <libpq-fe.h>
@@ -39,6 +40,33 @@ DbError engineError(const QSqlDatabase& db, const QSqlError& e, const QString& s
     return DbError(cause, kindOf(state, lost), state, statement, e.text());
 }
 
+// A result column's type as the server describes it: its type's number, and for a numeric
+// its digits and places, for a varchar its length (the driver reads them from the type's
+// modifier).
+ColumnType typeOf(const QSqlField& f) {
+    enum Oid { Bool = 16, Int8 = 20, Int2 = 21, Int4 = 23, Text = 25, Float4 = 700, Float8 = 701,
+               Bpchar = 1042, Varchar = 1043, Date = 1082, Timestamp = 1114, TimestampTz = 1184, Numeric = 1700 };
+    ColumnType t;
+    switch (f.typeID()) {
+    case Int2: return parseColumnType(QStringLiteral("smallint"));
+    case Int4: return parseColumnType(QStringLiteral("integer"));
+    case Int8: return parseColumnType(QStringLiteral("bigint"));
+    case Float4: case Float8: t.kind = ColumnType::Kind::Float; break;
+    case Numeric:
+        t.kind = ColumnType::Kind::Decimal;
+        t.precision = qMax(0, f.length());
+        t.scale = t.precision > 0 ? qMax(0, f.precision()) : 0;
+        break;
+    case Text: case Bpchar: case Varchar:
+        t.kind = ColumnType::Kind::Text;
+        t.length = qMax(0, f.length());
+        break;
+    case Date: case Timestamp: case TimestampTz: t.kind = ColumnType::Kind::DateTime; break;
+    default: break;
+    }
+    return t;
+}
+
 class PostgresStatement final : public EngineStatement {
 public:
     PostgresStatement(const QSqlDatabase& db, const QString& text, bool prepared)
@@ -69,6 +97,13 @@ public:
         const QSqlRecord rec = q_.record();
         for (int i = 0; i < rec.count(); ++i) names << rec.fieldName(i);
         return names;
+    }
+
+    QVector<ColumnType> columnTypes() const override {
+        QVector<ColumnType> types;
+        const QSqlRecord rec = q_.record();
+        for (int i = 0; i < rec.count(); ++i) types << typeOf(rec.field(i));
+        return types;
     }
 
     bool next() override { return q_.next(); }

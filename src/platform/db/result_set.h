@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/column_types.h"
+
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
@@ -9,6 +11,9 @@ namespace tl::db {
 struct ResultSet {
     QStringList columns;
     QVector<QVariantList> rows;
+    // What each column holds as the engine declares it, where it knows (a table's column read
+    // as it is); empty for rows made in memory.
+    QVector<ColumnType> types;
     int columnIndex(const QString& name) const;  // first column of that name, any case; -1
 };
 

@@ -75,6 +75,18 @@ public:
         return names;
     }
 
+    // A table's column read as it is carries its declaration; an expression has none.
+    QVector<ColumnType> columnTypes() const override {
+        QVector<ColumnType> types;
+        const int n = sqlite3_column_count(stmt_);
+        types.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            const char* declared = sqlite3_column_decltype(stmt_, i);
+            types << (declared ? declaredColumnType(QString::fromUtf8(declared)) : ColumnType{});
+        }
+        return types;
+    }
+
     bool next() override {
         if (pending_) pending_ = false;
         else if (row_) row_ = step();

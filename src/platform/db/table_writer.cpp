@@ -164,7 +164,7 @@ void TableWriter::update(Connection& c, Dataset& ds, int row) {
 QVariant TableWriter::fitted(Connection&, const Dataset& ds, int row, int column) const {
     const QVariant v = ds.value(row, columns_[column].field);
     const std::optional<ColumnType>& type = types_[column];
-    return type ? fitToColumn(v, *type, columns_[column].name) : v;
+    return type ? fitToColumn(v, *type, ds.fieldCaption(columns_[column].name)) : v;
 }
 
 void TableWriter::remove(Connection& c, const Dataset& ds, int row) {

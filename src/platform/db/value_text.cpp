@@ -21,7 +21,7 @@ QString numberText(double d) {
 double textNumber(const QString& text) {
     if (text.trimmed().isEmpty()) return 0;
     const std::optional<double> d = textDouble(text);
-    if (!d) throw DbError(QString("'%1' is not a valid number").arg(text));
+    if (!d) throw DbError(QStringLiteral("“%1”不是数字。").arg(text.trimmed()));
     return *d;
 }
 

@@ -1,12 +1,14 @@
 #include "platform/ui/data_grid.h"
 
 #include "platform/db/dataset.h"
+#include "platform/ui/discard_edits.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/grid_delegate.h"
 #include "platform/ui/grid_find_dialog.h"
 #include "platform/ui/grid_footer.h"
 #include "platform/ui/grid_model.h"
 #include "platform/ui/grid_routines.h"
+#include "platform/ui/guarded.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -143,6 +145,11 @@ void DataGrid::keyPressEvent(QKeyEvent* event) {
         GridFindDialog::run(this);
         return;
     }
+    if (event->key() == Qt::Key_Escape && state() != QAbstractItemView::EditingState && rowBeingChanged() &&
+        dataset()->storesRowsAtOnce()) {
+        dataset()->cancel();
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && enterMoves_ && state() != QAbstractItemView::EditingState) {
         enterPressed();
@@ -166,6 +173,31 @@ void DataGrid::commitEdits() {
     if (!commitOpenCell()) throw AbortAction{};
     db::Dataset* ds = dataset();
     if (ds && (ds->state() == db::Dataset::State::Edit || ds->state() == db::Dataset::State::Insert)) ds->post();
+}
+
+// The current row is in edit or insert and differs from what it was.
+bool DataGrid::rowBeingChanged() const {
+    const db::Dataset* ds = dataset();
+    if (!ds) return false;
+    const auto state = ds->state();
+    return (state == db::Dataset::State::Edit || state == db::Dataset::State::Insert) && ds->hasPendingChanges();
+}
+
+bool DataGrid::storeOrDiscardEdits() {
+    bool stored = false;
+    run_guarded([this, &stored] {
+        commitEdits();
+        stored = true;
+    });
+    if (stored) return true;
+    if (!ask_discard_edits(this)) return false;
+    discardEdits();
+    return true;
+}
+
+void DataGrid::discardEdits() {
+    if (QWidget* editor = indexWidget(currentIndex())) closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (rowBeingChanged()) dataset()->cancel();
 }
 
 void DataGrid::enterPressed() {

@@ -20,7 +20,8 @@ enum class Striping { None, CellColour, DrawCell };
 // The one data grid of every window: the rows of a dataset in columns that name the
 // fields they show, with a footer row, row colours, the selected cell black on aqua,
 // title-click sorting, pick lists in cells, a find dialog (Ctrl+F) and, when asked,
-// Enter moving to the next column. The grid's current row is the dataset's.
+// Enter moving to the next column. The grid's current row is the dataset's; Esc on a row
+// being changed, of a dataset that stores its rows as they are posted, puts it back as it was.
 class DataGrid : public QTableView {
     Q_OBJECT
 public:
@@ -69,6 +70,10 @@ public:
     // Hands what the cell's editor holds to the row and posts the row being edited, so that
     // nothing typed is lost to a save or to closing; raises when the row is refused.
     void commitEdits();
+    // Stores what the grid still holds, as commitEdits() does; when that is refused (the
+    // reason shown) asks whether to drop it, and on yes closes the cell and puts the row
+    // back as it was. False when the operator keeps the change to mend it.
+    bool storeOrDiscardEdits();
     // Whether Enter in the last column of an editable grid appends a new row (it does unless told).
     void setEnterAppendsRow(bool on) { enterAppends_ = on; }
     bool enterAppendsRow() const { return enterAppends_; }
@@ -79,6 +84,8 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    bool rowBeingChanged() const;
+    void discardEdits();
     void syncColumns();
     void syncColumn(int i);
     void followDataset(int row);

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/column_types.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -32,6 +34,9 @@ struct GridColumn {
     // A price kept per base unit, shown and typed per the row's own unit: the row's ratio
     // in this field (base units per its unit) times the kept price; none or 0 counts as 1.
     QString ratioField;
+    // What the cell takes when typed (typed_cell.h); Kind::Other: what the dataset's field
+    // is declared to hold.
+    db::ColumnType type;
 };
 
 }  // namespace tl::ui

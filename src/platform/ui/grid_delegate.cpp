@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace tl::ui {
 
@@ -34,16 +35,19 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     QStyledItemDelegate::paint(painter, opt, index);
 }
 
-bool GridDelegate::numberCell(const QModelIndex& index) const {
+CellType GridDelegate::cellType(const QModelIndex& index) const {
     const auto* model = qobject_cast<const GridModel*>(index.model());
-    return model && model->holdsNumbers(index);
+    return model ? model->cellType(index) : CellType{};
 }
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
-    // The item editor a number would get takes whole numbers only, or two places.
-    if (pickList(index).isEmpty() && numberCell(index)) return new QLineEdit(parent);
-    if (pickList(index).isEmpty()) return QStyledItemDelegate::createEditor(parent, option, index);
+    if (pickList(index).isEmpty()) {
+        // The item editor of a number takes whole numbers only, or two places; a date's
+        // takes no date typed in full, and each engine's date would get another.
+        if (cellType(index).kind != CellKind::Text) return new QLineEdit(parent);
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
     auto* combo = new QComboBox(parent);
     combo->setEditable(true);
     combo->addItems(pickList(index));
@@ -55,22 +59,40 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
         combo->setCurrentText(index.data(Qt::EditRole).toString());
         // As in a plain cell, the key that opens the editor replaces what the cell held.
         combo->lineEdit()->selectAll();
-    } else if (auto* line = qobject_cast<QLineEdit*>(editor); line && numberCell(index)) {
-        line->setText(cell_number_text(index.data(Qt::EditRole)));
+    } else if (auto* line = qobject_cast<QLineEdit*>(editor); line && cellType(index).kind != CellKind::Text) {
+        line->setText(cell_text(index.data(Qt::EditRole), cellType(index).kind));
     } else {
         QStyledItemDelegate::setEditorData(editor, index);
     }
 }
 
+// What the editor's text puts in the cell; a value of its own kind for an editor that is
+// not typed into (none here but the item editors of other types), taken as it is.
+TypedCell GridDelegate::typed(QWidget* editor, const QModelIndex& index) const {
+    QString text;
+    if (const auto* combo = qobject_cast<QComboBox*>(editor)) text = combo->currentText();
+    else if (const auto* line = qobject_cast<QLineEdit*>(editor)) text = line->text();
+    else return {};
+    const auto* model = qobject_cast<const GridModel*>(index.model());
+    if (!model) return {text, {}};
+    return read_typed_cell(text, model->cellType(index), model->caption(index.column()));
+}
+
 bool GridDelegate::accepts(QWidget* editor, const QModelIndex& index) const {
-    const auto* line = qobject_cast<QLineEdit*>(editor);
-    if (!line || !numberCell(index) || typed_cell_number(line->text())) return true;
-    show_message(not_a_number_text(line->text()), kTitleTip, Icon::Warning, grid_);
+    const TypedCell cell = typed(editor, index);
+    if (cell.refusal.isEmpty()) return true;
+    if (refusing_) return false;  // told already: the box on screen took the editor's focus
+    const QPointer<QWidget> open(editor);
+    refusing_ = true;
+    show_message(cell.refusal, kTitleTip, Icon::Warning, grid_);
+    refusing_ = false;
+    if (open) open->setFocus();
     return false;
 }
 
 bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
     auto* editor = qobject_cast<QWidget*>(object);
+    if (refusing_ && (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide)) return false;
     if (editor && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -88,13 +110,10 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
 }
 
 void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
-    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-        model->setData(index, combo->currentText());
-    } else if (auto* line = qobject_cast<QLineEdit*>(editor); line && numberCell(index)) {
-        if (accepts(editor, index)) model->setData(index, *typed_cell_number(line->text()));
-    } else {
-        QStyledItemDelegate::setModelData(editor, model, index);
-    }
+    if (!qobject_cast<QComboBox*>(editor) && !qobject_cast<QLineEdit*>(editor))
+        return QStyledItemDelegate::setModelData(editor, model, index);
+    if (!accepts(editor, index)) return;
+    model->setData(index, typed(editor, index).value);
 }
 
 }  // namespace tl::ui

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/ui/typed_cell.h"
+
 #include <QStyledItemDelegate>
 
 namespace tl::ui {
@@ -6,8 +8,8 @@ namespace tl::ui {
 class DataGrid;
 
 // Paints a grid's cells (row colours, the selected cell black on aqua, a column's own
-// background) and edits them: a cell with a pick list through a drop-down, a number cell
-// as the text typed (typed_cell.h), read back as its number.
+// background) and edits them: a cell with a pick list through a drop-down, a number, date
+// or flag cell as the text typed (typed_cell.h), read back as the value it says.
 class GridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -19,7 +21,8 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     // Whether what `editor` holds for the cell `index` can go to the row; when it cannot
-    // (a number cell holding no number) the operator has been told why.
+    // (a number cell holding no number, a text longer than its column keeps) the operator
+    // has been told why, once, and the editor keeps the text and the focus.
     bool accepts(QWidget* editor, const QModelIndex& index) const;
 
 protected:
@@ -29,9 +32,13 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
-    bool numberCell(const QModelIndex& index) const;
+    CellType cellType(const QModelIndex& index) const;
+    TypedCell typed(QWidget* editor, const QModelIndex& index) const;
     const QStringList& pickList(const QModelIndex& index) const;
     DataGrid* grid_;
+    // While a refusal is shown: the box takes the focus from the editor, which must then
+    // neither hand its text to the row (refused again) nor close.
+    mutable bool refusing_ = false;
 };
 
 }  // namespace tl::ui

@@ -94,9 +94,14 @@ void GridModel::rebuildAutoColumns() {
     columns_ = cols;
 }
 
+// Maps each column to its field and names the field by the column's caption in the
+// dataset's refusals.
 void GridModel::mapFields() {
     fieldIndex_.clear();
-    for (const GridColumn& c : columns_) fieldIndex_ << (ds_ ? ds_->fieldIndex(c.fieldName) : -1);
+    for (int i = 0; i < columns_.size(); ++i) {
+        fieldIndex_ << (ds_ ? ds_->fieldIndex(columns_[i].fieldName) : -1);
+        if (ds_ && !columns_[i].title.isEmpty()) ds_->setFieldCaption(columns_[i].fieldName, caption(i));
+    }
 }
 
 void GridModel::recountSums() {
@@ -127,10 +132,26 @@ void GridModel::setColumn(int i, const GridColumn& column) {
     const bool resum = remap || columns_[i].footer.kind != column.footer.kind;
     columns_[i] = column;
     if (remap) fieldIndex_[i] = ds_ ? ds_->fieldIndex(column.fieldName) : -1;
+    if (ds_ && !column.title.isEmpty()) ds_->setFieldCaption(column.fieldName, caption(i));
     if (resum) recountSum(i);
     if (remap && rowCount() > 0) emit dataChanged(index(0, i), index(rowCount() - 1, i));
     emit headerDataChanged(Qt::Horizontal, i, i);
     emit columnChanged(i);
+}
+
+CellType GridModel::cellType(const QModelIndex& index) const {
+    const GridColumn& c = columns_[index.column()];
+    db::ColumnType type = c.type;
+    if (type.kind == db::ColumnType::Kind::Other && ds_ && fieldIndex(index.column()) >= 0)
+        type = ds_->fieldType(fieldIndex(index.column()));
+    if (type.kind == db::ColumnType::Kind::Other && holdsNumbers(index)) type.kind = db::ColumnType::Kind::Float;
+    return cell_type(type, c.fieldName);
+}
+
+QString GridModel::caption(int column) const {
+    const GridColumn& c = columns_[column];
+    const QString title = QString(c.title).remove(u'|').trimmed();
+    return title.isEmpty() ? c.fieldName : title;
 }
 
 bool GridModel::holdsNumbers(const QModelIndex& index) const {

@@ -2,6 +2,7 @@
 #include "platform/db/dataset.h"
 #include "platform/ui/grid_column.h"
 #include "platform/ui/grid_footer_sums.h"
+#include "platform/ui/typed_cell.h"
 
 #include <QAbstractTableModel>
 #include <QPointer>
@@ -32,13 +33,16 @@ public:
     void setLocked(bool locked) { locked_ = locked; }
     bool locked() const { return locked_; }
     int fieldIndex(int column) const;  // dataset column shown by the grid column; -1
-    // Whether the cell's field holds numbers: the cell's own value says, or, when it has
-    // none, the first row that has one (a row just added starts empty).
-    bool holdsNumbers(const QModelIndex& index) const;
     // The number a cell shows, as a number: its value, in the row's unit where the column
     // keeps it per base unit, rounded as the column's display pattern rounds it; null for a
     // cell whose value is no number (a text, a date, an empty cell).
     QVariant shownNumber(const QModelIndex& index) const;
+    // What the cell takes when typed: its column's own type, else its field's as the
+    // engine declared it; a field of undeclared type (rows made in memory) holds numbers
+    // when its values are numbers.
+    CellType cellType(const QModelIndex& index) const;
+    // What a refusal calls column i: its title as the operator reads it.
+    QString caption(int column) const;
 
     // The footer text of a column over all rows of the dataset. Sums are kept up to
     // date as rows change, so this reads no rows but the units of a sum in each row's unit.
@@ -62,6 +66,7 @@ private:
     QStringList datasetFields() const;
     void rebuildAutoColumns();
     void mapFields();
+    bool holdsNumbers(const QModelIndex& index) const;
     void recountSums();
     void recountSum(int column);
     std::optional<double> inRowUnit(const QModelIndex& index) const;

@@ -38,14 +38,6 @@ void ListWindow::showEvent(QShowEvent* event) {
 }
 
 void ListWindow::closeEvent(QCloseEvent* event) {
-    // an edit still in the grid is stored, or the window stays with the reason shown
-    bool stored = true;
-    run_guarded([&] {
-        stored = false;
-        grid_->commitEdits();
-        stored = true;
-    });
-    if (!stored) return event->ignore();
     ToolWindow::closeEvent(event);
     if (event->isAccepted() && grid_->dataset()) grid_->dataset()->close();
 }

@@ -1,5 +1,8 @@
 #include "platform/ui/tool_window.h"
 
+#include "platform/ui/data_grid.h"
+
+#include <QCloseEvent>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -25,6 +28,12 @@ void ToolWindow::addToBody(QWidget* panel, int stretch) {
 void ToolWindow::insertIntoBody(QWidget* panel, QWidget* before) {
     panel->setParent(body_);
     layout_->insertWidget(layout_->indexOf(before), panel);
+}
+
+void ToolWindow::closeEvent(QCloseEvent* event) {
+    for (DataGrid* grid : findChildren<DataGrid*>())
+        if (!grid->storeOrDiscardEdits()) return event->ignore();
+    MdiChildWindow::closeEvent(event);
 }
 
 }  // namespace tl::ui

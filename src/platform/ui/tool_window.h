@@ -22,6 +22,9 @@ protected:
     void addToBody(QWidget* panel, int stretch = 0);
     // Puts a panel before `before` in the body.
     void insertIntoBody(QWidget* panel, QWidget* before);
+    // What the window's grids still hold is stored first; a row that cannot be (the reason
+    // shown) is dropped when the operator says so, or the window stays for it to be mended.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     ActionBar* actions_;

@@ -1,18 +1,102 @@
 #include "platform/ui/typed_cell.h"
 
+#include "platform/db/error.h"
 #include "platform/db/value_text.h"
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <cmath>
 
 namespace tl::ui {
 
-QString cell_number_text(const QVariant& value) {
-    if (value.isNull() || !value.isValid()) return {};
+namespace {
+
+QString number_text(const QVariant& value) {
     if (!db::isNumeric(value)) return value.toString();
     // The number on its 15 digits, so that a sum's noise (0.1 + 0.2) is not typed back in.
     const double shown = QString::number(value.toDouble(), 'g', 15).toDouble();
     return QLocale::c().toString(shown == 0 ? 0.0 : shown, 'f', QLocale::FloatingPointShortest);
+}
+
+QString date_text(const QVariant& value) {
+    const QDateTime d = db::valueDateTime(value);
+    if (!d.isValid()) return db::valueText(value);
+    return d.toString(d.time() == QTime(0, 0) ? db::kDateFormat : db::kDateTimeFormat);
+}
+
+QString refusal(const QString& caption, const QString& typed, const QString& why) {
+    return QStringLiteral("“%1”的值“%2”%3").arg(caption, typed, why);
+}
+
+// The column's own limits (characters, digits, places, range), in the words a save's
+// refusal uses, naming the caption.
+TypedCell fitted(const QVariant& value, const CellType& type, const QString& caption) {
+    try {
+        db::fitToColumn(value, type.column, caption, db::ExtraDecimals::Refuse);
+        return {value, {}};
+    } catch (const db::DbError& e) {
+        return {{}, e.text()};
+    }
+}
+
+TypedCell typed_number(const QString& text, const CellType& type, const QString& caption) {
+    const std::optional<double> number = typed_cell_number(text);
+    if (!number) return {{}, refusal(caption, text, QStringLiteral("不是数字，请录入数字。"))};
+    if (type.column.kind == db::ColumnType::Kind::Integer && std::floor(*number) != *number)
+        return {{}, refusal(caption, text, QStringLiteral("不是整数，请录入整数。"))};
+    return fitted(*number, type, caption);
+}
+
+TypedCell typed_date(const QString& text, const QString& caption) {
+    if (text.isEmpty()) return {QString(), {}};
+    const QDateTime d = db::parseDateText(text.normalized(QString::NormalizationForm_KC));
+    if (!d.isValid()) return {{}, refusal(caption, text, QStringLiteral("不是日期，请按2026-01-05的样式录入。"))};
+    return {date_text(d), {}};
+}
+
+TypedCell typed_flag(const QString& text, const QString& caption) {
+    const QString typed = text.normalized(QString::NormalizationForm_KC);
+    if (typed.isEmpty() || typed == u"0") return {0, {}};
+    if (typed == u"1") return {1, {}};
+    return {{}, refusal(caption, text, QStringLiteral("不是1或0，请录入1（是）或0（否）。"))};
+}
+
+}  // namespace
+
+CellType cell_type(const db::ColumnType& column, const QString& field) {
+    using Kind = db::ColumnType::Kind;
+    switch (column.kind) {
+    case Kind::Integer:
+        return {field.startsWith(QLatin1String("bit_"), Qt::CaseInsensitive) ? CellKind::Flag : CellKind::Number, column};
+    case Kind::Decimal:
+    case Kind::Float: return {CellKind::Number, column};
+    case Kind::DateTime: return {CellKind::Date, column};
+    case Kind::Text:
+    case Kind::Other: break;
+    }
+    return {CellKind::Text, column};
+}
+
+QString cell_text(const QVariant& value, CellKind kind) {
+    if (value.isNull() || !value.isValid()) return {};
+    switch (kind) {
+    case CellKind::Number:
+    case CellKind::Flag: return number_text(value);
+    case CellKind::Date: return date_text(value);
+    case CellKind::Text: break;
+    }
+    return db::valueText(value);
+}
+
+TypedCell read_typed_cell(const QString& text, const CellType& type, const QString& caption) {
+    const QString typed = text.trimmed();
+    switch (type.kind) {
+    case CellKind::Number: return typed_number(typed, type, caption);
+    case CellKind::Date: return typed_date(typed, caption);
+    case CellKind::Flag: return typed_flag(typed, caption);
+    case CellKind::Text: break;
+    }
+    return fitted(text, type, caption);
 }
 
 std::optional<double> typed_cell_number(const QString& text) {
@@ -21,10 +105,6 @@ std::optional<double> typed_cell_number(const QString& text) {
     if (typed.isEmpty()) return 0.0;
     if (!plain.match(typed).hasMatch()) return std::nullopt;
     return QLocale::c().toDouble(typed);
-}
-
-QString not_a_number_text(const QString& text) {
-    return QStringLiteral("“%1”不是数字，请录入数字。").arg(text.trimmed());
 }
 
 }  // namespace tl::ui

@@ -1,0 +1,41 @@
+#include "platform/ui/refusal_captions.h"
+
+#include "platform/ui/data_grid.h"
+#include "platform/ui/grid_model.h"
+
+#include <QLabel>
+#include <QRegularExpression>
+
+namespace tl::ui {
+
+QString named_by_captions(const QString& refusal, const QHash<QString, QString>& captions) {
+    static const QRegularExpression quotedName(QStringLiteral("“([A-Za-z_][A-Za-z0-9_]*)”"));
+    QString named;
+    qsizetype from = 0;
+    for (auto m = quotedName.globalMatch(refusal); m.hasNext();) {
+        const QRegularExpressionMatch name = m.next();
+        QString caption = captions.value(name.captured(1).toLower()).trimmed();
+        while (caption.endsWith(u'：') || caption.endsWith(u':')) caption.chop(1);
+        if (caption.isEmpty()) continue;
+        named += refusal.mid(from, name.capturedStart() - from) + "“" + caption + "”";
+        from = name.capturedEnd();
+    }
+    return named + refusal.mid(from);
+}
+
+QHash<QString, QString> window_captions(const QWidget* window) {
+    QHash<QString, QString> captions;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        const QWidget* control = label->buddy();
+        if (control && control->objectName().contains(u'_'))
+            captions.insert(control->objectName().section(u'_', 1).toLower(), label->text());
+    }
+    for (const DataGrid* grid : window->findChildren<DataGrid*>()) {
+        const auto* model = qobject_cast<const GridModel*>(grid->model());
+        for (int i = 0; model && i < grid->columnCount(); ++i)
+            captions.insert(grid->column(i).fieldName.toLower(), model->caption(i));
+    }
+    return captions;
+}
+
+}  // namespace tl::ui
