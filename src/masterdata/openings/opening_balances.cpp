@@ -4,12 +4,13 @@
 #include "platform/db/error.h"
 #include "platform/db/table_writer.h"
 #include "platform/db/value_text.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/grid_routines.h"
 #include "platform/ui/guarded.h"
 #include "shell/dm.h"
+#include "shell/rights.h"
 #include "shell/window_openers.h"
 
-#include <QShowEvent>
 #include <memory>
 
 namespace tl::masterdata {
@@ -86,6 +87,7 @@ OpeningBalanceWindow::OpeningBalanceWindow(QWidget* owner, const OpeningBalanceK
     : ListWindow(owner, kind.windowClass.mid(1), kind.caption, {520, 420}),
       kind_(kind),
       query_(new Dataset(tl::shell::DM->adoc_main, this)) {
+    tl::ui::on_first_show(this, [this] { Action_activeExecute(); });
     query_->setObjectName(kind.queryName);
     actions()->add("Action_save", QStringLiteral("保存[&S]"), [this] { Action_saveExecute(); });
     actions()->add("Action_close", QStringLiteral("退出[&C]"), [this] { Action_closeExecute(); });
@@ -95,18 +97,14 @@ OpeningBalanceWindow::OpeningBalanceWindow(QWidget* owner, const OpeningBalanceK
     grid()->setEnterAppendsRow(false);  // every row is a master row: a typed-in new row has nowhere to go
     setTitleSort(true);
     setEnterMovesColumn(true);
-    query_->setReadOnly(false);
+    // an opening balance typed in changes its row: without 修改 the grid is only looked at
+    query_->setReadOnly(!tl::shell::granted(tl::shell::Right::Edit));
     auto writer = std::make_shared<tl::db::TableWriter>(kind_.table, QStringList{"autoid"});
     query_->setWriter([writer](tl::db::Connection& c, Dataset& rows, int row, Dataset::RowChange change) {
         if (change != Dataset::RowChange::Modified) throw tl::db::DbError(QStringLiteral("只能录入已有行的初始数据。"));
         refuse_what_is_not_a_value(rows, row);
         writer->write(c, rows, row, change);
     });
-}
-
-void OpeningBalanceWindow::showEvent(QShowEvent* event) {
-    ListWindow::showEvent(event);
-    if (!event->spontaneous()) tl::ui::run_guarded([this] { Action_activeExecute(); });
 }
 
 void OpeningBalanceWindow::Action_activeExecute() { showRows(*query_, "select * from " + kind_.table); }
