@@ -169,7 +169,7 @@ bool GoodsDocumentWindow::gridKeyDown(QKeyEvent* event) {
 bool GoodsDocumentWindow::startsFirstLine(const QKeyEvent* event) {
     if (!model_->lines().isEmpty() || doc_bit_en == 1) return false;
     if (!is_enter(event->key()) && event->key() != Qt::Key_Down && event->text().trimmed().isEmpty()) return false;
-    Action_rowaddExecute();
+    actions()->run(QStringLiteral("Action_rowadd"));
     return true;
 }
 
@@ -227,7 +227,7 @@ void GoodsDocumentWindow::enterInColumn(const QString& field, const QString& typ
         return;
     case EnterAction::RecalcNextVisible:
         grid_->setFocus();
-        Action_mouse_clickExecute();
+        actions()->run(QStringLiteral("Action_mouse_click"));
         selectNextVisible(field);
         return;
     case EnterAction::SelectTarget:
@@ -235,10 +235,10 @@ void GoodsDocumentWindow::enterInColumn(const QString& field, const QString& typ
         selectColumn(column->enterTarget);
         return;
     case EnterAction::RecalcSelectTarget:
-        Action_mouse_clickExecute();
+        actions()->run(QStringLiteral("Action_mouse_click"));
         selectColumn(column->enterTarget);
         return;
-    case EnterAction::AppendLine: Action_rowaddExecute(); return;
+    case EnterAction::AppendLine: actions()->run(QStringLiteral("Action_rowadd")); return;
     }
 }
 
@@ -294,7 +294,7 @@ void GoodsDocumentWindow::gridMousePress() {
     if (!lines.isOpen() || lines.isEmpty()) return;
     if (lines.state() == tl::db::Dataset::State::Browse) lines.edit();
     if (currentField() == QLatin1String("jy_h_jldw")) takeUnitRatio();
-    Action_mouse_clickExecute();
+    actions()->run(QStringLiteral("Action_mouse_click"));
     Action_tishi_visExecute();
 }
 

@@ -27,7 +27,6 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLabel>
-#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabBar>
 
@@ -152,12 +151,14 @@ void GoodsDocumentWindow::buildBody() {
     }
     // Enter past the last header field starts the lines: on a document without lines that
     // is a first, empty line, so the operator can type a code at once.
+    // Enter past the last field below the lines is 保存, held to its right and to the
+    // document's state as its button is.
     header_->onChainEnd = [this] {
-        if (model_->lines().isEmpty() && doc_bit_en != 1) return Action_rowaddExecute();
+        if (model_->lines().isEmpty() && doc_bit_en != 1) return actions()->run(QStringLiteral("Action_rowadd"));
         grid_->setFocus();
         selectColumn(kind_.columns.value(0).field);
     };
-    bottom_->onChainEnd = [this] { Action_saveExecute(); };
+    bottom_->onChainEnd = [this] { actions()->run(QStringLiteral("Action_save")); };
     watchLineChanges();
 }
 
@@ -331,7 +332,9 @@ void GoodsDocumentWindow::Action_show_qxExecute() {
         if (auto* a = actions()->findChild<QAction*>(name, Qt::FindDirectChildrenOnly)) a->setEnabled(on);
     };
     const bool open = doc_bit_en != 1;
-    for (const char* name : {"Action_del", "Action_save", "Action_en", "Action_rowadd", "Action_rowdel"})
+    // An approved document's lines are not recalculated: they show what was approved.
+    for (const char* name :
+         {"Action_del", "Action_save", "Action_en", "Action_rowadd", "Action_rowdel", "Action_mouse_click"})
         enable(name, open);
     // An approved document is read-only: its lines take nothing typed.
     grid_->setLocked(!open);
@@ -344,7 +347,7 @@ void GoodsDocumentWindow::Action_show_qxExecute() {
     if (!granted(Right::Select)) enable("Action_select", false);
     if (!granted(Right::Excel)) enable("Action_excel", false);
     if (!granted(Right::Print))
-        for (const char* name : {"Action_print", "Action_prieve", "Action_sheji"}) enable(name, false);
+        for (const char* name : {"Action_print", "Action_prieve", "Action_sheji", "N10"}) enable(name, false);
     if (!granted(Right::Approve)) enable("Action_en", false);
     // 反审核 is the role's, whichever document the window shows first.
     if (!granted(Right::ReverseApprove))
@@ -357,8 +360,9 @@ void GoodsDocumentWindow::Action_show_qxExecute() {
 }
 
 // Each command refuses without its right, however it is run: 删除 and the line commands
-// follow 修改 as the save does, 现款 approves, 设计 and 列设置 ask their own rights (颜色尺码
-// asks where every way to the matrix passes, openSizeColour).
+// follow 修改 as the save does, 现款 approves, 模板 (whose chooser writes the templates' rows)
+// is the print menu's and asks 打印, 设计 and 列设置 ask their own rights (颜色尺码 asks where
+// every way to the matrix passes, openSizeColour).
 void GoodsDocumentWindow::gateCommands() {
     using tl::shell::Right;
     tl::ui::ActionBar& bar = *actions();
@@ -376,6 +380,7 @@ void GoodsDocumentWindow::gateCommands() {
                                  {"Action_print", Right::Print},
                                  {"Action_prieve", Right::Print},
                                  {"Action_sheji", Right::Design},
+                                 {"N10", Right::Print},
                                  {"Action_excel", Right::Excel},
                                  {"Action_col_set", Right::ColumnSet}});
     if (bar.findChild<QAction*>(kind_.toolbar.cash.action, Qt::FindDirectChildrenOnly))

@@ -27,7 +27,6 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QShowEvent>
 
 namespace tl::doclist {
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/action_bar.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/ini_file.h"
 #include "platform/ui/messages.h"
 #include "shell/rights.h"
@@ -10,7 +11,6 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QPointer>
-#include <QShowEvent>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -34,6 +34,7 @@ QHash<QString, QPointer<ColumnLayoutDialog>>& open_dialogs() {
 
 ColumnLayoutDialog::ColumnLayoutDialog(const LayoutEntry& entry, QWidget* parent, QString folder)
     : QDialog(parent), entry_(entry), folder_(std::move(folder)), grid_(new QTableWidget(this)) {
+    tl::ui::on_first_show(this, [this] { FormShow(); });
     setObjectName(entry.instanceName());
     setWindowTitle(entry.caption);
     resize(entry.size);
@@ -85,11 +86,6 @@ int ColumnLayoutDialog::tableRows() const {
     int rows = 0;
     while (ini.sectionExists(ui::layout_section(rows))) ++rows;
     return rows;
-}
-
-void ColumnLayoutDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow();
 }
 
 void ColumnLayoutDialog::FormShow() {

@@ -29,9 +29,6 @@ public slots:
     void StringGrid1DblClick();
     void StringGrid1SelectCell(int column);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     int tableRows() const;
     QString cell(int row, int column) const;

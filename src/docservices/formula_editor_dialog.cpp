@@ -3,6 +3,7 @@
 #include "docservices/formula_editor_rules.h"
 #include "platform/ui/action_bar.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/grid_routines.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/ini_file.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
-#include <QShowEvent>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -50,6 +50,10 @@ Qt::WindowFlags title_bar(bool minMax) {
 FormulaEditorDialog::FormulaEditorDialog(FormulaEntry entry, QWidget* owner, QString folder)
     : QDialog(owner), entry_(std::move(entry)), folder_(std::move(folder)), rows_(DM->adoc_main),
       actions_(new ui::ActionBar(this)), grid_(new ui::DataGrid(this)) {
+    tl::ui::on_first_show(this, [this] {
+        if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+        Action_showExecute();
+    });
     setObjectName(entry_.instanceName());
     setWindowTitle(entry_.caption);
     setWindowFlags(title_bar(entry_.minMaxButtons));
@@ -106,13 +110,6 @@ QWidget* FormulaEditorDialog::makeLabels() {
     addRow(entry_.quantities());
     if (!entry_.kindOperands.isEmpty()) addRow(entry_.kindOperands);
     return box;
-}
-
-void FormulaEditorDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous()) return;
-    if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
-    ui::run_guarded([this] { Action_showExecute(); });
 }
 
 void FormulaEditorDialog::Action_showExecute() {

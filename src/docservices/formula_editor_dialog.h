@@ -43,9 +43,6 @@ public:
     // 退出[&C]: drops what is not saved and closes.
     void Action_closeExecute();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     QWidget* makeLabels();
     void titleLabels();

@@ -4,6 +4,7 @@
 #include "platform/db/connection.h"
 #include "platform/ui/action_bar.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/first_show.h"
 #include "shell/class_pub.h"
 
 #include <QStatusBar>
@@ -13,6 +14,7 @@ namespace tl::docservices {
 
 Tfrm_sys_print_frf::Tfrm_sys_print_frf(tl::db::Dataset& adoq_sys_print_frf, QWidget* owner)
     : QDialog(owner), query_(adoq_sys_print_frf) {
+    tl::ui::on_first_show(this, [this] { Action_showExecute(); });
     setObjectName("frm_sys_print_frf");
     setWindowTitle(QStringLiteral("打印模板"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -36,11 +38,6 @@ Tfrm_sys_print_frf::Tfrm_sys_print_frf(tl::db::Dataset& adoq_sys_print_frf, QWid
     report_ = new tl::report::Report(this);
     report_->setObjectName("frReport1");
     resize(300, 320);
-}
-
-void Tfrm_sys_print_frf::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    Action_showExecute();
 }
 
 // A row edited in the grid is written when the operator leaves it, and also before the

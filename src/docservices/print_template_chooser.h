@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QPointer>
 
-
 namespace tl::ui {
 class DataGrid;
 }
@@ -33,9 +32,6 @@ public slots:
     void Action_closeExecute();
 
     void done(int result) override;
-
-protected:
-    void showEvent(QShowEvent* e) override;
 
 private:
     QString currentFrf() const;

@@ -141,7 +141,7 @@ Tfrm_h_huan_set::Tfrm_h_huan_set(QWidget* owner) : ToolWindow(owner, "frm_h_huan
     grid_->setEnterHandler([this] {
         switch (grid_->currentColumn()) {
         case 0: lookUpTypedCode(); return true;
-        case 8: Action_rowaddExecute(); return true;
+        case 8: actions()->run(QStringLiteral("Action_rowadd")); return true;
         default: return false;
         }
     });

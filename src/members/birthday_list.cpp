@@ -6,13 +6,13 @@
 #include "members/settings_query.h"
 #include "platform/report/report.h"
 #include "platform/ui/filter_panel.h"
+#include "platform/ui/first_show.h"
 #include "shell/contexts.h"
 #include "shell/rights.h"
 #include "shell/window_openers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QShowEvent>
 
 namespace tl::members {
 
@@ -32,6 +32,7 @@ int birthday_days(const QString& text) {
 
 Tfrm_h_brith::Tfrm_h_brith(QWidget* owner)
     : MasterListWindow(owner, QStringLiteral("frm_h_brith"), QStringLiteral("会员生日"), {820, 500}) {
+    tl::ui::on_first_show(this, [this] { Action_showExecute(); });
     tl::ui::ActionBar* bar = actions();
     bar->add("Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
     bar->add("Action_chonglu", QStringLiteral("重录[&Q]"), [this] { Action_chongluExecute(); });
@@ -63,11 +64,6 @@ void Tfrm_h_brith::buildFilters() {
     status_ = panel->add(QStringLiteral("有效："), item_combo({QString(), QStringLiteral("是"), QStringLiteral("否")}),
                          "combox_bit_en");
     addAboveGrid(panel);
-}
-
-void Tfrm_h_brith::showEvent(QShowEvent* event) {
-    MasterListWindow::showEvent(event);
-    if (!event->spontaneous()) Action_showExecute();
 }
 
 void Tfrm_h_brith::Action_showExecute() {

@@ -22,9 +22,6 @@ public:
     // 重录: empties card or mobile, name, remark and status; the days stay.
     void Action_chongluExecute();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void buildFilters();
 

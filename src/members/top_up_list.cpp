@@ -9,6 +9,7 @@
 #include "platform/db/procedures.h"
 #include "platform/report/report.h"
 #include "platform/ui/filter_panel.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
 #include "shell/contexts.h"
@@ -34,7 +35,7 @@ const QString kDay = QStringLiteral("yyyy-MM-dd");
 
 Tfrm_h_chong::Tfrm_h_chong(QWidget* owner)
     : MasterListWindow(owner, QStringLiteral("frm_h_chong"), QStringLiteral("会员充值"), {860, 520}) {
-    refreshOnShow([this] { Action_showExecute(); });
+    tl::ui::on_first_show(this, [this] { Action_showExecute(); });
     tl::ui::ActionBar* bar = actions();
     bar->addButton("tb_add", "Action_add", QStringLiteral("增加[&A]"), [this] { Action_addExecute(); });
     bar->addButton("tb_edit", "Action_edit", QStringLiteral("修改[&M]"), [this] { Action_editExecute(); });

@@ -7,6 +7,7 @@
 #include "platform/report/report.h"
 #include "platform/ui/command_letters.h"
 #include "platform/ui/filter_panel.h"
+#include "platform/ui/first_show.h"
 #include "platform/xlsx/grid_export.h"
 #include "shell/busy_picture.h"
 #include "shell/class_pub.h"
@@ -18,7 +19,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QMenu>
-#include <QShowEvent>
 
 namespace tl::money {
 
@@ -34,6 +34,7 @@ tl::db::Dataset& balances() {
 
 Tfrm_a_rijiyu::Tfrm_a_rijiyu(QWidget* owner)
     : ListWindow(owner, QStringLiteral("frm_a_rijiyu"), QStringLiteral("账户余额表"), {480, 460}) {
+    tl::ui::on_first_show(this, [this] { Action_showExecute(); });
     tl::ui::ActionBar* bar = actions();
     bar->addButton("tb_select", "Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
     bar->addButton("tb_add", "Action_chong", tl::ui::lettered(QStringLiteral("重置")), [this] { Action_chongExecute(); });
@@ -63,11 +64,6 @@ void Tfrm_a_rijiyu::buildFilters() {
     end_ = panel->add(QStringLiteral("终止日期："), date_picker(), "dtp_endrq");
     outlet_ = panel->add(QStringLiteral("网点："), editable_combo(), "combox_wid");
     addAboveGrid(panel);
-}
-
-void Tfrm_a_rijiyu::showEvent(QShowEvent* event) {
-    ListWindow::showEvent(event);
-    if (!event->spontaneous()) Action_showExecute();
 }
 
 void Tfrm_a_rijiyu::Action_showExecute() {

@@ -25,9 +25,6 @@ public:
     // 重置: today, and no account or outlet; the rows shown stay until the next 查询.
     void Action_chongExecute();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void buildFilters();
     tl::report::Report& loadedReport();

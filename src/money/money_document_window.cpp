@@ -10,6 +10,7 @@
 #include "platform/report/report.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/enter_focus.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/refusal_captions.h"
@@ -29,7 +30,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShowEvent>
 
 namespace tl::money {
 
@@ -42,7 +42,9 @@ const QString kSecond = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 }  // namespace
 
 MoneyDocumentWindow::MoneyDocumentWindow(QWidget* owner, const MoneyDocumentKind& kind, QSize size)
-    : ToolWindow(owner, kind.windowName(), kind.caption, size), kind_(kind) {}
+    : ToolWindow(owner, kind.windowName(), kind.caption, size), kind_(kind) {
+    tl::ui::on_first_show(this, [this] { Action_showExecute(); });
+}
 
 void MoneyDocumentWindow::build(QWidget* body) {
     buildActions();
@@ -97,11 +99,6 @@ void MoneyDocumentWindow::buildFooter() {
     addToBody(footer);
 }
 
-void MoneyDocumentWindow::showEvent(QShowEvent* event) {
-    ToolWindow::showEvent(event);
-    if (!event->spontaneous()) tl::ui::run_guarded([this] { Action_showExecute(); });
-}
-
 bool MoneyDocumentWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto step = onEnter_.constFind(qobject_cast<QWidget*>(watched));
@@ -127,10 +124,9 @@ void MoneyDocumentWindow::saveOnEnter(QWidget* field) {
     });
 }
 
-void MoneyDocumentWindow::enterLinesFrom(QWidget* field, tl::ui::DataGrid& grid, const tl::db::Dataset& lines,
-                                         std::function<void()> addLine) {
-    onEnter(field, [this, &grid, &lines, addLine = std::move(addLine)] {
-        if (lines.isEmpty() && !approved()) return addLine();
+void MoneyDocumentWindow::enterLinesFrom(QWidget* field, tl::ui::DataGrid& grid, const tl::db::Dataset& lines) {
+    onEnter(field, [this, &grid, &lines] {
+        if (lines.isEmpty() && !approved()) return actions()->run(QStringLiteral("Action_rowadd"));
         grid.setFocus();
         grid.setCurrentColumn(0);
     });

@@ -67,7 +67,6 @@ public:
 
 protected:
     MoneyDocumentWindow(QWidget* owner, const MoneyDocumentKind& kind, QSize size);
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Builds the tool bar (with `extra` actions before 退出), the header form (through
@@ -118,9 +117,9 @@ protected:
     // Enter in `field` saves, while 保存 is enabled.
     void saveOnEnter(QWidget* field);
     // Enter in `field`, the header's last, moves into `lines` shown in `grid`: to their first
-    // column, or, with no line yet, to a first line (`addLine`) while the document may change.
-    void enterLinesFrom(QWidget* field, tl::ui::DataGrid& grid, const tl::db::Dataset& lines,
-                        std::function<void()> addLine);
+    // column, or, with no line yet, to a first line (the command Action_rowadd, held to its
+    // right and to the document's state) while the document may change.
+    void enterLinesFrom(QWidget* field, tl::ui::DataGrid& grid, const tl::db::Dataset& lines);
 
 private:
     void buildActions();

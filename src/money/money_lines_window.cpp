@@ -51,7 +51,7 @@ void MoneyLinesWindow::buildLines(const QVector<tl::ui::GridColumn>& columns, co
 }
 
 void MoneyLinesWindow::enterLinesFrom(QWidget* field) {
-    MoneyDocumentWindow::enterLinesFrom(field, *grid_, lines_, [this] { Action_rowaddExecute(); });
+    MoneyDocumentWindow::enterLinesFrom(field, *grid_, lines_);
 }
 
 void MoneyLinesWindow::addActions() {

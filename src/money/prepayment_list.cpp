@@ -15,6 +15,7 @@
 #include "platform/ui/data_grid.h"
 #include "platform/ui/enter_focus.h"
 #include "platform/ui/filter_panel.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
@@ -49,7 +50,7 @@ PrepaymentListWindow::PrepaymentListWindow(QWidget* owner, const PrepaymentKind&
       kind_(kind),
       tree_(new QTreeWidget),
       classes_(new tl::db::Dataset(tl::shell::DM->adoc_main, this)) {
-    refreshOnShow(tl::ui::guarded([this] { Action_showExecute(); }));
+    tl::ui::on_first_show(this, [this] { Action_showExecute(); });
     buildActions();
     buildFilters();
     buildTree();

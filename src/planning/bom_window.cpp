@@ -11,6 +11,7 @@
 #include "platform/db/error.h"
 #include "platform/db/named_call.h"
 #include "platform/ui/filter_panel.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/guarded.h"
@@ -37,6 +38,7 @@ const QString kLayout = QStringLiteral("zl_bom.ini");
 
 Tfrm_zl_bom_zhu::Tfrm_zl_bom_zhu(QWidget* owner)
     : ListWindow(owner, QStringLiteral("frm_zl_bom_zhu"), QStringLiteral(" BOM管理"), {900, 600}) {
+    tl::ui::on_first_show(this, [this] { Action_showExecute(); });
     tl::ui::ActionBar* bar = actions();
     bar->addButton("tb_scrw", "Action_ok", QStringLiteral("生成任务单"), [this] { Action_okExecute(); });
     bar->addButton("tb_add", "Action_add", QStringLiteral("增加[&A]"), [this] { openEditor({}); });
@@ -74,18 +76,13 @@ Tfrm_zl_bom_zhu::Tfrm_zl_bom_zhu(QWidget* owner)
     components_->setDataset(&shengchan("adoq_zl_bom_mx"));
     connect(components_, &QAbstractItemView::clicked, this, [this] { clicked_grid = 2; });
     connect(components_, &QAbstractItemView::doubleClicked, this,
-            [this] { actions()->action("Action_edit")->trigger(); });
+            [this] { actions()->run(QStringLiteral("Action_edit")); });
     addToBody(components_, 1);
     QMenu* popup = bar->menu(
         this, QStringLiteral("PopupMenu1"),
         {"Action_ok:生产任务单", "Action_add", "Action_del", "Action_edit", "Action_print", "N_prieve", "N_sheji",
          "Action_excel", "Action_select", "Action_set", "N1"});
     for (QWidget* shown : std::initializer_list<QWidget*>{grid(), components_}) tl::ui::popup_on_right_click(shown, popup);
-}
-
-void Tfrm_zl_bom_zhu::showEvent(QShowEvent* event) {
-    ListWindow::showEvent(event);
-    tl::ui::run_guarded([this] { Action_showExecute(); });
 }
 
 void Tfrm_zl_bom_zhu::Action_showExecute() {

@@ -21,9 +21,6 @@ public:
     void Action_delExecute();
     QString caller_label;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void openEditor(const QString& dh);
     void showComponents();

@@ -6,6 +6,7 @@
 #include "platform/db/dataset.h"
 #include "platform/ui/command_letters.h"
 #include "platform/ui/filter_panel.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/guarded.h"
@@ -32,6 +33,12 @@ QLineEdit* hinted(const char* hint) {
 
 Tfrm_jxc_scrw_dddh::Tfrm_jxc_scrw_dddh(QWidget* owner)
     : ListWindow(owner, QStringLiteral("frm_jxc_scrw_dddh"), QStringLiteral("引入销售订单"), {980, 620}) {
+    tl::ui::on_first_show(this, [this] {
+        from_->setDate(QDate::currentDate());
+        to_->setDate(QDate::currentDate());
+        shengchan("adoq_jxc_scrw_dddhmx").close();
+        Action_selectExecute();
+    });
     tl::ui::ActionBar* bar = actions();
     bar->addButton("tb_select", "Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
     bar->addButton("tb_add", "Action_chong", tl::ui::lettered(QStringLiteral("重置")), [this] {
@@ -71,19 +78,8 @@ Tfrm_jxc_scrw_dddh::Tfrm_jxc_scrw_dddh(QWidget* owner)
     lines_->setTitleSort(true);
     lines_->setStriping(tl::ui::Striping::CellColour);
     lines_->setDataset(&shengchan("adoq_jxc_scrw_dddhmx"));
-    connect(lines_, &QAbstractItemView::doubleClicked, this,
-            [this] { tl::ui::run_guarded([this] { Action_okExecute(); }); });
+    connect(lines_, &QAbstractItemView::doubleClicked, this, [this] { actions()->run(QStringLiteral("Action_ok")); });
     addToBody(lines_, 1);
-}
-
-void Tfrm_jxc_scrw_dddh::showEvent(QShowEvent* event) {
-    ListWindow::showEvent(event);
-    tl::ui::run_guarded([this] {
-        from_->setDate(QDate::currentDate());
-        to_->setDate(QDate::currentDate());
-        shengchan("adoq_jxc_scrw_dddhmx").close();
-        Action_selectExecute();
-    });
 }
 
 // The orders of every outlet, approved or not, with the filters' conditions.

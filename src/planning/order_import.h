@@ -21,9 +21,6 @@ public:
     void Action_mx_selectExecute();
     void Action_okExecute();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     QDateEdit* from_;
     QDateEdit* to_;

@@ -102,7 +102,7 @@ PlanEditor::PlanEditor(QWidget* owner, const PlanEditorLook& look)
             return true;
         }
         if (grid_->currentColumn() != kQuantityColumn || look_.quantities.size() > 1) return false;
-        Action_rowaddExecute();
+        actions()->run(QStringLiteral("Action_rowadd"));
         return true;
     });
     connect(grid_, &QAbstractItemView::doubleClicked, this, [this] {

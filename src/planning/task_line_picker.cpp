@@ -7,6 +7,7 @@
 #include "planning/task_filters.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/filter_panel.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/guarded.h"
 #include "shell/class_pub.h"
@@ -46,6 +47,7 @@ void show_ticks(tl::ui::DataGrid& grid) {
 Tfrm_jxc_scrw_tishi::Tfrm_jxc_scrw_tishi(QWidget* owner)
     : ListWindow(owner, QStringLiteral("frm_jxc_scrw_tishi"), QStringLiteral("生产任务单选择"), {980, 680}),
       filters_(new TaskFilters(QStringLiteral("否"))) {
+    tl::ui::on_first_show(this, [this] { Action_showExecute(); });
     tl::ui::ActionBar* bar = actions();
     bar->add("Action_select_zhu", QStringLiteral("查询[&S]"), [this] { Action_select_zhuExecute(); });
     bar->add("Action_chonglu", QStringLiteral("重录[&Q]"), [this] { filters_->reset(); });
@@ -69,11 +71,6 @@ Tfrm_jxc_scrw_tishi::Tfrm_jxc_scrw_tishi(QWidget* owner)
 }
 
 Tfrm_jxc_scrw_tishi::~Tfrm_jxc_scrw_tishi() { delete filters_; }
-
-void Tfrm_jxc_scrw_tishi::showEvent(QShowEvent* event) {
-    ListWindow::showEvent(event);
-    tl::ui::run_guarded([this] { Action_showExecute(); });
-}
 
 void Tfrm_jxc_scrw_tishi::Action_showExecute() {
     filters_->setDates(tl::shell::month_first_day(), tl::shell::month_last_day());

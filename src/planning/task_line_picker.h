@@ -24,9 +24,6 @@ public:
     void Action_tishi_okExecute();
     QString caller_label;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void showLines();
 

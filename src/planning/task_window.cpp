@@ -8,6 +8,7 @@
 #include "planning/task_filters.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/filter_panel.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/guarded.h"
@@ -24,6 +25,7 @@ QPointer<Tfrm_jxc_scrw_zhu> frm_jxc_scrw_zhu;
 Tfrm_jxc_scrw_zhu::Tfrm_jxc_scrw_zhu(QWidget* owner)
     : ListWindow(owner, QStringLiteral("frm_jxc_scrw_zhu"), QStringLiteral("生产任务单"), {980, 620}),
       filters_(new TaskFilters) {
+    tl::ui::on_first_show(this, [this] { Action_showExecute(); });
     tl::ui::ActionBar* bar = actions();
     bar->addButton("tb_add", "Action_add", QStringLiteral("增加[&A]"), [this] { openEditor({}); });
     bar->addButton("tb_edit", "Action_edit", QStringLiteral("修改[&M]"), [this] {
@@ -63,11 +65,6 @@ Tfrm_jxc_scrw_zhu::Tfrm_jxc_scrw_zhu(QWidget* owner)
 }
 
 Tfrm_jxc_scrw_zhu::~Tfrm_jxc_scrw_zhu() { delete filters_; }
-
-void Tfrm_jxc_scrw_zhu::showEvent(QShowEvent* event) {
-    ListWindow::showEvent(event);
-    tl::ui::run_guarded([this] { Action_showExecute(); });
-}
 
 void Tfrm_jxc_scrw_zhu::Action_showExecute() {
     filters_->setDates(QDate::currentDate(), QDate::currentDate());

@@ -19,9 +19,6 @@ public:
     Q_INVOKABLE void Action_showExecute();
     Q_INVOKABLE void Action_selectExecute();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void showLines(const QString& dh);
     void openEditor(const QString& dh);

@@ -8,6 +8,7 @@
 #include "platform/os/program_dir.h"
 #include "platform/report/report.h"
 #include "platform/ui/filter_panel.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/guarded.h"
 #include "platform/xlsx/grid_export.h"
 #include "shell/class_pub.h"
@@ -20,7 +21,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QShowEvent>
 #include <QSplitter>
 #include <QTreeWidget>
 
@@ -76,6 +76,7 @@ Tfrm_gz_set::Tfrm_gz_set(QWidget* owner)
     : ListWindow(owner, QStringLiteral("frm_gz_set"), QStringLiteral("工资设置"), {980, 600}),
       tree_(new QTreeWidget),
       report_(new tl::report::Report(this)) {
+    tl::ui::on_first_show(this, [this] { Action_showExecute(); });
     report_->setObjectName(QStringLiteral("frReport1"));
     buildActions();
     addAboveGrid(buildFilters());
@@ -126,11 +127,6 @@ void Tfrm_gz_set::buildActions() {
     tl::ui::popup_on_right_click(grid(), bar->menu(this, QStringLiteral("PopupMenu1"),
                                                    {"Action_select", "Action_print", "Action_prive", "Action_sheji",
                                                     "Action_excel", "Action_set", "N1"}));
-}
-
-void Tfrm_gz_set::showEvent(QShowEvent* event) {
-    ListWindow::showEvent(event);
-    if (!event->spontaneous()) tl::ui::run_guarded([this] { Action_showExecute(); });
 }
 
 void Tfrm_gz_set::Action_showExecute() {

@@ -29,9 +29,6 @@ public:
     // 重录: clears the nine filters.
     void Action_chongluExecute();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     QWidget* buildFilters();
     void buildActions();

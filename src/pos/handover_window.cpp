@@ -71,7 +71,7 @@ Tfrm_pos_jk_zhu::Tfrm_pos_jk_zhu(QWidget* owner)
     grid_->setTitleSort(true);
     grid_->setDataset(&lines_);
     build(grid_);
-    enterLinesFrom(outlet_, *grid_, lines_, [this] { Action_rowaddExecute(); });
+    enterLinesFrom(outlet_, *grid_, lines_);
     saveOnEnter(summary_);
 }
 

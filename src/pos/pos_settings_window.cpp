@@ -1,6 +1,7 @@
 #include "pos/pos_settings_window.h"
 
 #include "platform/os/program_dir.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/ini_file.h"
 #include "platform/ui/messages.h"
@@ -13,7 +14,6 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QShowEvent>
 
 namespace tl::pos {
 
@@ -73,6 +73,7 @@ QLineEdit* line_edit(const char* name) {
 
 Tfrm_pos_set::Tfrm_pos_set(QWidget* owner)
     : ToolWindow(owner, QStringLiteral("frm_pos_set"), QStringLiteral("POS系统设置"), {520, 520}) {
+    tl::ui::on_first_show(this, [this] { Action_showExecute(); });
     actions()->addButton("tb_ok", "Action_ok", QStringLiteral("保存[&S]"), [this] { Action_okExecute(); });
     actions()->addButton("tb_close", "Action_close", QStringLiteral("退出[&C]"), [this] { close(); });
     auto* form = new QWidget;
@@ -104,11 +105,6 @@ QComboBox* Tfrm_pos_set::port(const char* name, const QString& initial) {
     box->addItems(kPorts);
     box->setCurrentText(initial);
     return box;
-}
-
-void Tfrm_pos_set::showEvent(QShowEvent* event) {
-    ToolWindow::showEvent(event);
-    if (!event->spontaneous()) tl::ui::run_guarded([this] { Action_showExecute(); });
 }
 
 // An id key left empty (or not a number) names no row: its box stays empty and the

@@ -24,9 +24,6 @@ public:
     // 保存: the five choices resolved to their rows, then the eighteen keys written.
     void Action_okExecute();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     QComboBox* port(const char* name, const QString& initial);
 

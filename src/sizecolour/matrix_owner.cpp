@@ -30,8 +30,10 @@ public:
     bool approved() const override { return window_.doc_bit_en == 1; }
     bool saveLineWith(const QString& quantity) override {
         showQuantity(quantity);
-        window_.Action_mouse_clickExecute();
-        window_.Action_save_mxExecute();
+        // the window's own commands, held to its rights and its state as its buttons are
+        window_.line_saved = false;
+        window_.actions()->run(QStringLiteral("Action_mouse_click"));
+        window_.actions()->run(QStringLiteral("Action_save_mx"));
         return window_.line_saved;
     }
     void forgetRolledBackSave() override {

@@ -1,38 +1,52 @@
 // A role that may only look (查询) changes nothing, whichever way it reaches a command. In
-// every registered window each command is run as its button, its letter, a pop-up item, a
-// double click or another window runs it (past whatever hides or disables it), the first row
-// of each grid is double clicked, and every window or dialog those open has its commands and
-// buttons pressed in turn; each question is answered Yes. Every table then reads as before.
+// every registered window a changed value is typed into each cell of each grid's first row
+// and into each field, with Enter after each (so Enter runs through every chain of fields to
+// its end); then each command is run as its button, its letter, a pop-up item, a double click
+// or another window runs it, the first row of each grid is double clicked, and every window
+// or dialog those open is worked on in turn; each question is answered Yes. Every table then
+// reads as before.
 #include "platform/db/connection.h"
 #include "platform/db/result_set.h"
 #include "platform/report/preview_window.h"
 #include "platform/ui/action_bar.h"
+#include "platform/ui/data_grid.h"
 #include "platform/ui/messages.h"
 #include "server/table_names.h"
 #include "shell/dm.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
+#include "support/grid_typing.h"
 #include "support/modal_dialog.h"
 #include "window_walk.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QTest>
 #include <QTimer>
 
 namespace {
+
+using namespace Qt::StringLiterals;
 
 // What looking writes by itself: the operation log names each window opened.
 const QStringList kWrittenByLooking = {QStringLiteral("csys_log")};
 
 // The windows the system holds to their menu item alone, naming no action right: the
-// period close and its reversal.
-const QStringList kMenuItemIsTheRight = {QStringLiteral("Tfrm_jiezhang"), QStringLiteral("Tfrm_jiezhang_fan")};
+// administration of the set (settings, roles, operators, the own password, outlets, the
+// log, the period close and its reversal) and the report definitions. A role given their
+// menu items administers the set.
+const QStringList kMenuItemIsTheRight = {"Tfrm_sys_set",      "Tfrm_csys_role",    "Tfrm_csys_user",
+                                         "Tfrm_csys_up_pass", "Tfrm_csys_wd",      "Tfrm_csys_log",
+                                         "Tfrm_jiezhang",     "Tfrm_jiezhang_fan", "Tfrm_rep_set"};
 
 // How deep the walk follows what a command opens: the window, what it opens, what that opens.
 constexpr int kDepth = 2;
@@ -85,6 +99,34 @@ QList<QWidget*> visible_windows() {
     return windows;
 }
 
+// Gives `field` a value other than the one it holds, as the operator would: another item of
+// a list (none where the list offers no other), a step of a spin or date box, a digit typed
+// at the end of a text.
+void change(QWidget* field) {
+    field->setFocus();
+    if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->count() > 0) {
+        for (int i = 0; i < combo->count(); ++i)
+            if (!combo->itemText(i).isEmpty() && combo->itemText(i) != combo->currentText())
+                return combo->setCurrentIndex(i);
+    } else if (qobject_cast<QAbstractSpinBox*>(field)) {
+        QTest::keyClick(field, Qt::Key_Up);
+    } else if (QWidget* typed = combo ? combo->lineEdit() : field) {
+        QTest::keyClick(typed, Qt::Key_End);
+        QTest::keyClicks(typed, QStringLiteral("7"));
+    }
+}
+
+// The columns of a grid whose first row's cell the operator may type into.
+QList<int> editable_columns(const tl::ui::DataGrid* grid) {
+    QList<int> columns;
+    if (!grid->isVisible() || grid->editTriggers() == QAbstractItemView::NoEditTriggers || !grid->model() ||
+        grid->model()->rowCount() == 0)
+        return columns;
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        if (!grid->isColumnHidden(c) && grid->model()->index(0, c).flags().testFlag(Qt::ItemIsEditable)) columns << c;
+    return columns;
+}
+
 class Walker {
 public:
     // Presses everything `window` offers; what that opens is pressed in turn, then closed.
@@ -97,6 +139,8 @@ public:
 
 private:
     void pressAll(QWidget* window, int depth, const QPointer<QWidget>& alive) {
+        typeAndEnter(window, alive);
+        if (!alive) return;
         for (tl::ui::ActionBar* bar : window->findChildren<tl::ui::ActionBar*>()) {
             for (QAction* a : bar->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly)) {
                 if (a->objectName().isEmpty() || closes(a->objectName(), a->text())) continue;
@@ -110,16 +154,49 @@ private:
             if (!alive) return;
         }
         for (QPushButton* button : window->findChildren<QPushButton*>()) {
-            if (!button->isVisible() || !button->isEnabled() || closes(button->objectName(), button->text()))
-                continue;
+            if (!button->isVisible() || !button->isEnabled() || closes(button->objectName(), button->text())) continue;
             followOpened(depth, [&] { button->click(); });
             if (!alive) return;
         }
     }
 
+    // A changed value into each field, Enter in each (through every chain of fields to its
+    // end), a changed value into each cell with Enter after it, and Enter through the fields
+    // once more, now over changed lines. What a key opens (a picker, a dialog) is closed.
+    void typeAndEnter(QWidget* window, const QPointer<QWidget>& alive) {
+        const QList<QPointer<QWidget>> fields = tl::test::typed_fields(window);
+        const auto inEachField = [&](const std::function<void(QWidget*)>& key) {
+            for (const QPointer<QWidget>& field : fields)
+                if (alive && field && field->isVisible() && field->isEnabled())
+                    followOpened(kDepth, [&] { key(field); });
+        };
+        const auto enter = [](QWidget* field) {
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Return);
+        };
+        inEachField(change);
+        inEachField(enter);
+        for (const QPointer<tl::ui::DataGrid> grid : window->findChildren<tl::ui::DataGrid*>()) {
+            for (const int column : editable_columns(grid)) {
+                if (!alive || !grid || !grid->isVisible() || grid->model()->rowCount() == 0) break;
+                const QModelIndex cell = grid->model()->index(0, column);
+                followOpened(kDepth, [&] {
+                    const QString typed = cell.data(Qt::EditRole).toString() == u"7" ? u"8"_s : u"7"_s;
+                    if (!tl::test::type_into_cell(*grid, cell, typed)) return;
+                    if (QWidget* editor = grid->indexWidget(grid->currentIndex()))
+                        QTest::keyClick(editor, Qt::Key_Return);
+                });
+            }
+        }
+        inEachField(enter);
+    }
+
     // Runs `act`; a modal dialog it shows, and a window it opens, are pressed (below kDepth)
     // and closed.
     void followOpened(int depth, const std::function<void()>& act) {
+        // every question is answered Yes, however many the keys and commands ask
+        if (tl::ui::MessageScript* script = tl::ui::MessageScript::active())
+            while (script->pendingAnswers() < 20) script->answer(true);
         const QList<QWidget*> before = visible_windows();
         QTimer modal;
         QObject::connect(&modal, &QTimer::timeout, [&] {
@@ -149,20 +226,30 @@ private:
 class LookOnlyWalk : public tl::test::RegisteredWindowsTest {
 protected:
     // A row for the lists to show, and to double click: goods, a customer, a supplier, a
-    // top-up and a purchase receipt of today, neither approved.
+    // top-up and a purchase receipt of today with a line, neither approved.
     void addRowsToLookAt() {
         const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         exec("insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid) values ('W1', '垫圈', 1, 1, 1, 1)");
-        exec("insert into zl_qy_gys (K_code, K_name, caption, qyid) select 'G1', '华东五金', '华东五金', min(autoid)"
-             " from zl_qy where bit_gys=1");
-        exec("insert into zl_qy_kehu (K_code, K_name, caption, qyid, h_code) select 'K1', '华南商行', '华南商行',"
-             " min(autoid), 'HY1' from zl_qy where bit_gys=0");
-        exec("insert into h_chong (dh, rq, kid, wid, uid, je, fen) select 'HC1', ?, K.autoid, 1, 1, 100, 0"
-             " from zl_qy_kehu K where K.K_code='K1'",
-             {now});
-        exec("insert into jxc_cg_rk_zhu (dh, rq, uid, yw_kind, wid, kid, h_je, ys_je) select 'CR1', ?, 1, '采购入库',"
-             " 1, K.autoid, 0, 0 from zl_qy_gys K where K.K_code='G1'",
-             {now});
+        exec(
+            "insert into zl_qy_gys (K_code, K_name, caption, qyid) select 'G1', '华东五金', '华东五金', min(autoid)"
+            " from zl_qy where bit_gys=1");
+        exec(
+            "insert into zl_qy_kehu (K_code, K_name, caption, qyid, h_code) select 'K1', '华南商行', '华南商行',"
+            " min(autoid), 'HY1' from zl_qy where bit_gys=0");
+        exec(
+            "insert into h_chong (dh, rq, kid, wid, uid, je, fen) select 'HC1', ?, K.autoid, 1, 1, 100, 0"
+            " from zl_qy_kehu K where K.K_code='K1'",
+            {now});
+        exec(
+            "insert into jxc_cg_rk_zhu (dh, rq, uid, yw_kind, wid, kid, h_je, ys_je) select 'CR1', ?, 1, '采购入库',"
+            " 1, K.autoid, 0, 0 from zl_qy_gys K where K.K_code='G1'",
+            {now});
+        exec("insert into zl_ck (name, wid, bit_en) values ('主仓', 1, 1)");
+        exec("insert into zl_yg (Y_code, Y_name, y_wid, y_bid, bit_en) values ('Y1', '张三', 1, 1, 1)");
+        exec(
+            "insert into jxc_cg_rk_mx (dh, orderid, hid, jy_hjid, hkid, ckid, bmid, sellid, jy_h_sl, h_sl, jy_h_dj)"
+            " select 'CR1', 1, H.autoid, H.h_jid, (select min(autoid) from zl_hk), (select min(autoid) from zl_ck),"
+            " Y.y_bid, Y.autoid, 2, 2, 10 from zl_hp H, zl_yg Y where H.h_code='W1'");
     }
 };
 
@@ -177,8 +264,14 @@ TEST_P(LookOnlyWalk, ARoleThatMayOnlyLookChangesNothingOnAnyWayToACommand) {
         if (kMenuItemIsTheRight.contains(cls)) return;
         tl::ui::MessageScript yes;
         yes.unexpected = [](const tl::ui::Shown&) {};
-        for (int i = 0; i < 500; ++i) yes.answer(true);
         Walker().press(window, 0);
+        // what the walk opened and could not close at once (a document opened from a
+        // report's row, while a dialog was up) is closed now, its edits given up
+        for (QWidget* left : visible_windows()) {
+            if (left == window) continue;
+            for (int i = 0; i < 3; ++i) yes.answer(true);
+            left->close();
+        }
         const Tables after = every_row();
         const QStringList changed = changed_tables(before, after);
         EXPECT_TRUE(changed.isEmpty()) << cls.toStdString() << " wrote " << changed.join(u',').toStdString();

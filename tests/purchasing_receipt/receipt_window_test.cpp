@@ -286,6 +286,41 @@ TEST_P(ReceiptWindow, PrintedReceiptHoldsHeaderLinesTotalAndAmountInCapitals) {
         EXPECT_TRUE(printed.contains(shown)) << shown.toStdString() << "\n" << printed.toStdString();
 }
 
+// Enter in 摘要, the last field below the lines, is 保存 as its button is, held to the 修改
+// right and to the receipt's state: it saves what was typed with the right, is refused
+// without it, and on an approved receipt does nothing at all (no save, no recalculation).
+TEST_P(ReceiptWindow, EnterPastTheLastFieldSavesOnlyAsTheSaveButtonMay) {
+    enterThreeLines();
+    ASSERT_EQ(save(), "保存成功");
+    const QString dh = text("edit_dh");
+    const struct {
+        const char* what;
+        bool approved, mayEdit;
+        QString typed, stored, status;
+        QStringList said;
+    } cases[] = {
+        {"with 修改", false, true, "A7", "A7", "保存成功", {}},
+        {"without 修改", false, false, "B8", "A7", "保存成功", {"您没有“修改”的权限。"}},
+        {"approved", true, true, "C9", "A7", "审核成功", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.approved) approve();
+        tl::shell::cur_bit_edit = c.mayEdit;
+        auto* summary = w->findChild<QLineEdit*>("Edit_zhaiyao");
+        summary->setFocus();
+        summary->clear();
+        QTest::keyClicks(summary, c.typed);
+        ScriptedMessages said;
+        said.unexpected = [](const tl::ui::Shown&) {};
+        QTest::keyClick(summary, Qt::Key_Return);
+        EXPECT_EQ(said.texts(), c.said);
+        EXPECT_EQ(scalar("select zhaiyao from jxc_cg_rk_zhu where dh=?", {dh}).toString(), c.stored);
+        EXPECT_EQ(w->statusText(), c.status);
+        tl::shell::cur_bit_edit = true;
+    }
+}
+
 // Looking is no editing: an approved, printed receipt whose lines' menu was opened with a
 // right click and closed with Escape closes without a question; a line typed into still asks.
 TEST_P(ReceiptWindow, ClosingAsksOnlyAfterARealEdit) {

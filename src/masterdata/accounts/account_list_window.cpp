@@ -2,14 +2,15 @@
 
 #include "masterdata/kit/master_rows.h"
 #include "platform/db/dataset.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/guarded.h"
-
-#include <QShowEvent>
+#include "shell/rights.h"
 
 namespace tl::masterdata {
 
 AccountListWindow::AccountListWindow(QWidget* owner, const AccountListKind& kind)
     : MasterListWindow(owner, kind.windowName, kind.caption, {640, 420}), kind_(kind) {
+    tl::ui::on_first_show(this, [this] { Action_activeExecute(); });
     if (!kind_.fixedRows) actions()->add("Action_add", QStringLiteral("增加[&A]"), [this] { Action_addExecute(); });
     actions()->add("Action_up", QStringLiteral("修改[&S]"), [this] { Action_upExecute(); });
     if (!kind_.fixedRows) actions()->add("Action_del", QStringLiteral("删除[&D]"), [this] { Action_delExecute(); });
@@ -19,17 +20,13 @@ AccountListWindow::AccountListWindow(QWidget* owner, const AccountListKind& kind
     setTitleSort(true);
     if (!kind_.fixedRows) onRowDoubleClicked(QStringLiteral("Action_up"));
     tl::db::Dataset& rows = query();
-    rows.setReadOnly(false);
+    // a row typed into here is changed: without 修改 the list is only looked at
+    rows.setReadOnly(!tl::shell::granted(tl::shell::Right::Edit));
     rows.setUpdateTable(kind_.table);
     if (kind_.writer) rows.setWriter(kind_.writer);
 }
 
 tl::db::Dataset& AccountListWindow::query() const { return *kind_.query(); }
-
-void AccountListWindow::showEvent(QShowEvent* event) {
-    MasterListWindow::showEvent(event);
-    if (!event->spontaneous()) tl::ui::run_guarded([this] { Action_activeExecute(); });
-}
 
 void AccountListWindow::Action_activeExecute() {
     showRows(query(), kind_.sql, kind_.params ? kind_.params() : QVariantList{});

@@ -47,7 +47,6 @@ public:
 protected:
     // `kind` is kept by reference: a list's descriptor lives as long as the program.
     AccountListWindow(QWidget* owner, const AccountListKind& kind);
-    void showEvent(QShowEvent* event) override;
 
 private:
     tl::db::Dataset& query() const;

@@ -10,6 +10,7 @@
 #include "platform/ui/action_button.h"
 #include "platform/ui/command_letters.h"
 #include "platform/ui/filter_panel.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/guarded.h"
 #include "shell/class_pub.h"
@@ -25,7 +26,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShowEvent>
 #include <QSplitter>
 #include <QStyle>
 #include <QTreeWidget>
@@ -84,6 +84,7 @@ Tfrm_zl_hp_return::Tfrm_zl_hp_return(QWidget* owner)
     : MasterListWindow(owner, QStringLiteral("frm_zl_hp_return"), QStringLiteral("货品信息"), {980, 640}),
       tree_(new QTreeWidget),
       chosen_(new tl::ui::DataGrid) {
+    tl::ui::on_first_show(this, [this] { Action_showExecute(); });
     buildActions();
     setColumns(goods_columns());
     setLayoutFile(kLayoutFile);
@@ -185,11 +186,6 @@ void Tfrm_zl_hp_return::layOut() {
     split->setStretchFactor(1, 1);
     split->setSizes({180, 800});
     addToBody(split, 1);
-}
-
-void Tfrm_zl_hp_return::showEvent(QShowEvent* event) {
-    MasterListWindow::showEvent(event);
-    if (!event->spontaneous()) tl::ui::run_guarded([this] { Action_showExecute(); });
 }
 
 void Tfrm_zl_hp_return::closeEvent(QCloseEvent* event) {

@@ -53,7 +53,6 @@ public:
     void TreeView1Change();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

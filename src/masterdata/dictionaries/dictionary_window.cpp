@@ -3,6 +3,7 @@
 #include "masterdata/dm_zl.h"
 #include "masterdata/kit/master_rows.h"
 #include "platform/db/dataset.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/grid_routines.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
@@ -10,8 +11,6 @@
 #include "shell/dm.h"
 #include "shell/references.h"
 #include "shell/rights.h"
-
-#include <QShowEvent>
 
 namespace tl::masterdata {
 
@@ -29,6 +28,7 @@ DictionaryKind stated_rows_kind(const QString& table, const QString& caption, tl
 
 DictionaryWindow::DictionaryWindow(QWidget* owner, const DictionaryKind& kind)
     : ListWindow(owner, kind.windowName, kind.caption, {420, 460}), kind_(kind) {
+    tl::ui::on_first_show(this, [this] { Action_activeExecute(); });
     actions()->add("Action_add", QStringLiteral("增加[&A]"), [this] { Action_addExecute(); });
     actions()->add("Action_del", QStringLiteral("删除[&D]"), [this] { Action_delExecute(); });
     actions()->add("Action_save", QStringLiteral("保存[&S]"), [this] { Action_saveExecute(); });
@@ -58,11 +58,6 @@ qint64 DictionaryWindow::currentAutoid() const {
     const tl::db::Dataset& rows = query();
     if (!rows.isOpen() || rows.recNo() < 0) return 0;
     return rows.field("autoid").asLargeInt();
-}
-
-void DictionaryWindow::showEvent(QShowEvent* event) {
-    ListWindow::showEvent(event);
-    if (!event->spontaneous()) tl::ui::run_guarded([this] { Action_activeExecute(); });
 }
 
 void DictionaryWindow::Action_activeExecute() { showRows(query(), kind_.sql); }

@@ -76,7 +76,6 @@ public:
 protected:
     // `kind` is kept by reference: a dictionary's descriptor lives as long as the program.
     DictionaryWindow(QWidget* owner, const DictionaryKind& kind);
-    void showEvent(QShowEvent* event) override;
 
 private:
     void saveCheckBoxRow();

@@ -4,12 +4,13 @@
 #include "masterdata/goods/goods_attributes_page.h"
 #include "masterdata/goods/goods_queries.h"
 #include "masterdata/goods/goods_units_page.h"
-#include "shell/class_pub.h"
 #include "masterdata/kit/picker_combo.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/action_bar.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/guarded.h"
 #include "server/table_names.h"
+#include "shell/class_pub.h"
 #include "shell/class_pub.h"
 #include "shell/contexts.h"
 #include "shell/dm.h"
@@ -24,7 +25,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QShowEvent>
 #include <QTabWidget>
 
 namespace tl::masterdata {
@@ -88,6 +88,7 @@ Tfrm_zl_hp_edit::Tfrm_zl_hp_edit(QWidget* owner, qint64 goodsId, const QString& 
       pages_(new QTabWidget),
       units_(new GoodsUnitsPage),
       attributes_(new GoodsAttributesPage) {
+    tl::ui::on_first_show(this, [this] { Action_showExecute(); });
     setRecordId(goodsId);
     buildBasicPage();
     units_->setObjectName(QStringLiteral("TabSheet2"));
@@ -185,11 +186,6 @@ void Tfrm_zl_hp_edit::buildPopupMenu(QWidget* page) {
                 }));
     }
     tl::ui::popup_on_right_click(page, menu);
-}
-
-void Tfrm_zl_hp_edit::showEvent(QShowEvent* event) {
-    RecordEditorWindow::showEvent(event);
-    if (!event->spontaneous()) tl::ui::run_guarded([this] { Action_showExecute(); });
 }
 
 bool Tfrm_zl_hp_edit::eventFilter(QObject* watched, QEvent* event) {

@@ -39,7 +39,6 @@ public:
     void DBEdit_h_codeClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -2,7 +2,6 @@
 
 #include "masterdata/dm_zl.h"
 #include "masterdata/goods/goods_editor.h"
-#include "shell/class_pub.h"
 #include "masterdata/kit/goods_rows.h"
 #include "masterdata/kit/picker_combo.h"
 #include "platform/db/dataset.h"
@@ -10,8 +9,10 @@
 #include "platform/report/report.h"
 #include "platform/ui/command_letters.h"
 #include "platform/ui/filter_panel.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/guarded.h"
+#include "shell/class_pub.h"
 #include "shell/contexts.h"
 #include "shell/rights.h"
 #include "shell/tree/tree_loader.h"
@@ -19,7 +20,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QShowEvent>
 #include <QSplitter>
 #include <QTreeWidget>
 
@@ -45,6 +45,7 @@ Tfrm_zl_hp::Tfrm_zl_hp(QWidget* owner)
     : MasterListWindow(owner, QStringLiteral("frm_zl_hp"), QStringLiteral("货品资料"), {900, 560}),
       labels_(label_report(this, "frReport2", kLabelTemplate)),
       sizeColourLabels_(label_report(this, "frReport3", kSizeColourTemplate)) {
+    tl::ui::on_first_show(this, [this] { Action_showExecute(); });
     buildActions();
     buildFilters();
     buildBody();
@@ -139,11 +140,6 @@ void Tfrm_zl_hp::buildBody() {
         {"Action_add", "Action_del", "Action_edit", "Action_select", "Action_excel", "Action_print", "Action_prive",
          "Action_sheji", "Action_set", "N6", "-", "N1", "N3", "N4", "-", "N_cc_print", "N_cc_prieve", "N_cc_sheji"},
         tree_);
-}
-
-void Tfrm_zl_hp::showEvent(QShowEvent* event) {
-    MasterListWindow::showEvent(event);
-    if (!event->spontaneous()) tl::ui::run_guarded([this] { Action_showExecute(); });
 }
 
 void Tfrm_zl_hp::Action_showExecute() {

@@ -45,9 +45,6 @@ public:
     // The size-colour labels of the goods the filters ask for, into DM_ZL.adoq_zl_hp_print.
     void Action_cc_tiaomaExecute();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     enum class ReportRun { Print, Preview, Design };
 

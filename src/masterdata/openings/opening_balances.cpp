@@ -4,13 +4,13 @@
 #include "platform/db/error.h"
 #include "platform/db/named_call.h"
 #include "platform/db/value_text.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/grid_routines.h"
 #include "platform/ui/guarded.h"
 #include "shell/dm.h"
 #include "shell/rights.h"
 #include "shell/window_openers.h"
 
-#include <QShowEvent>
 
 namespace tl::masterdata {
 
@@ -95,6 +95,7 @@ OpeningBalanceWindow::OpeningBalanceWindow(QWidget* owner, const OpeningBalanceK
     : ListWindow(owner, kind.windowClass.mid(1), kind.caption, {520, 420}),
       kind_(kind),
       query_(new Dataset(tl::shell::DM->adoc_main, this)) {
+    tl::ui::on_first_show(this, [this] { Action_activeExecute(); });
     query_->setObjectName(kind.queryName);
     actions()->add("Action_save", QStringLiteral("保存[&S]"), [this] { Action_saveExecute(); });
     actions()->add("Action_close", QStringLiteral("退出[&C]"), [this] { Action_closeExecute(); });
@@ -124,11 +125,6 @@ OpeningBalanceWindow::OpeningBalanceWindow(QWidget* owner, const OpeningBalanceK
         rows.writeBack(row, QStringLiteral("qc_rq"), values.value(0));
         rows.writeBack(row, QStringLiteral("qc_je"), values.value(1));
     });
-}
-
-void OpeningBalanceWindow::showEvent(QShowEvent* event) {
-    ListWindow::showEvent(event);
-    if (!event->spontaneous()) tl::ui::run_guarded([this] { Action_activeExecute(); });
 }
 
 // Without the 修改 right the amounts are only shown.

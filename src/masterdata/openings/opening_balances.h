@@ -35,9 +35,6 @@ public:
     // 退出[&C]: closes the query and the window.
     void Action_closeExecute();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     const OpeningBalanceKind& kind_;
     tl::db::Dataset* query_;

@@ -7,6 +7,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/error.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTime>
 #include <QVBoxLayout>
@@ -70,6 +70,7 @@ Tfrm_csh_kucun_mx::Tfrm_csh_kucun_mx(QWidget* owner, const QString& dh)
       number_(new QLabel(dh, this)),
       goodsCode_(new QLabel(this)),
       goodsId_(new QLineEdit(this)) {
+    tl::ui::on_first_show(this, [this] { Action_showExecute(); });
     number_->setObjectName(QStringLiteral("lb_dh"));
     goodsCode_->setObjectName(QStringLiteral("lb_h_code"));
     goodsId_->setObjectName(QStringLiteral("Edit_hid"));
@@ -133,11 +134,6 @@ void Tfrm_csh_kucun_mx::buildSearchPopup() {
     layout->addWidget(popupGrid_);
     popup_->resize(560, 220);
     popup_->hide();
-}
-
-void Tfrm_csh_kucun_mx::showEvent(QShowEvent* event) {
-    EditorDialog::showEvent(event);
-    if (!event->spontaneous()) tl::ui::run_guarded([this] { Action_showExecute(); });
 }
 
 bool Tfrm_csh_kucun_mx::eventFilter(QObject* watched, QEvent* event) {

@@ -9,6 +9,7 @@
 #include "platform/ui/command_letters.h"
 #include "platform/ui/enter_focus.h"
 #include "platform/ui/filter_panel.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
@@ -21,7 +22,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QShowEvent>
 
 namespace tl::masterdata {
 
@@ -37,6 +37,7 @@ const QString kDeleteQuestion = QStringLiteral("真的要删除吗？删除数�
 Tfrm_csh_kucun_zhu::Tfrm_csh_kucun_zhu(QWidget* owner)
     : MasterListWindow(owner, QStringLiteral("frm_csh_kucun_zhu"), QStringLiteral("存货初始化"), {960, 560}),
       query_(new tl::db::Dataset(tl::shell::DM->adoc_main, this)) {
+    tl::ui::on_first_show(this, [this] { Action_showExecute(); });
     query_->setObjectName(QStringLiteral("adoq_jxc_kucun_csh"));
     query_->setReadOnly(true);
     buildActions();
@@ -85,11 +86,6 @@ void Tfrm_csh_kucun_zhu::buildFilters() {
     attribute_ = panel->add(QStringLiteral("属性："), make_picker_combo(), "combox_hkid");
     addAboveGrid(panel);
     tl::ui::EnterMovesFocus::install(panel);
-}
-
-void Tfrm_csh_kucun_zhu::showEvent(QShowEvent* event) {
-    MasterListWindow::showEvent(event);
-    if (!event->spontaneous()) tl::ui::run_guarded([this] { Action_showExecute(); });
 }
 
 void Tfrm_csh_kucun_zhu::Action_showExecute() {

@@ -50,9 +50,6 @@ public:
     // The rights of the signed-in role.
     void Action_qx_caozuoExecute();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void buildActions();
     void buildFilters();

@@ -2,12 +2,13 @@
 
 #include "masterdata/kit/master_rows.h"
 #include "masterdata/kit/picker_combo.h"
-#include "masterdata/partners/pickers.h"
 #include "masterdata/partners/partner_editor.h"
+#include "masterdata/partners/pickers.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/command_letters.h"
 #include "platform/ui/enter_focus.h"
 #include "platform/ui/filter_panel.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/guarded.h"
 #include "shell/class_pub.h"
 #include "shell/contexts.h"
@@ -50,7 +51,7 @@ QVector<tl::ui::GridColumn> partner_columns(bool members) {
 PartnerListWindow::PartnerListWindow(QWidget* owner, const PartnerKind& kind)
     : MasterListWindow(owner, kind.listName(), kind.listCaption, kind.listSize), kind_(kind), tree_(new QTreeWidget),
       classes_(new tl::db::Dataset(tl::shell::DM->adoc_main, this)) {
-    refreshOnShow(tl::ui::guarded([this] { Action_showExecute(); }));
+    tl::ui::on_first_show(this, [this] { Action_showExecute(); });
     buildActions();
     buildFilters();
     buildTree();

@@ -7,6 +7,7 @@
 #include "platform/db/value_text.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "server/table_names.h"
@@ -16,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -44,6 +44,7 @@ GroupMembersDialog::GroupMembersDialog(QWidget* owner, const SizeColourSide& sid
       groupId_(groupId),
       members_(tl::shell::DM->adoc_main),
       items_(tl::shell::DM->adoc_main) {
+    tl::ui::on_first_show(this, [this] { Action_showExecute(); });
     setObjectName(windowName);
     setWindowTitle(side_.editorCaption);
     resize(560, 420);
@@ -94,11 +95,6 @@ tl::ui::DataGrid* GroupMembersDialog::addGrid(const QString& name, tl::db::Datas
                 });
             });
     return grid;
-}
-
-void GroupMembersDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) tl::ui::run_guarded([this] { Action_showExecute(); });
 }
 
 void GroupMembersDialog::Action_showExecute() {

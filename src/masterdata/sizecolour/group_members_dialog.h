@@ -35,7 +35,6 @@ protected:
     // `groupId` 0: no group chosen (an empty list, or a group not written yet).
     GroupMembersDialog(QWidget* owner, const SizeColourSide& side, const QString& windowName, qint64 groupId,
                        const QString& groupName);
-    void showEvent(QShowEvent* event) override;
 
 private:
     // `table` stores the grid's ticks.

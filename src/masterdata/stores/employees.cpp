@@ -8,6 +8,7 @@
 #include "masterdata/stores/enabled_filter.h"
 #include "platform/ui/command_letters.h"
 #include "platform/ui/filter_panel.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/guarded.h"
 #include "shell/class_pub.h"
 
@@ -30,7 +31,7 @@ const char* kEmployeesSql =
 
 Tfrm_zl_yg::Tfrm_zl_yg(QWidget* owner)
     : MasterListWindow(owner, QStringLiteral("frm_zl_yg"), QStringLiteral("员工资料"), {900, 520}) {
-    refreshOnShow(tl::ui::guarded([this] { Action_showExecute(); }));
+    tl::ui::on_first_show(this, [this] { Action_showExecute(); });
     actions()->add("Action_add", QStringLiteral("增加[&A]"), [this] { Action_addExecute(); });
     actions()->add("Action_del", QStringLiteral("删除[&D]"), [this] { Action_delExecute(); });
     actions()->add("Action_edit", tl::ui::lettered(QStringLiteral("修改")), [this] { Action_editExecute(); });

@@ -4,6 +4,7 @@
 #include "masterdata/kit/master_rows.h"
 #include "masterdata/kit/record_opener.h"
 #include "masterdata/stores/stock_class_editor.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/guarded.h"
 
 namespace tl::masterdata {
@@ -12,7 +13,7 @@ QPointer<Tfrm_zl_h_km> frm_zl_h_km;
 
 Tfrm_zl_h_km::Tfrm_zl_h_km(QWidget* owner)
     : MasterListWindow(owner, QStringLiteral("frm_zl_h_km"), QStringLiteral("存货核算"), {760, 420}) {
-    refreshOnShow(tl::ui::guarded([this] { Action_activeExecute(); }));
+    tl::ui::on_first_show(this, [this] { Action_activeExecute(); });
     actions()->add("Action_add", QStringLiteral("增加[&A]"), [this] { Action_addExecute(); });
     actions()->add("Action_edit", QStringLiteral("修改[&S]"), [this] { Action_editExecute(); });
     actions()->add("Action_del", QStringLiteral("删除[&D]"), [this] { Action_delExecute(); });

@@ -7,6 +7,7 @@
 #include "masterdata/stores/warehouse_editor.h"
 #include "platform/ui/command_letters.h"
 #include "platform/ui/filter_panel.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/guarded.h"
 
 #include <QComboBox>
@@ -31,7 +32,7 @@ const char* kWarehousesSql =
 
 Tfrm_zl_ck::Tfrm_zl_ck(QWidget* owner)
     : MasterListWindow(owner, QStringLiteral("frm_zl_ck"), QStringLiteral("仓库资料"), {640, 440}) {
-    refreshOnShow(tl::ui::guarded([this] { Action_showExecute(); }));
+    tl::ui::on_first_show(this, [this] { Action_showExecute(); });
     actions()->add("Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
     actions()->add("Action_chonglu", QStringLiteral("重录[&Q]"), [this] { Action_chongluExecute(); });
     actions()->add("Action_add", QStringLiteral("增加[&A]"), [this] { Action_addExecute(); });

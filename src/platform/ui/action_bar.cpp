@@ -98,16 +98,24 @@ void ActionBar::gate(const QString& name, std::function<QString()> refusal) {
 
 void ActionBar::run(const QString& name) {
     QAction* a = action(name);
-    dispatch(a, handlers_.value(a));
+    // The refusal of a right is said even where the right has disabled the command; past
+    // it, trigger() leaves alone a command the window has disabled, and only that (a
+    // hidden one still runs).
+    if (!refused(a)) a->trigger();
+}
+
+bool ActionBar::refused(QAction* action) const {
+    const auto gate = gates_.find(action);
+    if (gate == gates_.end()) return false;
+    const QString refusal = gate.value()();
+    if (refusal.isEmpty()) return false;
+    show_message(refusal, kTitleTip, Icon::Information, parentWidget());
+    return true;
 }
 
 void ActionBar::dispatch(QAction* action, const std::function<void()>& handler) {
     run_guarded([&] {
-        if (const auto gate = gates_.find(action); gate != gates_.end())
-            if (const QString refusal = gate.value()(); !refusal.isEmpty()) {
-                show_message(refusal, kTitleTip, Icon::Information, parentWidget());
-                throw AbortAction{};
-            }
+        if (refused(action)) throw AbortAction{};
         // A command works on what the operator sees: the cell still being edited goes to its row first.
         commit_open_cells(parentWidget() ? parentWidget() : this);
         if (handler) handler();

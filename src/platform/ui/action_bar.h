@@ -40,13 +40,17 @@ public:
     // button, its letter, a pop-up item, run()): a text back refuses it with that text.
     void gate(const QString& name, std::function<QString()> refusal);
     // Runs the command `name` as its button does, gate included, whether or not it is
-    // shown and enabled: a double click, or another window, running a window's command.
+    // shown: a double click, Enter at the end of a window's fields, another window running
+    // a window's command. A command its gate refuses says why; one the window's state has
+    // disabled does nothing, as its button does.
     void run(const QString& name);
 
 private:
     // Every way to a command ends here: its gate, then the window's open cells handed to
     // their rows, then the command.
     void dispatch(QAction* action, const std::function<void()>& handler);
+    // True when the gate of `action` refuses it, after saying why.
+    bool refused(QAction* action) const;
 
     QHash<QAction*, std::function<void()>> handlers_;
     QHash<QAction*, std::function<QString()>> gates_;

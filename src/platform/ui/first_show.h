@@ -1,6 +1,10 @@
 #pragma once
-// Work a window does once, when it is first shown (filling itself from the database),
-// not when it is made: its opener sets its fields in between.
+// Work a window does once, when it is first shown (filling itself from the database,
+// writing the log row of its opening), not when it is made: its opener sets its fields in
+// between. A window lives for one opening (it is freed when it closes), so this is its show
+// action once per opening: the show events a window gets again while open (the host hiding
+// and showing its frame as a child is maximised, restored or another opened over it, a
+// restore from minimised) run nothing.
 #include <QWidget>
 
 #include <functional>

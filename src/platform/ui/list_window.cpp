@@ -6,7 +6,6 @@
 #include "platform/ui/guarded.h"
 
 #include <QCloseEvent>
-#include <QShowEvent>
 
 namespace tl::ui {
 
@@ -30,11 +29,6 @@ void ListWindow::onRowDoubleClicked(const QString& action) {
 
 void ListWindow::saveColumnWidths() {
     if (!layoutFile_.isEmpty()) save_grid_widths(*grid_, layout_path(layoutFile_));
-}
-
-void ListWindow::showEvent(QShowEvent* event) {
-    ToolWindow::showEvent(event);
-    if (refresh_ && !event->spontaneous()) refresh_();
 }
 
 void ListWindow::closeEvent(QCloseEvent* event) {

@@ -50,10 +50,6 @@ protected:
     // and applies the layout file.
     void showRows(db::Dataset& query, const QString& sql, const QVariantList& params = {});
 
-    // Runs `refresh` each time the program shows the window (a restore by the window
-    // system reads nothing): the list reads its rows again.
-    void refreshOnShow(std::function<void()> refresh) { refresh_ = std::move(refresh); }
-    void showEvent(QShowEvent* event) override;
     // The query shown is closed with the window: a query of a data module keeps no rows
     // for a window that has gone.
     void closeEvent(QCloseEvent* event) override;
@@ -61,7 +57,6 @@ protected:
 private:
     DataGrid* grid_;
     QString layoutFile_;
-    std::function<void()> refresh_;
 };
 
 }  // namespace tl::ui

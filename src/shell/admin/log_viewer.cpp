@@ -4,6 +4,7 @@
 #include "platform/db/value_text.h"
 #include "platform/ui/chinese_dates.h"
 #include "platform/ui/filter_panel.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/messages.h"
 #include "platform/xlsx/grid_export.h"
 #include "shell/class_pub.h"
@@ -46,7 +47,7 @@ void delete_rows(const QVariantList& keys) {
 Tfrm_csys_log::Tfrm_csys_log(QWidget* owner)
     : ListWindow(owner, QStringLiteral("frm_csys_log"), QStringLiteral("系统日志"), {820, 520}) {
     // each show starts on the last seven days
-    refreshOnShow([this] {
+    tl::ui::on_first_show(this, [this] {
         from_->setDate(server_date_minus(DM->adoc_main, "7").date());
         to_->setDate(server_date_minus(DM->adoc_main, "0").date());
         Action_activeExecute();

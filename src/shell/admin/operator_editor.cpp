@@ -1,5 +1,6 @@
 #include "shell/admin/operator_editor.h"
 
+#include "platform/ui/first_show.h"
 #include "platform/ui/guarded.h"
 #include "shell/admin/role_window.h"
 #include "shell/class_pub.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QShowEvent>
 
 namespace tl::shell {
 
@@ -26,6 +26,7 @@ QString typed(const QLineEdit* box) { return box->text().isNull() ? QStringLiter
 Tfrm_csys_user_edit::Tfrm_csys_user_edit(QWidget* owner, const QString& edit_user_id, std::function<void()> saved)
     : EditorDialog(owner, QStringLiteral("frm_csys_user_edit"), QStringLiteral("操作员编辑")),
       edit_user_id_(edit_user_id), saved_(std::move(saved)) {
+    tl::ui::on_first_show(this, [this] { Action_showExecute(); });
     usercode_ = addField(QStringLiteral("操作员编码："), new QLineEdit, "Edit_usercode");
     usercode_->setMaxLength(20);
     username_ = addField(QStringLiteral("操作员名称："), new QLineEdit, "Edit_username");
@@ -57,11 +58,6 @@ QComboBox* Tfrm_csys_user_edit::picker(const QString& label, const QString& obje
     box->setEditable(true);
     box->lineEdit()->setReadOnly(true);
     return box;
-}
-
-void Tfrm_csys_user_edit::showEvent(QShowEvent* event) {
-    EditorDialog::showEvent(event);
-    if (!event->spontaneous()) tl::ui::run_guarded([this] { Action_showExecute(); });
 }
 
 void Tfrm_csys_user_edit::Action_showExecute() {

@@ -28,9 +28,6 @@ public:
     // editor stays open.
     void Action_okExecute();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     QComboBox* picker(const QString& label, const QString& objectName);
     void showOperator();

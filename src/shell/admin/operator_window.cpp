@@ -1,5 +1,6 @@
 #include "shell/admin/operator_window.h"
 
+#include "platform/ui/first_show.h"
 #include "platform/ui/messages.h"
 #include "shell/admin/operator_editor.h"
 #include "shell/class_pub.h"
@@ -28,7 +29,7 @@ const char* kOperatorsSql =
 
 Tfrm_csys_user::Tfrm_csys_user(QWidget* owner)
     : ListWindow(owner, QStringLiteral("frm_csys_user"), QStringLiteral("操作员设置"), {640, 420}) {
-    refreshOnShow([this] { Action_activeExecute(); });
+    tl::ui::on_first_show(this, [this] { Action_activeExecute(); });
     actions()->add("Action_add", QStringLiteral("增加[&A]"), [this] { Action_addExecute(); });
     actions()->add("Action_del", QStringLiteral("删除[&D]"), [this] { Action_delExecute(); });
     actions()->add("Action_edit", QStringLiteral("修改[&S]"), [this] { Action_editExecute(); });

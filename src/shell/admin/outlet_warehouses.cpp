@@ -3,6 +3,7 @@
 #include "platform/db/procedures.h"
 #include "platform/ui/action_bar.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
@@ -10,7 +11,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace tl::shell {
@@ -18,6 +18,7 @@ namespace tl::shell {
 Tfrm_zl_wdck::Tfrm_zl_wdck(QWidget* owner, qint64 wid, const QString& outletText)
     : QDialog(owner), wid_(wid), rows_(DM->adoc_main), actions_(new tl::ui::ActionBar(this)),
       grid_(new tl::ui::DataGrid(this)) {
+    tl::ui::on_first_show(this, [this] { Action_activeExecute(); });
     setObjectName(QStringLiteral("frm_zl_wdck"));
     setWindowTitle(QStringLiteral("仓库归属到网点"));
     resize(360, 360);
@@ -38,11 +39,6 @@ Tfrm_zl_wdck::Tfrm_zl_wdck(QWidget* owner, qint64 wid, const QString& outletText
     layout->addWidget(actions_);
     layout->addLayout(head);
     layout->addWidget(grid_, 1);
-}
-
-void Tfrm_zl_wdck::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) tl::ui::run_guarded([this] { Action_activeExecute(); });
 }
 
 void Tfrm_zl_wdck::Action_activeExecute() {

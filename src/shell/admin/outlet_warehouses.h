@@ -34,9 +34,6 @@ public:
     // 删除[&D]: the current row; a stored one after a question, from the table.
     void Action_delExecute();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     // One row of the list: the stored row and its warehouse as read (null for a row
     // typed here), and the warehouse its name gives now (null: none).

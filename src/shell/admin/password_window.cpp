@@ -1,6 +1,7 @@
 #include "shell/admin/password_window.h"
 
 #include "platform/ui/enter_focus.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
@@ -12,13 +13,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace tl::shell {
 
 QPointer<Tfrm_csys_up_pass> frm_csys_up_pass;
 
 Tfrm_csys_up_pass::Tfrm_csys_up_pass(QWidget* owner) : MdiChildWindow(owner) {
+    tl::ui::on_first_show(this, [this] {
+        username_->setText(cur_username);
+        old_->setFocus();
+    });
     setObjectName("frm_csys_up_pass");
     setWindowTitle(QStringLiteral("修改密码"));
     auto* form = new QWidget(this);
@@ -54,13 +58,6 @@ QLineEdit* Tfrm_csys_up_pass::masked(const char* objectName) {
     box->setObjectName(objectName);
     box->setEchoMode(QLineEdit::Password);
     return box;
-}
-
-void Tfrm_csys_up_pass::showEvent(QShowEvent* event) {
-    MdiChildWindow::showEvent(event);
-    if (event->spontaneous()) return;
-    username_->setText(cur_username);
-    old_->setFocus();
 }
 
 void Tfrm_csys_up_pass::refuse(const QString& text) {

@@ -18,9 +18,6 @@ public:
     // 确定: checks the old password, the confirmation and the new one, then stores it.
     void Action_okExecute();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     QLineEdit* masked(const char* objectName);
     [[noreturn]] static void refuse(const QString& text);

@@ -3,6 +3,7 @@
 #include "platform/db/error.h"
 #include "platform/db/table_writer.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/first_show.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
@@ -15,7 +16,6 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QShowEvent>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -90,6 +90,7 @@ tl::ui::Striping striping() { return sys_bit_2 ? tl::ui::Striping::DrawCell : tl
 
 Tfrm_csys_role::Tfrm_csys_role(QWidget* owner)
     : ToolWindow(owner, QStringLiteral("frm_csys_role"), QStringLiteral("角色管理"), {820, 520}) {
+    tl::ui::on_first_show(this, [this] { Action_showExecute(); });
     actions()->add("Action_add", QStringLiteral("增加[&A]"), [this] { Action_addExecute(); });
     actions()->add("Action_del", QStringLiteral("删除[&D]"), [this] { Action_delExecute(); });
     actions()->add("Action_save", QStringLiteral("保存[&S]"), [this] { Action_saveExecute(); });
@@ -151,11 +152,6 @@ QWidget* Tfrm_csys_role::buildMenuGrid() {
     menus_->setDataset(DM->adoq_csys_menu);
     (new QVBoxLayout(group))->addWidget(menus_);
     return group;
-}
-
-void Tfrm_csys_role::showEvent(QShowEvent* event) {
-    ToolWindow::showEvent(event);
-    if (!event->spontaneous()) tl::ui::run_guarded([this] { Action_showExecute(); });
 }
 
 void Tfrm_csys_role::closeEvent(QCloseEvent* event) {

@@ -42,7 +42,6 @@ public:
     QString menu_role_id() const { return menu_role_id_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "shell/admin/settings_window.h"
 
+#include "platform/ui/first_show.h"
 #include "platform/ui/messages.h"
 #include "shell/dm.h"
 
@@ -7,7 +8,6 @@
 #include <QFormLayout>
 #include <QIntValidator>
 #include <QLineEdit>
-#include <QShowEvent>
 
 namespace tl::shell {
 
@@ -40,6 +40,7 @@ const Switch kSwitches[] = {
 
 Tfrm_sys_set::Tfrm_sys_set(QWidget* owner)
     : ToolWindow(owner, QStringLiteral("frm_sys_set"), QStringLiteral("系统设置"), {420, 440}) {
+    tl::ui::on_first_show(this, [this] { Action_activeExecute(); });
     actions()->add("Action_refresh", QStringLiteral("刷新[R]"), [this] { update(); });
     actions()->add("Action_ok", QStringLiteral("确定[&O]"), [this] { Action_okExecute(); });
     actions()->add("Action_close", QStringLiteral("退出[&C]"), [this] { close(); });
@@ -63,11 +64,6 @@ QWidget* Tfrm_sys_set::buildForm() {
     layout->addRow(QStringLiteral("四舍五入保留小数位："), decimals_);
     bindings_.bind("xiaoshu", decimals_);
     return form;
-}
-
-void Tfrm_sys_set::showEvent(QShowEvent* event) {
-    ToolWindow::showEvent(event);
-    if (!event->spontaneous()) Action_activeExecute();
 }
 
 void Tfrm_sys_set::Action_activeExecute() {

@@ -20,9 +20,6 @@ public:
     // 确定[&O]: writes the controls into that row (a new row when there is none).
     void Action_okExecute();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     QWidget* buildForm();
 

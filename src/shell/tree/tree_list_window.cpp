@@ -1,5 +1,6 @@
 #include "shell/tree/tree_list_window.h"
 
+#include "platform/ui/first_show.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
@@ -10,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QMenu>
-#include <QShowEvent>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -18,6 +18,7 @@ namespace tl::shell {
 
 TreeListWindow::TreeListWindow(QWidget* owner, const TreeListKind& kind)
     : ToolWindow(owner, kind.windowName, kind.caption, {420, 520}), kind_(kind), tree_(new QTreeWidget) {
+    tl::ui::on_first_show(this, [this] { Action_treeview_showExecute(); });
     buildActions();
     buildTree();
 }
@@ -77,11 +78,6 @@ QMenu* TreeListWindow::buildPopupMenu() {
         });
     }
     return menu;
-}
-
-void TreeListWindow::showEvent(QShowEvent* event) {
-    ToolWindow::showEvent(event);
-    if (!event->spontaneous()) tl::ui::run_guarded([this] { Action_treeview_showExecute(); });
 }
 
 QVariant TreeListWindow::selectedRowId() const {

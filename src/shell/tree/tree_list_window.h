@@ -70,7 +70,6 @@ public:
 protected:
     // `kind` is kept by reference: a list's descriptor lives as long as the program.
     TreeListWindow(QWidget* owner, const TreeListKind& kind);
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildActions();
