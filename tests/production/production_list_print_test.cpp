@@ -32,7 +32,7 @@ TEST_P(ProductionList, AnUnapprovedReceiptPrintsNoApprovalDate) {
     run("Action_select");
     tl::doclist::DocumentListWindow* list = tl::doclist::document_list("Tfrm_jxc_scrk_select");
     ASSERT_NE(list, nullptr);
-    const QString printed = tl::report::test::printed_text("jxc_scrk_SELECT", [list] {
+    const QString printed = tl::report::test::printed_text(list->windowTitle(), [list] {
         tl::ui::MessageScript quiet;
         trigger(list, "Action_print");
     });

@@ -47,7 +47,8 @@ TEST_P(ReceiptExport, TheWorkbookHoldsWhatTheGridShows) {
         else EXPECT_EQ(sheet.cells.value(ref), shown) << grid.column(c).title.toStdString();
     }
     const std::pair<const char*, const char*> perBox[] = {
-        {"数量", "10"}, {"单价", "150"}, {"折后单价", "150"}, {"含税单价", "175.5"}, {"金额", "1500"}};
+        {"数量", "10"},       {"单价", "150"},  {"折扣(%)", "100"},
+        {"折后单价", "150"}, {"含税单价", "175.5"}, {"金额", "1500"}};
     for (const auto& [title, value] : perBox) {
         EXPECT_EQ(byTitle.value(title), value) << title;
         EXPECT_TRUE(sheet.numbers.contains(refByTitle.value(title))) << title;

@@ -38,6 +38,12 @@ bool is_engines_own(tl::db::Connection& c, const QString& table) {
     return false;
 }
 
+// A report definition's statement, which a script may write in the form each engine's
+// planner reads fastest ("-- sqlite only"); the report tests run each form on its engine.
+bool is_tuned_statement(const QString& table, const QString& column) {
+    return column == QLatin1String("sqlstr") && table.endsWith(QLatin1String("_set"));
+}
+
 // A value as text that reads the same from either engine: numbers by their value, a null
 // as none.
 QString comparable(const QVariant& v, const tl::db::ColumnType* type) {
@@ -58,7 +64,9 @@ QMap<QString, QStringList> table_rows(tl::db::Connection& c) {
         if (objects.contains("view " + table) || is_engines_own(c, table)) continue;
         const QString name = column.section('.', 1).toLower();
         const tl::db::ColumnType* type = c.columnType(table, name);
-        if (!keys.contains(name) && !(type && type->kind == tl::db::ColumnType::Kind::DateTime)) columns[table] << name;
+        if (!keys.contains(name) && !(type && type->kind == tl::db::ColumnType::Kind::DateTime) &&
+            !is_tuned_statement(table, name))
+            columns[table] << name;
         else columns[table];
     }
     QMap<QString, QStringList> out;

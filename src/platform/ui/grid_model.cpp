@@ -236,9 +236,11 @@ QVariant GridModel::shownNumber(const QModelIndex& index) const {
     const std::optional<double> value = inRowUnit(index);
     if (!value) return {};
     const GridColumn& c = columns_[index.column()];
-    // a text that reads as a number shows as one only where the column shapes it (a code stays text)
+    // a number by its column's type, whatever the cell holds now (a price proposed as text is
+    // a number, a code of digits stays text); a column that shapes its numbers shows numbers
     const bool shaped = !c.ratioField.isEmpty() || !c.displayFormat.isEmpty();
-    if (!shaped && !db::isNumeric(ds_->data(sourceIndex(index), Qt::EditRole))) return {};
+    const CellKind kind = cellType(index).kind;
+    if (!shaped && kind != CellKind::Number && kind != CellKind::Flag) return {};
     if (!c.displayFormat.isEmpty()) return double(std::llround(*value));  // as display_number shows it
     return c.ratioField.isEmpty() ? *value : footer_number(*value).toDouble();
 }
