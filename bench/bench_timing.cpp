@@ -18,6 +18,8 @@ double Options::limit(const QString& name, double fallback) const {
     return values_.contains(name) ? std::max(0.0, values_.value(name).toDouble()) : fallback;
 }
 
+QString Options::text(const QString& name) const { return values_.value(name); }
+
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const size_t n = values.size();

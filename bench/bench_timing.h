@@ -14,6 +14,7 @@ public:
     explicit Options(const QStringList& args);
     int count(const QString& name, int fallback) const;        // at least 1
     double limit(const QString& name, double fallback) const;  // at least 0 (0: none)
+    QString text(const QString& name) const;                    // empty when not given
 
 private:
     QHash<QString, QString> values_;

@@ -15,9 +15,10 @@
 // the rows each type read at each range, the median and the worst of the runs after a first
 // (a report slower than 3 s: its one run) and the ratio to the floor, then the slowest type
 // of each range.
-//   report_definitions_bench [--lines N] [--other-lines N] [--money N] [--runs N] [--max-ms MS]
+//   report_definitions_bench [--lines N] [--other-lines N] [--money N] [--runs N] [--max-ms MS] [--only TEXT]
 // --lines: lines of purchase receipts and of sales deliveries each (400,000 unless given);
-// --other-lines: lines of each other kind (10,000); --money: movements of money (100,000).
+// --other-lines: lines of each other kind (10,000); --money: movements of money (100,000);
+// --only: time only the types whose name holds the text ("销售利润报表").
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
 // when a report's median at any range took longer than --max-ms (1000 unless given; 0: none).
 #include "bench_account_sets.h"
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
     const int money = args.count("--money", 100000);
     const int runs = args.count("--runs", 3);
     const double maxMs = args.limit("--max-ms", 1000);
+    const QString only = args.text("--only");
     tl::server::register_procedures();
     tl::client::register_client();
     return run_on_account_sets(
@@ -115,6 +117,7 @@ int main(int argc, char** argv) {
             std::vector<Slowest> slowest(kRanges.size());
             int id = 0;
             for (size_t k = 0; k < atRanges[0].size(); ++k) {
+                if (!atRanges[0][k].name.contains(only)) continue;
                 const bool undated = atRanges[1][k].sql == atRanges[0][k].sql && atRanges[2][k].sql == atRanges[0][k].sql;
                 for (size_t r = undated ? kWholeHistory : 0; r < (undated ? kRanges.size() : kWholeHistory); ++r) {
                     const ReportStatement& s = atRanges[undated ? 0 : r][k];
