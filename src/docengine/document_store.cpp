@@ -50,6 +50,16 @@ const QString& cell_text(const QVariant& cell, QString& other) {
     return other = valueText(cell);
 }
 
+// The number a line's cell of `field` holds as text; 0 for none. A text that is no number
+// is refused as the server refuses one, naming the field, which the window shows by its
+// column's caption.
+double line_number(const QString& text, const QString& field) {
+    if (text.isEmpty()) return 0;
+    const std::optional<double> number = tl::db::textDouble(text);
+    if (!number) throw tl::db::DbError(QStringLiteral("“%1”的值“%2”不是数字。").arg(field, text.trimmed()));
+    return *number;
+}
+
 // The id of `name` among `ids`, if it is there.
 std::optional<qint64> id_in(const QHash<QString, qint64>* ids, const QString& name) {
     if (!ids) return std::nullopt;
@@ -345,7 +355,7 @@ void DocumentStore::lineParam(const LineColumn& c, const QVariant& value, To&& t
     switch (p.source) {
     case ParamSource::OrderId: return to(empty_line_key(text) ? QStringLiteral("0") : text);
     case ParamSource::LineText: return to(text.isEmpty() ? p.whenEmpty : text);
-    case ParamSource::LineNumber: return to(text.isEmpty() ? 0.0 : tl::db::valueDouble(text));
+    case ParamSource::LineNumber: return to(line_number(text, lineColumn(p)));
     case ParamSource::LineId:
         if (const std::optional<qint64> found = id_in(c.found, text)) return to(*found);
         return to(c.ids ? c.ids->value(text) : qint64(0));

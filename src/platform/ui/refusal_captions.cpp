@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace tl::ui {
 
 QString named_by_captions(const QString& refusal, const QHash<QString, QString>& captions) {
@@ -30,11 +32,22 @@ QHash<QString, QString> window_captions(const QWidget* window) {
         if (control && control->objectName().contains(u'_'))
             captions.insert(control->objectName().section(u'_', 1).toLower(), label->text());
     }
-    for (const DataGrid* grid : window->findChildren<DataGrid*>()) {
+    // A field is called what the grid on screen titles it: a pop-up list beside the lines
+    // (hidden while nothing is looked up) may show the same field untitled or titled
+    // otherwise, and a column without a title has no caption to give.
+    QList<DataGrid*> grids = window->findChildren<DataGrid*>();
+    std::stable_partition(grids.begin(), grids.end(), [](const DataGrid* g) { return g->isVisible(); });
+    QHash<QString, QString> titled;
+    for (const DataGrid* grid : grids) {
         const auto* model = qobject_cast<const GridModel*>(grid->model());
-        for (int i = 0; model && i < grid->columnCount(); ++i)
-            captions.insert(grid->column(i).fieldName.toLower(), model->caption(i));
+        for (int i = 0; model && i < grid->columnCount(); ++i) {
+            const QString field = grid->column(i).fieldName.toLower();
+            const QString caption = model->caption(i);  // the field's name where it has no title
+            if (caption.compare(field, Qt::CaseInsensitive) != 0 && !titled.contains(field))
+                titled.insert(field, caption);
+        }
     }
+    captions.insert(titled);
     return captions;
 }
 

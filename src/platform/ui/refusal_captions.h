@@ -13,9 +13,9 @@ namespace tl::ui {
 // its caption; a caption's trailing colon ("摘要：") is left out.
 QString named_by_captions(const QString& refusal, const QHash<QString, QString>& captions);
 
-// The captions of `window`'s fields by lower-case name: each grid column's by the field it
-// shows, each labelled control's by its objectName past the first '_' ("Edit_zhaiyao": the
-// field zhaiyao).
+// The captions of `window`'s fields by lower-case name: each titled grid column's by the
+// field it shows (a grid on screen before a hidden one), each labelled control's by its
+// objectName past the first '_' ("Edit_zhaiyao": the field zhaiyao).
 QHash<QString, QString> window_captions(const QWidget* window);
 
 }  // namespace tl::ui
