@@ -95,16 +95,6 @@ QLineEdit* GoodsDocumentWindow::cellEditor() const {
     return nullptr;
 }
 
-void GoodsDocumentWindow::commitCellEditor() {
-    // the one widget the grid shows over its cells is the open editor
-    for (QWidget* editor : grid_->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!editor->isVisible()) continue;
-        emit grid_->itemDelegate()->commitData(editor);
-        emit grid_->itemDelegate()->closeEditor(editor);
-        return;
-    }
-}
-
 QString GoodsDocumentWindow::editorText() const {
     if (QLineEdit* editor = cellEditor()) return editor->text();
     return lineText(kind_.columns.value(0).field);
@@ -194,8 +184,9 @@ bool GoodsDocumentWindow::gridKeyPress(QKeyEvent* event, bool editing) {
     if (!is_enter(event->key())) return false;
     if (editing && field != codeField) {
         // The typed text goes into the line before Enter acts on it: left to the editor's
-        // delegate, it would arrive only after the recalculation had written the line.
-        commitCellEditor();
+        // delegate, it would arrive only after the recalculation had written the line. A text
+        // the cell cannot take was refused, and its editor stays on it to be mended.
+        if (!grid_->commitOpenCell()) return true;
         tl::ui::run_guarded([this, &field] { enterInColumn(field, {}); });
         return true;
     }
@@ -250,7 +241,7 @@ void GoodsDocumentWindow::openSizeColour() {
         if (number().isEmpty()) tl::shell::require(tl::shell::Right::Add);
         tl::shell::require(tl::shell::Right::Edit);
     }
-    commitCellEditor();
+    if (!grid_->commitOpenCell()) return;
     current_orderid = lineText("orderid");
     openByClass(kind_.dialogs.sizeColour);
 }

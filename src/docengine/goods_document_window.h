@@ -207,8 +207,6 @@ private:
     bool pickPreconditionsMet();
     bool closedPeriodRefused();
     QLineEdit* cellEditor() const;
-    // Hands the open cell editor's text to the line and closes the editor.
-    void commitCellEditor();
     QString editorText() const;
     // goods_document_picks.cpp
     void typedCodeSearch(const QString& typed);

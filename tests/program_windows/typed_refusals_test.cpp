@@ -1,13 +1,14 @@
 // Every number, date and flag cell of every registered window (a document's with a line
 // added) refuses a text that is not one when it is typed, in words that name the column by
 // its caption, and every text cell one longer than its column keeps: once, in words that
-// hold no field name or English, the cell left as it was.
+// hold no field name or English, the cell left as it was and its editor left open on it.
 #include "window_walk.h"
 
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/grid_model.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/typed_cell.h"
 #include "support/grid_typing.h"
 
 #include <QAction>
@@ -65,7 +66,14 @@ void check_refusals(const QString& cls, QWidget* window) {
                 EXPECT_FALSE(QString(text).remove(wrong).remove(caption).contains(QRegularExpression("[A-Za-z]")))
                     << where.toStdString() << ": " << text.toStdString();
                 EXPECT_EQ(cell.data(Qt::EditRole), before) << where.toStdString();
-                if (QWidget* open = grid->indexWidget(cell)) QTest::keyClick(open, Qt::Key_Escape);
+                // refused for its type, the editor stays on the cell with what was typed, to be mended
+                auto* open = qobject_cast<QLineEdit*>(grid->indexWidget(cell));
+                if (text == tl::ui::read_typed_cell(wrong, model->cellType(cell), caption).refusal) {
+                    EXPECT_EQ(grid->currentIndex(), cell) << where.toStdString();
+                    EXPECT_TRUE(open && open->isVisible() && open->hasFocus() && open->text() == wrong)
+                        << where.toStdString();
+                }
+                if (open) QTest::keyClick(open, Qt::Key_Escape);
             }
         }
     });

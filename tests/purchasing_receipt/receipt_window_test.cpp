@@ -9,6 +9,7 @@
 #include "platform/ui/data_grid.h"
 #include "purchasing_receipt/receipt_fixture.h"
 #include "shell/sign_in_context.h"
+#include "support/grid_typing.h"
 #include "support/message_script_guard.h"
 
 #include <QAction>
@@ -208,6 +209,50 @@ TEST_P(ReceiptWindow, EnterMovesToTheNextColumnOfItsTable) {
     enterIn("h_memo");
     EXPECT_EQ(w->grid()->dataset()->recordCount(), 2);
     EXPECT_EQ(currentField(), "h_code");
+}
+
+// A text a line's cell cannot take is refused once as Enter is pressed: the line keeps what
+// it held and the editor stays on the cell with the text, for the operator to mend; the
+// mended text then goes into the line and Enter moves on as it always does.
+TEST_P(ReceiptWindow, ARefusedCellKeepsItsEditorUntilTheTextIsMended) {
+    const struct {
+        const char* field;
+        const char* wrong;
+        const char* said;
+        const char* mended;
+        const char* next;
+    } cases[] = {
+        {"jy_h_dj", "12x", "“单价”的值“12x”不是数字，请录入数字。", "12", "hk_name"},
+        {"h_scrq", "2026-13-45", "“生产日期”的值“2026-13-45”不是日期，请按2026-01-05的样式录入。", "2026-01-05",
+         "h_yxrq"},
+    };
+    openReceipt();
+    fillHeader();
+    addLine("A1", 2, 60);
+    tl::ui::DataGrid& grid = *w->grid();
+    for (const auto& c : cases) {
+        const QString held = line(0, c.field);
+        tl::ui::MessageScript script;
+        script.unexpected = [](const tl::ui::Shown&) {};  // the refusal, read below
+        type_into_column(grid, 0, c.field, QString::fromUtf8(c.wrong));
+        QTest::keyClick(grid.indexWidget(grid.currentIndex()), Qt::Key_Return);
+        EXPECT_EQ(script.texts(), QStringList{QString::fromUtf8(c.said)}) << c.field;
+        EXPECT_EQ(line(0, c.field), held) << c.field;
+        EXPECT_EQ(currentField(), c.field);
+        auto* editor = qobject_cast<QLineEdit*>(grid.indexWidget(grid.currentIndex()));
+        ASSERT_NE(editor, nullptr) << c.field << ": the editor closed";
+        EXPECT_TRUE(editor->hasFocus()) << c.field;
+        EXPECT_EQ(editor->text(), c.wrong);
+
+        editor->selectAll();
+        QTest::keyClicks(editor, QString::fromUtf8(c.mended));
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(script.texts().size(), 1) << c.field;
+        EXPECT_TRUE(line(0, c.field).startsWith(c.mended)) << c.field << ": " << line(0, c.field).toStdString();
+        EXPECT_EQ(currentField(), c.next);
+        EXPECT_EQ(grid.indexWidget(grid.currentIndex()), nullptr) << c.field;
+    }
+    EXPECT_EQ(tl::db::valueDouble(w->grid()->dataset()->value(0, "h_je")), 24) << "the mended price is worked into the line";
 }
 
 // An operator who clicks into the empty grid types a code at once: the key starts the first
