@@ -252,7 +252,8 @@ TEST_P(ReceiptWindow, ARefusedCellKeepsItsEditorUntilTheTextIsMended) {
         EXPECT_EQ(currentField(), c.next);
         EXPECT_EQ(grid.indexWidget(grid.currentIndex()), nullptr) << c.field;
     }
-    EXPECT_EQ(tl::db::valueDouble(w->grid()->dataset()->value(0, "h_je")), 24) << "the mended price is worked into the line";
+    EXPECT_EQ(tl::db::valueDouble(w->grid()->dataset()->value(0, "h_je")), 24)
+        << "the mended price is worked into the line";
 }
 
 // An operator who clicks into the empty grid types a code at once: the key starts the first
