@@ -18,6 +18,11 @@ bool is_single_select(const QString& sql) {
 
 void run_read_only(Connection& c, const std::function<void()>& read) {
     Transaction t(c, Access::Read);
+    // A report's statement over a year of lines looks dear enough to PostgreSQL that it
+    // compiles it to machine code first, which took longer than the reading (up to seconds
+    // for a statement that reads in under one): these statements read, join and add up, and
+    // gain little from it.
+    if (c.engine() == Engine::Postgres) c.exec(QStringLiteral("set local jit = off"));
     const bool asReader = takeReadingRole(c);
     read();
     // inside another transaction the role would last to that one's end
