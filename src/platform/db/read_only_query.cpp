@@ -1,5 +1,6 @@
 #include "platform/db/read_only_query.h"
 
+#include "platform/db/planner_setting.h"
 #include "platform/db/reading_role.h"
 #include "platform/db/sql_text.h"
 
@@ -22,7 +23,7 @@ void run_read_only(Connection& c, const std::function<void()>& read) {
     // compiles it to machine code first, which took longer than the reading (up to seconds
     // for a statement that reads in under one): these statements read, join and add up, and
     // gain little from it.
-    if (c.engine() == Engine::Postgres) c.exec(QStringLiteral("set local jit = off"));
+    const PlannerSetting uncompiled(c, "jit", "off");
     const bool asReader = takeReadingRole(c);
     read();
     // inside another transaction the role would last to that one's end
