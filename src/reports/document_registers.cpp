@@ -14,7 +14,11 @@ struct RegisterPart {
     bool isReturn;
 };
 
-// One row per document; the lines are joined only for the goods, people and memo filters.
+// One row per document: the documents the condition keeps, each read once. The condition
+// may name the lines, the goods and the people (the goods, people and memo filters), so it
+// picks the documents' numbers from the documents joined to their lines, a document without
+// lines kept by the outer join; the row is then read from the document alone, where one row
+// for each line, made distinct again, sorted every column of every line of the range.
 QString register_part(const RegisterPart& part, const QString& partnerTable) {
     const QString sign = part.isReturn ? QStringLiteral("-") : QString();
     QString amounts;
@@ -23,13 +27,17 @@ QString register_part(const RegisterPart& part, const QString& partnerTable) {
     QString settled;
     for (const char* column : {"ss_je", "ws_je", "dhzk_je"})
         settled += ", " + sign + "ZH." + column + ' ' + column;
-    return "select distinct ZH.dh, ZH.rq, K.caption k_name, ZH.lxr, ZH.tel, ZH.fp_no, ZH.fk_rq" + amounts +
-           ", W.name wd, U.username, SH.username shname, ZH.shrq, ZH.zhaiyao" + settled + " from " +
-           QString::fromLatin1(part.header) + " ZH left join " + QString::fromLatin1(part.lines) +
-           " M on M.dh = ZH.dh left join zl_hp H on H.autoid = M.hid join " + partnerTable +
-           " K on K.autoid = ZH.kid join csys_wd W on W.autoid = ZH.wid left join zl_bumen BM on BM.autoid = M.bmid"
-           " left join zl_yg Y on Y.autoid = M.sellid left join zl_ck C on C.autoid = M.ckid"
-           " join csys_user U on U.autoid = ZH.uid left join csys_user SH on SH.autoid = ZH.shid where 1=1 tiaojian";
+    const QString header = QString::fromLatin1(part.header);
+    const QString people = " join " + partnerTable +
+                           " K on K.autoid = ZH.kid join csys_wd W on W.autoid = ZH.wid"
+                           " join csys_user U on U.autoid = ZH.uid left join csys_user SH on SH.autoid = ZH.shid";
+    const QString kept = "select ZH.dh from " + header + " ZH left join " + QString::fromLatin1(part.lines) +
+                         " M on M.dh = ZH.dh left join zl_hp H on H.autoid = M.hid" + people +
+                         " left join zl_bumen BM on BM.autoid = M.bmid left join zl_yg Y on Y.autoid = M.sellid"
+                         " left join zl_ck C on C.autoid = M.ckid where 1=1 tiaojian";
+    return "select ZH.dh, ZH.rq, K.caption k_name, ZH.lxr, ZH.tel, ZH.fp_no, ZH.fk_rq" + amounts +
+           ", W.name wd, U.username, SH.username shname, ZH.shrq, ZH.zhaiyao" + settled + " from " + header + " ZH" +
+           people + " where ZH.dh in (" + kept + ")";
 }
 
 QString register_statement(std::initializer_list<RegisterPart> parts, const QString& partnerTable) {

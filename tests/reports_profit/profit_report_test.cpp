@@ -139,6 +139,27 @@ TEST_P(ProfitReportTest, ShowsRevenueAgainstTheCostTheBatchesGaveAndReturnsBack)
         EXPECT_TRUE(printed.contains(text)) << text.toStdString() << "\n" << printed.toStdString();
 }
 
+// The first batch costed anew at 5.5 after the delivery drew on it: the delivery's cost is
+// 2 @ 5.5 and 2 @ 6 in every type, from each source that holds it.
+TEST_P(ProfitReportTest, ABatchCostedAnewAfterTheDeliveryGivesItsNewCostInEveryType) {
+    auto& conn = *tl::shell::DM->adoc_main;
+    const qint64 line = scalar("select autoid from jxc_cg_rk_mx where dh=?", {firstReceipt}).toLongLong();
+    tl::db::call(conn, "pici_tiaojia_pro", {firstReceipt, line, "5.5", "jxc_cg_rk_mx"});
+    const struct {
+        const char* type;
+        const char* choice;
+    } cases[] = {{"明细表", ""}, {"明细表", "销售"}, {"按货品汇总", "综合"},
+                 {"按货品汇总", "销售"}, {"按客户汇总", "综合"}, {"按客户汇总", "销售"}};
+    ScriptedMessages script;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.choice);
+        run(c.type, c.choice);
+        ASSERT_EQ(shown("cb_je").size(), 1);
+        EXPECT_DOUBLE_EQ(shownNumber(0, "cb_je"), 23);
+        EXPECT_DOUBLE_EQ(shownNumber(0, "lr_je"), 9);
+    }
+}
+
 // Each text of the definitions is made to say which it is in a column `part` over the
 // delivery's rows, so the rows shown tell which texts ran.
 TEST_P(ProfitReportTest, SourceAndTypeDecideWhichTextsRunEachWithItsCondition) {

@@ -38,10 +38,10 @@ bool is_engines_own(tl::db::Connection& c, const QString& table) {
     return false;
 }
 
-// A report definition's statement, which a script may write in the form each engine's
+// A report definition's statements (sqlstr and each source's sqlstr_*), which a script may write in the form each engine's
 // planner reads fastest ("-- sqlite only"); the report tests run each form on its engine.
 bool is_tuned_statement(const QString& table, const QString& column) {
-    return column == QLatin1String("sqlstr") && table.endsWith(QLatin1String("_set"));
+    return column.startsWith(QLatin1String("sqlstr")) && table.endsWith(QLatin1String("_set"));
 }
 
 // A value as text that reads the same from either engine: numbers by their value, a null

@@ -13,7 +13,8 @@ bool is_single_select(const QString& sql);
 
 // Runs `read` in a read transaction, so that not even a function the select calls can
 // change data: the engine refuses any write (DbError). On PostgreSQL it runs as the
-// database's reading role (reading_role.h), which may read the set and nothing more.
+// database's reading role (reading_role.h), which may read the set and nothing more, and
+// without compiling the statement to machine code first.
 void run_read_only(Connection& c, const std::function<void()>& read);
 
 }  // namespace tl::db
