@@ -1,5 +1,6 @@
 #include "platform/db/engine_error_text.h"
 #include "platform/db/engine_statement.h"
+#include "platform/db/postgres_time_cells.h"
 #include "platform/db/value_text.h"
 
 #include <QSqlDriver>
@@ -7,6 +8,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <libpq-fe.h>
 
 // Statements run through the driver's queries; the driver's session is read with libpq
@@ -88,6 +90,7 @@ public:
             ok = q_.exec(text());
         }
         if (!ok) throw engineError(db_, q_.lastError(), text());
+        times_.reset(q_.record());
     }
 
     int changes() const override { return qMax(0, q_.numRowsAffected()); }
@@ -107,14 +110,31 @@ public:
     }
 
     bool next() override { return q_.next(); }
-    QVariant value(int column) const override { return q_.value(column); }
-    void finish() override { q_.finish(); }
+    QVariant value(int column) const override {
+        if (!times_.holdsTimes(column)) return q_.value(column);
+        return times_.value(column, cellText(column), [&] { return q_.value(column); });
+    }
+    void finish() override {
+        times_.clear();
+        q_.finish();
+    }
 
 private:
+    // The current row's text in `column` as libpq holds it; null for a null.
+    const char* cellText(int column) const {
+        const QVariant handle = q_.result()->handle();
+        if (qstrcmp(handle.typeName(), "pg_result*") != 0) return nullptr;  // the driver names libpq's type so
+        const PGresult* rows = *static_cast<const PGresult* const*>(handle.constData());
+        // a forward-only query holds the current row alone
+        const int row = PQntuples(rows) == 1 ? 0 : q_.at();
+        return rows && !PQgetisnull(rows, row, column) ? PQgetvalue(rows, row, column) : nullptr;
+    }
+
     QSqlDatabase db_;
     QSqlQuery q_;
     bool prepared_;
     bool preparesLater_;
+    mutable TimeCells times_;
 };
 
 // The statement's first word, in lower case, past blanks, comments and opening brackets.
