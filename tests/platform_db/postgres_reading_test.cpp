@@ -29,20 +29,21 @@ void expectDriversValues(tl::db::Connection& conn, const QString& sql) {
     EXPECT_EQ(row, layer.rows.size());
 }
 
-// Dates and times repeat down a report's rows; a repeated text is read once, and each
-// column keeps to its own type: the same day as a date, a date-time and a text, a time with
-// and without its zone, nulls between repeats, and more distinct times than are kept.
-TEST_P(PostgresReadingTest, DatesAndTimesArriveAsTheDriverReadsThem) {
+// Cells repeat down a report's rows; a repeated text is read once, and each column keeps to
+// its own type: the same day as a date, a date-time and a text, a time with and without its
+// zone, numbers of each kind, nulls between repeats, and more distinct times than are kept.
+TEST_P(PostgresReadingTest, CellsArriveAsTheDriverReadsThem) {
     conn->exec("create table t (k integer, rq timestamp, rq_tz timestamptz, d date, tm time, tm_tz timetz, "
-               "day varchar(20))");
+               "day varchar(20), n bigint, je numeric(18,4), flag boolean)");
     conn->exec("insert into t select k, timestamp '2024-03-31 00:00:00' + (k % 3) * interval '1 day', "
                "timestamptz '2024-03-31 01:30:00+08' + (k % 2) * interval '1 hour', "
-               "date '2024-03-31' + (k % 3), time '23:59:59', time with time zone '08:00:00+08', '2024-03-31' "
-               "from generate_series(1, 40) k");
-    conn->exec("update t set rq = null, d = null, tm = null where k in (7, 8, 20)");
+               "date '2024-03-31' + (k % 3), time '23:59:59', time with time zone '08:00:00+08', '2024-03-31', "
+               "(k / 4) - 3, (k / 3) * 1.5, k % 5 = 0 from generate_series(1, 40) k");
+    conn->exec("update t set rq = null, d = null, tm = null, day = null, n = null, je = null where k in (7, 8, 20)");
     conn->exec("insert into t select 1000 + k, timestamp '2000-01-01 00:00:00' + k * interval '1 second', "
-               "null, date '2000-01-01' + k, null, null, null from generate_series(1, 5000) k");
-    const QString all = "select k, rq, rq_tz, d, tm, tm_tz, day, rq as again, cast(day as date) as day_date from t order by k";
+               "null, date '2000-01-01' + k, null, null, null, null, null, null from generate_series(1, 5000) k");
+    const QString all = "select k, rq, rq_tz, d, tm, tm_tz, day, rq as again, cast(day as date) as day_date, n, je, "
+                        "flag, '' as blank from t order by k";
     expectDriversValues(*conn, all);
     expectDriversValues(*conn, all);  // the statement kept prepared and run again
     expectDriversValues(*conn, "select d, rq from t where k > 1000 order by k desc");

@@ -27,7 +27,6 @@ void TimeCells::reset(const QSqlRecord& columns) {
 }
 
 QVariant TimeCells::value(int column, const char* text, const std::function<QVariant()>& make) {
-    if (!text) return make();
     QHash<QByteArray, QVariant>& seen = seen_[column];
     const QByteArray key = QByteArray::fromRawData(text, qstrlen(text));
     if (const auto found = seen.constFind(key); found != seen.cend()) return *found;

@@ -22,8 +22,8 @@ public:
         seen_.clear();
     }
     bool holdsTimes(int column) const { return column >= 0 && column < seen_.size() && timeColumns_[column]; }
-    // The value of `text` (null: a null cell) in a date or time column, made by `make` the
-    // first time the column holds that text.
+    // The value of `text` in a date or time column, made by `make` the first time the column
+    // holds that text.
     QVariant value(int column, const char* text, const std::function<QVariant()>& make);
 
 private:
