@@ -1,5 +1,7 @@
 #include "db_test.h"
 
+#include "platform/db/dataset.h"
+
 #include <QFile>
 
 using tl::db::Access;
@@ -180,6 +182,27 @@ TEST_P(ConnectionTest, ValuesArriveAsTheWindowsReadThem) {
     EXPECT_EQ(tl::db::valueText(r[2]), "2024-03-31 08:09:10");
     EXPECT_EQ(tl::db::valueText(r[3]), "");
     EXPECT_TRUE(conn->scalar("select name from t where 1 = 0").isNull());
+}
+
+// Texts repeat down a report's rows and a repeat shares the string read before it: each
+// cell still holds its own text, and changing one leaves the rows that shared it alone.
+TEST_P(ConnectionTest, RepeatedTextsComeBackWhole) {
+    conn->exec("create table t (k integer, name varchar(10))");
+    const QVariantList names{"a", "a", "b", "", "", QVariant(), "", "ab", "a", "中文", "中文", "中", 5, 5, "5"};
+    for (int k = 0; k < names.size(); ++k) conn->exec("insert into t values (?, ?)", {k, names[k]});
+    tl::db::Dataset rows(conn.get());
+    rows.open("select name from t order by k");
+    ASSERT_EQ(rows.recordCount(), names.size());
+    for (int k = 0; k < names.size(); ++k) {
+        EXPECT_EQ(rows.value(k, 0).isNull(), names[k].isNull()) << k;
+        EXPECT_EQ(tl::db::valueText(rows.value(k, 0)), tl::db::valueText(names[k])) << k;
+    }
+    rows.first();
+    rows.edit();
+    rows.setValue("name", "b");
+    rows.post();
+    EXPECT_EQ(rows.value(0, 0).toString(), "b");
+    EXPECT_EQ(rows.value(1, 0).toString(), "a");
 }
 
 TEST_P(ConnectionTest, BoundValuesComeBackAsBound) {

@@ -58,6 +58,22 @@ TEST_P(SqlFunctionsTest, GetdateIsLocalTimeToTheSecond) {
     EXPECT_EQ(text("select date120(dateadd('day', -3, getdate()))"), QDate::currentDate().addDays(-3).toString("yyyy-MM-dd"));
 }
 
+// PostgreSQL writes each date function's body into the statement that uses it; one it
+// cannot runs as a call of its own for every row, several times slower over a report's rows.
+TEST_P(SqlFunctionsTest, DateFunctionsAreWrittenIntoTheStatement) {
+    if (GetParam() != Engine::Postgres) GTEST_SKIP() << "SQLite calls its functions from the connection";
+    conn->exec("create table d (rq timestamp)");
+    for (const QString& call : {"year(rq)", "month(rq)", "day(rq)", "datepart('dd', rq)", "dateadd('day', 1, rq)",
+                                "datediff('day', rq, rq)", "date120(rq)", "datetime120(rq)", "month_first(rq)",
+                                "month_last(rq)", "real_date(rq)"}) {
+        QStringList plan;
+        for (const QVariantList& row : conn->select("explain (verbose) select " + call + " from d").rows)
+            plan << row[0].toString();
+        const QString name = call.section(u'(', 0, 0);
+        EXPECT_FALSE(plan.join(u'\n').contains(name + u'(')) << plan.join(u'\n').toStdString();
+    }
+}
+
 TEST_P(SqlFunctionsTest, AnUnknownDatePartIsRefused) {
     EXPECT_THROW(conn->scalar("select dateadd('fortnight', 1, '2024-01-01')"), tl::db::DbError);
 }

@@ -1,5 +1,7 @@
 #include "platform/db/engine_error_text.h"
 #include "platform/db/engine_statement.h"
+#include "platform/db/postgres_time_cells.h"
+#include "platform/db/repeated_cells.h"
 #include "platform/db/value_text.h"
 
 #include <QSqlDriver>
@@ -7,6 +9,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <libpq-fe.h>
 
 // Statements run through the driver's queries; the driver's session is read with libpq
@@ -88,6 +91,10 @@ public:
             ok = q_.exec(text());
         }
         if (!ok) throw engineError(db_, q_.lastError(), text());
+        const QSqlRecord columns = q_.record();
+        times_.reset(columns);
+        repeats_.reset(columns.count());
+        at_ = Row{};
     }
 
     int changes() const override { return qMax(0, q_.numRowsAffected()); }
@@ -106,15 +113,51 @@ public:
         return types;
     }
 
-    bool next() override { return q_.next(); }
-    QVariant value(int column) const override { return q_.value(column); }
-    void finish() override { q_.finish(); }
+    bool next() override {
+        const bool on = q_.next();
+        at_ = on ? currentRow() : Row{};
+        return on;
+    }
+
+    // The driver's value, made once for a text that repeats in its column.
+    QVariant value(int column) const override {
+        const auto made = [&] { return q_.value(column); };
+        if (!at_.rows || column < 0 || column >= PQnfields(at_.rows) || PQgetisnull(at_.rows, at_.row, column))
+            return made();
+        const char* text = PQgetvalue(at_.rows, at_.row, column);
+        if (times_.holdsTimes(column)) return times_.value(column, text, made);
+        return repeats_.value(column, text, PQgetlength(at_.rows, at_.row, column), made);
+    }
+
+    void finish() override {
+        at_ = Row{};
+        times_.clear();
+        repeats_.clear();
+        q_.finish();
+    }
 
 private:
+    // The current row as libpq holds it, where the driver tells.
+    struct Row {
+        const PGresult* rows = nullptr;
+        int row = 0;
+    };
+    Row currentRow() const {
+        const QVariant handle = q_.result()->handle();
+        if (qstrcmp(handle.typeName(), "pg_result*") != 0) return {};  // the driver names libpq's type so
+        const PGresult* rows = *static_cast<const PGresult* const*>(handle.constData());
+        // a forward-only query holds the current row alone
+        const int row = PQntuples(rows) == 1 ? 0 : q_.at();
+        return rows && row >= 0 && row < PQntuples(rows) ? Row{rows, row} : Row{};
+    }
+
     QSqlDatabase db_;
     QSqlQuery q_;
     bool prepared_;
     bool preparesLater_;
+    Row at_;
+    mutable TimeCells times_;
+    mutable RepeatedCells repeats_;
 };
 
 // The statement's first word, in lower case, past blanks, comments and opening brackets.

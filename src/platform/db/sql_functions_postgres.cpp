@@ -12,9 +12,15 @@ struct DateFunction {
     QStringList params;  // "name type"; the `timestamp` ones also accept text
     QString returns;
     QString body;
+    // PostgreSQL writes a function's body into the statement only when the body is no more
+    // changeable than the function says; one it cannot runs as a call of its own for every
+    // row, several times slower. A body over to_char, which reads the session's settings,
+    // is stable.
+    QString volatility = QStringLiteral("immutable");
 };
 
 const QString kTimestamp = QStringLiteral("timestamp");
+const QString kStable = QStringLiteral("stable");
 
 QString createFunction(const QString& name, const QStringList& params, const QString& returns,
                        const QString& volatility, const QString& body) {
@@ -84,10 +90,11 @@ QVector<DateFunction> dateFunctions() {
          "when 'hour' then " + diffSeconds.arg("hour").arg(3600) +
          " when 'minute' then " + diffSeconds.arg("minute").arg(60) +
          " else " + diffSeconds.arg("second").arg(1) + " end"},
-        {"date120", {"d timestamp"}, "text", shaped("d")},
-        {"datetime120", {"d timestamp"}, "text", "select to_char(d, 'YYYY-MM-DD HH24:MI:SS')"},
-        {"month_first", {"d timestamp"}, "text", shaped("date_trunc('month', d)")},
-        {"month_last", {"d timestamp"}, "text", shaped("date_trunc('month', d) + interval '1 month' - interval '1 day'")},
+        {"date120", {"d timestamp"}, "text", shaped("d"), kStable},
+        {"datetime120", {"d timestamp"}, "text", "select to_char(d, 'YYYY-MM-DD HH24:MI:SS')", kStable},
+        {"month_first", {"d timestamp"}, "text", shaped("date_trunc('month', d)"), kStable},
+        {"month_last", {"d timestamp"}, "text", shaped("date_trunc('month', d) + interval '1 month' - interval '1 day'"),
+         kStable},
         {"real_date", {"d timestamp"}, "timestamp",
          QStringLiteral("select case when d::date = date '%1' then null else d end").arg(kEmptyDate)},
     };
@@ -106,7 +113,7 @@ QStringList postgresFunctionDdl() {
         createFunction("len", {"s text"}, "integer", "immutable", "select length(rtrim(s, ' '))"),
     };
     for (const DateFunction& f : dateFunctions()) {
-        ddl << createFunction(f.name, f.params, f.returns, "immutable", f.body);
+        ddl << createFunction(f.name, f.params, f.returns, f.volatility, f.body);
         ddl << textOverloads(f);
     }
     return ddl;

@@ -1,5 +1,6 @@
 #include "platform/db/engine_error_text.h"
 #include "platform/db/engine_statement.h"
+#include "platform/db/repeated_cells.h"
 #include "platform/db/value_text.h"
 
 #include <QSqlDriver>
@@ -59,6 +60,7 @@ public:
     void run(const QVector<int>& bindings, const QVariantList& values) override {
         for (int k = 0; k < bindings.size(); ++k) bind(k + 1, values.at(bindings[k]));
         changesBefore_ = sqlite3_total_changes64(db_);
+        texts_.reset(sqlite3_column_count(stmt_));
         pending_ = true;
         row_ = step();
     }
@@ -101,15 +103,18 @@ public:
             return QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, column)),
                               sqlite3_column_bytes(stmt_, column));
         case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
-        default:
-            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column)),
-                                     sqlite3_column_bytes(stmt_, column));
+        default: {
+            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+            const int size = sqlite3_column_bytes(stmt_, column);
+            return texts_.value(column, text, size, [&] { return QVariant(QString::fromUtf8(text, size)); });
+        }
         }
     }
 
     void finish() override {
         sqlite3_reset(stmt_);
         sqlite3_clear_bindings(stmt_);  // texts are bound without a copy: never keep them
+        texts_.clear();
         row_ = pending_ = false;
     }
 
@@ -159,6 +164,7 @@ private:
     sqlite3_int64 changesBefore_ = 0;
     bool pending_ = false;  // run() stepped to the first row; next() has not yet shown it
     bool row_ = false;      // the statement stands on a row
+    mutable RepeatedCells texts_;
 };
 
 }  // namespace
