@@ -199,6 +199,38 @@ TEST_P(StockReportTest, HistorySummaryBalancesAtEveryBoundary) {
     EXPECT_DOUBLE_EQ(shownNumber(0, "qc_sl"), 2) << "the stock of the years and months before";
 }
 
+// The in/out balance opens each row at what its item and place held before the range: the
+// years before, the months of the range's year before and the days of its month before; a
+// place that held nothing before opens at 0.
+TEST_P(StockReportTest, InOutBalanceOpensAtTheStockBeforeTheRange) {
+    // A1 in 一号仓库 holds 1 after March 2024, then +1 on 2025-02-10, +1 on 2025-03-02 and
+    // +1 on 2025-03-15; A1 comes to 二号仓库 first on 2025-03-15.
+    receipt("2025-02-10 09:00:00", "A1", "一号仓库", 1, 5);
+    receipt("2025-03-02 09:00:00", "A1", "一号仓库", 1, 5);
+    receipt("2025-03-15 08:00:00", "A1", "一号仓库", 1, 5);
+    receipt("2025-03-15 09:00:00", "A1", "二号仓库", 2, 5);
+    const struct {
+        QDate from, to;
+        QStringList rows;  // code, warehouse, opening quantity
+    } cases[] = {
+        {QDate(2024, 3, 3), QDate(2024, 3, 4), {"A1 一号仓库 5", "A1 一号仓库 5", "B1 二号仓库 0"}},
+        {QDate(2025, 2, 1), QDate(2025, 2, 28), {"A1 一号仓库 1"}},
+        {QDate(2025, 3, 15), QDate(2025, 3, 15), {"A1 一号仓库 3", "A1 二号仓库 0"}},
+    };
+    ScriptedMessages script;
+    openReport("Tfrm_jxc_kucunjxcrep");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from.toString(Qt::ISODate).toStdString() + " .. " + c.to.toString(Qt::ISODate).toStdString());
+        setDates(c.from, c.to);
+        select();
+        QStringList rows;
+        const QStringList codes = shown("h_code"), stores = shown("ck_name");
+        for (int r = 0; r < codes.size(); ++r)
+            rows << codes[r] + ' ' + stores[r] + ' ' + QString::number(shownNumber(r, "qc_sl"));
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
 // A batch received without dates has none: the stock by batch and the batch pop-up show
 // none, and picking it gives the line none.
 // The size-colour stock adds up each cell's movements; 货品库存汇总 then adds the item's
