@@ -87,18 +87,20 @@ QString check_doc_serials(const QString& dh, const QString& header, const QStrin
                           bool signedLines) {
     check_names({header, lines, serials});
     if (dh.isEmpty()) return {};
+    // every S/N line of the document in one statement: those holding S/N rows are tested,
+    // the others only counted
     SerialProblems problems;
     int tested = 0;
-    walk(serial_lines(line_columns(serials), header, lines, serials) + " and ZH.dh=? order by mxid", {dh},
-         [&](const Dataset& line) {
+    int serialLines = 0;
+    walk("select " + line_columns(serials) + ",case when exists (select 1 from " + serials +
+             " X where X.dh=M.dh and X.mxid=M.autoid) then 1 else 0 end has_rows from zl_hp H," + lines +
+             " M where H.bit_xlh=1 and M.hid=H.autoid and M.dh=? order by mxid",
+         {dh}, [&](const Dataset& line) {
+             if (!signedLines || !same_quantity(line.field("h_sl").asDouble(), 0)) ++serialLines;
+             if (line.field("has_rows").asInt() == 0) return;
              problems.testLine(line);
              ++tested;
          });
-    const int serialLines = query_value("select count(1) as zhi from " + lines +
-                                            " M,zl_hp H where M.hid=H.autoid and H.bit_xlh=1 and M.dh=?" +
-                                            (signedLines ? QStringLiteral(" and M.h_sl<>0") : QString()),
-                                        {dh})
-                                .toInt();
     const QString nothingEntered =
         tested == 0 && serialLines > 0 ? QStringLiteral("S/N重复:请录入S/N后再进行此操作!") : QString();
     return (problems.hasDuplicates() ? problems.duplicatesText() : nothingEntered) + problems.quantitiesText();

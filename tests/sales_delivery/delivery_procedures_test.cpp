@@ -59,6 +59,18 @@ TEST_P(DeliveryProcedures, CustomersPointsMoveWithApprovalAndBack) {
     EXPECT_EQ(points(), 0);
 }
 
+// The header keeps the member card of the customer each save stores, in the save's own write.
+TEST_P(DeliveryProcedures, HeaderKeepsTheStoredCustomersMemberCard) {
+    conn->exec("insert into zl_qy_kehu (K_code, K_name, qyid, H_code) values ('K02', '茶楼', 1, 'VIP02')");
+    const qint64 other = conn->scalar("select autoid from zl_qy_kehu where K_code = 'K02'").toLongLong();
+    const QString dh = salesNumber();
+    const auto card = [&] { return conn->scalar("select hy_code from jxc_xs_ck_zhu where dh = ?", {dh}).toString(); };
+    deliver(dh, {tea, 1, 10});
+    EXPECT_EQ(card(), "VIP01");
+    sales_args(save_args(dh, {tea, 1, 10}), other, QStringLiteral("销售出库"), 0, 0).call(*conn, kDeliveryKind + "_save");
+    EXPECT_EQ(card(), "VIP02");
+}
+
 // An order of 10 delivered 6, then 4: its line is fully delivered; reversing the second
 // delivery leaves 4 outstanding again.
 TEST_P(DeliveryProcedures, DeliveriesTakenOverFromAnOrderCountOnItsLine) {

@@ -79,6 +79,15 @@ TEST_P(DocumentChecks, SerialNumbersOfOneDocument) {
     serials("D8", line("D8", "SN1", 3), {"A", "A", "B"});
     EXPECT_EQ(docSerials("D8"), "S/N重复:【D8->SN1】\nS/N数量:【D8->SN1】");
 
+    // a count's line without a difference needs no number; one with a difference does
+    document("C1");
+    line("C1", "SN1", 0);
+    document("C2");
+    line("C2", "SN1", 0);
+    line("C2", "SN1", -1);
+    for (auto [dh, expected] : {std::pair{"C1", ""}, {"C2", "S/N重复:请录入S/N后再进行此操作!"}})
+        EXPECT_EQ(check_doc_serials(dh, "t_doc_zhu", "t_doc_mx", "t_doc_xlh", true), expected) << dh;
+
     document("D6");
     line("D6", "P1", 1);
     EXPECT_EQ(docSerials("D6"), "") << "no S/N goods on the document";

@@ -105,17 +105,19 @@ LineSave::LineSave(std::shared_ptr<const DocumentKind> kind) : kind_(std::move(k
             guards << "(select count(*) from " + checked_identifier(f.refTable) + " where autoid = ?)";
             insertGuards << "exists (select 1 from " + checked_identifier(f.refTable) + " where autoid = ?)";
         }
-        if (f.target != FieldTarget::Line) headerSets << f.columnName() + " = ?";
+        if (f.target != FieldTarget::Line) {
+            if (kind_->keepsMemberCard && f.name == QLatin1String("kid")) memberCardCustomer_ = int(headerSets.size());
+            headerSets << f.columnName() + " = ?";
+        }
         if (f.target == FieldTarget::Header) continue;
         lineSets << f.columnName() + " = ?";
         lineColumns << f.columnName();
     }
     guard_ = "select " + guards.join(", ");
     if (headerSets.isEmpty()) headerSets << QStringLiteral("bit_en = bit_en");  // the guard and the lock only
+    // the customer's member card as the customer the same write stores
+    if (memberCardCustomer_ >= 0) headerSets << QStringLiteral("hy_code = (select K.H_code from zl_qy_kehu K where K.autoid = ?)");
     headerUpdate_ = "update " + kind_->header() + " set " + headerSets.join(", ");
-    if (kind_->keepsMemberCard)
-        memberCardUpdate_ = "update " + kind_->header() + " set hy_code = (select K.H_code from zl_qy_kehu K where " +
-                            "K.autoid = " + kind_->header() + ".kid) where dh = ?";
     // a line saved alone moves the totals by its own change: its amounts as they were go out
     const QString amounts = totals_add_own_lines(*kind_) ? ", " + line_amount_columns() : QString();
     lineRead_ = "select autoid, hid, old_sl" + amounts + " from " + kind_->lines() + " where dh = ? and orderid = ?";
@@ -189,8 +191,9 @@ void LineSave::refuseUnlessOpen(const tl::db::ProcContext& p, const Values& v) c
 bool LineSave::writeHeader(tl::db::ProcContext& p, const Values& v, const QVector<IdValue>& named) const {
     WrittenHeaders& written = written_headers();
     if (written.last(p.conn, kind_->header(), v.dh) == v.header) return false;
-    change_open_header(p, *kind_, headerUpdate_, v.header, v.dh, kApprovedDocument, named);
-    if (!memberCardUpdate_.isEmpty()) p.conn.exec(memberCardUpdate_, {v.dh});
+    QVariantList values = v.header;
+    if (memberCardCustomer_ >= 0) values << v.header[memberCardCustomer_];
+    change_open_header(p, *kind_, headerUpdate_, values, v.dh, kApprovedDocument, named);
     written.remember(p.conn, kind_->header(), v.dh, v.header);
     return true;
 }

@@ -101,7 +101,9 @@ private:
     QVector<int> lineFields_;    // the fields an insert of a line writes after its keys
     QString guard_;
     QString headerUpdate_;
-    QString memberCardUpdate_;  // empty: the kind keeps no member card
+    // The header's value that names the customer whose member card the header keeps with
+    // its other values; -1: the kind keeps no member card.
+    int memberCardCustomer_ = -1;
     QString lineRead_;
     QString lineUpdate_;
     QString lineInsert_;
