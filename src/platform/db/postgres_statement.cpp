@@ -1,5 +1,6 @@
 #include "platform/db/engine_error_text.h"
 #include "platform/db/engine_statement.h"
+#include "platform/db/sql_text.h"
 #include "platform/db/value_text.h"
 
 #include <QSqlDriver>
@@ -67,13 +68,40 @@ ColumnType typeOf(const QSqlField& f) {
     return t;
 }
 
+// A value written into the text as the driver writes it into its EXECUTE: a number as its
+// digits, null as NULL, bytes escaped for the session; anything else as a quoted text. In
+// brackets, so that no neighbouring character (a minus before a negative number, a quote)
+// joins it into another token.
+QString literal(const QSqlDriver& driver, const QVariant& value) {
+    QVariant v = bindable(value);
+    if (!isNullValue(v) && !isNumeric(v) && v.typeId() != QMetaType::QByteArray) v = v.toString();
+    QSqlField field(QString(), v.metaType());
+    if (!isNullValue(v)) field.setValue(v);
+    return u'(' + driver.formatValue(field) + u')';
+}
+
+// The text with its k-th '?', at `at[k]`, replaced by `values[bindings[k]]`.
+QString withValues(const QSqlDriver& driver, const QString& text, const QVector<qsizetype>& at,
+                   const QVector<int>& bindings, const QVariantList& values) {
+    QString out;
+    qsizetype from = 0;
+    for (qsizetype k = 0; k < at.size(); ++k) {
+        out += QStringView(text).mid(from, at[k] - from);
+        out += literal(driver, values.at(bindings[k]));
+        from = at[k] + 1;
+    }
+    out += QStringView(text).mid(from);
+    return out;
+}
+
 class PostgresStatement final : public EngineStatement {
 public:
-    PostgresStatement(const QSqlDatabase& db, const QString& text, bool prepared)
-        : EngineStatement(text), db_(db), q_(db), prepared_(prepared), preparesLater_(!prepared && preparable(text)) {
+    PostgresStatement(const QSqlDatabase& db, const sqltext::Statement& st, bool prepared)
+        : EngineStatement(st.text), db_(db), q_(db), prepared_(prepared),
+          preparesLater_(!prepared && !st.plannedEachRun && preparable(st.text)), at_(st.at) {
         // Rows come one by one into the caller's result set instead of being held twice.
         q_.setForwardOnly(true);
-        if (prepared_ && !q_.prepare(text)) throw engineError(db_, q_.lastError(), text);
+        if (prepared_ && !q_.prepare(st.text)) throw engineError(db_, q_.lastError(), st.text);
     }
 
     bool readOnly() const override { return true; }
@@ -85,7 +113,7 @@ public:
             for (int k = 0; k < bindings.size(); ++k) q_.bindValue(k, bindable(values.at(bindings[k])));
             ok = q_.exec();
         } else {
-            ok = q_.exec(text());
+            ok = q_.exec(at_.isEmpty() ? text() : withValues(*db_.driver(), text(), at_, bindings, values));
         }
         if (!ok) throw engineError(db_, q_.lastError(), text());
     }
@@ -115,6 +143,7 @@ private:
     QSqlQuery q_;
     bool prepared_;
     bool preparesLater_;
+    QVector<qsizetype> at_;  // where the values go into the text of a statement not prepared
 };
 
 // The statement's first word, in lower case, past blanks, comments and opening brackets.
@@ -141,8 +170,8 @@ QString firstWord(const QString& text) {
 
 }  // namespace
 
-std::unique_ptr<EngineStatement> preparePostgres(const QSqlDatabase& db, const QString& text, bool prepared) {
-    return std::make_unique<PostgresStatement>(db, text, prepared);
+std::unique_ptr<EngineStatement> preparePostgres(const QSqlDatabase& db, const sqltext::Statement& st, bool prepared) {
+    return std::make_unique<PostgresStatement>(db, st, prepared);
 }
 
 bool preparable(const QString& text) {
