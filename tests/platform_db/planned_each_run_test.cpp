@@ -20,7 +20,8 @@ protected:
 // value must arrive as that value and never as SQL.
 TEST_P(PlannedEachRunTest, EveryKindOfValueArrivesAsItselfAndNeverAsSql) {
     const bool pg = GetParam() == Engine::Postgres;
-    conn->exec(QString("create table t (k integer, s varchar(60), d date, n numeric(18,4), b %1)").arg(pg ? "bytea" : "blob"));
+    conn->exec(QString("create table t (k integer, s varchar(60), d date, n numeric(18,4), b %1)")
+                   .arg(pg ? "bytea" : "blob"));
     struct Row {
         int k;
         QVariant s, d, n, b;

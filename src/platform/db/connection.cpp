@@ -202,11 +202,10 @@ Connection::StatementPtr Connection::statement(const sqltext::Statement& st) {
     const StatementPtr* cached = caches_->statements.find(st.text);
     if (cached && cached->use_count() == 1 && !(*cached)->preparesLater()) return *cached;
     const bool inUse = cached && cached->use_count() > 1;
-    StatementPtr fresh =
-        settings_.engine == Engine::Sqlite
-            ? detail::prepareSqlite(detail::sqliteHandle(database()), st.text)
-            : detail::preparePostgres(database(), st,
-                                      !st.plannedEachRun && (!st.bindings.isEmpty() || (cached && (*cached)->preparesLater())));
+    const bool prepared = !st.plannedEachRun && (!st.bindings.isEmpty() || (cached && (*cached)->preparesLater()));
+    StatementPtr fresh = settings_.engine == Engine::Sqlite
+                             ? detail::prepareSqlite(detail::sqliteHandle(database()), st.text)
+                             : detail::preparePostgres(database(), st, prepared);
     return inUse ? fresh : caches_->statements.put(st.text, fresh);
 }
 
