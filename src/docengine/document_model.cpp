@@ -166,8 +166,11 @@ void DocumentModel::loadHeader(bool fromSource) {
     const tl::db::ResultSet rs = [&] {
         // One header row and its first line, each name looked up by its key: the joins'
         // written order is the plan, and searching the others took longer than reading the row.
+        // Planned for the document's number each run: a plan made once for any number read the
+        // first line along the whole line table's key.
         const tl::db::PlannerSetting asWritten(conn_, "join_collapse_limit", "1");
-        return conn_.select(fromSource ? source_header_query_text(kind_, first) : header_query_text(kind_, first),
+        return conn_.select(tl::db::plannedEachRun(fromSource ? source_header_query_text(kind_, first)
+                                                              : header_query_text(kind_, first)),
                             {fromSource ? sourceNumber_ : number_});
     }();
     if (rs.rows.isEmpty()) return;

@@ -134,11 +134,11 @@ void Connection::startSession() {
             throw settings_.engine == Engine::Sqlite ? DbError(db.lastError().text()) : detail::postgresOpenError(db);
     }
     if (settings_.engine == Engine::Postgres) {
-        // A kept statement is planned for the values it runs with: after five runs the server
-        // would otherwise try one plan for any values, which for a statement over arrays (a
-        // batch of rows) assumes a few rows and took ten times as long for a thousand. A
-        // statement without values is planned once all the same.
-        execPlain(QStringLiteral("SET plan_cache_mode = force_custom_plan"));
+        // A statement over a year of lines or a batch of thousands looks dear enough to the
+        // server that it compiles it to machine code first, which took longer than the
+        // statement (up to seconds for one that reads in under one): these statements read,
+        // join and add up, and gain little from it.
+        execPlain(QStringLiteral("SET jit = off"));
         return execPlain(QStringLiteral("SET lock_timeout = %1").arg(settings_.lockTimeoutMs));
     }
     execPlain(QStringLiteral("PRAGMA foreign_keys = ON"));
@@ -200,16 +200,17 @@ std::shared_ptr<const sqltext::Script> Connection::parsed(const QString& sql) {
 // The cached statement for the text, or, while that one is in use further up, a new one.
 // On PostgreSQL a statement with values is prepared at once; one without runs as plain text
 // the first time (schema scripts, seed rows and one-off texts run once) and is prepared when
-// its text comes again, so that the server plans it once for the session.
+// its text comes again, so that the server plans it once for the session. A statement planned
+// each run is never prepared: it goes as plain text with its values in it, which costs no more
+// round trips than an EXECUTE and is planned for those values.
 Connection::StatementPtr Connection::statement(const sqltext::Statement& st) {
     const StatementPtr* cached = caches_->statements.find(st.text);
     if (cached && cached->use_count() == 1 && !(*cached)->preparesLater()) return *cached;
     const bool inUse = cached && cached->use_count() > 1;
-    StatementPtr fresh =
-        settings_.engine == Engine::Sqlite
-            ? detail::prepareSqlite(detail::sqliteHandle(database()), st.text)
-            : detail::preparePostgres(database(), st.text,
-                                      !st.bindings.isEmpty() || (cached && (*cached)->preparesLater()));
+    const bool prepared = !st.plannedEachRun && (!st.bindings.isEmpty() || (cached && (*cached)->preparesLater()));
+    StatementPtr fresh = settings_.engine == Engine::Sqlite
+                             ? detail::prepareSqlite(detail::sqliteHandle(database()), st.text)
+                             : detail::preparePostgres(database(), st, prepared);
     return inUse ? fresh : caches_->statements.put(st.text, fresh);
 }
 
@@ -298,6 +299,8 @@ int PreparedStatement::execCount(const QVariantList& params) {
     c_->runScript(*script_, params, [&](detail::EngineStatement& s) { count += s.changes(); });
     return count;
 }
+
+QString plannedEachRun(const QString& sql) { return sqltext::kPlannedEachRun + sql; }
 
 void Connection::whenSettled(std::function<void(bool)> done) {
     if (depth_ == 0) return done(true);

@@ -10,6 +10,10 @@
 
 struct sqlite3;
 
+namespace tl::db::sqltext {
+struct Statement;
+}
+
 // The connection's way to each engine: one statement prepared once on the engine's
 // handle and run again and again with new values. SQLite runs on the driver's sqlite3
 // handle directly; PostgreSQL through the driver's prepared queries.
@@ -54,8 +58,9 @@ inline bool isNullValue(const QVariant& v) {
 
 std::unique_ptr<EngineStatement> prepareSqlite(sqlite3* db, const QString& text);
 // `prepared`: a named statement prepared on the server once and then executed; else the text
-// runs as it is each time, which every kind of statement allows.
-std::unique_ptr<EngineStatement> preparePostgres(const QSqlDatabase& db, const QString& text, bool prepared);
+// runs as it is each time, which every kind of statement allows, with its values written into
+// it as the driver writes them into an EXECUTE, and the server plans it for them each run.
+std::unique_ptr<EngineStatement> preparePostgres(const QSqlDatabase& db, const sqltext::Statement& st, bool prepared);
 // Whether PostgreSQL can prepare the statement (a query or a change of rows, not a command).
 bool preparable(const QString& text);
 // Whether the statement changes the shape of the schema (create, alter, drop), which may

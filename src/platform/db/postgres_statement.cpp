@@ -2,6 +2,7 @@
 #include "platform/db/engine_statement.h"
 #include "platform/db/postgres_time_cells.h"
 #include "platform/db/repeated_cells.h"
+#include "platform/db/sql_text.h"
 #include "platform/db/value_text.h"
 
 #include <QSqlDriver>
@@ -70,13 +71,40 @@ ColumnType typeOf(const QSqlField& f) {
     return t;
 }
 
+// A value written into the text as the driver writes it into its EXECUTE: a number as its
+// digits, null as NULL, bytes escaped for the session; anything else as a quoted text. In
+// brackets, so that no neighbouring character (a minus before a negative number, a quote)
+// joins it into another token.
+QString literal(const QSqlDriver& driver, const QVariant& value) {
+    QVariant v = bindable(value);
+    if (!isNullValue(v) && !isNumeric(v) && v.typeId() != QMetaType::QByteArray) v = v.toString();
+    QSqlField field(QString(), v.metaType());
+    if (!isNullValue(v)) field.setValue(v);
+    return u'(' + driver.formatValue(field) + u')';
+}
+
+// The text with its k-th '?', at `at[k]`, replaced by `values[bindings[k]]`.
+QString withValues(const QSqlDriver& driver, const QString& text, const QVector<qsizetype>& at,
+                   const QVector<int>& bindings, const QVariantList& values) {
+    QString out;
+    qsizetype from = 0;
+    for (qsizetype k = 0; k < at.size(); ++k) {
+        out += QStringView(text).mid(from, at[k] - from);
+        out += literal(driver, values.at(bindings[k]));
+        from = at[k] + 1;
+    }
+    out += QStringView(text).mid(from);
+    return out;
+}
+
 class PostgresStatement final : public EngineStatement {
 public:
-    PostgresStatement(const QSqlDatabase& db, const QString& text, bool prepared)
-        : EngineStatement(text), db_(db), q_(db), prepared_(prepared), preparesLater_(!prepared && preparable(text)) {
+    PostgresStatement(const QSqlDatabase& db, const sqltext::Statement& st, bool prepared)
+        : EngineStatement(st.text), db_(db), q_(db), prepared_(prepared),
+          preparesLater_(!prepared && !st.plannedEachRun && preparable(st.text)), valuesAt_(st.at) {
         // Rows come one by one into the caller's result set instead of being held twice.
         q_.setForwardOnly(true);
-        if (prepared_ && !q_.prepare(text)) throw engineError(db_, q_.lastError(), text);
+        if (prepared_ && !q_.prepare(st.text)) throw engineError(db_, q_.lastError(), st.text);
     }
 
     bool readOnly() const override { return true; }
@@ -88,13 +116,13 @@ public:
             for (int k = 0; k < bindings.size(); ++k) q_.bindValue(k, bindable(values.at(bindings[k])));
             ok = q_.exec();
         } else {
-            ok = q_.exec(text());
+            ok = q_.exec(valuesAt_.isEmpty() ? text() : withValues(*db_.driver(), text(), valuesAt_, bindings, values));
         }
         if (!ok) throw engineError(db_, q_.lastError(), text());
         const QSqlRecord columns = q_.record();
         times_.reset(columns);
         repeats_.reset(columns.count());
-        at_ = Row{};
+        current_ = Row{};
     }
 
     int changes() const override { return qMax(0, q_.numRowsAffected()); }
@@ -115,22 +143,22 @@ public:
 
     bool next() override {
         const bool on = q_.next();
-        at_ = on ? currentRow() : Row{};
+        current_ = on ? currentRow() : Row{};
         return on;
     }
 
     // The driver's value, made once for a text that repeats in its column.
     QVariant value(int column) const override {
         const auto made = [&] { return q_.value(column); };
-        if (!at_.rows || column < 0 || column >= PQnfields(at_.rows) || PQgetisnull(at_.rows, at_.row, column))
+        if (!current_.rows || column < 0 || column >= PQnfields(current_.rows) || PQgetisnull(current_.rows, current_.row, column))
             return made();
-        const char* text = PQgetvalue(at_.rows, at_.row, column);
+        const char* text = PQgetvalue(current_.rows, current_.row, column);
         if (times_.holdsTimes(column)) return times_.value(column, text, made);
-        return repeats_.value(column, text, PQgetlength(at_.rows, at_.row, column), made);
+        return repeats_.value(column, text, PQgetlength(current_.rows, current_.row, column), made);
     }
 
     void finish() override {
-        at_ = Row{};
+        current_ = Row{};
         times_.clear();
         repeats_.clear();
         q_.finish();
@@ -155,7 +183,8 @@ private:
     QSqlQuery q_;
     bool prepared_;
     bool preparesLater_;
-    Row at_;
+    QVector<qsizetype> valuesAt_;  // where the values go into the text of a statement not prepared
+    Row current_;
     mutable TimeCells times_;
     mutable RepeatedCells repeats_;
 };
@@ -184,8 +213,8 @@ QString firstWord(const QString& text) {
 
 }  // namespace
 
-std::unique_ptr<EngineStatement> preparePostgres(const QSqlDatabase& db, const QString& text, bool prepared) {
-    return std::make_unique<PostgresStatement>(db, text, prepared);
+std::unique_ptr<EngineStatement> preparePostgres(const QSqlDatabase& db, const sqltext::Statement& st, bool prepared) {
+    return std::make_unique<PostgresStatement>(db, st, prepared);
 }
 
 bool preparable(const QString& text) {

@@ -1,6 +1,5 @@
 #include "platform/db/read_only_query.h"
 
-#include "platform/db/planner_setting.h"
 #include "platform/db/reading_role.h"
 #include "platform/db/sql_text.h"
 
@@ -19,11 +18,6 @@ bool is_single_select(const QString& sql) {
 
 void run_read_only(Connection& c, const std::function<void()>& read) {
     Transaction t(c, Access::Read);
-    // A report's statement over a year of lines looks dear enough to PostgreSQL that it
-    // compiles it to machine code first, which took longer than the reading (up to seconds
-    // for a statement that reads in under one): these statements read, join and add up, and
-    // gain little from it.
-    const PlannerSetting uncompiled(c, "jit", "off");
     const bool asReader = takeReadingRole(c);
     read();
     // inside another transaction the role would last to that one's end

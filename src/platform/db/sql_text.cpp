@@ -1,6 +1,7 @@
 #include "platform/db/sql_text.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace tl::db::sqltext {
@@ -66,7 +67,7 @@ private:
 
 class Parser {
 public:
-    Parser(const QString& sql, bool ilike) : s_(sql), ilike_(ilike) {}
+    Parser(const QString& sql, bool ilike) : s_(sql), ilike_(ilike), marked_(sql.startsWith(kPlannedEachRun)) {}
 
     Script run() {
         int i = 0;
@@ -129,11 +130,21 @@ private:
         patternDepth_ = 0;
     }
 
+    // A value cast to an array type: `? as text[]`, `?::bigint[]`.
+    bool castToArray(int next) const {
+        static const QRegularExpression array(
+            QStringLiteral(R"(^\s*(?:as\s+|::\s*)\w[\w ]*(?:\(\s*\d+(?:\s*,\s*\d+)?\s*\))?\s*\[\])"),
+            QRegularExpression::CaseInsensitiveOption);
+        return array.match(QStringView(s_).mid(next)).hasMatch();
+    }
+
     int placeholder(int next, int slot) {
         if (pattern_) {
             out_.patternSlots << slot;
             ++patternCount_;
         }
+        array_ = array_ || castToArray(next);
+        at_ << cur_.size();
         cur_ += u'?';
         bindings_ << slot;
         content_ = true;
@@ -174,9 +185,16 @@ private:
     }
 
     void flush() {
-        if (content_) out_.statements.append({cur_.trimmed(), bindings_});
+        if (content_) {
+            qsizetype lead = 0;
+            while (cur_[lead].isSpace()) ++lead;
+            for (qsizetype& at : at_) at -= lead;
+            out_.statements.append({cur_.trimmed(), bindings_, at_, marked_ || array_});
+        }
         cur_.clear();
         bindings_.clear();
+        at_.clear();
+        array_ = false;
         content_ = false;
         trigger_.reset();
         endPattern();
@@ -184,10 +202,13 @@ private:
 
     const QString& s_;
     const bool ilike_;
+    const bool marked_;
     Script out_;
     QHash<QString, int> names_;
     QString cur_;
     QVector<int> bindings_;
+    QVector<qsizetype> at_;
+    bool array_ = false;  // a value of the statement is cast to an array
     bool content_ = false;
     TriggerDepth trigger_;
     bool pattern_ = false;
