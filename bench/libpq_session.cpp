@@ -9,9 +9,10 @@ namespace bench {
 LibpqSession::LibpqSession(const tl::db::ConnectionSettings& s) {
     const QByteArray host = s.host.toUtf8(), port = QByteArray::number(s.port), user = s.user.toUtf8(),
                      password = s.password.toUtf8(), db = tl::db::postgresDatabaseName(s.database).toUtf8();
-    const char* keys[] = {"host", "port", "user", "password", "dbname", nullptr};
+    // without compiling statements to machine code, as the program's sessions run
+    const char* keys[] = {"host", "port", "user", "password", "dbname", "options", nullptr};
     const char* values[] = {host.constData(), port.constData(), user.constData(), password.constData(),
-                            db.constData(), nullptr};
+                            db.constData(), "-c jit=off", nullptr};
     conn_ = PQconnectdbParams(keys, values, 0);
     if (PQstatus(conn_) != CONNECTION_OK) {
         const std::string why = PQerrorMessage(conn_);
