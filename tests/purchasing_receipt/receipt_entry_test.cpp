@@ -6,6 +6,7 @@
 #include "support/message_script_guard.h"
 
 #include <QScopeGuard>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace tl::test {
@@ -93,6 +94,30 @@ TEST_P(ReceiptEntry, TypedPartOfANameFindsTheGoods) {
     const auto* hits = popup->findChild<tl::ui::DataGrid*>("DBGridEh_tishi");
     ASSERT_TRUE(hits);
     EXPECT_EQ(hits->dataset()->recordCount(), 2);
+}
+
+// Enter on an empty goods code matches every item: the pop-up offers the enabled goods
+// by code instead of saying that no goods has that code.
+TEST_P(ReceiptEntry, EnterOnAnEmptyCodeOffersTheGoods) {
+    const QString disabled = scalar("select min(h_code) from zl_hp").toString();
+    exec("update zl_hp set bit_en = 0 where h_code = ?", {disabled});
+    openReceipt();
+    fillHeader();
+    run("Action_rowadd");
+    ScriptedMessages script;
+    enterIn("h_code");
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+    const auto* popup = w->findChild<QWidget*>("Panel_tishi");
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->isHidden());
+    tl::db::Dataset& hits = *popup->findChild<tl::ui::DataGrid*>("DBGridEh_tishi")->dataset();
+    QStringList codes;
+    for (int row = 0; row < hits.recordCount(); ++row) codes << hits.value(row, "h_code").toString();
+    QStringList sorted = codes;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(codes, sorted);
+    EXPECT_EQ(codes.size(), scalar("select count(*) from zl_hp where bit_en = 1").toInt());
+    EXPECT_FALSE(codes.contains(disabled));
 }
 
 TL_ENGINES(ReceiptEntry);

@@ -74,19 +74,26 @@ int count_enabled_goods(tl::db::Connection& c, const QString& text, int upTo) {
 
 GoodsSearchStatement goods_popup_statement(tl::db::Connection& c, const QString& text, const QString& columns) {
     GoodsSearchStatement s;
+    const QString from = "select " + columns +
+                         " from zl_hp H"
+                         " left outer join zl_qy_gys K on K.autoid=H.h_gid"
+                         " inner join zl_h_jldw J on H.h_jid=J.autoid"
+                         " left outer join zl_h_pinpai P on P.autoid=H.h_pid"
+                         " where H.bit_en=1";
+    // A blank text matches every item: the pop-up offers the first goods by code, as many
+    // as a search hands back.
+    if (text.trimmed().isEmpty()) {
+        s.sql = from + " order by H.h_code limit ?";
+        s.params << kGoodsSearchLimit;
+        return s;
+    }
     QStringList marks;
     for (qint64 id : search_goods(c, text)) {
         marks << QStringLiteral("?");
         s.params << id;
     }
     if (marks.isEmpty()) marks << QStringLiteral("null");
-    s.sql = "select " + columns +
-            " from zl_hp H"
-            " left outer join zl_qy_gys K on K.autoid=H.h_gid"
-            " inner join zl_h_jldw J on H.h_jid=J.autoid"
-            " left outer join zl_h_pinpai P on P.autoid=H.h_pid"
-            " where H.bit_en=1 and H.autoid in (" +
-            marks.join(',') + ") order by H.h_code";
+    s.sql = from + " and H.autoid in (" + marks.join(',') + ") order by H.h_code";
     return s;
 }
 

@@ -41,7 +41,8 @@ QVector<qint64> search_goods(tl::db::Connection& c, const QString& text, int lim
 int count_enabled_goods(tl::db::Connection& c, const QString& text, int upTo);
 
 // The statement of a goods pop-up: `columns` of the enabled goods that search_goods finds
-// for the text, by code, over zl_hp H with its supplier K, base unit J and brand P.
+// for the text, by code, over zl_hp H with its supplier K, base unit J and brand P; for
+// a blank text, the first kGoodsSearchLimit enabled goods by code.
 GoodsSearchStatement goods_popup_statement(tl::db::Connection& c, const QString& text, const QString& columns);
 
 }  // namespace tl::masterdata
