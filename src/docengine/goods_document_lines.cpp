@@ -175,9 +175,10 @@ bool GoodsDocumentWindow::gridKeyPress(QKeyEvent* event, bool editing) {
     if (line_is_batch && popup == LinePopup::Batch && !(batchesTyped() && is_enter(event->key()))) showBatches();
     else batchPopup_->hide();
     // A typed character opens the matrix, which writes the quantity: the key is not typed
-    // into the cell as well (its editor would take it and open the matrix again).
+    // into the cell as well (its editor would take it and open the matrix again). A letter
+    // held with Alt is a command's that no shortcut took, not typing.
     if (line_is_size_colour && popup == LinePopup::Stock && !kind_.dialogs.sizeColour.isEmpty() &&
-        !event->text().isEmpty()) {
+        !event->text().isEmpty() && !(event->modifiers() & Qt::AltModifier)) {
         openSizeColour();
         if (!is_enter(event->key())) return true;
     }

@@ -56,7 +56,8 @@ TEST_P(SizeColourDialogs, AReceiptByMatrixBringsItsCellsIntoStock) {
 }
 
 // A character typed in the quantity cell of a size-colour line opens the matrix once, and
-// the line keeps the total the matrix gave it: the key types nothing into the cell.
+// the line keeps the total the matrix gave it: the key types nothing into the cell. A letter
+// held with Alt is a command's, not typing.
 TEST_P(SizeColourDialogs, AKeyInTheQuantityCellOpensTheMatrixOnce) {
     openFilled("Tfrm_jxc_qtru_zhu", "其他入库");
     addLine("A2", 1, 5);
@@ -72,6 +73,9 @@ TEST_P(SizeColourDialogs, AKeyInTheQuantityCellOpensTheMatrixOnce) {
     });
     answer.start(0);
     w->grid()->setCurrentColumn(w->columnOf("jy_h_sl"));
+    QTest::keyClick(w->grid(), Qt::Key_Q, Qt::AltModifier);  // a command's letter types nothing
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown, 0);
     QTest::keyClick(w->grid(), '7');
     QCoreApplication::processEvents();
     answer.stop();
