@@ -16,9 +16,13 @@
 // (a report slower than 3 s: its one run) and the ratio to the floor, then the slowest type
 // of each range.
 //   report_definitions_bench [--lines N] [--other-lines N] [--money N] [--runs N] [--max-ms MS] [--only TEXT]
+//                            [--statements FILE]
 // --lines: lines of purchase receipts and of sales deliveries each (400,000 unless given);
 // --other-lines: lines of each other kind (10,000); --money: movements of money (100,000);
-// --only: time only the types whose name holds the text ("销售利润报表").
+// --only: time only the types whose name holds the text ("销售利润报表"), or one of the texts
+// a comma parts ("销售利润报表,批次调价").
+// --statements: also write each timed statement, under a comment naming its engine, type and
+// range, to FILE (to read its plan by hand).
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
 // when a report's median at any range took longer than --max-ms (1000 unless given; 0: none).
 #include "bench_account_sets.h"
@@ -33,6 +37,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -95,7 +100,12 @@ int main(int argc, char** argv) {
     const int money = args.count("--money", 100000);
     const int runs = args.count("--runs", 3);
     const double maxMs = args.limit("--max-ms", 1000);
-    const QString only = args.text("--only");
+    const QStringList only = args.text("--only").split(',');
+    QFile statements(args.text("--statements"));
+    if (!statements.fileName().isEmpty() && !statements.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "report_definitions_bench: cannot write %s\n", qPrintable(statements.fileName()));
+        return 1;
+    }
     tl::server::register_procedures();
     tl::client::register_client();
     return run_on_account_sets(
@@ -117,10 +127,18 @@ int main(int argc, char** argv) {
             std::vector<Slowest> slowest(kRanges.size());
             int id = 0;
             for (size_t k = 0; k < atRanges[0].size(); ++k) {
-                if (!atRanges[0][k].name.contains(only)) continue;
+                if (std::none_of(only.begin(), only.end(),
+                                 [&](const QString& text) { return atRanges[0][k].name.contains(text); }))
+                    continue;
                 const bool undated = atRanges[1][k].sql == atRanges[0][k].sql && atRanges[2][k].sql == atRanges[0][k].sql;
                 for (size_t r = undated ? kWholeHistory : 0; r < (undated ? kRanges.size() : kWholeHistory); ++r) {
                     const ReportStatement& s = atRanges[undated ? 0 : r][k];
+                    if (statements.isOpen())
+                        statements.write(QStringLiteral("-- %1: %2 [%3]\n%4;\n")
+                                             .arg(QString::fromStdString(engine.label), s.name,
+                                                  QString::fromLatin1(kRanges[r]), s.sql)
+                                             .toUtf8());
+                    statements.flush();
                     const Timed t = time_statement(c, *floor, id++, s.sql, runs);
                     const double ms = t.runs.median();
                     std::printf("%s: %s [%s], %d rows in %.1f ms, worst %.1f ms; floor %.1f ms; ratio %.2f\n",

@@ -80,6 +80,10 @@ TEST_P(StockReportTest, EachFilterNarrowsItsWindow) {
         {"Tfrm_jxc_kucunhisrep", "出入库明细", "edit_h_pihao", "PH", {b1}},
         {"Tfrm_jxc_kucunhisrep", "出入库明细", "combox_ckid", "一号", {a1, a1, a1}},
         {"Tfrm_jxc_kucunhisrep", "货品库存汇总", nullptr, {}, {a1, b1}},
+        // the summary's filters on a movement's memo, batch number and batch test its rows
+        {"Tfrm_jxc_kucunhisrep", "货品库存汇总", "edit_h_memo", "加急", {b1}},
+        {"Tfrm_jxc_kucunhisrep", "货品库存汇总", "edit_h_pihao", "PH", {b1}},
+        {"Tfrm_jxc_kucunhisrep", "货品库存汇总", nullptr, {}, {b1}, {"自动批号", "like", otherReceipt}},
         // The delivery took two batches: a row for each.
         {"Tfrm_jxc_kucunjxcrep", "货品进销存表", nullptr, {}, {a1, a1, a1, a1, b1}},
         {"Tfrm_jxc_kucunjxcrep", "货品进销存表", nullptr, {}, {a1, a1}, {"业务类型", "=", "销售出库"}},
