@@ -2,6 +2,7 @@
 
 #include "platform/os/program_log.h"
 #include "platform/os/string_hash.h"
+#include "platform/os/time_zone.h"
 #include "platform/ui/chinese_dates.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/typed_dates.h"
@@ -44,8 +45,10 @@ void use_chinese_dialogs() {
         delete translator;
 }
 
-// The hash seed is chosen before the toolkit makes its first tables.
-Application::Application(int& argc, char** argv) : QApplication((tl::os::use_unseeded_string_hash(), argc), argv) {
+// The hash seed is chosen before the toolkit makes its first tables, the time zone before
+// it starts a thread.
+Application::Application(int& argc, char** argv)
+    : QApplication((tl::os::use_unseeded_string_hash(), tl::os::read_time_zone_once(), argc), argv) {
     setStyle(new KeyboardStyle);
     tl::os::install_program_log();
     use_chinese_font();
