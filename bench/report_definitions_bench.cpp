@@ -16,9 +16,12 @@
 // (a report slower than 3 s: its one run) and the ratio to the floor, then the slowest type
 // of each range.
 //   report_definitions_bench [--lines N] [--other-lines N] [--money N] [--runs N] [--max-ms MS] [--only TEXT]
+//                            [--print-sql 1]
 // --lines: lines of purchase receipts and of sales deliveries each (400,000 unless given);
 // --other-lines: lines of each other kind (10,000); --money: movements of money (100,000);
-// --only: time only the types whose name holds the text ("销售利润报表").
+// --only: time only the types whose name holds the text ("销售利润报表"), or one of the texts
+// between bars ("销售利润报表|工资报表"); --print-sql 1: print
+// each statement before its figures, to try it by hand.
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
 // when a report's median at any range took longer than --max-ms (1000 unless given; 0: none).
 #include "bench_account_sets.h"
@@ -95,7 +98,8 @@ int main(int argc, char** argv) {
     const int money = args.count("--money", 100000);
     const int runs = args.count("--runs", 3);
     const double maxMs = args.limit("--max-ms", 1000);
-    const QString only = args.text("--only");
+    const QStringList only = args.text("--only").split(QLatin1Char('|'));
+    const bool printSql = !args.text("--print-sql").isEmpty();
     tl::server::register_procedures();
     tl::client::register_client();
     return run_on_account_sets(
@@ -117,10 +121,15 @@ int main(int argc, char** argv) {
             std::vector<Slowest> slowest(kRanges.size());
             int id = 0;
             for (size_t k = 0; k < atRanges[0].size(); ++k) {
-                if (!atRanges[0][k].name.contains(only)) continue;
+                const QString& name = atRanges[0][k].name;
+                if (std::none_of(only.begin(), only.end(), [&](const QString& text) { return name.contains(text); }))
+                    continue;
                 const bool undated = atRanges[1][k].sql == atRanges[0][k].sql && atRanges[2][k].sql == atRanges[0][k].sql;
                 for (size_t r = undated ? kWholeHistory : 0; r < (undated ? kRanges.size() : kWholeHistory); ++r) {
                     const ReportStatement& s = atRanges[undated ? 0 : r][k];
+                    if (printSql)
+                        std::printf("%s: %s [%s]:\n%s\n", engine.label.c_str(), qPrintable(s.name), kRanges[r],
+                                    qPrintable(s.sql));
                     const Timed t = time_statement(c, *floor, id++, s.sql, runs);
                     const double ms = t.runs.median();
                     std::printf("%s: %s [%s], %d rows in %.1f ms, worst %.1f ms; floor %.1f ms; ratio %.2f\n",
