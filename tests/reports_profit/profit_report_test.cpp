@@ -160,6 +160,38 @@ TEST_P(ProfitReportTest, ABatchCostedAnewAfterTheDeliveryGivesItsNewCostInEveryT
     }
 }
 
+// The combined summaries add up each source's lines that the range and the conditions keep:
+// a return dated after the range, or whose line fails a condition on the quantity, leaves
+// the delivery's figures alone.
+TEST_P(ProfitReportTest, ACombinedSummaryAddsOnlyTheLinesTheRangeAndConditionsKeep) {
+    returnOne();  // 2024-03-04, 1 @ 8 back at a cost of 6
+    const struct {
+        const char* type;
+        QDate last;
+        const char* quantity;  // 数量 = quantity, or no condition
+    } cases[] = {{"按货品汇总", QDate(2024, 3, 3), ""},
+                 {"按客户汇总", QDate(2024, 3, 3), ""},
+                 {"按货品汇总", kLastDay, "4"},
+                 {"按客户汇总", kLastDay, "4"}};
+    ScriptedMessages script;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " to " + c.last.toString(Qt::ISODate).toStdString() + " 数量 " + c.quantity);
+        openReport(kWindow);
+        run(c.type, "综合");
+        setDates(kFirstDay, c.last);
+        if (*c.quantity) tl::test::set_custom_condition(report, "and", "数量", "=", c.quantity);
+        select();
+        ASSERT_EQ(shown("h_je").size(), 1);
+        EXPECT_DOUBLE_EQ(shownNumber(0, "h_sl"), 4);
+        EXPECT_DOUBLE_EQ(shownNumber(0, "h_je"), 32);
+        EXPECT_DOUBLE_EQ(shownNumber(0, "cb_je"), 22);
+        EXPECT_DOUBLE_EQ(shownNumber(0, "lr_je"), 10);
+        report->close();
+        report = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // Each text of the definitions is made to say which it is in a column `part` over the
 // delivery's rows, so the rows shown tell which texts ran.
 TEST_P(ProfitReportTest, SourceAndTypeDecideWhichTextsRunEachWithItsCondition) {
