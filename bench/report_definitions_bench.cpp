@@ -16,9 +16,11 @@
 // (a report slower than 3 s: its one run) and the ratio to the floor, then the slowest type
 // of each range.
 //   report_definitions_bench [--lines N] [--other-lines N] [--money N] [--runs N] [--max-ms MS] [--only TEXT]
+//                            [--print-sql FILE]
 // --lines: lines of purchase receipts and of sales deliveries each (400,000 unless given);
 // --other-lines: lines of each other kind (10,000); --money: movements of money (100,000);
-// --only: time only the types whose name holds the text ("销售利润报表").
+// --only: time only the types whose name holds the text ("销售利润报表"); --print-sql: write each
+// timed statement to FILE, after a comment naming the engine, type and range, to try by hand.
 // Runs on SQLite, and on PostgreSQL when TL_PG_HOST names a server. Ends with status 1
 // when a report's median at any range took longer than --max-ms (1000 unless given; 0: none).
 #include "bench_account_sets.h"
@@ -33,6 +35,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -96,6 +99,11 @@ int main(int argc, char** argv) {
     const int runs = args.count("--runs", 3);
     const double maxMs = args.limit("--max-ms", 1000);
     const QString only = args.text("--only");
+    QFile printed(args.text("--print-sql"));
+    if (!printed.fileName().isEmpty() && !printed.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "report_definitions_bench: cannot write %s\n", qPrintable(printed.fileName()));
+        return 1;
+    }
     tl::server::register_procedures();
     tl::client::register_client();
     return run_on_account_sets(
@@ -121,6 +129,10 @@ int main(int argc, char** argv) {
                 const bool undated = atRanges[1][k].sql == atRanges[0][k].sql && atRanges[2][k].sql == atRanges[0][k].sql;
                 for (size_t r = undated ? kWholeHistory : 0; r < (undated ? kRanges.size() : kWholeHistory); ++r) {
                     const ReportStatement& s = atRanges[undated ? 0 : r][k];
+                    if (printed.isOpen())
+                        printed.write(QStringLiteral("-- %1: %2 [%3]\n%4;\n")
+                                          .arg(QString::fromStdString(engine.label), s.name, kRanges[r], s.sql)
+                                          .toUtf8());
                     const Timed t = time_statement(c, *floor, id++, s.sql, runs);
                     const double ms = t.runs.median();
                     std::printf("%s: %s [%s], %d rows in %.1f ms, worst %.1f ms; floor %.1f ms; ratio %.2f\n",
