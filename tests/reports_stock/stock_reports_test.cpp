@@ -235,6 +235,52 @@ TEST_P(StockReportTest, InOutBalanceOpensAtTheStockBeforeTheRange) {
     }
 }
 
+// The in/out balance names each row's own outlet, maker, department and employee, shows a
+// row whose employee or outlet is no longer listed with none, and its custom conditions on
+// those names keep the rows they name.
+TEST_P(StockReportTest, InOutBalanceNamesEachRowsPeople) {
+    exec("insert into zl_yg (Y_code, y_wid, y_bid, Y_name) select 'Y02', y_wid, y_bid, '王五' from zl_yg "
+         "where Y_code='Y01'");
+    exec("update jxc_kucun set sellid=? where dh=?", {id("zl_yg", "Y_code", "Y02"), otherReceipt});
+    exec("update jxc_kucun set sellid=-1, wid=-1 where dh=?", {secondReceipt});
+    const QString outlet = scalar("select name from csys_wd where autoid=?", {tl::shell::cur_wid}).toString();
+    const QString maker = scalar("select username from csys_user where autoid=?", {tl::shell::cur_uid}).toString();
+    const QString department = scalar("select name from zl_bumen where autoid=(select min(autoid) from zl_bumen)")
+                                   .toString();
+    ASSERT_FALSE(outlet.isEmpty());
+    const QString a1 = "A1", b1 = "B1";
+    const struct {
+        QStringList custom;  // 条件, operator and value; none: every row
+        QStringList codes;
+    } cases[] = {
+        {{}, {a1, a1, a1, a1, b1}},
+        {{"人员", "=", "王五"}, {b1}},
+        {{"人员", "=", "李四"}, {a1, a1, a1}},
+        {{"网点", "=", outlet}, {a1, a1, a1, b1}},
+        {{"制单人", "=", maker}, {a1, a1, a1, a1, b1}},
+        {{"部门", "=", department}, {a1, a1, a1, a1, b1}},
+    };
+    ScriptedMessages script;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.custom.join(' ').toStdString());
+        openReport("Tfrm_jxc_kucunjxcrep");
+        setDates(kFirstDay, kLastDay);
+        if (!c.custom.isEmpty()) tl::test::set_custom_condition(report, "and", c.custom[0], c.custom[1], c.custom[2]);
+        select();
+        EXPECT_EQ(shown("h_code"), c.codes);
+        if (c.custom.isEmpty()) {
+            QStringList people;
+            const QStringList dhs = shown("dh"), outlets = shown("wd_name"), employees = shown("y_name");
+            for (int r = 0; r < dhs.size(); ++r)
+                if (dhs[r] == secondReceipt || dhs[r] == otherReceipt) people << outlets[r] + '/' + employees[r];
+            EXPECT_EQ(people, (QStringList{"/", outlet + "/王五"}));
+        }
+        report->close();
+        report = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // A batch received without dates has none: the stock by batch and the batch pop-up show
 // none, and picking it gives the line none.
 // The size-colour stock adds up each cell's movements; 货品库存汇总 then adds the item's

@@ -1,0 +1,16 @@
+-- PostgreSQL: the in/out balance names each row's outlet, maker, department and employee
+-- inside the subquery that gives the range's rows with their opening stock, where the
+-- planner knows how many rows there are and hashes the four small lists once, and the
+-- outer statement reads the names from there (W.name, U.username, Bm.name and Y.y_name
+-- stay what the window's conditions name). Joined outside, after the range was filtered
+-- again, the planner expected a few rows and looked every row's four names up by index
+-- (about a second of a year's 336,000 rows). The rows and figures are those it gave
+-- before. A definition that no longer holds the shipped text is left as it is.
+-- postgres only
+update jxc_kucunrep_set set sqlstr = replace(replace(sqlstr,
+  '(select K.*, coalesce(Q.qc_sl, 0) qc_sl from vjxc_kucun_his K left join (select hid, ckid, hkid, sum(sl) qc_sl from (select hid, ckid, hkid, sl from jxc_kucun_nian where nian<year(|qcrq|) union all select hid, ckid, hkid, sl from jxc_kucun_yue where yue>=year(|qcrq|)*100 and yue<year(|qcrq|)*100+month(|qcrq|) union all select hid, ckid, hkid, sl from vjxc_kucun_move where doc_rq>=dateadd(''day'', 0, month_first(|qcrq|)) and doc_rq<|qcrq|) S group by hid, ckid, hkid) Q on Q.hid=K.hid and Q.ckid=K.ckid and Q.hkid=K.hkid where K.rq>=|qcrq|',
+  '(select K.*, coalesce(Q.qc_sl, 0) qc_sl, W.name wd_name, U.username, Bm.name bm_name, Y.y_name from vjxc_kucun_his K left join (select hid, ckid, hkid, sum(sl) qc_sl from (select hid, ckid, hkid, sl from jxc_kucun_nian where nian<year(|qcrq|) union all select hid, ckid, hkid, sl from jxc_kucun_yue where yue>=year(|qcrq|)*100 and yue<year(|qcrq|)*100+month(|qcrq|) union all select hid, ckid, hkid, sl from vjxc_kucun_move where doc_rq>=dateadd(''day'', 0, month_first(|qcrq|)) and doc_rq<|qcrq|) S group by hid, ckid, hkid) Q on Q.hid=K.hid and Q.ckid=K.ckid and Q.hkid=K.hkid left join csys_wd W on W.autoid=K.wid left join csys_user U on U.autoid=K.uid left join zl_bumen Bm on Bm.autoid=K.bmid left join zl_yg Y on Y.autoid=K.sellid where K.rq>=|qcrq|'),
+  ' left join csys_wd W on W.autoid=K.wid left join csys_user U on U.autoid=K.uid left join zl_bumen Bm on Bm.autoid=K.bmid left join zl_yg Y on Y.autoid=K.sellid where 1=1',
+  ' cross join lateral (select K.wd_name as name) W cross join lateral (select K.username as username) U cross join lateral (select K.bm_name as name) Bm cross join lateral (select K.y_name as y_name) Y where 1=1')
+  where kind = '库存进销存表' and rep = '货品进销存表'
+    and sqlstr like '%(select K.*, coalesce(Q.qc_sl, 0) qc_sl from vjxc_kucun_his K left join (select hid, ckid, hkid, sum(sl) qc_sl from (select hid, ckid, hkid, sl from jxc_kucun_nian where nian<year(|qcrq|) union all select hid, ckid, hkid, sl from jxc_kucun_yue where yue>=year(|qcrq|)*100 and yue<year(|qcrq|)*100+month(|qcrq|) union all select hid, ckid, hkid, sl from vjxc_kucun_move where doc_rq>=dateadd(''day'', 0, month_first(|qcrq|)) and doc_rq<|qcrq|) S group by hid, ckid, hkid) Q on Q.hid=K.hid and Q.ckid=K.ckid and Q.hkid=K.hkid where K.rq>=|qcrq|% left join csys_wd W on W.autoid=K.wid left join csys_user U on U.autoid=K.uid left join zl_bumen Bm on Bm.autoid=K.bmid left join zl_yg Y on Y.autoid=K.sellid where 1=1';
