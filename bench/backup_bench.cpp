@@ -12,6 +12,7 @@
 #include "bookwarden/restore.h"
 #include "platform/db/database_names.h"
 #include "platform/os/string_hash.h"
+#include "platform/os/time_zone.h"
 #include "server/account_sets.h"
 
 #include <QCoreApplication>
@@ -80,6 +81,7 @@ std::pair<double, double> tool_times(const BenchEngine& e, const QString& folder
 
 int main(int argc, char** argv) {
     tl::os::use_unseeded_string_hash();
+    tl::os::read_time_zone_once();
     QCoreApplication app(argc, argv);
     const Options options(app.arguments());
     const int rows = options.count("--rows", 1000000);

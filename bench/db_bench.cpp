@@ -12,6 +12,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/os/string_hash.h"
+#include "platform/os/time_zone.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -111,6 +112,7 @@ void report(const BenchEngine& engine, const Case& c, const std::vector<Timings>
 
 int main(int argc, char** argv) {
     tl::os::use_unseeded_string_hash();
+    tl::os::read_time_zone_once();
     QCoreApplication app(argc, argv);
     const Options options = readOptions(app.arguments());
     registerBenchProcedure();

@@ -14,6 +14,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/dataset_pages.h"
 #include "platform/os/string_hash.h"
+#include "platform/os/time_zone.h"
 #include "purchasing/purchase_lists.h"
 
 #include <QCoreApplication>
@@ -108,6 +109,7 @@ double timeSums(db::Connection& c, const tl::doclist::ListQuery& q, int runs) {
 
 int main(int argc, char** argv) {
     tl::os::use_unseeded_string_hash();
+    tl::os::read_time_zone_once();
     QCoreApplication app(argc, argv);
     const Options args(app.arguments());
     const int receipts = args.count("--receipts", 10000);

@@ -15,6 +15,7 @@
 #include "money/other_money_lines.h"
 #include "platform/db/dataset.h"
 #include "platform/os/string_hash.h"
+#include "platform/os/time_zone.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -100,6 +101,7 @@ QString save(db::Connection& c, const db::Dataset& lines) {
 
 int main(int argc, char** argv) {
     tl::os::use_unseeded_string_hash();
+    tl::os::read_time_zone_once();
     QCoreApplication app(argc, argv);
     Masters m;  // the same on the product's database and on the floor's copy
     std::unique_ptr<db::Dataset> lines;

@@ -14,6 +14,7 @@
 #include "document_bench.h"
 
 #include "platform/os/string_hash.h"
+#include "platform/os/time_zone.h"
 #include "production/production_kinds.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,7 @@ const DocumentKind kIssue{"material_issue_bench",
 
 int main(int argc, char** argv) {
     tl::os::use_unseeded_string_hash();
+    tl::os::read_time_zone_once();
     QCoreApplication app(argc, argv);
     return run_document_bench(kIssue, app.arguments());
 }

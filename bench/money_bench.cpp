@@ -21,6 +21,7 @@
 #include "money/settlement_kind.h"
 #include "platform/db/dataset.h"
 #include "platform/os/string_hash.h"
+#include "platform/os/time_zone.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -78,6 +79,7 @@ void report(const BenchEngine& engine, const char* what, const Measured& m) {
 
 int main(int argc, char** argv) {
     tl::os::use_unseeded_string_hash();
+    tl::os::read_time_zone_once();
     QCoreApplication app(argc, argv);
     const Options args(app.arguments());
     const int movements = args.count("--movements", 1000000);

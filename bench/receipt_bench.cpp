@@ -11,6 +11,7 @@
 // when a median save and approval took longer than --max-ms (500 unless given; 0: none).
 #include "document_bench.h"
 #include "platform/os/string_hash.h"
+#include "platform/os/time_zone.h"
 
 #include <QCoreApplication>
 
@@ -18,6 +19,7 @@ using namespace bench;
 
 int main(int argc, char** argv) {
     tl::os::use_unseeded_string_hash();
+    tl::os::read_time_zone_once();
     QCoreApplication app(argc, argv);
     return run_document_bench(purchase_receipt_of("receipt_bench", "receipt"), app.arguments());
 }

@@ -5,6 +5,7 @@
 #include "bench_timing.h"
 
 #include "platform/os/string_hash.h"
+#include "platform/os/time_zone.h"
 #include "platform/report/report_builder.h"
 
 #include <QGuiApplication>
@@ -46,6 +47,7 @@ double build_ms(const report::ReportTemplate& t, const report::ReportData& d) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     tl::os::use_unseeded_string_hash();
+    tl::os::read_time_zone_once();
     QGuiApplication app(argc, argv);  // fonts, for fitting texts to their cells
     const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 4000;
     const report::ReportData data = lines(count);

@@ -12,6 +12,7 @@
 #include "document_bench.h"
 
 #include "platform/os/string_hash.h"
+#include "platform/os/time_zone.h"
 #include "sales/sales_delivery_kind.h"
 
 #include <QCoreApplication>
@@ -35,6 +36,7 @@ const DocumentKind kDelivery{"sales_delivery_bench",
 
 int main(int argc, char** argv) {
     tl::os::use_unseeded_string_hash();
+    tl::os::read_time_zone_once();
     QCoreApplication app(argc, argv);
     return run_document_bench(kDelivery, app.arguments());
 }

@@ -25,6 +25,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/value_text.h"
 #include "platform/os/string_hash.h"
+#include "platform/os/time_zone.h"
 #include "platform/ui/error_box.h"
 #include "sizecolour/matrix_confirm.h"
 
@@ -151,6 +152,7 @@ DocumentKind sizeColourReceipt() {
 
 int main(int argc, char** argv) {
     tl::os::use_unseeded_string_hash();
+    tl::os::read_time_zone_once();
     QCoreApplication app(argc, argv);
     return run_document_bench(sizeColourReceipt(), app.arguments());
 }

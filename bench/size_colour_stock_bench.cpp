@@ -14,6 +14,7 @@
 
 #include "platform/db/dataset.h"
 #include "platform/os/string_hash.h"
+#include "platform/os/time_zone.h"
 #include "server/sizecolour/stock_procedures.h"
 
 #include <QCoreApplication>
@@ -62,6 +63,7 @@ void fill(db::Connection& c, int goods, int movements) {
 
 int main(int argc, char** argv) {
     tl::os::use_unseeded_string_hash();
+    tl::os::read_time_zone_once();
     QCoreApplication app(argc, argv);
     const Options args(app.arguments());
     const int goods = args.count("--goods", 10000);

@@ -16,6 +16,7 @@
 
 #include "platform/db/dataset.h"
 #include "platform/os/string_hash.h"
+#include "platform/os/time_zone.h"
 #include "reportengine/composition.h"
 #include "reportengine/reading_statement.h"
 #include "reportengine/report_definition.h"
@@ -122,6 +123,7 @@ void report(const BenchEngine& engine, const char* what, int rows, double ms, do
 
 int main(int argc, char** argv) {
     tl::os::use_unseeded_string_hash();
+    tl::os::read_time_zone_once();
     QCoreApplication app(argc, argv);
     const Options args(app.arguments());
     const int goods = args.count("--goods", 10000);
