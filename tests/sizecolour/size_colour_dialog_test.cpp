@@ -316,6 +316,13 @@ TEST_P(SizeColourDialogs, AStoredLineTakesItsMatrixAsItsSaveWouldStoreIt) {
     EXPECT_EQ(inPlace.section('/', 0, 5), "5/5/25/25/39/39");
     ASSERT_EQ(save(), "保存成功");
     EXPECT_EQ(figures(), inPlace);
+    const QString number = dh();
+    closeWindow();
+    openWindow("Tfrm_jxc_qtru_zhu");
+    showDocument(number);
+    confirmed("3");
+    EXPECT_FALSE(w->model().hasUnsavedEdits()) << "a document as read is stored as shown";
+    EXPECT_EQ(figures(), inPlace);
 
     w->findChild<QLineEdit*>("Edit_zhaiyao")->setText("另一原因");
     confirmed("4");
