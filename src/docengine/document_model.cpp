@@ -66,6 +66,8 @@ void DocumentModel::show() {
         readTaxRate();
     }
     loadFormulas();
+    storedHeader_ = header_;
+    keptLookups_.reset();
 }
 
 void DocumentModel::newDocument() {
@@ -159,6 +161,7 @@ void DocumentModel::readBackHeader() {
     header_.set(kDocumentDateKey, date);
     // the rate of the invoice type just stored was read when it was chosen
     if (taxTypeValue() != taxType) readTaxRate();
+    storedHeader_ = header_;
 }
 
 void DocumentModel::loadHeader(bool fromSource) {

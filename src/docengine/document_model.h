@@ -42,6 +42,7 @@ public:
     QString value(const QString& key) const { return values_.value(key); }
     void set(const QString& key, const QString& text) { values_.insert(key, text); }
     void clear() { values_.clear(); }
+    bool operator==(const DocumentHeader&) const = default;
 
 private:
     QHash<QString, QString> values_;
@@ -233,6 +234,18 @@ public:
     SaveResult save();             // Action_saveExecute
     SaveResult saveCurrentLine();  // Action_save_mxExecute; ok() is line_saved
 
+    // --- a stored line changed in place (the size-colour 确定: its quantity and amounts
+    // stored with its cells in one call rather than through the line's save)
+    // The current line with `value` in `field`, recalculated, when it may change in place:
+    // the document is stored as shown (a saved number, not approved, its header as last
+    // stored or read), so is the line (a key, no change pending), its formulas ran, and of
+    // its fields only `changeable` differ from what is stored. Their values, in that order;
+    // none otherwise. Writes nothing. The goods' answers the recalculation reads are the
+    // last save's, or read once since the document was shown.
+    std::optional<QVariantList> lineChangeInPlace(const QString& field, double value, const QStringList& changeable);
+    // The current line holds those values as stored: no change pending.
+    void keepLineChange(const QStringList& changeable, const QVariantList& values);
+
     // --- approval, reverse approval, deletion: the window walks the kind's steps
     // A check step's refusal (SerialCheck, ClosedPeriod, NotApproved, MustBeApproved,
     // SizeColourCheck, Guard, MinimumPriceCheck, CreditCheck), or nothing when it passes.
@@ -299,6 +312,8 @@ private:
     int docBitEn_ = 0;
     QString currentTaxRate_ = "0";
     DocumentHeader header_;
+    DocumentHeader storedHeader_;  // as last stored or read: a line changed in place leaves it so
+    std::shared_ptr<LineLookups> keptLookups_;  // lineChangeInPlace's goods answers
     HeaderLists lists_;
     QVector<LineFormula> formulas_;
     // The running transaction's lineLookups(), none between transactions.

@@ -20,7 +20,8 @@ SaveResult refused(SaveResult::Outcome outcome, const QString& text) { return {o
 
 SaveResult DocumentModel::save() {
     if (kind_.closedPeriod.onSave && inClosedPeriod()) return refused(SaveResult::ClosedPeriod, kClosedPeriodText);
-    LineLookups lookups(kind_, conn_);
+    const auto kept = std::make_shared<LineLookups>(kind_, conn_);
+    LineLookups& lookups = *kept;
     if (const QString text = checkHeader(true, &lookups.foundIds()); !text.isEmpty())
         return refused(SaveResult::Refused, text);
     SaveResult result;
@@ -30,7 +31,10 @@ SaveResult DocumentModel::save() {
             if (const QString text = prepareLine(*lines, row, lookups, result); !text.isEmpty())
                 return refused(SaveResult::Refused, text);
     }
-    return store([this, &lookups] { DocumentStore(*this, &lookups.foundIds()).saveAll(); }, result);
+    result = store([this, &lookups] { DocumentStore(*this, &lookups.foundIds()).saveAll(); }, result);
+    // what it read of every line's goods answers the lines changed in place next
+    if (result.ok()) keptLookups_ = kept;
+    return result;
 }
 
 SaveResult DocumentModel::saveCurrentLine() {
@@ -87,6 +91,13 @@ SaveResult DocumentModel::store(const std::function<void()>& write, SaveResult r
     try {
         write();
         if (readBack) readBackHeader();
+        // the header as shown is stored once the save is committed (a size-colour 确定
+        // around a line's save may still roll it back)
+        const DocumentHeader before = storedHeader_;
+        storedHeader_ = header_;
+        conn_.whenSettled([this, before](bool committed) {
+            if (!committed) storedHeader_ = before;
+        });
         result.panelText = QStringLiteral("保存成功");
     } catch (const tl::db::DbError& e) {
         result.outcome = SaveResult::Failed;

@@ -3,6 +3,8 @@
 #include "docengine/document_field_panel.h"
 #include "docengine/document_kind.h"
 #include "docengine/goods_document_window.h"
+#include "platform/ui/action_bar.h"
+#include "platform/ui/data_grid.h"
 #include "platform/ui/messages.h"
 #include "shell/contexts.h"
 
@@ -43,6 +45,19 @@ void GoodsDocumentWindow::Action_save_mxExecute() {
     current_orderid = lineText("orderid");
     line_saved = reportSave(model_->saveCurrentLine());
     current_orderid = lineText("orderid");  // a new line has its key now
+}
+
+bool GoodsDocumentWindow::readyToSaveLine() {
+    if (!actions()->allows(QStringLiteral("Action_save_mx"))) return false;
+    tl::ui::commit_open_cells(this);
+    pushHeader();
+    return true;
+}
+
+void GoodsDocumentWindow::showLineSaved() {
+    current_orderid = lineText("orderid");
+    line_saved = true;
+    setStatusText(QStringLiteral("保存成功"));
 }
 
 // The checks read the partner shown.

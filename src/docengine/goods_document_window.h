@@ -120,6 +120,13 @@ public:
     // --- save, approval, reverse approval, delete
     void Action_saveExecute();                 // 保存[&B]
     Q_INVOKABLE void Action_save_mxExecute();  // the current line only; sets line_saved
+    // Before the size-colour 确定 stores the current line in place of Action_save_mx: what
+    // that command does first (the open cell to its row, the header's texts to the model);
+    // false when the command would not run (its right, the window's state).
+    bool readyToSaveLine();
+    // The current line was stored in place of Action_save_mx: shown as that command shows
+    // its save.
+    void showLineSaved();
     void Action_enExecute();                   // 审核[&O]
     void tb_bit_shfClick();                    // 反审核, guarded form
     void Action_shfExecute();                  // reverse approval, plain form

@@ -129,11 +129,12 @@ QString check_size_colour_qty(const QString& dh, const QString& header, const QS
                               bool signedLines) {
     check_names({header, lines, sizeColour});
     if (dh.isEmpty()) return {};
-    // the document's cells summed a line at a time, in one pass
+    // the document's cells summed a line at a time, in one pass, once: a planner that knows
+    // nothing yet of a new document's cells otherwise summed them all again for each line
     QString problems;
-    walk("select H.h_code,M.dh,M.h_sl,C.sl cc_sl from zl_hp H," + lines + " M left join (select mxid,sum(sl) sl from " +
-             sizeColour + " where dh=? group by mxid) C on C.mxid=M.autoid"
-             " where M.hid=H.autoid and H.bit_cc=1 and M.dh=? order by M.autoid",
+    walk("with C as materialized (select mxid,sum(sl) sl from " + sizeColour +
+             " where dh=? group by mxid) select H.h_code,M.dh,M.h_sl,C.sl cc_sl from zl_hp H," + lines +
+             " M left join C on C.mxid=M.autoid where M.hid=H.autoid and H.bit_cc=1 and M.dh=? order by M.autoid",
          {dh, dh}, [&](const Dataset& line) {
              const QString code = line.field("h_code").asString();
              if (line.field("dh").asString().isEmpty() || code.isEmpty()) return;

@@ -1,5 +1,6 @@
 #include "sizecolour/matrix_confirm.h"
 
+#include "platform/db/error.h"
 #include "platform/db/procedures.h"
 #include "platform/db/value_text.h"
 #include "platform/ui/error_box.h"
@@ -50,6 +51,46 @@ std::optional<double> store_cells(const MatrixOwner& owner, const SizeColourKind
     return tl::db::valueDouble(saved.results.value(0).rows.value(0).value(0));
 }
 
+// The arguments of <key>_cc_confirm past the line's key and its cells: the line's quantity
+// and amounts, those its kind's lines keep.
+QStringList confirmed_fields(const tl::db::ProcDef& confirm) {
+    static const QStringList cellArguments{"dh", "orderid", "colorid", "chima", "sl"};
+    QStringList fields;
+    for (const tl::db::ProcParam& param : confirm.params)
+        if (!cellArguments.contains(param.name, Qt::CaseInsensitive)) fields << param.name;
+    return fields;
+}
+
+// The 确定 of a line stored as shown as one call, which stores the line's quantity and
+// amounts, its cells and the header's totals; false when the owner's line may not change
+// in place or the call was refused, storing nothing: the owner's own save then says why,
+// or stores what this could not (a line removed meanwhile).
+bool confirm_in_place(MatrixOwner& owner, const SizeColourKind& kind, const MatrixCells& read) {
+    const tl::db::ProcDef* confirm = tl::db::ProcRegistry::instance().find(kind.key + "_cc_confirm");
+    if (!confirm || read.cells.isEmpty()) return false;
+    const QStringList fields = confirmed_fields(*confirm);
+    const std::optional<QVariantList> values = owner.lineChangeInPlace(number_text(read.total), fields);
+    if (!values) return false;
+    QVariantList colours, sizes, quantities;
+    for (const Cell& cell : read.cells) {
+        colours << cell.colourId;
+        sizes << cell.size;
+        quantities << cell.text;
+    }
+    QVariantList args{owner.number(), owner.orderid(), QVariant(colours), QVariant(sizes), QVariant(quantities)};
+    args += *values;
+    double total = 0;
+    try {
+        total = tl::db::valueDouble(
+            tl::db::call(owner.connection(), confirm->name, args).results.value(0).rows.value(0).value(0));
+    } catch (const tl::db::DbError&) {
+        return false;
+    }
+    owner.keepLineChange(fields, *values);
+    owner.showQuantity(number_text(total));
+    return true;
+}
+
 }  // namespace
 
 QString matrix_line_id(const MatrixOwner& owner, const SizeColourKind& kind, const QString& dh,
@@ -59,6 +100,7 @@ QString matrix_line_id(const MatrixOwner& owner, const SizeColourKind& kind, con
 }
 
 void confirm_matrix(MatrixOwner& owner, const SizeColourKind& kind, const MatrixCells& read) {
+    if (confirm_in_place(owner, kind, read)) return;
     const QString before = owner.quantity();
     std::optional<double> total;
     try {

@@ -2,7 +2,10 @@
 // What the size-colour matrix's 确定 does once its cells are checked: the owner saves its
 // line with the matrix total and the cells are stored with it in one transaction (a cell at
 // 0 removes what was stored), and the line shows the total stored. A failure leaves the
-// line and its cells as they were, and what the owner shows too.
+// line and its cells as they were, and what the owner shows too. Where the document and
+// the line are stored as shown and the total changes only the line's quantity and amounts,
+// one call of <key>_cc_confirm stores those, the cells and the header's totals; anything
+// it refuses goes the owner's way above, which says why as it always has.
 #include "sizecolour/matrix_cells.h"
 #include "sizecolour/matrix_owner.h"
 #include "sizecolour/size_colour_kind.h"

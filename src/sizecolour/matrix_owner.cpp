@@ -40,6 +40,15 @@ public:
         window_.headerPanel()->setText(QStringLiteral("edit_dh"), model_.number());
         window_.current_orderid = orderid();
     }
+    // held to the window's line save as its command is
+    std::optional<QVariantList> lineChangeInPlace(const QString& quantity, const QStringList& fields) override {
+        if (!window_.readyToSaveLine()) return std::nullopt;
+        return ModelLineOwner::lineChangeInPlace(quantity, fields);
+    }
+    void keepLineChange(const QStringList& fields, const QVariantList& values) override {
+        ModelLineOwner::keepLineChange(fields, values);
+        window_.showLineSaved();
+    }
 
 private:
     GoodsDocumentWindow& window_;
@@ -124,6 +133,14 @@ void ModelLineOwner::showQuantity(const QString& quantity) {
 bool ModelLineOwner::saveLineWith(const QString& quantity) {
     showQuantity(quantity);
     return model_.recalculateCurrentLine() && model_.saveCurrentLine().ok();
+}
+
+std::optional<QVariantList> ModelLineOwner::lineChangeInPlace(const QString& quantity, const QStringList& fields) {
+    return model_.lineChangeInPlace(quantityField_, quantity.toDouble(), fields);
+}
+
+void ModelLineOwner::keepLineChange(const QStringList& fields, const QVariantList& values) {
+    model_.keepLineChange(fields, values);
 }
 
 tl::db::Connection& ModelLineOwner::connection() const { return *model_.lines().connection(); }

@@ -3,8 +3,11 @@
 // document's number and the line's key, the line's goods and side, whether the document
 // is approved, and the line's quantity, which the owner recalculates and saves.
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -36,6 +39,15 @@ public:
     virtual bool saveLineWith(const QString& quantity) = 0;
     // After a save that was rolled back: shows the number and line key as stored.
     virtual void forgetRolledBackSave() {}
+    // The values of `fields` (the line's quantity and amounts) that the line takes with
+    // `quantity`, when the 确定 may store them in place, with the cells in one call: the
+    // document and the line are stored as shown and the line changes nothing else. None:
+    // the 确定 saves the line through saveLineWith.
+    virtual std::optional<QVariantList> lineChangeInPlace(const QString& quantity, const QStringList& fields) {
+        return std::nullopt;
+    }
+    // Those values were stored: the line holds them as stored, and the owner shows it saved.
+    virtual void keepLineChange(const QStringList& /*fields*/, const QVariantList& /*values*/) {}
     virtual tl::db::Connection& connection() const = 0;
 };
 
@@ -52,6 +64,8 @@ public:
     QString quantity() const override { return lineText(quantityField_); }
     void showQuantity(const QString& quantity) override;
     bool saveLineWith(const QString& quantity) override;
+    std::optional<QVariantList> lineChangeInPlace(const QString& quantity, const QStringList& fields) override;
+    void keepLineChange(const QStringList& fields, const QVariantList& values) override;
     tl::db::Connection& connection() const override;
 
 protected:

@@ -283,6 +283,91 @@ TEST_P(SizeColourDialogs, AColourRemovedMeanwhileRefusesTheConfirmAndChangesNoth
     EXPECT_EQ(line(0, "jy_h_sl").toDouble(), 2);
 }
 
+// A stored line of a document stored as shown: the 确定 stores its quantity and amounts, its
+// cells and the header's totals itself, leaving no edit to save, and the document's save
+// afterwards finds every figure as the line's own save would have stored it. A header
+// changed and not saved, or a line removed meanwhile, goes the line's save's way: the new
+// header text is stored, the line stored again.
+TEST_P(SizeColourDialogs, AStoredLineTakesItsMatrixAsItsSaveWouldStoreIt) {
+    openFilled("Tfrm_jxc_qtru_zhu", "其他入库");
+    addLine("A2", 1, 5);
+    addLine("B1", 2, 7);
+    ASSERT_EQ(save(), "保存成功");
+    // the line's quantities and amounts, the header's totals and its summary, "/" between
+    const auto figures = [this] {
+        const tl::db::ResultSet stored = tl::shell::DM->adoc_main->select(
+            "select M.jy_h_sl, M.h_sl, M.h_je, M.HT_je, H.h_je, H.ys_je, H.zhaiyao from jxc_qtru_mx M join "
+            "jxc_qtru_zhu H on H.dh = M.dh where M.dh = ? and M.orderid = ?",
+            {dh(), line(0, "orderid")});
+        QStringList shown;
+        for (const QVariant& v : stored.rows.value(0).mid(0, 6)) shown << QString::number(tl::db::valueDouble(v));
+        return (shown << tl::db::valueText(stored.rows.value(0).value(6))).join('/');
+    };
+    const auto confirmed = [this](const QString& quantity) {
+        w->grid()->setCurrentIndex(w->grid()->model()->index(0, w->columnOf("jy_h_sl")));
+        withMatrix([&](SizeColourDialog& d) {
+            type(d, "红", "M", "2");
+            type(d, "蓝", "L", quantity);
+            confirmCells(d);
+            EXPECT_FALSE(d.isVisible()) << error(d).toStdString();
+        });
+    };
+    confirmed("3");
+    EXPECT_FALSE(w->model().hasUnsavedEdits()) << "stored in place, not through the line's save";
+    EXPECT_EQ(w->statusText(), "保存成功");
+    const QString inPlace = figures();
+    EXPECT_EQ(cells("jxc_qtru_cc", dh()), "红M2,蓝L3");
+    EXPECT_EQ(inPlace.section('/', 0, 5), "5/5/25/25/39/39");
+    ASSERT_EQ(save(), "保存成功");
+    EXPECT_EQ(figures(), inPlace);
+    const QString number = dh();
+    closeWindow();
+    openWindow("Tfrm_jxc_qtru_zhu");
+    showDocument(number);
+    confirmed("3");
+    EXPECT_FALSE(w->model().hasUnsavedEdits()) << "a document as read is stored as shown";
+    EXPECT_EQ(figures(), inPlace);
+
+    w->findChild<QLineEdit*>("Edit_zhaiyao")->setText("另一原因");
+    confirmed("4");
+    EXPECT_EQ(figures().section('/', 0, 6), "6/6/30/30/44/44/另一原因");
+
+    ASSERT_EQ(save(), "保存成功");
+    tl::db::call(*tl::shell::DM->adoc_main, "jxc_qtru_mx_del", {dh(), line(0, "orderid")});  // another user
+    confirmed("1");
+    EXPECT_EQ(figures().section('/', 0, 5), "3/3/15/15/29/29");
+    EXPECT_EQ(cells("jxc_qtru_cc", dh()), "红M2,蓝L1");
+}
+
+// The one call of a 确定 on an approved document is refused, and nothing of the line, its
+// cells or the totals changes.
+TEST_P(SizeColourDialogs, TheConfirmInOneCallRefusesAnApprovedDocument) {
+    receivedByMatrix({{"红", "M", "2"}});
+    const QString number = scalar("select dh from jxc_qtru_zhu").toString();
+    const QString orderid = scalar("select orderid from jxc_qtru_mx").toString();
+    const auto stored = [&] {
+        return scalar("select M.jy_h_sl || '/' || M.h_je || '/' || H.h_je from jxc_qtru_mx M join jxc_qtru_zhu H "
+                      "on H.dh = M.dh")
+                   .toString() +
+               cells("jxc_qtru_cc", number);
+    };
+    const QString before = stored();
+    // the line's quantity and amounts that the kind's lines keep, after the cells
+    const QHash<QString, QVariant> figures{{"jy_h_sl", 9}, {"h_sl", 9}, {"h_je", 45}, {"zk_je", 0}, {"t_je", 0},
+                                           {"HT_je", 45}};
+    QVariantList args{number, orderid, QVariantList{scalar("select autoid from zl_color where name = '红'")},
+                      QVariantList{"M"}, QVariantList{"9"}};
+    for (const tl::db::ProcParam& p : tl::db::ProcRegistry::instance().find("jxc_qtru_cc_confirm")->params.mid(5))
+        args << figures.value(p.name);
+    try {
+        tl::db::call(*tl::shell::DM->adoc_main, "jxc_qtru_cc_confirm", args);
+        ADD_FAILURE() << "an approved document took a 确定";
+    } catch (const tl::db::DbError& e) {
+        EXPECT_EQ(e.text(), "单据已审核。") << e.text().toStdString();
+    }
+    EXPECT_EQ(stored(), before);
+}
+
 // Approved: the matrix shows, cannot be confirmed, and closing it changes nothing.
 TEST_P(SizeColourDialogs, AnApprovedDocumentShowsItsMatrixReadOnly) {
     receivedByMatrix({{"红", "M", "2"}});

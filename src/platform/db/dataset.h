@@ -162,6 +162,8 @@ public:
     void remove();
     void setValue(const QString& field, const QVariant& v);
     bool hasPendingChanges() const;
+    // Whether row `row` holds a change not yet written (edited and posted, or inserted).
+    bool hasPendingChange(int row) const;
     // For writers: keeps a value the database gave the row (a new key) without making
     // the row changed. It goes again if the save's transaction rolls back.
     void writeBack(int row, const QString& field, const QVariant& v);

@@ -155,6 +155,10 @@ bool Dataset::hasPendingChanges() const {
     return std::any_of(d_->rows.cbegin(), d_->rows.cend(), [](const DatasetRow& r) { return r.pending != Pending::None; });
 }
 
+bool Dataset::hasPendingChange(int row) const {
+    return row >= 0 && row < recordCount() && d_->rows[row].pending != Pending::None;
+}
+
 void Dataset::applyUpdates() {
     requireOpen();
     checkBrowseMode();

@@ -104,6 +104,13 @@ void ActionBar::run(const QString& name) {
     if (!refused(a)) a->trigger();
 }
 
+bool ActionBar::allows(const QString& name) const {
+    QAction* a = action(name);
+    if (!a->isEnabled()) return false;
+    const auto gate = gates_.find(a);
+    return gate == gates_.end() || gate.value()().isEmpty();
+}
+
 bool ActionBar::refused(QAction* action) const {
     const auto gate = gates_.find(action);
     if (gate == gates_.end()) return false;

@@ -44,6 +44,9 @@ public:
     // a window's command. A command its gate refuses says why; one the window's state has
     // disabled does nothing, as its button does.
     void run(const QString& name);
+    // Whether run(name) would run the command: the window's state enables it and its gate
+    // lets it pass. Says nothing.
+    bool allows(const QString& name) const;
 
 private:
     // Every way to a command ends here: its gate, then the window's open cells handed to

@@ -67,7 +67,7 @@ void guard_books_of(tl::db::ProcRegistry& r, const DocumentKind& kind) {
         guard_document_books(r, kind.procedure(suffix), kind.header());
     for (const char* suffix : {"_save", "_save_lines", "_mx_del"})
         guard_document_books(r, kind.lineProcedure(suffix), kind.header());
-    guard_document_books(r, kind.cells() + "_save", kind.header());
+    for (const char* suffix : {"_save", "_confirm"}) guard_document_books(r, kind.cells() + suffix, kind.header());
     guard_document_books(r, kind.procedure("_zhu_xk"), kind.header(), QStringLiteral("yw_dh"), QStringLiteral("dh"));
 }
 
@@ -88,8 +88,10 @@ void register_document_kind(tl::db::ProcRegistry& r, DocumentKind descriptor) {
     r.add({kind->procedure("_zhu_en_f"), reverse, bound(reverse_approval, kind)});
     r.add({kind->procedure("_zhu_del"), {{"dh"}}, bound(delete_document, kind)});
     if (kind->keepsSerials) serials::register_line_serials(r, kind->key, kind->signedLines());
-    if (kind->keepsCells)
+    if (kind->keepsCells) {
         sizecolour::register_cell_procedures(r, {kind->key, kind->lines(), kind->header(), kind->issues()});
+        sizecolour::register_line_confirm(r, kind);
+    }
     if (!kind->settlementHeader.isEmpty())
         r.add({kind->procedure("_zhu_xk"), cash_settlement_parameters(*kind), bound(settle_in_cash, kind)});
     register_taker(*kind);

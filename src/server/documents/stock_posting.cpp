@@ -74,15 +74,16 @@ void book_difference(tl::db::Connection& c, const DocumentKind& kind, const QStr
     refuse_details(c, kind, dh, t, Went::Both);
 }
 
-// Refuses the first line, in the order the lines were entered, that meets `condition`
-// (on the line M): "第<n>行货品“<code><name>”的<what>为负数，不能审核。".
-void refuse_first_line(tl::db::Connection& c, const DocumentKind& kind, const QString& dh, const QString& condition,
-                       const QString& what) {
-    const tl::db::ResultSet found = c.select(
-        "select (select count(*) from " + kind.lines() + " P where P.dh = M.dh and P.autoid <= M.autoid), " +
-            "H.h_code, H.h_name from " + kind.lines() + " M join zl_hp H on H.autoid = M.hid where M.dh = ? and " +
-            condition + " order by M.autoid limit 1",
-        {dh});
+// Refuses the first line, in the order the lines were entered, of the document's lines M
+// that `lines` gives (the tables it names after "from", joined to their goods H, then
+// `where`): "第<n>行货品“<code><name>”的<what>为负数，不能审核。". `with` goes before the select.
+void refuse_first_line(tl::db::Connection& c, const DocumentKind& kind, const QString& with, const QString& lines,
+                       const QString& where, const QVariantList& params, const QString& what) {
+    const tl::db::ResultSet found =
+        c.select(with + "select (select count(*) from " + kind.lines() +
+                     " P where P.dh = M.dh and P.autoid <= M.autoid), H.h_code, H.h_name from " + lines +
+                     " join zl_hp H on H.autoid = M.hid where " + where + " order by M.autoid limit 1",
+                 params);
     if (found.rows.isEmpty()) return;
     const QVariantList& line = found.rows[0];
     throw tl::db::DbError(QStringLiteral("第%1行货品“%2%3”的%4为负数，不能审核。")
@@ -92,13 +93,19 @@ void refuse_first_line(tl::db::Connection& c, const DocumentKind& kind, const QS
 
 // A negative quantity would move stock the other way with no batch or issue behind it.
 void refuse_negative_quantities(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
-    refuse_first_line(c, kind, dh, QStringLiteral("M.h_sl < 0"), QStringLiteral("数量"));
+    refuse_first_line(c, kind, {}, kind.lines() + " M", QStringLiteral("M.dh = ? and M.h_sl < 0"), {dh},
+                      QStringLiteral("数量"));
 }
 
 // A cell below nothing would move that colour and size the other way, hidden inside a line
-// whose quantity adds up (a count's cells carry their own signs).
+// whose quantity adds up (a count's cells carry their own signs). The document's cells are
+// read once, first: a planner that knows nothing yet of a new document's lines and cells
+// otherwise read all of its cells again for each line.
 void refuse_negative_cells(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
-    refuse_first_line(c, kind, dh, "exists (select 1 from " + kind.cells() + " X where X.mxid = M.autoid and X.sl < 0)",
+    refuse_first_line(c, kind,
+                      "with N as materialized (select distinct mxid from " + kind.cells() +
+                          " where dh = ? and sl < 0) ",
+                      "N join " + kind.lines() + " M on M.autoid = N.mxid", QStringLiteral("M.dh = ?"), {dh, dh},
                       QStringLiteral("颜色尺码数量"));
 }
 
@@ -108,7 +115,9 @@ void refuse_negative_cells(tl::db::Connection& c, const DocumentKind& kind, cons
 void refuse_negative_received_amounts(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
     const bool atLineCost = kind.stock == StockDirection::Difference ||
                             (kind.stock == StockDirection::Receive && kind.receiptCost == ReceiptCost::LineAmount);
-    if (atLineCost) refuse_first_line(c, kind, dh, QStringLiteral("M.h_sl > 0 and M.h_je < 0"), QStringLiteral("金额"));
+    if (atLineCost)
+        refuse_first_line(c, kind, {}, kind.lines() + " M", QStringLiteral("M.dh = ? and M.h_sl > 0 and M.h_je < 0"),
+                          {dh}, QStringLiteral("金额"));
 }
 
 }  // namespace

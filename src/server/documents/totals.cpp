@@ -37,6 +37,15 @@ QString line_amount_columns() {
     return columns.join(", ");
 }
 
+QString totals_moved_by(const QString& header, const QString& change) {
+    QStringList sets;
+    for (const Total& t : kTotals)
+        sets << QStringLiteral("%1 = %2").arg(
+            QLatin1String(t.header),
+            kept(QStringLiteral("%1.%2 + %3.%4").arg(header, QLatin1String(t.header), change, QLatin1String(t.line))));
+    return sets.join(", ");
+}
+
 bool totals_add_own_lines(const DocumentKind& kind) {
     return kind.totalsLines.isEmpty() || kind.totalsLines == kind.lines();
 }

@@ -25,4 +25,9 @@ bool totals_add_own_lines(const DocumentKind& kind);
 void add_line_change(tl::db::Connection& c, const DocumentKind& kind, const QString& dh, qint64 orderid,
                      const QVariantList& before);
 
+// The header's totals moved by a change of one line, as a statement's set list: the row
+// `change` holds each amount's change under its line column's name (line_amount_columns()),
+// the header's row is `header`.
+QString totals_moved_by(const QString& header, const QString& change);
+
 }  // namespace tl::server::documents

@@ -11,14 +11,16 @@ namespace {
 // The lines of goods flagged `flag` whose detail rows (their `measure` over `details`, by
 // line) differ from their quantity, in one statement however many lines the document has:
 // each line's number as the window shows it, goods code and name, the measure, the quantity.
+// The detail rows are summed once, first: a planner that knows nothing yet of a new
+// document's rows otherwise summed them all again for each line.
 tl::db::ResultSet unlike_lines(tl::db::Connection& c, const QString& lines, const QString& flag, const QString& details,
                                const QString& measure, const QString& dh) {
     const QString table = checked_identifier(lines);
-    return c.select("select (select count(*) from " + table + " P where P.dh = M.dh and P.autoid <= M.autoid), " +
-                        "H.h_code, H.h_name, coalesce(X.n, 0), M.h_sl from " + table +
-                        " M join zl_hp H on H.autoid = M.hid left join (select mxid, " + measure + " n from " +
-                        checked_identifier(details) + " where dh = ? group by mxid) X on X.mxid = M.autoid " +
-                        "where M.dh = ? and H." + flag + " = 1 and round(coalesce(X.n, 0) - M.h_sl, 4) <> 0 " +
+    return c.select("with X as materialized (select mxid, " + measure + " n from " + checked_identifier(details) +
+                        " where dh = ? group by mxid) select (select count(*) from " + table +
+                        " P where P.dh = M.dh and P.autoid <= M.autoid), H.h_code, H.h_name, coalesce(X.n, 0), "
+                        "M.h_sl from " + table + " M join zl_hp H on H.autoid = M.hid left join X on X.mxid = M.autoid "
+                        "where M.dh = ? and H." + flag + " = 1 and round(coalesce(X.n, 0) - M.h_sl, 4) <> 0 "
                         "order by M.autoid",
                     {dh, dh});
 }

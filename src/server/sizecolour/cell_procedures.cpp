@@ -2,7 +2,10 @@
 
 #include "platform/db/postgres_array.h"
 #include "platform/db/value_text.h"
+#include "server/documents/document_state.h"
 #include "server/documents/refusals.h"
+#include "server/documents/source_lines.h"
+#include "server/documents/totals.h"
 #include "server/sizecolour/size_pivot.h"
 #include "server/stock/serial_stock.h"
 #include "server/table_names.h"
@@ -87,20 +90,43 @@ KnownIds open_line_known_ids(const tl::db::ProcContext& p, const CellKind& kind,
     return known;
 }
 
+// How a call names the cells' sizes: by id (chimaid) or by name (chima), which the
+// statements that write the cells look up themselves.
+enum class SizeBy { Id, Name };
+
 struct CellValue {
-    qint64 colorid, chimaid;
+    qint64 colorid;
+    QVariant size;  // its id or its name
     double sl;
 };
 
+// The size of a cell in a statement: one marker, bound to CellValue::size.
+QString size_id(SizeBy by, bool pg) {
+    if (by == SizeBy::Name) return QStringLiteral("(select min(autoid) from zl_chima where name = ?)");
+    return pg ? QStringLiteral("cast(? as integer)") : QStringLiteral("?");
+}
+
 // Names what kept cells of `cells` from being stored: the line, or a colour or size not found.
 [[noreturn]] void refuse_missing(const tl::db::ProcContext& p, const CellKind& kind, const QString& dh, qint64 mxid,
-                                 const QVector<CellValue>& cells) {
+                                 const QVector<CellValue>& cells, SizeBy by) {
     QSet<qint64> colourIds, sizeIds;
-    for (const CellValue& c : cells) colourIds.insert(c.colorid), sizeIds.insert(c.chimaid);
+    QHash<QString, qint64> sizeNames;  // the names' ids; 0 for a name no size has
+    for (const CellValue& c : cells) {
+        colourIds.insert(c.colorid);
+        if (by == SizeBy::Name) sizeNames.insert(c.size.toString(), 0);
+        else sizeIds.insert(c.size.toLongLong());
+    }
+    for (auto it = sizeNames.begin(); it != sizeNames.end(); ++it) {
+        it.value() = valueInt(p.conn.scalar(QStringLiteral("select min(autoid) from zl_chima where name = ?"), {it.key()}));
+        sizeIds.insert(it.value());
+    }
     const KnownIds known = open_line_known_ids(p, kind, dh, mxid, colourIds, sizeIds);
     for (const CellValue& c : cells) {
         if (!known.colours.contains(c.colorid)) p.fail(QStringLiteral("找不到颜色（编号“%1”）").arg(c.colorid));
-        if (!known.sizes.contains(c.chimaid)) p.fail(QStringLiteral("找不到尺码（编号“%1”）").arg(c.chimaid));
+        if (by == SizeBy::Name && !known.sizes.contains(sizeNames.value(c.size.toString())))
+            p.fail(QStringLiteral("找不到尺码“%1”").arg(c.size.toString()));
+        if (by == SizeBy::Id && !known.sizes.contains(c.size.toLongLong()))
+            p.fail(QStringLiteral("找不到尺码（编号“%1”）").arg(c.size.toLongLong()));
     }
     throw tl::db::DbError(kind.cells() + ": the cells were not stored.");
 }
@@ -111,7 +137,7 @@ struct CellValue {
 // On PostgreSQL the same statement gives the line's cells' sum as now stored; on SQLite,
 // where a statement costs no round trip, nothing (the caller reads it).
 std::optional<double> store_cells(const tl::db::ProcContext& p, const CellKind& kind, const QString& dh, qint64 mxid,
-                                  const QVector<CellValue>& cells) {
+                                  const QVector<CellValue>& cells, SizeBy by) {
     const bool pg = p.conn.engine() == tl::db::Engine::Postgres;
     const QString table = checked_identifier(kind.cells());
     const QString lines = checked_identifier(kind.lines);
@@ -119,12 +145,11 @@ std::optional<double> store_cells(const tl::db::ProcContext& p, const CellKind& 
                              ? "select 1 from " + lines + " M where M.dh = ? and M.autoid = ?"
                              : "select 1 from " + lines + " M join " + checked_identifier(kind.header) +
                                    " H on H.dh = M.dh where M.dh = ? and M.autoid = ? and coalesce(H.bit_en, 0) <> 1";
-    const QString row = pg ? QStringLiteral(
-                                 "select cast(? as integer) as colorid, cast(? as integer) as chimaid, "
-                                 "cast(? as numeric(18,4)) as sl")
-                           : QStringLiteral("select ? as colorid, ? as chimaid, ? as sl");
+    const QString row = pg ? "select cast(? as integer) as colorid, " + size_id(by, pg) +
+                                 " as chimaid, cast(? as numeric(18,4)) as sl"
+                           : "select ? as colorid, " + size_id(by, pg) + " as chimaid, ? as sl";
     QVariantList params{dh, mxid};
-    for (const CellValue& c : cells) params << c.colorid << c.chimaid << c.sl;
+    for (const CellValue& c : cells) params << c.colorid << c.size << c.sl;
     params << dh << mxid;
     // one row per cell (a unique index): two clients saving the same cell leave one value
     const QString write = "insert into " + table +
@@ -154,27 +179,26 @@ std::optional<double> store_cells(const tl::db::ProcContext& p, const CellKind& 
     } else {
         written = p.conn.execCount(write, params);
     }
-    if (written < cells.size()) refuse_missing(p, kind, dh, mxid, cells);
+    if (written < cells.size()) refuse_missing(p, kind, dh, mxid, cells, by);
     return sum;
 }
 
-// Stores the cells of one line found by its number and its line id together, replacing
-// what was stored: colorid, chimaid and sl each one value, or a list with one per cell,
-// in the order they were typed (of a cell named twice the last holds). A cell at 0 is
-// removed. One cell at fault refuses them all.
-void save_cells(tl::db::ProcContext& p, const CellKind& kind) {
-    const QString dh = p.text("dh");
-    const qint64 mxid = whole_number(p, QStringLiteral("mxid"), p.arg("mxid"));
+// The cells a call gives: colorid, the size (`by`) and sl each one value, or a list with
+// one per cell, in the order they were typed (of a cell named twice the last holds). One
+// cell at fault refuses them all.
+QVector<CellValue> given_cells(const tl::db::ProcContext& p, const CellKind& kind, SizeBy by) {
+    const QString sizeArgument = by == SizeBy::Name ? QStringLiteral("chima") : QStringLiteral("chimaid");
     const QVariantList colours = cell_values(p, QStringLiteral("colorid"));
-    const QVariantList sizes = cell_values(p, QStringLiteral("chimaid"));
+    const QVariantList sizes = cell_values(p, sizeArgument);
     const QVariantList quantities = cell_values(p, QStringLiteral("sl"));
     if (colours.size() != sizes.size() || colours.size() != quantities.size())
         p.fail(QStringLiteral("颜色尺码的颜色、尺码与数量个数不一致。"));
     QVector<CellValue> cells;
-    QHash<QPair<qint64, qint64>, qsizetype> at;  // a cell's place in `cells`, by its colour and size
+    QHash<QPair<qint64, QString>, qsizetype> at;  // a cell's place in `cells`, by its colour and size
     for (qsizetype i = 0; i < colours.size(); ++i) {
         const qint64 colorid = whole_number(p, QStringLiteral("colorid"), colours[i]);
-        const qint64 chimaid = whole_number(p, QStringLiteral("chimaid"), sizes[i]);
+        const QVariant size = by == SizeBy::Name ? QVariant(tl::db::valueText(sizes[i]).trimmed())
+                                                 : QVariant(whole_number(p, sizeArgument, sizes[i]));
         const QString text = tl::db::valueText(quantities[i]).trimmed();
         bool isNumber = false;
         const double sl = text.toDouble(&isNumber);
@@ -183,14 +207,21 @@ void save_cells(tl::db::ProcContext& p, const CellKind& kind) {
         // lines in stock as soon as saved take no cell below nothing, as their quantity takes
         // none; a document's lines are held to that on approval (a count's cells are signed)
         if (sl < 0 && kind.header.isEmpty()) p.fail(QStringLiteral("颜色尺码数量“%1”不能小于0。").arg(text));
-        const auto found = at.constFind({colorid, chimaid});
+        const auto found = at.constFind({colorid, size.toString()});
         if (found != at.cend()) {
             cells[*found].sl = sl;
         } else {
-            at.insert({colorid, chimaid}, cells.size());
-            cells.append({colorid, chimaid, sl});
+            at.insert({colorid, size.toString()}, cells.size());
+            cells.append({colorid, size, sl});
         }
     }
+    return cells;
+}
+
+// Stores `cells` into the line found by its number and its line id together, replacing
+// what was stored: a cell at 0 is removed. The sum of the line's cells as now stored.
+double store_line_cells(const tl::db::ProcContext& p, const CellKind& kind, const QString& dh, qint64 mxid,
+                        const QVector<CellValue>& cells, SizeBy by) {
     QVector<CellValue> stored;
     QString removed;
     QVariantList removedKeys{dh, mxid};
@@ -199,15 +230,16 @@ void save_cells(tl::db::ProcContext& p, const CellKind& kind) {
             stored.append(c);
             continue;
         }
-        removed += QLatin1String(removed.isEmpty() ? "" : " or ") + QStringLiteral("(colorid = ? and chimaid = ?)");
-        removedKeys << c.colorid << c.chimaid;
+        removed += QLatin1String(removed.isEmpty() ? "" : " or ") + "(colorid = ? and chimaid = " + size_id(by, false) +
+                   ")";
+        removedKeys << c.colorid << c.size;
     }
     // with nothing to store, nothing else says whether the line may change
     if (stored.isEmpty()) open_line_known_ids(p, kind, dh, mxid, {}, {});
     const QString table = checked_identifier(kind.cells());
     if (!removed.isEmpty())
         p.conn.exec("delete from " + table + " where dh = ? and mxid = ? and (" + removed + ")", removedKeys);
-    const std::optional<double> sum = stored.isEmpty() ? std::nullopt : store_cells(p, kind, dh, mxid, stored);
+    const std::optional<double> sum = stored.isEmpty() ? std::nullopt : store_cells(p, kind, dh, mxid, stored, by);
     // lines without an approval are in stock as soon as saved, and so are their cells; a cell
     // another document has taken from since cannot be changed away. The goods item's row is
     // locked first, as an issue locks it: an issue of the cell and this change take turns.
@@ -219,10 +251,107 @@ void save_cells(tl::db::ProcContext& p, const CellKind& kind) {
         stock::post_cells(p.conn, {kind.key, kind.lines, {}, kind.cells(), dh}, 1);
         stock::refuse_cells_changed_away(p.conn, kind.lines, dh);
     }
-    const QVariant total =
-        sum ? QVariant(*sum)
-            : p.conn.scalar("select coalesce(sum(sl), 0) from " + table + " where dh = ? and mxid = ?", {dh, mxid});
-    p.addResult({QStringLiteral("sl")}).rows.append(QVariantList{valueDouble(total)});
+    if (sum) return *sum;
+    return valueDouble(p.conn.scalar("select coalesce(sum(sl), 0) from " + table + " where dh = ? and mxid = ?", {dh, mxid}));
+}
+
+void add_sum(tl::db::ProcContext& p, double sum) {
+    p.addResult({QStringLiteral("sl")}).rows.append(QVariantList{sum});
+}
+
+// Stores the cells of one line found by its number and its line id together.
+void save_cells(tl::db::ProcContext& p, const CellKind& kind) {
+    const QString dh = p.text("dh");
+    const qint64 mxid = whole_number(p, QStringLiteral("mxid"), p.arg("mxid"));
+    const QVector<CellValue> cells = given_cells(p, kind, SizeBy::Id);
+    add_sum(p, store_line_cells(p, kind, dh, mxid, cells, SizeBy::Id));
+}
+
+// The line's quantity and amounts that a 确定 stores with the cells: the save fields of
+// those names the kind's lines keep.
+QVector<const documents::SaveField*> confirmed_fields(const documents::DocumentKind& kind) {
+    static const QStringList names{"jy_h_sl", "h_sl", "h_je", "zk_je", "t_je", "HT_je"};
+    QVector<const documents::SaveField*> fields;
+    for (const QString& name : names)
+        for (const documents::SaveField& f : kind.saveFields)
+            if (f.name.compare(name, Qt::CaseInsensitive) == 0 && f.type == documents::FieldType::Number &&
+                f.target == documents::FieldTarget::Line)
+                fields << &f;
+    return fields;
+}
+
+// Refuses the change of the line `orderid` that found nothing to change: the line is gone,
+// or approved documents took more from it than the quantity given.
+[[noreturn]] void refuse_line_unchanged(const tl::db::ProcContext& p, const documents::DocumentKind& kind,
+                                        const QString& dh, qint64 orderid) {
+    if (p.conn.select("select 1 from " + kind.lines() + " where dh = ? and orderid = ?", {dh, orderid}).rows.isEmpty())
+        p.fail(QStringLiteral("找不到单据“%1”的这一行货品，请刷新后再操作。").arg(dh));
+    documents::refuse_while_taken(p, kind, dh, orderid);
+    throw tl::db::DbError(kind.lines() + ": the line was not stored.");
+}
+
+// Writes the given quantity and amounts into the line `orderid` of `dh`, whose header the
+// caller has locked, and moves the header's totals by the line's change; the line's id
+// (autoid). A line that approved documents took from keeps at least what they took.
+qint64 store_line_quantity(const tl::db::ProcContext& p, const documents::DocumentKind& kind, const QString& dh,
+                           qint64 orderid) {
+    const QString lines = kind.lines();
+    QStringList sets;
+    QVariantList values;
+    for (const documents::SaveField* f : confirmed_fields(kind)) {
+        sets << f->columnName() + " = ?";
+        values << p.arg(f->name);
+    }
+    const QString kept = " and (coalesce(L.old_sl, 0) = 0 or ? >= L.old_sl)";
+    const QVariant quantity = p.arg(QStringLiteral("h_sl"));
+    const bool totals = documents::totals_add_own_lines(kind);
+    if (p.conn.engine() == tl::db::Engine::Postgres) {
+        // one statement: the line as stored before (O), written (U), and the totals moved by the difference
+        QStringList change{"L.autoid"};
+        for (const QString& column : documents::line_amount_columns().split(", "))
+            change << "L." + column + " - O." + column + " as " + column;
+        const QString write = "update " + lines + " as L set " + sets.join(", ") + " from (select autoid, " +
+                              documents::line_amount_columns() + " from " + lines +
+                              " where dh = ? and orderid = ?) O where L.autoid = O.autoid" + kept + " returning " +
+                              change.join(", ");
+        const QString statement =
+            "with U as (" + write + ") " +
+            (totals ? "update " + kind.header() + " as Z set " + documents::totals_moved_by("Z", "U") +
+                          " from U where Z.dh = ? returning U.autoid"
+                    : QStringLiteral("select autoid from U"));
+        QVariantList params = values;
+        params << dh << orderid << quantity;
+        if (totals) params << dh;
+        const tl::db::ResultSet written = p.conn.select(statement, params);
+        if (written.rows.isEmpty()) refuse_line_unchanged(p, kind, dh, orderid);
+        return valueInt(written.rows[0][0]);
+    }
+    // SQLite: a statement costs no round trip, and an update gives back none of what it read
+    const QVariantList before =
+        p.conn.select("select autoid, " + documents::line_amount_columns() + " from " + lines +
+                          " where dh = ? and orderid = ?",
+                      {dh, orderid})
+            .rows.value(0);
+    if (before.isEmpty()) refuse_line_unchanged(p, kind, dh, orderid);
+    if (p.conn.execCount("update " + lines + " as L set " + sets.join(", ") + " where L.autoid = ?" + kept,
+                         QVariantList(values) << before[0] << quantity) == 0)
+        refuse_line_unchanged(p, kind, dh, orderid);
+    documents::add_line_change(p.conn, kind, dh, orderid, before.mid(1));
+    return valueInt(before[0]);
+}
+
+// A 确定 of a stored line of a document that may change: its quantity and amounts, its
+// cells (sizes by name) and the header's totals, after the header's lock, which every
+// change of the lines takes first, so that the line as read is the line as stored.
+void confirm_line(tl::db::ProcContext& p, const documents::DocumentKind& kind) {
+    const CellKind cells{kind.key, kind.lines(), kind.header(), kind.issues()};
+    const QString dh = p.text("dh");
+    const qint64 orderid = whole_number(p, QStringLiteral("orderid"), p.arg("orderid"));
+    const QVector<CellValue> given = given_cells(p, cells, SizeBy::Name);
+    documents::change_open_header(p, kind, "update " + kind.header() + " set bit_en = bit_en", {}, dh,
+                                  documents::kAlreadyApproved);
+    const qint64 mxid = store_line_quantity(p, kind, dh, orderid);
+    add_sum(p, store_line_cells(p, cells, dh, mxid, given, SizeBy::Name));
 }
 
 qint64 id_by_name(tl::db::Connection& c, const QString& table, const QString& name) {
@@ -258,6 +387,13 @@ void available_stock(tl::db::ProcContext& p, const CellKind& kind) {
 }
 
 }  // namespace
+
+void register_line_confirm(tl::db::ProcRegistry& r, const std::shared_ptr<const documents::DocumentKind>& kind) {
+    QVector<tl::db::ProcParam> params{{"dh"}, {"orderid"}, {"colorid"}, {"chima"}, {"sl"}};
+    for (const documents::SaveField* f : confirmed_fields(*kind))
+        params.append({f->name, false, kind->lines() + u'.' + f->columnName(), f->decimals});
+    r.add({kind->cells() + "_confirm", params, [kind](tl::db::ProcContext& p) { confirm_line(p, *kind); }});
+}
 
 void register_cell_procedures(tl::db::ProcRegistry& r, const CellKind& kind) {
     r.add({kind.key + "_cc_lr",
