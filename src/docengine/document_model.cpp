@@ -4,7 +4,6 @@
 #include "docengine/document_model_queries.h"
 #include "docengine/document_model_sql.h"
 #include "platform/db/dataset.h"
-#include "platform/db/planner_setting.h"
 #include "platform/db/value_text.h"
 #include "shell/contexts.h"
 #include "shell/sign_in_context.h"
@@ -166,16 +165,11 @@ void DocumentModel::readBackHeader() {
 
 void DocumentModel::loadHeader(bool fromSource) {
     const HeaderLines first = HeaderLines::First;
-    const tl::db::ResultSet rs = [&] {
-        // One header row and its first line, each name looked up by its key: the joins'
-        // written order is the plan, and searching the others took longer than reading the row.
-        // Planned for the document's number each run: a plan made once for any number read the
-        // first line along the whole line table's key.
-        const tl::db::PlannerSetting asWritten(conn_, "join_collapse_limit", "1");
-        return conn_.select(tl::db::plannedEachRun(fromSource ? source_header_query_text(kind_, first)
-                                                              : header_query_text(kind_, first)),
-                            {fromSource ? sourceNumber_ : number_});
-    }();
+    // One header row and its first line, each name looked up by its key; prepared and, after
+    // its first runs, planned once for any number (document_model_queries.cpp).
+    const tl::db::ResultSet rs =
+        conn_.select(fromSource ? source_header_query_text(kind_, first) : header_query_text(kind_, first),
+                     {fromSource ? sourceNumber_ : number_});
     if (rs.rows.isEmpty()) return;
     const QVariantList& row = rs.rows.first();
     const auto column = [&](const QString& name) { return tl::db::valueText(row.value(rs.columnIndex(name))); };

@@ -81,10 +81,14 @@ QString header_query(const DocumentKind& kind, const Tables& t, bool fromSource,
     select << header_line_columns(kind, fromSource);
     // The first line is read by its document's (dh, autoid) index once, whatever the planner
     // guesses of a document just loaded: joined by "autoid = (select min(autoid) ...)" it was
-    // looked for again for every line, along the whole key when the guess was wrong.
-    const QString lineRows = lines == HeaderLines::First
-                                 ? "(select * from " + t.lines + " where dh=:dh order by autoid limit 1)"
-                                 : t.lines;
+    // looked for again for every line, along the whole key when the guess was wrong. The number
+    // is a range of one value so that the order asked is (dh, autoid), which only that index
+    // gives: with "dh = ?" the order is autoid alone, and a plan made for any number walked the
+    // line table's own key to the document's first line.
+    const QString lineRows =
+        lines == HeaderLines::First
+            ? "(select * from " + t.lines + " where dh>=:dh and dh<=:dh order by dh,autoid limit 1)"
+            : t.lines;
     QString from =
         " from " + t.header + " ZH left join " + lineRows + " M on ZH.dh=M.dh" + partner_join(kind) +
         " left join csys_wd W on ZH.wid=W.autoid left join csys_user U on ZH.uid=U.autoid" +

@@ -4,6 +4,7 @@
 #include "shell/sign_in_context.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace tl::test {
 namespace {
@@ -96,6 +97,36 @@ TEST_P(DocumentShow, ALoadedDocumentsInvoiceTypeGivesNewLinesItsRate) {
     EXPECT_EQ(model->currentTaxRate(), "0.13");
     EXPECT_FALSE(model->chooseTaxType("nothing"));
     EXPECT_EQ(*model->chooseTaxType("无税"), "0");
+}
+
+// The header shows its document's first line (its warehouse here), each time it is read:
+// PostgreSQL plans the reading for the number of each of its first runs, then once for any.
+TEST_P(DocumentShow, EachLoadShowsTheDocumentsOwnFirstLine) {
+    const QString second = QStringLiteral("二号仓");
+    exec("insert into zl_ck (name, bit_en, bit_cg) values (?, 1, 1)", {second});
+    const auto saved = [&](const QString& firstWarehouse, const QString& secondWarehouse) {
+        model->newDocument();
+        fillHeader();
+        addLine("A01", 1, 10);
+        addLine("B01", 1, 10);
+        for (const auto& [row, warehouse] : {std::pair{0, firstWarehouse}, std::pair{1, secondWarehouse}}) {
+            lines->moveTo(row);
+            lines->edit();
+            lines->setValue("ck_name", warehouse);
+            lines->post();
+        }
+        const tl::docengine::SaveResult r = model->save();
+        EXPECT_TRUE(r.ok()) << r.panelText.toStdString();
+        return model->number();
+    };
+    const QStringList documents = {saved(second, kWarehouse), saved(kWarehouse, second), saved(second, kWarehouse)};
+    const QStringList shown = {second, kWarehouse, second};
+    for (int load = 0; load < 9; ++load) {
+        const int at = load % 3;
+        model->setNumber(documents[at]);
+        model->show();
+        EXPECT_EQ(model->header().value("ckid"), shown[at]) << "load " << load << " of " << documents[at].toStdString();
+    }
 }
 
 TEST_P(DocumentShow, PartnerContactJoinsTelephoneAndMobile) {
