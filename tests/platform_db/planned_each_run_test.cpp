@@ -3,12 +3,18 @@
 #include "platform/db/postgres_array.h"
 
 using tl::db::Engine;
-using tl::db::plannedEachRun;
 
 namespace tl::test {
 
 class PlannedEachRunTest : public DbTest {
 protected:
+    // The value of `sql` (ending in a WHERE clause's condition) with a list bound as well,
+    // which PostgreSQL plans for the values of each run.
+    QVariant eachRun(const QString& sql, QVariantList values) {
+        const tl::db::SqlCondition keys = tl::db::inKeys(GetParam(), {1});
+        return conn->scalar(sql + " and 1 " + keys.sql, values << keys.params);
+    }
+
     // Named statements the PostgreSQL session holds whose text contains `piece`.
     int preparedHolding(const QString& piece) {
         return conn->scalar("select count(*) from pg_prepared_statements where strpos(statement, ?) > 0", {piece})
@@ -16,8 +22,8 @@ protected:
     }
 };
 
-// On PostgreSQL a statement planned each run carries its values in its text: every kind of
-// value must arrive as that value and never as SQL.
+// On PostgreSQL a statement planned each run (one that binds a list) carries its values in its
+// text: every kind of value must arrive as that value and never as SQL.
 TEST_P(PlannedEachRunTest, EveryKindOfValueArrivesAsItselfAndNeverAsSql) {
     const bool pg = GetParam() == Engine::Postgres;
     conn->exec(QString("create table t (k integer, s varchar(60), d date, n numeric(18,4), b %1)")
@@ -31,24 +37,20 @@ TEST_P(PlannedEachRunTest, EveryKindOfValueArrivesAsItselfAndNeverAsSql) {
         {-3, "$$ ? :name \" /* */ E'\\x41'", "2025-01-02", Q_INT64_C(-900719925474), QByteArray("plain")},
         {4, QVariant(), QVariant(), QVariant(), QVariant()},
     };
-    const QString insert = plannedEachRun("insert into t (k, s, d, n, b) values (?, ?, ?, ?, ?)");
-    for (const Row& r : rows) conn->exec(insert, {r.k, r.s, r.d, r.n, r.b});
-    ASSERT_EQ(conn->scalar("select count(*) from t").toInt(), 4) << "nothing ran but the inserts";
+    for (const Row& r : rows) conn->exec("insert into t (k, s, d, n, b) values (?, ?, ?, ?, ?)", {r.k, r.s, r.d, r.n, r.b});
 
-    const QString byValues =
-        plannedEachRun("select k from t where s = ? and d = ? and n = ? and b = ? and k = ? and 10 -? = 10 - k");
+    const QString byValues = "select k from t where s = ? and d = ? and n = ? and b = ? and k = ? and 10 -? = 10 - k";
     for (const Row& r : rows) {
         if (r.s.isNull()) continue;
-        EXPECT_EQ(conn->scalar(byValues, {r.s, r.d, r.n, r.b, r.k, r.k}).toInt(), r.k) << r.s.toString().toStdString();
+        EXPECT_EQ(eachRun(byValues, {r.s, r.d, r.n, r.b, r.k, r.k}).toInt(), r.k) << r.s.toString().toStdString();
     }
-    EXPECT_EQ(text(plannedEachRun("select coalesce(?, 'none')"), {QVariant()}), "none");
-    EXPECT_EQ(conn->scalar(plannedEachRun("select count(*) from t where k = ? and s is null and d is null and "
-                                          "n is null and b is null"),
-                           {4})
+    EXPECT_EQ(eachRun("select coalesce(?, 'none') where 1 = 1", {QVariant()}).toString(), "none");
+    EXPECT_EQ(eachRun("select count(*) from t where k = ? and s is null and d is null and n is null and b is null", {4})
                   .toInt(),
               1);
+    ASSERT_EQ(conn->scalar("select count(*) from t").toInt(), 4) << "nothing ran but the selects";
 
-    // a list bound as one value: planned each run without being marked
+    // a list of several keys
     const tl::db::SqlCondition keys = tl::db::inKeys(GetParam(), {1, -3, 99});
     const QString inList = "select count(*) from t where k " + keys.sql;
     EXPECT_EQ(conn->scalar(inList, keys.params).toInt(), 2);

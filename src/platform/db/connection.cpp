@@ -300,8 +300,6 @@ int PreparedStatement::execCount(const QVariantList& params) {
     return count;
 }
 
-QString plannedEachRun(const QString& sql) { return sqltext::kPlannedEachRun + sql; }
-
 void Connection::whenSettled(std::function<void(bool)> done) {
     if (depth_ == 0) return done(true);
     settling_.resize(depth_);

@@ -60,8 +60,8 @@ struct Statement;
 // on PostgreSQL as named prepared statements, a statement without values from its second
 // run on. The server plans one with values for the values of its first runs and then once for
 // any values, unless that plan is costed worse. A statement that binds a list of values
-// (`cast(? as text[])`) or whose text plannedEachRun() marked is planned for the values of each
-// run: a plan for any values cannot know how long the list is. A change of
+// (`cast(? as text[])`) is planned for the values of each run, its values written into its
+// text: a plan for any values cannot know how long the list is. A change of
 // the schema on the connection lets go of them; a statement that a change elsewhere made
 // stale is prepared again. When a
 // PostgreSQL server has gone away, the next action outside a transaction connects again.
@@ -155,10 +155,6 @@ private:
     Connection* c_;
     std::shared_ptr<const sqltext::Script> script_;
 };
-
-// `sql` marked so that PostgreSQL plans it for the values of each run, for a statement whose
-// best plan depends on them.
-QString plannedEachRun(const QString& sql);
 
 // All-or-nothing scope: rolls back unless commit() was called.
 class Transaction {

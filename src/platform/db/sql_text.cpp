@@ -67,7 +67,7 @@ private:
 
 class Parser {
 public:
-    Parser(const QString& sql, bool ilike) : s_(sql), ilike_(ilike), marked_(sql.startsWith(kPlannedEachRun)) {}
+    Parser(const QString& sql, bool ilike) : s_(sql), ilike_(ilike) {}
 
     Script run() {
         int i = 0;
@@ -189,7 +189,7 @@ private:
             qsizetype lead = 0;
             while (cur_[lead].isSpace()) ++lead;
             for (qsizetype& at : at_) at -= lead;
-            out_.statements.append({cur_.trimmed(), bindings_, at_, marked_ || array_});
+            out_.statements.append({cur_.trimmed(), bindings_, at_, array_});
         }
         cur_.clear();
         bindings_.clear();
@@ -202,7 +202,6 @@ private:
 
     const QString& s_;
     const bool ilike_;
-    const bool marked_;
     Script out_;
     QHash<QString, int> names_;
     QString cur_;

@@ -13,13 +13,9 @@ struct Statement {
     QVector<int> bindings;  // for each '?' of `text`, the index of its value
     QVector<qsizetype> at;  // where each of those '?' stands in `text`
     // PostgreSQL plans it for the values of each run: it binds a list of values (`cast(? as
-    // text[])`), whose length a plan made once for any values cannot know, or its text
-    // begins with kPlannedEachRun.
+    // text[])`), whose length a plan made once for any values cannot know.
     bool plannedEachRun = false;
 };
-
-// The opening comment that marks a text as planned for the values of each run.
-inline const QString kPlannedEachRun = QStringLiteral("/* planned each run */ ");
 
 struct Script {
     QVector<Statement> statements;
