@@ -88,12 +88,13 @@ QString DocumentModel::prepareLine(tl::db::Dataset& lines, int row, LineLookups&
 }
 
 SaveResult DocumentModel::store(const std::function<void()>& write, SaveResult result, bool readBack) {
+    // the header as shown is stored once the save is committed (a size-colour 确定 around a
+    // line's save may still roll it back); taken before the header is read back, which keeps
+    // what it reads as stored
+    const DocumentHeader before = storedHeader_;
     try {
         write();
         if (readBack) readBackHeader();
-        // the header as shown is stored once the save is committed (a size-colour 确定
-        // around a line's save may still roll it back)
-        const DocumentHeader before = storedHeader_;
         storedHeader_ = header_;
         conn_.whenSettled([this, before](bool committed) {
             if (!committed) storedHeader_ = before;
