@@ -150,6 +150,25 @@ TEST_P(DatasetEditTest, GridEditsGoThroughTheModel) {
     EXPECT_EQ(names(), "box,pouch");
 }
 
+// A new document's lines are read empty; a picked line's price may arrive as text, and the
+// grid still lines it up with the numbers, as the column is declared to hold them.
+TEST_P(DatasetEditTest, ATextInADeclaredNumberColumnOfRowsReadEmptyLinesUpAsANumber) {
+    conn->exec("create table price (autoid " + autoid() + ", price numeric(18,4), code varchar(10))");
+    Dataset prices(conn.get());
+    prices.setSql("select * from price");
+    prices.open();
+    ASSERT_TRUE(prices.isEmpty());
+    prices.append();
+    prices.setValue("price", "12.5");
+    prices.setValue("code", "0001");
+    const auto alignment = [&prices](const QString& field) {
+        return prices.data(prices.index(0, prices.fieldIndex(field)), Qt::TextAlignmentRole).value<Qt::Alignment>() &
+               Qt::AlignHorizontal_Mask;
+    };
+    EXPECT_EQ(alignment("price"), Qt::AlignRight);
+    EXPECT_EQ(alignment("code"), Qt::AlignLeft);
+}
+
 // Another client read the same rows and saved a change to the first one before us.
 TEST_P(DatasetEditTest, ASaveOverAnotherUsersChangeIsRefusedAndWritesNothing) {
     Connection other;

@@ -20,10 +20,23 @@ Connection& connectionOf(Connection* c) {
     return *c;
 }
 
-QVector<bool> number_columns(const QVector<DatasetRow>& rows, int columns) {
+bool declares_numbers(const ColumnType& t) {
+    using K = ColumnType::Kind;
+    return t.kind == K::Integer || t.kind == K::Decimal || t.kind == K::Float;
+}
+
+// The columns that hold numbers: those the engine declares so, even with no rows read (a new
+// document's lines, whose first value may arrive as text), and else those whose first value
+// read is a number.
+QVector<bool> number_columns(const QVector<DatasetRow>& rows, const QVector<ColumnType>& types, int columns) {
     QVector<bool> numbers(columns, false);
     QVector<bool> decided(columns, false);
     int undecided = columns;
+    for (int c = 0; c < columns && c < types.size(); ++c)
+        if (declares_numbers(types[c])) {
+            numbers[c] = decided[c] = true;
+            --undecided;
+        }
     for (qsizetype r = 0; r < rows.size() && undecided > 0; ++r) {
         const QVariantList& values = rows[r].values;
         for (int c = 0; c < columns && c < values.size(); ++c) {
@@ -107,7 +120,7 @@ void Dataset::load(ResultSet rs) {
     d_->rows.clear();
     d_->rows.reserve(rs.rows.size());
     for (qsizetype i = 0; i < rs.rows.size(); ++i) d_->rows.append(d_->newRow(std::move(rs.rows[i]), double(i)));
-    d_->numberColumns = number_columns(d_->rows, int(d_->columns.size()));
+    d_->numberColumns = number_columns(d_->rows, d_->types, int(d_->columns.size()));
     try {
         sortRows(d_->rows, sortText_, d_->index);
     } catch (const DbError&) {
