@@ -51,14 +51,9 @@ void GoodsDocumentWindow::buildPopups() {
         grid_->setFocus();
         selectColumn(afterBatchColumn());
     };
-    // The grid opens the cell's editor after it says it was double-clicked: the goods
-    // pop-up, which takes the focus, opens once the editor has, or the editor would take
-    // the focus back and the pop-up would close at once.
-    connect(grid_, &QAbstractItemView::doubleClicked, this, [this] {
-        const auto popUp = [this] { tl::ui::run_guarded([this] { Action_zl_hp_tishiExecute(); }); };
-        if (currentField() == kind_.columns.value(0).field) QTimer::singleShot(0, this, popUp);
-        else popUp();
-    });
+    // On a row the cell's editor is open by now; the goods pop-up then takes the focus from it.
+    connect(grid_, &tl::ui::DataGrid::doubleClickedAnywhere, this,
+            [this] { tl::ui::run_guarded([this] { Action_zl_hp_tishiExecute(); }); });
     connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { tl::ui::run_guarded([this] { hintSizeColour(); }); });
     // Keys typed into a cell's editor reach the editor, not the grid: the application's

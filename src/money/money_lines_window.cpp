@@ -37,7 +37,8 @@ void MoneyLinesWindow::buildLines(const QVector<tl::ui::GridColumn>& columns, co
     grid_->setStriping(tl::shell::sys_bit_2 ? tl::ui::Striping::CellColour : tl::ui::Striping::None);
     grid_->setEnterMovesColumn(true);
     grid_->setDataset(&lines_);
-    connect(grid_, &QAbstractItemView::doubleClicked, this, [this] { tl::ui::run_guarded([this] { openPicker(); }); });
+    connect(grid_, &tl::ui::DataGrid::doubleClickedAnywhere, this,
+            [this] { tl::ui::run_guarded([this] { openPicker(); }); });
     picker_ = new tl::docengine::GoodsPopup(look_.picker, picks_, this);
     picker_->onPick = [this] { pick(); };
     picker_->onEscape = [this] {

@@ -93,6 +93,28 @@ TEST_P(SettlementWindowTest, ReceiveFromACustomerNoMoreThanTheDeliveryOwes) {
                                            "真的要反审核吗？请确认数据是否正确"}));
 }
 
+// A double click anywhere in the lines grid opens the list of documents to settle, in an
+// empty grid too, where it makes the first line; the document taken fills it.
+TEST_P(SettlementWindowTest, ADoubleClickOnTheEmptyGridOffersTheDocumentsToSettle) {
+    ScriptedMessages script;
+    SettlementWindow* w = open();
+    control<QComboBox>(w, "combox_kid")->setCurrentText("K01-华南商行");
+    control<QComboBox>(w, "combox_bit_yf")->setCurrentText("应收冲款");
+    control<QComboBox>(w, "combox_zhid")->setCurrentText("银行");
+    control<QComboBox>(w, "combox_fsid")->setCurrentText("转账");
+    ASSERT_EQ(w->grid()->dataset()->recordCount(), 0);
+    QTest::mouseDClick(w->grid()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+    auto* candidates = w->findChild<tl::ui::DataGrid*>("DBGridEh_tishi");
+    ASSERT_TRUE(candidates);
+    ASSERT_TRUE(candidates->isVisibleTo(w));
+    ASSERT_EQ(candidates->dataset()->recordCount(), 1);
+    QTest::keyClick(candidates, Qt::Key_Return);
+    EXPECT_EQ(w->grid()->dataset()->recordCount(), 1);
+    EXPECT_EQ(w->grid()->dataset()->field("yw_dh").asString(), "XC001");
+    EXPECT_EQ(w->grid()->dataset()->field("fk_je").asDouble(), 1000);
+}
+
 // A new customer after lines were picked clears them once the operator agrees; saving
 // a line that another customer's document would need is refused before anything is written.
 TEST_P(SettlementWindowTest, AnotherCustomerClearsThePickedLinesAfterAsking) {

@@ -6,6 +6,7 @@
 #include "support/message_script_guard.h"
 
 #include <QScopeGuard>
+#include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -118,6 +119,28 @@ TEST_P(ReceiptEntry, EnterOnAnEmptyCodeOffersTheGoods) {
     EXPECT_EQ(codes, sorted);
     EXPECT_EQ(codes.size(), scalar("select count(*) from zl_hp where bit_en = 1").toInt());
     EXPECT_FALSE(codes.contains(disabled));
+}
+
+// A double click anywhere in the lines grid opens the goods pop-up, below the last line
+// too: in a new document's empty grid it offers the goods, and the one taken is its first line.
+TEST_P(ReceiptEntry, ADoubleClickOnTheEmptyGridOffersTheGoodsForTheFirstLine) {
+    openReceipt();
+    fillHeader();
+    auto* grid = w->findChild<tl::ui::DataGrid*>("DBGridEh1");
+    ASSERT_TRUE(grid);
+    ASSERT_EQ(grid->dataset()->recordCount(), 0);
+    ScriptedMessages script;
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+    const auto* popup = w->findChild<QWidget*>("Panel_tishi");
+    ASSERT_TRUE(popup);
+    ASSERT_FALSE(popup->isHidden());
+    auto* hits = popup->findChild<tl::ui::DataGrid*>("DBGridEh_tishi");
+    ASSERT_TRUE(hits && hits->dataset()->recordCount() > 0);
+    const QString first = hits->dataset()->value(0, "h_code").toString();
+    QTest::keyClick(hits, Qt::Key_Return);
+    EXPECT_EQ(grid->dataset()->recordCount(), 1);
+    EXPECT_EQ(line(0, "h_code"), first);
 }
 
 TL_ENGINES(ReceiptEntry);

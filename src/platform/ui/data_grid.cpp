@@ -12,6 +12,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScopeGuard>
 #include <QScrollBar>
 
@@ -138,6 +139,11 @@ void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
 
 void DataGrid::titleClicked(int section) {
     if (titleSort_ && dataset()) sort_grid_eh_by_title(*dataset(), *this, section);
+}
+
+void DataGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTableView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton) emit doubleClickedAnywhere();
 }
 
 void DataGrid::keyPressEvent(QKeyEvent* event) {

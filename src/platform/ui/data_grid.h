@@ -78,9 +78,16 @@ public:
     void setEnterAppendsRow(bool on) { enterAppends_ = on; }
     bool enterAppendsRow() const { return enterAppends_; }
 
+signals:
+    // A double click anywhere on the rows' area: on a row, after the grid opened the cell's
+    // editor where it does, or below the last row (an empty grid's whole area), where
+    // QAbstractItemView::doubleClicked says nothing.
+    void doubleClickedAnywhere();
+
 protected:
     void updateGeometries() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
