@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QVBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -84,4 +89,51 @@ TEST(Messages, RealBoxesHaveChineseButtons) {
     EXPECT_EQ(labels, QStringList({"确定"}));
 }
 
+// A pop-up that hides when its list loses the keys.
+class HideOnFocusOut : public QObject {
+public:
+    explicit HideOnFocusOut(QWidget* popup) : popup_(popup) {}
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::FocusOut) popup_->hide();
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    QWidget* popup_;
+};
+
+// A pop-up list that had the keys hides when a box takes them: once the box closes the
+// window it was shown for has them again, and not another window of the host or none,
+// where its Alt letters would open the main menu instead of running its commands.
+TEST(Messages, TheWindowKeepsTheKeysWhenTheWidgetThatHadThemHidBehindTheBox) {
+    const ScriptPause realBoxes;
+    QMdiArea host;
+    auto* other = new QLineEdit;
+    host.addSubWindow(other);
+    auto* window = new QWidget;
+    auto* layout = new QVBoxLayout(window);
+    auto* field = new QLineEdit;
+    auto* popup = new QFrame;
+    auto* list = new QLineEdit(popup);
+    HideOnFocusOut hides(popup);
+    list->installEventFilter(&hides);
+    layout->addWidget(field);
+    layout->addWidget(popup);
+    QMdiSubWindow* sub = host.addSubWindow(window);
+    host.show();
+    QApplication::setActiveWindow(&host);
+    host.setActiveSubWindow(sub);
+    list->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+    });
+    show_message("仓库不能为空！", kTitleTip, Icon::Information, window);
+    QApplication::setActiveWindow(&host);  // as the window system gives the host back the keys
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus == window || window->isAncestorOf(focus)) << focus->metaObject()->className();
+}
+
 }  // namespace
+

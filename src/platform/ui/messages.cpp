@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace tl::ui {
@@ -22,6 +23,24 @@ QMessageBox::Icon box_icon(Icon icon) {
 }
 
 QWidget* owner_or_active(QWidget* parent) { return parent ? parent : QApplication::activeWindow(); }
+
+// Where the keys go once a box closes: back to the widget that had them, as the engine
+// does, unless it hid meanwhile (a pop-up list hides when the box takes the focus). Then to
+// the window the box was shown for, or to no window of the host at all, and its Alt
+// letters would open the main menu instead of running its commands.
+class FocusReturn {
+public:
+    explicit FocusReturn(QWidget* owner) : before_(QApplication::focusWidget()), owner_(owner) {}
+    FocusReturn(const FocusReturn&) = delete;
+    FocusReturn& operator=(const FocusReturn&) = delete;
+    ~FocusReturn() {
+        if (owner_ && owner_->isVisible() && (!before_ || !before_->isVisible())) owner_->setFocus();
+    }
+
+private:
+    QPointer<QWidget> before_;
+    QPointer<QWidget> owner_;
+};
 
 }  // namespace
 
@@ -66,6 +85,7 @@ void show_message(const QString& text, const QString& title, Icon icon, QWidget*
         script->take({title, text, icon, false});
         return;
     }
+    const FocusReturn focus(parent);
     QMessageBox box(box_icon(icon), title, text, QMessageBox::Ok, owner_or_active(parent));
     box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
@@ -74,6 +94,7 @@ void show_message(const QString& text, const QString& title, Icon icon, QWidget*
 bool ask_yes_no(const QString& text, const QString& title, QWidget* parent, Answer preset) {
     if (MessageScript* script = MessageScript::active())
         return script->take({title, text, Icon::Question, true, preset});
+    const FocusReturn focus(parent);
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, owner_or_active(parent));
     box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
     box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
