@@ -83,6 +83,8 @@ TEST_P(StockReportTest, EachFilterNarrowsItsWindow) {
         // the summary's filters on a movement's memo, batch number and batch test its rows
         {"Tfrm_jxc_kucunhisrep", "货品库存汇总", "edit_h_memo", "加急", {b1}},
         {"Tfrm_jxc_kucunhisrep", "货品库存汇总", "edit_h_pihao", "PH", {b1}},
+        {"Tfrm_jxc_kucunhisrep", "货品库存汇总", "combox_ckid", "二号", {b1}},
+        {"Tfrm_jxc_kucunhisrep", "货品库存汇总", "combox_hkid", "无", {a1, b1}},
         {"Tfrm_jxc_kucunhisrep", "货品库存汇总", nullptr, {}, {b1}, {"自动批号", "like", otherReceipt}},
         // The delivery took two batches: a row for each.
         {"Tfrm_jxc_kucunjxcrep", "货品进销存表", nullptr, {}, {a1, a1, a1, a1, b1}},

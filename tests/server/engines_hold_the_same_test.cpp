@@ -38,10 +38,12 @@ bool is_engines_own(tl::db::Connection& c, const QString& table) {
     return false;
 }
 
-// A report definition's statements (sqlstr and each source's sqlstr_*), which a script may write in the form each engine's
-// planner reads fastest ("-- sqlite only"); the report tests run each form on its engine.
+// A report definition's statements (sqlstr, each source's sqlstr_* and the grouping that ends
+// them, groupstr), which a script may write in the form each engine's planner reads fastest
+// ("-- sqlite only"); the report tests run each form on its engine.
 bool is_tuned_statement(const QString& table, const QString& column) {
-    return column.startsWith(QLatin1String("sqlstr")) && table.endsWith(QLatin1String("_set"));
+    return (column.startsWith(QLatin1String("sqlstr")) || column == QLatin1String("groupstr")) &&
+           table.endsWith(QLatin1String("_set"));
 }
 
 // A value as text that reads the same from either engine: numbers by their value, a null
