@@ -32,6 +32,7 @@
 
 #include "client/register_client.h"
 #include "platform/db/dataset.h"
+#include "platform/os/freed_memory.h"
 #include "platform/os/string_hash.h"
 #include "platform/os/time_zone.h"
 #include "reportengine/reading_statement.h"
@@ -95,6 +96,7 @@ Timed time_statement(db::Connection& c, Floor& floor, int id, const QString& sql
 int main(int argc, char** argv) {
     tl::os::use_unseeded_string_hash();
     tl::os::read_time_zone_once();
+    tl::os::keep_freed_memory();
     QCoreApplication app(argc, argv);
     const Options args(app.arguments());
     const int lines = args.count("--lines", 400000);

@@ -50,6 +50,27 @@ TEST_P(SqlFunctionsTest, DateFunctionsAgreeOnBothEngines) {
     }
 }
 
+// Rows that repeat a date, change it, skip it and come back to it each get their own
+// answer from every function (SQLite keeps each function's last answer for a repeated date).
+TEST_P(SqlFunctionsTest, EachRowGetsItsOwnDateWhenRowsRepeatAndChangeTheirDates) {
+    conn->exec("create table d (n integer primary key, rq timestamp)");
+    conn->exec("insert into d values (1, '2024-01-31 10:20:30'), (2, '2024-01-31 10:20:30'), (3, '2024-02-01'), "
+               "(4, null), (5, '2024-02-01'), (6, '2024-01-31 10:20:30'), (7, '2024-01-31 10:20:31')");
+    QStringList got;
+    for (const QVariantList& row :
+         conn->select("select date120(rq), datetime120(rq), month_first(rq), month_last(rq) from d order by n").rows) {
+        QStringList cells;
+        for (const QVariant& v : row) cells << v.toString();
+        got << cells.join(u' ');
+    }
+    EXPECT_EQ(got, QStringList({"2024-01-31 2024-01-31 10:20:30 2024-01-01 2024-01-31",
+                                "2024-01-31 2024-01-31 10:20:30 2024-01-01 2024-01-31",
+                                "2024-02-01 2024-02-01 00:00:00 2024-02-01 2024-02-29", "   ",
+                                "2024-02-01 2024-02-01 00:00:00 2024-02-01 2024-02-29",
+                                "2024-01-31 2024-01-31 10:20:30 2024-01-01 2024-01-31",
+                                "2024-01-31 2024-01-31 10:20:31 2024-01-01 2024-01-31"}));
+}
+
 TEST_P(SqlFunctionsTest, GetdateIsLocalTimeToTheSecond) {
     const QString now = text("select datetime120(getdate())");
     const QDateTime server = QDateTime::fromString(now, "yyyy-MM-dd hh:mm:ss");

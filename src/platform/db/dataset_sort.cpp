@@ -71,7 +71,10 @@ QCollator textCollator() {
 void sortRows(QVector<DatasetRow>& rows, const QString& sortText, const QHash<QString, int>& index) {
     const QVector<SortKey> keys = parseSortText(sortText, index);
     if (keys.isEmpty()) {
-        std::stable_sort(rows.begin(), rows.end(), [](const DatasetRow& a, const DatasetRow& b) { return a.seq < b.seq; });
+        const auto bySeq = [](const DatasetRow& a, const DatasetRow& b) { return a.seq < b.seq; };
+        // Rows just read stand in the query's order already: sorting them would only copy a
+        // large report's rows through a buffer as big as they are.
+        if (!std::is_sorted(rows.cbegin(), rows.cend(), bySeq)) std::stable_sort(rows.begin(), rows.end(), bySeq);
         return;
     }
     QVector<QVector<SortCell>> cells(keys.size());

@@ -5,6 +5,7 @@
 #include "platform/db/value_text.h"
 
 #include <sqlite3.h>
+#include <cstring>
 
 // SQLite keeps dates as text; these functions read "yyyy-MM-dd[ hh:mm:ss]" and answer
 // with text of the same form, so results compare and sort as the stored dates do.
@@ -97,9 +98,40 @@ void datediff(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (const auto b = argDate(ctx, argv[2])) sqlite3_result_int64(ctx, dateparts::diff(*part, *a, *b));
 }
 
+// The text a row-wise function answered last, and the text it was given. A report's rows
+// come document by document and repeat their dates, and reading a date and writing it again
+// cost about 1.5 µs a row: a third of reading a year's purchase list.
+class LastAnswer {
+public:
+    // Answers with the last answer when `arg` is the text that was given then.
+    bool repeats(sqlite3_context* ctx, sqlite3_value* arg) {
+        if (!held_ || sqlite3_value_type(arg) == SQLITE_NULL) return false;
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arg));
+        const int size = sqlite3_value_bytes(arg);
+        if (!text || size != given_.size() || std::memcmp(text, given_.constData(), size_t(size)) != 0) return false;
+        sqlite3_result_text(ctx, answer_.constData(), int(answer_.size()), SQLITE_TRANSIENT);
+        return true;
+    }
+    // Answers `answer` to `arg` and keeps both.
+    void answer(sqlite3_context* ctx, sqlite3_value* arg, const QString& answer) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arg));
+        given_ = QByteArray(text, sqlite3_value_bytes(arg));
+        answer_ = answer.toUtf8();
+        held_ = text != nullptr;
+        sqlite3_result_text(ctx, answer_.constData(), int(answer_.size()), SQLITE_TRANSIENT);
+    }
+
+private:
+    QByteArray given_;
+    QByteArray answer_;
+    bool held_ = false;
+};
+
 template <QDateTime (*Shape)(const QDateTime&), const QString* Format>
 void formatted(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    if (const auto d = argDate(ctx, argv[0])) resultText(ctx, Shape(*d).toString(*Format));
+    thread_local LastAnswer last;
+    if (last.repeats(ctx, argv[0])) return;
+    if (const auto d = argDate(ctx, argv[0])) last.answer(ctx, argv[0], Shape(*d).toString(*Format));
 }
 
 void realDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
