@@ -2,7 +2,6 @@
 
 #include "platform/db/table_copy.h"
 #include "platform/db/value_text.h"
-#include "server/stock/batch_draw.h"
 #include "server/stock/goods_stock_value.h"
 #include "server/table_names.h"
 
@@ -257,28 +256,12 @@ void undo_receive(tl::db::Connection& c, const DocumentLines& doc, const QString
 
 namespace {
 
-BatchDraw batch_draw(const DocumentLines& doc, const Source& s) {
-    return {s.from,
-            booked(doc),
-            quantity(doc),
-            column(doc.side.warehouse),
-            column(doc.side.attribute),
-            s.record,
-            kRecord,
-            s.params + QVariantList{doc.dh},
-            doc.kind,
-            doc.dh};
-}
-
 // Every booked line with the batches it may draw on in one read (its dates as text: they are
 // only written back); the consumptions are worked out here, recorded many to a statement,
-// and the batches raised by them in one statement. PostgreSQL works them out itself unless
-// a line goes beyond its batches (draw_in_server). What each line took is given back when
-// `returned`. The caller has locked the goods' rows, which makes issuers of one item take turns.
-QVector<Consumption> draw_batches(tl::db::Connection& c, const DocumentLines& doc, bool returned) {
+// and the batches raised by them in one statement. The caller has moved the goods' stock,
+// whose row locks make issuers of one item take turns.
+QVector<Consumption> draw_batches(tl::db::Connection& c, const DocumentLines& doc) {
     const Source s = source_of(c, doc);
-    if (c.engine() == tl::db::Engine::Postgres)
-        if (std::optional<QVector<Consumption>> drawn = draw_in_server(c, batch_draw(doc, s), returned)) return *drawn;
     // per row: the line, its quantity, the batch and what it holds; then what the line's
     // consumptions record (ConsumptionRows), where the goods are first
     enum { Orderid, Quantity, Batch, Held, UnitCost, Recorded };
@@ -325,10 +308,11 @@ QVector<Consumption> draw_batches(tl::db::Connection& c, const DocumentLines& do
 
 }  // namespace
 
-void issue(tl::db::Connection& c, const DocumentLines& doc) {
+QVector<Consumption> issue(tl::db::Connection& c, const DocumentLines& doc) {
     lock_document_goods(c, doc);
-    draw_batches(c, doc, false);
+    const QVector<Consumption> taken = draw_batches(c, doc);
     move_and_value_goods_stock(c, goods_moves(doc), {-1, doc.dh});
+    return taken;
 }
 
 // The goods rows are locked, then moved and valued once for every line the count finds
@@ -340,7 +324,7 @@ void book_difference(tl::db::Connection& c, const DocumentLines& doc) {
     part.portion = LinePortion::Differences;
     lock_document_goods(c, part);
     part.portion = LinePortion::Losses;
-    draw_batches(c, part, false);
+    draw_batches(c, part);
     part.portion = LinePortion::Gains;
     make_batches(c, part);
     part.portion = LinePortion::Differences;
@@ -349,7 +333,7 @@ void book_difference(tl::db::Connection& c, const DocumentLines& doc) {
 
 void transfer(tl::db::Connection& c, const DocumentLines& doc, const StockSide& into) {
     move_goods_stock(c, doc, -1);
-    const QVector<Consumption> taken = draw_batches(c, doc, true);
+    const QVector<Consumption> taken = draw_batches(c, doc);
     DocumentLines in = doc;
     in.side = into;
     for (qsizetype i = 0; i < taken.size();) {

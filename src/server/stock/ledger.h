@@ -74,12 +74,12 @@ struct Consumption {
 
 // Issues each line's quantity from the batches of its goods item at its side, oldest batch
 // first (only those of its batch number when the line names one, h_pihao), the lines in
-// the order of their goods, and records each consumption (jxc_kucun_xh). A
+// the order of their goods, records each consumption and returns them in that order. A
 // document is issued once (its batches are raised by all its consumptions at the end). A
 // shortage raises "<code><name>库存不够。" unless the item's stock is not accounted
 // (zl_hp.bit_sell = 1): what the batches lack then goes out without a batch, at the unit
 // cost of the item's newest batch there (0 when it has none).
-void issue(tl::db::Connection& c, const DocumentLines& doc);
+QVector<Consumption> issue(tl::db::Connection& c, const DocumentLines& doc);
 
 // Books a count's differences, each line's h_sl (a loss negative; doc.portion is not read):
 // the goods' stock moved by them all in one statement, then the losses issued from the
