@@ -2,8 +2,6 @@
 
 #include "server/stock/ledger.h"
 
-#include <numeric>
-
 namespace tl::test {
 
 using Ledger = DocumentTest;
@@ -84,12 +82,15 @@ TEST_P(Ledger, IssueByBatchNumberShortageAndUnaccountedGoods) {
     EXPECT_EQ(value("select kc_sl from zl_hp where autoid = ?", {service}), -2);
 }
 
-// Issues drawn from three batches, A 2 at 5, B 3 at 6 and C 4 at 7: oldest first, a line
-// across batches, two lines of one item sharing them, the stock taken exactly, and a
-// shortage refused with nothing changed. Each consumption, "<line>:<batch> <quantity>@<unit
-// cost>", records its document's date and its line's expiry date as they are stored.
+// Issues drawn from three batches, A 2 at 5 and C 4 at 7 of batch number P1, B 3 at 6 of P2:
+// oldest first, a line across batches, two lines of one item sharing them, the stock taken
+// exactly, lines naming a batch number (only its batches, shared with the lines that name
+// none) and a shortage refused with nothing changed. Each consumption, "<line>:<batch>
+// <quantity>@<unit cost>", records its document's date and its line's expiry date as they
+// are stored.
 TEST_P(Ledger, IssuesDrawTheOldestBatchesFirst) {
-    const QString a = posted({{tea, 2, 10}}), b = posted({{tea, 3, 18}}), c = posted({{tea, 4, 28}});
+    const QString a = posted({{tea, 2, 10, {}, "P1"}}), b = posted({{tea, 3, 18, {}, "P2"}}),
+                  c = posted({{tea, 4, 28, {}, "P1"}});
     const QHash<QString, QString> batch{{a, "A"}, {b, "B"}, {c, "C"}};
     const auto consumptions = [&](const QString& dh) {
         QStringList taken;
@@ -106,19 +107,31 @@ TEST_P(Ledger, IssuesDrawTheOldestBatchesFirst) {
                          .arg(tl::db::valueDouble(row[3]));
         return taken.join(u", ");
     };
+    struct Drawn {
+        double quantity;
+        const char* pihao = "";
+    };
     const struct {
         const char* what;
-        QVector<double> lines;
+        QVector<Drawn> lines;
         const char* taken;
     } cases[] = {
-        {"within the oldest batch", {1}, "1:A 1@5"},
-        {"a line across batches", {4}, "1:A 2@5, 1:B 2@6"},
-        {"two lines of one item", {1, 3}, "1:A 1@5, 2:A 1@5, 2:B 2@6"},
-        {"the stock taken exactly", {2, 3, 4}, "1:A 2@5, 2:B 3@6, 3:C 4@7"},
+        {"within the oldest batch", {{1}}, "1:A 1@5"},
+        {"a line across batches", {{4}}, "1:A 2@5, 1:B 2@6"},
+        {"two lines of one item", {{1}, {3}}, "1:A 1@5, 2:A 1@5, 2:B 2@6"},
+        {"the stock taken exactly", {{2}, {3}, {4}}, "1:A 2@5, 2:B 3@6, 3:C 4@7"},
+        {"a batch number", {{2, "P2"}, {3, " P1 "}}, "1:B 2@6, 2:A 2@5, 2:C 1@7"},
+        {"lines naming two numbers", {{1, "P1"}, {2, "P2"}, {2, "P1"}}, "1:A 1@5, 2:B 2@6, 3:A 1@5, 3:C 1@7"},
+        {"a number after none", {{3}, {4, "P1"}}, "1:A 2@5, 1:B 1@6, 2:C 4@7"},
+        {"none after a number", {{1, "P2"}, {3}}, "1:B 1@6, 2:A 2@5, 2:B 1@6"},
     };
     for (const auto& k : cases) {
         QVector<Line> lines;
-        for (double quantity : k.lines) lines.append({tea, quantity, 0});
+        double issued = 0;
+        for (const Drawn& d : k.lines) {
+            lines.append({tea, d.quantity, 0, {}, QString::fromUtf8(d.pihao)});
+            issued += d.quantity;
+        }
         const QString dh = posted(lines, kReturnKind);
         EXPECT_EQ(consumptions(dh), QString::fromUtf8(k.taken)) << k.what;
         EXPECT_EQ(value("select count(*) from jxc_kucun_xh X join jxc_cg_th_zhu Z on Z.dh = X.dh join jxc_cg_th_mx M "
@@ -127,9 +140,7 @@ TEST_P(Ledger, IssuesDrawTheOldestBatchesFirst) {
                         {dh}),
                   value("select count(*) from jxc_kucun_xh where dh = ?", {dh}))
             << k.what << ": the dates recorded as stored";
-        EXPECT_EQ(value("select kc_sl from zl_hp where autoid = ?", {tea}),
-                  9 - std::accumulate(k.lines.begin(), k.lines.end(), 0.0))
-            << k.what;
+        EXPECT_EQ(value("select kc_sl from zl_hp where autoid = ?", {tea}), 9 - issued) << k.what;
         reverse(dh, kReturnKind);
     }
     const QString shortage = number(kReturnKind);
