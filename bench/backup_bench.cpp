@@ -11,8 +11,7 @@
 #include "bench_timing.h"
 #include "bookwarden/restore.h"
 #include "platform/db/database_names.h"
-#include "platform/os/string_hash.h"
-#include "platform/os/time_zone.h"
+#include "platform/os/process_setup.h"
 #include "server/account_sets.h"
 
 #include <QCoreApplication>
@@ -80,8 +79,7 @@ std::pair<double, double> tool_times(const BenchEngine& e, const QString& folder
 }  // namespace
 
 int main(int argc, char** argv) {
-    tl::os::use_unseeded_string_hash();
-    tl::os::read_time_zone_once();
+    tl::os::set_up_process();
     QCoreApplication app(argc, argv);
     const Options options(app.arguments());
     const int rows = options.count("--rows", 1000000);

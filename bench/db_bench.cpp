@@ -11,8 +11,7 @@
 #include "bench_engines.h"
 
 #include "platform/db/connection.h"
-#include "platform/os/string_hash.h"
-#include "platform/os/time_zone.h"
+#include "platform/os/process_setup.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -111,8 +110,7 @@ void report(const BenchEngine& engine, const Case& c, const std::vector<Timings>
 }  // namespace
 
 int main(int argc, char** argv) {
-    tl::os::use_unseeded_string_hash();
-    tl::os::read_time_zone_once();
+    tl::os::set_up_process();
     QCoreApplication app(argc, argv);
     const Options options = readOptions(app.arguments());
     registerBenchProcedure();

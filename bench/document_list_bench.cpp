@@ -13,8 +13,7 @@
 #include "doclist/list_query.h"
 #include "platform/db/dataset.h"
 #include "platform/db/dataset_pages.h"
-#include "platform/os/string_hash.h"
-#include "platform/os/time_zone.h"
+#include "platform/os/process_setup.h"
 #include "purchasing/purchase_lists.h"
 
 #include <QCoreApplication>
@@ -108,8 +107,7 @@ double timeSums(db::Connection& c, const tl::doclist::ListQuery& q, int runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    tl::os::use_unseeded_string_hash();
-    tl::os::read_time_zone_once();
+    tl::os::set_up_process();
     QCoreApplication app(argc, argv);
     const Options args(app.arguments());
     const int receipts = args.count("--receipts", 10000);

@@ -14,8 +14,7 @@
 #include "money/other_money_kind.h"
 #include "money/other_money_lines.h"
 #include "platform/db/dataset.h"
-#include "platform/os/string_hash.h"
-#include "platform/os/time_zone.h"
+#include "platform/os/process_setup.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -100,8 +99,7 @@ QString save(db::Connection& c, const db::Dataset& lines) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    tl::os::use_unseeded_string_hash();
-    tl::os::read_time_zone_once();
+    tl::os::set_up_process();
     QCoreApplication app(argc, argv);
     Masters m;  // the same on the product's database and on the floor's copy
     std::unique_ptr<db::Dataset> lines;

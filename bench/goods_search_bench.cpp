@@ -19,8 +19,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
 #include "platform/db/dataset_pages.h"
-#include "platform/os/string_hash.h"
-#include "platform/os/time_zone.h"
+#include "platform/os/process_setup.h"
 #include "platform/ui/data_grid.h"
 
 #include <QApplication>
@@ -203,8 +202,7 @@ double timeBrowserOpen(const BenchEngine& engine, db::Connection& c, int runs) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    tl::os::use_unseeded_string_hash();
-    tl::os::read_time_zone_once();
+    tl::os::set_up_process();
     QApplication app(argc, argv);
     const Options args(app.arguments());
     const int goodsCount = args.count("--goods", 100000);

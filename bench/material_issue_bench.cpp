@@ -13,8 +13,7 @@
 // when a median save and approval took longer than --max-ms (500 unless given; 0: none).
 #include "document_bench.h"
 
-#include "platform/os/string_hash.h"
-#include "platform/os/time_zone.h"
+#include "platform/os/process_setup.h"
 #include "production/production_kinds.h"
 
 #include <QCoreApplication>
@@ -37,8 +36,7 @@ const DocumentKind kIssue{"material_issue_bench",
 }  // namespace
 
 int main(int argc, char** argv) {
-    tl::os::use_unseeded_string_hash();
-    tl::os::read_time_zone_once();
+    tl::os::set_up_process();
     QCoreApplication app(argc, argv);
     return run_document_bench(kIssue, app.arguments());
 }

@@ -20,8 +20,7 @@
 #include "money/journal_queries.h"
 #include "money/settlement_kind.h"
 #include "platform/db/dataset.h"
-#include "platform/os/string_hash.h"
-#include "platform/os/time_zone.h"
+#include "platform/os/process_setup.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -78,8 +77,7 @@ void report(const BenchEngine& engine, const char* what, const Measured& m) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    tl::os::use_unseeded_string_hash();
-    tl::os::read_time_zone_once();
+    tl::os::set_up_process();
     QCoreApplication app(argc, argv);
     const Options args(app.arguments());
     const int movements = args.count("--movements", 1000000);

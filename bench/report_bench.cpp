@@ -4,8 +4,7 @@
 // (4,000 when none is given).
 #include "bench_timing.h"
 
-#include "platform/os/string_hash.h"
-#include "platform/os/time_zone.h"
+#include "platform/os/process_setup.h"
 #include "platform/report/report_builder.h"
 
 #include <QGuiApplication>
@@ -46,8 +45,7 @@ double build_ms(const report::ReportTemplate& t, const report::ReportData& d) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    tl::os::use_unseeded_string_hash();
-    tl::os::read_time_zone_once();
+    tl::os::set_up_process();
     QGuiApplication app(argc, argv);  // fonts, for fitting texts to their cells
     const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 4000;
     const report::ReportData data = lines(count);

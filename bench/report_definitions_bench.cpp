@@ -32,9 +32,7 @@
 
 #include "client/register_client.h"
 #include "platform/db/dataset.h"
-#include "platform/os/freed_memory.h"
-#include "platform/os/string_hash.h"
-#include "platform/os/time_zone.h"
+#include "platform/os/process_setup.h"
 #include "reportengine/reading_statement.h"
 
 #include <QCoreApplication>
@@ -94,9 +92,7 @@ Timed time_statement(db::Connection& c, Floor& floor, int id, const QString& sql
 }  // namespace
 
 int main(int argc, char** argv) {
-    tl::os::use_unseeded_string_hash();
-    tl::os::read_time_zone_once();
-    tl::os::keep_freed_memory();
+    tl::os::set_up_process();
     QCoreApplication app(argc, argv);
     const Options args(app.arguments());
     const int lines = args.count("--lines", 400000);

@@ -11,8 +11,7 @@
 // when a median save and approval took longer than --max-ms (500 unless given; 0: none).
 #include "document_bench.h"
 
-#include "platform/os/string_hash.h"
-#include "platform/os/time_zone.h"
+#include "platform/os/process_setup.h"
 #include "sales/sales_delivery_kind.h"
 
 #include <QCoreApplication>
@@ -35,8 +34,7 @@ const DocumentKind kDelivery{"sales_delivery_bench",
 }  // namespace
 
 int main(int argc, char** argv) {
-    tl::os::use_unseeded_string_hash();
-    tl::os::read_time_zone_once();
+    tl::os::set_up_process();
     QCoreApplication app(argc, argv);
     return run_document_bench(kDelivery, app.arguments());
 }

@@ -12,8 +12,7 @@
 #include "bench_timing.h"
 
 #include "platform/db/dataset.h"
-#include "platform/os/string_hash.h"
-#include "platform/os/time_zone.h"
+#include "platform/os/process_setup.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/messages.h"
 #include "serials/serial_rows.h"
@@ -38,8 +37,7 @@ QString serial(int run, int k) { return QStringLiteral("SN-%1-%2").arg(run).arg(
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    tl::os::use_unseeded_string_hash();
-    tl::os::read_time_zone_once();
+    tl::os::set_up_process();
     QApplication app(argc, argv);
     const Options args(app.arguments());
     const int count = args.count("--serials", 1000);

@@ -24,8 +24,7 @@
 #include "docengine/document_model.h"
 #include "platform/db/dataset.h"
 #include "platform/db/value_text.h"
-#include "platform/os/string_hash.h"
-#include "platform/os/time_zone.h"
+#include "platform/os/process_setup.h"
 #include "platform/ui/error_box.h"
 #include "sizecolour/matrix_confirm.h"
 
@@ -151,8 +150,7 @@ DocumentKind sizeColourReceipt() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    tl::os::use_unseeded_string_hash();
-    tl::os::read_time_zone_once();
+    tl::os::set_up_process();
     QCoreApplication app(argc, argv);
     return run_document_bench(sizeColourReceipt(), app.arguments());
 }

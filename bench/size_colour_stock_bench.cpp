@@ -13,8 +13,7 @@
 #include "bench_timing.h"
 
 #include "platform/db/dataset.h"
-#include "platform/os/string_hash.h"
-#include "platform/os/time_zone.h"
+#include "platform/os/process_setup.h"
 #include "server/sizecolour/stock_procedures.h"
 
 #include <QCoreApplication>
@@ -62,8 +61,7 @@ void fill(db::Connection& c, int goods, int movements) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    tl::os::use_unseeded_string_hash();
-    tl::os::read_time_zone_once();
+    tl::os::set_up_process();
     QCoreApplication app(argc, argv);
     const Options args(app.arguments());
     const int goods = args.count("--goods", 10000);

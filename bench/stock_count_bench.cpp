@@ -13,8 +13,7 @@
 
 #include "platform/db/dataset.h"
 #include "platform/db/value_text.h"
-#include "platform/os/string_hash.h"
-#include "platform/os/time_zone.h"
+#include "platform/os/process_setup.h"
 #include "warehouse/count_kind.h"
 #include "warehouse/count_stock_import.h"
 
@@ -67,8 +66,7 @@ QStringList with_defaults(QStringList arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    tl::os::use_unseeded_string_hash();
-    tl::os::read_time_zone_once();
+    tl::os::set_up_process();
     QCoreApplication app(argc, argv);
     return run_document_bench(count_bench_kind(), with_defaults(app.arguments()));
 }

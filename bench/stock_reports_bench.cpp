@@ -15,8 +15,7 @@
 #include "bench_timing.h"
 
 #include "platform/db/dataset.h"
-#include "platform/os/string_hash.h"
-#include "platform/os/time_zone.h"
+#include "platform/os/process_setup.h"
 #include "reportengine/composition.h"
 #include "reportengine/reading_statement.h"
 #include "reportengine/report_definition.h"
@@ -122,8 +121,7 @@ void report(const BenchEngine& engine, const char* what, int rows, double ms, do
 }  // namespace
 
 int main(int argc, char** argv) {
-    tl::os::use_unseeded_string_hash();
-    tl::os::read_time_zone_once();
+    tl::os::set_up_process();
     QCoreApplication app(argc, argv);
     const Options args(app.arguments());
     const int goods = args.count("--goods", 10000);

@@ -1,9 +1,7 @@
 #include "platform/ui/application.h"
 
-#include "platform/os/freed_memory.h"
 #include "platform/os/program_log.h"
-#include "platform/os/string_hash.h"
-#include "platform/os/time_zone.h"
+#include "platform/os/process_setup.h"
 #include "platform/ui/chinese_dates.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/typed_dates.h"
@@ -46,12 +44,8 @@ void use_chinese_dialogs() {
         delete translator;
 }
 
-// The hash seed is chosen before the toolkit makes its first tables, the time zone and the
-// keeping of freed memory before it starts a thread.
-Application::Application(int& argc, char** argv)
-    : QApplication(
-          (tl::os::use_unseeded_string_hash(), tl::os::read_time_zone_once(), tl::os::keep_freed_memory(), argc),
-          argv) {
+// The process is set up before the toolkit makes its first tables or starts a thread.
+Application::Application(int& argc, char** argv) : QApplication((tl::os::set_up_process(), argc), argv) {
     setStyle(new KeyboardStyle);
     tl::os::install_program_log();
     use_chinese_font();
