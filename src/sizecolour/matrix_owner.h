@@ -43,7 +43,7 @@ public:
     // `quantity`, when the 确定 may store them in place, with the cells in one call: the
     // document and the line are stored as shown and the line changes nothing else. None:
     // the 确定 saves the line through saveLineWith.
-    virtual std::optional<QVariantList> lineChangeInPlace(const QString& quantity, const QStringList& fields) {
+    virtual std::optional<QVariantList> lineChangeInPlace(const QString& /*quantity*/, const QStringList& /*fields*/) {
         return std::nullopt;
     }
     // Those values were stored: the line holds them as stored, and the owner shows it saved.
