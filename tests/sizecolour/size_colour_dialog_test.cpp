@@ -105,8 +105,7 @@ TEST_P(SizeColourDialogs, TheMatrixOpensFromTheLineAndKeepsItsPrice) {
     const QModelIndex quantity = grid->model()->index(0, w->columnOf("jy_h_sl"));
     with_modal<SizeColourDialog>(
         [&] {
-            grid->setCurrentIndex(quantity);
-            emit grid->doubleClicked(quantity);
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(quantity).center());
         },
         [](SizeColourDialog& d) {
             type(d, "红", "M", "2");
