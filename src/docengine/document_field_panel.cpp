@@ -122,8 +122,11 @@ void DocumentFieldPanel::setText(const QString& name, const QString& text) {
     QWidget* w = control(name);
     if (!w) return;
     const QSignalBlocker quiet(w);
-    if (QComboBox* c = combo(name))
+    if (QComboBox* c = combo(name)) {
+        // The list's place follows the text, so Down moves on from what is shown.
+        c->setCurrentIndex(c->findText(text));
         c->setEditText(text);
+    }
     else if (QLineEdit* e = edit(name))
         e->setText(text);
     else if (auto* l = qobject_cast<QLabel*>(w))

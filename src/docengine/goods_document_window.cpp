@@ -91,7 +91,7 @@ void fill_list(QComboBox* combo, const QStringList& items) {
     const QSignalBlocker quiet(combo);
     combo->clear();
     combo->addItems(items);
-    combo->setEditText({});
+    combo->setCurrentIndex(-1);  // shown empty, the first press of Down picks the first item
 }
 
 }  // namespace

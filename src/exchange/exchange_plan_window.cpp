@@ -18,6 +18,7 @@
 #include "platform/os/program_dir.h"
 #include "platform/report/report.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/enter_focus.h"
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/first_show.h"
 #include "platform/ui/grid_layout.h"
@@ -170,6 +171,14 @@ void Tfrm_h_huan_set::buildHeader() {
     entered_->setDisplayFormat(kSecond);
     state_ = header->add(QString(), read_only_box(), "Edit_state");
     state_->hide();
+    // Enter walks the name and the dates; at 终止日期 it takes the operator into the lines,
+    // starting the first one on a plan that has none.
+    tl::ui::EnterMovesFocus::install(header);
+    tl::ui::enter_runs(ends_, [this] {
+        if (exchange_dataset("adoq_h_huan_set_mx").isEmpty()) actions()->run(QStringLiteral("Action_rowadd"));
+        grid_->setFocus();
+        grid_->setCurrentColumn(0);
+    });
     addToBody(header);
 }
 

@@ -14,6 +14,7 @@
 #include "support/named_values.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMutex>
@@ -179,6 +180,33 @@ TEST_P(ExchangePlans, TypedGoodsNeedANameAndAnItem) {
     ScriptedMessages script;
     typeCode("ZZ9");
     EXPECT_EQ(script.texts(), QStringList{"货品编码不存在，请重新录入！"});
+}
+
+// Enter walks the name and both dates, one press each, and at 终止日期 takes the operator into
+// a first line's code cell, ready for a code; with a line already there it adds none.
+TEST_P(ExchangePlans, EnterWalksTheHeaderIntoTheLines) {
+    ScriptedMessages script;
+    openPlans();
+    frm_h_huan_set->show();
+    frm_h_huan_set->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm_h_huan_set));
+    QWidget* name = frm_h_huan_set->findChild<QWidget*>("Edit_name");
+    name->setFocus();
+    QTest::keyClicks(name, "Spring");
+    for (const char* next : {"dtp_begrq", "dtp_endrq"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), frm_h_huan_set->findChild<QWidget*>(next)) << next;
+    }
+    tl::ui::DataGrid* grid = frm_h_huan_set->grid();
+    for (int press = 0; press < 2; ++press) {
+        frm_h_huan_set->findChild<QWidget*>("dtp_endrq")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(QApplication::focusWidget() == grid || grid->isAncestorOf(QApplication::focusWidget()));
+        EXPECT_EQ(grid->dataset()->recordCount(), 1);
+        EXPECT_EQ(grid->currentColumn(), 0);
+    }
+    EXPECT_EQ(frm_h_huan_set->findChild<QLineEdit*>("Edit_name")->text(), "Spring");
+    EXPECT_EQ(script.texts(), QStringList{});
 }
 
 TEST_P(ExchangePlans, ConcurrentClientsNeverShareANumber) {

@@ -2,11 +2,14 @@
 #include "platform/report/functions.h"
 #include "platform/report/report.h"
 #include "platform/report/report_print.h"
+#include "platform/report/template_file.h"
 #include "platform_report/report_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace tl::report {
@@ -91,6 +94,41 @@ TEST(ShippedTemplates, EachPrintsItsDocumentWithoutAnErrorText) {
             EXPECT_TRUE(text.contains(shown)) << k.file.toStdString() << " lacks " << shown.toStdString();
     }
     unregister_function("SmallTOBig");
+}
+
+// A total printed on its own (a sum, formatted or not, in a summary or footer band) stands
+// under the column whose values it adds, where the reader looks for it. Totals in words
+// and sums within a wider text are placed by their own layout.
+TEST(ShippedTemplates, EachTotalStandsUnderTheColumnItAdds) {
+    static const QRegularExpression kTotal(
+        QStringLiteral(R"(^\[(?:FormatFloat\('[^']*',\s*)?SUM\((\w+)\)\)?\]$)"), QRegularExpression::CaseInsensitiveOption);
+    const QDir rep(QCoreApplication::applicationDirPath() + "/rep");
+    int totals = 0;
+    for (const QString& file : rep.entryList({"*.frf"}, QDir::Files)) {
+        const auto t = read_template_file(rep.filePath(file));
+        ASSERT_TRUE(t.has_value()) << file.toStdString();
+        const Band* lines = t->band(BandKind::MasterData);
+        if (!lines) continue;
+        for (const Band& band : t->bands) {
+            if (band.kind != BandKind::Summary && band.kind != BandKind::MasterFooter) continue;
+            for (const ReportObject& total : band.objects) {
+                const QString field = kTotal.match(total.text.trimmed()).captured(1);
+                if (field.isEmpty()) continue;
+                const QRegularExpression shows(QStringLiteral(R"(\b%1\b)").arg(field), QRegularExpression::CaseInsensitiveOption);
+                bool shown = false, under = false;
+                for (const ReportObject& value : lines->objects) {
+                    if (!value.text.contains(shows)) continue;
+                    shown = true;
+                    under = under || (value.rect.left() < total.rect.right() && total.rect.left() < value.rect.right());
+                }
+                if (!shown) continue;
+                ++totals;
+                EXPECT_TRUE(under) << file.toStdString() << ": the total of " << field.toStdString()
+                                   << " stands outside its column";
+            }
+        }
+    }
+    EXPECT_GT(totals, 20) << "the shipped templates were found";
 }
 
 }  // namespace

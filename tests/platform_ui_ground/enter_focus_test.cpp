@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -51,6 +52,24 @@ TEST_F(EnterFocus, MovesLikeTab) {
     EXPECT_EQ(QApplication::focusWidget(), kind);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(QApplication::focusWidget(), memo);
+}
+
+// A date box takes Tab to its next section; Enter leaves it for the next control all the same.
+TEST(EnterFocusDates, EnterLeavesADateBoxAtOnce) {
+    QWidget dates;
+    auto* first = new QDateEdit(QDate(2026, 12, 17));
+    auto* last = new QDateEdit(QDate(2026, 12, 31));
+    first->setCalendarPopup(true);
+    auto* layout = new QVBoxLayout(&dates);
+    layout->addWidget(first);
+    layout->addWidget(last);
+    tl::ui::EnterMovesFocus::install(&dates);
+    dates.show();
+    dates.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dates));
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), last);
 }
 
 TEST_F(EnterFocus, ControlsThatOwnEnterKeepIt) {

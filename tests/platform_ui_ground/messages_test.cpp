@@ -135,5 +135,35 @@ TEST(Messages, TheWindowKeepsTheKeysWhenTheWidgetThatHadThemHidBehindTheBox) {
     EXPECT_TRUE(focus == window || window->isAncestorOf(focus)) << focus->metaObject()->className();
 }
 
+// A box shown just after another dialog closed, before the window system gave the host the
+// keys back (the export's "已导出到文件" after its save dialog): once it closes, the widget
+// that had the keys before the dialog has them again, not the host's frame, where Alt
+// letters would open the main menu instead of running the window's commands.
+TEST(Messages, ABoxRightAfterADialogGivesTheKeysBackToTheWidgetThatHadThem) {
+    const ScriptPause realBoxes;
+    QMdiArea host;
+    auto* window = new QWidget;
+    auto* field = new QLineEdit(window);
+    QMdiSubWindow* sub = host.addSubWindow(window);
+    host.show();
+    QApplication::setActiveWindow(&host);
+    host.setActiveSubWindow(sub);
+    field->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    {
+        QWidget dialog;  // the save dialog, closed: no window has the keys for a moment
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+    }
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+    });
+    show_message("已导出到文件：a.xlsx", kTitleTip, Icon::Information, &host);
+    QApplication::setActiveWindow(&host);  // as the window system gives the host back the keys
+    EXPECT_EQ(QApplication::focusWidget(), field);
+}
+
 }  // namespace
 

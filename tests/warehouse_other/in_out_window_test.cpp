@@ -7,8 +7,10 @@
 #include "warehouse_other/in_out_fixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace tl::test {
@@ -121,6 +123,25 @@ TEST_P(InOutWindows, ANewDocumentPresetsNoDepartmentOrEmployee) {
         EXPECT_EQ(text("combox_sellid"), "") << window;
         closeWindow();
     }
+}
+
+// A header list shown empty offers its first item at the first press of Down, so the only
+// issue kind of a set can be chosen with the keys; from a shown item Down moves to the next.
+TEST_P(InOutWindows, DownInAnEmptyHeaderListPicksItsFirstItem) {
+    openWindow("Tfrm_jxc_qtchu_zhu");
+    int lists = 0;
+    for (QComboBox* list : w->findChildren<QComboBox*>()) {
+        if (!list->isEnabled() || list->count() == 0 || !list->currentText().isEmpty()) continue;
+        ++lists;
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(list->currentText(), list->itemText(0)) << list->objectName().toStdString();
+        if (list->count() > 1) {
+            QTest::keyClick(list, Qt::Key_Down);
+            EXPECT_EQ(list->currentText(), list->itemText(1)) << list->objectName().toStdString();
+        }
+    }
+    EXPECT_GE(lists, 3) << "warehouse, in/out kind and department at least";
+    closeWindow();
 }
 
 // A kind of the other way typed by hand is refused as well: the list offers only the kinds

@@ -1,7 +1,10 @@
 #include "platform/ui/enter_focus.h"
 
+#include "platform/ui/guarded.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -38,10 +41,10 @@ bool read_only_box(const QWidget* w) {
     return box && box->isReadOnly();
 }
 
-// Enter in one control clicks a button; the control keeps Enter from EnterMovesFocus.
-class EnterClicks : public QObject {
+// Enter in one control runs a step; the control keeps Enter from EnterMovesFocus.
+class EnterRuns : public QObject {
 public:
-    EnterClicks(QWidget* control, QPushButton* button) : QObject(control), button_(button) {
+    EnterRuns(QWidget* control, std::function<void()> step) : QObject(control), step_(std::move(step)) {
         control->setProperty("keepEnter", true);
         control->installEventFilter(this);
     }
@@ -49,17 +52,21 @@ public:
         if (e->type() != QEvent::KeyPress) return false;
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-        button_->click();
+        run_guarded(step_);
         return true;
     }
 
 private:
-    QPushButton* button_;
+    std::function<void()> step_;
 };
 
 }  // namespace
 
-void enter_clicks(QWidget* control, QPushButton* button) { new EnterClicks(control, button); }
+void enter_clicks(QWidget* control, QPushButton* button) {
+    new EnterRuns(control, [button] { button->click(); });
+}
+
+void enter_runs(QWidget* control, std::function<void()> step) { new EnterRuns(control, std::move(step)); }
 
 EnterMovesFocus::EnterMovesFocus(QWidget* form) : QObject(form), form_(form) {}
 
@@ -84,7 +91,10 @@ bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event) {
     QSet<QWidget*> passed{control};
     for (QWidget* at = control; at;) {
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QApplication::sendEvent(at, &tab);
+        // A date box takes Tab to its next section (day, month, year); its parent moves on
+        // from the focused control to the next one.
+        QWidget* mover = qobject_cast<QAbstractSpinBox*>(at) && at->parentWidget() ? at->parentWidget() : at;
+        QApplication::sendEvent(mover, &tab);
         at = QApplication::focusWidget();
         if (!at || !read_only_box(at) || passed.contains(at)) break;
         passed.insert(at);

@@ -1,6 +1,8 @@
 #pragma once
 #include <QObject>
 
+#include <functional>
+
 class QPushButton;
 class QWidget;
 
@@ -25,5 +27,9 @@ private:
 
 // Enter in `control` clicks `button` instead of moving on (an editor's field that saves).
 void enter_clicks(QWidget* control, QPushButton* button);
+
+// Enter in `control` runs `step` instead of moving on (the last header field taking the
+// operator into the lines); the step runs guarded, as a command does.
+void enter_runs(QWidget* control, std::function<void()> step);
 
 }  // namespace tl::ui

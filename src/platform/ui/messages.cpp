@@ -28,9 +28,11 @@ QWidget* owner_or_active(QWidget* parent) { return parent ? parent : QApplicatio
 // does, unless it hid meanwhile (a pop-up list hides when the box takes the focus). Then to
 // the window the box was shown for, or to no window of the host at all, and its Alt
 // letters would open the main menu instead of running its commands.
+// A box shown just as another dialog closed (the save dialog before "已导出到文件") finds no
+// window with the keys yet: the widget that had them is the one its window gives them back to.
 class FocusReturn {
 public:
-    explicit FocusReturn(QWidget* owner) : before_(QApplication::focusWidget()), owner_(owner) {}
+    explicit FocusReturn(QWidget* owner) : before_(had_keys(owner)), owner_(owner) {}
     FocusReturn(const FocusReturn&) = delete;
     FocusReturn& operator=(const FocusReturn&) = delete;
     ~FocusReturn() {
@@ -38,6 +40,10 @@ public:
     }
 
 private:
+    static QWidget* had_keys(QWidget* owner) {
+        if (QWidget* focus = QApplication::focusWidget()) return focus;
+        return owner ? owner->window()->focusWidget() : nullptr;
+    }
     QPointer<QWidget> before_;
     QPointer<QWidget> owner_;
 };
