@@ -9,6 +9,8 @@
 #include "planning/task_window.h"
 #include "platform/db/dataset.h"
 #include "platform/db/named_call.h"
+#include "platform/ui/data_grid.h"
+#include "platform/ui/enter_focus.h"
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/guarded.h"
@@ -77,6 +79,17 @@ Tfrm_jxc_scrw_mx::Tfrm_jxc_scrw_mx(QWidget* owner) : PlanEditor(owner, task_look
     summary_ = form->add(QStringLiteral("摘要："), new QLineEdit, QStringLiteral("Edit_zhaiyao"));
     outlet_->setReadOnly(true);
     maker_->setReadOnly(true);
+    // Enter walks the three dates into the planned quantity, and from there into the lines,
+    // starting the first one on a task that has none.
+    const auto enterMoves = [](QWidget* from, QWidget* to) { tl::ui::enter_runs(from, [to] { to->setFocus(); }); };
+    enterMoves(begins_, plannedEnd_);
+    enterMoves(plannedEnd_, actualEnd_);
+    enterMoves(actualEnd_, planned_);
+    tl::ui::enter_runs(planned_, [this] {
+        if (linesGrid()->dataset()->isEmpty()) actions()->run(QStringLiteral("Action_rowadd"));
+        linesGrid()->setFocus();
+        linesGrid()->setCurrentColumn(0);
+    });
     connect(department_, &QComboBox::currentTextChanged, this, [this](const QString& name) {
         if (!name.isEmpty()) tl::ui::run_guarded([&] { fillEmployees(name); });
     });

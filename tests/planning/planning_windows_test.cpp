@@ -21,6 +21,7 @@
 #include "support/shipped_files.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -209,6 +210,28 @@ TEST_P(PlanningWindows, TypedQuantitiesKeepTheirDecimals) {
     trigger(task, "Action_save");
     ASSERT_EQ(task->statusText(), "保存成功");
     EXPECT_EQ(scalar("select jh_sl from jxc_scrw_mx where dh=?", {task->number()}).toDouble(), 2.5);
+}
+
+// Enter walks the task's product, its three dates and its planned quantity into the lines,
+// starting the first line of a task that has none.
+TEST_P(PlanningWindows, EnterWalksTheTaskHeaderIntoTheLines) {
+    auto* task = newTask();
+    task->show();
+    task->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(task));
+    auto* product = control(task, "Edit_h_code");
+    product->setFocus();
+    QTest::keyClicks(product, "B1");
+    QTest::keyClick(product, Qt::Key_Return);
+    for (const char* next : {"dtp_beg_rq", "dtp_jhend_rq", "dtp_sjend_rq", "Edit_jh_sl"}) {
+        ASSERT_EQ(QApplication::focusWidget(), task->findChild<QWidget*>(next)) << next;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    auto* grid = control<tl::ui::DataGrid>(task, "DBGridEh1");
+    EXPECT_TRUE(QApplication::focusWidget() == grid || grid->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(grid->dataset()->recordCount(), 1);
+    EXPECT_EQ(grid->currentColumn(), 0);
+    EXPECT_EQ(control(task, "Edit_jh_sl")->text(), "1");
 }
 
 // A BOM for two B1 of A1 2 and A2 3: a task taken from it plans one B1 with A1 2 and A2 3,
