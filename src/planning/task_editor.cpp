@@ -80,8 +80,11 @@ Tfrm_jxc_scrw_mx::Tfrm_jxc_scrw_mx(QWidget* owner) : PlanEditor(owner, task_look
     outlet_->setReadOnly(true);
     maker_->setReadOnly(true);
     // Enter walks the three dates into the planned quantity, and from there into the lines,
-    // starting the first one on a task that has none.
-    const auto enterMoves = [](QWidget* from, QWidget* to) { tl::ui::enter_runs(from, [to] { to->setFocus(); }); };
+    // starting the first one on a task that has none. Each field is entered as Tab enters it,
+    // its text selected, so that what is typed replaces it.
+    const auto enterMoves = [](QWidget* from, QWidget* to) {
+        tl::ui::enter_runs(from, [to] { to->setFocus(Qt::TabFocusReason); });
+    };
     enterMoves(begins_, plannedEnd_);
     enterMoves(plannedEnd_, actualEnd_);
     enterMoves(actualEnd_, planned_);

@@ -213,7 +213,7 @@ TEST_P(PlanningWindows, TypedQuantitiesKeepTheirDecimals) {
 }
 
 // Enter walks the task's product, its three dates and its planned quantity into the lines,
-// starting the first line of a task that has none.
+// starting the first line of a task that has none; the quantity typed replaces the one proposed.
 TEST_P(PlanningWindows, EnterWalksTheTaskHeaderIntoTheLines) {
     auto* task = newTask();
     task->show();
@@ -225,13 +225,15 @@ TEST_P(PlanningWindows, EnterWalksTheTaskHeaderIntoTheLines) {
     QTest::keyClick(product, Qt::Key_Return);
     for (const char* next : {"dtp_beg_rq", "dtp_jhend_rq", "dtp_sjend_rq", "Edit_jh_sl"}) {
         ASSERT_EQ(QApplication::focusWidget(), task->findChild<QWidget*>(next)) << next;
+        if (QLatin1String(next) == QLatin1String("Edit_jh_sl"))
+            QTest::keyClicks(QApplication::focusWidget(), "3");  // in place of the 1 proposed
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
     auto* grid = control<tl::ui::DataGrid>(task, "DBGridEh1");
     EXPECT_TRUE(QApplication::focusWidget() == grid || grid->isAncestorOf(QApplication::focusWidget()));
     EXPECT_EQ(grid->dataset()->recordCount(), 1);
     EXPECT_EQ(grid->currentColumn(), 0);
-    EXPECT_EQ(control(task, "Edit_jh_sl")->text(), "1");
+    EXPECT_EQ(control(task, "Edit_jh_sl")->text(), "3");
 }
 
 // A BOM for two B1 of A1 2 and A2 3: a task taken from it plans one B1 with A1 2 and A2 3,
