@@ -13,11 +13,19 @@
 
 namespace {
 
+// Shows `w` and waits until it has the keys, as a window the operator works in.
+bool shown_active(QWidget& w) {
+    w.show();
+    w.activateWindow();
+    return QTest::qWaitForWindowActive(&w);
+}
+
 class EnterFocus : public ::testing::Test {
 protected:
     void SetUp() override {
         auto* layout = new QVBoxLayout(&form);
-        for (QWidget* w : std::initializer_list<QWidget*>{code, number, shownDate, kind, memo, picker, grid, save}) layout->addWidget(w);
+        for (QWidget* w : std::initializer_list<QWidget*>{code, number, shownDate, kind, memo, picker, grid, save})
+            layout->addWidget(w);
         number->setReadOnly(true);
         shownDate->setReadOnly(true);
         kind->setEditable(true);
@@ -26,9 +34,7 @@ protected:
         grid->setColumnCount(1);
         QObject::connect(save, &QPushButton::clicked, [this] { ++saves; });
         tl::ui::EnterMovesFocus::install(&form);
-        form.show();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(shown_active(form));
     }
     void enterOn(QWidget* w) {
         w->setFocus();
@@ -64,9 +70,7 @@ TEST(EnterFocusDates, EnterLeavesADateBoxAtOnce) {
     layout->addWidget(first);
     layout->addWidget(last);
     tl::ui::EnterMovesFocus::install(&dates);
-    dates.show();
-    dates.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dates));
+    ASSERT_TRUE(shown_active(dates));
     first->setFocus();
     QTest::keyClick(first, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), last);
@@ -89,9 +93,7 @@ TEST_F(EnterFocus, ClicksAButtonAndLeavesOtherFormsAlone) {
     QWidget other;
     auto* a = new QLineEdit(&other);
     new QLineEdit(&other);
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_TRUE(shown_active(other));
     enterOn(a);
     EXPECT_EQ(QApplication::focusWidget(), a);
 }
@@ -103,9 +105,7 @@ TEST_F(EnterFocus, AFormOfReadOnlyBoxesStopsAfterOneRound) {
     first->setReadOnly(true);
     second->setReadOnly(true);
     tl::ui::EnterMovesFocus::install(&shown);
-    shown.show();
-    shown.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+    ASSERT_TRUE(shown_active(shown));
     enterOn(first);
     EXPECT_TRUE(QApplication::focusWidget() == first || QApplication::focusWidget() == second);
 }

@@ -8,10 +8,10 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QVBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 using namespace tl::ui;
 
@@ -90,6 +90,21 @@ TEST(Messages, RealBoxesHaveChineseButtons) {
 }
 
 // A pop-up that hides when its list loses the keys.
+// Shows `host` with `window` as its active sub-window, the host having the keys.
+void show_in_host(QMdiArea& host, QWidget* window) {
+    QMdiSubWindow* sub = host.addSubWindow(window);
+    host.show();
+    QApplication::setActiveWindow(&host);
+    host.setActiveSubWindow(sub);
+}
+
+// Closes the next message box as soon as it shows, as the operator's Enter does.
+void accept_the_next_box() {
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+    });
+}
+
 class HideOnFocusOut : public QObject {
 public:
     explicit HideOnFocusOut(QWidget* popup) : popup_(popup) {}
@@ -119,15 +134,10 @@ TEST(Messages, TheWindowKeepsTheKeysWhenTheWidgetThatHadThemHidBehindTheBox) {
     list->installEventFilter(&hides);
     layout->addWidget(field);
     layout->addWidget(popup);
-    QMdiSubWindow* sub = host.addSubWindow(window);
-    host.show();
-    QApplication::setActiveWindow(&host);
-    host.setActiveSubWindow(sub);
+    show_in_host(host, window);
     list->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), list);
-    QTimer::singleShot(0, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
-    });
+    accept_the_next_box();
     show_message("仓库不能为空！", kTitleTip, Icon::Information, window);
     QApplication::setActiveWindow(&host);  // as the window system gives the host back the keys
     QWidget* focus = QApplication::focusWidget();
@@ -144,10 +154,7 @@ TEST(Messages, ABoxRightAfterADialogGivesTheKeysBackToTheWidgetThatHadThem) {
     QMdiArea host;
     auto* window = new QWidget;
     auto* field = new QLineEdit(window);
-    QMdiSubWindow* sub = host.addSubWindow(window);
-    host.show();
-    QApplication::setActiveWindow(&host);
-    host.setActiveSubWindow(sub);
+    show_in_host(host, window);
     field->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), field);
     {
@@ -157,13 +164,10 @@ TEST(Messages, ABoxRightAfterADialogGivesTheKeysBackToTheWidgetThatHadThem) {
     }
     QApplication::setActiveWindow(nullptr);
     ASSERT_EQ(QApplication::focusWidget(), nullptr);
-    QTimer::singleShot(0, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
-    });
+    accept_the_next_box();
     show_message("已导出到文件：a.xlsx", kTitleTip, Icon::Information, &host);
     QApplication::setActiveWindow(&host);  // as the window system gives the host back the keys
     EXPECT_EQ(QApplication::focusWidget(), field);
 }
 
 }  // namespace
-

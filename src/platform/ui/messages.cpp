@@ -25,11 +25,11 @@ QMessageBox::Icon box_icon(Icon icon) {
 QWidget* owner_or_active(QWidget* parent) { return parent ? parent : QApplication::activeWindow(); }
 
 // Where the keys go once a box closes: back to the widget that had them, as the engine
-// does, unless it hid meanwhile (a pop-up list hides when the box takes the focus). Then to
-// the window the box was shown for, or to no window of the host at all, and its Alt
-// letters would open the main menu instead of running its commands.
-// A box shown just as another dialog closed (the save dialog before "已导出到文件") finds no
-// window with the keys yet: the widget that had them is the one its window gives them back to.
+// does; for a box shown just as another dialog closed (the save dialog before
+// "已导出到文件"), when no widget has the keys yet, the one its window gives them back to.
+// When that widget hid meanwhile (a pop-up list hides when the box takes the keys), to the
+// window the box was shown for. Otherwise they would go to no window of the host, and its
+// Alt letters would open the main menu instead of running the window's commands.
 class FocusReturn {
 public:
     explicit FocusReturn(QWidget* owner) : before_(had_keys(owner)), owner_(owner) {}
