@@ -1,6 +1,7 @@
 #include "window_walk.h"
 
 #include "client/register_client.h"
+#include "platform/ui/file_dialogs.h"
 #include "platform/ui/messages.h"
 #include "shell/data_modules.h"
 #include "shell/window_openers.h"
@@ -36,6 +37,8 @@ void RegisteredWindowsTest::TearDown() {
 void RegisteredWindowsTest::walkWindows(const std::function<void(const QString&, QWidget*)>& look) {
     tl::ui::MessageScript quiet;
     quiet.unexpected = [](const tl::ui::Shown&) {};
+    tl::ui::FileDialogScript noFiles;  // an export or backup pressed by a walk writes nothing
+    noFiles.cancelUnanswered();
     const QStringList classes = tl::shell::registered_windows();
     ASSERT_GT(classes.size(), 50);
     for (const QString& cls : classes) {

@@ -20,8 +20,14 @@ FileDialogScript& FileDialogScript::answer(const QString& path) {
     return *this;
 }
 
+FileDialogScript& FileDialogScript::cancelUnanswered() {
+    cancelUnanswered_ = true;
+    return *this;
+}
+
 QString FileDialogScript::take(const FileQuestion& q) {
     asked_ << q;
+    if (answers_.isEmpty() && cancelUnanswered_) return {};
     if (answers_.isEmpty()) throw std::runtime_error(("unexpected file dialog: " + q.title).toStdString());
     return answers_.takeFirst();
 }

@@ -30,7 +30,8 @@ QString choose_open_file(const QString& title, const QString& filter, QWidget* p
 
 // Test script: while installed no dialog is shown; each question is recorded and takes
 // the next scripted answer (an empty text cancels). A question with no answer left
-// raises. Scripts nest; the newest one takes the questions.
+// raises, or is cancelled once `cancelUnanswered()` was called (a walk that presses every
+// command, and must write no file). Scripts nest; the newest one takes the questions.
 class FileDialogScript {
 public:
     FileDialogScript();
@@ -39,6 +40,7 @@ public:
     FileDialogScript& operator=(const FileDialogScript&) = delete;
 
     FileDialogScript& answer(const QString& path);
+    FileDialogScript& cancelUnanswered();
     const QVector<FileQuestion>& asked() const { return asked_; }
 
     static FileDialogScript* active();
@@ -48,6 +50,7 @@ private:
     QVector<FileQuestion> asked_;
     QList<QString> answers_;
     FileDialogScript* previous_;
+    bool cancelUnanswered_ = false;
 };
 
 }  // namespace tl::ui
