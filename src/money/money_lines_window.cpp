@@ -20,6 +20,7 @@ namespace tl::money {
 namespace {
 
 constexpr int kFirstColumn = 0;
+const QString kMemoField = QStringLiteral("memo");
 
 bool is_enter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -36,6 +37,13 @@ void MoneyLinesWindow::buildLines(const QVector<tl::ui::GridColumn>& columns, co
     grid_->setTotals(totals);
     grid_->setStriping(tl::shell::sys_bit_2 ? tl::ui::Striping::CellColour : tl::ui::Striping::None);
     grid_->setEnterMovesColumn(true);
+    // The memo ends what a line takes from the keyboard: Enter there starts the next line
+    // (增加行), past the flags after it, so that the next code typed is not lost in them.
+    grid_->setEnterHandler([this] {
+        if (grid_->column(grid_->currentColumn()).fieldName.compare(kMemoField, Qt::CaseInsensitive) != 0) return false;
+        actions()->run(QStringLiteral("Action_rowadd"));
+        return true;
+    });
     grid_->setDataset(&lines_);
     connect(grid_, &tl::ui::DataGrid::doubleClickedAnywhere, this,
             [this] { tl::ui::run_guarded([this] { openPicker(); }); });
@@ -51,9 +59,7 @@ void MoneyLinesWindow::buildLines(const QVector<tl::ui::GridColumn>& columns, co
     saveOnEnter(summary_);
 }
 
-void MoneyLinesWindow::enterLinesFrom(QWidget* field) {
-    MoneyDocumentWindow::enterLinesFrom(field, *grid_, lines_);
-}
+void MoneyLinesWindow::enterLinesFrom(QWidget* field) { MoneyDocumentWindow::enterLinesFrom(field, *grid_, lines_); }
 
 void MoneyLinesWindow::addActions() {
     tl::ui::ActionBar* bar = actions();

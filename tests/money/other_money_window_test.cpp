@@ -90,7 +90,7 @@ TEST_P(OtherMoneyWindowTest, AnUnknownCustomerIsRefused) {
 }
 
 // The keyboard alone: the kind taken by Enter, then an amount and a memo typed at once,
-// each ended by one Enter, lose nothing.
+// each ended by one Enter, lose nothing; the memo's Enter starts the next line.
 TEST_P(OtherMoneyWindowTest, TypingRightAfterAPickLosesNothing) {
     ScriptedMessages script;
     auto* w = qobject_cast<OtherMoneyWindow*>(tl::shell::open_registered_window("Tfrm_a_qtkx_zhu", nullptr));
@@ -109,8 +109,8 @@ TEST_P(OtherMoneyWindowTest, TypingRightAfterAPickLosesNothing) {
         QWidget* editor = grid->indexWidget(grid->currentIndex());
         QTest::keyClick(editor ? editor : grid, Qt::Key_Return);
     }
-    EXPECT_DOUBLE_EQ(grid->dataset()->field("je").asDouble(), 25);
-    EXPECT_EQ(grid->dataset()->field("memo").asString(), "memo1");
+    EXPECT_DOUBLE_EQ(grid->dataset()->value(0, "je").toDouble(), 25);
+    EXPECT_EQ(grid->dataset()->value(0, "memo").toString(), "memo1");
     EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join(' ').toStdString();
 }
 
