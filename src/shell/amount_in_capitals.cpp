@@ -1,4 +1,5 @@
 // Amounts in Chinese capital numerals, as printed on documents ("SmallTOBig").
+#include "platform/db/column_types.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
 
@@ -22,7 +23,7 @@ QString amount_in_capitals(double amount) {
         return {};
     }
     if (amount == 0) return "零";
-    QString digits = QString::number(a, 'f', 2);
+    QString digits = QString::number(tl::db::rounded_to_places(a, 2), 'f', 2);
     digits.remove('.');
     QString out;
     for (int i = 0; i < digits.size(); ++i) {

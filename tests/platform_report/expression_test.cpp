@@ -52,6 +52,29 @@ TEST(ReportExpression, PrintsFieldsVariablesArithmeticAndFormats) {
     for (const auto& c : cases) EXPECT_EQ(print_text(c.text, data), c.printed) << c.text.toStdString();
 }
 
+// An amount prints rounded as its decimal digits read, half away from zero, as a column of
+// two places keeps it: 2.675 is 2.68, though its binary value lies just below.
+TEST(ReportExpression, FormatFloatRoundsTheAmountAsItsDigitsRead) {
+    const struct {
+        double value;
+        QString format, printed;
+    } cases[] = {
+        {2.675, "0.00", "2.68"},
+        {1.005, "0.00", "1.01"},
+        {-1.005, "0.00", "-1.01"},
+        {0.125, "0.00", "0.13"},
+        {1.0049, "0.00", "1.00"},
+        {-0.001, "0.00", "0.00"},
+        {1234.5675, "#,##0.000", "1,234.568"},
+        {123456789012.345, "0.00", "123456789012.35"},
+    };
+    for (const auto& c : cases) {
+        ReportData data;
+        data.getValue = [&c](const QString&) -> std::optional<QVariant> { return QVariant(c.value); };
+        EXPECT_EQ(print_text("[FormatFloat('" + c.format + "', x)]", data), c.printed) << c.value;
+    }
+}
+
 TEST(ReportExpression, FaultsPrintTheirErrorInPlace) {
     EXPECT_EQ(print_text("x=[h_jee];"), QStringLiteral("x=未知的字段或变量 \"h_jee\";"));
     EXPECT_TRUE(print_text("[1/0]").contains(QStringLiteral("除数为零")));

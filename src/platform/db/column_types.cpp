@@ -209,6 +209,11 @@ const ColumnType& declaredColumnType(const QString& declared) {
     return *type;
 }
 
+double rounded_to_places(double v, int places) {
+    if (!std::isfinite(v) || std::fabs(v) * power_of_ten(places) >= 9e15) return v;
+    return roundedToScale(v, places);
+}
+
 double keptAs(double value, const QString& declared) { return keptAs(value, declaredColumnType(declared)); }
 
 double keptAs(double value, const ColumnType& type) {

@@ -1,4 +1,6 @@
 #include "platform/report/expression.h"
+
+#include "platform/db/column_types.h"
 #include "platform/report/functions.h"
 
 #include <QDateTime>
@@ -136,10 +138,12 @@ QString value_text(const QVariant& v) {
 QString format_float(const QString& format, double value) {
     const int dot = int(format.indexOf('.'));
     const int decimals = dot < 0 ? 0 : int(format.mid(dot + 1).count('0') + format.mid(dot + 1).count('#'));
-    if (!format.contains(',')) return QString::number(value, 'f', decimals);
+    // rounded as the amount's digits read, so that a column of these places and its print agree
+    const double rounded = tl::db::rounded_to_places(value, decimals);
+    if (!format.contains(',')) return QString::number(rounded, 'f', decimals);
     QLocale c(QLocale::C);
     c.setNumberOptions(QLocale::DefaultNumberOptions);
-    return c.toString(value, 'f', decimals);
+    return c.toString(rounded, 'f', decimals);
 }
 
 QString format_date_time(const QString& format, const QDateTime& value) {
