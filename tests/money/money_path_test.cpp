@@ -274,6 +274,9 @@ TEST_P(MoneyPath, AnExpenseTypedFromTheKeyboardAddsUpTheSameEverywhere) {
     script.answer(true);
     trigger(w, "Action_en");
     ASSERT_EQ(status(w), "审核成功");
+    grid->setCurrentIndex(grid->model()->index(0, 3));
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->dataset()->recordCount(), 2) << "an approved document takes no new line";
     EXPECT_EQ(shownBalances(), (Balances{{"银行", -1299.75}}));
     QWidget* balances = tl::shell::open_registered_window("Tfrm_a_rijiyu", nullptr);
     const QString balancesPrinted =
