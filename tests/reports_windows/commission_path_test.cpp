@@ -27,11 +27,12 @@ TEST_P(CommissionPath, TheRatesTypedInTheSettingsAreWhatThePayReportPays) {
         ADD_FAILURE() << "no goods " << code;
         return 0;
     };
-    type_and_enter(grid, rowOf("A1"), "gz_sl_tc", "1");   // a piece
+    type_and_enter(grid, rowOf("A1"), "gz_sl_tc", "1");    // a piece
     type_and_enter(grid, rowOf("B1"), "gz_jg_bv", "0.1");  // of the price
     settings->close();
     QCoreApplication::processEvents();
-    EXPECT_EQ(scalar("select gz_jg_bv from zl_hp where h_code = 'B1'").toDouble(), 0.1) << "stored as the window closed";
+    EXPECT_EQ(scalar("select gz_jg_bv from zl_hp where h_code = 'B1'").toDouble(), 0.1)
+        << "stored as the window closed";
 
     ASSERT_NE(open("Tfrm_gz_rep"), nullptr);
     const tl::db::Dataset& rows = *window->grid()->dataset();
