@@ -130,6 +130,15 @@ bool MoneyLinesWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool inGrid =
         grid_ && (watched == grid_ ||
                   (watched->isWidgetType() && grid_->viewport()->isAncestorOf(static_cast<QWidget*>(watched))));
+    // Down in a line's first cell goes to the picker's last choices, not to the next line;
+    // in another cell it moves on as usual and the picker goes.
+    if (inGrid && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
+        if (grid_->currentColumn() == kFirstColumn) {
+            popUpPicker();
+            return true;
+        }
+        picker_->hide();
+    }
     if (inGrid && event->type() == QEvent::KeyPress && is_enter(static_cast<QKeyEvent*>(event)->key()) &&
         grid_->currentColumn() == kFirstColumn) {
         tl::ui::run_guarded([this] { enterInFirstCell(); });

@@ -3,7 +3,7 @@
 // funds): the lines grid below the header, its commands (导出, 增加行, 删除行, and 列设置
 // where the kind has a layout dialog), and the picker that a double click or Enter in the
 // first column opens over the rows matching what was typed there: one match is taken at
-// once, several are offered, none is refused.
+// once, several are offered, none is refused; Down there shows the last rows offered.
 #include "docengine/goods_popups.h"
 #include "money/money_document_window.h"
 

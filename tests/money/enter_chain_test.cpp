@@ -1,6 +1,7 @@
 // Enter walks each money window's fields in one press each, as the operator types: past the
 // header's last field into the lines (a first line when there is none), and from one field
-// of the footer to the next, never stopping in a box that is only shown.
+// of the footer to the next, never stopping in a box that is only shown; Down in a line's
+// first cell reaches its picker.
 #include "money/money_fixture.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
@@ -59,6 +60,36 @@ TEST_P(EnterChain, EachPressMovesToTheNextField) {
             EXPECT_EQ(grid->dataset()->recordCount(), 1);
             EXPECT_EQ(grid->currentColumn(), 0);
         }
+        w->close();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(script.texts(), QStringList{});
+}
+
+// Down in a line's first cell shows the picker of what that cell takes, with its focus,
+// in every window with lines; Esc puts it away, and in another cell Down leaves it hidden.
+TEST_P(EnterChain, DownInALinesFirstCellShowsItsPicker) {
+    ScriptedMessages script;
+    for (const Chain& chain : kChains) {
+        if (chain.steps.last() != "lines") continue;
+        SCOPED_TRACE(chain.window);
+        QWidget* w = tl::shell::open_registered_window(chain.window, nullptr);
+        ASSERT_NE(w, nullptr);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        w->findChild<QWidget*>(chain.steps.first())->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        auto* grid = w->findChild<tl::ui::DataGrid*>("DBGridEh1");
+        auto* picker = w->findChild<tl::ui::DataGrid*>("DBGridEh_tishi");
+        ASSERT_NE(picker, nullptr);
+        QTest::keyClick(grid, Qt::Key_Down);
+        EXPECT_TRUE(picker->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), picker);
+        QTest::keyClick(picker, Qt::Key_Escape);
+        EXPECT_FALSE(picker->isVisible());
+        grid->setCurrentColumn(grid->currentColumn() + 1);
+        QTest::keyClick(grid, Qt::Key_Down);
+        EXPECT_FALSE(picker->isVisible());
         w->close();
         QApplication::processEvents();
     }
