@@ -375,6 +375,27 @@ TEST_P(PlanningWindows, NumbersOnlyWhatPassesAndDeleteAsksOnce) {
     EXPECT_EQ(scalar("select count(*) from jxc_scrw_mx").toInt(), 0);
 }
 
+// The variance ratio is a percentage typed on its up-down box, where a letter goes nowhere:
+// "2x0" keys in 20, and of tasks 50% and 10% over their plan only the first is listed.
+TEST_P(PlanningWindows, TheVarianceRatioTakesOnlyANumber) {
+    const QString now = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
+    for (const auto& [dh, actual] : {std::pair{"SC1", 15}, {"SC2", 11}})
+        exec("insert into jxc_scrw_zhu (dh, rq, hid, jh_sl, sj_sl, bit_end) select ?, ?, autoid, 10, ?, 0 from zl_hp "
+             "where h_code='B1'",
+             {dh, now, actual});
+    tl::shell::open_registered_window("Tfrm_jxc_scrw_zhu", nullptr);
+    tl::planning::Tfrm_jxc_scrw_zhu* list = tl::planning::frm_jxc_scrw_zhu;
+    QWidget* ratio = control<QWidget>(list, "Edit_cy_bv");
+    ratio->setFocus();
+    QTest::keyClick(ratio, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(ratio, "2x0");
+    trigger(list, "Action_select");
+    QStringList listed;
+    for (int row = 0; row < list->grid()->dataset()->recordCount(); ++row)
+        listed << list->grid()->dataset()->value(row, "dh").toString();
+    EXPECT_EQ(listed, QStringList{"SC1"});
+}
+
 // Saved finished, the task opens for an operator without the reverse-approval right
 // with no 保存 or 删除 and its product fixed; 增加 gives them back for a new task.
 TEST_P(PlanningWindows, FinishedTaskIsClosedToAnOperatorWithoutTheRight) {
