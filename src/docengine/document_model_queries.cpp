@@ -84,21 +84,21 @@ QString header_query(const DocumentKind& kind, const Tables& t, bool fromSource,
            << "BM.name bmname,Y.y_name,U.username,SH.username shname,C.name ck_name,ZH.*";
     if (!t.taxTypeKey.isEmpty()) select << "T.t_name";
     select << header_line_columns(kind, fromSource);
+    const bool bothSets = lines == HeaderLines::Every && !t.secondLines.isEmpty();
+    QString lineRows = t.lines;
     // The first line is read by its document's (dh, autoid) index once, whatever the planner
     // guesses of a document just loaded: joined by "autoid = (select min(autoid) ...)" it was
     // looked for again for every line, along the whole key when the guess was wrong. The number
     // is a range of one value so that the order asked is (dh, autoid), which only that index
     // gives: with "dh = ?" the order is autoid alone, and a plan made for any number walked the
     // line table's own key to the document's first line.
+    if (lines == HeaderLines::First)
+        lineRows = "(select * from " + t.lines + " where dh>=:dh and dh<=:dh order by dh,autoid limit 1)";
     // Every line of a kind with two sets is of both, each marked by its side (1 the goods that
     // come in, 2 those that go out), so that a printed assembly shows what went into it.
-    const bool bothSets = lines == HeaderLines::Every && !t.secondLines.isEmpty();
-    const QString lineRows =
-        lines == HeaderLines::First
-            ? "(select * from " + t.lines + " where dh>=:dh and dh<=:dh order by dh,autoid limit 1)"
-        : bothSets ? "(select 1 mx_side,A.* from " + t.lines + " A union all select 2 mx_side,B.* from " +
-                         t.secondLines + " B)"
-                   : t.lines;
+    else if (bothSets)
+        lineRows =
+            "(select 1 mx_side,A.* from " + t.lines + " A union all select 2 mx_side,B.* from " + t.secondLines + " B)";
     if (bothSets) select << "M.mx_side";
     QString from =
         " from " + t.header + " ZH left join " + lineRows + " M on ZH.dh=M.dh" + partner_join(kind) +

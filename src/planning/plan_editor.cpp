@@ -234,6 +234,12 @@ void PlanEditor::fillLine(qint64 hid) {
     lines_.post();
 }
 
+void PlanEditor::enterLines() {
+    if (lines_.isEmpty()) actions()->run(QStringLiteral("Action_rowadd"));
+    grid_->setFocus();
+    grid_->setCurrentColumn(0);
+}
+
 void PlanEditor::Action_rowaddExecute() {
     lines_.append();
     for (const QString& field : look_.quantities) lines_.setValue(field, 0);

@@ -77,6 +77,9 @@ protected:
     // After a look-up filled the product: the kind starts its quantity and moves the cursor on.
     virtual void productFilled() = 0;
 
+    // Enter in the header's last field: into the lines' code column, starting the first
+    // line of a document that has none, so that a code can be typed at once.
+    void enterLines();
     // Says `text` in the status panel and ends the action.
     [[noreturn]] void refuse(const QString& text);
     void say(const QString& text);

@@ -28,6 +28,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace tl::test {
 namespace {
 
@@ -212,28 +214,50 @@ TEST_P(PlanningWindows, TypedQuantitiesKeepTheirDecimals) {
     EXPECT_EQ(scalar("select jh_sl from jxc_scrw_mx where dh=?", {task->number()}).toDouble(), 2.5);
 }
 
-// Enter walks the task's product, its three dates and its planned quantity into the lines,
-// starting the first line of a task that has none; the quantity typed replaces the one proposed.
-TEST_P(PlanningWindows, EnterWalksTheTaskHeaderIntoTheLines) {
-    auto* task = newTask();
-    task->show();
-    task->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(task));
-    auto* product = control(task, "Edit_h_code");
-    product->setFocus();
-    QTest::keyClicks(product, "B1");
-    QTest::keyClick(product, Qt::Key_Return);
-    for (const char* next : {"dtp_beg_rq", "dtp_jhend_rq", "dtp_sjend_rq", "Edit_jh_sl"}) {
-        ASSERT_EQ(QApplication::focusWidget(), task->findChild<QWidget*>(next)) << next;
-        if (QLatin1String(next) == QLatin1String("Edit_jh_sl"))
-            QTest::keyClicks(QApplication::focusWidget(), "3");  // in place of the 1 proposed
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+// Enter walks the product and the header fields after it into the lines, starting the first
+// line of a document that has none, where a code typed is looked up; the quantity typed
+// replaces the one proposed. The BOM walks its quantity, the task its three dates and its
+// planned quantity.
+TEST_P(PlanningWindows, EnterWalksTheHeaderIntoTheLines) {
+    const struct {
+        std::function<PlanEditor*()> open;
+        const char* code;
+        QStringList chain;  // the fields Enter goes through after the code, the quantity last
+    } editors[] = {{[this] {
+                        tl::shell::open_registered_window("Tfrm_zl_bom_zhu", nullptr);
+                        trigger(tl::planning::frm_zl_bom_zhu, "Action_add");
+                        return static_cast<PlanEditor*>(tl::planning::frm_zl_bom_mx);
+                    },
+                    "DBEdit_h_code",
+                    {"DBEdit_h_sl"}},
+                   {[this] { return static_cast<PlanEditor*>(newTask()); },
+                    "Edit_h_code",
+                    {"dtp_beg_rq", "dtp_jhend_rq", "dtp_sjend_rq", "Edit_jh_sl"}}};
+    for (const auto& e : editors) {
+        SCOPED_TRACE(e.code);
+        PlanEditor* editor = e.open();
+        editor->show();
+        editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+        auto* product = control(editor, e.code);
+        product->setFocus();
+        QTest::keyClicks(product, "B1");
+        QTest::keyClick(product, Qt::Key_Return);
+        for (const QString& next : e.chain) {
+            ASSERT_EQ(QApplication::focusWidget(), editor->findChild<QWidget*>(next)) << next.toStdString();
+            if (next == e.chain.last())
+                QTest::keyClicks(QApplication::focusWidget(), "3");  // in place of the 1 proposed
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        auto* grid = control<tl::ui::DataGrid>(editor, "DBGridEh1");
+        EXPECT_TRUE(QApplication::focusWidget() == grid || grid->isAncestorOf(QApplication::focusWidget()));
+        ASSERT_EQ(grid->dataset()->recordCount(), 1);
+        EXPECT_EQ(grid->currentColumn(), 0);
+        EXPECT_EQ(control(editor, qPrintable(e.chain.last()))->text(), "3");
+        type_and_enter(*grid, 0, "h_code", "A1");
+        EXPECT_EQ(grid->dataset()->value(0, "h_code").toString(), "A1");
+        editor->close();
     }
-    auto* grid = control<tl::ui::DataGrid>(task, "DBGridEh1");
-    EXPECT_TRUE(QApplication::focusWidget() == grid || grid->isAncestorOf(QApplication::focusWidget()));
-    EXPECT_EQ(grid->dataset()->recordCount(), 1);
-    EXPECT_EQ(grid->currentColumn(), 0);
-    EXPECT_EQ(control(task, "Edit_jh_sl")->text(), "3");
 }
 
 // A BOM for two B1 of A1 2 and A2 3: a task taken from it plans one B1 with A1 2 and A2 3,
@@ -380,9 +404,10 @@ TEST_P(PlanningWindows, NumbersOnlyWhatPassesAndDeleteAsksOnce) {
 TEST_P(PlanningWindows, TheVarianceRatioTakesOnlyANumber) {
     const QString now = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
     for (const auto& [dh, actual] : {std::pair{"SC1", 15}, {"SC2", 11}})
-        exec("insert into jxc_scrw_zhu (dh, rq, hid, jh_sl, sj_sl, bit_end) select ?, ?, autoid, 10, ?, 0 from zl_hp "
-             "where h_code='B1'",
-             {dh, now, actual});
+        exec(
+            "insert into jxc_scrw_zhu (dh, rq, hid, jh_sl, sj_sl, bit_end) select ?, ?, autoid, 10, ?, 0 from zl_hp "
+            "where h_code='B1'",
+            {dh, now, actual});
     tl::shell::open_registered_window("Tfrm_jxc_scrw_zhu", nullptr);
     tl::planning::Tfrm_jxc_scrw_zhu* list = tl::planning::frm_jxc_scrw_zhu;
     QWidget* ratio = control<QWidget>(list, "Edit_cy_bv");

@@ -82,7 +82,8 @@ protected:
                 const QString shown = grid.model()->index(row, c).data(Qt::DisplayRole).toString();
                 bool number = false;
                 const double value = shown.toDouble(&number);
-                if (number) EXPECT_DOUBLE_EQ(sheet.cells.value(ref).toDouble(), value) << grid.column(c).title.toStdString();
+                if (number)
+                    EXPECT_DOUBLE_EQ(sheet.cells.value(ref).toDouble(), value) << grid.column(c).title.toStdString();
                 else EXPECT_EQ(sheet.cells.value(ref), shown) << grid.column(c).title.toStdString() << " " << row;
             }
         }
@@ -116,7 +117,8 @@ TEST_P(ProductionPath, MaterialsInBoxesIssuedReturnedAndTheProductReceivedAtThei
     EXPECT_EQ(line(0, "h_sl").toDouble(), 24);
     const QString issuePrint = printed();
     for (const char* shown : {"箱\\s+2\\s+360\\.00\\s+720\\.00", "\\s3\\s+2\\.00\\s+6\\.00", "726\\.00"})
-        EXPECT_TRUE(QRegularExpression(shown).match(issuePrint).hasMatch()) << shown << "\n" << issuePrint.toStdString();
+        EXPECT_TRUE(QRegularExpression(shown).match(issuePrint).hasMatch()) << shown << "\n"
+                                                                            << issuePrint.toStdString();
     exportHoldsTheGrid();
 
     // one box comes back, then the issue offers the other box and the B1 still out
