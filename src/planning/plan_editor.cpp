@@ -94,14 +94,15 @@ PlanEditor::PlanEditor(QWidget* owner, const PlanEditorLook& look)
     status_->setObjectName(QStringLiteral("panel_err"));
     status_->setStyleSheet(QStringLiteral("QLabel { color: red; background: white; font-weight: bold; }"));
     addToBody(status_);
-    // Enter in the code column looks the typed text up; in the (first) quantity it adds a line.
+    // Enter in the code column looks the typed text up; in the last quantity (the BOM's one,
+    // the task's actual after its planned) it adds a line.
     grid_->setEnterHandler([this] {
         if (lines_.recNo() < 0) return false;
         if (grid_->currentColumn() == 0) {
             lookUp(LookupTarget::Line, lines_.field("h_code").asString());
             return true;
         }
-        if (grid_->currentColumn() != kQuantityColumn || look_.quantities.size() > 1) return false;
+        if (grid_->currentColumn() != kQuantityColumn + look_.quantities.size() - 1) return false;
         actions()->run(QStringLiteral("Action_rowadd"));
         return true;
     });

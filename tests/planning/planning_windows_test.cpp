@@ -217,22 +217,25 @@ TEST_P(PlanningWindows, TypedQuantitiesKeepTheirDecimals) {
 // Enter walks the product and the header fields after it into the lines, starting the first
 // line of a document that has none, where a code typed is looked up; the quantity typed
 // replaces the one proposed. The BOM walks its quantity, the task its three dates and its
-// planned quantity.
+// planned quantity. Enter in a line's last quantity starts the next line.
 TEST_P(PlanningWindows, EnterWalksTheHeaderIntoTheLines) {
     const struct {
         std::function<PlanEditor*()> open;
         const char* code;
         QStringList chain;  // the fields Enter goes through after the code, the quantity last
+        const char* lastQuantity;  // of a line
     } editors[] = {{[this] {
                         tl::shell::open_registered_window("Tfrm_zl_bom_zhu", nullptr);
                         trigger(tl::planning::frm_zl_bom_zhu, "Action_add");
                         return static_cast<PlanEditor*>(tl::planning::frm_zl_bom_mx);
                     },
                     "DBEdit_h_code",
-                    {"DBEdit_h_sl"}},
+                    {"DBEdit_h_sl"},
+                    "h_sl"},
                    {[this] { return static_cast<PlanEditor*>(newTask()); },
                     "Edit_h_code",
-                    {"dtp_beg_rq", "dtp_jhend_rq", "dtp_sjend_rq", "Edit_jh_sl"}}};
+                    {"dtp_beg_rq", "dtp_jhend_rq", "dtp_sjend_rq", "Edit_jh_sl"},
+                    "sj_sl"}};
     for (const auto& e : editors) {
         SCOPED_TRACE(e.code);
         PlanEditor* editor = e.open();
@@ -256,6 +259,9 @@ TEST_P(PlanningWindows, EnterWalksTheHeaderIntoTheLines) {
         EXPECT_EQ(control(editor, qPrintable(e.chain.last()))->text(), "3");
         type_and_enter(*grid, 0, "h_code", "A1");
         EXPECT_EQ(grid->dataset()->value(0, "h_code").toString(), "A1");
+        type_and_enter(*grid, 0, e.lastQuantity, "2");
+        EXPECT_EQ(grid->dataset()->recordCount(), 2);
+        EXPECT_EQ(grid->currentColumn(), 0);
         editor->close();
     }
 }
