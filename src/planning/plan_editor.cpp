@@ -17,6 +17,8 @@
 #include "shell/dm.h"
 #include "shell/sign_in_context.h"
 
+#include <QChildEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -79,6 +81,7 @@ PlanEditor::PlanEditor(QWidget* owner, const PlanEditorLook& look)
     number_ = header_->add(QStringLiteral("单号："), read_only_box(), boxes + "dh");
     addToBody(header_);
     code_->setProperty("keepEnter", true);
+    code_->installEventFilter(this);
     connect(code_, &QLineEdit::returnPressed, this,
             [this] { tl::ui::run_guarded([this] { lookUp(LookupTarget::Product, code_->text()); }); });
 
@@ -89,6 +92,8 @@ PlanEditor::PlanEditor(QWidget* owner, const PlanEditorLook& look)
     grid_->setStriping(tl::ui::Striping::CellColour);
     grid_->setEnterMovesColumn(true);
     grid_->setDataset(&lines_);
+    grid_->installEventFilter(this);
+    grid_->viewport()->installEventFilter(this);
     addToBody(grid_, 1);
     status_ = new QLabel;
     status_->setObjectName(QStringLiteral("panel_err"));
@@ -172,13 +177,24 @@ void PlanEditor::addLine(const QString& code, const QVariantMap& quantities) {
     fillLine(hid);
 }
 
-void PlanEditor::lookUp(LookupTarget target, const QString& typed) {
+void PlanEditor::findGoods(LookupTarget target, const QString& typed) {
     target_ = target;
-    tl::db::Dataset& found = popup_->rows();
     const tl::masterdata::GoodsSearchStatement s = tl::masterdata::goods_popup_statement(
         *DM->adoc_main, QString(typed).remove(u'\'').trimmed(),
         "H.h_code,H.h_name,H.h_xh,J.name h_jldw,H.h_jia_cg_can h_danjia,H.kc_sl,K.caption K_caption,P.name h_pp");
-    found.open(s.sql, s.params);
+    popup_->rows().open(s.sql, s.params);
+}
+
+void PlanEditor::showPopup() {
+    const QPoint at = target_ == LookupTarget::Product
+                          ? QPoint(72, 77)
+                          : grid_->mapTo(this, grid_->visualRect(grid_->currentIndex()).bottomLeft() + QPoint(10, 0));
+    popup_->popUp(at, true);
+}
+
+void PlanEditor::lookUp(LookupTarget target, const QString& typed) {
+    findGoods(target, typed);
+    tl::db::Dataset& found = popup_->rows();
     if (found.recordCount() == 1) {
         const QString code = found.field("h_code").asString();
         if (target == LookupTarget::Product) return fillProduct(code);
@@ -192,10 +208,37 @@ void PlanEditor::lookUp(LookupTarget target, const QString& typed) {
         grid_->setFocus();
         return grid_->setCurrentColumn(0);
     }
-    const QPoint at = target == LookupTarget::Product
-                          ? QPoint(72, 77)
-                          : grid_->mapTo(this, grid_->visualRect(grid_->currentIndex()).bottomLeft() + QPoint(10, 0));
-    popup_->popUp(at, true);
+    showPopup();
+}
+
+// Down in the product's code, or in the lines' code column (its cell open or not), lists the
+// goods found for the text there and takes the operator into the list; Down in another
+// column of the lines leaves the list.
+bool PlanEditor::eventFilter(QObject* watched, QEvent* event) {
+    const bool inGrid = watched == grid_ || (watched->isWidgetType() && watched->parent() == grid_->viewport());
+    if (event->type() == QEvent::ChildAdded && watched == grid_->viewport())
+        static_cast<QChildEvent*>(event)->child()->installEventFilter(this);  // a cell's editor
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Down ||
+        (watched != code_ && !inGrid))
+        return ToolWindow::eventFilter(watched, event);
+    if (watched == code_) {
+        tl::ui::run_guarded([this] {
+            findGoods(LookupTarget::Product, code_->text());
+            showPopup();
+        });
+        return true;
+    }
+    if (grid_->currentColumn() != 0 || lines_.recNo() < 0) {
+        popup_->hide();
+        return ToolWindow::eventFilter(watched, event);
+    }
+    auto* cell = qobject_cast<QLineEdit*>(watched);
+    const QString typed = cell ? cell->text() : lines_.field("h_code").asString();
+    tl::ui::run_guarded([this, typed] {
+        findGoods(LookupTarget::Line, typed);
+        showPopup();
+    });
+    return true;
 }
 
 void PlanEditor::fillFromPopup() {

@@ -91,8 +91,14 @@ protected:
     // The typed value of line `row`'s field as a number ("0" when empty).
     QString lineText(int row, const QString& field) const;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     enum class LookupTarget { Product, Line };
+    // Opens the pop-up's query on the goods found for `typed`, for the product or a line.
+    void findGoods(LookupTarget target, const QString& typed);
+    // Shows the pop-up at the product box or under the current line, the focus in it.
+    void showPopup();
     // The goods documents' look-up of a typed text: one enabled item found fills, several
     // open the pop-up, none is refused.
     void lookUp(LookupTarget target, const QString& typed);

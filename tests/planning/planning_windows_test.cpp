@@ -28,8 +28,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace tl::test {
 namespace {
 
@@ -90,6 +88,22 @@ protected:
         tl::shell::open_registered_window("Tfrm_jxc_scrw_zhu", nullptr);
         trigger(tl::planning::frm_jxc_scrw_zhu, "Action_add");
         return tl::planning::frm_jxc_scrw_mx;
+    }
+    // A new BOM (its product box DBEdit_h_code) or task (Edit_h_code) in its editor, shown
+    // active to take keys.
+    PlanEditor* shownEditor(const QString& codeBox) {
+        PlanEditor* editor = nullptr;
+        if (codeBox == QLatin1String("DBEdit_h_code")) {
+            tl::shell::open_registered_window("Tfrm_zl_bom_zhu", nullptr);
+            trigger(tl::planning::frm_zl_bom_zhu, "Action_add");
+            editor = tl::planning::frm_zl_bom_mx;
+        } else {
+            editor = newTask();
+        }
+        editor->show();
+        editor->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(editor));
+        return editor;
     }
     void chooseCharge(QWidget* editor) {
         control<QComboBox>(editor, "Combox_bmid")->setCurrentText("综合部");
@@ -220,28 +234,14 @@ TEST_P(PlanningWindows, TypedQuantitiesKeepTheirDecimals) {
 // planned quantity. Enter in a line's last quantity starts the next line.
 TEST_P(PlanningWindows, EnterWalksTheHeaderIntoTheLines) {
     const struct {
-        std::function<PlanEditor*()> open;
         const char* code;
-        QStringList chain;  // the fields Enter goes through after the code, the quantity last
+        QStringList chain;         // the fields Enter goes through after the code, the quantity last
         const char* lastQuantity;  // of a line
-    } editors[] = {{[this] {
-                        tl::shell::open_registered_window("Tfrm_zl_bom_zhu", nullptr);
-                        trigger(tl::planning::frm_zl_bom_zhu, "Action_add");
-                        return static_cast<PlanEditor*>(tl::planning::frm_zl_bom_mx);
-                    },
-                    "DBEdit_h_code",
-                    {"DBEdit_h_sl"},
-                    "h_sl"},
-                   {[this] { return static_cast<PlanEditor*>(newTask()); },
-                    "Edit_h_code",
-                    {"dtp_beg_rq", "dtp_jhend_rq", "dtp_sjend_rq", "Edit_jh_sl"},
-                    "sj_sl"}};
+    } editors[] = {{"DBEdit_h_code", {"DBEdit_h_sl"}, "h_sl"},
+                   {"Edit_h_code", {"dtp_beg_rq", "dtp_jhend_rq", "dtp_sjend_rq", "Edit_jh_sl"}, "sj_sl"}};
     for (const auto& e : editors) {
         SCOPED_TRACE(e.code);
-        PlanEditor* editor = e.open();
-        editor->show();
-        editor->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+        PlanEditor* editor = shownEditor(e.code);
         auto* product = control(editor, e.code);
         product->setFocus();
         QTest::keyClicks(product, "B1");
@@ -262,6 +262,37 @@ TEST_P(PlanningWindows, EnterWalksTheHeaderIntoTheLines) {
         type_and_enter(*grid, 0, e.lastQuantity, "2");
         EXPECT_EQ(grid->dataset()->recordCount(), 2);
         EXPECT_EQ(grid->currentColumn(), 0);
+        editor->close();
+    }
+}
+
+// Down in the product's code, or in a line's code cell as it is typed, lists the goods
+// found for the text and takes the operator into the list, whose Enter fills the product (the
+// cursor going on to the BOM's quantity or the task's start) or the line (to its quantity).
+TEST_P(PlanningWindows, DownListsTheGoodsFoundForTheCode) {
+    for (const auto& [codeBox, afterProduct] :
+         {std::pair{"DBEdit_h_code", "DBEdit_h_sl"}, std::pair{"Edit_h_code", "dtp_beg_rq"}}) {
+        SCOPED_TRACE(codeBox);
+        PlanEditor* editor = shownEditor(codeBox);
+        auto* popup = control<QWidget>(editor, "Panel_tishi");
+        auto* product = control(editor, codeBox);
+        product->setFocus();
+        QTest::keyClicks(product, "A");  // A1 and A2
+        QTest::keyClick(product, Qt::Key_Down);
+        EXPECT_TRUE(popup->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(editor, "DBGridEh_tishi"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(product->text(), "A1");
+        EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(editor, afterProduct));
+
+        trigger(editor, "Action_rowadd");
+        auto* grid = control<tl::ui::DataGrid>(editor, "DBGridEh1");
+        type_into_column(*grid, 0, "h_code", "A");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_TRUE(popup->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(grid->dataset()->value(0, "h_code").toString(), "A1");
+        EXPECT_EQ(grid->currentColumn(), 9);
         editor->close();
     }
 }
