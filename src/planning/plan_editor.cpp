@@ -212,33 +212,34 @@ void PlanEditor::lookUp(LookupTarget target, const QString& typed) {
 }
 
 // Down in the product's code, or in the lines' code column (its cell open or not), lists the
-// goods found for the text there and takes the operator into the list; Down in another
-// column of the lines leaves the list.
+// goods found for the text there and takes the operator into the list, as a double click on
+// the product's code does; Down in another column of the lines leaves the list. A click into
+// the product's code puts back the product last picked, over what was typed since.
 bool PlanEditor::eventFilter(QObject* watched, QEvent* event) {
-    const bool inGrid = watched == grid_ || (watched->isWidgetType() && watched->parent() == grid_->viewport());
-    if (event->type() == QEvent::ChildAdded && watched == grid_->viewport())
-        static_cast<QChildEvent*>(event)->child()->installEventFilter(this);  // a cell's editor
-    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Down ||
-        (watched != code_ && !inGrid))
-        return ToolWindow::eventFilter(watched, event);
-    if (watched == code_) {
-        tl::ui::run_guarded([this] {
-            findGoods(LookupTarget::Product, code_->text());
+    const auto listGoods = [this](LookupTarget target, const QString& typed) {
+        tl::ui::run_guarded([this, target, typed] {
+            findGoods(target, typed);
             showPopup();
         });
         return true;
+    };
+    const bool down = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down;
+    if (watched == code_) {
+        if (event->type() == QEvent::MouseButtonPress && !pickedProduct_.isEmpty()) code_->setText(pickedProduct_);
+        if (down || event->type() == QEvent::MouseButtonDblClick)
+            return listGoods(LookupTarget::Product, code_->text());
+        return ToolWindow::eventFilter(watched, event);
     }
+    if (event->type() == QEvent::ChildAdded && watched == grid_->viewport())
+        static_cast<QChildEvent*>(event)->child()->installEventFilter(this);  // a cell's editor
+    const bool inGrid = watched == grid_ || (watched->isWidgetType() && watched->parent() == grid_->viewport());
+    if (!down || !inGrid) return ToolWindow::eventFilter(watched, event);
     if (grid_->currentColumn() != 0 || lines_.recNo() < 0) {
         popup_->hide();
         return ToolWindow::eventFilter(watched, event);
     }
     auto* cell = qobject_cast<QLineEdit*>(watched);
-    const QString typed = cell ? cell->text() : lines_.field("h_code").asString();
-    tl::ui::run_guarded([this, typed] {
-        findGoods(LookupTarget::Line, typed);
-        showPopup();
-    });
-    return true;
+    return listGoods(LookupTarget::Line, cell ? cell->text() : lines_.field("h_code").asString());
 }
 
 void PlanEditor::fillFromPopup() {
@@ -259,6 +260,7 @@ void PlanEditor::fillFromPopup() {
 void PlanEditor::fillProduct(const QString& code) {
     popup_->hide();
     setProduct(code);
+    pickedProduct_ = code;
     productFilled();
 }
 

@@ -120,6 +120,7 @@ private:
     QLabel* status_;
     tl::docengine::GoodsPopup* popup_;
     LookupTarget target_ = LookupTarget::Line;
+    QString pickedProduct_;  // the code the look-up last filled the product with
 };
 
 // The autoid of the goods item whose code is `code`, 0 when none.

@@ -269,6 +269,8 @@ TEST_P(PlanningWindows, EnterWalksTheHeaderIntoTheLines) {
 // Down in the product's code, or in a line's code cell as it is typed, lists the goods
 // found for the text and takes the operator into the list, whose Enter fills the product (the
 // cursor going on to the BOM's quantity or the task's start) or the line (to its quantity).
+// A double click on the product's code lists them too, and a click there puts back the
+// product picked over what was typed since.
 TEST_P(PlanningWindows, DownListsTheGoodsFoundForTheCode) {
     for (const auto& [codeBox, afterProduct] :
          {std::pair{"DBEdit_h_code", "DBEdit_h_sl"}, std::pair{"Edit_h_code", "dtp_beg_rq"}}) {
@@ -284,6 +286,12 @@ TEST_P(PlanningWindows, DownListsTheGoodsFoundForTheCode) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_EQ(product->text(), "A1");
         EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(editor, afterProduct));
+        product->setText("zz");
+        QTest::mouseClick(product, Qt::LeftButton);
+        EXPECT_EQ(product->text(), "A1");
+        QTest::mouseDClick(product, Qt::LeftButton);
+        EXPECT_TRUE(popup->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 
         trigger(editor, "Action_rowadd");
         auto* grid = control<tl::ui::DataGrid>(editor, "DBGridEh1");
