@@ -9,7 +9,8 @@ namespace {
 struct Tables {
     QString header;
     QString lines;
-    QString taxTypeKey;  // the header column naming its invoice type; empty: none
+    QString taxTypeKey;   // the header column naming its invoice type; empty: none
+    QString secondLines;  // the lines table of a second set (the assembly's outgoing goods); empty: none
 };
 
 QString tax_type_key(const DocumentKind& kind) {
@@ -17,10 +18,14 @@ QString tax_type_key(const DocumentKind& kind) {
     return taxType ? taxType->key : QString();
 }
 
-Tables own_tables(const DocumentKind& kind) { return {kind.headerTable, kind.linesTable, tax_type_key(kind)}; }
+Tables own_tables(const DocumentKind& kind) {
+    return {kind.headerTable, kind.linesTable, tax_type_key(kind),
+            kind.secondLines ? kind.secondLines->target.linesTable : QString()};
+}
 
 Tables source_tables(const DocumentKind& kind) {
-    return {kind.source.headerTable, kind.source.linesTable, kind.source.hasTaxType ? tax_type_key(kind) : QString()};
+    return {kind.source.headerTable, kind.source.linesTable, kind.source.hasTaxType ? tax_type_key(kind) : QString(),
+            kind.secondLines ? kind.secondLines->target.sourceLinesTable : QString()};
 }
 
 QString select_of(const LineColumn& c, bool fromSource) {
@@ -79,16 +84,22 @@ QString header_query(const DocumentKind& kind, const Tables& t, bool fromSource,
            << "BM.name bmname,Y.y_name,U.username,SH.username shname,C.name ck_name,ZH.*";
     if (!t.taxTypeKey.isEmpty()) select << "T.t_name";
     select << header_line_columns(kind, fromSource);
+    const bool bothSets = lines == HeaderLines::Every && !t.secondLines.isEmpty();
+    QString lineRows = t.lines;
     // The first line is read by its document's (dh, autoid) index once, whatever the planner
     // guesses of a document just loaded: joined by "autoid = (select min(autoid) ...)" it was
     // looked for again for every line, along the whole key when the guess was wrong. The number
     // is a range of one value so that the order asked is (dh, autoid), which only that index
     // gives: with "dh = ?" the order is autoid alone, and a plan made for any number walked the
     // line table's own key to the document's first line.
-    const QString lineRows =
-        lines == HeaderLines::First
-            ? "(select * from " + t.lines + " where dh>=:dh and dh<=:dh order by dh,autoid limit 1)"
-            : t.lines;
+    if (lines == HeaderLines::First)
+        lineRows = "(select * from " + t.lines + " where dh>=:dh and dh<=:dh order by dh,autoid limit 1)";
+    // Every line of a kind with two sets is of both, each marked by its side (1 the goods that
+    // come in, 2 those that go out), so that a printed assembly shows what went into it.
+    else if (bothSets)
+        lineRows =
+            "(select 1 mx_side,A.* from " + t.lines + " A union all select 2 mx_side,B.* from " + t.secondLines + " B)";
+    if (bothSets) select << "M.mx_side";
     QString from =
         " from " + t.header + " ZH left join " + lineRows + " M on ZH.dh=M.dh" + partner_join(kind) +
         " left join csys_wd W on ZH.wid=W.autoid left join csys_user U on ZH.uid=U.autoid" +
@@ -104,7 +115,8 @@ QString header_query(const DocumentKind& kind, const Tables& t, bool fromSource,
         from += " left join (select dh, case when min(jy_hjid)=max(jy_hjid) then sum(jy_h_sl) end jy_sl_hj from " +
                 t.lines + " where dh=:dh group by dh) Q on ZH.dh=Q.dh";
     }
-    return "select " + select.join(",") + from + " where ZH.dh=:dh order by M.autoid";
+    return "select " + select.join(",") + from + " where ZH.dh=:dh order by " +
+           (bothSets ? "M.mx_side,M.autoid" : "M.autoid");
 }
 
 }  // namespace

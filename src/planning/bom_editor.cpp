@@ -4,6 +4,7 @@
 #include "planning/plan_sql.h"
 #include "platform/db/dataset.h"
 #include "platform/db/named_call.h"
+#include "platform/ui/enter_focus.h"
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
@@ -37,7 +38,7 @@ PlanEditorLook bom_look() {
 
 Tfrm_zl_bom_mx::Tfrm_zl_bom_mx(QWidget* owner) : PlanEditor(owner, bom_look()) {
     quantity_ = header()->add(QStringLiteral("数量："), new QLineEdit, QStringLiteral("DBEdit_h_sl"));
-    connect(quantity_, &QLineEdit::returnPressed, this, [this] { setFocus(); });
+    tl::ui::enter_runs(quantity_, [this] { enterLines(); });
     showDocument({});
 }
 

@@ -17,6 +17,8 @@
 #include "shell/dm.h"
 #include "shell/sign_in_context.h"
 
+#include <QChildEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -79,6 +81,7 @@ PlanEditor::PlanEditor(QWidget* owner, const PlanEditorLook& look)
     number_ = header_->add(QStringLiteral("单号："), read_only_box(), boxes + "dh");
     addToBody(header_);
     code_->setProperty("keepEnter", true);
+    code_->installEventFilter(this);
     connect(code_, &QLineEdit::returnPressed, this,
             [this] { tl::ui::run_guarded([this] { lookUp(LookupTarget::Product, code_->text()); }); });
 
@@ -89,19 +92,22 @@ PlanEditor::PlanEditor(QWidget* owner, const PlanEditorLook& look)
     grid_->setStriping(tl::ui::Striping::CellColour);
     grid_->setEnterMovesColumn(true);
     grid_->setDataset(&lines_);
+    grid_->installEventFilter(this);
+    grid_->viewport()->installEventFilter(this);
     addToBody(grid_, 1);
     status_ = new QLabel;
     status_->setObjectName(QStringLiteral("panel_err"));
     status_->setStyleSheet(QStringLiteral("QLabel { color: red; background: white; font-weight: bold; }"));
     addToBody(status_);
-    // Enter in the code column looks the typed text up; in the (first) quantity it adds a line.
+    // Enter in the code column looks the typed text up; in the last quantity (the BOM's one,
+    // the task's actual after its planned) it adds a line.
     grid_->setEnterHandler([this] {
         if (lines_.recNo() < 0) return false;
         if (grid_->currentColumn() == 0) {
             lookUp(LookupTarget::Line, lines_.field("h_code").asString());
             return true;
         }
-        if (grid_->currentColumn() != kQuantityColumn || look_.quantities.size() > 1) return false;
+        if (grid_->currentColumn() != kQuantityColumn + look_.quantities.size() - 1) return false;
         actions()->run(QStringLiteral("Action_rowadd"));
         return true;
     });
@@ -171,13 +177,24 @@ void PlanEditor::addLine(const QString& code, const QVariantMap& quantities) {
     fillLine(hid);
 }
 
-void PlanEditor::lookUp(LookupTarget target, const QString& typed) {
+void PlanEditor::findGoods(LookupTarget target, const QString& typed) {
     target_ = target;
-    tl::db::Dataset& found = popup_->rows();
     const tl::masterdata::GoodsSearchStatement s = tl::masterdata::goods_popup_statement(
         *DM->adoc_main, QString(typed).remove(u'\'').trimmed(),
         "H.h_code,H.h_name,H.h_xh,J.name h_jldw,H.h_jia_cg_can h_danjia,H.kc_sl,K.caption K_caption,P.name h_pp");
-    found.open(s.sql, s.params);
+    popup_->rows().open(s.sql, s.params);
+}
+
+void PlanEditor::showPopup() {
+    const QPoint at = target_ == LookupTarget::Product
+                          ? QPoint(72, 77)
+                          : grid_->mapTo(this, grid_->visualRect(grid_->currentIndex()).bottomLeft() + QPoint(10, 0));
+    popup_->popUp(at, true);
+}
+
+void PlanEditor::lookUp(LookupTarget target, const QString& typed) {
+    findGoods(target, typed);
+    tl::db::Dataset& found = popup_->rows();
     if (found.recordCount() == 1) {
         const QString code = found.field("h_code").asString();
         if (target == LookupTarget::Product) return fillProduct(code);
@@ -191,10 +208,38 @@ void PlanEditor::lookUp(LookupTarget target, const QString& typed) {
         grid_->setFocus();
         return grid_->setCurrentColumn(0);
     }
-    const QPoint at = target == LookupTarget::Product
-                          ? QPoint(72, 77)
-                          : grid_->mapTo(this, grid_->visualRect(grid_->currentIndex()).bottomLeft() + QPoint(10, 0));
-    popup_->popUp(at, true);
+    showPopup();
+}
+
+// Down in the product's code, or in the lines' code column (its cell open or not), lists the
+// goods found for the text there and takes the operator into the list, as a double click on
+// the product's code does; Down in another column of the lines leaves the list. A click into
+// the product's code puts back the product last picked, over what was typed since.
+bool PlanEditor::eventFilter(QObject* watched, QEvent* event) {
+    const auto listGoods = [this](LookupTarget target, const QString& typed) {
+        tl::ui::run_guarded([this, target, typed] {
+            findGoods(target, typed);
+            showPopup();
+        });
+        return true;
+    };
+    const bool down = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down;
+    if (watched == code_) {
+        if (event->type() == QEvent::MouseButtonPress && !pickedProduct_.isEmpty()) code_->setText(pickedProduct_);
+        if (down || event->type() == QEvent::MouseButtonDblClick)
+            return listGoods(LookupTarget::Product, code_->text());
+        return ToolWindow::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::ChildAdded && watched == grid_->viewport())
+        static_cast<QChildEvent*>(event)->child()->installEventFilter(this);  // a cell's editor
+    const bool inGrid = watched == grid_ || (watched->isWidgetType() && watched->parent() == grid_->viewport());
+    if (!down || !inGrid) return ToolWindow::eventFilter(watched, event);
+    if (grid_->currentColumn() != 0 || lines_.recNo() < 0) {
+        popup_->hide();
+        return ToolWindow::eventFilter(watched, event);
+    }
+    auto* cell = qobject_cast<QLineEdit*>(watched);
+    return listGoods(LookupTarget::Line, cell ? cell->text() : lines_.field("h_code").asString());
 }
 
 void PlanEditor::fillFromPopup() {
@@ -215,6 +260,7 @@ void PlanEditor::fillFromPopup() {
 void PlanEditor::fillProduct(const QString& code) {
     popup_->hide();
     setProduct(code);
+    pickedProduct_ = code;
     productFilled();
 }
 
@@ -232,6 +278,12 @@ void PlanEditor::fillLine(qint64 hid) {
     if (q.isEmpty()) q.open("select h_code,h_name,h_xh,autoid hid from zl_hp where autoid=?", {hid});
     for (int i = 0; i < q.fieldCount(); ++i) lines_.setValue(q.fieldName(i), q.field(i).value());
     lines_.post();
+}
+
+void PlanEditor::enterLines() {
+    if (lines_.isEmpty()) actions()->run(QStringLiteral("Action_rowadd"));
+    grid_->setFocus();
+    grid_->setCurrentColumn(0);
 }
 
 void PlanEditor::Action_rowaddExecute() {

@@ -77,6 +77,9 @@ protected:
     // After a look-up filled the product: the kind starts its quantity and moves the cursor on.
     virtual void productFilled() = 0;
 
+    // Enter in the header's last field: into the lines' code column, starting the first
+    // line of a document that has none, so that a code can be typed at once.
+    void enterLines();
     // Says `text` in the status panel and ends the action.
     [[noreturn]] void refuse(const QString& text);
     void say(const QString& text);
@@ -88,8 +91,14 @@ protected:
     // The typed value of line `row`'s field as a number ("0" when empty).
     QString lineText(int row, const QString& field) const;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     enum class LookupTarget { Product, Line };
+    // Opens the pop-up's query on the goods found for `typed`, for the product or a line.
+    void findGoods(LookupTarget target, const QString& typed);
+    // Shows the pop-up at the product box or under the current line, the focus in it.
+    void showPopup();
     // The goods documents' look-up of a typed text: one enabled item found fills, several
     // open the pop-up, none is refused.
     void lookUp(LookupTarget target, const QString& typed);
@@ -111,6 +120,7 @@ private:
     QLabel* status_;
     tl::docengine::GoodsPopup* popup_;
     LookupTarget target_ = LookupTarget::Line;
+    QString pickedProduct_;  // the code the look-up last filled the product with
 };
 
 // The autoid of the goods item whose code is `code`, 0 when none.

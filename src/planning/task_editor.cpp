@@ -88,11 +88,7 @@ Tfrm_jxc_scrw_mx::Tfrm_jxc_scrw_mx(QWidget* owner) : PlanEditor(owner, task_look
     enterMoves(begins_, plannedEnd_);
     enterMoves(plannedEnd_, actualEnd_);
     enterMoves(actualEnd_, planned_);
-    tl::ui::enter_runs(planned_, [this] {
-        if (linesGrid()->dataset()->isEmpty()) actions()->run(QStringLiteral("Action_rowadd"));
-        linesGrid()->setFocus();
-        linesGrid()->setCurrentColumn(0);
-    });
+    tl::ui::enter_runs(planned_, [this] { enterLines(); });
     connect(department_, &QComboBox::currentTextChanged, this, [this](const QString& name) {
         if (!name.isEmpty()) tl::ui::run_guarded([&] { fillEmployees(name); });
     });

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QSpinBox>
 
 namespace tl::planning {
 
@@ -44,7 +45,8 @@ TaskFilters::TaskFilters(const QString& finished)
     from_ = panel_->add(QStringLiteral("起始日期："), date_picker(), QStringLiteral("dtp_begrq"));
     to_ = panel_->add(QStringLiteral("终止日期："), date_picker(), QStringLiteral("dtp_endrq"));
     differs_ = panel_->add(QString(), new QCheckBox(QStringLiteral("实际和标配差异")), QStringLiteral("CheckBox1"));
-    ratio_ = panel_->add(QStringLiteral("% 比率"), new QLineEdit(QStringLiteral("0")), QStringLiteral("Edit_cy_bv"));
+    ratio_ = panel_->add(QStringLiteral("% 比率"), new QSpinBox, QStringLiteral("Edit_cy_bv"));
+    ratio_->setRange(-100, 100);
 }
 
 QString TaskFilters::condition(QVariantList& params) const {
@@ -58,8 +60,7 @@ QString TaskFilters::condition(QVariantList& params) const {
     if (finished_->currentText() == QStringLiteral("是")) sql += QStringLiteral(" and ZH.bit_end=1");
     if (finished_->currentText() == QStringLiteral("否")) sql += QStringLiteral(" and ZH.bit_end=0");
     if (differs_->isChecked()) sql += QStringLiteral(" and ZH.jh_sl<>ZH.sj_sl");
-    const double ratio = ratio_->text().trimmed().toDouble();
-    if (ratio != 0) {
+    if (const int ratio = ratio_->value(); ratio != 0) {
         sql += QStringLiteral(" and (ZH.sj_sl-ZH.jh_sl)*100.0/(case when ZH.jh_sl=0 then null else ZH.jh_sl end)>?");
         params << ratio;
     }
@@ -69,7 +70,7 @@ QString TaskFilters::condition(QVariantList& params) const {
 void TaskFilters::reset() {
     for (QLineEdit* box : {summary_, code_, name_, model_, number_}) box->clear();
     differs_->setChecked(false);
-    ratio_->setText(QStringLiteral("0"));
+    ratio_->setValue(0);
     setDates(QDate::currentDate(), QDate::currentDate());
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The filters over production tasks that the task list and the task-line picker share:
 // number, product, summary, finished flag, date kind and range, variance and its ratio.
-// The ratio is a percentage: (actual − planned) / planned × 100 above it; a task planned
-// at 0 has no ratio and never passes.
+// The ratio is a percentage from -100 to 100 on an up-down box, so that what is typed there
+// is always a number: (actual − planned) / planned × 100 above it; a task planned at 0 has
+// no ratio and never passes.
 #include <QString>
 #include <QVariantList>
 
@@ -10,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
+class QSpinBox;
 
 namespace tl::ui {
 class FilterPanel;
@@ -41,7 +43,7 @@ private:
     QDateEdit* from_;
     QDateEdit* to_;
     QCheckBox* differs_;
-    QLineEdit* ratio_;
+    QSpinBox* ratio_;
 };
 
 }  // namespace tl::planning

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -253,6 +254,23 @@ TEST_P(AssemblyWindows, ThePickerPrintsNoApprovalDateOfAnUnapprovedTemplate) {
     EXPECT_TRUE(printed.contains(templ)) << printed.toStdString();
     for (const QString& error : tl::report::test::kErrorTexts)
         EXPECT_FALSE(printed.contains(error)) << error.toStdString() << "\n" << printed.toStdString();
+}
+
+// The printed template and document list both sets, each line under its side, and total
+// each side apart: one box of A1 in for 10 against 2 B1 out at 5 is 10 a side, not 20.
+TEST_P(AssemblyWindows, PrintsBothSetsEachUnderItsSide) {
+    for (const char* windowClass : {"Tfrm_jxc_zuchai_mb_zhu", "Tfrm_jxc_zuchai_zhu"}) {
+        SCOPED_TRACE(windowClass);
+        savedOneForOne(windowClass, 10, "B1", 2, 5);
+        const QString printed = printedText();
+        for (const char* shown : {"入货\\s+A1\\s+六角螺栓\\s+M8\\s+箱\\s+1\\s+10\\.00\\s+10\\.00",
+                                  "出货\\s+B1\\s+扳手\\s+M8\\s+\\S+\\s+2\\s+5\\.00\\s+10\\.00",
+                                  "入货合计\\s+10\\.00\\s+出货合计\\s+10\\.00"})
+            EXPECT_TRUE(QRegularExpression(shown).match(printed).hasMatch()) << shown << "\n" << printed.toStdString();
+        EXPECT_FALSE(printed.contains("20.00")) << printed.toStdString();
+        for (const QString& error : tl::report::test::kErrorTexts)
+            EXPECT_FALSE(printed.contains(error)) << error.toStdString() << "\n" << printed.toStdString();
+    }
 }
 
 TL_ENGINES(AssemblyWindows);

@@ -89,6 +89,22 @@ protected:
         trigger(tl::planning::frm_jxc_scrw_zhu, "Action_add");
         return tl::planning::frm_jxc_scrw_mx;
     }
+    // A new BOM (its product box DBEdit_h_code) or task (Edit_h_code) in its editor, shown
+    // active to take keys.
+    PlanEditor* shownEditor(const QString& codeBox) {
+        PlanEditor* editor = nullptr;
+        if (codeBox == QLatin1String("DBEdit_h_code")) {
+            tl::shell::open_registered_window("Tfrm_zl_bom_zhu", nullptr);
+            trigger(tl::planning::frm_zl_bom_zhu, "Action_add");
+            editor = tl::planning::frm_zl_bom_mx;
+        } else {
+            editor = newTask();
+        }
+        editor->show();
+        editor->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(editor));
+        return editor;
+    }
     void chooseCharge(QWidget* editor) {
         control<QComboBox>(editor, "Combox_bmid")->setCurrentText("综合部");
         control<QComboBox>(editor, "Combox_sellid")->setCurrentText("李四");
@@ -212,28 +228,81 @@ TEST_P(PlanningWindows, TypedQuantitiesKeepTheirDecimals) {
     EXPECT_EQ(scalar("select jh_sl from jxc_scrw_mx where dh=?", {task->number()}).toDouble(), 2.5);
 }
 
-// Enter walks the task's product, its three dates and its planned quantity into the lines,
-// starting the first line of a task that has none; the quantity typed replaces the one proposed.
-TEST_P(PlanningWindows, EnterWalksTheTaskHeaderIntoTheLines) {
-    auto* task = newTask();
-    task->show();
-    task->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(task));
-    auto* product = control(task, "Edit_h_code");
-    product->setFocus();
-    QTest::keyClicks(product, "B1");
-    QTest::keyClick(product, Qt::Key_Return);
-    for (const char* next : {"dtp_beg_rq", "dtp_jhend_rq", "dtp_sjend_rq", "Edit_jh_sl"}) {
-        ASSERT_EQ(QApplication::focusWidget(), task->findChild<QWidget*>(next)) << next;
-        if (QLatin1String(next) == QLatin1String("Edit_jh_sl"))
-            QTest::keyClicks(QApplication::focusWidget(), "3");  // in place of the 1 proposed
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+// Enter walks the product and the header fields after it into the lines, starting the first
+// line of a document that has none, where a code typed is looked up; the quantity typed
+// replaces the one proposed. The BOM walks its quantity, the task its three dates and its
+// planned quantity. Enter in a line's last quantity starts the next line.
+TEST_P(PlanningWindows, EnterWalksTheHeaderIntoTheLines) {
+    const struct {
+        const char* code;
+        QStringList chain;         // the fields Enter goes through after the code, the quantity last
+        const char* lastQuantity;  // of a line
+    } editors[] = {{"DBEdit_h_code", {"DBEdit_h_sl"}, "h_sl"},
+                   {"Edit_h_code", {"dtp_beg_rq", "dtp_jhend_rq", "dtp_sjend_rq", "Edit_jh_sl"}, "sj_sl"}};
+    for (const auto& e : editors) {
+        SCOPED_TRACE(e.code);
+        PlanEditor* editor = shownEditor(e.code);
+        auto* product = control(editor, e.code);
+        product->setFocus();
+        QTest::keyClicks(product, "B1");
+        QTest::keyClick(product, Qt::Key_Return);
+        for (const QString& next : e.chain) {
+            ASSERT_EQ(QApplication::focusWidget(), editor->findChild<QWidget*>(next)) << next.toStdString();
+            if (next == e.chain.last())
+                QTest::keyClicks(QApplication::focusWidget(), "3");  // in place of the 1 proposed
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        auto* grid = control<tl::ui::DataGrid>(editor, "DBGridEh1");
+        EXPECT_TRUE(QApplication::focusWidget() == grid || grid->isAncestorOf(QApplication::focusWidget()));
+        ASSERT_EQ(grid->dataset()->recordCount(), 1);
+        EXPECT_EQ(grid->currentColumn(), 0);
+        EXPECT_EQ(control(editor, qPrintable(e.chain.last()))->text(), "3");
+        type_and_enter(*grid, 0, "h_code", "A1");
+        EXPECT_EQ(grid->dataset()->value(0, "h_code").toString(), "A1");
+        type_and_enter(*grid, 0, e.lastQuantity, "2");
+        EXPECT_EQ(grid->dataset()->recordCount(), 2);
+        EXPECT_EQ(grid->currentColumn(), 0);
+        editor->close();
     }
-    auto* grid = control<tl::ui::DataGrid>(task, "DBGridEh1");
-    EXPECT_TRUE(QApplication::focusWidget() == grid || grid->isAncestorOf(QApplication::focusWidget()));
-    EXPECT_EQ(grid->dataset()->recordCount(), 1);
-    EXPECT_EQ(grid->currentColumn(), 0);
-    EXPECT_EQ(control(task, "Edit_jh_sl")->text(), "3");
+}
+
+// Down in the product's code, or in a line's code cell as it is typed, lists the goods
+// found for the text and takes the operator into the list, whose Enter fills the product (the
+// cursor going on to the BOM's quantity or the task's start) or the line (to its quantity).
+// A double click on the product's code lists them too, and a click there puts back the
+// product picked over what was typed since.
+TEST_P(PlanningWindows, DownListsTheGoodsFoundForTheCode) {
+    for (const auto& [codeBox, afterProduct] :
+         {std::pair{"DBEdit_h_code", "DBEdit_h_sl"}, std::pair{"Edit_h_code", "dtp_beg_rq"}}) {
+        SCOPED_TRACE(codeBox);
+        PlanEditor* editor = shownEditor(codeBox);
+        auto* popup = control<QWidget>(editor, "Panel_tishi");
+        auto* product = control(editor, codeBox);
+        product->setFocus();
+        QTest::keyClicks(product, "A");  // A1 and A2
+        QTest::keyClick(product, Qt::Key_Down);
+        EXPECT_TRUE(popup->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(editor, "DBGridEh_tishi"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(product->text(), "A1");
+        EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(editor, afterProduct));
+        product->setText("zz");
+        QTest::mouseClick(product, Qt::LeftButton);
+        EXPECT_EQ(product->text(), "A1");
+        QTest::mouseDClick(product, Qt::LeftButton);
+        EXPECT_TRUE(popup->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+        trigger(editor, "Action_rowadd");
+        auto* grid = control<tl::ui::DataGrid>(editor, "DBGridEh1");
+        type_into_column(*grid, 0, "h_code", "A");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_TRUE(popup->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(grid->dataset()->value(0, "h_code").toString(), "A1");
+        EXPECT_EQ(grid->currentColumn(), 9);
+        editor->close();
+    }
 }
 
 // A BOM for two B1 of A1 2 and A2 3: a task taken from it plans one B1 with A1 2 and A2 3,
@@ -373,6 +442,28 @@ TEST_P(PlanningWindows, NumbersOnlyWhatPassesAndDeleteAsksOnce) {
     }
     EXPECT_EQ(scalar("select count(*) from jxc_scrw_zhu").toInt(), 0);
     EXPECT_EQ(scalar("select count(*) from jxc_scrw_mx").toInt(), 0);
+}
+
+// The variance ratio is a percentage typed on its up-down box, where a letter goes nowhere:
+// "2x0" keys in 20, and of tasks 50% and 10% over their plan only the first is listed.
+TEST_P(PlanningWindows, TheVarianceRatioTakesOnlyANumber) {
+    const QString now = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
+    for (const auto& [dh, actual] : {std::pair{"SC1", 15}, {"SC2", 11}})
+        exec(
+            "insert into jxc_scrw_zhu (dh, rq, hid, jh_sl, sj_sl, bit_end) select ?, ?, autoid, 10, ?, 0 from zl_hp "
+            "where h_code='B1'",
+            {dh, now, actual});
+    tl::shell::open_registered_window("Tfrm_jxc_scrw_zhu", nullptr);
+    tl::planning::Tfrm_jxc_scrw_zhu* list = tl::planning::frm_jxc_scrw_zhu;
+    QWidget* ratio = control<QWidget>(list, "Edit_cy_bv");
+    ratio->setFocus();
+    QTest::keyClick(ratio, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(ratio, "2x0");
+    trigger(list, "Action_select");
+    QStringList listed;
+    for (int row = 0; row < list->grid()->dataset()->recordCount(); ++row)
+        listed << list->grid()->dataset()->value(row, "dh").toString();
+    EXPECT_EQ(listed, QStringList{"SC1"});
 }
 
 // Saved finished, the task opens for an operator without the reverse-approval right
