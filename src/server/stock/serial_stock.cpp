@@ -122,6 +122,21 @@ void refuse_undo_of_what_left(tl::db::Connection& c, const QString& kind, const 
         throw tl::db::DbError(refusal);
 }
 
+void refuse_undo_of_serials_back_in_stock(tl::db::Connection& c, const QString& kind, const QString& dh) {
+    // what stands of each S/N the document took out once its own rows are gone
+    const tl::db::ResultSet twice = c.select(
+        QStringLiteral("select distinct H.h_code, D.xlh from jxc_kucun_xlh D join zl_hp H on H.autoid = D.hid "
+                       "where D.doc_kind = ? and D.dh = ? and D.sl < 0 and (select sum(S.sl) from jxc_kucun_xlh S "
+                       "where S.xlh = D.xlh and S.hid = D.hid and not (S.doc_kind = D.doc_kind and S.dh = D.dh)) "
+                       "> 1 order by H.h_code, D.xlh"),
+        {kind, dh});
+    if (twice.rows.isEmpty()) return;
+    QString entries;
+    for (const QVariantList& row : twice.rows)
+        entries += "【" + dh + "->" + tl::db::valueText(row[0]).trimmed() + ":" + row[1].toString() + "】";
+    throw tl::db::DbError(QStringLiteral("S/N已重新入库，不能反审核:") + entries);
+}
+
 void refuse_serials_changed_away(tl::db::Connection& c, const QString& lines, const QString& dh) {
     const tl::db::ResultSet gone = c.select(
         "select H.h_code, S.xlh from jxc_kucun_xlh S join zl_hp H on H.autoid = S.hid where " + at_a_line_of(lines) +

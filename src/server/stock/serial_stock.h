@@ -58,6 +58,11 @@ void refuse_cells_below_stock(tl::db::Connection& c, const QString& kind, const 
 // not from the document's own batches): taking it back would leave it below nothing.
 void refuse_undo_of_what_left(tl::db::Connection& c, const QString& kind, const QString& dh, const QString& refusal);
 
+// Refuses, with "S/N已重新入库，不能反审核:" and "【<dh>-><goods code>:<S/N>】" for each, to take
+// back an issue of an S/N number that has come into stock again since (bought back, or
+// returned without naming this document): giving it back would hold it twice.
+void refuse_undo_of_serials_back_in_stock(tl::db::Connection& c, const QString& kind, const QString& dh);
+
 // Refuses a change to the S/N rows of the lines `dh` of `lines` (rows stocked as saved, the
 // opening stock's) that left an S/N number of their goods item below nothing at a line's
 // warehouse and attribute: one another document has taken since was changed away.
