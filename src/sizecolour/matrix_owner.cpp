@@ -124,10 +124,14 @@ QString ModelLineOwner::lineText(const QString& field) const {
     return tl::docengine::read_line(model_.lines()).text(field);
 }
 
+QString ModelLineOwner::quantity() const {
+    return QString::number(lineText(quantityField_).toDouble() * unitRatio(), 'g', 15);
+}
+
 void ModelLineOwner::showQuantity(const QString& quantity) {
     tl::db::Dataset& lines = model_.lines();
     if (lines.state() == tl::db::Dataset::State::Browse) lines.edit();
-    lines.setValue(quantityField_, quantity.toDouble());  // a number, shown as the grid shows numbers
+    lines.setValue(quantityField_, lineQuantity(quantity));  // a number, shown as the grid shows numbers
 }
 
 bool ModelLineOwner::saveLineWith(const QString& quantity) {
@@ -136,7 +140,17 @@ bool ModelLineOwner::saveLineWith(const QString& quantity) {
 }
 
 std::optional<QVariantList> ModelLineOwner::lineChangeInPlace(const QString& quantity, const QStringList& fields) {
-    return model_.lineChangeInPlace(quantityField_, quantity.toDouble(), fields);
+    return model_.lineChangeInPlace(quantityField_, lineQuantity(quantity), fields);
+}
+
+double ModelLineOwner::unitRatio() const {
+    if (quantityField_ != QLatin1String("jy_h_sl")) return 1;
+    const double ratio = lineText(QStringLiteral("jy_h_bv")).toDouble();
+    return ratio > 0 ? ratio : 1;
+}
+
+double ModelLineOwner::lineQuantity(const QString& quantity) const {
+    return quantity.toDouble() / unitRatio();
 }
 
 void ModelLineOwner::keepLineChange(const QStringList& fields, const QVariantList& values) {
