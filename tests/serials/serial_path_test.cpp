@@ -200,6 +200,21 @@ TEST_P(SerialPath, AReversalNeverPutsASerialInStockTwice) {
     EXPECT_EQ(serialStock(), "R1@一号仓库=1");
 }
 
+// R1 typed for A2, then the line's goods changed to B1, which no S/N keeps: the rows left
+// from A2 are none of B1's, and the delivery goes out without them.
+TEST_P(SerialPath, SerialsOfGoodsTheLineNoLongerNamesStayOut) {
+    receivedSerials({"R1"});
+    stockIn("B1", 5, 1);
+    savedWithSerials("Tfrm_jxc_xs_ck_zhu", [this] { deliverySide(); }, {"R1"}, 20);
+    typeAndEnter("h_code", "B1");
+    typeAndEnter("jy_h_sl", "1");
+    ASSERT_EQ(save(), "保存成功");
+    approve();
+    EXPECT_EQ(w->doc_bit_en, 1) << w->statusText().toStdString();
+    EXPECT_EQ(serialStock(), "R1@一号仓库=1");
+    EXPECT_EQ(stock("B1"), 4);
+}
+
 TL_ENGINES(SerialPath);
 
 }  // namespace tl::test

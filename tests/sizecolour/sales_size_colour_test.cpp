@@ -145,6 +145,25 @@ TEST_P(SalesSizeColour, ALineInBoxesIsApprovedWithItsCells) {
     EXPECT_EQ(stock("A1"), 12);
 }
 
+// A line given 红M 2 and then changed to A2, which no size or colour keeps: the cells left
+// from A1 are none of A2's, and the delivery goes out without them.
+TEST_P(SalesSizeColour, CellsOfGoodsTheLineNoLongerNamesStayOut) {
+    stockIn("A2", 5, 1);
+    exec("insert into jxc_kucun_cc (hid, ckid, hkid, colorid, chimaid, sl, doc_kind, dh, mxid) select H.autoid, C.autoid, "
+         "K.autoid, R.autoid, M.autoid, 2, 'test', 'T1', 0 from zl_hp H, zl_ck C, zl_hk K, zl_color R, zl_chima M "
+         "where H.h_code = 'A1' and C.name = '一号仓库' and K.name = '无' and R.name = '红' and M.name = 'M'");
+    openDelivery();
+    EXPECT_EQ(matrixLine("Tfrm_jxc_xs_ck_cc", "个", "20", {{"红", "M", "2"}}), "");
+    ASSERT_EQ(save(), "保存成功");
+    typeAndEnter("h_code", "A2");
+    typeAndEnter("jy_h_sl", "2");
+    ASSERT_EQ(save(), "保存成功");
+    approve();
+    EXPECT_EQ(w->doc_bit_en, 1) << w->statusText().toStdString();
+    EXPECT_EQ(cellStock("A1"), "红M2");
+    EXPECT_EQ(stock("A2"), 3);
+}
+
 TL_ENGINES(SalesSizeColour);
 
 }  // namespace tl::test

@@ -24,10 +24,12 @@ struct DocumentDetails {
 
 // Posts every S/N row with a serial number of the document's posted lines at their goods
 // item and side. The document's S/N goods items are locked first, so that two clients
-// posting one S/N take turns and the second sees what the first booked.
+// posting one S/N take turns and the second sees what the first booked. Only lines of
+// goods kept by S/N count: rows a line kept from goods it named before are none of its own.
 void post_serials(tl::db::Connection& c, const DocumentDetails& doc, int sign);
 
-// Posts every non-zero cell of the document's posted lines at their goods item and side.
+// Posts every non-zero cell of the document's posted lines at their goods item and side;
+// only lines of goods kept by size and colour count, as for the S/N rows.
 void post_cells(tl::db::Connection& c, const DocumentDetails& doc, int sign);
 
 // Posts every S/N row with a serial number and every non-zero cell of the document's
