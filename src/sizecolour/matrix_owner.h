@@ -53,8 +53,7 @@ public:
 
 // The current line of a goods document's model. Its save is the model's own: the line
 // recalculated, then saved alone (a new document numbered). The matrix counts the goods'
-// base unit, as its cells' stock and the approval's check of the cells against the line's
-// base quantity do: a line in a unit of 12 takes a twelfth of the matrix total.
+// base unit: a line in a unit of 12 takes a twelfth of the matrix total.
 class ModelLineOwner : public MatrixOwner {
 public:
     ModelLineOwner(tl::docengine::DocumentModel& model, QString quantityField);
