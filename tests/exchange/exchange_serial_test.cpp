@@ -1,9 +1,11 @@
 // An exchange sale of goods kept by S/N, driven in its window and its S/N dialog: the
-// S/N numbers leave stock with the goods and the points leave the member, and a reversal
-// gives both back; an S/N not in stock is refused before anything moves.
+// S/N numbers leave stock with the goods, as the S/N history shows, and the points leave
+// the member, and a reversal gives both back; an S/N not in stock is refused before
+// anything moves.
 #include "exchange/exchange_fixture.h"
 #include "serials/register_serials.h"
 #include "serials/serial_dialog_steps.h"
+#include "shell/dm.h"
 #include "support/message_script_guard.h"
 
 namespace tl::test {
@@ -28,6 +30,14 @@ protected:
     }
 
     double points() { return scalar("select fen from va_h_jifen where caption = ?", {kCustomer}).toDouble(); }
+    // "business quantity" of each row the S/N history's type shows of R1.
+    QString historyOfR1() {
+        QString sql = scalar("select sqlstr from jxc_xlh_rep_set where kind = '历程'").toString();
+        QStringList rows;
+        for (const QVariantList& row : tl::shell::DM->adoc_main->select(sql.replace("tiaojian", "and X.xlh = 'R1'")).rows)
+            rows << row[0].toString() + " " + QString::number(row[9].toDouble());
+        return rows.join(", ");
+    }
     int serialsInStock() { return scalar("select coalesce(sum(sl), 0) from jxc_kucun_xlh").toInt(); }
 };
 
@@ -53,6 +63,7 @@ TEST_P(ExchangeSerials, TheSerialsLeaveWithThePointsAndComeBackWithThem) {
     EXPECT_EQ(points(), 10);
     EXPECT_EQ(serialsInStock(), 0);
     EXPECT_EQ(stock("A1"), 0);
+    EXPECT_EQ(historyOfR1().toStdString(), "换购出库 -1");
 
     reverse();
     ASSERT_EQ(w->doc_bit_en, 0) << w->statusText().toStdString();
