@@ -9,6 +9,7 @@
 #include "shell/dm.h"
 #include "sizecolour/size_colour_kind.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -18,6 +19,18 @@ namespace {
 
 using tl::docengine::GoodsDocumentWindow;
 using tl::masterdata::Tfrm_csh_kucun_mx;
+
+// The matrix counts the goods' base unit, as its cells' stock and the approval's check of
+// the cells against a line's base quantity do; a line in a unit of `ratio` of them (a box
+// of 12) counts a `ratio`th of it.
+double unit_ratio(const QString& ratio) {
+    const double r = ratio.toDouble();
+    return r > 0 ? r : 1;
+}
+QString in_base_unit(const QString& lineQuantity, double ratio) {
+    return QString::number(lineQuantity.toDouble() * ratio, 'g', 15);
+}
+double in_line_unit(const QString& matrixQuantity, double ratio) { return matrixQuantity.toDouble() / ratio; }
 
 // A goods document window: its current line is the matrix's line, saved as the window's
 // 保存 of one line does.
@@ -85,9 +98,10 @@ public:
         if (control.isEmpty()) return {};
         return field == QLatin1String("h_code") ? text<QLabel>(control) : text<QLineEdit>(control);
     }
-    QString quantity() const override { return text<QLineEdit>("Edit_jy_h_sl"); }
+    QString quantity() const override { return in_base_unit(text<QLineEdit>("Edit_jy_h_sl"), ratio()); }
     void showQuantity(const QString& quantity) override {
-        editor_.findChild<QLineEdit*>(QStringLiteral("Edit_jy_h_sl"))->setText(quantity);
+        editor_.findChild<QLineEdit*>(QStringLiteral("Edit_jy_h_sl"))
+            ->setText(QString::number(in_line_unit(quantity, ratio()), 'g', 15));
     }
     // The matrix shows the cells of the row its key finds, one this entry saved a moment
     // ago included: its 确定 saves that row, where the entry's own number would add another.
@@ -107,6 +121,10 @@ private:
         const Control* c = editor_.findChild<Control*>(name);
         return c ? c->text().trimmed() : QString();
     }
+    double ratio() const {
+        const QComboBox* ratio = editor_.findChild<QComboBox*>(QStringLiteral("combox_jy_h_bv"));
+        return unit_ratio(ratio ? ratio->currentText() : QString());
+    }
 
     Tfrm_csh_kucun_mx& editor_;
 };
@@ -124,10 +142,12 @@ QString ModelLineOwner::lineText(const QString& field) const {
     return tl::docengine::read_line(model_.lines()).text(field);
 }
 
+QString ModelLineOwner::quantity() const { return in_base_unit(lineText(quantityField_), unitRatio()); }
+
 void ModelLineOwner::showQuantity(const QString& quantity) {
     tl::db::Dataset& lines = model_.lines();
     if (lines.state() == tl::db::Dataset::State::Browse) lines.edit();
-    lines.setValue(quantityField_, quantity.toDouble());  // a number, shown as the grid shows numbers
+    lines.setValue(quantityField_, lineQuantity(quantity));  // a number, shown as the grid shows numbers
 }
 
 bool ModelLineOwner::saveLineWith(const QString& quantity) {
@@ -136,8 +156,14 @@ bool ModelLineOwner::saveLineWith(const QString& quantity) {
 }
 
 std::optional<QVariantList> ModelLineOwner::lineChangeInPlace(const QString& quantity, const QStringList& fields) {
-    return model_.lineChangeInPlace(quantityField_, quantity.toDouble(), fields);
+    return model_.lineChangeInPlace(quantityField_, lineQuantity(quantity), fields);
 }
+
+double ModelLineOwner::unitRatio() const {
+    return quantityField_ == QLatin1String("jy_h_sl") ? unit_ratio(lineText(QStringLiteral("jy_h_bv"))) : 1;
+}
+
+double ModelLineOwner::lineQuantity(const QString& quantity) const { return in_line_unit(quantity, unitRatio()); }
 
 void ModelLineOwner::keepLineChange(const QStringList& fields, const QVariantList& values) {
     model_.keepLineChange(fields, values);

@@ -52,7 +52,8 @@ public:
 };
 
 // The current line of a goods document's model. Its save is the model's own: the line
-// recalculated, then saved alone (a new document numbered).
+// recalculated, then saved alone (a new document numbered). The matrix counts the goods'
+// base unit: a line in a unit of 12 takes a twelfth of the matrix total.
 class ModelLineOwner : public MatrixOwner {
 public:
     ModelLineOwner(tl::docengine::DocumentModel& model, QString quantityField);
@@ -61,7 +62,7 @@ public:
     QString orderid() const override { return lineText(QStringLiteral("orderid")); }
     bool approved() const override;
     QString lineText(const QString& field) const override;
-    QString quantity() const override { return lineText(quantityField_); }
+    QString quantity() const override;
     void showQuantity(const QString& quantity) override;
     bool saveLineWith(const QString& quantity) override;
     std::optional<QVariantList> lineChangeInPlace(const QString& quantity, const QStringList& fields) override;
@@ -72,6 +73,10 @@ protected:
     tl::docengine::DocumentModel& model_;
 
 private:
+    // How many of the base unit the line's quantity counts in one of its own.
+    double unitRatio() const;
+    double lineQuantity(const QString& matrixQuantity) const;
+
     QString quantityField_;
 };
 

@@ -1,8 +1,6 @@
-#include "serials/serial_dialog.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
-#include "sales_delivery/delivery_window_fixture.h"
-#include "serials/register_serials.h"
+#include "serials/serial_documents_fixture.h"
 #include "shell/sign_in_context.h"
 #include "support/message_script_guard.h"
 #include "support/modal_dialog.h"
@@ -17,41 +15,9 @@ namespace tl::test {
 
 using tl::serials::SerialDialog;
 
-// A1 and A2 are kept by S/N (A2 is received in its base unit); the S/N dialogs are registered beside the document
-// windows.
-class SerialDialogs : public DeliveryWindowTest {
+// The S/N dialogs over the delivery window's fixture.
+class SerialDialogs : public SerialDocumentsTest {
 protected:
-    void SetUp() override {
-        DeliveryWindowTest::SetUp();
-        if (IsSkipped()) return;
-        tl::serials::register_serials();
-        exec("update zl_hp set bit_xlh = 1 where h_code in ('A1', 'A2')");
-    }
-
-    // Opens the S/N dialog of the window's document and runs `steps` in it.
-    void inDialog(const std::function<void(SerialDialog&)>& steps) {
-        with_modal<SerialDialog>([this] { run("tb_xlh"); }, steps);
-    }
-    static tl::ui::DataGrid* grid(SerialDialog& d, const char* name) { return d.findChild<tl::ui::DataGrid*>(name); }
-    // A click on the first line, as the operator chooses it.
-    static void chooseFirstLine(SerialDialog& d) {
-        auto* lines = grid(d, "DBGridEh_xlh_hp");
-        emit lines->clicked(lines->model()->index(0, 0));
-    }
-    static QStringList serials(SerialDialog& d) {
-        QStringList out;
-        tl::db::Dataset& rows = *grid(d, "DBGridEh_xlh")->dataset();
-        for (int r = 0; r < rows.recordCount(); ++r) out << rows.value(r, "xlh").toString();
-        return out;
-    }
-    // Types the S/N numbers into the rows from the first, then 保存; the messages shown.
-    static QStringList typeAndSave(SerialDialog& d, const QStringList& typed) {
-        QAbstractItemModel* rows = grid(d, "DBGridEh_xlh")->model();
-        for (int r = 0; r < typed.size(); ++r) rows->setData(rows->index(r, 0), typed[r]);
-        ScriptedMessages script;
-        d.findChild<QPushButton*>("Button_save")->click();
-        return script.texts();
-    }
     // 审核 refused before its question: the messages shown.
     QStringList refusedApproval() {
         ScriptedMessages script;

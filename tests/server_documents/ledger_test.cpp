@@ -152,6 +152,7 @@ TEST_P(Ledger, IssuesDrawTheOldestBatchesFirst) {
 }
 
 TEST_P(Ledger, SerialsAndSizeColourCellsFollowApprovalAndItsReversal) {
+    conn->exec("update zl_hp set bit_xlh = 1, bit_cc = 1 where autoid = ?", {tea});
     conn->exec("insert into zl_color (code, name) values ('R', '红')");
     conn->exec("insert into zl_chima (code, name) values ('M', '中码')");
     const QString dh = number();

@@ -35,8 +35,12 @@ TEST_P(Refusals, EachRefusalNamesItsReasonAndChangesNothing) {
     posted({{service, 1, 0}}, kReturnKind);
     const QString shortIssue = number(kReturnKind);
     save(shortIssue, {tea, 100, 0}, kReturnKind);
+    // kept by S/N, its stock not accounted: the S/N number is all its issue is refused for
+    conn->exec("insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid, bit_xlh, bit_sell) values "
+               "('X01', '秤', 1, 1, 1, 1, 1, 1)");
+    const qint64 scale = conn->scalar("select autoid from zl_hp where h_code = 'X01'").toLongLong();
     const QString serialNotInStock = number(kReturnKind);
-    save(serialNotInStock, {tea, 1, 0}, kReturnKind);
+    save(serialNotInStock, {scale, 1, 0}, kReturnKind);
     conn->exec("insert into jxc_cg_th_xlh (dh, mxid, xlh, sl) select dh, autoid, 'SNX', 1 from jxc_cg_th_mx where dh = ?",
                {serialNotInStock});
 
@@ -68,7 +72,7 @@ TEST_P(Refusals, EachRefusalNamesItsReasonAndChangesNothing) {
         {"approve without lines", [&] { approve(empty); }, "单据没有货品，不能审核。"},
         {"issue more than the stock", [&] { approve(shortIssue, kReturnKind); }, "T01红茶库存不够。"},
         {"return an S/N number not in stock", [&] { approve(serialNotInStock, kReturnKind); },
-         "S/N库存数量不足或s/n不对:【" + serialNotInStock + "->T01】"},
+         "S/N库存数量不足或s/n不对:【" + serialNotInStock + "->X01】"},
         {"reverse what is not approved", [&] { reverse(open); }, "单据未审核，不能反审核。"},
         {"reverse: closed before voucher", [&] { reverse(closedVoucher); }, closedText},
         {"reverse: voucher before settlement", [&] { reverse(voucherSettled); },

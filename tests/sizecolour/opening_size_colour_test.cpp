@@ -109,6 +109,26 @@ TEST_P(OpeningSizeColour, TheMatrixOfARowJustAddedChangesThatRow) {
     EXPECT_EQ(cellStock("T01"), "红M5");
 }
 
+// A row in boxes of twelve: the matrix counts pieces, as the cells' stock does, and the row
+// the boxes they make.
+TEST_P(OpeningSizeColour, ARowInBoxesTakesTheBoxesItsCellsMake) {
+    saveRow(tea, mainStore, 1, 5);
+    auto* list = openList();
+    ASSERT_TRUE(list->query().locate("h_code", "T01"));
+    ScriptedMessages script;
+    inEntry(list, "Action_edit", [&](Tfrm_csh_kucun_mx* entry) {
+        combo(entry, "combox_jy_hjid")->setCurrentText("箱");
+        inMatrix(entry, [&](SizeColourDialog& d) {
+            type(d, "红", "M", "24");
+            confirmCells(d);
+            EXPECT_FALSE(d.isVisible()) << error(d).toStdString();
+        });
+        EXPECT_EQ(edit(entry, "Edit_jy_h_sl")->text(), "2");
+    });
+    EXPECT_EQ(scalar("select h_sl from jxc_kucun where doc_kind = 'jxc_kucun_csh'").toDouble(), 24);
+    EXPECT_EQ(cellStock("T01"), "红M24");
+}
+
 TL_ENGINES(OpeningSizeColour);
 
 }  // namespace

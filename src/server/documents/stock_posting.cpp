@@ -152,6 +152,7 @@ void unpost_stock(tl::db::Connection& c, const DocumentKind& kind, const QString
     if (kind.stock != StockDirection::Issue) stock::undo_receive(c, document_lines(kind, dh), kBatchConsumed);
     if (kind.stock != StockDirection::Receive) stock::undo_issue(c, kind.key, dh);
     stock::refuse_undo_of_what_left(c, kind.key, dh, kBatchConsumed);
+    stock::refuse_undo_of_serials_back_in_stock(c, kind.key, dh);
     stock::undo_serials_and_cells(c, kind.key, dh);
 }
 

@@ -41,7 +41,8 @@ void post_serials(tl::db::Connection& c, const DocumentDetails& doc, int sign) {
         "insert into jxc_kucun_xlh (xlh, hid, ckid, hkid, sl, doc_kind, dh, mxid) "
         "select X.xlh, M.hid, " +
             side_columns(doc) + ", " + units + ", ?, X.dh, X.mxid from " + serials + " X join " + lines +
-            " M on M.autoid = X.mxid where X.dh = ? and X.xlh <> ''" + portion_condition(doc.portion),
+            " M on M.autoid = X.mxid join zl_hp H on H.autoid = M.hid and H.bit_xlh = 1 where X.dh = ? and X.xlh <> ''" +
+            portion_condition(doc.portion),
         {sign, doc.kind, doc.dh});
 }
 
@@ -51,7 +52,9 @@ void post_cells(tl::db::Connection& c, const DocumentDetails& doc, int sign) {
     c.exec("insert into jxc_kucun_cc (hid, ckid, hkid, colorid, chimaid, sl, doc_kind, dh, mxid) "
            "select M.hid, " +
                side + ", X.colorid, X.chimaid, X.sl * ?, ?, X.dh, X.mxid from " + checked_identifier(doc.cells) +
-               " X join " + lines + " M on M.autoid = X.mxid where X.dh = ? and X.sl <> 0" + portion_condition(doc.portion),
+               " X join " + lines +
+               " M on M.autoid = X.mxid join zl_hp H on H.autoid = M.hid and H.bit_cc = 1 where X.dh = ? and X.sl <> 0" +
+               portion_condition(doc.portion),
            {sign, doc.kind, doc.dh});
 }
 
@@ -120,6 +123,21 @@ void refuse_undo_of_what_left(tl::db::Connection& c, const QString& kind, const 
     if (left(QStringLiteral("jxc_kucun_xlh"), QStringLiteral("xlh, hid, ckid, hkid")) ||
         left(QStringLiteral("jxc_kucun_cc"), QStringLiteral("hid, ckid, hkid, colorid, chimaid")))
         throw tl::db::DbError(refusal);
+}
+
+void refuse_undo_of_serials_back_in_stock(tl::db::Connection& c, const QString& kind, const QString& dh) {
+    // what stands of each S/N the document took out once its own rows are gone
+    const tl::db::ResultSet twice = c.select(
+        QStringLiteral("select distinct H.h_code, D.xlh from jxc_kucun_xlh D join zl_hp H on H.autoid = D.hid "
+                       "where D.doc_kind = ? and D.dh = ? and D.sl < 0 and (select sum(S.sl) from jxc_kucun_xlh S "
+                       "where S.xlh = D.xlh and S.hid = D.hid and not (S.doc_kind = D.doc_kind and S.dh = D.dh)) "
+                       "> 1 order by H.h_code, D.xlh"),
+        {kind, dh});
+    if (twice.rows.isEmpty()) return;
+    QString entries;
+    for (const QVariantList& row : twice.rows)
+        entries += "【" + dh + "->" + tl::db::valueText(row[0]).trimmed() + ":" + row[1].toString() + "】";
+    throw tl::db::DbError(QStringLiteral("S/N已重新入库，不能反审核:") + entries);
 }
 
 void refuse_serials_changed_away(tl::db::Connection& c, const QString& lines, const QString& dh) {

@@ -24,10 +24,12 @@ struct DocumentDetails {
 
 // Posts every S/N row with a serial number of the document's posted lines at their goods
 // item and side. The document's S/N goods items are locked first, so that two clients
-// posting one S/N take turns and the second sees what the first booked.
+// posting one S/N take turns and the second sees what the first booked. Only lines of
+// goods kept by S/N count: rows a line kept from goods it named before are none of its own.
 void post_serials(tl::db::Connection& c, const DocumentDetails& doc, int sign);
 
-// Posts every non-zero cell of the document's posted lines at their goods item and side.
+// Posts every non-zero cell of the document's posted lines at their goods item and side;
+// only lines of goods kept by size and colour count, as for the S/N rows.
 void post_cells(tl::db::Connection& c, const DocumentDetails& doc, int sign);
 
 // Posts every S/N row with a serial number and every non-zero cell of the document's
@@ -57,6 +59,11 @@ void refuse_cells_below_stock(tl::db::Connection& c, const QString& kind, const 
 // number or a cell it brought has left since (another document took it from there, though
 // not from the document's own batches): taking it back would leave it below nothing.
 void refuse_undo_of_what_left(tl::db::Connection& c, const QString& kind, const QString& dh, const QString& refusal);
+
+// Refuses, with "S/N已重新入库，不能反审核:" and "【<dh>-><goods code>:<S/N>】" for each, to take
+// back an issue of an S/N number that has come into stock again since (bought back, or
+// returned without naming this document): giving it back would hold it twice.
+void refuse_undo_of_serials_back_in_stock(tl::db::Connection& c, const QString& kind, const QString& dh);
 
 // Refuses a change to the S/N rows of the lines `dh` of `lines` (rows stocked as saved, the
 // opening stock's) that left an S/N number of their goods item below nothing at a line's
