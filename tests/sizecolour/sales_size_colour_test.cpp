@@ -157,9 +157,11 @@ TEST_P(SalesSizeColour, ALineInBoxesIsApprovedWithItsCells) {
 // from A1 are none of A2's, and the delivery goes out without them.
 TEST_P(SalesSizeColour, CellsOfGoodsTheLineNoLongerNamesStayOut) {
     stockIn("A2", 5, 1);
-    exec("insert into jxc_kucun_cc (hid, ckid, hkid, colorid, chimaid, sl, doc_kind, dh, mxid) select H.autoid, C.autoid, "
-         "K.autoid, R.autoid, M.autoid, 2, 'test', 'T1', 0 from zl_hp H, zl_ck C, zl_hk K, zl_color R, zl_chima M "
-         "where H.h_code = 'A1' and C.name = '一号仓库' and K.name = '无' and R.name = '红' and M.name = 'M'");
+    exec(
+        "insert into jxc_kucun_cc (hid, ckid, hkid, colorid, chimaid, sl, doc_kind, dh, mxid) select H.autoid, "
+        "C.autoid, "
+        "K.autoid, R.autoid, M.autoid, 2, 'test', 'T1', 0 from zl_hp H, zl_ck C, zl_hk K, zl_color R, zl_chima M "
+        "where H.h_code = 'A1' and C.name = '一号仓库' and K.name = '无' and R.name = '红' and M.name = 'M'");
     openDelivery();
     EXPECT_EQ(matrixLine("Tfrm_jxc_xs_ck_cc", "个", "20", {{"红", "M", "2"}}), "");
     ASSERT_EQ(save(), "保存成功");
