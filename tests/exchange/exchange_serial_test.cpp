@@ -23,9 +23,10 @@ protected:
                                        {"hid", scalar("select autoid from zl_hp where h_code = 'A1'")},
                                        {"ckid", scalar("select autoid from zl_ck where name = '一号仓库'")},
                                        {"hkid", scalar("select autoid from zl_hk where name = '无'")}});
-        exec("insert into h_chong (dh, rq, kid, fen, bit_en) select 'HC-T', '2024-03-01 00:00:00', autoid, 30, 1"
-             " from zl_qy_kehu where caption = ?",
-             {kCustomer});
+        exec(
+            "insert into h_chong (dh, rq, kid, fen, bit_en) select 'HC-T', '2024-03-01 00:00:00', autoid, 30, 1"
+            " from zl_qy_kehu where caption = ?",
+            {kCustomer});
         plan("A1", 50, 10, 0, 7, true);
     }
 
@@ -34,7 +35,8 @@ protected:
     QString historyOfR1() {
         QString sql = scalar("select sqlstr from jxc_xlh_rep_set where kind = '历程'").toString();
         QStringList rows;
-        for (const QVariantList& row : tl::shell::DM->adoc_main->select(sql.replace("tiaojian", "and X.xlh = 'R1'")).rows)
+        for (const QVariantList& row :
+             tl::shell::DM->adoc_main->select(sql.replace("tiaojian", "and X.xlh = 'R1'")).rows)
             rows << row[0].toString() + " " + QString::number(row[9].toDouble());
         return rows.join(", ");
     }

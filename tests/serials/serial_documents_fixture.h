@@ -12,7 +12,9 @@ class SerialDocumentsTest : public DeliveryWindowTest {
 protected:
     void SetUp() override;
 
-    void inDialog(const std::function<void(tl::serials::SerialDialog&)>& steps) { serial_steps::inDialog(*this, steps); }
+    void inDialog(const std::function<void(tl::serials::SerialDialog&)>& steps) {
+        serial_steps::inDialog(*this, steps);
+    }
     void enterSerials(const QStringList& typed) { serial_steps::enterSerials(*this, typed); }
 };
 

@@ -16,7 +16,7 @@
 #include "warehouse/dm_jxc_kc.h"
 #include "warehouse/register_warehouse.h"
 
-#include <QLineEdit>
+#include <functional>
 
 namespace tl::test {
 
@@ -29,9 +29,9 @@ protected:
         tl::warehouse::register_warehouse();
         new tl::reports::TDM_XLH(tl::shell::DM);
         tl::reports::register_serial_reports();
-        for (const char* file : {"rep/JXC_XS_TH.frf", "set/jxc_xs_th.ini", "rep/JXC_KC_DB.frf", "set/jxc_kc_db.ini",
-                                 "rep/XLH_REP_KC.frf", "set/xlh_rep_kc.ini", "rep/XLH_REP_15.frf",
-                                 "set/xlh_rep_15.ini", "pic/load.jpg"})
+        for (const char* file :
+             {"rep/JXC_XS_TH.frf", "set/jxc_xs_th.ini", "rep/JXC_KC_DB.frf", "set/jxc_kc_db.ini", "rep/XLH_REP_KC.frf",
+              "set/xlh_rep_kc.ini", "rep/XLH_REP_15.frf", "set/xlh_rep_15.ini", "pic/load.jpg"})
             copy_beside_program(file);
         exec("insert into zl_ck (name, wid, bit_en) values ('二号仓库', 1, 1)");
         exec("update zl_ck set bit_xs=1");
@@ -53,7 +53,8 @@ protected:
         enterSerials(serials);
     }
     void receivedSerials(const QStringList& serials) {
-        savedWithSerials("Tfrm_jxc_cg_rk_zhu", [this] { fillHeader(); }, serials, 10);
+        savedWithSerials(
+            "Tfrm_jxc_cg_rk_zhu", [this] { fillHeader(); }, serials, 10);
         approve();
         ASSERT_EQ(w->doc_bit_en, 1) << w->statusText().toStdString();
     }
@@ -108,10 +109,12 @@ TEST_P(SerialPath, ASerialIsReceivedSoldReturnedAndMoved) {
     EXPECT_EQ(serialStock(), "R1@一号仓库=1 R2@一号仓库=1 R3@一号仓库=1");
 
     // a delivery: an S/N never received, then one typed twice, are refused before the question
-    savedWithSerials("Tfrm_jxc_xs_ck_zhu", [this] { deliverySide(); }, {"R1", "R9"}, 20);
+    savedWithSerials(
+        "Tfrm_jxc_xs_ck_zhu", [this] { deliverySide(); }, {"R1", "R9"}, 20);
     const QString delivery = text("edit_dh");
-    for (const auto& [typed, refusal] : {std::pair{QStringList{"R1", "R9"}, "S/N库存数量不足或s/n不对:【" + delivery + "->A2】"},
-                                         {QStringList{"R1", "R1"}, "S/N重复:【" + delivery + "->A2】\n"}}) {
+    for (const auto& [typed, refusal] :
+         {std::pair{QStringList{"R1", "R9"}, "S/N库存数量不足或s/n不对:【" + delivery + "->A2】"},
+          {QStringList{"R1", "R1"}, "S/N重复:【" + delivery + "->A2】\n"}}) {
         enterSerials(typed);
         ScriptedMessages script;
         run("Action_en");
@@ -144,11 +147,13 @@ TEST_P(SerialPath, ASerialIsReceivedSoldReturnedAndMoved) {
     EXPECT_EQ(serialStock(), "R1@一号仓库=1 R3@一号仓库=1");
 
     // R2 was sold and cannot go back to the supplier; R3 can
-    savedWithSerials("Tfrm_jxc_cg_th_zhu", [this] { fillHeader(); }, {"R2"}, 10);
+    savedWithSerials(
+        "Tfrm_jxc_cg_th_zhu", [this] { fillHeader(); }, {"R2"}, 10);
     {
         ScriptedMessages script;
         run("Action_en");
-        EXPECT_EQ(script.texts().join('|').toStdString(), "S/N库存数量不足或s/n不对:【" + text("edit_dh").toStdString() + "->A2】");
+        EXPECT_EQ(script.texts().join('|').toStdString(),
+                  "S/N库存数量不足或s/n不对:【" + text("edit_dh").toStdString() + "->A2】");
         EXPECT_EQ(w->doc_bit_en, 0);
     }
     enterSerials({"R3"});
@@ -179,7 +184,8 @@ TEST_P(SerialPath, ASerialIsReceivedSoldReturnedAndMoved) {
 // R1 sold and bought back: the sale's reversal would bring it in a second time.
 TEST_P(SerialPath, AReversalNeverPutsASerialInStockTwice) {
     receivedSerials({"R1"});
-    savedWithSerials("Tfrm_jxc_xs_ck_zhu", [this] { deliverySide(); }, {"R1"}, 20);
+    savedWithSerials(
+        "Tfrm_jxc_xs_ck_zhu", [this] { deliverySide(); }, {"R1"}, 20);
     approve();
     ASSERT_EQ(w->doc_bit_en, 1) << w->statusText().toStdString();
     const QString delivery = text("edit_dh");
@@ -196,7 +202,8 @@ TEST_P(SerialPath, AReversalNeverPutsASerialInStockTwice) {
         run("tb_bit_shf");
     }
     EXPECT_EQ(w->doc_bit_en, 1);
-    EXPECT_TRUE(w->statusText().contains("R1")) << w->statusText().toStdString();
+    EXPECT_TRUE(w->statusText().endsWith("S/N已重新入库，不能反审核:【" + delivery + "->A2:R1】"))
+        << w->statusText().toStdString();
     EXPECT_EQ(serialStock(), "R1@一号仓库=1");
 }
 
@@ -205,7 +212,8 @@ TEST_P(SerialPath, AReversalNeverPutsASerialInStockTwice) {
 TEST_P(SerialPath, SerialsOfGoodsTheLineNoLongerNamesStayOut) {
     receivedSerials({"R1"});
     stockIn("B1", 5, 1);
-    savedWithSerials("Tfrm_jxc_xs_ck_zhu", [this] { deliverySide(); }, {"R1"}, 20);
+    savedWithSerials(
+        "Tfrm_jxc_xs_ck_zhu", [this] { deliverySide(); }, {"R1"}, 20);
     typeAndEnter("h_code", "B1");
     typeAndEnter("jy_h_sl", "1");
     ASSERT_EQ(save(), "保存成功");

@@ -139,19 +139,29 @@ TEST_P(SalesSizeColour, ALineInBoxesIsApprovedWithItsCells) {
     EXPECT_EQ(matrixLine("Tfrm_jxc_xs_ck_cc", "箱", "240", {{"红", "M", "12"}}), "");
     EXPECT_EQ(lines(), "箱 1 240 240");
     ASSERT_EQ(save(), "保存成功");
+    // the stored line's matrix again, stored in place with the line
+    withMatrix(w, "Tfrm_jxc_xs_ck_cc", [](SizeColourDialog& d) {
+        EXPECT_EQ(cell(d, "红", "M"), "12");
+        type(d, "红", "M", "24");
+        confirmCells(d);
+    });
+    EXPECT_EQ(lines(), "箱 2 240 480");
+    EXPECT_EQ(scalar("select h_sl from jxc_xs_ck_mx").toDouble(), 24);
     approve();
     EXPECT_EQ(w->doc_bit_en, 1) << w->statusText().toStdString();
-    EXPECT_EQ(cellStock("A1"), "红M12");
-    EXPECT_EQ(stock("A1"), 12);
+    EXPECT_EQ(cellStock("A1"), "");
+    EXPECT_EQ(stock("A1"), 0);
 }
 
 // A line given 红M 2 and then changed to A2, which no size or colour keeps: the cells left
 // from A1 are none of A2's, and the delivery goes out without them.
 TEST_P(SalesSizeColour, CellsOfGoodsTheLineNoLongerNamesStayOut) {
     stockIn("A2", 5, 1);
-    exec("insert into jxc_kucun_cc (hid, ckid, hkid, colorid, chimaid, sl, doc_kind, dh, mxid) select H.autoid, C.autoid, "
-         "K.autoid, R.autoid, M.autoid, 2, 'test', 'T1', 0 from zl_hp H, zl_ck C, zl_hk K, zl_color R, zl_chima M "
-         "where H.h_code = 'A1' and C.name = '一号仓库' and K.name = '无' and R.name = '红' and M.name = 'M'");
+    exec(
+        "insert into jxc_kucun_cc (hid, ckid, hkid, colorid, chimaid, sl, doc_kind, dh, mxid) select H.autoid, "
+        "C.autoid, "
+        "K.autoid, R.autoid, M.autoid, 2, 'test', 'T1', 0 from zl_hp H, zl_ck C, zl_hk K, zl_color R, zl_chima M "
+        "where H.h_code = 'A1' and C.name = '一号仓库' and K.name = '无' and R.name = '红' and M.name = 'M'");
     openDelivery();
     EXPECT_EQ(matrixLine("Tfrm_jxc_xs_ck_cc", "个", "20", {{"红", "M", "2"}}), "");
     ASSERT_EQ(save(), "保存成功");

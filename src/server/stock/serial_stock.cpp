@@ -41,7 +41,8 @@ void post_serials(tl::db::Connection& c, const DocumentDetails& doc, int sign) {
         "insert into jxc_kucun_xlh (xlh, hid, ckid, hkid, sl, doc_kind, dh, mxid) "
         "select X.xlh, M.hid, " +
             side_columns(doc) + ", " + units + ", ?, X.dh, X.mxid from " + serials + " X join " + lines +
-            " M on M.autoid = X.mxid join zl_hp H on H.autoid = M.hid and H.bit_xlh = 1 where X.dh = ? and X.xlh <> ''" +
+            " M on M.autoid = X.mxid join zl_hp H on H.autoid = M.hid and H.bit_xlh = 1 where X.dh = ? and "
+            "X.xlh <> ''" +
             portion_condition(doc.portion),
         {sign, doc.kind, doc.dh});
 }
@@ -53,7 +54,8 @@ void post_cells(tl::db::Connection& c, const DocumentDetails& doc, int sign) {
            "select M.hid, " +
                side + ", X.colorid, X.chimaid, X.sl * ?, ?, X.dh, X.mxid from " + checked_identifier(doc.cells) +
                " X join " + lines +
-               " M on M.autoid = X.mxid join zl_hp H on H.autoid = M.hid and H.bit_cc = 1 where X.dh = ? and X.sl <> 0" +
+               " M on M.autoid = X.mxid join zl_hp H on H.autoid = M.hid and H.bit_cc = 1 where X.dh = ? and "
+               "X.sl <> 0" +
                portion_condition(doc.portion),
            {sign, doc.kind, doc.dh});
 }
