@@ -34,6 +34,8 @@ std::optional<QVariantList> DocumentModel::lineChangeInPlace(const QString& fiel
     line.set(field, value);
     if (!keptLookups_) keptLookups_ = std::make_shared<LineLookups>(kind_, conn_);
     if (!recalculate(line, *keptLookups_)) return std::nullopt;
+    // a line its save refuses (a quantity of 0) goes that way, which says why and stores nothing
+    if (!checkLine(line, *keptLookups_).isEmpty()) return std::nullopt;
     const QVariantList& stored = set.rowValues(row);
     for (int c = 0; c < stored.size(); ++c) {
         const QVariant& now = line.row()[c];

@@ -109,8 +109,9 @@ void confirm_matrix(MatrixOwner& owner, const SizeColourKind& kind, const Matrix
             total = store_cells(owner, kind, read);
         });
     } catch (...) {
-        // the line and its cells are as they were: so is what the owner shows
+        // the line and its cells are as they were: so is what the owner shows, its amounts too
         owner.showQuantity(before);
+        owner.recalculateLine();
         owner.forgetRolledBackSave();
         throw;
     }

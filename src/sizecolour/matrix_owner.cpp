@@ -53,6 +53,7 @@ public:
         window_.headerPanel()->setText(QStringLiteral("edit_dh"), model_.number());
         window_.current_orderid = orderid();
     }
+    void recalculateLine() override { window_.actions()->run(QStringLiteral("Action_mouse_click")); }
     // held to the window's line save as its command is
     std::optional<QVariantList> lineChangeInPlace(const QString& quantity, const QStringList& fields) override {
         if (!window_.readyToSaveLine()) return std::nullopt;
@@ -113,6 +114,7 @@ public:
         editor_.Action_okExecute();
         return editor_.line_saved;
     }
+    void recalculateLine() override { editor_.Action_jisuanExecute(); }
     tl::db::Connection& connection() const override { return *tl::shell::DM->adoc_main; }
 
 private:
@@ -154,6 +156,8 @@ bool ModelLineOwner::saveLineWith(const QString& quantity) {
     showQuantity(quantity);
     return model_.recalculateCurrentLine() && model_.saveCurrentLine().ok();
 }
+
+void ModelLineOwner::recalculateLine() { model_.recalculateCurrentLine(); }
 
 std::optional<QVariantList> ModelLineOwner::lineChangeInPlace(const QString& quantity, const QStringList& fields) {
     return model_.lineChangeInPlace(quantityField_, lineQuantity(quantity), fields);

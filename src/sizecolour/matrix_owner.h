@@ -39,6 +39,8 @@ public:
     virtual bool saveLineWith(const QString& quantity) = 0;
     // After a save that was rolled back: shows the number and line key as stored.
     virtual void forgetRolledBackSave() {}
+    // Recalculates the line from the quantity it shows (its amounts follow it again).
+    virtual void recalculateLine() = 0;
     // The values of `fields` (the line's quantity and amounts) that the line takes with
     // `quantity`, when the 确定 may store them in place, with the cells in one call: the
     // document and the line are stored as shown and the line changes nothing else. None:
@@ -65,6 +67,7 @@ public:
     QString quantity() const override;
     void showQuantity(const QString& quantity) override;
     bool saveLineWith(const QString& quantity) override;
+    void recalculateLine() override;
     std::optional<QVariantList> lineChangeInPlace(const QString& quantity, const QStringList& fields) override;
     void keepLineChange(const QStringList& fields, const QVariantList& values) override;
     tl::db::Connection& connection() const override;

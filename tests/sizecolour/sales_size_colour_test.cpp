@@ -153,6 +153,27 @@ TEST_P(SalesSizeColour, ALineInBoxesIsApprovedWithItsCells) {
     EXPECT_EQ(stock("A1"), 0);
 }
 
+// A stored line's cells all set to 0: its save refuses a quantity of 0, so the matrix stays
+// open saying why, and the line and its cells stay as stored.
+TEST_P(SalesSizeColour, AStoredLineIsNotConfirmedDownToNothing) {
+    exec("insert into jxc_kucun_cc (hid, ckid, hkid, colorid, chimaid, sl, doc_kind, dh, mxid) select H.autoid, C.autoid, "
+         "K.autoid, R.autoid, M.autoid, 5, 'test', 'T1', 0 from zl_hp H, zl_ck C, zl_hk K, zl_color R, zl_chima M "
+         "where H.h_code = 'A1' and C.name = '一号仓库' and K.name = '无' and R.name = '红' and M.name = 'M'");
+    openDelivery();
+    EXPECT_EQ(matrixLine("Tfrm_jxc_xs_ck_cc", "个", "20", {{"红", "M", "2"}}), "");
+    ASSERT_EQ(save(), "保存成功");
+    withMatrix(w, "Tfrm_jxc_xs_ck_cc", [](SizeColourDialog& d) {
+        type(d, "红", "M", "0");
+        confirmCells(d);
+        EXPECT_TRUE(d.isVisible());
+    });
+    EXPECT_EQ(w->statusText(), "不能录入数量为0的货品，请重新录入");
+    EXPECT_EQ(lines(), "个 2 20 40");
+    EXPECT_EQ(scalar("select h_sl from jxc_xs_ck_mx").toDouble(), 2);
+    EXPECT_EQ(scalar("select h_je from jxc_xs_ck_mx").toDouble(), 40);
+    EXPECT_EQ(cells("jxc_xs_ck_cc", text("edit_dh")), "红M2");
+}
+
 // A line given 红M 2 and then changed to A2, which no size or colour keeps: the cells left
 // from A1 are none of A2's, and the delivery goes out without them.
 TEST_P(SalesSizeColour, CellsOfGoodsTheLineNoLongerNamesStayOut) {
