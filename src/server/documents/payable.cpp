@@ -10,8 +10,9 @@ namespace {
 // naming the document its two parameters name.
 QString settled(const DocumentKind& kind) {
     const auto sum = [&](const char* column) {
-        return QStringLiteral("(select coalesce(sum(M.%1), 0) from %2 M join %3 S on S.dh = M.dh "
-                              "where S.bit_en = 1 and M.yw_dh = ?) %1")
+        return QStringLiteral(
+                   "(select coalesce(sum(M.%1), 0) from %2 M join %3 S on S.dh = M.dh "
+                   "where S.bit_en = 1 and M.yw_dh = ?) %1")
             .arg(QLatin1String(column), kind.settlementLines, kind.settlementHeader);
     };
     return "(select " + sum("fk_je") + ", " + sum("zk_je") + ") S";
