@@ -35,8 +35,8 @@ void keep_payable(tl::db::Connection& c, const DocumentKind& kind, const QString
            {dh, dh, dh});
 }
 
-// One statement where the two would be two: the payable is worked out from the new total,
-// which the update's own ys_je does not yet hold.
+// Both in one update: what is left unpaid is worked out from the new total, which the
+// update's own ys_je does not yet hold.
 void refresh_totals_and_payable(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
     if (kind.settlementLines.isEmpty()) return refresh_totals(c, kind, dh);
     const TotalsUpdate totals = totals_update(kind);
