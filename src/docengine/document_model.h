@@ -90,6 +90,16 @@ struct Notice {
     QString title;
 };
 
+// What the checks before an action ask of the stored document: whether it is in a closed
+// period, and whether its lines hold S/N goods and size-colour goods. The S/N and
+// size-colour checks look only at the lines of such goods: a document holding none passes
+// them without their statements.
+struct StoredFacts {
+    bool closed = false;
+    bool serialGoods = true;
+    bool cellGoods = true;
+};
+
 // The end of a save: Saved ("保存成功"), Refused (a check's text, nothing sent),
 // ClosedPeriod (message box, nothing sent) or Failed ("保存失败" and the server's reason;
 // nothing stored changed and a new document's number stayed empty).
@@ -251,6 +261,10 @@ public:
     // SizeColourCheck, Guard, MinimumPriceCheck, CreditCheck), or nothing when it passes.
     // Other steps are the window's.
     std::optional<Notice> check(const Step& step) const;
+    // The same within a walk of several checks: `facts`, empty at first, keeps what they
+    // all ask of the stored document, read by the first of them (storedFacts()); a walk
+    // empties it again when it saves.
+    std::optional<Notice> check(const Step& step, std::optional<StoredFacts>& facts) const;
     // Whether `sql` (one '?' = the number) counts rows of the document shown.
     bool counts(const QString& sql) const;
     // The refusal of the server's guard procedure `proc` for the document shown; empty
@@ -298,6 +312,7 @@ private:
     // The invoice type's rate, for the lines typed next.
     void readTaxRate();
     SaveResult store(const std::function<void()>& write, SaveResult result, bool readBack = true);
+    StoredFacts storedFacts() const;
     // Recalculates and checks one line before a save; the check's refusal, or nothing.
     QString prepareLine(tl::db::Dataset& lines, int row, LineLookups& lookups, SaveResult& result);
     CallResult callAndReadBack(const QString& proc, const QStringList& names, const QVariantList& args, int wanted,

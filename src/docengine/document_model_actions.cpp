@@ -26,12 +26,37 @@ std::optional<Notice> notice_if(bool refused, const Step& step) { return problem
 }  // namespace
 
 std::optional<Notice> DocumentModel::check(const Step& step) const {
+    std::optional<StoredFacts> facts;
+    return check(step, facts);
+}
+
+// One statement for the closed period and the two kinds of tracked goods. A header no
+// longer there is in no closed period and leaves the goods checks to their own statements.
+StoredFacts DocumentModel::storedFacts() const {
+    if (number_.isEmpty()) return {false, false, false};  // nothing stored to check
+    const auto holds = [this](const char* flag) {
+        return "(select count(*) from (select 1 from " + kind_.linesTable +
+               " M join zl_hp H on H.autoid=M.hid where M.dh=? and H." + flag + "=1 limit 1) G)";
+    };
+    const tl::db::ResultSet rs = conn_.select(
+        "select bit_jz," + holds("bit_xlh") + "," + holds("bit_cc") + " from " + kind_.headerTable + " where dh=?",
+        {number_, number_, number_});
+    if (rs.rows.isEmpty()) return {};
+    const QVariantList& row = rs.rows[0];
+    return {tl::db::valueText(row[0]) == "1", tl::db::valueInt(row[1]) != 0, tl::db::valueInt(row[2]) != 0};
+}
+
+std::optional<Notice> DocumentModel::check(const Step& step, std::optional<StoredFacts>& facts) const {
     const auto storedApproval = [this] {
         return sql::text(conn_, "select bit_en from " + kind_.headerTable + " where dh=?", {number_});
     };
+    const auto stored = [&]() -> const StoredFacts& {
+        if (!facts) facts = storedFacts();
+        return *facts;
+    };
     switch (step.kind) {
     case StepKind::ClosedPeriod:
-        return notice_if(inClosedPeriod(), step);
+        return notice_if(stored().closed, step);
     case StepKind::NotApproved:
         return notice_if(storedApproval() == "1", step);
     case StepKind::MustBeApproved:
@@ -39,10 +64,12 @@ std::optional<Notice> DocumentModel::check(const Step& step) const {
     case StepKind::Guard:
         return problems(guardRefusal(step.check), step);
     case StepKind::SerialCheck:
+        if (!stored().serialGoods) return std::nullopt;
         return problems(tl::shell::check_doc_serials(number_, kind_.headerTable, kind_.linesTable, kind_.serialTable,
                                                      !kind_.bookQuantity.isEmpty()),
                         step);
     case StepKind::SerialStockCheck:
+        if (!stored().serialGoods) return std::nullopt;
         return problems(
             tl::shell::check_serials_in_stock(number_, kind_.headerTable, kind_.linesTable, kind_.serialTable), step);
     case StepKind::MinimumPriceCheck:
@@ -50,6 +77,7 @@ std::optional<Notice> DocumentModel::check(const Step& step) const {
     case StepKind::CreditCheck:
         return problems(tl::shell::sys_bit_k_je ? creditProblem() : QString(), step);
     case StepKind::SizeColourCheck:
+        if (!stored().cellGoods) return std::nullopt;
         return problems(tl::shell::check_size_colour_qty(number_, kind_.headerTable, kind_.linesTable,
                                                          kind_.sizeColourTable, !kind_.bookQuantity.isEmpty()),
                         step);

@@ -6,16 +6,21 @@ namespace tl::docengine {
 
 bool walk_steps(DocumentModel& model, const QVector<Step>& steps, StepWalker& walker,
                 const std::function<void()>& call) {
+    std::optional<StoredFacts> facts;  // read by the first check that needs them, again after a save
     for (const Step& step : steps) {
         switch (step.kind) {
         case StepKind::SaveWhenSetting:
-            if (tl::shell::sys_bit_1 && !walker.save()) return false;
+            if (!tl::shell::sys_bit_1) break;
+            facts.reset();
+            if (!walker.save()) return false;
             break;
         case StepKind::RequireNumber:
             if (model.number().isEmpty()) return false;
             break;
         case StepKind::SaveWhenModified:
-            if (model.hasUnsavedEdits() && !walker.save()) {
+            if (!model.hasUnsavedEdits()) break;
+            facts.reset();
+            if (!walker.save()) {
                 walker.refuse({step.text, step.shown, step.title});
                 return false;
             }
@@ -35,7 +40,7 @@ bool walk_steps(DocumentModel& model, const QVector<Step>& steps, StepWalker& wa
             call();
             break;
         default:
-            if (const std::optional<Notice> refusal = model.check(step)) {
+            if (const std::optional<Notice> refusal = model.check(step, facts)) {
                 walker.refuse(*refusal);
                 return false;
             }

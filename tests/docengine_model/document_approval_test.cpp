@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace tl::test {
 namespace {
@@ -24,8 +25,9 @@ protected:
     }
     // The first refusal of the kind's steps, as the window walks them ("" when none).
     QString firstRefusal(const QVector<Step>& steps) {
+        std::optional<tl::docengine::StoredFacts> facts;  // read once a walk, as the window's walk does
         for (const Step& s : steps)
-            if (const auto notice = model->check(s)) return notice->text;
+            if (const auto notice = model->check(s, facts)) return notice->text;
         return {};
     }
     // The server's own: the reverse approval called without the window's steps.
@@ -170,6 +172,12 @@ TEST_P(DocumentApproval, SerialAndSizeColourChecksRefuseTheirWay) {
     ASSERT_TRUE(cells);
     EXPECT_FALSE(cells->text.isEmpty());
     EXPECT_EQ(cells->shown, tl::docengine::Shown::PanelErr);
+    // a walk reads what the document holds once and still stops at the first of them
+    EXPECT_EQ(firstRefusal(kind.approveSteps), serials->text);
+    exec("update zl_hp set bit_xlh=0 where h_code='A01'");
+    EXPECT_EQ(firstRefusal(kind.approveSteps), cells->text);
+    exec("update zl_hp set bit_cc=0 where h_code='A01'");
+    EXPECT_EQ(firstRefusal(kind.approveSteps), "");
 }
 
 TEST_P(DocumentApproval, AClosedPeriodRefusesTheSave) {

@@ -77,8 +77,7 @@ void approve_open(tl::db::ProcContext& p, const DocumentKind& kind, const QStrin
     // a line without a source document moves no source's quantities and is held by none
     // (no document is numbered "")
     if (traits.sources) hold_sources(p, kind, dh);
-    refresh_totals(p.conn, kind, dh);
-    keep_payable(p.conn, kind, dh, true);
+    refresh_totals_and_payable(p.conn, kind, dh);
     if (traits.sources) {
         move_source_quantities(p.conn, kind, dh, 1);
         refuse_beyond_source(p, kind, dh);

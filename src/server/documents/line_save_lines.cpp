@@ -24,6 +24,15 @@ const QString kTooFewValues = QStringLiteral("保存的明细行数与参数的�
 // next are written.
 constexpr qsizetype kLoadChunk = 256 * 1024;
 
+// A table's rows whose key is among `ids`. On PostgreSQL the array is searched along the
+// key's own index: joined to the ids unnested, the planner read the whole table for them
+// (the goods of a 500-line document among 10,500: 1.5–3 ms against 0.5–1 ms).
+tl::db::SqlCondition key_among(tl::db::Engine engine, const QVector<qint64>& ids) {
+    if (engine != tl::db::Engine::Postgres) return tl::db::inKeys(engine, ids);
+    return {QStringLiteral("= any(cast(? as bigint[]))"),
+            {tl::db::postgresArray(QVariantList(ids.cbegin(), ids.cend()))}};
+}
+
 // How many lines the call carries: its longest list of values.
 qsizetype line_count(const tl::db::ProcContext& p, const QVector<SaveField>& fields) {
     qsizetype lines = 0;
@@ -205,7 +214,7 @@ bool LineSave::newLinesMayBeStored(const tl::db::ProcContext& p, const ReadLines
         for (qsizetype k = 0; k < rows.size(); ++k)
             if (k == 0 || ids.integerAt(rows[k]) != ids.integerAt(rows[k - 1])) distinct << ids.integerAt(rows[k]);
         const tl::db::SqlCondition named =
-            tl::db::inKeys(p.conn.engine(), QVector<qint64>(distinct.cbegin(), distinct.cend()));
+            key_among(p.conn.engine(), QVector<qint64>(distinct.cbegin(), distinct.cend()));
         counts << "(select count(*) from " + checked_identifier(kind_->saveFields[f].refTable) + " where autoid " +
                       named.sql + ")";
         params += named.params;

@@ -1,6 +1,24 @@
 #include "server/documents/payable.h"
 
+#include "server/documents/totals.h"
+
 namespace tl::server::documents {
+
+namespace {
+
+// The settled amounts as a subquery S (fk_je, zk_je) of the approved settlements' lines
+// naming the document its two parameters name.
+QString settled(const DocumentKind& kind) {
+    const auto sum = [&](const char* column) {
+        return QStringLiteral(
+                   "(select coalesce(sum(M.%1), 0) from %2 M join %3 S on S.dh = M.dh "
+                   "where S.bit_en = 1 and M.yw_dh = ?) %1")
+            .arg(QLatin1String(column), kind.settlementLines, kind.settlementHeader);
+    };
+    return "(select " + sum("fk_je") + ", " + sum("zk_je") + ") S";
+}
+
+}  // namespace
 
 // The settled amounts and, approved, what is left unpaid, in one update: what is left is
 // worked out from the sums the update writes.
@@ -12,15 +30,25 @@ void keep_payable(tl::db::Connection& c, const DocumentKind& kind, const QString
                {dh});
         return;
     }
-    const auto settled = [&](const char* column) {
-        return QStringLiteral("(select coalesce(sum(M.%1), 0) from %2 M join %3 S on S.dh = M.dh "
-                              "where S.bit_en = 1 and M.yw_dh = ?) %1")
-            .arg(QLatin1String(column), kind.settlementLines, kind.settlementHeader);
-    };
-    c.exec("update " + kind.header() + " set ss_je = T.fk_je, dhzk_je = T.zk_je, ws_je = " +
-               (approved ? "ys_je - T.fk_je - T.zk_je" : "0") + " from (select " + settled("fk_je") + ", " +
-               settled("zk_je") + ") T where dh = ?",
+    c.exec("update " + kind.header() + " set ss_je = S.fk_je, dhzk_je = S.zk_je, ws_je = " +
+               (approved ? "ys_je - S.fk_je - S.zk_je" : "0") + " from " + settled(kind) + " where dh = ?",
            {dh, dh, dh});
+}
+
+// Both in one update: what is left unpaid is worked out from the new total, which the
+// update's own ys_je does not yet hold.
+void refresh_totals_and_payable(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
+    if (kind.settlementLines.isEmpty()) return refresh_totals(c, kind, dh);
+    const TotalsUpdate totals = totals_update(kind);
+    const QString update = "update " + kind.header() + " set " + totals.sets + ", ";
+    if (kind.settlementHeader.isEmpty()) {
+        c.exec(update + "ws_je = " + totals.owed + " - ss_je - dhzk_je from " + totals.from + " where dh = ?",
+               {dh, dh});
+        return;
+    }
+    c.exec(update + "ss_je = S.fk_je, dhzk_je = S.zk_je, ws_je = " + totals.owed + " - S.fk_je - S.zk_je from " +
+               totals.from + ", " + settled(kind) + " where dh = ?",
+           {dh, dh, dh, dh});
 }
 
 }  // namespace tl::server::documents

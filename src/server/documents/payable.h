@@ -11,4 +11,8 @@ namespace tl::server::documents {
 // without settlements is left alone.
 void keep_payable(tl::db::Connection& c, const DocumentKind& kind, const QString& dh, bool approved);
 
+// The totals worked out again from the lines (refresh_totals) and the payable of an
+// approved document (keep_payable), in one statement.
+void refresh_totals_and_payable(tl::db::Connection& c, const DocumentKind& kind, const QString& dh);
+
 }  // namespace tl::server::documents

@@ -18,17 +18,20 @@ QString kept(const QString& sum) { return "round(" + sum + ", 4)"; }
 }  // namespace
 
 // The lines are read once for all four sums.
-void refresh_totals(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
-    const QString header = kind.header();
+TotalsUpdate totals_update(const DocumentKind& kind) {
     const QString lines = kind.totalsLines.isEmpty() ? kind.lines() : kind.totalsLines;
     QStringList sums, sets;
     for (const Total& t : kTotals) {
         sums << QStringLiteral("coalesce(sum(M.%1), 0) %2").arg(QLatin1String(t.line), QLatin1String(t.header));
         sets << QStringLiteral("%1 = %2").arg(QLatin1String(t.header), kept("T." + QLatin1String(t.header)));
     }
-    c.exec("update " + header + " set " + sets.join(", ") + " from (select " + sums.join(", ") + " from " + lines +
-               " M where M.dh = ?) T where dh = ?",
-           {dh, dh});
+    return {sets.join(", "), "(select " + sums.join(", ") + " from " + lines + " M where M.dh = ?) T",
+            kept(QStringLiteral("T.ys_je"))};
+}
+
+void refresh_totals(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
+    const TotalsUpdate totals = totals_update(kind);
+    c.exec("update " + kind.header() + " set " + totals.sets + " from " + totals.from + " where dh = ?", {dh, dh});
 }
 
 QString line_amount_columns() {

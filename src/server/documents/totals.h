@@ -10,6 +10,16 @@ namespace tl::server::documents {
 // Computes the totals of `dh` again from its lines.
 void refresh_totals(tl::db::Connection& c, const DocumentKind& kind, const QString& dh);
 
+// refresh_totals() as the parts of an update of the header, for a caller that sets more in
+// the same statement: `sets` the set list, reading `from`, a subquery T of the lines of the
+// document its one parameter names; `owed` the new ys_je as the update writes it.
+struct TotalsUpdate {
+    QString sets;
+    QString from;
+    QString owed;
+};
+TotalsUpdate totals_update(const DocumentKind& kind);
+
 // The line columns the totals add up, "h_je, zk_je, t_je, HT_je": a line's amounts are
 // read in this order.
 QString line_amount_columns();
