@@ -52,9 +52,11 @@ ResultSet readAll(detail::EngineStatement& s) {
     rs.types = s.columnTypes();
     const int n = int(rs.columns.size());
     while (s.next()) {
-        QVariantList row;
-        row.reserve(n);
-        for (int i = 0; i < n; ++i) row.append(s.value(i));
+        // the row made at its size and its cells moved in: appending them one by one cost
+        // a tenth of reading a big list
+        QVariantList row(n);
+        QVariant* cells = row.data();
+        for (int i = 0; i < n; ++i) cells[i] = s.value(i);
         rs.rows.append(std::move(row));
     }
     return rs;

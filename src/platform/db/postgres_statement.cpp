@@ -1,5 +1,6 @@
 #include "platform/db/engine_error_text.h"
 #include "platform/db/engine_statement.h"
+#include "platform/db/postgres_cells.h"
 #include "platform/db/postgres_time_cells.h"
 #include "platform/db/repeated_cells.h"
 #include "platform/db/sql_text.h"
@@ -121,6 +122,7 @@ public:
         if (!ok) throw engineError(db_, q_.lastError(), text());
         const QSqlRecord columns = q_.record();
         times_.reset(columns);
+        cells_.reset(columns);
         repeats_.reset(columns.count());
         current_ = Row{};
     }
@@ -147,19 +149,22 @@ public:
         return on;
     }
 
-    // The driver's value, made once for a text that repeats in its column.
+    // The value the driver gives, made from the cell's text where that is the same, and
+    // made once for a text that repeats in its column.
     QVariant value(int column) const override {
-        const auto made = [&] { return q_.value(column); };
+        const auto driver = [&] { return q_.value(column); };
         if (!current_.rows || column < 0 || column >= PQnfields(current_.rows) || PQgetisnull(current_.rows, current_.row, column))
-            return made();
+            return driver();
         const char* text = PQgetvalue(current_.rows, current_.row, column);
-        if (times_.holdsTimes(column)) return times_.value(column, text, made);
-        return repeats_.value(column, text, PQgetlength(current_.rows, current_.row, column), made);
+        if (times_.holdsTimes(column)) return times_.value(column, text, driver);
+        const int size = PQgetlength(current_.rows, current_.row, column);
+        return repeats_.value(column, text, size, [&] { return cells_.value(column, text, size, driver); });
     }
 
     void finish() override {
         current_ = Row{};
         times_.clear();
+        cells_.clear();
         repeats_.clear();
         q_.finish();
     }
@@ -186,6 +191,7 @@ private:
     QVector<qsizetype> valuesAt_;  // where the values go into the text of a statement not prepared
     Row current_;
     mutable TimeCells times_;
+    PostgresCells cells_;
     mutable RepeatedCells repeats_;
 };
 
