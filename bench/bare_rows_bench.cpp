@@ -6,7 +6,9 @@
 //   libpq whole: by libpq alone, the whole result at once, every cell's text and length read;
 //   libpq rows:  by libpq one row at a time (single-row mode), as the driver reads a
 //                forward-only query, every cell read alike.
-// The three take turns run by run; prints each one's median and the layer's ratio to both.
+// The three take turns run by run; prints each one's median and the layer's ratio to both,
+// and the median of the program's own processor time in the layer's and libpq's row-by-row
+// runs (what the client spends, apart from waiting for the server; steadier under load).
 //   bare_rows_bench [--lines N] [--runs N] [--set NAME]
 // --lines: lines of purchase receipts and of sales deliveries each (400,000 unless given);
 // --set: the account set is the database NAME, filled the first time and kept, so that a
@@ -25,6 +27,7 @@
 #include <QDate>
 #include <QUuid>
 #include <cstdio>
+#include <ctime>
 
 namespace db = tl::db;
 
@@ -84,6 +87,25 @@ int libpq_rows(bench::LibpqSession& s, const QByteArray& sql, qint64& bytes) {
     return rows;
 }
 
+// The milliseconds of processor time the program spent on `work`, and of the wall clock.
+struct Spent {
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+template <typename Work>
+Spent spent(Work work) {
+    const auto cpuNow = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    };
+    const double cpu = cpuNow();
+    Spent s;
+    s.wallMs = bench::timedMs(work);
+    s.cpuMs = cpuNow() - cpu;
+    return s;
+}
+
 db::ConnectionSettings postgres_server() {
     db::ConnectionSettings pg;
     pg.engine = db::Engine::Postgres;
@@ -136,26 +158,30 @@ int main(int argc, char** argv) {
         for (const Bare& bare : bare_statements(today.addYears(-1).addDays(1), today)) {
             const QByteArray sql = bare.sql.toUtf8();
             db::Dataset dataset(&c);
-            bench::RunTimes layer, whole, single;
+            bench::RunTimes layer, whole, single, layerCpu, singleCpu;
             int rows = 0, layerRows = 0;
             qint64 bytes = 0;
             for (int run = 0; run <= runs; ++run) {  // run 0 warms the caches
-                const double layerMs = bench::timedMs([&] {
+                const Spent inLayer = spent([&] {
                     tl::reportengine::run_reading_statement(c, bare.sql, [&] { dataset.open(bare.sql); });
                 });
                 layerRows = dataset.recordCount();
                 const double wholeMs = bench::timedMs([&] { rows = libpq_whole(libpq, sql, bytes); });
-                const double singleMs = bench::timedMs([&] { libpq_rows(libpq, sql, bytes); });
+                const Spent inRows = spent([&] { libpq_rows(libpq, sql, bytes); });
                 dataset.close();
                 if (run == 0) continue;
-                layer.ms.push_back(layerMs);
+                layer.ms.push_back(inLayer.wallMs);
+                layerCpu.ms.push_back(inLayer.cpuMs);
                 whole.ms.push_back(wholeMs);
-                single.ms.push_back(singleMs);
+                single.ms.push_back(inRows.wallMs);
+                singleCpu.ms.push_back(inRows.cpuMs);
             }
             std::printf("%s, %d rows (%d by the layer): layer %.1f ms, libpq whole %.1f ms, libpq rows %.1f ms; "
-                        "layer/whole %.2f, layer/rows %.2f (median of %d runs)\n",
+                        "layer/whole %.2f, layer/rows %.2f; processor time: layer %.1f ms, libpq rows %.1f ms "
+                        "(median of %d runs)\n",
                         bare.name, rows, layerRows, layer.median(), whole.median(), single.median(),
-                        layer.median() / whole.median(), layer.median() / single.median(), runs);
+                        layer.median() / whole.median(), layer.median() / single.median(), layerCpu.median(),
+                        singleCpu.median(), runs);
             std::fflush(stdout);
         }
     } catch (const std::exception& e) {

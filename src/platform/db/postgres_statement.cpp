@@ -109,7 +109,12 @@ public:
     }
 
     bool readOnly() const override { return true; }
-    bool preparesLater() const override { return preparesLater_; }
+    // Not once a run handed over many rows: the server runs a prepared statement through
+    // EXECUTE, which holds every row of the result (on disk past a few megabytes) before it
+    // sends the first, where a plain text's rows go out as they are made and are read while
+    // the rest are; a year's ledger rows took 0.5 s as text and 1.0 s through EXECUTE. The
+    // planning a prepared statement spares costs less than holding that many rows.
+    bool preparesLater() const override { return preparesLater_ && !handedOverMany_; }
 
     void run(const QVector<int>& bindings, const QVariantList& values) override {
         bool ok;
@@ -125,6 +130,7 @@ public:
         cells_.reset(columns);
         repeats_.reset(columns.count());
         current_ = Row{};
+        rowsRead_ = 0;
     }
 
     int changes() const override { return qMax(0, q_.numRowsAffected()); }
@@ -146,6 +152,7 @@ public:
     bool next() override {
         const bool on = q_.next();
         current_ = on ? currentRow() : Row{};
+        if (on && ++rowsRead_ > kManyRows) handedOverMany_ = true;
         return on;
     }
 
@@ -184,10 +191,15 @@ private:
         return rows && row >= 0 && row < PQntuples(rows) ? Row{rows, row} : Row{};
     }
 
+    // Rows past which a statement is not worth preparing (preparesLater()).
+    static constexpr int kManyRows = 1000;
+
     QSqlDatabase db_;
     QSqlQuery q_;
     bool prepared_;
     bool preparesLater_;
+    bool handedOverMany_ = false;
+    int rowsRead_ = 0;  // in the current run
     QVector<qsizetype> valuesAt_;  // where the values go into the text of a statement not prepared
     Row current_;
     mutable TimeCells times_;
