@@ -8,12 +8,14 @@ namespace tl::db::detail {
 
 // The values of a PostgreSQL result's texts and numbers, made straight from the cell's text
 // as the driver makes them: a text as its characters, a smallint or an integer as an int, a
-// bigint as a 64-bit integer, a numeric or a float as a double (the connection reads
-// numerics as doubles). Asking the driver's query for each cell cost more than making the
-// value. A cell of another type, or a text a number is not written as here (NaN, Infinity,
-// more than a double holds), is left to the driver.
+// bigint as a 64-bit integer (unsigned unless negative, as the driver has it), a numeric or a
+// float as a double (the connection reads numerics as doubles). Asking the driver's query for
+// each cell cost more than making the value. A cell of another type, or a text a number is
+// not written as here (NaN, Infinity, more than a double holds), is left to the driver.
 class PostgresCells {
 public:
+    enum class Kind : quint8 { Driver, Text, Int, Int64, Double };
+
     // The run's columns, as the driver describes them.
     void reset(const QSqlRecord& columns);
     void clear() { kinds_.clear(); }
@@ -22,11 +24,9 @@ public:
     // where this does not make it.
     template <typename Driver>
     QVariant value(int column, const char* text, qsizetype size, Driver driver) const {
-        QVariant made = column >= 0 && column < kinds_.size() ? value(kinds_[column], text, size) : QVariant();
+        const QVariant made = column >= 0 && column < kinds_.size() ? value(kinds_[column], text, size) : QVariant();
         return made.isValid() ? made : driver();
     }
-
-    enum class Kind : quint8 { Driver, Text, Int, Int64, Double };
 
 private:
     static QVariant value(Kind kind, const char* text, qsizetype size);
