@@ -298,6 +298,26 @@ TEST_P(ConnectionTest, StatementsRunAgainArePreparedOnceAndNoMoreAreKept) {
     }
 }
 
+// A text without values that handed over many rows stays plain text when it comes again: a
+// prepared statement's EXECUTE would hold all its rows before sending the first. Every run
+// gives its rows; a text of few rows is still prepared.
+TEST_P(ConnectionTest, TextsOfManyRowsAreNotPrepared) {
+    if (GetParam() == Engine::Sqlite) GTEST_SKIP() << "SQLite prepares every statement on the client";
+    const auto preparedLike = [&](const QString& text) {
+        return conn->scalar("select count(*) from pg_prepared_statements where statement like ?", {text}).toInt();
+    };
+    const QString many = "select k as many_rows from generate_series(1, 5000) k order by k";
+    const QString few = "select k as few_rows from generate_series(1, 50) k order by k";
+    for (int run = 0; run < 3; ++run) {
+        const tl::db::ResultSet rows = conn->select(many);
+        ASSERT_EQ(rows.rows.size(), 5000) << run;
+        EXPECT_EQ(rows.rows.last().value(0).toInt(), 5000) << run;
+        EXPECT_EQ(conn->select(few).rows.size(), 50) << run;
+    }
+    EXPECT_EQ(preparedLike("%many_rows%"), 0);
+    EXPECT_EQ(preparedLike("%few_rows%"), 1);
+}
+
 // A kept statement whose table changed shape, here or on another connection, inside a
 // transaction rolled back, or that the session lost, is prepared again: the connection
 // keeps working and every read gives the table's columns as they are.

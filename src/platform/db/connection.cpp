@@ -52,9 +52,11 @@ ResultSet readAll(detail::EngineStatement& s) {
     rs.types = s.columnTypes();
     const int n = int(rs.columns.size());
     while (s.next()) {
-        QVariantList row;
-        row.reserve(n);
-        for (int i = 0; i < n; ++i) row.append(s.value(i));
+        // the row made at its size and its cells moved in: appending them one by one cost
+        // a tenth of reading a big list
+        QVariantList row(n);
+        QVariant* cells = row.data();
+        for (int i = 0; i < n; ++i) cells[i] = s.value(i);
         rs.rows.append(std::move(row));
     }
     return rs;
@@ -200,7 +202,8 @@ std::shared_ptr<const sqltext::Script> Connection::parsed(const QString& sql) {
 // The cached statement for the text, or, while that one is in use further up, a new one.
 // On PostgreSQL a statement with values is prepared at once; one without runs as plain text
 // the first time (schema scripts, seed rows and one-off texts run once) and is prepared when
-// its text comes again, so that the server plans it once for the session. A statement planned
+// its text comes again, so that the server plans it once for the session, unless that first
+// run handed over many rows (a report's list: preparesLater()). A statement planned
 // each run is never prepared: it goes as plain text with its values in it, which costs no more
 // round trips than an EXECUTE and is planned for those values.
 Connection::StatementPtr Connection::statement(const sqltext::Statement& st) {

@@ -1,5 +1,6 @@
 #include "platform/db/engine_error_text.h"
 #include "platform/db/engine_statement.h"
+#include "platform/db/postgres_cells.h"
 #include "platform/db/postgres_time_cells.h"
 #include "platform/db/repeated_cells.h"
 #include "platform/db/sql_text.h"
@@ -108,7 +109,12 @@ public:
     }
 
     bool readOnly() const override { return true; }
-    bool preparesLater() const override { return preparesLater_; }
+    // Not once a run handed over many rows: the server runs a prepared statement through
+    // EXECUTE, which holds every row of the result (on disk past a few megabytes) before it
+    // sends the first, where a plain text's rows go out as they are made and are read while
+    // the rest are; a year's ledger rows took 0.5 s as text and 1.0 s through EXECUTE. The
+    // planning a prepared statement spares costs less than holding that many rows.
+    bool preparesLater() const override { return preparesLater_ && !handedOverMany_; }
 
     void run(const QVector<int>& bindings, const QVariantList& values) override {
         bool ok;
@@ -121,8 +127,10 @@ public:
         if (!ok) throw engineError(db_, q_.lastError(), text());
         const QSqlRecord columns = q_.record();
         times_.reset(columns);
+        cells_.reset(columns);
         repeats_.reset(columns.count());
         current_ = Row{};
+        rowsRead_ = 0;
     }
 
     int changes() const override { return qMax(0, q_.numRowsAffected()); }
@@ -144,22 +152,26 @@ public:
     bool next() override {
         const bool on = q_.next();
         current_ = on ? currentRow() : Row{};
+        if (on && ++rowsRead_ > kManyRows) handedOverMany_ = true;
         return on;
     }
 
-    // The driver's value, made once for a text that repeats in its column.
+    // The value the driver gives, made from the cell's text where that is the same, and
+    // made once for a text that repeats in its column.
     QVariant value(int column) const override {
-        const auto made = [&] { return q_.value(column); };
+        const auto driver = [&] { return q_.value(column); };
         if (!current_.rows || column < 0 || column >= PQnfields(current_.rows) || PQgetisnull(current_.rows, current_.row, column))
-            return made();
+            return driver();
         const char* text = PQgetvalue(current_.rows, current_.row, column);
-        if (times_.holdsTimes(column)) return times_.value(column, text, made);
-        return repeats_.value(column, text, PQgetlength(current_.rows, current_.row, column), made);
+        if (times_.holdsTimes(column)) return times_.value(column, text, driver);
+        const int size = PQgetlength(current_.rows, current_.row, column);
+        return repeats_.value(column, text, size, [&] { return cells_.value(column, text, size, driver); });
     }
 
     void finish() override {
         current_ = Row{};
         times_.clear();
+        cells_.clear();
         repeats_.clear();
         q_.finish();
     }
@@ -179,13 +191,19 @@ private:
         return rows && row >= 0 && row < PQntuples(rows) ? Row{rows, row} : Row{};
     }
 
+    // Rows past which a statement is not worth preparing (preparesLater()).
+    static constexpr int kManyRows = 1000;
+
     QSqlDatabase db_;
     QSqlQuery q_;
     bool prepared_;
     bool preparesLater_;
+    bool handedOverMany_ = false;
+    int rowsRead_ = 0;  // in the current run
     QVector<qsizetype> valuesAt_;  // where the values go into the text of a statement not prepared
     Row current_;
     mutable TimeCells times_;
+    PostgresCells cells_;
     mutable RepeatedCells repeats_;
 };
 
