@@ -350,6 +350,18 @@ TEST_P(ConnectionTest, KeptStatementsSurviveSchemaChangesRollbacksAndLostStateme
     EXPECT_EQ(conn->scalar("select count(*) from t").toInt(), 1);
 }
 
+TEST_P(ConnectionTest, AnSqliteSessionLeavesStatisticsOfTheTablesItRead) {
+    if (GetParam() != Engine::Sqlite) GTEST_SKIP() << "PostgreSQL gathers its own";
+    conn->exec("create table t (a integer primary key, b integer)");
+    conn->exec("create index t_b on t (b)");
+    conn->exec("with recursive r(x) as (select 1 union all select x + 1 from r where x < 2000) "
+               "insert into t select x, x % 10 from r");
+    EXPECT_EQ(text("select count(*) from t where b = 3"), "200");
+    conn->close();
+    conn->open(settings());
+    EXPECT_EQ(text("select count(*) from sqlite_stat1 where tbl = 't' and idx = 't_b'"), "1");
+}
+
 TL_ENGINES(ConnectionTest);
 
 }  // namespace tl::test

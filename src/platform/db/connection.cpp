@@ -163,6 +163,7 @@ void Connection::reconnectIfLost() {
 void Connection::close() {
     if (depth_ > 0) settle(0, false);
     depth_ = 0;
+    keepSqliteStatistics();
     readOnly_ = false;
     open_ = false;
     // the statements belong to the session: they go before it closes
@@ -175,6 +176,19 @@ void Connection::close() {
     }
     // only once the session is gone may a restore replace the file
     caches_->users.release();
+}
+
+// SQLite gathers no statistics by itself, and without them it plans a big set's reports
+// otherwise than they were measured (a year's batches read through the wrong index). Leaving,
+// a session brings those of the tables it read up to date, each index from a sample so that
+// it stays quick; a set opened only to read, or busy, keeps the ones it has.
+void Connection::keepSqliteStatistics() {
+    if (!open_ || settings_.engine != Engine::Sqlite) return;
+    try {
+        execPlain(QStringLiteral("PRAGMA analysis_limit = 400"));
+        execPlain(QStringLiteral("PRAGMA optimize"));
+    } catch (const DbError&) {
+    }
 }
 
 bool Connection::isOpen() const { return open_; }

@@ -120,6 +120,7 @@ private:
     using StatementPtr = std::shared_ptr<detail::EngineStatement>;
 
     void startSession();
+    void keepSqliteStatistics();
     void reconnectIfLost();
     std::shared_ptr<const sqltext::Script> parsed(const QString& sql);
     StatementPtr statement(const sqltext::Statement& st);
