@@ -14,6 +14,7 @@
 // --set: the account set is the database NAME, filled the first time and kept, so that a
 // later run (under a profiler) times the reading alone. Needs TL_PG_HOST.
 #include "libpq_session.h"
+#include "bench_engines.h"
 #include "bench_timing.h"
 #include "report_fill.h"
 
@@ -106,16 +107,6 @@ Spent spent(Work work) {
     return s;
 }
 
-db::ConnectionSettings postgres_server() {
-    db::ConnectionSettings pg;
-    pg.engine = db::Engine::Postgres;
-    pg.host = qEnvironmentVariable("TL_PG_HOST");
-    pg.port = qEnvironmentVariableIntValue("TL_PG_PORT") ? qEnvironmentVariableIntValue("TL_PG_PORT") : 5432;
-    pg.user = qEnvironmentVariable("TL_PG_USER");
-    pg.password = qEnvironmentVariable("TL_PG_PASSWORD");
-    return pg;
-}
-
 // The account set `name` opened on `c`, filled unless it already was.
 void open_filled(db::Connection& c, const db::ConnectionSettings& server, const QString& name, int lines) {
     const bool filled = db::server_admin::databaseExists(server, name);
@@ -144,7 +135,7 @@ int main(int argc, char** argv) {
         std::printf("bare_rows_bench: no PostgreSQL server named (TL_PG_HOST), nothing timed\n");
         return 0;
     }
-    const db::ConnectionSettings server = postgres_server();
+    const db::ConnectionSettings server = bench::postgres_server();
     const QString kept = args.text("--set");
     const QString name = kept.isEmpty() ? "bench_" + QUuid::createUuid().toString(QUuid::Id128).left(10) : kept;
     int status = 0;

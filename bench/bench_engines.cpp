@@ -15,19 +15,23 @@ BenchEngine::BenchEngine(std::string label, db::ConnectionSettings server,
 
 BenchEngine::~BenchEngine() { db::server_admin::dropDatabase(server, database.database); }
 
-std::vector<std::unique_ptr<BenchEngine>> engines(const QString& sqliteFolder) {
-    db::ConnectionSettings sqlite;
-    sqlite.sqliteFolder = sqliteFolder;
-    std::vector<std::unique_ptr<BenchEngine>> list;
-    list.push_back(std::make_unique<BenchEngine>("sqlite", sqlite, openSqliteFloor));
-    if (qEnvironmentVariable("TL_PG_HOST").isEmpty()) return list;
+db::ConnectionSettings postgres_server() {
     db::ConnectionSettings pg;
     pg.engine = db::Engine::Postgres;
     pg.host = qEnvironmentVariable("TL_PG_HOST");
     pg.port = qEnvironmentVariableIntValue("TL_PG_PORT") ? qEnvironmentVariableIntValue("TL_PG_PORT") : 5432;
     pg.user = qEnvironmentVariable("TL_PG_USER");
     pg.password = qEnvironmentVariable("TL_PG_PASSWORD");
-    list.push_back(std::make_unique<BenchEngine>("postgres", pg, openPostgresFloor));
+    return pg;
+}
+
+std::vector<std::unique_ptr<BenchEngine>> engines(const QString& sqliteFolder) {
+    db::ConnectionSettings sqlite;
+    sqlite.sqliteFolder = sqliteFolder;
+    std::vector<std::unique_ptr<BenchEngine>> list;
+    list.push_back(std::make_unique<BenchEngine>("sqlite", sqlite, openSqliteFloor));
+    if (qEnvironmentVariable("TL_PG_HOST").isEmpty()) return list;
+    list.push_back(std::make_unique<BenchEngine>("postgres", postgres_server(), openPostgresFloor));
     return list;
 }
 

@@ -22,6 +22,10 @@ struct BenchEngine {
     std::unique_ptr<Floor> (*openFloor)(const tl::db::ConnectionSettings&);
 };
 
+// The PostgreSQL server TL_PG_HOST, TL_PG_PORT (5432 when unset), TL_PG_USER and
+// TL_PG_PASSWORD name, as the tests take them.
+tl::db::ConnectionSettings postgres_server();
+
 // SQLite in `sqliteFolder`, and PostgreSQL when TL_PG_HOST names a server (TL_PG_PORT,
 // TL_PG_USER and TL_PG_PASSWORD as the tests take them).
 std::vector<std::unique_ptr<BenchEngine>> engines(const QString& sqliteFolder);

@@ -23,7 +23,7 @@ QString amount_in_capitals(double amount) {
         return {};
     }
     if (amount == 0) return "零";
-    QString digits = QString::number(tl::db::rounded_to_places(a, 2), 'f', 2);
+    QString digits = QString::number(tl::db::roundedToPlaces(a, 2), 'f', 2);
     digits.remove('.');
     QString out;
     for (int i = 0; i < digits.size(); ++i) {

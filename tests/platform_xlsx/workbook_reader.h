@@ -26,6 +26,13 @@ inline QString decode_escapes(QString text) {
     return text;
 }
 
+// The column letters of a workbook: A..Z, AA..; `column` counts from 0.
+inline QString column_letters(int column) {
+    QString letters;
+    for (int n = column + 1; n > 0; n = (n - 1) / 26) letters.prepend(QChar('A' + (n - 1) % 26));
+    return letters;
+}
+
 struct Sheet {
     QMap<QString, QString> cells;  // inline strings, shared strings or numbers as written
     QStringList numbers;           // the cells written as numbers

@@ -74,8 +74,7 @@ protected:
         ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
         const tl::ui::DataGrid& grid = *w->grid();
         for (int c = 0; c < grid.columnCount(); ++c) {
-            QString letters;
-            for (int n = c + 1; n > 0; n = (n - 1) / 26) letters.prepend(QChar('A' + (n - 1) % 26));
+            const QString letters = tl::xlsx::test::column_letters(c);
             EXPECT_EQ(sheet.cells.value(letters + "1"), grid.column(c).title) << letters.toStdString();
             for (int row = 0; row < grid.dataset()->recordCount(); ++row) {
                 const QString ref = letters + QString::number(row + 2);

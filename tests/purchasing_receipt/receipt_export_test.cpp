@@ -31,9 +31,7 @@ TEST_P(ReceiptExport, TheWorkbookHoldsWhatTheGridShows) {
 
     const tl::ui::DataGrid& grid = *w->grid();
     const auto cell = [](int column, int row) {
-        QString letters;
-        for (int n = column + 1; n > 0; n = (n - 1) / 26) letters.prepend(QChar('A' + (n - 1) % 26));
-        return letters + QString::number(row);
+        return tl::xlsx::test::column_letters(column) + QString::number(row);
     };
     QMap<QString, QString> byTitle, refByTitle;
     for (int c = 0; c < grid.columnCount(); ++c) {

@@ -88,13 +88,6 @@ private:
     QtMessageHandler previous_;
 };
 
-// The column letters of a workbook: A..Z, AA..
-QString column_letters(int column) {
-    QString letters;
-    for (int n = column + 1; n > 0; n = (n - 1) / 26) letters.prepend(QChar('A' + (n - 1) % 26));
-    return letters;
-}
-
 // Every number in a printed text, as the template formatted it ("1,234.50", "-100", "17%").
 QList<double> numbers_in(const QString& text) {
     static const QRegularExpression number(QStringLiteral("-?\\d[\\d,]*(\\.\\d+)?"));
@@ -388,7 +381,7 @@ protected:
         for (auto s = sums.begin(); s != sums.end(); ++s) {
             double total = 0;
             for (int row = 2; row <= rows + 1; ++row)
-                total += sheet.cells.value(column_letters(s.key()) + QString::number(row)).toDouble();
+                total += sheet.cells.value(tl::xlsx::test::column_letters(s.key()) + QString::number(row)).toDouble();
             EXPECT_NEAR(total, s.value(), 0.005) << where << " column " << grid.column(s.key()).fieldName.toStdString();
         }
     }

@@ -209,7 +209,7 @@ const ColumnType& declaredColumnType(const QString& declared) {
     return *type;
 }
 
-double rounded_to_places(double v, int places) {
+double roundedToPlaces(double v, int places) {
     if (!std::isfinite(v) || std::fabs(v) * power_of_ten(places) >= 9e15) return v;
     return roundedToScale(v, places);
 }

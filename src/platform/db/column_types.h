@@ -59,7 +59,7 @@ bool keepsAsItIs(const ColumnType& t, double v);
 // `v` to `places` decimal places, half away from zero on its decimal digits, as a numeric
 // column of that scale keeps it: 2.675 is 2.68, though its binary value lies just below. A
 // number too large to hold those places comes back as it is.
-double rounded_to_places(double v, int places);
+double roundedToPlaces(double v, int places);
 
 // A number a window worked out (a division, a product), as a column declared `declared`
 // ("numeric(18,6)") keeps it: rounded to its places as fitToColumn rounds, so that the save

@@ -139,7 +139,7 @@ QString format_float(const QString& format, double value) {
     const int dot = int(format.indexOf('.'));
     const int decimals = dot < 0 ? 0 : int(format.mid(dot + 1).count('0') + format.mid(dot + 1).count('#'));
     // rounded as the amount's digits read, so that a column of these places and its print agree
-    const double rounded = tl::db::rounded_to_places(value, decimals);
+    const double rounded = tl::db::roundedToPlaces(value, decimals);
     if (!format.contains(',')) return QString::number(rounded, 'f', decimals);
     QLocale c(QLocale::C);
     c.setNumberOptions(QLocale::DefaultNumberOptions);
