@@ -8,10 +8,9 @@
 #include "money/money_fixture.h"
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
-#include "platform/os/launch_recorder.h"
 #include "platform/ui/data_grid.h"
 #include "platform_report/report_fixture.h"
-#include "platform_xlsx/workbook_reader.h"
+#include "platform_xlsx/exported_workbook.h"
 #include "shell/admin/period_close.h"
 #include "shell/dm.h"
 #include "shell/report_functions.h"
@@ -22,11 +21,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFile>
 #include <QMap>
 #include <QPushButton>
 #include <QTest>
-#include <QUrl>
 
 namespace tl::test {
 namespace {
@@ -70,12 +67,7 @@ protected:
 
     // The workbook the window's 导出 writes, read back (and removed).
     static tl::xlsx::test::Sheet exported(QWidget* w) {
-        tl::os::LaunchRecorder recorder;
-        trigger(w, "Action_excel");
-        EXPECT_EQ(recorder.opened.size(), 1);
-        const QString book = QUrl(recorder.opened.value(0)).toLocalFile();
-        const tl::xlsx::test::Sheet sheet = tl::xlsx::test::read_sheet(book, 1);
-        QFile::remove(book);
+        const tl::xlsx::test::Sheet sheet = tl::xlsx::test::exported_first_sheet([&] { trigger(w, "Action_excel"); });
         EXPECT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
         return sheet;
     }

@@ -4,19 +4,16 @@
 #include "doclist/document_list_window.h"
 #include "doclist/document_lists.h"
 #include "platform/db/dataset.h"
-#include "platform/os/launch_recorder.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/messages.h"
 #include "platform_report/report_fixture.h"
-#include "platform_xlsx/workbook_reader.h"
+#include "platform_xlsx/exported_workbook.h"
 #include "production/production_fixture.h"
 #include "support/grid_typing.h"
 #include "support/modal_dialog.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QRegularExpression>
-#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace tl::test {
@@ -65,12 +62,7 @@ protected:
 
     // 导出's first sheet holds, under each column's title, what the grid shows in each row.
     void exportHoldsTheGrid() {
-        tl::os::LaunchRecorder recorder;
-        run("Action_excel");
-        ASSERT_EQ(recorder.opened.size(), 1);
-        const QString book = QUrl(recorder.opened.first()).toLocalFile();
-        const auto sheet = tl::xlsx::test::read_sheet(book, 1);
-        QFile::remove(book);
+        const auto sheet = tl::xlsx::test::exported_first_sheet([this] { run("Action_excel"); });
         ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
         const tl::ui::DataGrid& grid = *w->grid();
         for (int c = 0; c < grid.columnCount(); ++c) {

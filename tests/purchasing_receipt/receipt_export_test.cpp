@@ -1,13 +1,10 @@
 // A saved receipt's 导出 holds what its grid shows, column by column: a line of 10 boxes at
 // 150 (12 pieces a box) has its prices after discount and with tax per box, as the grid
 // shows them, not per piece as they are kept.
-#include "platform/os/launch_recorder.h"
 #include "platform/ui/data_grid.h"
-#include "platform_xlsx/workbook_reader.h"
+#include "platform_xlsx/exported_workbook.h"
 #include "purchasing_receipt/receipt_fixture.h"
 
-#include <QFile>
-#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace tl::test {
@@ -21,12 +18,7 @@ TEST_P(ReceiptExport, TheWorkbookHoldsWhatTheGridShows) {
     addLine("A1", 10, 150);
     ASSERT_EQ(line(0, "jy_h_jldw"), "箱");
     ASSERT_EQ(save(), "保存成功");
-    tl::os::LaunchRecorder recorder;
-    run("Action_excel");
-    ASSERT_EQ(recorder.opened.size(), 1);
-    const QString book = QUrl(recorder.opened.first()).toLocalFile();
-    const auto sheet = tl::xlsx::test::read_sheet(book, 1);
-    QFile::remove(book);
+    const auto sheet = tl::xlsx::test::exported_first_sheet([this] { run("Action_excel"); });
     ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
 
     const tl::ui::DataGrid& grid = *w->grid();
