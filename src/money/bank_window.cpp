@@ -51,6 +51,11 @@ void Tfrm_a_bank_zhu::buildFields(FormGrid& form) {
 void Tfrm_a_bank_zhu::showFields() {
     for (QComboBox* box : {outOf_, into_})
         tl::shell::fill_combo(*box, QStringLiteral("select name as name from zl_zhanghu where bit_en=1"));
+}
+
+// The window opens with no amount, so a save before one is typed is refused; a document
+// begun by 增加 starts at 0.
+void Tfrm_a_bank_zhu::clearForNew() {
     amount_->setText(QStringLiteral("0"));
     invoice_->clear();
     summary_->clear();

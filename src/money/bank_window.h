@@ -14,6 +14,7 @@ public:
 protected:
     void buildFields(FormGrid& form) override;
     void showFields() override;
+    void clearForNew() override;
     QString storedColumns() const override;
     QString storedJoins() const override;
     void showStored(const tl::db::Dataset& row) override;

@@ -226,6 +226,7 @@ void MoneyDocumentWindow::Action_addExecute() {
     number_->clear();
     approver_->clear();
     approvedAt_->clear();
+    clearForNew();
     Action_showExecute();
 }
 

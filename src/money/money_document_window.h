@@ -77,6 +77,8 @@ protected:
     // Show: the kind's lists and defaults, then, for a saved document, its stored fields
     // (from `row`, the header read with its people).
     virtual void showFields() = 0;
+    // 增加: what a new document starts with before Show, besides its empty number.
+    virtual void clearForNew() {}
     virtual void showStored(const tl::db::Dataset& row) = 0;
     // The header with its people: `select` of ZH, joined as the kind needs (after "from
     // <header> ZH"), for the stored fields.

@@ -72,9 +72,9 @@ TEST_P(BankWindow, TheAccountBoxesShowAWholeName) {
     }
 }
 
-// A transfer moves a positive amount from one account into another: the same account, no
-// amount or a negative one is refused by the server, whatever the window checked.
-TEST_P(BankWindow, TheServerRefusesATransferIntoTheSameAccountOrOfNoAmount) {
+// Money never moves from an account into itself: the server refuses it, whatever the window
+// checked, and the document keeps the date it was saved with.
+TEST_P(BankWindow, TheServerRefusesATransferIntoTheSameAccount) {
     tl::db::Connection& c = *tl::shell::DM->adoc_main;
     const QString dh =
         tl::db::call(c, "a_bank_zhu_dh",
@@ -82,30 +82,23 @@ TEST_P(BankWindow, TheServerRefusesATransferIntoTheSameAccountOrOfNoAmount) {
                          {"rq", "2026-03-10 23:59:59"}, {"wid", 1}, {"uid", tl::shell::cur_uid}, {"my_head", "BK"}})
             .output("dh")
             .toString();
-    const auto save = [&](qint64 into, double amount = 300) {
+    const auto save = [&](qint64 into) {
         tl::db::call(c, "a_bank_save",
                      tl::db::NamedArgs{{"dh", dh},
                                        {"rq", "2026-03-10 23:59:59"},
                                        {"fp_no", ""},
                                        {"zhaiyao", ""},
-                                       {"je", amount},
+                                       {"je", 300},
                                        {"zhid_r", into},
                                        {"zhid_c", cash},
                                        {"bmid", department},
                                        {"sellid", employee}});
     };
-    const struct {
-        qint64 into;
-        double amount;
-        const char* refusal;
-    } refused[] = {{cash, 300, "转出帐号和转入账户不能相同"}, {bank, 0, "转账金额必须大于0"}, {bank, -5, "转账金额必须大于0"}};
-    for (const auto& r : refused) {
-        try {
-            save(r.into, r.amount);
-            ADD_FAILURE() << "saved " << r.amount;
-        } catch (const tl::db::DbError& e) {
-            EXPECT_EQ(e.text(), QString::fromUtf8(r.refusal)) << r.amount;
-        }
+    try {
+        save(cash);
+        ADD_FAILURE() << "saved into the account it came out of";
+    } catch (const tl::db::DbError& e) {
+        EXPECT_EQ(e.text(), "转出帐号和转入账户不能相同");
     }
     save(bank);
     EXPECT_EQ(scalar("select rq from a_bank_zhu where dh=?", {dh}).toString().left(19).replace('T', ' '),

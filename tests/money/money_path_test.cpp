@@ -151,6 +151,54 @@ TEST_P(MoneyPath, ABankTransferTypedApprovedReversedReopenedPrintedAndExported) 
     EXPECT_EQ(sheet.cells.value("E2").toDouble(), 1234.5);
 }
 
+// A freshly opened window holds no amount, so a save asks for one; 增加 starts a document at
+// 0, which saves. A negative amount is saved as typed and, approved, moves the money the
+// other way: the balances still add up to nothing, and the print says so in capitals.
+TEST_P(MoneyPath, ABankTransferOfNothingOrOfANegativeAmountIsSavedAndTheBalancesAddUp) {
+    ScriptedMessages script;
+    QWidget* w = tl::shell::open_registered_window("Tfrm_a_bank_zhu", nullptr);
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const auto typeTransfer = [&](const QString& amount) {
+        control<QComboBox>(w, "combox_zhid_c")->setFocus();
+        typeAndEnter("现金");
+        typeAndEnter(amount);
+        typeAndEnter("银行");
+        for (int field = 0; field < 4; ++field) typeAndEnter({});  // the last Enter, in 经办人员, saves
+    };
+    EXPECT_TRUE(control(w, "edit_je")->text().isEmpty());
+    typeTransfer({});
+    EXPECT_EQ(status(w), "金额格式为0.00");
+    EXPECT_EQ(scalar("select count(*) from a_bank_zhu").toInt(), 0);
+
+    const struct {
+        QString amount;  // typed over what 增加 put there; null: left at its 0
+        Balances after;
+        const char* capitals;
+    } transfers[] = {{{}, {{"现金", 0}, {"银行", 0}}, "零"}, {"-50", {{"现金", 50}, {"银行", -50}}, "负伍拾圆整"}};
+    for (const auto& t : transfers) {
+        SCOPED_TRACE(t.capitals);
+        trigger(w, "Action_add");
+        EXPECT_EQ(control(w, "edit_je")->text(), "0");
+        typeTransfer(t.amount);
+        ASSERT_EQ(status(w), "保存成功");
+        const QString dh = control(w, "edit_dh")->text();
+        EXPECT_EQ(scalar("select je from a_bank_zhu where dh=?", {dh}).toDouble(), t.amount.toDouble());
+        script.answer(true);
+        trigger(w, "Action_en");
+        ASSERT_EQ(status(w), "审核成功");
+        EXPECT_EQ(balance("现金"), t.after["现金"]);
+        EXPECT_EQ(balance("银行"), t.after["银行"]);
+        const QString printed =
+            tl::report::test::printed_text(w->windowTitle() + " " + dh, [&] { trigger(w, "Action_print"); });
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(t.capitals))) << printed.toStdString();
+    }
+    double total = -1;
+    EXPECT_EQ(shownBalances(&total), (Balances{{"现金", 50}, {"银行", -50}}));
+    EXPECT_EQ(total, 0);
+}
+
 // A month closed from the menu's dialog freezes the money documents dated in it, whatever
 // way the window tries to write into it: a new document dated there, a save, an approval, a
 // reversal and a delete each say why and change nothing; reopened, each works again.

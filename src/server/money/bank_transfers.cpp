@@ -2,7 +2,6 @@
 
 #include "server/documents/document_state.h"
 #include "server/documents/refusals.h"
-#include "platform/db/value_text.h"
 #include "server/money/money_document.h"
 
 namespace tl::server::money {
@@ -14,9 +13,6 @@ using documents::SaveField;
 const SaveField kPaidInto = id_field("zhid_r", "zl_zhanghu", QStringLiteral("转入账户"));
 const SaveField kPaidOutOf = id_field("zhid_c", "zl_zhanghu", QStringLiteral("转出账户"));
 const QString kSameAccount = QStringLiteral("转出帐号和转入账户不能相同");
-// A transfer moves money one way, out of one account into the other: nothing, or the
-// other way round, is no transfer of this one.
-const QString kNoAmount = QStringLiteral("转账金额必须大于0");
 
 const documents::DocumentKind& bank_kind() {
     static const documents::DocumentKind kind = money_document("a_bank", "BK", QStringLiteral("银行存取款"));
@@ -24,14 +20,15 @@ const documents::DocumentKind& bank_kind() {
 }
 
 // dh, rq, fp_no, zhaiyao, je, zhid_r, zhid_c, bmid, sellid: the document's fields, while it
-// is open. Money never moves from an account into itself.
+// is open. Money never moves from an account into itself. Any amount is kept as typed: the
+// journal books it out of zhid_c and into zhid_r alike, so a negative one moves the money
+// back the other way and 0 moves nothing, and the balances add up either way.
 void save_transfer(tl::db::ProcContext& p) {
     const documents::DocumentKind& d = bank_kind();
     const QString rq = documents::date_time_argument(p, QStringLiteral("rq"));
     const QVariant into = documents::field_value(p, kPaidInto);
     const QVariant outOf = documents::field_value(p, kPaidOutOf);
     if (into.toLongLong() == outOf.toLongLong()) p.fail(kSameAccount);
-    if (!(p.number("je") > kCent)) p.fail(kNoAmount);
     const QVariant bmid = documents::field_value(p, kDepartment);
     const QVariant sellid = documents::field_value(p, kEmployee);
     documents::change_open_header(
@@ -49,12 +46,11 @@ void save_transfer(tl::db::ProcContext& p) {
 void approve_transfer(tl::db::ProcContext& p) {
     const documents::DocumentKind& d = bank_kind();
     const tl::db::ResultSet row =
-        p.conn.select("select zhid_r, zhid_c, je from " + d.header() + " where dh = ?", {p.text("dh")});
+        p.conn.select("select zhid_r, zhid_c from " + d.header() + " where dh = ?", {p.text("dh")});
     if (row.rows.isEmpty()) p.fail(documents::kNoDocument);
     const qint64 into = row.rows[0][0].toLongLong();
     const qint64 outOf = row.rows[0][1].toLongLong();
     if (into == outOf) p.fail(kSameAccount);
-    if (!(tl::db::valueDouble(row.rows[0][2]) > kCent)) p.fail(kNoAmount);
     approve_header(p, d, {{&kPaidInto, into}, {&kPaidOutOf, outOf}});
 }
 
