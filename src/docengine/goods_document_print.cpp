@@ -57,9 +57,22 @@ void GoodsDocumentWindow::N10Click() {
     tl::docservices::open_print_template_chooser(*tl::shell::DM->adoq_sys_print_frf, this);
 }
 
+// The first set's lines (an assembly's incoming goods), whichever page shows: on the other
+// page they go out through a grid of the same columns over them.
 void GoodsDocumentWindow::Action_excelExecute() {
     const tl::ui::BusyCursor busy;
-    tl::xlsx::export_grids_eh_to_excel({grid_});
+    tl::db::Dataset* first = model_->lineSetData(0);
+    if (grid_->dataset() == first) {
+        tl::xlsx::export_grids_eh_to_excel({grid_});
+        return;
+    }
+    tl::ui::DataGrid firstSet;
+    firstSet.setObjectName(grid_->objectName());
+    QVector<tl::ui::GridColumn> columns;
+    for (int i = 0; i < grid_->columnCount(); ++i) columns << grid_->column(i);
+    firstSet.setColumns(columns);
+    firstSet.setDataset(first);
+    tl::xlsx::export_grids_eh_to_excel({&firstSet});
 }
 
 void GoodsDocumentWindow::N16Click() {

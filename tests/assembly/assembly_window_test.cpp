@@ -12,6 +12,7 @@
 #include "platform/ui/data_grid.h"
 #include "platform/ui/messages.h"
 #include "platform_report/report_fixture.h"
+#include "platform_xlsx/exported_workbook.h"
 #include "purchasing_receipt/receipt_fixture.h"
 #include "shell/dm.h"
 #include "support/message_script_guard.h"
@@ -270,6 +271,27 @@ TEST_P(AssemblyWindows, PrintsBothSetsEachUnderItsSide) {
         EXPECT_FALSE(printed.contains("20.00")) << printed.toStdString();
         for (const QString& error : tl::report::test::kErrorTexts)
             EXPECT_FALSE(printed.contains(error)) << error.toStdString() << "\n" << printed.toStdString();
+    }
+}
+
+// 导出 of a template or a document hands over the incoming lines whichever page shows: one
+// box of A1 in, not the two B1 going out.
+TEST_P(AssemblyWindows, ExportsTheIncomingLinesFromEitherPage) {
+    for (const char* windowClass : {"Tfrm_jxc_zuchai_mb_zhu", "Tfrm_jxc_zuchai_zhu"}) {
+        savedOneForOne(windowClass, 10, "B1", 2, 5);  // 出货信息 is the page shown
+        for (int page : {1, 0}) {
+            SCOPED_TRACE(std::string(windowClass) + " page " + std::to_string(page));
+            showPage(page);
+            const auto sheet = tl::xlsx::test::exported_first_sheet([this] { run("Action_excel"); });
+            ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
+            const auto cell = [&](const char* field, int row) {
+                return sheet.cells.value(tl::xlsx::test::column_letters(w->columnOf(field)) + QString::number(row));
+            };
+            EXPECT_EQ(cell("h_code", 2), "A1");
+            EXPECT_DOUBLE_EQ(cell("jy_h_sl", 2).toDouble(), 1);
+            EXPECT_DOUBLE_EQ(cell("h_je", 2).toDouble(), 10);
+            EXPECT_EQ(cell("h_code", 3), "") << "the outgoing line is not the workbook's";
+        }
     }
 }
 
