@@ -57,9 +57,10 @@ DocumentListKind settlement_list(const SettlementKind& settlement) {
 }
 
 // A list of the money data module's documents: number, date, the columns of the kind,
-// people; the amount summed.
+// people; the amount summed; the memo filtered in `memoBox`.
 DocumentListKind money_list(const char* key, const QString& templateFile, const QStringList& columns,
-                            const QVector<ListJoin>& joins, const QVector<ListFilter>& filters) {
+                            const QVector<ListJoin>& joins, const QVector<ListFilter>& filters,
+                            const QString& memoBox = QStringLiteral("edit_zhaiyao")) {
     DocumentListKind k;
     k.key = QString::fromLatin1(key);
     k.listClass = "Tfrm_" + k.key + "_select";
@@ -69,7 +70,7 @@ DocumentListKind money_list(const char* key, const QString& templateFile, const 
     k.columns = columns + QStringList{"U.username", "SH.username shname", "ZH.shrq"};
     k.headerJoins = joins + tl::doclist::header_joins({});
     k.filters = QVector<ListFilter>{tl::doclist::number_filter()} + filters +
-                QVector<ListFilter>{{QStringLiteral("edit_zhaiyao"), QStringLiteral("摘要："), {}, {"ZH.zhaiyao"}}};
+                QVector<ListFilter>{{memoBox, QStringLiteral("摘要："), {}, {"ZH.zhaiyao"}}};
     k.sums = {int(columns.indexOf(QStringLiteral("ZH.je")))};
     k.templateFile = templateFile;
     k.layoutDialog = k.listClass + QStringLiteral("_set");
@@ -103,7 +104,8 @@ const DocumentListKind& bank_transfer_list() {
             {"ZH.dh", "ZH.rq", "ZH.fp_no", "ZH.zhaiyao", "ZH.je", "C.name zh_name_c", "R.name zh_name_r"},
             {{"C", "zl_zhanghu", "C.autoid=ZH.zhid_c", true}, {"R", "zl_zhanghu", "R.autoid=ZH.zhid_r", true}},
             {picked_filter("combox_zhid_c", QStringLiteral("转出账户："), "C.name", kAccounts),
-             picked_filter("combox_zhid_r", QStringLiteral("转入账户："), "R.name", kAccounts)});
+             picked_filter("combox_zhid_r", QStringLiteral("转入账户："), "R.name", kAccounts)},
+            QStringLiteral("Edit_zhaiyao"));
         k.saveWidthsItem = QStringLiteral("N4");
         return k;
     }();

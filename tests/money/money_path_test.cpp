@@ -127,6 +127,13 @@ TEST_P(MoneyPath, ABankTransferTypedApprovedReversedReopenedPrintedAndExported) 
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->grid()->dataset()->recordCount(), 1);
     EXPECT_EQ(list->grid()->footerText(4).toDouble(), 1234.5);
+    auto* memo = list->findChild<QLineEdit*>("Edit_zhaiyao");
+    ASSERT_NE(memo, nullptr);
+    for (const auto& [typed, rows] : {std::pair{"取", 0}, std::pair{"存", 1}}) {
+        memo->setText(typed);
+        trigger(list, "Action_select");
+        EXPECT_EQ(list->grid()->dataset()->recordCount(), rows) << typed;
+    }
     trigger(list, "Action_ok");
     EXPECT_EQ(control(w, "edit_dh")->text(), dh);
     EXPECT_EQ(control<QComboBox>(w, "combox_zhid_c")->currentText(), "现金");
