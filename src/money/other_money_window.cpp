@@ -94,8 +94,6 @@ void OtherMoneyWindow::showFields() {
     if (customer_) fill_combo(*customer_, QStringLiteral("select caption as name from zl_qy_kehu where bit_en=1"));
     fill_combo(*account_, QStringLiteral("select name as name from zl_zhanghu where bit_en=1"));
     fill_combo(*method_, QStringLiteral("select name as name from zl_fangshi where bit_en=1"));
-    invoice_->clear();
-    summary_->clear();
 }
 
 // The stored lines; a line whose kind was deleted since keeps its kindid and is shown

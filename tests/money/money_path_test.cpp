@@ -340,7 +340,12 @@ TEST_P(MoneyPath, AnExpenseTypedFromTheKeyboardAddsUpTheSameEverywhere) {
     EXPECT_EQ(lines.cells.value("C2").toDouble(), 1200.5);
     EXPECT_EQ(lines.cells.value("C3").toDouble(), 99.25);
 
+    control(w, "Edit_zhaiyao")->setText("月费");
     trigger(w, "Action_add");
+    EXPECT_TRUE(w->number().isEmpty());
+    EXPECT_EQ(grid->dataset()->recordCount(), 0);
+    EXPECT_EQ(control(w, "edit_fp_no")->text(), "F9") << "a new expense keeps the invoice number typed";
+    EXPECT_EQ(control(w, "Edit_zhaiyao")->text(), "月费") << "and the memo";
     trigger(w, "Action_select");
     tl::doclist::DocumentListWindow* list = tl::doclist::document_list("Tfrm_a_fykz_select");
     ASSERT_NE(list, nullptr);
