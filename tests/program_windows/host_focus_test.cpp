@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
@@ -33,8 +34,7 @@ class Over {
 public:
     Over() {
         window_->setCentralWidget(new QLineEdit);
-        window_->show();
-        window_->centralWidget()->setFocus();
+        tl::ui::detail::show_new_window(window_);
         QApplication::processEvents();
     }
     ~Over() {
@@ -75,25 +75,40 @@ protected:
     QMainWindow main_;
 };
 
+// In a host whose children are maximised the host hides and shows a child's frame as it
+// maximises it, which moves the focus on; a window starts where it does in a plain host.
 TEST_P(HostFocus, EveryWindowInTheHostTakesKeysInAFieldOfItsOwnAndKeepsItWhenBroughtBack) {
-    int inHost = 0;
-    walkWindows([&](const QString& cls, QWidget* window) {
-        auto* child = qobject_cast<tl::ui::MdiChildWindow*>(window);
-        if (!child || !child->subWindow() || !has_a_field(window)) return;  // a dialog of its own, a bare frame
-        ++inHost;
-        activateMain();
-        QWidget* opened = QApplication::focusWidget();
-        EXPECT_TRUE(takes_keys(window, opened)) << cls.toStdString() << " opened with the focus on " << named(opened);
-        {
+    QHash<QString, std::string> startsIn;  // in a plain host
+    for (const bool maximisedHost : {false, true}) {
+        SCOPED_TRACE(maximisedHost ? "maximised" : "plain");
+        QPointer<tl::ui::MdiChildWindow> maximised;
+        if (maximisedHost) {
+            maximised = new tl::ui::MdiChildWindow;
+            maximised->setCentralWidget(new QLineEdit);
+            maximised->show();
+            maximised->subWindow()->showMaximized();
+            QApplication::processEvents();
+        }
+        int inHost = 0;
+        walkWindows([&](const QString& cls, QWidget* window) {
+            auto* child = qobject_cast<tl::ui::MdiChildWindow*>(window);
+            if (!child || !child->subWindow() || !has_a_field(window)) return;  // a dialog of its own, a bare frame
+            ++inHost;
+            activateMain();
+            QWidget* opened = QApplication::focusWidget();
+            EXPECT_TRUE(takes_keys(window, opened)) << cls.toStdString() << " opened with the focus on " << named(opened);
+            if (!maximisedHost) startsIn[cls] = named(opened);
+            else EXPECT_EQ(named(opened), startsIn.value(cls)) << cls.toStdString();
             Over over;
             EXPECT_FALSE(window->isAncestorOf(QApplication::focusWidget()));
             tl::ui::bring_to_front(window);
             QApplication::processEvents();
             EXPECT_EQ(QApplication::focusWidget(), opened)
                 << cls.toStdString() << " brought back with the focus on " << named(QApplication::focusWidget());
-        }
-    });
-    EXPECT_GT(inHost, 50);
+        });
+        EXPECT_GT(inHost, 50);
+        if (maximised) maximised->close();
+    }
 }
 
 // Where each window starts, and where Enter there takes the operator: its partner first.

@@ -20,36 +20,27 @@ bool is_closing(const QWidget* w) {
     return w->testAttribute(Qt::WA_DeleteOnClose) && w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
 }
 
-// Whether the operator can type into `w`, a control of `window`, as it now shows.
-bool takes_keys(const QWidget* window, const QWidget* w) {
-    return w && w != window && window->isAncestorOf(w) && w->isVisibleTo(window) && w->isEnabled() &&
-           w->focusPolicy() != Qt::NoFocus;
+// The field a child of the host is to have once activated, taken before the host activates
+// it: activating, and hiding the frame as it maximises or restores it, the host moves the
+// focus to a control of its own choosing (the one after the field the child had, a pop-up
+// waiting hidden under its lines, the frame).
+QPointer<QWidget> own_field(QWidget* window) {
+    auto* child = qobject_cast<MdiChildWindow*>(window);
+    return child ? child->ownField() : nullptr;
 }
 
-QWidget* first_in_tab_order(QWidget* window) {
-    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
-        if (takes_keys(window, w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) return w;
-    return nullptr;
-}
-
-// The host, activating a child, focuses the control the child last had, else the next one in
-// its chain that takes the focus in any way, shown or not (a pop-up waiting hidden under the
-// lines), else the frame: keys then reach no field. A child gets what a window of its own
-// gets when it is activated: the field it had, else the one it chose on opening, else the
-// first control in its tab order.
-void focus_own_field(QWidget* window) {
-    QWidget* field = window->focusWidget();
-    if (!takes_keys(window, field)) field = first_in_tab_order(window);
+void focus(QWidget* field) {
     if (field) field->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void bring_forward_framed(QMdiSubWindow* frame, QWidget* window) {
+    const QPointer<QWidget> field = own_field(window);
     if (frame->isMinimized()) frame->showNormal();
     window->show();
     frame->show();
     if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
     frame->raise();
-    focus_own_field(window);
+    focus(field);
 }
 
 // A child window within the host's visible area: no larger than the area, placed as
@@ -114,6 +105,7 @@ void show_new_window(QWidget* window) {
     window->show();
     QMdiSubWindow* frame = frame_of(window);
     if (!frame) return;
+    const QPointer<QWidget> field = own_field(window);
     // The host maximises a window shown while the active one is maximised, and keeps the
     // geometry it had then to restore it to: give that geometry the window's own size
     // first, so that restoring brings the window back as it was meant to be.
@@ -125,7 +117,7 @@ void show_new_window(QWidget* window) {
     fit_into_host(frame);
     if (maximised) frame->showMaximized();
     if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
-    focus_own_field(window);
+    focus(field);
 }
 
 }  // namespace detail

@@ -3,6 +3,7 @@
 #include "platform/ui/child_letters_first.h"
 #include "platform/ui/forms.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -13,6 +14,25 @@ namespace tl::ui {
 
 namespace {
 QPointer<MdiHost> hostInstance;
+
+// Whether the operator can type into `w`, a control of `window`, as it now shows.
+bool takes_keys(const QWidget* window, const QWidget* w) {
+    return w && w != window && window->isAncestorOf(w) && w->isVisibleTo(window) && w->isEnabled() &&
+           w->focusPolicy() != Qt::NoFocus;
+}
+
+QWidget* first_in_tab_order(QWidget* window) {
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        if (takes_keys(window, w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) return w;
+    return nullptr;
+}
+
+MdiChildWindow* child_holding(QWidget* w) {
+    for (QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
+        if (auto* child = qobject_cast<MdiChildWindow*>(p)) return child;
+    return nullptr;
+}
+
 // Set for the one window run_modal makes next; its constructor takes it back at once.
 bool nextOutOfHost = false;
 }  // namespace
@@ -25,6 +45,9 @@ MdiHost::MdiHost(QWidget* parent) : QMdiArea(parent) {
     // rather than the oldest window of the host.
     setActivationOrder(QMdiArea::ActivationHistoryOrder);
     new ChildLettersFirst(this);
+    connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget* now) {
+        if (MdiChildWindow* child = child_holding(now)) child->noteFocus(now);
+    });
     hostInstance = this;
 }
 
@@ -38,6 +61,19 @@ MdiChildWindow::MdiChildWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     setAttribute(Qt::WA_DeleteOnClose);
     if (std::exchange(nextOutOfHost, false)) return;
     if (MdiHost* host = MdiHost::instance()) frame_ = host->addSubWindow(this);
+}
+
+// The host hides a child's frame for a moment as it maximises or restores it, and the focus
+// then moves on to the next control: a move the operator never made.
+void MdiChildWindow::noteFocus(QWidget* field) {
+    if (frame_ && !frame_->isHidden() && takes_keys(this, field)) lastField_ = field;
+}
+
+QWidget* MdiChildWindow::ownField() {
+    if (takes_keys(this, lastField_)) return lastField_;
+    // not yet noted: the field it chose, or was given while the main window was not active
+    if (takes_keys(this, focusWidget())) return focusWidget();
+    return first_in_tab_order(this);
 }
 
 void MdiChildWindow::execModal() {

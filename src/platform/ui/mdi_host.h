@@ -33,6 +33,10 @@ public:
     QMdiSubWindow* subWindow() const { return frame_; }
     // Closed and waiting for the event loop to free it.
     bool isClosing() const { return closing_; }
+    // Where the focus goes when the window is activated, as a window of its own has it: the
+    // field it last had, else the one it chose on opening, else the first control in its tab
+    // order; nullptr when nothing in it takes the focus.
+    QWidget* ownField();
     // Shows the window as an application-modal dialog of its owner and returns once it has
     // closed (its 退出, Escape, the close box), leaving it to the caller to free. For a
     // window made outside the host: run_modal.
@@ -42,7 +46,12 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    friend class MdiHost;
+    // Notes `field` as the one the window has, unless the host is hiding the frame.
+    void noteFocus(QWidget* field);
+
     QPointer<QMdiSubWindow> frame_;
+    QPointer<QWidget> lastField_;
     QEventLoop* modalLoop_ = nullptr;  // while execModal waits
     bool closing_ = false;
 };
