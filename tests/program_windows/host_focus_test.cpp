@@ -1,6 +1,7 @@
-// A window opened in the main window's host, or brought forward there again, takes the
-// operator's keys into a field of its own, as a window of its own does when activated: the
-// field it had, else the one it chose on opening, else the first in its tab order.
+// A window opened in the main window's host, brought forward there again or back on top once
+// a window over it closed, takes the operator's keys into a field of its own, as a window of
+// its own does when activated: the field it had, else the one it chose on opening, else the
+// first in its tab order.
 #include "platform/ui/forms.h"
 #include "platform/ui/mdi_host.h"
 #include "shell/window_openers.h"
@@ -77,7 +78,7 @@ protected:
 
 // In a host whose children are maximised the host hides and shows a child's frame as it
 // maximises it, which moves the focus on; a window starts where it does in a plain host.
-TEST_P(HostFocus, EveryWindowInTheHostTakesKeysInAFieldOfItsOwnAndKeepsItWhenBroughtBack) {
+TEST_P(HostFocus, EveryWindowInTheHostTakesKeysInAFieldOfItsOwnAndKeepsItWhenItComesBack) {
     QHash<QString, std::string> startsIn;  // in a plain host
     for (const bool maximisedHost : {false, true}) {
         SCOPED_TRACE(maximisedHost ? "maximised" : "plain");
@@ -96,9 +97,14 @@ TEST_P(HostFocus, EveryWindowInTheHostTakesKeysInAFieldOfItsOwnAndKeepsItWhenBro
             ++inHost;
             activateMain();
             QWidget* opened = QApplication::focusWidget();
-            EXPECT_TRUE(takes_keys(window, opened)) << cls.toStdString() << " opened with the focus on " << named(opened);
+            EXPECT_TRUE(takes_keys(window, opened))
+                << cls.toStdString() << " opened with the focus on " << named(opened);
             if (!maximisedHost) startsIn[cls] = named(opened);
             else EXPECT_EQ(named(opened), startsIn.value(cls)) << cls.toStdString();
+            { Over closed; }
+            EXPECT_EQ(QApplication::focusWidget(), opened)
+                << cls.toStdString() << " back from a window closed over it with the focus on "
+                << named(QApplication::focusWidget());
             Over over;
             EXPECT_FALSE(window->isAncestorOf(QApplication::focusWidget()));
             tl::ui::bring_to_front(window);

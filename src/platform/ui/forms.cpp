@@ -20,10 +20,8 @@ bool is_closing(const QWidget* w) {
     return w->testAttribute(Qt::WA_DeleteOnClose) && w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
 }
 
-// The field a child of the host is to have once activated, taken before the host activates
-// it: activating, and hiding the frame as it maximises or restores it, the host moves the
-// focus to a control of its own choosing (the one after the field the child had, a pop-up
-// waiting hidden under its lines, the frame).
+// The field a child of the host is to have, taken before the frame is shown, restored or
+// maximised: hiding and showing the frame as it does, the host moves the focus on.
 QPointer<QWidget> own_field(QWidget* window) {
     auto* child = qobject_cast<MdiChildWindow*>(window);
     return child ? child->ownField() : nullptr;

@@ -48,6 +48,9 @@ MdiHost::MdiHost(QWidget* parent) : QMdiArea(parent) {
     connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget* now) {
         if (MdiChildWindow* child = child_holding(now)) child->noteFocus(now);
     });
+    connect(this, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* frame) {
+        if (auto* child = frame ? qobject_cast<MdiChildWindow*>(frame->widget()) : nullptr) child->activated();
+    });
     hostInstance = this;
 }
 
@@ -61,12 +64,15 @@ MdiChildWindow::MdiChildWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     setAttribute(Qt::WA_DeleteOnClose);
     if (std::exchange(nextOutOfHost, false)) return;
     if (MdiHost* host = MdiHost::instance()) frame_ = host->addSubWindow(this);
+    // What the focus does from here until the host has made the window active is the host's doing.
+    if (frame_) connect(frame_, &QMdiSubWindow::aboutToActivate, this, [this] { activating_ = true; });
 }
 
 // The host hides a child's frame for a moment as it maximises or restores it, and the focus
-// then moves on to the next control: a move the operator never made.
+// then moves on to the next control; activating a child, it focuses the control after the
+// one the child had, or a pop-up waiting hidden under its lines: moves the operator never made.
 void MdiChildWindow::noteFocus(QWidget* field) {
-    if (frame_ && !frame_->isHidden() && takes_keys(this, field)) lastField_ = field;
+    if (frame_ && !activating_ && !frame_->isHidden() && takes_keys(this, field)) lastField_ = field;
 }
 
 QWidget* MdiChildWindow::ownField() {
@@ -74,6 +80,11 @@ QWidget* MdiChildWindow::ownField() {
     // not yet noted: the field it chose, or was given while the main window was not active
     if (takes_keys(this, focusWidget())) return focusWidget();
     return first_in_tab_order(this);
+}
+
+void MdiChildWindow::activated() {
+    activating_ = false;
+    if (QWidget* field = ownField()) field->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void MdiChildWindow::execModal() {
