@@ -97,6 +97,23 @@ TEST_P(ProductionReceipt, LooksUpTheOpenTasksWhenTicked) {
     EXPECT_TRUE(line(1, "scrw_dh").isEmpty());
 }
 
+// Enter walks the line's dates: from 生产日期 on to 有效日期, where it recalculates the line
+// and stays; from 备注 it starts the next line.
+TEST_P(ProductionReceipt, EnterStaysAtTheExpiryDate) {
+    openFilled("Tfrm_jxc_scrk_zhu");
+    w->findChild<QCheckBox*>("CheckBox2")->setChecked(false);
+    addLine("A2", 4, 0);
+    typeAndEnter("h_scrq", "2026-01-05");
+    EXPECT_EQ(currentField().toStdString(), "h_yxrq");
+    setLine("cailiao", 100);
+    typeAndEnter("h_yxrq", "2027-01-05");
+    EXPECT_EQ(currentField().toStdString(), "h_yxrq");
+    EXPECT_EQ(line(0, "jy_h_dj").toDouble(), 25);
+    EXPECT_EQ(line(0, "h_yxrq").left(10), "2027-01-05");
+    typeAndEnter("h_memo", "首批");
+    EXPECT_EQ(w->grid()->dataset()->recordCount(), 2);
+}
+
 TL_ENGINES(ProductionReceipt);
 
 }  // namespace

@@ -20,13 +20,25 @@ bool is_closing(const QWidget* w) {
     return w->testAttribute(Qt::WA_DeleteOnClose) && w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
 }
 
+// The field a child of the host is to have, taken before the frame is shown, restored or
+// maximised: hiding and showing the frame as it does, the host moves the focus on.
+QPointer<QWidget> own_field(QWidget* window) {
+    auto* child = qobject_cast<MdiChildWindow*>(window);
+    return child ? child->ownField() : nullptr;
+}
+
+void focus(QWidget* field) {
+    if (field) field->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void bring_forward_framed(QMdiSubWindow* frame, QWidget* window) {
+    const QPointer<QWidget> field = own_field(window);
     if (frame->isMinimized()) frame->showNormal();
     window->show();
     frame->show();
     if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
     frame->raise();
-    window->setFocus();
+    focus(field);
 }
 
 // A child window within the host's visible area: no larger than the area, placed as
@@ -91,6 +103,7 @@ void show_new_window(QWidget* window) {
     window->show();
     QMdiSubWindow* frame = frame_of(window);
     if (!frame) return;
+    const QPointer<QWidget> field = own_field(window);
     // The host maximises a window shown while the active one is maximised, and keeps the
     // geometry it had then to restore it to: give that geometry the window's own size
     // first, so that restoring brings the window back as it was meant to be.
@@ -102,6 +115,7 @@ void show_new_window(QWidget* window) {
     fit_into_host(frame);
     if (maximised) frame->showMaximized();
     if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
+    focus(field);
 }
 
 }  // namespace detail

@@ -11,10 +11,11 @@ namespace detail {
 // An open window whose class is exactly `type` (top-level or in the MDI host); windows
 // that were closed and only wait to be freed do not count.
 QWidget* find_open_window(const std::type_info& type);
-// Restores a minimised window, shows a hidden one, brings it to the front, focuses it.
+// Restores a minimised window, shows a hidden one, brings it to the front and puts the
+// focus on a field of its own (a child of the host: the field it had).
 void bring_forward(QWidget* window);
-// Shows a window just created: in the MDI host when it lives there, else as a
-// window of its own (never embedded in its owner).
+// Shows a window just created: in the MDI host when it lives there, with the focus on a
+// field of its own, else as a window of its own (never embedded in its owner).
 void show_new_window(QWidget* window);
 // Whether the installed gate lets the window class open (a class name without namespace,
 // "Tfrm_zl_bom_zhu"); true while no gate is installed.

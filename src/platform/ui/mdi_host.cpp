@@ -3,6 +3,7 @@
 #include "platform/ui/child_letters_first.h"
 #include "platform/ui/forms.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -13,6 +14,25 @@ namespace tl::ui {
 
 namespace {
 QPointer<MdiHost> hostInstance;
+
+// Whether the operator can type into `w`, a control of `window`, as it now shows.
+bool takes_keys(const QWidget* window, const QWidget* w) {
+    return w && w != window && window->isAncestorOf(w) && w->isVisibleTo(window) && w->isEnabled() &&
+           w->focusPolicy() != Qt::NoFocus;
+}
+
+QWidget* first_in_tab_order(QWidget* window) {
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        if (takes_keys(window, w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) return w;
+    return nullptr;
+}
+
+MdiChildWindow* child_holding(QWidget* w) {
+    for (QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
+        if (auto* child = qobject_cast<MdiChildWindow*>(p)) return child;
+    return nullptr;
+}
+
 // Set for the one window run_modal makes next; its constructor takes it back at once.
 bool nextOutOfHost = false;
 }  // namespace
@@ -25,6 +45,12 @@ MdiHost::MdiHost(QWidget* parent) : QMdiArea(parent) {
     // rather than the oldest window of the host.
     setActivationOrder(QMdiArea::ActivationHistoryOrder);
     new ChildLettersFirst(this);
+    connect(qApp, &QApplication::focusChanged, this, [](QWidget*, QWidget* now) {
+        if (MdiChildWindow* child = child_holding(now)) child->noteFocus(now);
+    });
+    connect(this, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* frame) {
+        if (auto* child = frame ? qobject_cast<MdiChildWindow*>(frame->widget()) : nullptr) child->activated();
+    });
     hostInstance = this;
 }
 
@@ -38,6 +64,27 @@ MdiChildWindow::MdiChildWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     setAttribute(Qt::WA_DeleteOnClose);
     if (std::exchange(nextOutOfHost, false)) return;
     if (MdiHost* host = MdiHost::instance()) frame_ = host->addSubWindow(this);
+    // What the focus does from here until the host has made the window active is the host's doing.
+    if (frame_) connect(frame_, &QMdiSubWindow::aboutToActivate, this, [this] { activating_ = true; });
+}
+
+// The host hides a child's frame for a moment as it maximises or restores it, and the focus
+// then moves on to the next control; activating a child, it focuses the control after the
+// one the child had, or a pop-up waiting hidden under its lines: moves the operator never made.
+void MdiChildWindow::noteFocus(QWidget* field) {
+    if (frame_ && !activating_ && !frame_->isHidden() && takes_keys(this, field)) lastField_ = field;
+}
+
+QWidget* MdiChildWindow::ownField() {
+    if (takes_keys(this, lastField_)) return lastField_;
+    // not yet noted: the field it chose, or was given while the main window was not active
+    if (takes_keys(this, focusWidget())) return focusWidget();
+    return first_in_tab_order(this);
+}
+
+void MdiChildWindow::activated() {
+    activating_ = false;
+    if (QWidget* field = ownField()) field->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void MdiChildWindow::execModal() {

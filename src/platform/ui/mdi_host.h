@@ -33,6 +33,10 @@ public:
     QMdiSubWindow* subWindow() const { return frame_; }
     // Closed and waiting for the event loop to free it.
     bool isClosing() const { return closing_; }
+    // Where the focus goes when the window is activated, as a window of its own has it: the
+    // field it last had, else the one it chose on opening, else the first control in its tab
+    // order; nullptr when nothing in it takes the focus. The host puts it there.
+    QWidget* ownField();
     // Shows the window as an application-modal dialog of its owner and returns once it has
     // closed (its 退出, Escape, the close box), leaving it to the caller to free. For a
     // window made outside the host: run_modal.
@@ -42,7 +46,15 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    friend class MdiHost;
+    // Notes `field` as the one the window has, unless the host is moving the focus about.
+    void noteFocus(QWidget* field);
+    // The host has made the window the active child: the focus goes to its own field.
+    void activated();
+
     QPointer<QMdiSubWindow> frame_;
+    QPointer<QWidget> lastField_;
+    bool activating_ = false;          // from the frame's aboutToActivate until the host has made it active
     QEventLoop* modalLoop_ = nullptr;  // while execModal waits
     bool closing_ = false;
 };
