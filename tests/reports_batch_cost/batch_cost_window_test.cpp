@@ -101,6 +101,31 @@ TEST_P(BatchCostWindowTest, KindClosedFlagAndTextFiltersNarrowTheList) {
     EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('\n').toStdString();
 }
 
+// A receipt names its supplier, a sales return its customer, though both rows share a key,
+// and the opening stock none; the partner filter reads whichever side the line has.
+TEST_P(BatchCostWindowTest, EachLineNamesThePartnerOfItsOwnSide) {
+    ScriptedMessages script;
+    const qint64 customer = id("zl_qy_kehu", "K_code", "K01");
+    exec("update zl_qy_gys set autoid=? where K_code='G01'", {customer});
+    exec("update jxc_kucun set kid=? where k_side='G'", {customer});
+    const QString supplierName = scalar("select K_name from zl_qy_gys where autoid=?", {customer}).toString();
+    const QString returned = salesReturn("2024-03-03 09:00:00", "A1", "一号仓库", 1, {});
+    openList();
+    setDates({2024, 3, 1}, {2024, 3, 4});
+    select();
+    EXPECT_EQ(shown("dh"), (QStringList{firstReceipt, opening, secondReceipt, returned, otherReceipt}));
+    EXPECT_EQ(shown("k_name"), (QStringList{supplierName, "", supplierName, "华南商行", supplierName}));
+    for (const auto& [text, dhs] : std::initializer_list<std::pair<QString, QStringList>>{
+             {"华南商行", {returned}}, {"K01", {returned}}, {supplierName, {firstReceipt, secondReceipt, otherReceipt}}}) {
+        trigger(report, "Action_chong");
+        setDates({2024, 3, 1}, {2024, 3, 4});
+        set("Edit_k_name", text);
+        select();
+        EXPECT_EQ(shown("dh"), dhs) << text.toStdString();
+    }
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('\n').toStdString();
+}
+
 // The number list holds the documents dated within both dates, whichever date changes;
 // 重录 empties 单号 and keeps 业务 and 结转.
 TEST_P(BatchCostWindowTest, NumberListFollowsBothDatesAndResetKeepsKindAndClosedFlag) {
