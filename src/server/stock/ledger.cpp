@@ -288,12 +288,11 @@ void refuse_short_keys_of(tl::db::Connection& c, const DocumentLines& doc, const
     for (qsizetype i = 0; i < rows.rows.size();) {
         const QVariantList& line = rows.rows[i];
         const qint64 orderid = tl::db::valueInt(line[Orderid]);
-        demand.addLine(tl::db::valueInt(line[Recorded]), tl::db::valueInt(line[Recorded + 1]),
-                       tl::db::valueInt(line[Recorded + 2]), tl::db::valueDouble(line[Quantity]),
-                       tl::db::valueDouble(line[Beyond]));
+        const bool firstOfKey = demand.addLine(tl::db::valueInt(line[Recorded]), tl::db::valueInt(line[Recorded + 1]),
+                                               tl::db::valueInt(line[Recorded + 2]),
+                                               tl::db::valueDouble(line[Quantity]), tl::db::valueDouble(line[Beyond]));
         for (; i < rows.rows.size() && tl::db::valueInt(rows.rows[i][Orderid]) == orderid; ++i)
-            if (!rows.rows[i][Batch].isNull())
-                demand.addBatch(rows.rows[i][Batch].toString(), tl::db::valueDouble(rows.rows[i][Held]));
+            if (firstOfKey && !rows.rows[i][Batch].isNull()) demand.addBatch(tl::db::valueDouble(rows.rows[i][Held]));
     }
     demand.refuseShortKeys(c, doc);
 }

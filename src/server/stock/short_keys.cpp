@@ -17,18 +17,15 @@ QString kept(double quantity) { return QString::number(std::round(quantity * 1e4
 
 }  // namespace
 
-void KeyDemand::addLine(qint64 hid, qint64 ckid, qint64 hkid, double quantity, double beyond) {
+bool KeyDemand::addLine(qint64 hid, qint64 ckid, qint64 hkid, double quantity, double beyond) {
     const auto [key, added] = keys_.try_emplace({hid, ckid, hkid});
     if (added) key->second.held = -beyond;
     key->second.asked += quantity;
     last_ = &key->second;
+    return added;
 }
 
-void KeyDemand::addBatch(const QString& picino, double held) {
-    const qsizetype before = last_->batches.size();
-    last_->batches.insert(picino);
-    if (last_->batches.size() != before) last_->held += held;
-}
+void KeyDemand::addBatch(double held) { last_->held += held; }
 
 // The names are read only for a document found short: every line of its accounted goods, of
 // which those of the short keys are listed.

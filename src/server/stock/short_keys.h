@@ -7,7 +7,6 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 
-#include <QSet>
 #include <QStringList>
 #include <map>
 #include <tuple>
@@ -35,11 +34,11 @@ private:
 class KeyDemand {
 public:
     // A line asking `quantity` of key (hid, ckid, hkid); `beyond` is what the key issued
-    // beyond its batches.
-    void addLine(qint64 hid, qint64 ckid, qint64 hkid, double quantity, double beyond);
-    // An open batch of the last line's key holding `held` (each batch counts once, however
-    // many lines of its key meet it).
-    void addBatch(const QString& picino, double held);
+    // beyond its batches. True for the key's first line, whose open batches the caller then
+    // adds: every line of a key meets the same ones.
+    bool addLine(qint64 hid, qint64 ckid, qint64 hkid, double quantity, double beyond);
+    // An open batch of the last line's key holding `held`.
+    void addBatch(double held);
     // Raises StockShortage when a key of goods whose stock is accounted is asked for more
     // than it holds; `doc` names the lines and the columns of their key.
     void refuseShortKeys(tl::db::Connection& c, const DocumentLines& doc) const;
@@ -49,7 +48,6 @@ private:
     struct Key {
         double asked = 0;
         double held = 0;
-        QSet<QString> batches;
     };
     std::map<KeyIds, Key> keys_;
     Key* last_ = nullptr;
