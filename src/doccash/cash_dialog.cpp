@@ -2,6 +2,7 @@
 
 #include "doccash/amount_text.h"
 #include "docengine/goods_document_window.h"
+#include "docengine/kind_parts.h"
 #include "platform/db/named_call.h"
 #include "platform/db/value_text.h"
 #include "platform/ui/first_show.h"
@@ -261,9 +262,7 @@ void CashDialog::Action_okExecute() {
         // leaves the window's stock_short as its approval set it.
         const auto* shortage = dynamic_cast<const tl::server::stock::StockShortage*>(&e);
         if (shortage && kind_.stockCheck) {
-            opener_.showShortages(shortage->lines(), {tl::docengine::StepKind::StockCheck,
-                                                      QStringLiteral("存在库存不够的商品，请重新录入后再审核。"),
-                                                      tl::docengine::Shown::ErrorBox, tl::ui::kTitleTip});
+            opener_.showShortages(shortage->lines(), tl::docengine::parts::stock_check());
             return;
         }
         statusLabel()->setText(e.text());
