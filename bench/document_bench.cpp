@@ -160,7 +160,7 @@ public:
     bool ask(const QString&, const tl::docengine::Step&) override { return true; }
     void refuse(const tl::docengine::Notice& notice) override { throw std::runtime_error(notice.text.toStdString()); }
     void stockChecked(const QStringList& shortages, const tl::docengine::Step&) override {
-        if (!shortages.isEmpty()) throw std::runtime_error(shortages.join(QString()).toStdString());
+        throw std::runtime_error(shortages.join(QString()).toStdString());
     }
 
 private:
@@ -179,6 +179,7 @@ void approve(Window& w) {
             w.model.approve(w.model.actionTime(), ticked ? QVariantList{1} : QVariantList{});
         if (!approved.ok) throw std::runtime_error(approved.reason.toStdString());
         called = true;
+        return approved;
     });
     if (!called) throw std::runtime_error("the approval's steps stopped before the approval");
 }

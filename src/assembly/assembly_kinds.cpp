@@ -59,7 +59,7 @@ DocumentKind make_document_kind() {
                       step(StepKind::ClosedPeriod, kClosedPeriodText),
                       save_first_check(),
                       equal_amounts(),
-                      step(StepKind::StockCheck, "存在库存不够的商品，请重新录入后再审核。", Shown::ErrorBox, kTip),
+                      stock_guard(),
                       approve_confirm(),
                       step(StepKind::Call)};
     k.reverseSteps = tl::docengine::parts::receiving_reverse_steps();

@@ -2,11 +2,13 @@
 
 #include "doccash/amount_text.h"
 #include "docengine/goods_document_window.h"
+#include "docengine/kind_parts.h"
 #include "platform/db/named_call.h"
 #include "platform/db/value_text.h"
 #include "platform/ui/first_show.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
+#include "server/stock/short_keys.h"
 #include "shell/class_pub.h"
 #include "shell/dm.h"
 #include "shell/rights.h"
@@ -230,14 +232,7 @@ void CashDialog::Action_okExecute() {
     if (writeOffTooLarge()) refuse(kind_.writeOffWarning);
     if (!tl::ui::ask_yes_no(QStringLiteral("真的要现款结算吗？请确认数据是否正确"), tl::ui::kTitleTipInfo, this))
         return;
-    // The stock as it stands now, as approval checks it: a corrected document settles
-    // without being shown again. What this check finds is the dialog's own: it leaves the
-    // window's stock_short as its approval set it.
-    const tl::docengine::Step stockStep{tl::docengine::StepKind::StockCheck,
-                                        QStringLiteral("存在库存不够的商品，请重新录入后再审核。"),
-                                        tl::docengine::Shown::ErrorBox, tl::ui::kTitleTip};
     if (kind_.stockCheck && opener_.stock_short && !kind_.stockShortText.isEmpty()) refuse(kind_.stockShortText);
-    if (kind_.stockCheck && !opener_.showStockShortages(stockStep)) return;
 
     const QDateTime time = opener_.model().actionTime();
     opener_.showDocumentDate(time);
@@ -262,6 +257,14 @@ void CashDialog::Action_okExecute() {
                                        {"shifukuan", amount(handedOver_)},
                                        {"zhaoling", amount(change_)}});
     } catch (const tl::db::DbError& e) {
+        // The stock as it stands now, as the settlement's approval checks it: a corrected
+        // document settles without being shown again. What it finds is the dialog's own: it
+        // leaves the window's stock_short as its approval set it.
+        const auto* shortage = dynamic_cast<const tl::server::stock::StockShortage*>(&e);
+        if (shortage && kind_.stockCheck) {
+            opener_.showShortages(shortage->lines(), tl::docengine::parts::stock_check());
+            return;
+        }
         statusLabel()->setText(e.text());
         statusLabel()->show();
         refuse(QStringLiteral("执行失败,请检测录入数据！"));

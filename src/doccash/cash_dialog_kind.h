@@ -27,7 +27,8 @@ struct CashDialogKind {
     // press on the dialog's own surface does too.
     QStringList mouseRecalc = {"Edit_fk_je", "Edit_shifukuan"};
     bool recalcOnSurface = false;
-    // An issuing kind: the stock of every line is checked before it settles.
+    // An issuing kind: a settlement refused for stock lists the short lines in the window, as
+    // its approval does.
     bool stockCheck = false;
     // Refused with this while the window's last approval found a line short of stock
     // (stock_short); empty: the stock check alone decides.

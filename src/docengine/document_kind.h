@@ -182,8 +182,10 @@ enum class StepKind {
     Confirm,            // question `text`; with `sql`, `warning` in its place when `sql` counts rows
     SizeColourCheck,    // check_size_colour_qty with the kind's tables
     Guard,              // the server's read-only `check` procedure; its refusal is shown
-    StockCheck,         // every saved line within the stock; the short lines go into Panel_err,
-                        // `text` into a message box, and the window's stock_short is set
+    StockCheck,         // the lines beyond the stock, which the Call after it refuses (the server
+                        // checks them under its locks of the goods), or with `check` the server's
+                        // read-only guard before: the short lines go into Panel_err, `text` into
+                        // a message box, and the window's stock_short is set
     MinimumPriceCheck,  // under sys_bit_ls_jia: no saved line sold below its goods' minimum price
     CreditCheck,        // under sys_bit_k_je: the document's amount within the partner's balance and limit
     Call,               // the action's procedure
@@ -196,7 +198,7 @@ struct Step {
     QString title;    // message box title
     QString sql;      // Confirm: one '?' = the number
     QString warning;  // Confirm: the question asked instead of `text` when `sql` counts rows
-    QString check;    // Guard: the procedure, called with the kind's key and the number
+    QString check;    // Guard, StockCheck: the procedure, called with the kind's key and the number
 };
 
 // A check box above the lines whose state approval sends as its last argument (1 ticked,

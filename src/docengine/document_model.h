@@ -117,6 +117,9 @@ struct CallResult {
     bool ok = false;
     QString panelText;  // "审核成功" / "审核失败,请重新操作" / "反审核成功" / "反审核失败,请重新操作"
     QString reason;     // the server's refusal, when it refused
+    // An issuing approval refused for stock: its lines short of it, in line order, each as
+    // "<code>><attribute>><warehouse>><stock>库存不够。   " (tl::server::stock::StockShortage).
+    QStringList shortages;
 };
 
 class DocumentModel {
@@ -217,13 +220,11 @@ public:
     void deleteCurrentLine();
 
     // --- checks (texts for Panel_err; empty when passed)
+    // The lines the server's stock guard `proc` finds short of stock, as CallResult::shortages.
+    QStringList guardShortages(const QString& proc) const;
     bool inClosedPeriod() const;  // bit_jz of the shown number
     // The single-line save's goods checks (DocumentKind::lineSaveChecks) for `code`.
     QString checkLineGoods(const QString& code) const;
-    // The saved lines whose goods item, warehouse and attribute hold less stock than all
-    // the document's lines of them issue, in line order, each as "<code>><attribute>>
-    // <warehouse>><stock>库存不够。   "; goods whose stock is not accounted never are.
-    QStringList stockShortages() const;
     // The saved lines sold below their goods' minimum price (zk_dj < h_jia_ls_zd), in line
     // order, each as "<code><name>最低限价为<price>//"; empty when none is.
     QString minimumPriceProblems() const;

@@ -7,6 +7,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/named_call.h"
 #include "platform/db/value_text.h"
+#include "server/stock/short_keys.h"
 #include "shell/contexts.h"
 #include "shell/document_checks.h"
 #include "shell/sign_in_context.h"
@@ -88,6 +89,15 @@ std::optional<Notice> DocumentModel::check(const Step& step, std::optional<Store
 
 bool DocumentModel::counts(const QString& sql) const { return sql::integer(conn_, sql, {number_}) > 0; }
 
+QStringList DocumentModel::guardShortages(const QString& proc) const {
+    try {
+        tl::db::NamedCall(proc, {QStringLiteral("kind"), QStringLiteral("dh")})(conn_, {kind_.key, number_});
+    } catch (const tl::server::stock::StockShortage& e) {
+        return e.lines();
+    }
+    return {};
+}
+
 QString DocumentModel::guardRefusal(const QString& proc) const {
     try {
         tl::db::NamedCall(proc, {QStringLiteral("kind"), QStringLiteral("dh")})(conn_, {kind_.key, number_});
@@ -132,6 +142,9 @@ CallResult DocumentModel::callAndReadBack(const QString& proc, const QStringList
     CallResult r;
     try {
         tl::db::NamedCall(proc, names)(conn_, args);
+    } catch (const tl::server::stock::StockShortage& e) {
+        r.reason = e.text();
+        r.shortages = e.lines();
     } catch (const tl::db::DbError& e) {
         r.reason = e.text();
     }

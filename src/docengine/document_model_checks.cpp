@@ -5,7 +5,6 @@
 #include "docengine/line_lookups.h"
 #include "platform/db/dataset.h"
 #include "platform/db/value_text.h"
-#include "server/stock/key_stock.h"
 #include "shell/contexts.h"
 
 namespace tl::docengine {
@@ -19,32 +18,6 @@ QString DocumentModel::checkLineGoods(const QString& code) const {
     for (const GoodsCheck& c : kind_.lineSaveChecks)
         if (sql::integer(conn_, c.sql, {code}) == 0) return c.text;
     return {};
-}
-
-// Each line whose item, warehouse and attribute the document asks more of, over all its lines,
-// than the ledger holds; the document's keys summed first, once (a plan may otherwise sum them
-// again for each line), each key's stock read by its own ledger rows. Only the keys short of
-// stock, kept apart before the lines are joined to them, are looked for among the lines: with
-// every key there, a plan that guessed one line and one key scanned all the keys again for each
-// line (20–40 ms a 500-line document).
-QStringList DocumentModel::stockShortages() const {
-    // the lines that leave stock: a kind's second set, when it has one
-    const QString lines = kind_.lineTarget(lineSets_.size() - 1).linesTable;
-    const tl::db::ResultSet rs = conn_.select(
-        "with K as materialized (select L.hid,L.ckid,L.hkid,sum(L.h_sl) sl," +
-            tl::server::stock::key_stock_quantity("L.hid", "L.ckid", "L.hkid") + " kc_sl from " + lines +
-            " L where L.dh=? group by L.hid,L.ckid,L.hkid),"
-            " S as materialized (select K.hid,K.ckid,K.hkid,K.kc_sl from K where K.sl>K.kc_sl)"
-            " select H.h_code,HK.name,C.name,S.kc_sl from " + lines +
-            " M join S on S.hid=M.hid and S.ckid=M.ckid and S.hkid=M.hkid"
-            " join zl_hp H on H.autoid=M.hid join zl_hk HK on HK.autoid=M.hkid join zl_ck C on C.autoid=M.ckid"
-            " where M.dh=? and H.bit_sell<>1 order by M.autoid",
-        {number_, number_});
-    QStringList shortages;
-    for (const QVariantList& r : rs.rows)
-        shortages << tl::db::valueText(r[0]) + ">" + tl::db::valueText(r[1]) + ">" + tl::db::valueText(r[2]) + ">" +
-                         QString::number(tl::db::valueDouble(r[3])) + QStringLiteral("库存不够。   ");
-    return shortages;
 }
 
 // The names of every check looked up in one statement, then refused in the checks' order.

@@ -61,7 +61,7 @@ void GoodsDocumentWindow::showLineSaved() {
 }
 
 // The checks read the partner shown.
-bool GoodsDocumentWindow::runSteps(const QVector<Step>& steps, const std::function<void()>& call) {
+bool GoodsDocumentWindow::runSteps(const QVector<Step>& steps, const std::function<CallResult()>& call) {
     pushHeader();
     return walk_steps(*model_, steps, *this, call);
 }
@@ -83,13 +83,7 @@ void GoodsDocumentWindow::refuse(const Notice& notice) {
 // stock_short stays set until the lines change.
 void GoodsDocumentWindow::stockChecked(const QStringList& shortages, const Step& step) {
     showShortages(shortages, step);
-    if (!shortages.isEmpty()) stock_short = true;
-}
-
-bool GoodsDocumentWindow::showStockShortages(const Step& step) {
-    const QStringList shortages = model_->stockShortages();
-    showShortages(shortages, step);
-    return shortages.isEmpty();
+    stock_short = true;
 }
 
 void GoodsDocumentWindow::showShortages(const QStringList& shortages, const Step& step) {
@@ -102,7 +96,7 @@ void GoodsDocumentWindow::showDocumentDate(const QDateTime& time) {
 }
 
 // Approval or reverse approval at the action time, which the date picker then shows.
-void GoodsDocumentWindow::callApproval(bool approve) {
+CallResult GoodsDocumentWindow::callApproval(bool approve) {
     pushHeader();
     const QDateTime time = model_->actionTime();
     showDocumentDate(time);
@@ -112,7 +106,7 @@ void GoodsDocumentWindow::callApproval(bool approve) {
     showHeaderValues();  // as stored: the model read it back
     // The server's reason names what to mend (the line short of stock, the S/N already in).
     setStatusText(result.ok ? result.panelText : tl::ui::with_reason(result.panelText, result.reason));
-    if (!result.ok) return;
+    if (!result.ok) return result;
     doc_bit_en = approve ? 1 : 0;
     // The approval option may price the stored lines anew (at the cost their issue took):
     // the document is shown as it is stored now.
@@ -121,14 +115,15 @@ void GoodsDocumentWindow::callApproval(bool approve) {
         setStatusText(result.panelText);
     }
     Action_show_qxExecute();
+    return result;
 }
 
 void GoodsDocumentWindow::Action_enExecute() {
-    runSteps(kind_.approveSteps, [this] { callApproval(true); });
+    runSteps(kind_.approveSteps, [this] { return callApproval(true); });
 }
 
 void GoodsDocumentWindow::tb_bit_shfClick() {
-    runSteps(kind_.reverseSteps, [this] { callApproval(false); });
+    runSteps(kind_.reverseSteps, [this] { return callApproval(false); });
 }
 
 // The plain form: no guard but the approved state, one shorter question.
@@ -138,7 +133,7 @@ void GoodsDocumentWindow::Action_shfExecute() {
         if (step.kind == StepKind::MustBeApproved) plain << step;
     plain << Step{StepKind::Confirm, QStringLiteral("真的要反审核吗？"), Shown::Question, tl::ui::kTitleTipInfo}
           << Step{StepKind::Call};
-    runSteps(plain, [this] { callApproval(false); });
+    runSteps(plain, [this] { return callApproval(false); });
 }
 
 void GoodsDocumentWindow::Action_delExecute() {
@@ -147,6 +142,7 @@ void GoodsDocumentWindow::Action_delExecute() {
         header_->clearTexts();
         bottom_->clearTexts();
         showModelState();
+        return CallResult{true};
     });
 }
 

@@ -131,9 +131,9 @@ public:
     void tb_bit_shfClick();                    // 反审核, guarded form
     void Action_shfExecute();                  // reverse approval, plain form
     void Action_delExecute();                  // 删除[&D]
-    // The stock check of issuing kinds over the saved lines: the short lines into Panel_err,
-    // one entry each, and `step`'s message; false when any is short.
-    bool showStockShortages(const Step& step);
+    // The lines an approval found short of stock into Panel_err, one entry each (emptied
+    // when there are none), and `step`'s message when there are.
+    void showShortages(const QStringList& shortages, const Step& step);
 
     // --- printing and export
     void Action_printExecute();   // 打印
@@ -226,15 +226,13 @@ private:
     PickedGoods goodsOfRow(const tl::db::Dataset& rows, const QString& priceField) const;
     // goods_document_actions.cpp
     bool reportSave(const SaveResult& result);
-    bool runSteps(const QVector<Step>& steps, const std::function<void()>& call);
+    bool runSteps(const QVector<Step>& steps, const std::function<CallResult()>& call);
     // The walker of runSteps(): the window's save, boxes and panel.
     bool save() override;
     bool ask(const QString& question, const Step& step) override;
     void refuse(const Notice& notice) override;
     void stockChecked(const QStringList& shortages, const Step& step) override;
-    // The short lines into Panel_err (emptied when there are none) and `step`'s message.
-    void showShortages(const QStringList& shortages, const Step& step);
-    void callApproval(bool approve);
+    CallResult callApproval(bool approve);
     // goods_document_print.cpp
     void buildReport();
     void loadTemplate();

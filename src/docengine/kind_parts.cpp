@@ -308,6 +308,14 @@ Step serial_check() { return step(StepKind::SerialCheck, {}, Shown::ErrorBox, kT
 
 Step serial_stock_check() { return step(StepKind::SerialStockCheck, {}, Shown::ErrorBox, kTip); }
 
+Step stock_check() { return step(StepKind::StockCheck, "存在库存不够的商品，请重新录入后再审核。", Shown::ErrorBox, kTip); }
+
+Step stock_guard() {
+    Step s = stock_check();
+    s.check = QStringLiteral("jxc_doc_stock_guard");
+    return s;
+}
+
 Step save_first_check() {
     return step(StepKind::SaveWhenModified, "数据已修改，请先保存后再审核! ", Shown::InfoBox, kTip);
 }
@@ -488,8 +496,7 @@ DocumentKind issuing_kind(const Side& side, const char* key, const char* caption
     k.batchesInStockOnly = true;
     k.approveSteps =
         issue_checks() + QVector<Step>{approve_confirm()} + limits +
-        QVector<Step>{step(StepKind::StockCheck, "存在库存不够的商品，请重新录入后再审核。", Shown::ErrorBox, kTip),
-                      step(StepKind::Call)};
+        QVector<Step>{stock_check(), step(StepKind::Call)};
     // it makes no batch, so nothing can have been issued from one
     k.reverseSteps = settled_reverse_steps();
     k.deleteSteps = delete_steps(true, kTip);

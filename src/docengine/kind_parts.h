@@ -97,6 +97,10 @@ Step size_colour_check();
 // The S/N numbers of the lines checked, and their being in stock.
 Step serial_check();
 Step serial_stock_check();
+// The lines' stock, checked by the approval that follows, under its locks of the goods.
+Step stock_check();
+// The same check asked of the server before the window's question; the approval checks again.
+Step stock_guard();
 // A modified document is saved before it goes on.
 Step save_first_check();
 // Before the cash dialog of a sale opens: its number, its S/N and size-colour checks, the

@@ -5,8 +5,9 @@
 namespace tl::docengine {
 
 bool walk_steps(DocumentModel& model, const QVector<Step>& steps, StepWalker& walker,
-                const std::function<void()>& call) {
+                const std::function<CallResult()>& call) {
     std::optional<StoredFacts> facts;  // read by the first check that needs them, again after a save
+    const Step* stockCheck = nullptr;  // how the call's refusal for stock is shown
     for (const Step& step : steps) {
         switch (step.kind) {
         case StepKind::SaveWhenSetting:
@@ -31,14 +32,21 @@ bool walk_steps(DocumentModel& model, const QVector<Step>& steps, StepWalker& wa
             break;
         }
         case StepKind::StockCheck: {
-            const QStringList shortages = model.stockShortages();
+            stockCheck = &step;
+            if (step.check.isEmpty()) break;  // the call checks
+            const QStringList shortages = model.guardShortages(step.check);
+            if (shortages.isEmpty()) break;
             walker.stockChecked(shortages, step);
-            if (!shortages.isEmpty()) return false;
+            return false;
+        }
+        case StepKind::Call: {
+            const CallResult result = call();
+            if (stockCheck && !result.shortages.isEmpty()) {
+                walker.stockChecked(result.shortages, *stockCheck);
+                return false;
+            }
             break;
         }
-        case StepKind::Call:
-            call();
-            break;
         default:
             if (const std::optional<Notice> refusal = model.check(step, facts)) {
                 walker.refuse(*refusal);

@@ -19,14 +19,14 @@ public:
     virtual bool ask(const QString& question, const Step& step) = 0;
     // A refusal that stops the walk.
     virtual void refuse(const Notice& notice) = 0;
-    // What a StockCheck step found: the lines short of stock, none when every line is
-    // within it (the walk then goes on).
+    // The lines short of stock for which the approval after a StockCheck step refused
+    // (never none).
     virtual void stockChecked(const QStringList& shortages, const Step& step) = 0;
 };
 
 // Walks `steps` in order; false when one of them stopped the walk. `call` runs the kind's
 // procedure for the Call step.
 bool walk_steps(DocumentModel& model, const QVector<Step>& steps, StepWalker& walker,
-                const std::function<void()>& call);
+                const std::function<CallResult()>& call);
 
 }  // namespace tl::docengine

@@ -9,15 +9,12 @@ using namespace tl::docengine::parts;
 
 namespace {
 
-// The stock check lists every line short of stock before the question; the server refuses
+// The stock check lists every line short of stock before the question; the approval refuses
 // a shortage all the same, whatever the window checked.
 DocumentKind make_material_issue_kind() {
     DocumentKind k = parts::production_kind("jxc_ling", "领用管理", "LY", {"领用人：", false, {}});
     k.approvalOption = {"CheckBox1", "以系统成本价作为领用单价"};
-    k.approveSteps =
-        issue_checks() +
-        QVector<Step>{step(StepKind::StockCheck, "存在库存不够的商品，请重新录入后再审核。", Shown::ErrorBox, kTip),
-                      approve_confirm(), step(StepKind::Call)};
+    k.approveSteps = issue_checks() + QVector<Step>{stock_guard(), approve_confirm(), step(StepKind::Call)};
     k.batchesInStockOnly = true;
     k.print = {false, "rep/JXC_ling.frf"};
     return k;

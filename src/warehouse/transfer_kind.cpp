@@ -70,7 +70,7 @@ QVector<Step> transfer_approve_steps() {
             step(StepKind::ClosedPeriod, kClosedPeriodText),
             save_first_check(),
             approve_confirm(),
-            step(StepKind::StockCheck, "存在库存不够的商品，请重新录入后再审核。", Shown::ErrorBox, kTip),
+            stock_check(),
             step(StepKind::Call)};
 }
 

@@ -21,6 +21,7 @@ AssemblyKind assembly_kind(const char* key, const char* prefix, const char* capt
     k.outgoing = k.incoming;  // the same fields: a copied line of either set names its template
     k.outgoing.lineSet = QStringLiteral("jian");
     k.outgoing.stock = out;
+    k.outgoing.refusesShortKeys = true;
     k.outgoing.totalsLines = k.incoming.lines();
     return k;
 }

@@ -6,6 +6,7 @@
 #include "server/documents/refusals.h"
 #include "server/documents/register_document_kind.h"
 #include "server/documents/reverse_guards.h"
+#include "server/documents/stock_guard.h"
 #include "server/documents/stock_posting.h"
 #include "server/procedures.h"
 #include "server/shell/closed_period_guard.h"
@@ -97,6 +98,7 @@ void register_assembly_kind(tl::db::ProcRegistry& r, AssemblyKind descriptor) {
         r.add({set->lineProcedure("_mx_del"), {{"dh"}, {"orderid"}}, [shared](ProcContext& p) {
                    delete_line(p, *shared);
                }});
+        if (set->refusesShortKeys) register_stock_guard(shared);
     }
     r.add({in.procedure("_zhu_en"), approval, [k](ProcContext& p) { approve_assembly(p, *k); }});
     r.add({in.procedure("_zhu_en_f"), approval, [k](ProcContext& p) { reverse_assembly(p, *k); }});

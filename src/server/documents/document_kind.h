@@ -102,6 +102,10 @@ struct DocumentKind {
     // The header keys the number procedure takes before :rq: the partner for most kinds,
     // none for a kind without one.
     QVector<SaveField> numberKeys;
+    // An issuing kind's approval refuses a document whose lines ask more of a goods item,
+    // warehouse and attribute than it holds, listing those lines (stock::StockShortage),
+    // before it draws on any batch. Else only a line its batches cannot serve is refused.
+    bool refusesShortKeys = false;
     // <key>_zhu_en takes a fourth argument after the time (the receipt passes 0).
     bool approvalTakesFlag = false;
     // That argument at 1 prices the issued lines at what their issue consumed: each line's

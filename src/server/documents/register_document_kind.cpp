@@ -4,6 +4,7 @@
 #include "server/documents/line_save.h"
 #include "server/documents/reverse_guards.h"
 #include "server/documents/source_lines.h"
+#include "server/documents/stock_guard.h"
 #include "server/references.h"
 #include "server/serials/serial_procedures.h"
 #include "server/shell/closed_period_guard.h"
@@ -95,6 +96,7 @@ void register_document_kind(tl::db::ProcRegistry& r, DocumentKind descriptor) {
     if (!kind->settlementHeader.isEmpty())
         r.add({kind->procedure("_zhu_xk"), cash_settlement_parameters(*kind), bound(settle_in_cash, kind)});
     register_taker(*kind);
+    if (kind->refusesShortKeys) register_stock_guard(kind);
     register_reverse_guards(kind);
     if (kind->closable) {
         register_closable_table(kind->header(), QStringLiteral("rq"));

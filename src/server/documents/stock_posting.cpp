@@ -123,7 +123,8 @@ void refuse_negative_received_amounts(tl::db::Connection& c, const DocumentKind&
 }  // namespace
 
 stock::DocumentLines document_lines(const DocumentKind& kind, const QString& dh, LinePortion portion) {
-    return {kind.key, kind.lines(), dh, kind.header(), {}, kind.side, portion, partner_side(kind)};
+    return {kind.key, kind.lines(), dh, kind.header(), {}, kind.side, portion, partner_side(kind),
+            kind.refusesShortKeys};
 }
 
 void post_stock(tl::db::Connection& c, const DocumentKind& kind, const QString& dh, const LineTraits& t) {

@@ -43,6 +43,7 @@ DocumentKind material_issue() {
     k.stock = StockDirection::Issue;
     k.approvalTakesFlag = true;
     k.flagPricesAtIssueCost = true;
+    k.refusesShortKeys = true;
     k.saveFields = production_save_fields({});
     return k;
 }

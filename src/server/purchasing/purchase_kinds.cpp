@@ -28,6 +28,7 @@ DocumentKind purchase_order() {
 DocumentKind purchase_return() {
     DocumentKind k = partner_kind("jxc_cg_th", "CT", "采购退货", supplier_field());
     k.stock = StockDirection::Issue;
+    k.refusesShortKeys = true;
     k.sourceKind = QStringLiteral("jxc_cg_rk");
     k.sourceMustStandApproved = true;
     settled_in_payables(k);

@@ -44,6 +44,7 @@ DocumentKind sales_delivery() {
     DocumentKind k = partner_kind("jxc_xs_ck", "XC", "销售出库", customer_field());
     k.stock = StockDirection::Issue;
     k.sourceKind = QStringLiteral("jxc_xs_yd");
+    k.refusesShortKeys = true;
     settled_in_receivables(k);
     k.approvalTakesFlag = true;
     k.saveFields = points_save_fields();

@@ -3,6 +3,7 @@
 #include "platform/db/table_copy.h"
 #include "platform/db/value_text.h"
 #include "server/stock/goods_stock_value.h"
+#include "server/stock/short_keys.h"
 #include "server/table_names.h"
 
 #include <QHash>
@@ -256,24 +257,54 @@ void undo_receive(tl::db::Connection& c, const DocumentLines& doc, const QString
 
 namespace {
 
-// Every booked line with the batches it may draw on in one read (its dates as text: they are
-// only written back); the consumptions are worked out here, recorded many to a statement,
-// and the batches raised by them in one statement. The caller has moved the goods' stock,
-// whose row locks make issuers of one item take turns.
+// Per row of the draw's read: the line, its quantity, the batch, what it holds, whether the
+// line may draw on it and what the key issued beyond its batches; then what the line's
+// consumptions record (ConsumptionRows), where the goods are first.
+enum DrawColumn { Orderid, Quantity, Batch, Held, UnitCost, Drawable, Beyond, Recorded };
+
+// Every booked line with the open batches of its key, in the order the draw takes them (its
+// dates as text: they are only written back). A line that names a batch number draws only on
+// batches of it; the key's stock counts them all.
+tl::db::ResultSet draw_rows(tl::db::Connection& c, const DocumentLines& doc, const Source& s) {
+    const QString warehouse = column(doc.side.warehouse), attribute = column(doc.side.attribute);
+    const QString beyond = doc.refusesShortKeys
+                               ? "(select sum(X.sl) from jxc_kucun_xh X where X.hid = M.hid and X.ckid = " + warehouse +
+                                     " and X.hkid = " + attribute + " and X.picino is null)"
+                               : QStringLiteral("null");
+    return c.select("select M.orderid, " + quantity(doc) +
+                        ", B.picino, B.h_sl - B.h_sl_c, B.h_dj, case when coalesce(trim(M.h_pihao), '') = '' or "
+                        "B.h_pihao = trim(M.h_pihao) then 1 else 0 end, " +
+                        beyond + ", M.hid, " + warehouse + ", " + attribute + ", " + s.recordRead + ", M.h_pihao, " +
+                        as_text(QStringLiteral("M.h_yxrq")) + " from " + s.from +
+                        " left join jxc_kucun B on B.hid = M.hid and B.ckid = " + warehouse +
+                        " and B.hkid = " + attribute + " and B.h_sl <> B.h_sl_c where " + booked(doc) +
+                        " order by M.hid, M.orderid, B.autoid",
+                    s.params + QVariantList{doc.dh});
+}
+
+// What the draw's rows ask of each key and what it holds.
+void refuse_short_keys_of(tl::db::Connection& c, const DocumentLines& doc, const tl::db::ResultSet& rows) {
+    KeyDemand demand;
+    for (qsizetype i = 0; i < rows.rows.size();) {
+        const QVariantList& line = rows.rows[i];
+        const qint64 orderid = tl::db::valueInt(line[Orderid]);
+        const bool firstOfKey = demand.addLine(tl::db::valueInt(line[Recorded]), tl::db::valueInt(line[Recorded + 1]),
+                                               tl::db::valueInt(line[Recorded + 2]),
+                                               tl::db::valueDouble(line[Quantity]), tl::db::valueDouble(line[Beyond]));
+        for (; i < rows.rows.size() && tl::db::valueInt(rows.rows[i][Orderid]) == orderid; ++i)
+            if (firstOfKey && !rows.rows[i][Batch].isNull()) demand.addBatch(tl::db::valueDouble(rows.rows[i][Held]));
+    }
+    demand.refuseShortKeys(c, doc);
+}
+
+// The consumptions are worked out here from one read, recorded many to a statement, and the
+// batches raised by them in one statement. The caller has locked the goods' rows, which make
+// issuers of one item take turns: the stock read here is the stock the draw leaves, so that
+// the check of what the lines ask of each key holds until the transaction ends.
 QVector<Consumption> draw_batches(tl::db::Connection& c, const DocumentLines& doc) {
     const Source s = source_of(c, doc);
-    // per row: the line, its quantity, the batch and what it holds; then what the line's
-    // consumptions record (ConsumptionRows), where the goods are first
-    enum { Orderid, Quantity, Batch, Held, UnitCost, Recorded };
-    const tl::db::ResultSet rows = c.select(
-        "select M.orderid, " + quantity(doc) + ", B.picino, B.h_sl - B.h_sl_c, B.h_dj, M.hid, " +
-            column(doc.side.warehouse) + ", " + column(doc.side.attribute) + ", " + s.recordRead + ", M.h_pihao, " +
-            as_text(QStringLiteral("M.h_yxrq")) + " from " + s.from +
-            " left join jxc_kucun B on B.hid = M.hid and B.ckid = " + column(doc.side.warehouse) +
-            " and B.hkid = " + column(doc.side.attribute) +
-            " and B.h_sl > B.h_sl_c and (coalesce(trim(M.h_pihao), '') = '' or B.h_pihao = trim(M.h_pihao)) where " +
-            booked(doc) + " order by M.hid, M.orderid, B.autoid",
-        s.params + QVariantList{doc.dh});
+    const tl::db::ResultSet rows = draw_rows(c, doc, s);
+    if (doc.refusesShortKeys) refuse_short_keys_of(c, doc, rows);
     QVector<Consumption> taken;
     ConsumptionRows recorded(doc);
     QHash<QString, double> drawn;  // what earlier lines of the document took from each batch
@@ -284,7 +315,7 @@ QVector<Consumption> draw_batches(tl::db::Connection& c, const DocumentLines& do
         double left = tl::db::valueDouble(line[Quantity]);
         for (; i < rows.rows.size() && tl::db::valueInt(rows.rows[i][Orderid]) == orderid; ++i) {
             const QVariantList& batch = rows.rows[i];
-            if (batch[Batch].isNull() || left <= kNothing) continue;
+            if (batch[Batch].isNull() || tl::db::valueInt(batch[Drawable]) == 0 || left <= kNothing) continue;
             const QString picino = batch[Batch].toString();
             double& before = drawn[picino];
             const double take = std::min(left, tl::db::valueDouble(batch[Held]) - before);
@@ -307,6 +338,12 @@ QVector<Consumption> draw_batches(tl::db::Connection& c, const DocumentLines& do
 }
 
 }  // namespace
+
+void refuse_short_keys(tl::db::Connection& c, const DocumentLines& doc) {
+    DocumentLines checked = doc;
+    checked.refusesShortKeys = true;
+    refuse_short_keys_of(c, checked, draw_rows(c, checked, source_of(c, checked)));
+}
 
 QVector<Consumption> issue(tl::db::Connection& c, const DocumentLines& doc) {
     lock_document_goods(c, doc);

@@ -33,6 +33,9 @@ struct DocumentLines {
     // The side of the partner its header's kid names ("G" supplier, "K" customer), which
     // the batches record; empty for a kind without partner.
     QString partnerSide;
+    // An issue or transfer refuses, before it draws, lines asking more of a key than it
+    // holds (short_keys.h); else only a line its batches cannot serve.
+    bool refusesShortKeys = false;
 };
 
 // A new batch per line of the document: its quantity at the unit cost h_je / h_sl (the
@@ -75,11 +78,16 @@ struct Consumption {
 // Issues each line's quantity from the batches of its goods item at its side, oldest batch
 // first (only those of its batch number when the line names one, h_pihao), the lines in
 // the order of their goods, records each consumption and returns them in that order. A
-// document is issued once (its batches are raised by all its consumptions at the end). A
+// document is issued once (its batches are raised by all its consumptions at the end).
+// With doc.refusesShortKeys, a key asked beyond its stock raises StockShortage first. A
 // shortage raises "<code><name>库存不够。" unless the item's stock is not accounted
 // (zl_hp.bit_sell = 1): what the batches lack then goes out without a batch, at the unit
 // cost of the item's newest batch there (0 when it has none).
 QVector<Consumption> issue(tl::db::Connection& c, const DocumentLines& doc);
+
+// Raises StockShortage as `issue` with doc.refusesShortKeys would, from the same read,
+// locking and drawing nothing.
+void refuse_short_keys(tl::db::Connection& c, const DocumentLines& doc);
 
 // Books a count's differences, each line's h_sl (a loss negative; doc.portion is not read):
 // the goods' stock moved by them all in one statement, then the losses issued from the

@@ -28,6 +28,7 @@ QVector<SaveField> transfer_save_fields() {
 DocumentKind stock_transfer() {
     DocumentKind k = partner_kind("jxc_kc_db", "DB", "调拨", supplier_field());
     k.stock = StockDirection::Transfer;
+    k.refusesShortKeys = true;
     k.saveFields = transfer_save_fields();
     return k;
 }
