@@ -65,6 +65,15 @@ protected:
         QTest::keyClick(editor ? editor : grid, Qt::Key_Return);
     }
 
+    // The window as the menu opens it, active, so that the keys typed reach it; null when it
+    // did not open or never became active.
+    static QWidget* openActive(const char* windowClass) {
+        QWidget* w = tl::shell::open_registered_window(windowClass, nullptr);
+        if (!w) return nullptr;
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w) ? w : nullptr;
+    }
+
     // The workbook the window's 导出 writes, read back (and removed).
     static tl::xlsx::test::Sheet exported(QWidget* w) {
         const tl::xlsx::test::Sheet sheet = tl::xlsx::test::exported_first_sheet([&] { trigger(w, "Action_excel"); });
@@ -88,10 +97,8 @@ protected:
 
 TEST_P(MoneyPath, ABankTransferTypedApprovedReversedReopenedPrintedAndExported) {
     ScriptedMessages script;
-    QWidget* w = tl::shell::open_registered_window("Tfrm_a_bank_zhu", nullptr);
+    QWidget* w = openActive("Tfrm_a_bank_zhu");
     ASSERT_NE(w, nullptr);
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     control<QComboBox>(w, "combox_zhid_c")->setFocus();
     typeAndEnter("现金");
     typeAndEnter("1234.5");
@@ -163,10 +170,8 @@ TEST_P(MoneyPath, ABankTransferTypedApprovedReversedReopenedPrintedAndExported) 
 // other way: the balances still add up to nothing, and the print says so in capitals.
 TEST_P(MoneyPath, ABankTransferOfNothingOrOfANegativeAmountIsSavedAndTheBalancesAddUp) {
     ScriptedMessages script;
-    QWidget* w = tl::shell::open_registered_window("Tfrm_a_bank_zhu", nullptr);
+    QWidget* w = openActive("Tfrm_a_bank_zhu");
     ASSERT_NE(w, nullptr);
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     const auto typeTransfer = [&](const QString& amount) {
         control<QComboBox>(w, "combox_zhid_c")->setFocus();
         typeAndEnter("现金");
@@ -294,11 +299,8 @@ TEST_P(MoneyPath, AnExpenseTypedFromTheKeyboardAddsUpTheSameEverywhere) {
     for (const char* file : {"rep/A费用开支.frf", "rep/A费用开支查询.frf", "set/a_fykz_select.ini", "set/a_fykz.ini"})
         copy_beside_program(file);
     ScriptedMessages script;
-    auto* w =
-        qobject_cast<tl::money::MoneyDocumentWindow*>(tl::shell::open_registered_window("Tfrm_a_fykz_zhu", nullptr));
+    auto* w = qobject_cast<tl::money::MoneyDocumentWindow*>(openActive("Tfrm_a_fykz_zhu"));
     ASSERT_NE(w, nullptr);
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     control<QComboBox>(w, "combox_kid")->setFocus();
     typeAndEnter("K01-华南商行");
     typeAndEnter("银行");
