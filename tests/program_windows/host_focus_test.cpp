@@ -83,13 +83,7 @@ TEST_P(HostFocus, EveryWindowInTheHostTakesKeysInAFieldOfItsOwnAndKeepsItWhenItC
     for (const bool maximisedHost : {false, true}) {
         SCOPED_TRACE(maximisedHost ? "maximised" : "plain");
         QPointer<tl::ui::MdiChildWindow> maximised;
-        if (maximisedHost) {
-            maximised = new tl::ui::MdiChildWindow;
-            maximised->setCentralWidget(new QLineEdit);
-            maximised->show();
-            maximised->subWindow()->showMaximized();
-            QApplication::processEvents();
-        }
+        if (maximisedHost) maximised = tl::test::show_maximised_child();
         int inHost = 0;
         walkWindows([&](const QString& cls, QWidget* window) {
             auto* child = qobject_cast<tl::ui::MdiChildWindow*>(window);

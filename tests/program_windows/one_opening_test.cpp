@@ -44,10 +44,7 @@ TEST_P(OneOpening, AWindowRunsItsShowActionAndWritesItsLogRowOncePerOpening) {
     auto* host = new tl::ui::MdiHost(&main);
     main.setCentralWidget(host);
     main.show();
-    auto* maximised = new tl::ui::MdiChildWindow;
-    maximised->show();
-    maximised->subWindow()->showMaximized();
-    QApplication::processEvents();
+    tl::test::show_maximised_child();
     int inHost = 0;
     walkWindows([&](const QString& cls, QWidget* window) {
         auto* child = qobject_cast<tl::ui::MdiChildWindow*>(window);

@@ -1,6 +1,7 @@
 #include "window_walk.h"
 
 #include "client/register_client.h"
+#include "platform/ui/mdi_host.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/messages.h"
 #include "shell/data_modules.h"
@@ -100,5 +101,13 @@ void work_with_keys(QWidget* window, const std::function<void()>& work) {
     window->close();
 }
 
-}  // namespace tl::test
+tl::ui::MdiChildWindow* show_maximised_child() {
+    auto* child = new tl::ui::MdiChildWindow;
+    child->setCentralWidget(new QLineEdit);
+    child->show();
+    child->subWindow()->showMaximized();
+    QApplication::processEvents();
+    return child;
+}
 
+}  // namespace tl::test

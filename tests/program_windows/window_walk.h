@@ -11,6 +11,10 @@
 
 class QWidget;
 
+namespace tl::ui {
+class MdiChildWindow;
+}
+
 namespace tl::test {
 
 class RegisteredWindowsTest : public SignedInTest {
@@ -32,5 +36,9 @@ QList<QPointer<QWidget>> typed_fields(QWidget* window);
 // whatever the keys open on top (a picker run as a dialog) is closed at once; afterwards
 // the window closes, giving up what was typed.
 void work_with_keys(QWidget* window, const std::function<void()>& work);
+
+// A child of the host shown maximised (a line edit its one field), so that every window the
+// host shows after it opens maximised too, as in a host the operator keeps maximised.
+tl::ui::MdiChildWindow* show_maximised_child();
 
 }  // namespace tl::test
