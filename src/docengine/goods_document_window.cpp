@@ -438,6 +438,7 @@ void GoodsDocumentWindow::Action_addExecute() {
     bottom_->clearTexts();
     model_->newDocument();
     showModelState();
+    focusFirstField();
 }
 
 // --- member card

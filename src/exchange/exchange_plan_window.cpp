@@ -278,6 +278,7 @@ void Tfrm_h_huan_set::applyRights() {
 void Tfrm_h_huan_set::Action_addExecute() {
     number_->clear();
     Action_showExecute();
+    focusFirstField();
 }
 
 void Tfrm_h_huan_set::Action_rowaddExecute() {

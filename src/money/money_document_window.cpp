@@ -228,6 +228,7 @@ void MoneyDocumentWindow::Action_addExecute() {
     approvedAt_->clear();
     clearForNew();
     Action_showExecute();
+    focusFirstField();
 }
 
 // Numbers a new document and writes it in one transaction: a refusal leaves what was

@@ -65,7 +65,10 @@ PlanEditor::PlanEditor(QWidget* owner, const PlanEditorLook& look)
       look_(look),
       lines_(tl::shell::module_dataset(QStringLiteral("DM_SHENGCHAN"), look.linesQuery)) {
     tl::ui::ActionBar* bar = actions();
-    bar->addButton("tb_add", "Action_add", QStringLiteral("增加[&A]"), [this] { showDocument({}); });
+    bar->addButton("tb_add", "Action_add", QStringLiteral("增加[&A]"), [this] {
+        showDocument({});
+        focusFirstField();
+    });
     bar->addButton("tb_del", "Action_del", QStringLiteral("删除[&D]"), [this] { Action_delExecute(); });
     bar->addButton("tb_save", "Action_save", QStringLiteral("保存[&S]"), [this] { Action_saveExecute(); });
     bar->addButton("tb_addrow", "Action_rowadd", QStringLiteral("增加行"), [this] { Action_rowaddExecute(); });

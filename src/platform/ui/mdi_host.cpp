@@ -82,6 +82,11 @@ QWidget* MdiChildWindow::ownField() {
     return first_in_tab_order(this);
 }
 
+void MdiChildWindow::focusFirstField() {
+    lastField_ = nullptr;
+    if (QWidget* field = first_in_tab_order(this)) field->setFocus(Qt::OtherFocusReason);
+}
+
 void MdiChildWindow::activated() {
     activating_ = false;
     if (QWidget* field = ownField()) field->setFocus(Qt::ActiveWindowFocusReason);

@@ -37,6 +37,9 @@ public:
     // field it last had, else the one it chose on opening, else the first control in its tab
     // order; nullptr when nothing in it takes the focus. The host puts it there.
     QWidget* ownField();
+    // A new document starts where the window opened: in the first control of its tab order,
+    // the field it had on the last document forgotten.
+    void focusFirstField();
     // Shows the window as an application-modal dialog of its owner and returns once it has
     // closed (its 退出, Escape, the close box), leaving it to the caller to free. For a
     // window made outside the host: run_modal.
