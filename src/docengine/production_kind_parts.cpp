@@ -84,6 +84,15 @@ DocumentKind production_kind(const char* key, const char* caption, const char* p
     return k;
 }
 
+void enter_through_amount(QVector<LineColumn>& columns) {
+    for (LineColumn& c : columns)
+        for (const char* field : {"h_dj", "h_je", "h_pihao", "h_scrq", "h_yxrq"})
+            if (c.field == QLatin1String(field)) {
+                c.enter = EnterAction::RecalcNextVisible;
+                c.enterTarget.clear();
+            }
+}
+
 QVector<Step> receiving_approve_steps() {
     return {step(StepKind::SaveWhenSetting),
             step(StepKind::RequireNumber),

@@ -19,6 +19,12 @@ struct ProductionWay {
 
 DocumentKind production_kind(const char* key, const char* caption, const char* prefix, const ProductionWay& way);
 
+// The material issue's and the production receipt's lines: Enter in the base price, the
+// amount, the batch and the dates recalculates the line and moves to the next shown column,
+// as in the prices before them. The other kinds keep the in/out chain, in which the base
+// price goes straight to the batch and the amount takes no Enter.
+void enter_through_amount(QVector<LineColumn>& columns);
+
 // The reverse approval of a kind that makes batches: closed period, voucher, then a batch
 // the document made from which something was issued since, then the question.
 QVector<Step> receiving_reverse_steps();

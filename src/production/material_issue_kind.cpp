@@ -13,6 +13,7 @@ namespace {
 // a shortage all the same, whatever the window checked.
 DocumentKind make_material_issue_kind() {
     DocumentKind k = parts::production_kind("jxc_ling", "领用管理", "LY", {"领用人：", false, {}});
+    enter_through_amount(k.columns);
     k.approvalOption = {"CheckBox1", "以系统成本价作为领用单价"};
     k.approveSteps = issue_checks() + QVector<Step>{stock_guard(), approve_confirm(), step(StepKind::Call)};
     k.batchesInStockOnly = true;

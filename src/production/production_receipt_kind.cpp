@@ -75,10 +75,14 @@ DocumentKind make_production_receipt_kind() {
             after + i,
             {kCostParts[i], QString("M.") + kCostParts[i], {}, titles[i], EnterAction::RecalcNextVisible, {}});
     k.footerSums = QStringList{kCostParts[0], kCostParts[1], kCostParts[2], kCostParts[3]} + k.footerSums;
+    enter_through_amount(k.columns);
     // Enter at the expiry date recalculates the line and keeps the cell; the memo, whose
     // Enter starts the next line, is reached with the arrow keys or the mouse.
     for (LineColumn& c : k.columns)
-        if (c.field == QLatin1String("h_yxrq")) c.enterTarget = c.field;
+        if (c.field == QLatin1String("h_yxrq")) {
+            c.enter = EnterAction::RecalcSelectTarget;
+            c.enterTarget = c.field;
+        }
     k.recalc = recalc_from_cost_parts;
     k.lookupOption = open_tasks();
     k.approveSteps = approve_steps();

@@ -162,6 +162,42 @@ TEST_P(ProductionPath, MaterialsInBoxesIssuedReturnedAndTheProductReceivedAtThei
               366);
 }
 
+// Two boxes of A1 received at the 720 their parts cost, typed as the operator types them
+// and saved twice: shown, printed and exported in boxes at 360 a box, taken into stock as
+// 24 pieces at 30, and out of it again by the reverse approval, which leaves the receipt
+// as it was typed.
+TEST_P(ProductionPath, AProductReceivedInBoxesAndReversed) {
+    openFilled("Tfrm_jxc_scrk_zhu");
+    w->findChild<QCheckBox*>("CheckBox2")->setChecked(false);
+    run("Action_rowadd");
+    typeAndEnter("h_code", "A1");
+    ASSERT_EQ(line(0, "jy_h_jldw"), "箱");
+    typeLine({{"cailiao", "700"}, {"rengong", "20"}, {"jy_h_sl", "2"}});
+    ASSERT_EQ(save(), "保存成功");
+    ASSERT_EQ(save(), "保存成功");
+    const QString receipt = text("edit_dh");
+    EXPECT_EQ(scalar("select count(*) from jxc_scrk_mx where dh=?", {receipt}).toInt(), 1);
+    const QStringList typed{"A1 箱 2 360 720"};
+
+    reopenedFromList("Tfrm_jxc_scrk_zhu", "Tfrm_jxc_scrk_select", receipt);
+    EXPECT_EQ(shownLines(), typed);
+    EXPECT_EQ(line(0, "h_sl").toDouble(), 24);
+    const QString print = printed();
+    EXPECT_TRUE(QRegularExpression("箱\\s+2\\s+360\\.00\\s+720\\.00").match(print).hasMatch()) << print.toStdString();
+    exportHoldsTheGrid();
+    approve();
+    ASSERT_EQ(w->statusText(), "审核成功");
+    EXPECT_EQ(stock("A1"), 24);
+    EXPECT_EQ(scalar("select h_dj from jxc_kucun where doc_kind='jxc_scrk' and dh=?", {receipt}).toDouble(), 30);
+    reverse();
+    ASSERT_EQ(w->statusText(), "反审核成功");
+    EXPECT_EQ(stock("A1"), 0);
+    reopenedFromList("Tfrm_jxc_scrk_zhu", "Tfrm_jxc_scrk_select", receipt);
+    EXPECT_EQ(shownLines(), typed);
+    EXPECT_EQ(line(0, "cailiao").toDouble(), 700);
+    EXPECT_EQ(line(0, "rengong").toDouble(), 20);
+}
+
 TL_ENGINES(ProductionPath);
 
 }  // namespace
