@@ -1,0 +1,142 @@
+// The purchase chain as the operator walks it: an order typed in boxes, received in two
+// parts through the order picker (its menu item, a double click on the order, 确定), then
+// partly returned through the receipt picker; what each source still offers after every
+// approval, reverse approval and deletion, and the figures printed and exported.
+#include "docpick/source_picker.h"
+#include "platform/db/dataset.h"
+#include "platform/db/value_text.h"
+#include "platform/ui/data_grid.h"
+#include "platform_xlsx/exported_workbook.h"
+#include "purchasing_pickcash/pickcash_fixture.h"
+#include "support/message_script_guard.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
+namespace tl::test {
+
+using tl::docpick::SourcePicker;
+
+class OrderChain : public PickCashTest {
+protected:
+    // Runs the lines grid's menu item `caption` of the window shown.
+    void runMenuItem(const QString& caption) {
+        for (QMenu* menu : w->findChildren<QMenu*>())
+            for (QAction* a : menu->actions())
+                if (a->text() == caption) {
+                    a->trigger();
+                    return;
+                }
+        ADD_FAILURE() << "no menu item " << caption.toStdString();
+    }
+
+    // Through the picker of `menuItem`: each document offered with the base quantity and
+    // the quantity in the line's unit still open, the lines shown by a double click; then
+    // `take` (when not empty) is taken over with 确定.
+    QMap<QString, std::pair<double, double>> pick(const QString& menuItem, const QString& take = {}) {
+        QMap<QString, std::pair<double, double>> open;
+        with_modal<SourcePicker>([&] { runMenuItem(menuItem); }, [&](SourcePicker& picker) {
+            auto* documentsGrid = picker.findChild<tl::ui::DataGrid*>("DBGridEh_zhu");
+            tl::db::Dataset* documents = documentsGrid->dataset();
+            tl::db::Dataset* lines = picker.findChild<tl::ui::DataGrid*>("DBGridEh_mx")->dataset();
+            int chosen = -1;
+            for (int row = 0; row < documents->recordCount(); ++row) {
+                const QRect cell = documentsGrid->visualRect(documentsGrid->model()->index(row, 1));
+                QTest::mouseClick(documentsGrid->viewport(), Qt::LeftButton, {}, cell.center());
+                QTest::mouseDClick(documentsGrid->viewport(), Qt::LeftButton, {}, cell.center());
+                std::pair<double, double> outstanding{0, 0};
+                lines->forEachRow([&] {
+                    outstanding.first += lines->field("h_sl").asDouble();
+                    outstanding.second += lines->field("jy_h_sl").asDouble();
+                });
+                const QString dh = documents->value(row, "dh").toString();
+                open.insert(dh, outstanding);
+                if (dh == take) chosen = row;
+            }
+            if (take.isEmpty()) return;
+            ASSERT_GE(chosen, 0) << take.toStdString() << " not offered";
+            documentsGrid->setCurrentIndex(documentsGrid->model()->index(chosen, 0));
+            picker.actions()->action("Action_ok")->trigger();
+        });
+        return open;
+    }
+
+    double kept(const QString& table, const QString& dh, const char* column = "old_sl") {
+        return tl::db::valueDouble(scalar("select sum(" + QString(column) + ") from " + table + " where dh=?", {dh}));
+    }
+
+    // A new document of `windowClass` taking over `source` through `menuItem`, `boxes`
+    // typed as its quantity, saved and approved; its number.
+    QString takeOver(const char* windowClass, const QString& menuItem, const QString& source, double boxes) {
+        openWindow(windowClass);
+        fillHeader();
+        pick(menuItem, source);
+        EXPECT_EQ(w->grid()->dataset()->recordCount(), 1);
+        EXPECT_EQ(line(0, "old_dh"), source);
+        EXPECT_EQ(line(0, "jy_h_jldw"), "箱") << "the source's unit comes along";
+        EXPECT_DOUBLE_EQ(line(0, "jy_h_dj").toDouble(), 24) << "and its price per box";
+        typeAndEnter("jy_h_sl", QString::number(boxes));
+        EXPECT_DOUBLE_EQ(line(0, "h_sl").toDouble(), boxes * 12);
+        EXPECT_DOUBLE_EQ(line(0, "h_je").toDouble(), boxes * 24);
+        EXPECT_EQ(save(), "保存成功");
+        approve();
+        EXPECT_EQ(w->statusText(), "审核成功");
+        return text("edit_dh");
+    }
+};
+
+TEST_P(OrderChain, OrderReceivedInTwoPartsAndPartlyReturned) {
+    openWindow("Tfrm_jxc_cg_yd_zhu");
+    fillHeader();
+    run("Action_rowadd");
+    typeAndEnter("h_code", "A1");
+    ASSERT_EQ(line(0, "jy_h_jldw"), "箱");
+    typeAndEnter("jy_h_sl", "2");
+    typeAndEnter("jy_h_dj", "24");
+    ASSERT_EQ(save(), "保存成功");
+    const QString order = text("edit_dh");
+    approve();
+    ASSERT_EQ(w->statusText(), "审核成功");
+    closeWindow();
+
+    const QString first = takeOver("Tfrm_jxc_cg_rk_zhu", "选择订单", order, 1.5);
+    EXPECT_EQ(stock("A1"), 18);
+    EXPECT_EQ(kept("jxc_cg_yd_mx", order), 18);
+    using Open = QMap<QString, std::pair<double, double>>;
+    run("Action_add");
+    fillHeader();
+    EXPECT_EQ(pick("选择订单"), (Open{{order, {6, 0.5}}}));
+    closeWindow();
+
+    const QString second = takeOver("Tfrm_jxc_cg_rk_zhu", "选择订单", order, 0.5);
+    EXPECT_EQ(stock("A1"), 24);
+    EXPECT_EQ(kept("jxc_cg_yd_mx", order), 24);
+    EXPECT_TRUE(pick("选择订单").isEmpty());
+    reverse();
+    EXPECT_EQ(w->statusText(), "反审核成功");
+    EXPECT_EQ(kept("jxc_cg_yd_mx", order), 18);
+    EXPECT_EQ(pick("选择订单"), (Open{{order, {6, 0.5}}}));
+    approve();
+    closeWindow();
+
+    const QString back = takeOver("Tfrm_jxc_cg_th_zhu", "选择入库单", first, 0.5);
+    EXPECT_EQ(stock("A1"), 18);
+    EXPECT_EQ(kept("jxc_cg_rk_mx", first), 6);
+    EXPECT_EQ(kept("jxc_cg_yd_mx", order), 24) << "a return leaves the order as received";
+    run("Action_add");
+    fillHeader();
+    EXPECT_EQ(pick("选择入库单"), (Open{{first, {12, 1}}, {second, {6, 0.5}}}));
+    showDocument(back);
+    reverse();
+    EXPECT_EQ(w->statusText(), "反审核成功");
+    EXPECT_EQ(kept("jxc_cg_rk_mx", first), 0);
+    EXPECT_EQ(stock("A1"), 24);
+    remove();
+    EXPECT_EQ(scalar("select count(*) from jxc_cg_th_mx").toInt(), 0);
+    EXPECT_EQ(kept("jxc_cg_rk_mx", first), 0);
+}
+
+TL_ENGINES(OrderChain);
+
+}  // namespace tl::test

@@ -1,0 +1,164 @@
+// The sales chain as the operator walks it: a quotation and an order typed in boxes, the
+// order delivered in two parts through the delivery's order picker (its menu item, a
+// double click on the order, 确定), then a delivery partly returned through the return's
+// delivery picker; what each source still offers after every approval, reverse approval
+// and deletion.
+#include "docpick/source_picker.h"
+#include "platform/db/dataset.h"
+#include "platform/db/value_text.h"
+#include "platform/ui/data_grid.h"
+#include "sales_orders/sales_fixture.h"
+#include "support/modal_dialog.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
+namespace tl::test {
+
+using tl::docpick::SourcePicker;
+using Open = QMap<QString, std::pair<double, double>>;
+
+class SalesChain : public SalesDocumentTest {
+protected:
+    void SetUp() override {
+        SalesDocumentTest::SetUp();
+        if (IsSkipped()) return;
+        for (const char* file : {"rep/JXC_XS_CK.frf", "rep/JXC_XS_TH.frf", "set/jxc_xs_ck.ini", "set/jxc_xs_th.ini"})
+            copy_beside_program(file);
+        exec("update zl_hp_hj set bit_xs=1");  // A1 sold in boxes of 12 too
+        exec("insert into jxc_kucun (picino, hid, ckid, hkid, sellid, h_sl, h_dj, doc_kind, dh, orderid) "
+             "select 'CS-1', H.autoid, C.autoid, K.autoid, 0, 48, 1, 'jxc_kucun_csh', 'CS', 1 "
+             "from zl_hp H, zl_ck C, zl_hk K where H.h_code='A1' and C.name='一号仓库' and K.name='无'");
+        exec("update zl_hp set kc_sl=48 where h_code='A1'");
+    }
+
+    void fillSalesHeader() {
+        choose("combox_kid", "C01-东方商贸");
+        choose("combox_ckid", "一号仓库");
+    }
+
+    void runMenuItem(const QString& caption) {
+        for (QMenu* menu : w->findChildren<QMenu*>())
+            for (QAction* a : menu->actions())
+                if (a->text() == caption) {
+                    a->trigger();
+                    return;
+                }
+        ADD_FAILURE() << "no menu item " << caption.toStdString();
+    }
+
+    // Through the picker of `menuItem`: each document offered with the base quantity and
+    // the quantity in the line's unit still open, the lines shown by a double click; then
+    // `take` (when not empty) is taken over with 确定.
+    Open pick(const QString& menuItem, const QString& take = {}) {
+        Open open;
+        with_modal<SourcePicker>([&] { runMenuItem(menuItem); }, [&](SourcePicker& picker) {
+            auto* documentsGrid = picker.findChild<tl::ui::DataGrid*>("DBGridEh_zhu");
+            tl::db::Dataset* documents = documentsGrid->dataset();
+            tl::db::Dataset* lines = picker.findChild<tl::ui::DataGrid*>("DBGridEh_mx")->dataset();
+            int chosen = -1;
+            for (int row = 0; row < documents->recordCount(); ++row) {
+                const QRect cell = documentsGrid->visualRect(documentsGrid->model()->index(row, 1));
+                QTest::mouseClick(documentsGrid->viewport(), Qt::LeftButton, {}, cell.center());
+                QTest::mouseDClick(documentsGrid->viewport(), Qt::LeftButton, {}, cell.center());
+                std::pair<double, double> outstanding{0, 0};
+                lines->forEachRow([&] {
+                    outstanding.first += lines->field("h_sl").asDouble();
+                    outstanding.second += lines->field("jy_h_sl").asDouble();
+                });
+                const QString dh = documents->value(row, "dh").toString();
+                open.insert(dh, outstanding);
+                if (dh == take) chosen = row;
+            }
+            if (take.isEmpty()) return;
+            ASSERT_GE(chosen, 0) << take.toStdString() << " not offered";
+            documentsGrid->setCurrentIndex(documentsGrid->model()->index(chosen, 0));
+            picker.actions()->action("Action_ok")->trigger();
+        });
+        return open;
+    }
+
+    double taken(const QString& table, const QString& dh) {
+        return tl::db::valueDouble(scalar("select sum(old_sl) from " + table + " where dh=?", {dh}));
+    }
+
+    // A typed document of `windowClass`: 2 boxes of A1 at 60 a box, saved and approved.
+    QString typed(const char* windowClass) {
+        openWindow(windowClass);
+        fillSalesHeader();
+        run("Action_rowadd");
+        typeAndEnter("h_code", "A1");
+        EXPECT_EQ(line(0, "jy_h_jldw"), "箱");
+        typeAndEnter("jy_h_sl", "2");
+        typeAndEnter("jy_h_dj", "60");
+        EXPECT_EQ(save(), "保存成功");
+        approve();
+        EXPECT_EQ(w->statusText(), "审核成功");
+        const QString dh = text("edit_dh");
+        closeWindow();
+        return dh;
+    }
+
+    // A new document of `windowClass` taking over `source` through `menuItem`, `boxes`
+    // typed as its quantity, saved and approved; its number.
+    QString takeOver(const char* windowClass, const QString& menuItem, const QString& source, double boxes) {
+        openWindow(windowClass);
+        fillSalesHeader();
+        pick(menuItem, source);
+        EXPECT_EQ(w->grid()->dataset()->recordCount(), 1);
+        EXPECT_EQ(line(0, "old_dh"), source);
+        EXPECT_EQ(line(0, "jy_h_jldw"), "箱") << "the source's unit comes along";
+        EXPECT_DOUBLE_EQ(line(0, "jy_h_dj").toDouble(), 60) << "and its price per box";
+        typeAndEnter("jy_h_sl", QString::number(boxes));
+        EXPECT_DOUBLE_EQ(line(0, "h_sl").toDouble(), boxes * 12);
+        EXPECT_DOUBLE_EQ(line(0, "h_je").toDouble(), boxes * 60);
+        EXPECT_EQ(save(), "保存成功");
+        approve();
+        EXPECT_EQ(w->statusText(), "审核成功");
+        return text("edit_dh");
+    }
+};
+
+TEST_P(SalesChain, OrderDeliveredInTwoPartsAndPartlyReturned) {
+    typed("Tfrm_jxc_xs_bj_zhu");
+    const QString order = typed("Tfrm_jxc_xs_yd_zhu");
+
+    const QString first = takeOver("Tfrm_jxc_xs_ck_zhu", "选择订单", order, 1.5);
+    EXPECT_EQ(stock("A1"), 30);
+    EXPECT_EQ(taken("jxc_xs_yd_mx", order), 18);
+    run("Action_add");
+    fillSalesHeader();
+    EXPECT_EQ(pick("选择订单"), (Open{{order, {6, 0.5}}}));
+    closeWindow();
+
+    const QString second = takeOver("Tfrm_jxc_xs_ck_zhu", "选择订单", order, 0.5);
+    EXPECT_EQ(stock("A1"), 24);
+    EXPECT_EQ(taken("jxc_xs_yd_mx", order), 24);
+    EXPECT_TRUE(pick("选择订单").isEmpty());
+    reverse();
+    EXPECT_EQ(w->statusText(), "反审核成功");
+    EXPECT_EQ(taken("jxc_xs_yd_mx", order), 18);
+    EXPECT_EQ(pick("选择订单"), (Open{{order, {6, 0.5}}}));
+    approve();
+    closeWindow();
+
+    const QString back = takeOver("Tfrm_jxc_xs_th_zhu", "选择销售单", first, 0.5);
+    EXPECT_EQ(stock("A1"), 30);
+    EXPECT_EQ(taken("jxc_xs_ck_mx", first), 6);
+    EXPECT_EQ(taken("jxc_xs_yd_mx", order), 24) << "a return leaves the order as delivered";
+    run("Action_add");
+    fillSalesHeader();
+    EXPECT_EQ(pick("选择销售单"), (Open{{first, {12, 1}}, {second, {6, 0.5}}}));
+    showDocument(back);
+    reverse();
+    EXPECT_EQ(w->statusText(), "反审核成功");
+    EXPECT_EQ(taken("jxc_xs_ck_mx", first), 0);
+    EXPECT_EQ(stock("A1"), 24);
+    remove();
+    EXPECT_EQ(scalar("select count(*) from jxc_xs_th_mx").toInt(), 0);
+}
+
+TL_ENGINES(SalesChain);
+
+}  // namespace tl::test
