@@ -7,7 +7,9 @@
 #include "platform/db/dataset.h"
 #include "platform/db/value_text.h"
 #include "platform/ui/data_grid.h"
+#include "purchasing/purchase_pickers.h"
 #include "sales_orders/sales_fixture.h"
+#include "support/message_script_guard.h"
 #include "support/modal_dialog.h"
 
 #include <QAction>
@@ -157,6 +159,30 @@ TEST_P(SalesChain, OrderDeliveredInTwoPartsAndPartlyReturned) {
     EXPECT_EQ(stock("A1"), 24);
     remove();
     EXPECT_EQ(scalar("select count(*) from jxc_xs_th_mx").toInt(), 0);
+}
+
+// Without a partner chosen each picker says whom to choose first and nothing opens.
+TEST_P(SalesChain, APickerWantsThePartnerFirst) {
+    tl::purchasing::register_purchase_pickers();
+    const struct {
+        const char* window;
+        const char* menuItem;
+        const char* refusal;
+    } cases[] = {
+        {"Tfrm_jxc_cg_rk_zhu", "选择订单", "请选择供应商后再选择订单。"},
+        {"Tfrm_jxc_cg_th_zhu", "选择入库单", "请选择供应商后再选择入库单。"},
+        {"Tfrm_jxc_xs_ck_zhu", "选择订单", "请选择客户后再选择订单。"},
+        {"Tfrm_jxc_xs_th_zhu", "选择销售单", "请选择客户后再选择订单。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        openWindow(c.window);
+        choose("combox_ckid", "一号仓库");
+        ScriptedMessages script;
+        EXPECT_FALSE(shows_modal([&] { runMenuItem(c.menuItem); }));
+        EXPECT_EQ(script.texts(), QStringList{c.refusal});
+        closeWindow();
+    }
 }
 
 TL_ENGINES(SalesChain);
