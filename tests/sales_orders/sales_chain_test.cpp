@@ -161,6 +161,22 @@ TEST_P(SalesChain, OrderDeliveredInTwoPartsAndPartlyReturned) {
     EXPECT_EQ(scalar("select count(*) from jxc_xs_th_mx").toInt(), 0);
 }
 
+// An order of a box of 12 with 5 pieces delivered: the delivery proposes the 7 left as
+// 0.5833 box, saves and approves as proposed, and the order is no longer offered.
+TEST_P(SalesChain, ARestOfPartBoxesIsDeliveredAsProposed) {
+    const QString order = typed("Tfrm_jxc_xs_yd_zhu");
+    exec("update jxc_xs_yd_mx set jy_h_sl=1, h_sl=12, h_je=60, HT_je=60, old_sl=5");
+    openWindow("Tfrm_jxc_xs_ck_zhu");
+    fillSalesHeader();
+    EXPECT_EQ(pick("选择订单", order), (Open{{order, {7, 0.5833}}}));
+    EXPECT_DOUBLE_EQ(line(0, "jy_h_sl").toDouble(), 0.5833);
+    EXPECT_DOUBLE_EQ(line(0, "h_je").toDouble(), 35);
+    ASSERT_EQ(save(), "保存成功");
+    approve();
+    EXPECT_EQ(w->statusText(), "审核成功");
+    EXPECT_TRUE(pick("选择订单").isEmpty());
+}
+
 // Without a partner chosen each picker says whom to choose first and nothing opens.
 TEST_P(SalesChain, APickerWantsThePartnerFirst) {
     tl::purchasing::register_purchase_pickers();
