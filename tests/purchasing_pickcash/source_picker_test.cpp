@@ -114,6 +114,34 @@ TEST_P(Pickers, ARestOfPartBoxesIsProposedToThePlacesALineKeeps) {
     EXPECT_TRUE(offered().isEmpty());
 }
 
+// An order of 10 taken over whole by two receipts before either was approved: both
+// approve, the order counts 20 received and is no longer offered, and reversing either
+// leaves it wholly received.
+TEST_P(Pickers, AnOrderTakenTwiceCountsBothReceipts) {
+    order("CD0001", 10);
+    openReceipt();
+    QStringList receipts;
+    for (int i = 0; i < 2; ++i) {
+        run("Action_add");
+        fillHeader();
+        takeOverFrom("CD0001");
+        ASSERT_EQ(save(), "保存成功");
+        receipts << text("edit_dh");
+    }
+    for (const QString& dh : receipts) {
+        showDocument(dh);
+        approve();
+        EXPECT_EQ(w->statusText(), "审核成功");
+    }
+    EXPECT_EQ(stock("A1"), 20);
+    EXPECT_EQ(scalar("select old_sl from jxc_cg_yd_mx").toDouble(), 20);
+    EXPECT_TRUE(offered().isEmpty());
+    reverse();
+    EXPECT_EQ(w->statusText(), "反审核成功");
+    EXPECT_EQ(scalar("select old_sl from jxc_cg_yd_mx").toDouble(), 10);
+    EXPECT_TRUE(offered().isEmpty());
+}
+
 // An order whose second line was wholly received: taking the order over brings only the
 // line with something left, so the receipt saves without a line of nothing.
 TEST_P(Pickers, AWhollyTakenLineIsNotTakenOverAgain) {
