@@ -18,8 +18,7 @@ QString something_outstanding() { return "(" + kSomethingLeft + ")"; }
 // A share is rounded to the four places every line quantity and amount keeps: the save
 // refuses a quantity finer than that.
 QString outstanding_column(const QString& field) {
-    const QString value =
-        field == QLatin1String("h_sl") ? kOpen : "round(M." + field + "*1.0*" + kOpen + "/M.h_sl, 4)";
+    const QString value = field == QLatin1String("h_sl") ? kOpen : "round(M." + field + "*1.0*" + kOpen + "/M.h_sl, 4)";
     return "case when " + kSomethingLeft + " then " + value + " else 0 end " + field;
 }
 

@@ -4,7 +4,6 @@
 // approval, reverse approval and deletion, and the figures printed and exported.
 #include "doclist/document_list_window.h"
 #include "doclist/document_lists.h"
-#include "docpick/source_picker.h"
 #include "platform/db/dataset.h"
 #include "platform/db/value_text.h"
 #include "platform/ui/data_grid.h"
@@ -12,62 +11,16 @@
 #include "purchasing/purchase_receipt_window.h"
 #include "purchasing_pickcash/pickcash_fixture.h"
 #include "shell/window_openers.h"
-#include "support/message_script_guard.h"
-
-#include <QAction>
-#include <QMenu>
-#include <QTest>
+#include "support/documents/source_picking.h"
 
 namespace tl::test {
 
-using tl::docpick::SourcePicker;
-
 class OrderChain : public PickCashTest {
 protected:
-    // Runs the lines grid's menu item `caption` of the window shown.
-    void runMenuItem(const QString& caption) {
-        for (QMenu* menu : w->findChildren<QMenu*>())
-            for (QAction* a : menu->actions())
-                if (a->text() == caption) {
-                    a->trigger();
-                    return;
-                }
-        ADD_FAILURE() << "no menu item " << caption.toStdString();
-    }
+    OpenQuantities pick(const QString& menuItem, const QString& take = {}) { return pick_source(*w, menuItem, take); }
 
-    // Through the picker of `menuItem`: each document offered with the base quantity and
-    // the quantity in the line's unit still open, the lines shown by a double click; then
-    // `take` (when not empty) is taken over with 确定.
-    QMap<QString, std::pair<double, double>> pick(const QString& menuItem, const QString& take = {}) {
-        QMap<QString, std::pair<double, double>> open;
-        with_modal<SourcePicker>([&] { runMenuItem(menuItem); }, [&](SourcePicker& picker) {
-            auto* documentsGrid = picker.findChild<tl::ui::DataGrid*>("DBGridEh_zhu");
-            tl::db::Dataset* documents = documentsGrid->dataset();
-            tl::db::Dataset* lines = picker.findChild<tl::ui::DataGrid*>("DBGridEh_mx")->dataset();
-            int chosen = -1;
-            for (int row = 0; row < documents->recordCount(); ++row) {
-                const QRect cell = documentsGrid->visualRect(documentsGrid->model()->index(row, 1));
-                QTest::mouseClick(documentsGrid->viewport(), Qt::LeftButton, {}, cell.center());
-                QTest::mouseDClick(documentsGrid->viewport(), Qt::LeftButton, {}, cell.center());
-                std::pair<double, double> outstanding{0, 0};
-                lines->forEachRow([&] {
-                    outstanding.first += lines->field("h_sl").asDouble();
-                    outstanding.second += lines->field("jy_h_sl").asDouble();
-                });
-                const QString dh = documents->value(row, "dh").toString();
-                open.insert(dh, outstanding);
-                if (dh == take) chosen = row;
-            }
-            if (take.isEmpty()) return;
-            ASSERT_GE(chosen, 0) << take.toStdString() << " not offered";
-            documentsGrid->setCurrentIndex(documentsGrid->model()->index(chosen, 0));
-            picker.actions()->action("Action_ok")->trigger();
-        });
-        return open;
-    }
-
-    double kept(const QString& table, const QString& dh, const char* column = "old_sl") {
-        return tl::db::valueDouble(scalar("select sum(" + QString(column) + ") from " + table + " where dh=?", {dh}));
+    double kept(const QString& table, const QString& dh) {
+        return tl::db::valueDouble(scalar("select sum(old_sl) from " + table + " where dh=?", {dh}));
     }
 
     // A new document of `windowClass` taking over `source` through `menuItem`, `boxes`
@@ -107,10 +60,9 @@ TEST_P(OrderChain, OrderReceivedInTwoPartsAndPartlyReturned) {
     const QString first = takeOver("Tfrm_jxc_cg_rk_zhu", "选择订单", order, 1.5);
     EXPECT_EQ(stock("A1"), 18);
     EXPECT_EQ(kept("jxc_cg_yd_mx", order), 18);
-    using Open = QMap<QString, std::pair<double, double>>;
     run("Action_add");
     fillHeader();
-    EXPECT_EQ(pick("选择订单"), (Open{{order, {6, 0.5}}}));
+    EXPECT_EQ(pick("选择订单"), (OpenQuantities{{order, {6, 0.5}}}));
     closeWindow();
 
     const QString second = takeOver("Tfrm_jxc_cg_rk_zhu", "选择订单", order, 0.5);
@@ -120,7 +72,7 @@ TEST_P(OrderChain, OrderReceivedInTwoPartsAndPartlyReturned) {
     reverse();
     EXPECT_EQ(w->statusText(), "反审核成功");
     EXPECT_EQ(kept("jxc_cg_yd_mx", order), 18);
-    EXPECT_EQ(pick("选择订单"), (Open{{order, {6, 0.5}}}));
+    EXPECT_EQ(pick("选择订单"), (OpenQuantities{{order, {6, 0.5}}}));
     approve();
     closeWindow();
 
@@ -130,7 +82,7 @@ TEST_P(OrderChain, OrderReceivedInTwoPartsAndPartlyReturned) {
     EXPECT_EQ(kept("jxc_cg_yd_mx", order), 24) << "a return leaves the order as received";
     run("Action_add");
     fillHeader();
-    EXPECT_EQ(pick("选择入库单"), (Open{{first, {12, 1}}, {second, {6, 0.5}}}));
+    EXPECT_EQ(pick("选择入库单"), (OpenQuantities{{first, {12, 1}}, {second, {6, 0.5}}}));
     showDocument(back);
     reverse();
     EXPECT_EQ(w->statusText(), "反审核成功");
@@ -145,8 +97,9 @@ TEST_P(OrderChain, OrderReceivedInTwoPartsAndPartlyReturned) {
 // it was saved, in boxes; its print and its workbook show them so.
 TEST_P(OrderChain, APulledReceiptReopensPrintsAndExportsAsSaved) {
     order("CD0001", 24);
-    exec("update jxc_cg_yd_mx set jy_hjid=(select autoid from zl_h_jldw where name='箱'), jy_h_bv=12, jy_h_sl=2, "
-         "jy_h_dj=24");
+    exec(
+        "update jxc_cg_yd_mx set jy_hjid=(select autoid from zl_h_jldw where name='箱'), jy_h_bv=12, jy_h_sl=2, "
+        "jy_h_dj=24");
     const QString receipt = takeOver("Tfrm_jxc_cg_rk_zhu", "选择订单", "CD0001", 1.5);
     closeWindow();
 
@@ -160,9 +113,9 @@ TEST_P(OrderChain, APulledReceiptReopensPrintsAndExportsAsSaved) {
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(text("edit_dh"), receipt);
     ASSERT_EQ(w->grid()->dataset()->recordCount(), 1);
-    const std::pair<const char*, const char*> saved[] = {
-        {"jy_h_jldw", "箱"}, {"jy_h_sl", "1.5"}, {"jy_h_dj", "24"}, {"h_sl", "18"},
-        {"h_dj", "2"},       {"h_je", "36"},     {"old_dh", "CD0001"}};
+    const std::pair<const char*, const char*> saved[] = {{"jy_h_jldw", "箱"}, {"jy_h_sl", "1.5"}, {"jy_h_dj", "24"},
+                                                         {"h_sl", "18"},      {"h_dj", "2"},      {"h_je", "36"},
+                                                         {"old_dh", "CD0001"}};
     for (const auto& [field, value] : saved) EXPECT_EQ(line(0, field), value) << field;
 
     const QString printed = printedText();

@@ -3,23 +3,16 @@
 // double click on the order, 确定), then a delivery partly returned through the return's
 // delivery picker; what each source still offers after every approval, reverse approval
 // and deletion.
-#include "docpick/source_picker.h"
 #include "platform/db/dataset.h"
 #include "platform/db/value_text.h"
 #include "platform/ui/data_grid.h"
 #include "purchasing/purchase_pickers.h"
 #include "sales_orders/sales_fixture.h"
+#include "support/documents/source_picking.h"
 #include "support/message_script_guard.h"
 #include "support/modal_dialog.h"
 
-#include <QAction>
-#include <QMenu>
-#include <QTest>
-
 namespace tl::test {
-
-using tl::docpick::SourcePicker;
-using Open = QMap<QString, std::pair<double, double>>;
 
 class SalesChain : public SalesDocumentTest {
 protected:
@@ -29,9 +22,10 @@ protected:
         for (const char* file : {"rep/JXC_XS_CK.frf", "rep/JXC_XS_TH.frf", "set/jxc_xs_ck.ini", "set/jxc_xs_th.ini"})
             copy_beside_program(file);
         exec("update zl_hp_hj set bit_xs=1");  // A1 sold in boxes of 12 too
-        exec("insert into jxc_kucun (picino, hid, ckid, hkid, sellid, h_sl, h_dj, doc_kind, dh, orderid) "
-             "select 'CS-1', H.autoid, C.autoid, K.autoid, 0, 48, 1, 'jxc_kucun_csh', 'CS', 1 "
-             "from zl_hp H, zl_ck C, zl_hk K where H.h_code='A1' and C.name='一号仓库' and K.name='无'");
+        exec(
+            "insert into jxc_kucun (picino, hid, ckid, hkid, sellid, h_sl, h_dj, doc_kind, dh, orderid) "
+            "select 'CS-1', H.autoid, C.autoid, K.autoid, 0, 48, 1, 'jxc_kucun_csh', 'CS', 1 "
+            "from zl_hp H, zl_ck C, zl_hk K where H.h_code='A1' and C.name='一号仓库' and K.name='无'");
         exec("update zl_hp set kc_sl=48 where h_code='A1'");
     }
 
@@ -40,46 +34,7 @@ protected:
         choose("combox_ckid", "一号仓库");
     }
 
-    void runMenuItem(const QString& caption) {
-        for (QMenu* menu : w->findChildren<QMenu*>())
-            for (QAction* a : menu->actions())
-                if (a->text() == caption) {
-                    a->trigger();
-                    return;
-                }
-        ADD_FAILURE() << "no menu item " << caption.toStdString();
-    }
-
-    // Through the picker of `menuItem`: each document offered with the base quantity and
-    // the quantity in the line's unit still open, the lines shown by a double click; then
-    // `take` (when not empty) is taken over with 确定.
-    Open pick(const QString& menuItem, const QString& take = {}) {
-        Open open;
-        with_modal<SourcePicker>([&] { runMenuItem(menuItem); }, [&](SourcePicker& picker) {
-            auto* documentsGrid = picker.findChild<tl::ui::DataGrid*>("DBGridEh_zhu");
-            tl::db::Dataset* documents = documentsGrid->dataset();
-            tl::db::Dataset* lines = picker.findChild<tl::ui::DataGrid*>("DBGridEh_mx")->dataset();
-            int chosen = -1;
-            for (int row = 0; row < documents->recordCount(); ++row) {
-                const QRect cell = documentsGrid->visualRect(documentsGrid->model()->index(row, 1));
-                QTest::mouseClick(documentsGrid->viewport(), Qt::LeftButton, {}, cell.center());
-                QTest::mouseDClick(documentsGrid->viewport(), Qt::LeftButton, {}, cell.center());
-                std::pair<double, double> outstanding{0, 0};
-                lines->forEachRow([&] {
-                    outstanding.first += lines->field("h_sl").asDouble();
-                    outstanding.second += lines->field("jy_h_sl").asDouble();
-                });
-                const QString dh = documents->value(row, "dh").toString();
-                open.insert(dh, outstanding);
-                if (dh == take) chosen = row;
-            }
-            if (take.isEmpty()) return;
-            ASSERT_GE(chosen, 0) << take.toStdString() << " not offered";
-            documentsGrid->setCurrentIndex(documentsGrid->model()->index(chosen, 0));
-            picker.actions()->action("Action_ok")->trigger();
-        });
-        return open;
-    }
+    OpenQuantities pick(const QString& menuItem, const QString& take = {}) { return pick_source(*w, menuItem, take); }
 
     double taken(const QString& table, const QString& dh) {
         return tl::db::valueDouble(scalar("select sum(old_sl) from " + table + " where dh=?", {dh}));
@@ -131,7 +86,7 @@ TEST_P(SalesChain, OrderDeliveredInTwoPartsAndPartlyReturned) {
     EXPECT_EQ(taken("jxc_xs_yd_mx", order), 18);
     run("Action_add");
     fillSalesHeader();
-    EXPECT_EQ(pick("选择订单"), (Open{{order, {6, 0.5}}}));
+    EXPECT_EQ(pick("选择订单"), (OpenQuantities{{order, {6, 0.5}}}));
     closeWindow();
 
     const QString second = takeOver("Tfrm_jxc_xs_ck_zhu", "选择订单", order, 0.5);
@@ -141,7 +96,7 @@ TEST_P(SalesChain, OrderDeliveredInTwoPartsAndPartlyReturned) {
     reverse();
     EXPECT_EQ(w->statusText(), "反审核成功");
     EXPECT_EQ(taken("jxc_xs_yd_mx", order), 18);
-    EXPECT_EQ(pick("选择订单"), (Open{{order, {6, 0.5}}}));
+    EXPECT_EQ(pick("选择订单"), (OpenQuantities{{order, {6, 0.5}}}));
     approve();
     closeWindow();
 
@@ -151,7 +106,7 @@ TEST_P(SalesChain, OrderDeliveredInTwoPartsAndPartlyReturned) {
     EXPECT_EQ(taken("jxc_xs_yd_mx", order), 24) << "a return leaves the order as delivered";
     run("Action_add");
     fillSalesHeader();
-    EXPECT_EQ(pick("选择销售单"), (Open{{first, {12, 1}}, {second, {6, 0.5}}}));
+    EXPECT_EQ(pick("选择销售单"), (OpenQuantities{{first, {12, 1}}, {second, {6, 0.5}}}));
     showDocument(back);
     reverse();
     EXPECT_EQ(w->statusText(), "反审核成功");
@@ -168,7 +123,7 @@ TEST_P(SalesChain, ARestOfPartBoxesIsDeliveredAsProposed) {
     exec("update jxc_xs_yd_mx set jy_h_sl=1, h_sl=12, h_je=60, HT_je=60, old_sl=5");
     openWindow("Tfrm_jxc_xs_ck_zhu");
     fillSalesHeader();
-    EXPECT_EQ(pick("选择订单", order), (Open{{order, {7, 0.5833}}}));
+    EXPECT_EQ(pick("选择订单", order), (OpenQuantities{{order, {7, 0.5833}}}));
     EXPECT_DOUBLE_EQ(line(0, "jy_h_sl").toDouble(), 0.5833);
     EXPECT_DOUBLE_EQ(line(0, "h_je").toDouble(), 35);
     ASSERT_EQ(save(), "保存成功");
@@ -195,7 +150,7 @@ TEST_P(SalesChain, APickerWantsThePartnerFirst) {
         openWindow(c.window);
         choose("combox_ckid", "一号仓库");
         ScriptedMessages script;
-        EXPECT_FALSE(shows_modal([&] { runMenuItem(c.menuItem); }));
+        EXPECT_FALSE(shows_modal([&] { run_menu_item(*w, c.menuItem); }));
         EXPECT_EQ(script.texts(), QStringList{c.refusal});
         closeWindow();
     }
