@@ -7,10 +7,11 @@
 
 namespace tl::docengine {
 
-// True while something is outstanding on M.
+// True while something is outstanding on M, more than taking it in M's unit can leave over.
 QString something_outstanding();
 // A select item named `field`: M's base quantity (h_sl) outstanding, or M's `field` (a
-// quantity in the line's own unit, an amount) in the share of the line outstanding.
+// quantity in the line's own unit, an amount) in the share of the line outstanding, to
+// the four places a line keeps.
 QString outstanding_column(const QString& field);
 
 }  // namespace tl::docengine

@@ -53,7 +53,8 @@ TEST(ReportExpression, PrintsFieldsVariablesArithmeticAndFormats) {
 }
 
 // An amount prints rounded as its decimal digits read, half away from zero, as a column of
-// two places keeps it: 2.675 is 2.68, though its binary value lies just below.
+// two places keeps it: 2.675 is 2.68, though its binary value lies just below. A # after
+// the point is a place printed only when it is not a trailing zero.
 TEST(ReportExpression, FormatFloatRoundsTheAmountAsItsDigitsRead) {
     const struct {
         double value;
@@ -67,6 +68,12 @@ TEST(ReportExpression, FormatFloatRoundsTheAmountAsItsDigitsRead) {
         {-0.001, "0.00", "0.00"},
         {1234.5675, "#,##0.000", "1,234.568"},
         {123456789012.345, "0.00", "123456789012.35"},
+        {0, "0.####", "0"},
+        {0.1, "0.####", "0.1"},
+        {0.123456, "0.####", "0.1235"},
+        {2, "0.0#", "2.0"},
+        {2.25, "0.0#", "2.25"},
+        {1234.5, "#,##0.##", "1,234.5"},
     };
     for (const auto& c : cases) {
         ReportData data;

@@ -95,6 +95,53 @@ TEST_P(Pickers, ATakeOverProposesWhatIsStillOutstandingOnItsSource) {
     EXPECT_EQ(stock("A1"), 12);
 }
 
+// A box of 12 ordered at 25 and 5 pieces received: taking the order over proposes the 7
+// pieces left as 0.5833 box and their amount to the places a line keeps, so the receipt
+// saves as proposed; the 0.0004 piece those places leave does not keep the order open.
+TEST_P(Pickers, ARestOfPartBoxesIsProposedToThePlacesALineKeeps) {
+    order("CD0001", 12);
+    exec("update jxc_cg_yd_mx set jy_hjid=(select autoid from zl_h_jldw where name='箱'), jy_h_bv=12, jy_h_sl=1, "
+         "jy_h_dj=25, h_dj=25.0/12, zk_dj=25.0/12, h_je=25, HT_je=25, old_sl=5");
+    openReceipt();
+    fillHeader();
+    takeOverFrom("CD0001");
+    const std::pair<const char*, double> proposed[] = {{"jy_h_sl", 0.5833}, {"h_sl", 7}, {"h_je", 14.5833}};
+    for (const auto& [field, value] : proposed) EXPECT_DOUBLE_EQ(line(0, field).toDouble(), value) << field;
+    ASSERT_EQ(save(), "保存成功");
+    approve();
+    EXPECT_EQ(w->statusText(), "审核成功");
+    EXPECT_DOUBLE_EQ(scalar("select jy_h_sl from jxc_cg_rk_mx").toDouble(), 0.5833);
+    EXPECT_TRUE(offered().isEmpty());
+}
+
+// An order of 10 taken over whole by two receipts before either was approved: both
+// approve, the order counts 20 received and is no longer offered, and reversing either
+// leaves it wholly received.
+TEST_P(Pickers, AnOrderTakenTwiceCountsBothReceipts) {
+    order("CD0001", 10);
+    openReceipt();
+    QStringList receipts;
+    for (int i = 0; i < 2; ++i) {
+        run("Action_add");
+        fillHeader();
+        takeOverFrom("CD0001");
+        ASSERT_EQ(save(), "保存成功");
+        receipts << text("edit_dh");
+    }
+    for (const QString& dh : receipts) {
+        showDocument(dh);
+        approve();
+        EXPECT_EQ(w->statusText(), "审核成功");
+    }
+    EXPECT_EQ(stock("A1"), 20);
+    EXPECT_EQ(scalar("select old_sl from jxc_cg_yd_mx").toDouble(), 20);
+    EXPECT_TRUE(offered().isEmpty());
+    reverse();
+    EXPECT_EQ(w->statusText(), "反审核成功");
+    EXPECT_EQ(scalar("select old_sl from jxc_cg_yd_mx").toDouble(), 10);
+    EXPECT_TRUE(offered().isEmpty());
+}
+
 // An order whose second line was wholly received: taking the order over brings only the
 // line with something left, so the receipt saves without a line of nothing.
 TEST_P(Pickers, AWhollyTakenLineIsNotTakenOverAgain) {

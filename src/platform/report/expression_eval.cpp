@@ -135,15 +135,25 @@ QString value_text(const QVariant& v) {
     }
 }
 
+// After the point a 0 is a place always printed, a # one printed unless it is a trailing zero.
 QString format_float(const QString& format, double value) {
     const int dot = int(format.indexOf('.'));
-    const int decimals = dot < 0 ? 0 : int(format.mid(dot + 1).count('0') + format.mid(dot + 1).count('#'));
+    const QString places = dot < 0 ? QString() : format.mid(dot + 1);
+    const int required = int(places.count('0'));
+    const int decimals = required + int(places.count('#'));
     // rounded as the amount's digits read, so that a column of these places and its print agree
     const double rounded = tl::db::roundedToPlaces(value, decimals);
-    if (!format.contains(',')) return QString::number(rounded, 'f', decimals);
-    QLocale c(QLocale::C);
-    c.setNumberOptions(QLocale::DefaultNumberOptions);
-    return c.toString(rounded, 'f', decimals);
+    QString text;
+    if (!format.contains(',')) {
+        text = QString::number(rounded, 'f', decimals);
+    } else {
+        QLocale c(QLocale::C);
+        c.setNumberOptions(QLocale::DefaultNumberOptions);
+        text = c.toString(rounded, 'f', decimals);
+    }
+    for (int optional = decimals - required; optional > 0 && text.endsWith('0'); --optional) text.chop(1);
+    if (text.endsWith('.')) text.chop(1);
+    return text;
 }
 
 QString format_date_time(const QString& format, const QDateTime& value) {
