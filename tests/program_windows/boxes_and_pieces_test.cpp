@@ -253,6 +253,46 @@ TEST_P(BoxesAndPieces, EachLineKeepsItsUnitFromEntryToPrint) {
     }
 }
 
+// A pack holds what the line says (a floating ratio, 10 unless typed): the ratio typed for a
+// line stays while Enter passes over its unit, with the cell opened or not, before and after
+// the save; a unit chosen there takes its own ratio.
+TEST_P(BoxesAndPieces, EnterOverTheUnitKeepsTheRatioTypedForIt) {
+    exec("insert into zl_h_jldw (name, bit_en) values ('包', 1)");
+    exec(
+        "insert into zl_hp_hj (hid, hjid, bv, kind, bit_en) select H.autoid, J.autoid, 10, '浮动比例', 1 "
+        "from zl_hp H, zl_h_jldw J where J.name='包'");
+    ScriptedMessages script;
+    for (const char* window : {"Tfrm_jxc_cg_yd_zhu", "Tfrm_jxc_cg_rk_zhu", "Tfrm_jxc_cg_th_zhu", "Tfrm_jxc_xs_bj_zhu",
+                               "Tfrm_jxc_xs_yd_zhu", "Tfrm_jxc_xs_ck_zhu", "Tfrm_jxc_xs_th_zhu", "Tfrm_jxc_kc_db_zhu",
+                               "Tfrm_jxc_qtru_zhu", "Tfrm_jxc_qtchu_zhu"}) {
+        SCOPED_TRACE(window);
+        openWindow(window);
+        ASSERT_NE(w, nullptr);
+        w->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+        fillHeader();
+        run("Action_rowadd");
+        typeAndEnter("h_code", "A1");
+        typeAndEnter("jy_h_jldw", "包");
+        EXPECT_EQ(line(0, "jy_h_bv").toDouble(), 10);
+        typeAndEnter("jy_h_bv", "8");
+        typeAndEnter("jy_h_sl", "5");
+        ASSERT_EQ(line(0, "h_sl").toDouble(), 40);
+        for (int saved = 0; saved < 2; ++saved) {
+            w->grid()->setCurrentIndex(w->grid()->model()->index(0, w->columnOf("jy_h_jldw")));
+            typeKeys("\n");
+            typeAndEnter("jy_h_jldw", "包");
+            EXPECT_EQ(line(0, "jy_h_bv").toDouble(), 8) << (saved ? "saved" : "new");
+            ASSERT_EQ(save(), "保存成功");
+            EXPECT_EQ(line(0, "h_sl").toDouble(), 40);
+        }
+        EXPECT_EQ(scalar("select h_sl from " + w->kind().linesTable + " where dh=?", {w->number()}).toDouble(), 40);
+        typeAndEnter("jy_h_jldw", "箱");
+        EXPECT_EQ(line(0, "jy_h_bv").toDouble(), 12);
+        closeWindow();
+    }
+}
+
 TL_ENGINES(BoxesAndPieces);
 
 }  // namespace
