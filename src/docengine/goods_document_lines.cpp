@@ -182,8 +182,16 @@ bool GoodsDocumentWindow::gridKeyPress(QKeyEvent* event, bool editing) {
         // The typed text goes into the line before Enter acts on it: left to the editor's
         // delegate, it would arrive only after the recalculation had written the line. A text
         // the cell cannot take was refused, and its editor stays on it to be mended.
+        const bool unit = field == QLatin1String("jy_h_jldw");
+        const QString held = unit ? lineText(field) : QString();
         if (!grid_->commitOpenCell()) return true;
-        tl::ui::run_guarded([this, &field] { enterInColumn(field, {}); });
+        // A unit chosen takes its ratio, as one clicked does; Enter over the unit the line had
+        // keeps the ratio typed for it (a floating one).
+        const bool chosen = unit && lineText(field) != held;
+        tl::ui::run_guarded([this, &field, chosen] {
+            if (chosen) takeUnitRatio();
+            enterInColumn(field, {});
+        });
         return true;
     }
     const QString typed = editorText();
@@ -192,8 +200,8 @@ bool GoodsDocumentWindow::gridKeyPress(QKeyEvent* event, bool editing) {
     return true;
 }
 
-// The ratio shown is the unit's: a unit chosen by the keyboard takes it as one clicked does,
-// so that a floating ratio is never left at the unit the line had before.
+// The ratio shown is the unit's, so that a floating ratio is never left at the unit the line
+// had before.
 void GoodsDocumentWindow::takeUnitRatio() {
     tl::db::Dataset& lines = model_->lines();
     LineFields line = read_line(lines);
@@ -204,7 +212,6 @@ void GoodsDocumentWindow::takeUnitRatio() {
 void GoodsDocumentWindow::enterInColumn(const QString& field, const QString& typed) {
     const LineColumn* column = kind_.column(field);
     if (!column) return;
-    if (field == QLatin1String("jy_h_jldw") && !model_->lines().isEmpty()) takeUnitRatio();
     switch (column->enter) {
     case EnterAction::Nothing: return;
     case EnterAction::SearchCode: typedCodeSearch(typed); return;

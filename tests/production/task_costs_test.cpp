@@ -78,8 +78,7 @@ TEST_P(TaskCosts, IssuedReturnedAndReceivedAtWhatTheMaterialsCost) {
     }
     const auto enterLine = [this, &piece](int row, double quantity) {
         w->grid()->dataset()->moveTo(row);
-        setLine("jy_h_jldw", piece);
-        enterIn("jy_h_jldw");
+        typeAndEnter("jy_h_jldw", piece);
         setLine("jy_h_sl", quantity);
         enterIn("jy_h_sl");
     };

@@ -114,8 +114,7 @@ TEST_P(FirstDayWalk, TheReadmesFiguresHoldStepByStep) {
     typeFirstCode("A001");
     EXPECT_EQ(line(0, "h_name").toStdString(), "红茶");
     EXPECT_EQ(line(0, "jy_h_jldw").toStdString(), "个");
-    setLine("jy_h_jldw", "箱");
-    enterIn("jy_h_jldw");
+    typeAndEnter("jy_h_jldw", "箱");
     EXPECT_EQ(lineNumber("jy_h_bv"), 12);
     EXPECT_EQ(lineNumber("jy_h_dj"), 150);
     typeAndEnter("jy_h_sl", "10");

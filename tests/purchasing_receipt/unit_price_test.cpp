@@ -9,11 +9,8 @@ namespace tl::test {
 
 class UnitPrice : public ReceiptTest {
 protected:
-    // The line's unit changed as the operator changes it: chosen, then Enter.
-    void takeUnit(const QString& unit) {
-        setLine("jy_h_jldw", unit);
-        enterIn("jy_h_jldw");
-    }
+    // The line's unit changed as the operator changes it: chosen in its cell, then Enter.
+    void takeUnit(const QString& unit) { typeAndEnter("jy_h_jldw", unit); }
 };
 
 TEST_P(UnitPrice, AProposedPriceFollowsTheUnitATypedOneStays) {

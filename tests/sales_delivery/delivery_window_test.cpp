@@ -151,10 +151,7 @@ TEST_P(DeliveryWindow, TheLastPriceFollowsTheUnitATypedOneStays) {
     typeAndEnter("h_code", "A1");
     ASSERT_EQ(line(0, "jy_h_jldw"), "个");
     EXPECT_DOUBLE_EQ(line(0, "jy_h_dj").toDouble(), 125);
-    const auto takeUnit = [this](const char* unit) {
-        setLine("jy_h_jldw", unit);
-        enterIn("jy_h_jldw");
-    };
+    const auto takeUnit = [this](const char* unit) { typeAndEnter("jy_h_jldw", unit); };
     takeUnit("箱");
     EXPECT_DOUBLE_EQ(line(0, "jy_h_dj").toDouble(), 1500);
     setLine("jy_h_sl", 10);

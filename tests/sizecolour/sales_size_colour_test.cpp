@@ -37,8 +37,7 @@ protected:
                        const QVector<std::tuple<QString, QString, QString>>& cells) {
         run("Action_rowadd");
         typeAndEnter("h_code", "A1");
-        setLine("jy_h_jldw", unit);
-        enterIn("jy_h_jldw");
+        typeAndEnter("jy_h_jldw", unit);
         typeAndEnter("jy_h_dj", price);
         QString red;
         withMatrix(w, dialogClass, [&](SizeColourDialog& d) {
