@@ -100,11 +100,13 @@ void GoodsDocumentWindow::selectColumn(const QString& field) {
     if (column >= 0) grid_->setCurrentColumn(column);
 }
 
-// The next shown column after `field` among those Enter does something in.
+// The next shown column after `field` among those Enter does something in. The ratio is
+// one only where the line's unit takes a typed ratio: the unit table's would replace what
+// was typed there, and a quantity typed after Enter at the unit was lost in it.
 void GoodsDocumentWindow::selectNextVisible(const QString& field) {
     bool after = false;
     for (const LineColumn& c : kind_.columns) {
-        if (after && c.enter != EnterAction::Nothing) {
+        if (after && c.enter != EnterAction::Nothing && (c.field != QLatin1String("jy_h_bv") || ratioTyped())) {
             const int column = columnOf(c.field);
             if (column >= 0 && grid_->column(column).visible) {
                 grid_->setCurrentColumn(column);
@@ -113,6 +115,11 @@ void GoodsDocumentWindow::selectNextVisible(const QString& field) {
         }
         after = after || c.field.compare(field, Qt::CaseInsensitive) == 0;
     }
+}
+
+bool GoodsDocumentWindow::ratioTyped() const {
+    return model_->unitRule(lineText(kind_.columns.value(0).field), lineText(QStringLiteral("jy_h_jldw"))).relation ==
+           UnitRelation::Floating;
 }
 
 LinePopup GoodsDocumentWindow::popupOf(const QString& field) const {

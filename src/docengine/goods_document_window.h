@@ -204,6 +204,8 @@ private:
     void showBatches();
     void selectColumn(const QString& field);
     void selectNextVisible(const QString& field);
+    // Whether the current line's unit takes a ratio typed on the line (a floating one).
+    bool ratioTyped() const;
     void readGoodsFlags();
     void openSizeColour();
     void hintSizeColour();

@@ -79,8 +79,8 @@ protected:
 
 // Each key goes to whatever has the focus as it comes, with no pause between them: the code
 // and Enter, Enter at 单位, on through the kind's Enter chain to the quantity, the quantity
-// and Enter. Enter at 单位 opens no editor there, and the quantity typed lands in the
-// quantity, worked out in pieces.
+// and Enter. Enter at 单位 opens no editor there and passes the ratio the box takes from the
+// unit table, and the quantity typed lands in the quantity, worked out in pieces.
 TEST_P(BoxesAndPieces, EnterAtTheUnitMovesOnAndTheQuantityTypedNextStays) {
     const struct {
         const char* window;
@@ -89,13 +89,13 @@ TEST_P(BoxesAndPieces, EnterAtTheUnitMovesOnAndTheQuantityTypedNextStays) {
         const char* quantity;   // the quantity typed
         double pieces;          // the 5 typed, in pieces
     } kinds[] = {
-        {"Tfrm_jxc_cg_yd_zhu", "箱", "jy_h_bv", "jy_h_sl", 60},
-        {"Tfrm_jxc_cg_rk_zhu", "箱", "jy_h_bv", "jy_h_sl", 60},
-        {"Tfrm_jxc_cg_th_zhu", "箱", "jy_h_bv", "jy_h_sl", 60},
-        {"Tfrm_jxc_xs_bj_zhu", "箱", "jy_h_bv", "jy_h_sl", 60},
-        {"Tfrm_jxc_xs_yd_zhu", "箱", "jy_h_bv", "jy_h_sl", 60},
-        {"Tfrm_jxc_xs_ck_zhu", "箱", "jy_h_bv", "jy_h_sl", 60},
-        {"Tfrm_jxc_xs_th_zhu", "箱", "jy_h_bv", "jy_h_sl", 60},
+        {"Tfrm_jxc_cg_yd_zhu", "箱", "jy_h_sl", "jy_h_sl", 60},
+        {"Tfrm_jxc_cg_rk_zhu", "箱", "jy_h_sl", "jy_h_sl", 60},
+        {"Tfrm_jxc_cg_th_zhu", "箱", "jy_h_sl", "jy_h_sl", 60},
+        {"Tfrm_jxc_xs_bj_zhu", "箱", "jy_h_sl", "jy_h_sl", 60},
+        {"Tfrm_jxc_xs_yd_zhu", "箱", "jy_h_sl", "jy_h_sl", 60},
+        {"Tfrm_jxc_xs_ck_zhu", "箱", "jy_h_sl", "jy_h_sl", 60},
+        {"Tfrm_jxc_xs_th_zhu", "箱", "jy_h_sl", "jy_h_sl", 60},
         {"Tfrm_jxc_kc_db_zhu", "箱", "jy_h_sl", "jy_h_sl", 60},
         {"Tfrm_jxc_qtru_zhu", "箱", "jy_h_sl", "jy_h_sl", 60},
         {"Tfrm_jxc_qtchu_zhu", "箱", "jy_h_sl", "jy_h_sl", 60},
@@ -262,9 +262,15 @@ TEST_P(BoxesAndPieces, EnterOverTheUnitKeepsTheRatioTypedForIt) {
         "insert into zl_hp_hj (hid, hjid, bv, kind, bit_en) select H.autoid, J.autoid, 10, '浮动比例', 1 "
         "from zl_hp H, zl_h_jldw J where J.name='包'");
     ScriptedMessages script;
-    for (const char* window : {"Tfrm_jxc_cg_yd_zhu", "Tfrm_jxc_cg_rk_zhu", "Tfrm_jxc_cg_th_zhu", "Tfrm_jxc_xs_bj_zhu",
-                               "Tfrm_jxc_xs_yd_zhu", "Tfrm_jxc_xs_ck_zhu", "Tfrm_jxc_xs_th_zhu", "Tfrm_jxc_kc_db_zhu",
-                               "Tfrm_jxc_qtru_zhu", "Tfrm_jxc_qtchu_zhu"}) {
+    // where Enter at the unit goes: the ratio, where the kind's Enter chain has it
+    const struct {
+        const char* window;
+        const char* afterUnit;
+    } kinds[] = {{"Tfrm_jxc_cg_yd_zhu", "jy_h_bv"}, {"Tfrm_jxc_cg_rk_zhu", "jy_h_bv"}, {"Tfrm_jxc_cg_th_zhu", "jy_h_bv"},
+                 {"Tfrm_jxc_xs_bj_zhu", "jy_h_bv"}, {"Tfrm_jxc_xs_yd_zhu", "jy_h_bv"}, {"Tfrm_jxc_xs_ck_zhu", "jy_h_bv"},
+                 {"Tfrm_jxc_xs_th_zhu", "jy_h_bv"}, {"Tfrm_jxc_kc_db_zhu", "jy_h_sl"}, {"Tfrm_jxc_qtru_zhu", "jy_h_sl"},
+                 {"Tfrm_jxc_qtchu_zhu", "jy_h_sl"}};
+    for (const auto& [window, afterUnit] : kinds) {
         SCOPED_TRACE(window);
         openWindow(window);
         ASSERT_NE(w, nullptr);
@@ -274,6 +280,7 @@ TEST_P(BoxesAndPieces, EnterOverTheUnitKeepsTheRatioTypedForIt) {
         run("Action_rowadd");
         typeAndEnter("h_code", "A1");
         typeAndEnter("jy_h_jldw", "包");
+        EXPECT_EQ(currentField(), afterUnit);  // a floating ratio is the operator's to type
         EXPECT_EQ(line(0, "jy_h_bv").toDouble(), 10);
         typeAndEnter("jy_h_bv", "8");
         typeAndEnter("jy_h_sl", "5");

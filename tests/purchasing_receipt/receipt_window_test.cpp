@@ -196,10 +196,11 @@ TEST_P(ReceiptWindow, EnterMovesToTheNextColumnOfItsTable) {
     }
     typeAndEnter("h_code", "A2");
     EXPECT_EQ(currentField(), "jy_h_jldw");
+    // the unit's ratio comes from the unit table: Enter at the unit passes it
     const struct {
         const char* from;
         const char* to;
-    } moves[] = {{"jy_h_jldw", "jy_h_bv"}, {"jy_h_bv", "jy_h_sl"}, {"jy_h_sl", "jy_h_dj"}, {"jy_h_dj", "hk_name"},
+    } moves[] = {{"jy_h_jldw", "jy_h_sl"}, {"jy_h_bv", "jy_h_sl"}, {"jy_h_sl", "jy_h_dj"}, {"jy_h_dj", "hk_name"},
                  {"hk_name", "ck_name"},   {"ck_name", "h_sl"},    {"h_sl", "h_dj"},       {"h_dj", "zk_bl"},
                  {"zk_bl", "zk_dj"},       {"HT_je", "bit_zp"},    {"bit_zp", "h_pihao"},  {"h_yxrq", "h_memo"}};
     for (const auto& m : moves) {
