@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -196,6 +197,36 @@ TEST_P(SettlementWindowTest, TheListShowsASettlementOnceAndOpensIt) {
     EXPECT_EQ(control(w, "edit_dh")->text(), dh);
     EXPECT_EQ(w->grid()->dataset()->recordCount(), 2);
     EXPECT_EQ(control<QComboBox>(w, "combox_kid")->currentText(), "K01-华南商行");
+}
+
+// A settlement dated before the current accounting period is not taken back, whatever its
+// month in an earlier year; one of the current period is.
+TEST_P(SettlementWindowTest, ReverseApprovalBeforeTheCurrentPeriodIsRefused) {
+    ScriptedMessages script;
+    SettlementWindow* w = open();
+    control<QDateEdit>(w, "dtp_rq")->setDate(QDate(2026, 3, 10));
+    receive(w, 600);
+    trigger(w, "Action_save");
+    ASSERT_EQ(status(w), "保存成功");
+    script.answer(true);
+    trigger(w, "Action_en");
+    ASSERT_EQ(status(w), "审核成功");
+    exec("insert into csys_qijian (nian, yue, bit_en) values ('2026', '04', 1)");
+    const struct {
+        const char* year;
+        const char* month;
+        bool refused;
+    } periods[] = {{"2026", "04", true}, {"2027", "01", true}, {"2026", "03", false}};
+    for (const auto& p : periods) {
+        SCOPED_TRACE(std::string(p.year) + p.month);
+        exec("update csys_qijian set nian=?, yue=?", {p.year, p.month});
+        script.clear();
+        if (!p.refused) script.answer(true);
+        trigger(w, "tb_bit_shf");
+        EXPECT_EQ(script.texts().value(0),
+                  p.refused ? "本数据小于当前会计期间，无法反审核。" : "真的要反审核吗？请确认数据是否正确");
+        EXPECT_EQ(outstanding(), p.refused ? 400 : 1000);
+    }
 }
 
 TL_ENGINES(SettlementWindowTest);
