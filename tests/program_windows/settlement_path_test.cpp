@@ -311,8 +311,8 @@ TEST_P(SettlementPath, AReceiptTypedAgainstADeliveryOnCreditAddsUpEverywhere) {
 }
 
 // G01 is owed 200 from before and 1,500 for a receipt; 500 paid ahead is set against the
-// receipt, and 600 paid in cash: it is owed 600, as the payable report says, and the
-// prepayment stays while a settlement draws on it.
+// receipt with 50 let off, and 600 paid in cash: it is owed 550, as the payable report
+// says, and the prepayment stays while a settlement draws on it.
 TEST_P(SettlementPath, ASupplierPaidAheadAndInCashIsOwedWhatTheReportSays) {
     ScriptedMessages script;
     typeOpening("Tfrm_csh_zl_qy_gys", "华东茶叶有限公司", "200");
@@ -338,7 +338,7 @@ TEST_P(SettlementPath, ASupplierPaidAheadAndInCashIsOwedWhatTheReportSays) {
     auto* pay = qobject_cast<tl::money::SettlementWindow*>(tl::shell::open_registered_window("Tfrm_jxc_cg_yy_zhu", nullptr));
     ASSERT_NE(pay, nullptr);
     tl::ui::DataGrid* grid = pay->grid();
-    const auto settle = [&](const char* type, const char* paid) {
+    const auto settle = [&](const char* type, const char* discount, const char* paid) {
         trigger(pay, "Action_add");
         pay->findChild<QComboBox*>("combox_kid")->setCurrentText("G01-华东茶叶有限公司");
         pay->findChild<QComboBox*>("combox_bit_yf")->setCurrentText(type);
@@ -346,7 +346,7 @@ TEST_P(SettlementPath, ASupplierPaidAheadAndInCashIsOwedWhatTheReportSays) {
         pay->findChild<QComboBox*>("combox_fsid")->setCurrentText("现金");
         trigger(pay, "Action_rowadd");
         typeInGrid(grid, receipt);
-        grid->setCurrentColumn(8);
+        typeInGrid(grid, discount);
         typeInGrid(grid, paid);
         trigger(pay, "Action_save");
         EXPECT_EQ(status(pay), "保存成功");
@@ -354,19 +354,19 @@ TEST_P(SettlementPath, ASupplierPaidAheadAndInCashIsOwedWhatTheReportSays) {
         trigger(pay, "Action_en");
         return status(pay);
     };
-    EXPECT_EQ(settle("预付冲应付", "500"), "审核成功");
-    EXPECT_EQ(number("select ws_je from jxc_cg_rk_zhu where dh=?", {receipt}), 1000);
+    EXPECT_EQ(settle("预付冲应付", "50", "500"), "审核成功");
+    EXPECT_EQ(number("select ws_je from jxc_cg_rk_zhu where dh=?", {receipt}), 950);
     EXPECT_EQ(cash(), -500) << "setting a prepayment against a receipt moves no money";
-    EXPECT_TRUE(settle("预付冲应付", "100").contains("预付款不足，还差100.00")) << status(pay).toStdString();
+    EXPECT_TRUE(settle("预付冲应付", "0", "100").contains("预付款不足，还差100.00")) << status(pay).toStdString();
     script.answer(true);
     trigger(pay, "Action_del");
-    EXPECT_EQ(settle("应付冲款", "600"), "审核成功");
-    EXPECT_EQ(number("select ws_je from jxc_cg_rk_zhu where dh=?", {receipt}), 400);
+    EXPECT_EQ(settle("应付冲款", "0", "600"), "审核成功");
+    EXPECT_EQ(number("select ws_je from jxc_cg_rk_zhu where dh=?", {receipt}), 350);
     EXPECT_EQ(cash(), -1100);
 
     const Report owed = payables();
-    EXPECT_EQ(owed.moves.join('|').toStdString(), "采购入库 1500 0 0|预付款 0 500 0|预付冲应付 0 0 500|应付冲款 0 600 0");
-    EXPECT_EQ(owed.balance.toStdString(), "200 1500 1100 600");
+    EXPECT_EQ(owed.moves.join('|').toStdString(), "采购入库 1500 0 0|预付款 0 500 0|预付冲应付 0 50 500|应付冲款 0 600 0");
+    EXPECT_EQ(owed.balance.toStdString(), "200 1500 1150 550") << "the opening 200 and the receipt's 350 left";
 
     // The prepayment a settlement drew on is not taken back.
     trigger(prepayments, "Action_select");

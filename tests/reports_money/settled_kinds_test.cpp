@@ -8,6 +8,7 @@
 #include "support/message_script_guard.h"
 
 #include <QComboBox>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace tl::test {
@@ -61,6 +62,49 @@ TEST_P(SettledKinds, TheCustomersBalanceCountsEveryKindSettledInTheReceivables) 
             scalar("select sum(qc_je + ys_je - ss_je - zk_je) from va_xs_ssrep where kid=?", {customer}).toDouble(),
             owed)
             << kind->key.toStdString();
+    }
+}
+
+// The balance the credit is checked against is the one the receivable report shows the
+// operator, step by step: an advance pays off as it comes in, setting it against a
+// delivery moves nothing but what it lets off, and a receipt pays off what it receives
+// and what it lets off.
+TEST_P(SettledKinds, TheCreditBalanceIsTheCustomersBalanceInTheReceivableReport) {
+    const QVariant customer = scalar("select autoid from zl_qy_kehu where K_code='C01'");
+    const QString now = at(today, "09:00:00");
+    const auto settle = [&](const char* dh, int type, double paid, double discount) {
+        insertRow("jxc_xs_ss_zhu", {{"dh", dh}, {"rq", now}, {"kid", customer}, {"bit_yf", type}, {"wid", 1},
+                                    {"uid", tl::shell::cur_uid.toInt()}, {"bit_en", 1}});
+        insertRow("jxc_xs_ss_mx", {{"dh", dh}, {"yw_dh", "XCT0001"}, {"fk_je", paid}, {"zk_je", discount}});
+    };
+    const struct {
+        const char* step;
+        std::function<void()> make;
+        double owed;
+    } steps[] = {
+        {"an advance of 300",
+         [&] {
+             insertRow("jxc_xs_ys_zhu", {{"dh", "XY0001"}, {"rq", now}, {"kid", customer}, {"je", 300}, {"wid", 1},
+                                         {"uid", tl::shell::cur_uid.toInt()}, {"bit_en", 1}});
+         },
+         -300},
+        {"a delivery of 1000", [&] { addHeader("jxc_xs_ck_zhu", "XCT0001", now, customer, 1000); }, 700},
+        {"200 of the advance set against it, 50 let off", [&] { settle("SS0001", 1, 200, 50); }, 650},
+        {"100 received with 10 let off", [&] { settle("SS0002", 0, 100, 10); }, 540},
+    };
+    ScriptedMessages silent;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.make();
+        EXPECT_DOUBLE_EQ(
+            scalar("select sum(qc_je + ys_je - ss_je - zk_je) from va_xs_ssrep where kid=?", {customer}).toDouble(),
+            s.owed);
+        open("Tfrm_jxc_xs_ssrep");
+        set("combox_rep", "客户余额");
+        set("combox_kid", "C01");
+        trigger(window, "Action_select");
+        EXPECT_EQ(shown("qm_je"), QStringList{QString::number(s.owed)});
+        window->close();
     }
 }
 
