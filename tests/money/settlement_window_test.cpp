@@ -9,6 +9,7 @@
 #include "support/message_script_guard.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -39,9 +40,8 @@ protected:
         QAbstractItemModel* m = w->grid()->model();
         ASSERT_TRUE(m->setData(m->index(w->grid()->dataset()->recNo(), column), value));
     }
-    // A receipt into the bank: the customer, the type, a line for XC001 taken by Enter in
-    // its first cell (which proposes what XC001 still owes, `owed`), and the amount received.
-    static void receive(SettlementWindow* w, double amount, double owed = 1000) {
+    // A receipt into the bank of the customer, and a line with XC001 typed and Enter pressed.
+    static void typeSource(SettlementWindow* w) {
         control<QComboBox>(w, "combox_kid")->setCurrentText("K01-华南商行");
         control<QComboBox>(w, "combox_bit_yf")->setCurrentText("应收冲款");
         control<QComboBox>(w, "combox_zhid")->setCurrentText("银行");
@@ -50,6 +50,11 @@ protected:
         setCell(w, 0, "XC001");
         w->grid()->setCurrentIndex(w->grid()->model()->index(w->grid()->dataset()->recNo(), 0));
         QTest::keyClick(w->grid(), Qt::Key_Return);
+    }
+    // A receipt into the bank: the customer, the type, a line for XC001 taken by Enter in
+    // its first cell (which proposes what XC001 still owes, `owed`), and the amount received.
+    static void receive(SettlementWindow* w, double amount, double owed = 1000) {
+        typeSource(w);
         EXPECT_EQ(w->grid()->dataset()->field("fk_je").asDouble(), owed) << "the outstanding amount is proposed";
         setCell(w, 8, amount);
     }
@@ -197,6 +202,38 @@ TEST_P(SettlementWindowTest, TheListShowsASettlementOnceAndOpensIt) {
     EXPECT_EQ(control(w, "edit_dh")->text(), dh);
     EXPECT_EQ(w->grid()->dataset()->recordCount(), 2);
     EXPECT_EQ(control<QComboBox>(w, "combox_kid")->currentText(), "K01-华南商行");
+}
+
+// A delivery settled in full is no longer offered while 不显示已结清引入单据 is ticked;
+// unticked, it is, with nothing left to pay, and a payment typed over that is refused at
+// approval.
+TEST_P(SettlementWindowTest, AFullySettledDeliveryIsOfferedOnlyWhenAskedForAndTakesNoMore) {
+    ScriptedMessages script;
+    SettlementWindow* w = open();
+    receive(w, 1000);
+    trigger(w, "Action_save");
+    script.answer(true);
+    trigger(w, "Action_en");
+    ASSERT_EQ(status(w), "审核成功");
+    ASSERT_EQ(outstanding(), 0);
+
+    trigger(w, "Action_add");
+    script.clear();
+    typeSource(w);
+    EXPECT_EQ(script.texts(), QStringList{"引用单号不存在，请重新录入！"});
+    trigger(w, "Action_rowdel");
+    control<QCheckBox>(w, "CheckBox1")->setChecked(false);
+    script.clear();
+    receive(w, 10, 0);
+    EXPECT_EQ(script.texts(), QStringList{});
+    EXPECT_EQ(w->grid()->dataset()->field("ss_je").asDouble(), 1000);
+    trigger(w, "Action_save");
+    ASSERT_EQ(status(w), "保存成功");
+    script.answer(true);
+    trigger(w, "Action_en");
+    EXPECT_TRUE(status(w).contains("超过未结金额10.00")) << status(w).toStdString();
+    EXPECT_EQ(outstanding(), 0);
+    EXPECT_EQ(balance("银行"), 1000);
 }
 
 // A settlement dated before the current accounting period is not taken back, whatever its
