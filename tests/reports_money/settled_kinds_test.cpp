@@ -67,15 +67,15 @@ TEST_P(SettledKinds, TheCustomersBalanceCountsEveryKindSettledInTheReceivables) 
 
 // The balance the credit is checked against is the one the receivable report shows the
 // operator, step by step: an advance pays off as it comes in, setting it against a
-// delivery moves nothing but what it lets off, and a receipt pays off what it receives
-// and what it lets off.
+// delivery moves nothing but what it lets off, a receipt pays off what it receives and
+// what it lets off, and a return's refund owes again what the return took off.
 TEST_P(SettledKinds, TheCreditBalanceIsTheCustomersBalanceInTheReceivableReport) {
     const QVariant customer = scalar("select autoid from zl_qy_kehu where K_code='C01'");
     const QString now = at(today, "09:00:00");
-    const auto settle = [&](const char* dh, int type, double paid, double discount) {
+    const auto settle = [&](const char* dh, const char* source, int type, double paid, double discount) {
         insertRow("jxc_xs_ss_zhu", {{"dh", dh}, {"rq", now}, {"kid", customer}, {"bit_yf", type}, {"wid", 1},
                                     {"uid", tl::shell::cur_uid.toInt()}, {"bit_en", 1}});
-        insertRow("jxc_xs_ss_mx", {{"dh", dh}, {"yw_dh", "XCT0001"}, {"fk_je", paid}, {"zk_je", discount}});
+        insertRow("jxc_xs_ss_mx", {{"dh", dh}, {"yw_dh", source}, {"fk_je", paid}, {"zk_je", discount}});
     };
     const struct {
         const char* step;
@@ -89,8 +89,10 @@ TEST_P(SettledKinds, TheCreditBalanceIsTheCustomersBalanceInTheReceivableReport)
          },
          -300},
         {"a delivery of 1000", [&] { addHeader("jxc_xs_ck_zhu", "XCT0001", now, customer, 1000); }, 700},
-        {"200 of the advance set against it, 50 let off", [&] { settle("SS0001", 1, 200, 50); }, 650},
-        {"100 received with 10 let off", [&] { settle("SS0002", 0, 100, 10); }, 540},
+        {"200 of the advance set against it, 50 let off", [&] { settle("SS0001", "XCT0001", 1, 200, 50); }, 650},
+        {"100 received with 10 let off", [&] { settle("SS0002", "XCT0001", 0, 100, 10); }, 540},
+        {"a return of 80", [&] { addHeader("jxc_xs_th_zhu", "XTT0001", now, customer, 80); }, 460},
+        {"the return's 80 paid back", [&] { settle("SS0003", "XTT0001", 0, 80, 0); }, 540},
     };
     ScriptedMessages silent;
     for (const auto& s : steps) {
