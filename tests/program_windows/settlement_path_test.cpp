@@ -334,6 +334,14 @@ TEST_P(SettlementPath, ASupplierPaidAheadAndInCashIsOwedWhatTheReportSays) {
                                                 EXPECT_EQ(status(&e), "审核成功");
                                             });
     EXPECT_EQ(cash(), -500);
+    const QString printed = tl::report::test::printed_text("A采购预付", [&] { trigger(prepayments, "Action_print"); });
+    for (const char* shown : {"G01-华东茶叶有限公司", "现金", "500.00", "伍佰圆整"})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(shown))) << shown << "\n" << printed.toStdString();
+    const tl::xlsx::test::Sheet listed =
+        tl::xlsx::test::exported_first_sheet([&] { trigger(prepayments, "Action_excel"); });
+    EXPECT_EQ(listed.cells.value("C2"), "G01-华东茶叶有限公司");
+    EXPECT_EQ(listed.cells.value("E1"), "金额");
+    EXPECT_EQ(listed.cells.value("E2").toDouble(), 500);
 
     auto* pay = qobject_cast<tl::money::SettlementWindow*>(tl::shell::open_registered_window("Tfrm_jxc_cg_yy_zhu", nullptr));
     ASSERT_NE(pay, nullptr);
