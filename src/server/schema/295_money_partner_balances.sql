@@ -98,3 +98,19 @@ select K.autoid, K.caption, 0, 0,
   from jxc_xs_ss_mx M join jxc_xs_ss_zhu S on S.dh = M.dh join zl_qy_kehu K on K.autoid = S.kid
   left join jxc_xs_th_zhu T on T.dh = M.yw_dh
  where S.bit_en = 1;
+
+-- An exchange sale approved without its cash settlement is owed as a delivery is: the
+-- receivable settlement takes it among its sources, or nothing could ever pay it off.
+drop view vjxc_xs_ckth_zhu;
+create view vjxc_xs_ckth_zhu as
+  select ZH.dh, ZH.kid, K.K_name, K.caption, ZH.rq, ZH.fp_no, ZH.ys_je, ZH.ss_je + ZH.dhzk_je as ss_je, ZH.ws_je,
+         ZH.bit_en, ZH.wid, '销售出库' as yw_kind
+    from jxc_xs_ck_zhu ZH join zl_qy_kehu K on K.autoid = ZH.kid
+  union all
+  select ZH.dh, ZH.kid, K.K_name, K.caption, ZH.rq, ZH.fp_no, ZH.ys_je, ZH.ss_je + ZH.dhzk_je as ss_je, ZH.ws_je,
+         ZH.bit_en, ZH.wid, '换购出库' as yw_kind
+    from h_huan_zhu ZH join zl_qy_kehu K on K.autoid = ZH.kid
+  union all
+  select ZH.dh, ZH.kid, K.K_name, K.caption, ZH.rq, ZH.fp_no, ZH.ys_je, ZH.ss_je + ZH.dhzk_je as ss_je, ZH.ws_je,
+         ZH.bit_en, ZH.wid, '销售退货' as yw_kind
+    from jxc_xs_th_zhu ZH join zl_qy_kehu K on K.autoid = ZH.kid;
