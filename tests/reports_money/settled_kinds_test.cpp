@@ -1,13 +1,16 @@
 // Every registered goods-document kind that is settled in the receivables or payables is
 // a movement of that side's report, under its caption, which the 业务 list offers: a kind
 // that issues goods to the partner adds to what is owed on the receivable side and takes
-// off on the payable side, one that receives them the other way round. A kind registered
-// with a settlement and missing from the movements fails here.
+// off on the payable side, one that receives them the other way round; and a settlement
+// may take it. A kind registered with a settlement and missing from the movements or from
+// the settlement's sources fails here.
 #include "reports_money/money_report_fixture.h"
 #include "server/documents/register_document_kind.h"
+#include "server/money/settlements.h"
 #include "support/message_script_guard.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -44,6 +47,15 @@ TEST_P(SettledKinds, EveryKindSettledInReceivablesOrPayablesIsAMovementOfItsSide
         EXPECT_EQ(shown("je_zj"), QStringList{adds ? "70" : "0"}) << kind->key.toStdString();
         EXPECT_EQ(shown("je_js"), QStringList{adds ? "0" : "70"}) << kind->key.toStdString();
         window->close();
+        const auto& settlements = tl::server::money::settlement_kinds();
+        const auto& settlement = *std::find_if(settlements.begin(), settlements.end(), [&](const auto& k) {
+            return k.key + "_mx" == kind->settlementLines;
+        });
+        EXPECT_TRUE(std::any_of(settlement.sources.begin(), settlement.sources.end(),
+                                [&](const DocumentKind& s) { return s.key == kind->key; }))
+            << kind->key.toStdString() << ": its settlement's approval keeps what it owes";
+        EXPECT_EQ(scalar("select ws_je from " + settlement.sourceView + " where dh=?", {dh}).toDouble(), 70)
+            << kind->key.toStdString() << ": its settlement offers it";
     }
     EXPECT_GE(settled, 5) << "deliveries, returns and exchange sales; receipts and returns";
 }
