@@ -6,6 +6,7 @@
 #include "platform/ui/data_grid.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
+#include "support/grid_typing.h"
 #include "support/message_script_guard.h"
 
 #include <QAction>
@@ -234,6 +235,25 @@ TEST_P(SettlementWindowTest, AFullySettledDeliveryIsOfferedOnlyWhenAskedForAndTa
     EXPECT_TRUE(status(w).contains("超过未结金额10.00")) << status(w).toStdString();
     EXPECT_EQ(outstanding(), 0);
     EXPECT_EQ(balance("银行"), 1000);
+}
+
+// A saved settlement whose amount is typed over, the cell still open, is not approved
+// until it is saved again: the approval would settle what the screen no longer shows.
+TEST_P(SettlementWindowTest, AnEditLeftUnsavedStopsTheApproval) {
+    ScriptedMessages script;
+    SettlementWindow* w = open();
+    receive(w, 600);
+    trigger(w, "Action_save");
+    ASSERT_EQ(status(w), "保存成功");
+    tl::test::type_into_column(*w->grid(), 0, "fk_je", "700");
+    trigger(w, "Action_en");
+    EXPECT_EQ(script.texts(), QStringList{"数据已修改，请先保存后再审核! "});
+    EXPECT_EQ(scalar("select bit_en from jxc_xs_ss_zhu").toInt(), 0);
+    trigger(w, "Action_save");
+    script.answer(true);
+    trigger(w, "Action_en");
+    EXPECT_EQ(status(w), "审核成功");
+    EXPECT_EQ(outstanding(), 300);
 }
 
 // A settlement dated before the current accounting period is not taken back, whatever its
