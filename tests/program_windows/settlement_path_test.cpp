@@ -1,8 +1,8 @@
-// A customer's receivable along the operator's whole path on the demo set: the opening
-// amount typed, goods delivered on credit, a receipt typed from the keyboard against the
-// delivery, partly, with a discount; the receipt printed, exported, reopened from its list;
-// the receivable report's movements and balance after each step; and what the operator
-// may not do meanwhile.
+// Receivables and payables along the operator's whole path on the demo set: the opening
+// amounts typed, goods received and delivered on credit, a receipt typed from the keyboard
+// against the delivery, partly, with a discount, printed, exported and reopened from its
+// list; a supplier paid ahead and in cash; the partner reports' movements and balances
+// after each step; and what the operator may not do meanwhile.
 #include "doclist/document_list_window.h"
 #include "doclist/document_lists.h"
 #include "money/journal_queries.h"
