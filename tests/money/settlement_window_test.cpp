@@ -4,6 +4,7 @@
 #include "money/settlement_windows.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
+#include "shell/admin/period_close.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
 #include "support/grid_typing.h"
@@ -15,6 +16,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace tl::test {
@@ -254,6 +256,37 @@ TEST_P(SettlementWindowTest, AnEditLeftUnsavedStopsTheApproval) {
     trigger(w, "Action_en");
     EXPECT_EQ(status(w), "审核成功");
     EXPECT_EQ(outstanding(), 300);
+}
+
+// A month closed from the menu's dialog freezes the settlement dated in it and what it
+// settled: its reversal says why and the delivery still owes what it owed; reopened, the
+// reversal goes through.
+TEST_P(SettlementWindowTest, AClosedMonthKeepsItsSettlementApproved) {
+    ScriptedMessages script;
+    SettlementWindow* w = open();
+    control<QDateEdit>(w, "dtp_rq")->setDate(QDate(2026, 3, 10));
+    receive(w, 600);
+    trigger(w, "Action_save");
+    script.answer(true);
+    trigger(w, "Action_en");
+    ASSERT_EQ(status(w), "审核成功");
+    exec("insert into csys_qijian (nian, yue, bit_en) values ('2026', '03', 1)");
+    const auto closeOrReopen = [&](auto dialog) {
+        dialog.template findChild<QDateEdit*>("dtp_rq")->setDate(QDate(2026, 3, 31));
+        script.answer(true);
+        dialog.template findChild<QPushButton*>("btn_ok")->click();
+        EXPECT_EQ(script.texts().last(), "执行成功！");
+    };
+    closeOrReopen(tl::shell::Tfrm_jiezhang(nullptr));
+    script.answer(true);
+    trigger(w, "tb_bit_shf");
+    EXPECT_EQ(status(w), "反审核失败,请重新操作：本数据已经结帐，如要操作请进行反结帐。");
+    EXPECT_EQ(outstanding(), 400);
+    closeOrReopen(tl::shell::Tfrm_jiezhang_fan(nullptr));
+    script.answer(true);
+    trigger(w, "tb_bit_shf");
+    EXPECT_EQ(status(w), "反审核成功");
+    EXPECT_EQ(outstanding(), 1000);
 }
 
 // A settlement dated before the current accounting period is not taken back, whatever its
