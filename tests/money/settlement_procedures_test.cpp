@@ -115,6 +115,21 @@ TEST_P(SettlementProcedures, ASourceIsNeverSettledBeyondWhatItOwes) {
     EXPECT_EQ(outstanding("XC001"), 500);
 }
 
+// An exchange sale approved without its cash is settled as a delivery is: partly, never
+// beyond what it owes, and owed again once the settlement is taken back.
+TEST_P(SettlementProcedures, AnExchangeSaleOnCreditIsSettledAsADeliveryIs) {
+    tl::db::Connection& c = *tl::shell::DM->adoc_main;
+    exec("insert into h_huan_zhu (dh, rq, kid, wid, uid, bit_en, ys_je, ws_je) values ('HC001', ?, ?, 1, 1, 1, 500, 500)",
+         {kTime, customer});
+    const QString first = settlement("HC001", 300);
+    approve(c, first);
+    EXPECT_EQ(outstanding("HC001"), 200);
+    EXPECT_EQ(scalar("select ws_je from h_huan_zhu where dh='HC001'").toDouble(), 200);
+    EXPECT_TRUE(refusal([&] { approve(c, settlement("HC001", 201)); }).contains("超过未结金额1.00"));
+    tl::db::call(c, "jxc_xs_ss_zhu_en_f", tl::db::NamedArgs{{"dh", first}, {"uid", tl::shell::cur_uid}, {"rq", kTime}});
+    EXPECT_EQ(outstanding("HC001"), 500);
+}
+
 // A line is refused, and stored nowhere, unless its source is an approved document of
 // the settlement's own customer and its amounts are not negative.
 TEST_P(SettlementProcedures, ALineTakesOnlyApprovedDocumentsOfItsOwnPartner) {

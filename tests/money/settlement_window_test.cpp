@@ -4,14 +4,19 @@
 #include "money/settlement_windows.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
+#include "shell/admin/period_close.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
+#include "support/grid_typing.h"
 #include "support/message_script_guard.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace tl::test {
@@ -38,9 +43,8 @@ protected:
         QAbstractItemModel* m = w->grid()->model();
         ASSERT_TRUE(m->setData(m->index(w->grid()->dataset()->recNo(), column), value));
     }
-    // A receipt into the bank: the customer, the type, a line for XC001 taken by Enter in
-    // its first cell (which proposes what XC001 still owes, `owed`), and the amount received.
-    static void receive(SettlementWindow* w, double amount, double owed = 1000) {
+    // A receipt into the bank of the customer, and a line with XC001 typed and Enter pressed.
+    static void typeSource(SettlementWindow* w) {
         control<QComboBox>(w, "combox_kid")->setCurrentText("K01-华南商行");
         control<QComboBox>(w, "combox_bit_yf")->setCurrentText("应收冲款");
         control<QComboBox>(w, "combox_zhid")->setCurrentText("银行");
@@ -49,6 +53,11 @@ protected:
         setCell(w, 0, "XC001");
         w->grid()->setCurrentIndex(w->grid()->model()->index(w->grid()->dataset()->recNo(), 0));
         QTest::keyClick(w->grid(), Qt::Key_Return);
+    }
+    // A receipt into the bank: the customer, the type, a line for XC001 taken by Enter in
+    // its first cell (which proposes what XC001 still owes, `owed`), and the amount received.
+    static void receive(SettlementWindow* w, double amount, double owed = 1000) {
+        typeSource(w);
         EXPECT_EQ(w->grid()->dataset()->field("fk_je").asDouble(), owed) << "the outstanding amount is proposed";
         setCell(w, 8, amount);
     }
@@ -196,6 +205,118 @@ TEST_P(SettlementWindowTest, TheListShowsASettlementOnceAndOpensIt) {
     EXPECT_EQ(control(w, "edit_dh")->text(), dh);
     EXPECT_EQ(w->grid()->dataset()->recordCount(), 2);
     EXPECT_EQ(control<QComboBox>(w, "combox_kid")->currentText(), "K01-华南商行");
+}
+
+// A delivery settled in full is no longer offered while 不显示已结清引入单据 is ticked;
+// unticked, it is, with nothing left to pay, and a payment typed over that is refused at
+// approval.
+TEST_P(SettlementWindowTest, AFullySettledDeliveryIsOfferedOnlyWhenAskedForAndTakesNoMore) {
+    ScriptedMessages script;
+    SettlementWindow* w = open();
+    receive(w, 1000);
+    trigger(w, "Action_save");
+    script.answer(true);
+    trigger(w, "Action_en");
+    ASSERT_EQ(status(w), "审核成功");
+    ASSERT_EQ(outstanding(), 0);
+
+    trigger(w, "Action_add");
+    script.clear();
+    typeSource(w);
+    EXPECT_EQ(script.texts(), QStringList{"引用单号不存在，请重新录入！"});
+    trigger(w, "Action_rowdel");
+    control<QCheckBox>(w, "CheckBox1")->setChecked(false);
+    script.clear();
+    receive(w, 10, 0);
+    EXPECT_EQ(script.texts(), QStringList{});
+    EXPECT_EQ(w->grid()->dataset()->field("ss_je").asDouble(), 1000);
+    trigger(w, "Action_save");
+    ASSERT_EQ(status(w), "保存成功");
+    script.answer(true);
+    trigger(w, "Action_en");
+    EXPECT_TRUE(status(w).contains("超过未结金额10.00")) << status(w).toStdString();
+    EXPECT_EQ(outstanding(), 0);
+    EXPECT_EQ(balance("银行"), 1000);
+}
+
+// A saved settlement whose amount is typed over, the cell still open, is not approved
+// until it is saved again: the approval would settle what the screen no longer shows.
+TEST_P(SettlementWindowTest, AnEditLeftUnsavedStopsTheApproval) {
+    ScriptedMessages script;
+    SettlementWindow* w = open();
+    receive(w, 600);
+    trigger(w, "Action_save");
+    ASSERT_EQ(status(w), "保存成功");
+    tl::test::type_into_column(*w->grid(), 0, "fk_je", "700");
+    trigger(w, "Action_en");
+    EXPECT_EQ(script.texts(), QStringList{"数据已修改，请先保存后再审核! "});
+    EXPECT_EQ(scalar("select bit_en from jxc_xs_ss_zhu").toInt(), 0);
+    trigger(w, "Action_save");
+    script.answer(true);
+    trigger(w, "Action_en");
+    EXPECT_EQ(status(w), "审核成功");
+    EXPECT_EQ(outstanding(), 300);
+}
+
+// A month closed from the menu's dialog freezes the settlement dated in it and what it
+// settled: its reversal says why and the delivery still owes what it owed; reopened, the
+// reversal goes through.
+TEST_P(SettlementWindowTest, AClosedMonthKeepsItsSettlementApproved) {
+    ScriptedMessages script;
+    SettlementWindow* w = open();
+    control<QDateEdit>(w, "dtp_rq")->setDate(QDate(2026, 3, 10));
+    receive(w, 600);
+    trigger(w, "Action_save");
+    script.answer(true);
+    trigger(w, "Action_en");
+    ASSERT_EQ(status(w), "审核成功");
+    exec("insert into csys_qijian (nian, yue, bit_en) values ('2026', '03', 1)");
+    const auto closeOrReopen = [&](auto dialog) {
+        dialog.template findChild<QDateEdit*>("dtp_rq")->setDate(QDate(2026, 3, 31));
+        script.answer(true);
+        dialog.template findChild<QPushButton*>("btn_ok")->click();
+        EXPECT_EQ(script.texts().last(), "执行成功！");
+    };
+    closeOrReopen(tl::shell::Tfrm_jiezhang(nullptr));
+    script.answer(true);
+    trigger(w, "tb_bit_shf");
+    EXPECT_EQ(status(w), "反审核失败,请重新操作：本数据已经结帐，如要操作请进行反结帐。");
+    EXPECT_EQ(outstanding(), 400);
+    closeOrReopen(tl::shell::Tfrm_jiezhang_fan(nullptr));
+    script.answer(true);
+    trigger(w, "tb_bit_shf");
+    EXPECT_EQ(status(w), "反审核成功");
+    EXPECT_EQ(outstanding(), 1000);
+}
+
+// A settlement dated before the current accounting period is not taken back, whatever its
+// month in an earlier year; one of the current period is.
+TEST_P(SettlementWindowTest, ReverseApprovalBeforeTheCurrentPeriodIsRefused) {
+    ScriptedMessages script;
+    SettlementWindow* w = open();
+    control<QDateEdit>(w, "dtp_rq")->setDate(QDate(2026, 3, 10));
+    receive(w, 600);
+    trigger(w, "Action_save");
+    ASSERT_EQ(status(w), "保存成功");
+    script.answer(true);
+    trigger(w, "Action_en");
+    ASSERT_EQ(status(w), "审核成功");
+    exec("insert into csys_qijian (nian, yue, bit_en) values ('2026', '04', 1)");
+    const struct {
+        const char* year;
+        const char* month;
+        bool refused;
+    } periods[] = {{"2026", "04", true}, {"2027", "01", true}, {"2026", "03", false}};
+    for (const auto& p : periods) {
+        SCOPED_TRACE(std::string(p.year) + p.month);
+        exec("update csys_qijian set nian=?, yue=?", {p.year, p.month});
+        script.clear();
+        if (!p.refused) script.answer(true);
+        trigger(w, "tb_bit_shf");
+        EXPECT_EQ(script.texts().value(0),
+                  p.refused ? "本数据小于当前会计期间，无法反审核。" : "真的要反审核吗？请确认数据是否正确");
+        EXPECT_EQ(outstanding(), p.refused ? 400 : 1000);
+    }
 }
 
 TL_ENGINES(SettlementWindowTest);

@@ -130,6 +130,28 @@ TEST_P(DeliveryWindow, CreditLetsTheLimitThroughAndNoMore) {
     EXPECT_EQ(w->statusText(), "审核成功");
 }
 
+// Credit limit 100 and 50 paid in advance: 150 goes through, and the customer then owes
+// the whole limit, so that the next delivery's 0.01 is refused.
+TEST_P(DeliveryWindow, AnAdvanceAddsToTheCreditAsSoonAsItIsApproved) {
+    SettingOn credit(tl::shell::sys_bit_k_je);
+    exec("insert into jxc_xs_ys_zhu (dh, kid, je, wid, uid, bit_en) select 'XY1', autoid, 50, 1, 1, 1 from zl_qy_kehu"
+         " where K_code='K01'");
+    stockIn("A1", 10, 5);
+    openDelivery();
+    addLine("A1", 1, 150);
+    run("Action_save");
+    EXPECT_EQ(approve(), QStringList{"真的要审核吗？请确认数据是否正确"});
+    EXPECT_EQ(w->statusText(), "审核成功");
+
+    run("Action_add");
+    choose("combox_kid", kCustomer);
+    choose("combox_ckid", "一号仓库");
+    addLine("A1", 1, 0.01);
+    run("Action_save");
+    EXPECT_EQ(approve(), (QStringList{"真的要审核吗？请确认数据是否正确", "本客户余额为-100，不足"}));
+    EXPECT_EQ(w->doc_bit_en, 0);
+}
+
 // A delivery refuses a line of quantity 0 in its own words and takes no number.
 TEST_P(DeliveryWindow, AZeroQuantityIsRefusedInTheDeliverysWords) {
     stockIn("A1", 10, 5);

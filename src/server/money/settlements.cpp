@@ -5,6 +5,7 @@
 #include "server/documents/document_state.h"
 #include "server/documents/payable.h"
 #include "server/documents/refusals.h"
+#include "server/exchange/exchange_sale.h"
 #include "server/money/money_document.h"
 #include "server/purchasing/purchase_kinds.h"
 #include "server/sales/sales_kinds.h"
@@ -172,7 +173,7 @@ const QVector<SettlementKind>& settlement_kinds() {
          "zl_qy_kehu",
          QStringLiteral("客户"),
          "vjxc_xs_ckth_zhu",
-         {sales::sales_delivery(), sales::sales_return()},
+         {sales::sales_delivery(), exchange::exchange_sale(), sales::sales_return()},
          "jxc_xs_ys_zhu"},
     };
     return kinds;
