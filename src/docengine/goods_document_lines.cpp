@@ -201,10 +201,21 @@ bool GoodsDocumentWindow::gridKeyPress(QKeyEvent* event, bool editing) {
         });
         return true;
     }
+    if (!editing && field == codeField && lineFilled()) {
+        // Enter walking over the code of a line filled from it moves on to the unit, as the
+        // fill did: looked up again, the goods would fill the line anew and drop the
+        // quantity and price typed or taken over into it.
+        selectColumn(QStringLiteral("jy_h_jldw"));
+        return true;
+    }
     const QString typed = editorText();
     if (QLineEdit* editor = cellEditor(); editing && editor) emit grid_->itemDelegate()->closeEditor(editor);
     enterInColumn(field, typed);
     return true;
+}
+
+bool GoodsDocumentWindow::lineFilled() const {
+    return model_->lines().fieldIndex(QStringLiteral("h_name")) >= 0 && !lineText(QStringLiteral("h_name")).isEmpty();
 }
 
 // The ratio shown is the unit's, so that a floating ratio is never left at the unit the line

@@ -206,6 +206,8 @@ private:
     void selectNextVisible(const QString& field);
     // Whether the current line's unit takes a ratio typed on the line (a floating one).
     bool ratioTyped() const;
+    // Whether the current line holds the goods its code was looked up for.
+    bool lineFilled() const;
     void readGoodsFlags();
     void openSizeColour();
     void hintSizeColour();

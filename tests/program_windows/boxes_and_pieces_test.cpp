@@ -136,6 +136,28 @@ QStringList shownLines(const DocumentDriver& d, int count) {
     return shown;
 }
 
+// Enter walking back over the code of a filled line moves on to the unit and keeps the
+// line: the quantity, the unit and the price typed stay.
+TEST_P(BoxesAndPieces, EnterOverTheCodeOfAFilledLineKeepsIt) {
+    for (const char* window : {"Tfrm_jxc_cg_rk_zhu", "Tfrm_jxc_xs_ck_zhu", "Tfrm_jxc_kc_db_zhu", "Tfrm_jxc_qtru_zhu"}) {
+        SCOPED_TRACE(window);
+        openWindow(window);
+        ASSERT_NE(w, nullptr);
+        w->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+        fillHeader();
+        run("Action_rowadd");
+        typeAndEnter("h_code", "A1");
+        typeAndEnter("jy_h_jldw", "箱");
+        typeAndEnter("jy_h_sl", "3");
+        typeAndEnter("jy_h_dj", "40");
+        enterIn("h_code");
+        EXPECT_EQ(currentField(), "jy_h_jldw");
+        EXPECT_EQ(shownLines(*this, 1), QStringList{"箱 3 40.00 120.00"});
+        closeWindow();
+    }
+}
+
 // Ten boxes, six pieces and two pieces changed to two boxes once saved: the server keeps each
 // line in its unit and the stock in pieces; the document reopened from its list, printed and
 // exported shows each line in its unit at its unit's price; and the next new line proposes
