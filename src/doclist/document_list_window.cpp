@@ -19,6 +19,7 @@
 #include "platform/xlsx/grid_export.h"
 #include "shell/admin/outlet_scope.h"
 #include "shell/dm.h"
+#include "shell/report_functions.h"
 #include "shell/rights.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
@@ -191,24 +192,23 @@ void DocumentListWindow::Action_okExecute() {
     QMetaObject::invokeMethod(document, "Action_showExecute", Qt::DirectConnection);
 }
 
+tl::report::Report& DocumentListWindow::listReport() {
+    readEveryRow();
+    report_->setMasterDataset(grid()->dataset());
+    report_->setVariable(QStringLiteral("begrq"), begin_->date().toString(QStringLiteral("yyyy-MM-dd")));
+    report_->setVariable(QStringLiteral("endrq"), end_->date().toString(QStringLiteral("yyyy-MM-dd")));
+    tl::shell::set_signed_in_variables(*report_);
+    return *report_;
+}
+
 void DocumentListWindow::Action_printExecute() {
     const tl::ui::BusyCursor busy;
-    readEveryRow();
-    report_->setMasterDataset(grid()->dataset());
-    report_->print();
+    listReport().print();
 }
 
-void DocumentListWindow::Action_prieveExecute() {
-    readEveryRow();
-    report_->setMasterDataset(grid()->dataset());
-    report_->showPreview(this);
-}
+void DocumentListWindow::Action_prieveExecute() { listReport().showPreview(this); }
 
-void DocumentListWindow::Action_shejiExecute() {
-    readEveryRow();
-    report_->setMasterDataset(grid()->dataset());
-    report_->design(this);
-}
+void DocumentListWindow::Action_shejiExecute() { listReport().design(this); }
 
 void DocumentListWindow::Action_excelExecute() {
     const tl::ui::BusyCursor busy;

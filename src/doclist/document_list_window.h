@@ -55,6 +55,8 @@ private:
     void fillChoice(const ListFilter& filter, const QString& narrowing);
     // Before a print or an export, which show every row.
     void readEveryRow();
+    // Every row for the template, with the dates of the list and who prints it.
+    tl::report::Report& listReport();
 
     const DocumentListKind& kind_;
     QDateEdit* begin_ = nullptr;

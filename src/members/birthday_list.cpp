@@ -8,6 +8,7 @@
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/first_show.h"
 #include "shell/contexts.h"
+#include "shell/report_functions.h"
 #include "shell/rights.h"
 #include "shell/window_openers.h"
 
@@ -99,7 +100,7 @@ void Tfrm_h_brith::Action_selectExecute() {
     }
     const QString sql = checked_settings_query(kQueryFile, tail);
     open_read_only([&] { showRows(*DM_H->adoq_h_brith, sql, params); });
-    set_signed_in_variables(*report());
+    tl::shell::set_signed_in_variables(*report());
 }
 
 void Tfrm_h_brith::Action_chongluExecute() {

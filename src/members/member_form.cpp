@@ -1,6 +1,5 @@
 #include "members/member_form.h"
 
-#include "platform/report/report.h"
 #include "platform/ui/chinese_dates.h"
 #include "shell/class_pub.h"
 #include "shell/contexts.h"
@@ -40,12 +39,6 @@ QVariant yes_no_flag(const QString& text) {
     if (text == QStringLiteral("是")) return 1;
     if (text == QStringLiteral("否")) return 0;
     return {};
-}
-
-void set_signed_in_variables(tl::report::Report& report) {
-    report.setVariable(QStringLiteral("p_usercode"), tl::shell::cur_usercode);
-    report.setVariable(QStringLiteral("p_username"), tl::shell::cur_username);
-    report.setVariable(QStringLiteral("p_wd"), tl::shell::cur_wd);
 }
 
 QString stamp_time(const QDateEdit& picker) {

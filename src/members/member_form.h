@@ -7,10 +7,6 @@ class QDateEdit;
 class QLineEdit;
 class QVariant;
 
-namespace tl::report {
-class Report;
-}
-
 namespace tl::members {
 
 QDateEdit* date_picker();
@@ -23,9 +19,6 @@ QString containing(const QString& text);
 
 // "是" as 1 and "否" as 0 for a flag filter; any other text filters nothing (null).
 QVariant yes_no_flag(const QString& text);
-
-// The variables every member list's template reads: the signed-in operator and outlet.
-void set_signed_in_variables(tl::report::Report& report);
 
 // The time a top-up is stamped with: the server's clock when the settings say so, else
 // the picker's date at the local time of day; "yyyy-MM-dd hh:mm:ss".

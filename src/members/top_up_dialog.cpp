@@ -181,12 +181,14 @@ void Tfrm_h_chong_mx::pickMember() {
     points_->setFocus();
 }
 
+void Tfrm_h_chong_mx::Action_saveExecute() { save(); }
+
 // Every check comes before the number: a refused top-up takes none. The number and the
 // fields are written in one transaction, so a failed write leaves no numbered row.
-void Tfrm_h_chong_mx::Action_saveExecute() {
+bool Tfrm_h_chong_mx::save() {
     if (approved_) {
         tl::ui::show_message(QStringLiteral("本数据已经审核，如要操作请进行反审核。"), tl::ui::kTitleTipInfo);
-        return;
+        return false;
     }
     // However the dialog was opened (a double click on the list among them).
     tl::shell::require(dh_->text().isEmpty() ? tl::shell::Right::Add : tl::shell::Right::Edit);
@@ -194,7 +196,7 @@ void Tfrm_h_chong_mx::Action_saveExecute() {
     const QString kid = memberId();
     if (kid.isEmpty()) {
         tl::ui::show_message(kNoCard);
-        return;
+        return false;
     }
     bool ok = false;
     const double fen = number_or(points_->text(), ok);
@@ -224,6 +226,7 @@ void Tfrm_h_chong_mx::Action_saveExecute() {
     tl::ui::show_message(QStringLiteral("保存成功！"));
     say(QStringLiteral("保存成功"));
     search_->setFocus();
+    return true;
 }
 
 void Tfrm_h_chong_mx::Action_enExecute() {
@@ -253,9 +256,10 @@ void Tfrm_h_chong_mx::Action_enExecute() {
     search_->setFocus();
 }
 
-// Points, money, account and remark stay for the next top-up.
+// Points, money, account and remark stay for the next top-up; a top-up not stored stays
+// as it is shown, its member and number with it.
 void Tfrm_h_chong_mx::Button1Click() {
-    Action_saveExecute();
+    if (!save()) return;
     for (QLineEdit* box : {dh_, code_, name_, mobile_}) box->clear();
 }
 

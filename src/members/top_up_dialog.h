@@ -37,6 +37,8 @@ protected:
 private:
     void showStored(const QString& dh);
     void applyState();
+    // 保存: whether the top-up was stored (an approved one, or one without a card, is not).
+    bool save();
     void say(const QString& text);
     QString memberId() const;
 

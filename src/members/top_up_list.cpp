@@ -14,6 +14,7 @@
 #include "shell/class_pub.h"
 #include "shell/contexts.h"
 #include "shell/dm.h"
+#include "shell/report_functions.h"
 #include "shell/rights.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
@@ -126,7 +127,7 @@ void Tfrm_h_chong::Action_selectExecute() {
     open_read_only([&] { showRows(*DM_H->adoq_h_chong, sql, c.params); });
     report()->setVariable(QStringLiteral("begrq"), begin_->date().toString(kDay));
     report()->setVariable(QStringLiteral("endrq"), end_->date().toString(kDay));
-    set_signed_in_variables(*report());
+    tl::shell::set_signed_in_variables(*report());
     followCurrentRow();
 }
 

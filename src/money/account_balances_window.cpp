@@ -13,6 +13,7 @@
 #include "shell/class_pub.h"
 #include "shell/contexts.h"
 #include "shell/data_modules.h"
+#include "shell/report_functions.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
 
@@ -95,9 +96,7 @@ tl::report::Report& Tfrm_a_rijiyu::loadedReport() {
     if (!report_->loadFromFile(path)) report_->setFileName(path);
     report_->setMasterDataset(&balances());
     report_->setVariable(QStringLiteral("endrq"), end_->date().toString(QStringLiteral("yyyy-MM-dd")));
-    report_->setVariable(QStringLiteral("p_usercode"), tl::shell::cur_usercode);
-    report_->setVariable(QStringLiteral("p_username"), tl::shell::cur_username);
-    report_->setVariable(QStringLiteral("p_wd"), tl::shell::cur_wd);
+    tl::shell::set_signed_in_variables(*report_);
     return *report_;
 }
 

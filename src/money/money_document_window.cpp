@@ -185,6 +185,8 @@ void MoneyDocumentWindow::applyRights() {
     set("Action_select", granted(Right::Select));
     for (const char* print : {"Action_print", "Action_prieve", "Action_sheji"}) set(print, granted(Right::Print));
     actions()->action("tb_bit_shf")->setVisible(granted(Right::ReverseApprove));
+    // An approved document is read-only: its lines take nothing typed, and Enter adds none.
+    for (tl::ui::DataGrid* grid : findChildren<tl::ui::DataGrid*>()) grid->setLocked(approved_);
     tl::shell::gate_rights(*actions(), {{"Action_del", Right::Edit},
                                         {"Action_save", Right::Edit},
                                         {"Action_en", Right::Approve},

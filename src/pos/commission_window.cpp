@@ -11,6 +11,7 @@
 #include "platform/ui/first_show.h"
 #include "platform/ui/guarded.h"
 #include "platform/xlsx/grid_export.h"
+#include "shell/report_functions.h"
 #include "shell/class_pub.h"
 #include "shell/contexts.h"
 #include "shell/data_modules.h"
@@ -199,6 +200,7 @@ void Tfrm_gz_set::Action_chongluExecute() {
 
 tl::report::Report& Tfrm_gz_set::goodsReport() {
     report_->setMasterDataset(&goods_rows());
+    tl::shell::set_signed_in_variables(*report_);
     return *report_;
 }
 

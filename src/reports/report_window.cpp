@@ -23,6 +23,7 @@
 #include "shell/class_pub.h"
 #include "shell/contexts.h"
 #include "shell/dm.h"
+#include "shell/report_functions.h"
 #include "shell/rights.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
@@ -510,9 +511,7 @@ void ReportWindow::loadTemplate() {
         report_->setVariable(QStringLiteral("begrq"), date_text(begin_));
         report_->setVariable(QStringLiteral("endrq"), date_text(end_));
     }
-    report_->setVariable(QStringLiteral("p_usercode"), tl::shell::cur_usercode);
-    report_->setVariable(QStringLiteral("p_username"), tl::shell::cur_username);
-    report_->setVariable(QStringLiteral("p_wd"), tl::shell::cur_wd);
+    tl::shell::set_signed_in_variables(*report_);
 }
 
 void ReportWindow::Action_printExecute() {

@@ -102,6 +102,35 @@ TEST_P(SettlementWindowTest, ReceiveFromACustomerNoMoreThanTheDeliveryOwes) {
                                            "真的要反审核吗？请确认数据是否正确"}));
 }
 
+// An approved settlement's lines take nothing typed and Enter adds none; reversed, they
+// take what is typed again.
+TEST_P(SettlementWindowTest, AnApprovedSettlementsLinesAreReadOnly) {
+    ScriptedMessages script;
+    SettlementWindow* w = open();
+    receive(w, 600);
+    trigger(w, "Action_save");
+    script.answer(true);
+    trigger(w, "Action_en");
+    ASSERT_EQ(status(w), "审核成功");
+    tl::ui::DataGrid* lines = w->grid();
+    const auto typeIntoAmount = [lines] {
+        lines->setFocus();
+        lines->setCurrentIndex(lines->model()->index(0, 8));
+        QTest::keyClick(lines, '5');
+        return lines->indexWidget(lines->currentIndex()) != nullptr;
+    };
+    EXPECT_FALSE(typeIntoAmount());
+    lines->setCurrentIndex(lines->model()->index(0, lines->model()->columnCount() - 1));
+    QTest::keyClick(lines, Qt::Key_Return);
+    EXPECT_EQ(lines->dataset()->recordCount(), 1);
+    EXPECT_FALSE(lines->dataset()->hasPendingChanges());
+
+    script.answer(true);
+    trigger(w, "tb_bit_shf");
+    ASSERT_EQ(status(w), "反审核成功");
+    EXPECT_TRUE(typeIntoAmount());
+}
+
 // A double click anywhere in the lines grid opens the list of documents to settle, in an
 // empty grid too, where it makes the first line; the document taken fills it.
 TEST_P(SettlementWindowTest, ADoubleClickOnTheEmptyGridOffersTheDocumentsToSettle) {

@@ -7,12 +7,15 @@
 #include "platform/db/named_call.h"
 #include "platform/ui/data_grid.h"
 #include "pos/dm_gz.h"
+#include "platform_report/report_fixture.h"
 #include "pos/pos_fixture.h"
 #include "shell/contexts.h"
 #include "shell/dm.h"
+#include "shell/report_functions.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
 #include "support/message_script_guard.h"
+#include "support/shipped_files.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -194,6 +197,19 @@ TEST_P(CommissionWindowTest, TheStockColumnsShowTheStockOnHand) {
     EXPECT_DOUBLE_EQ(rows.value(0, "kc_je").toDouble(), 216);
     EXPECT_DOUBLE_EQ(rows.value(0, "kc_dj").toDouble(), 21.6);
     EXPECT_DOUBLE_EQ(rows.value(1, "kc_sl").toDouble(), 0) << "goods without stock";
+}
+
+// The printed settings name who printed them, in the title the template gives them.
+TEST_P(CommissionWindowTest, ThePrintNamesTheOperatorAndListsTheGoods) {
+    tl::shell::register_report_functions();
+    copy_beside_program("rep/gz_set.frf");
+    ScriptedMessages script;
+    Tfrm_gz_set* w = open();
+    const QString printed = tl::report::test::printed_text("gz_set", [&] { trigger(w, "Action_print"); });
+    for (const QString& error : tl::report::test::kErrorTexts)
+        EXPECT_FALSE(printed.contains(error)) << printed.toStdString();
+    for (const QString& shown : {tl::shell::cur_wd + "工资设置", "制表人：" + tl::shell::cur_username, QStringLiteral("A01")})
+        EXPECT_TRUE(printed.contains(shown)) << shown.toStdString() << "\n" << printed.toStdString();
 }
 
 TL_ENGINES(CommissionWindowTest);

@@ -2,6 +2,7 @@
 // its dialog: received, delivered (an S/N not in stock and one typed twice refused),
 // reversed and delivered again, returned by the customer, returned to the supplier and
 // transferred; the S/N stock and history reports read after each step.
+#include "doccash/cash_dialog.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
 #include "reports/dm_xlh.h"
@@ -13,9 +14,11 @@
 #include "shell/window_openers.h"
 #include "support/filter_controls.h"
 #include "support/message_script_guard.h"
+#include "support/modal_dialog.h"
 #include "warehouse/dm_jxc_kc.h"
 #include "warehouse/register_warehouse.h"
 
+#include <QPushButton>
 #include <functional>
 
 namespace tl::test {
@@ -179,6 +182,33 @@ TEST_P(SerialPath, ASerialIsReceivedSoldReturnedAndMoved) {
     EXPECT_EQ(history("R1"), sorted({"采购入库 一号仓库 1", "销售出库 一号仓库 -1", "销售退货 一号仓库 1",
                                      "调拨出库 一号仓库 -1", "调拨入库 二号仓库 1"}));
     EXPECT_EQ(history("R3"), sorted({"采购入库 一号仓库 1", "采购退货 一号仓库 -1"}));
+}
+
+// 现款销售 of S/N goods: without its S/N the dialog does not open and the operator is told
+// why; with it, the settlement sends that S/N out as the approval does.
+TEST_P(SerialPath, ACashSaleOfSerialGoodsWaitsForItsSerials) {
+    receivedSerials({"R1", "R2"});
+    closeWindow();
+    openWindow("Tfrm_jxc_xs_ck_zhu");
+    deliverySide();
+    addLine("A2", 1, 20);
+    ASSERT_EQ(save(), "保存成功");
+    const QByteArray cash = w->kind().toolbar.cash.action.toUtf8();
+    {
+        ScriptedMessages script;
+        EXPECT_FALSE(shows_modal([&] { run(cash.constData()); }));
+        EXPECT_EQ(script.texts(), QStringList{"S/N重复:请录入S/N后再进行此操作!"});
+    }
+    EXPECT_EQ(w->doc_bit_en, 0);
+    enterSerials({"R1"});
+    with_modal<tl::doccash::CashDialog>([&] { run(cash.constData()); }, [](tl::doccash::CashDialog& d) {
+        ScriptedMessages script;
+        script.answer(true);
+        d.findChild<QPushButton*>("BitBtn1")->click();
+    });
+    ASSERT_EQ(w->doc_bit_en, 1) << w->statusText().toStdString();
+    EXPECT_EQ(serialStock(), "R2@一号仓库=1");
+    EXPECT_EQ(scalar("select count(*) from jxc_xs_ss_mx where bit_xk=1 and yw_dh=?", {text("edit_dh")}).toInt(), 1);
 }
 
 // R1 sold and bought back: the sale's reversal would bring it in a second time.

@@ -92,6 +92,8 @@ void DataGrid::setLocked(bool locked) {
     model_->setLocked(locked);
 }
 
+bool DataGrid::isLocked() const { return model_->locked(); }
+
 void DataGrid::setStriping(Striping s) {
     striping_ = s;
     viewport()->update();

@@ -55,6 +55,7 @@ public:
     // A locked grid shows its rows and opens no editor on them; the window's own code
     // still changes its dataset.
     void setLocked(bool locked);
+    bool isLocked() const;
     // Enter, typed into a cell's editor or on a cell, hands the typed text to the row and
     // moves on in the one press.
     void setEnterMovesColumn(bool on) { enterMoves_ = on; }

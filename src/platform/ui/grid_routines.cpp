@@ -113,8 +113,8 @@ bool grid_enter_key(DataGrid& grid, int key) {
         grid.setCurrentColumn(next);
         return true;
     }
-    // A list to read, or one whose rows are all given: Enter stops at its end.
-    if (!grid.enterAppendsRow() || (grid.dataset() && grid.dataset()->isReadOnly())) return true;
+    // A list to read, one whose rows are all given, or a locked one: Enter stops at its end.
+    if (!grid.enterAppendsRow() || grid.isLocked() || (grid.dataset() && grid.dataset()->isReadOnly())) return true;
     grid_append_row(grid);
     return true;
 }
