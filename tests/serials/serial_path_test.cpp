@@ -31,7 +31,8 @@ protected:
         tl::reports::register_serial_reports();
         for (const char* file :
              {"rep/JXC_XS_TH.frf", "set/jxc_xs_th.ini", "rep/JXC_KC_DB.frf", "set/jxc_kc_db.ini", "rep/XLH_REP_KC.frf",
-              "set/xlh_rep_kc.ini", "rep/XLH_REP_15.frf", "set/xlh_rep_15.ini", "pic/load.jpg"})
+              "set/xlh_rep_kc.ini", "rep/XLH_REP_15.frf", "set/xlh_rep_15.ini", "pic/load.jpg", "rep/JXC_KC_PD.frf",
+              "set/jxc_kc_pd.ini"})
             copy_beside_program(file);
         exec("insert into zl_ck (name, wid, bit_en) values ('二号仓库', 1, 1)");
         exec("update zl_ck set bit_xs=1");
@@ -221,6 +222,46 @@ TEST_P(SerialPath, SerialsOfGoodsTheLineNoLongerNamesStayOut) {
     EXPECT_EQ(w->doc_bit_en, 1) << w->statusText().toStdString();
     EXPECT_EQ(serialStock(), "R1@一号仓库=1");
     EXPECT_EQ(stock("B1"), 4);
+}
+
+// Two counts of 一号仓库 imported and typed: the first misses R3 (R7, never received, is
+// refused as missing), the second finds R9; each line's S/N numbers are typed in the count's
+// dialog against its difference, the S/N stock holds what was counted and a reverse takes
+// the count back.
+TEST_P(SerialPath, CountsBookTheSerialsMissingAndFound) {
+    receivedSerials({"R1", "R2", "R3"});
+    const auto counted = [this](const char* quantity, double difference) {
+        closeWindow();
+        openWindow("Tfrm_jxc_kc_pd_zhu");
+        choose("combox_kid", "G01-华东五金");
+        choose("combox_ckid", "一号仓库");
+        run("N9");
+        ASSERT_EQ(w->grid()->dataset()->recordCount(), 1);
+        typeAndEnter("pd_sl", quantity);
+        EXPECT_EQ(line(0, "h_sl").toDouble(), difference);
+        ASSERT_EQ(save(), "保存成功");
+    };
+    counted("2", -1);
+    enterSerials({"R7"});
+    approve();
+    EXPECT_EQ(w->doc_bit_en, 0);
+    EXPECT_EQ(w->statusText(), "审核失败,请重新操作：S/N库存数量不足或s/n不对:【" + text("edit_dh") + "->A2】");
+    enterSerials({"R3"});
+    approve();
+    ASSERT_EQ(w->doc_bit_en, 1) << w->statusText().toStdString();
+    EXPECT_EQ(serialStock(), "R1@一号仓库=1 R2@一号仓库=1");
+    EXPECT_EQ(stock("A2"), 2);
+
+    counted("3", 1);
+    enterSerials({"R9"});
+    approve();
+    ASSERT_EQ(w->doc_bit_en, 1) << w->statusText().toStdString();
+    EXPECT_EQ(serialStock(), "R1@一号仓库=1 R2@一号仓库=1 R9@一号仓库=1");
+    EXPECT_EQ(history("R9"), "盘点 一号仓库 1");
+    reverse();
+    ASSERT_EQ(w->doc_bit_en, 0) << w->statusText().toStdString();
+    EXPECT_EQ(serialStock(), "R1@一号仓库=1 R2@一号仓库=1");
+    EXPECT_EQ(history("R3"), sorted({"采购入库 一号仓库 1", "盘点 一号仓库 -1"}));
 }
 
 TL_ENGINES(SerialPath);
