@@ -36,7 +36,6 @@ protected:
                          .join(' ');
         return shown;
     }
-
 };
 
 TEST_P(ProductionPath, MaterialsInBoxesIssuedReturnedAndTheProductReceivedAtTheirCost) {

@@ -35,10 +35,9 @@ protected:
         if (IsSkipped()) return;
         new tl::warehouse::TDM_JXC_KC(tl::shell::DM);
         tl::reports::register_reports();
-        for (const char* file :
-             {"rep/JXC_KC_DB.frf", "set/jxc_kc_db.ini", "set/jxc_kc_db_select.ini", "rep/JXC_KC_PD.frf",
-              "set/jxc_kc_pd.ini", "set/jxc_kc_pd_select.ini", "set/jxc_qtru_select.ini", "set/jxc_qtchu_select.ini",
-              "pic/load.jpg"})
+        for (const char* file : {"rep/JXC_KC_DB.frf", "set/jxc_kc_db.ini", "set/jxc_kc_db_select.ini",
+                                 "rep/JXC_KC_PD.frf", "set/jxc_kc_pd.ini", "set/jxc_kc_pd_select.ini",
+                                 "set/jxc_qtru_select.ini", "set/jxc_qtchu_select.ini", "pic/load.jpg"})
             copy_beside_program(file);
         for (const char* folder : {"rep", "set"})
             for (const QString& file : QDir(QCoreApplication::applicationDirPath() + "/" + folder)
@@ -73,9 +72,8 @@ protected:
     }
     static void expectPrinted(const QString& printedText, const QStringList& patterns) {
         for (const QString& pattern : patterns)
-            EXPECT_TRUE(QRegularExpression(pattern).match(printedText).hasMatch())
-                << pattern.toStdString() << "\n"
-                << printedText.toStdString();
+            EXPECT_TRUE(QRegularExpression(pattern).match(printedText).hasMatch()) << pattern.toStdString() << "\n"
+                                                                                   << printedText.toStdString();
     }
     // "quantity/amount" of A1 in `warehouse` as the ledger holds it.
     QString held(const char* warehouse) {
@@ -201,7 +199,7 @@ TEST_P(WarehousePath, BoxesReceivedMovedCountedAndIssued) {
                      QString::number(moves.value(r, "rk_je").toDouble()) + " " +
                      QString::number(moves.value(r, "ck_je").toDouble());
     shown.sort();
-    QStringList expected{receipt + " 一号仓库 24 0 720 0",  transfer + " 一号仓库 0 12 0 360",
+    QStringList expected{receipt + " 一号仓库 24 0 720 0", transfer + " 一号仓库 0 12 0 360",
                          transfer + " 二号仓库 12 0 360 0", count + " 二号仓库 0 2 0 60",
                          issue + " 一号仓库 0 12 0 360"};
     expected.sort();

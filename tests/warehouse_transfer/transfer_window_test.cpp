@@ -200,7 +200,8 @@ TEST_P(TransferWindow, RefusesALineThatEntersTheSideItLeaves) {
     addLine("A2", 2, 0);
     ASSERT_EQ(save(), "保存成功");
     approve();
-    EXPECT_EQ(w->statusText(), "审核失败,请重新操作：第1行货品“A2" + scalar("select h_name from zl_hp where h_code='A2'").toString() +
+    EXPECT_EQ(w->statusText(), "审核失败,请重新操作：第1行货品“A2" +
+                                   scalar("select h_name from zl_hp where h_code='A2'").toString() +
                                    "”的调入仓库和属性与调出相同，不能审核。");
     EXPECT_EQ(w->doc_bit_en, 0);
     EXPECT_EQ(batches(), "1/0");
