@@ -5,6 +5,7 @@
 #include "server/documents/refusals.h"
 #include "server/stock/ledger.h"
 #include "server/stock/serial_stock.h"
+#include "server/table_names.h"
 
 namespace tl::server::documents {
 
@@ -79,9 +80,9 @@ void issue(tl::db::Connection& c, const DocumentKind& kind, const QString& dh, c
 // yet its approval would still draw on the oldest batches and book the goods in again as a
 // batch of today, at a cost merged from theirs.
 void refuse_lines_moving_nowhere(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
-    const QString same = QStringLiteral("M.%1 = M.%2 and M.%3 = M.%4")
-                             .arg(kind.side.warehouse, kind.inSide.warehouse, kind.side.attribute,
-                                  kind.inSide.attribute);
+    const QString same =
+        QStringLiteral("M.%1 = M.%2 and M.%3 = M.%4")
+            .arg(kind.side.warehouse, kind.inSide.warehouse, kind.side.attribute, kind.inSide.attribute);
     refuse_first_line(c, kind, {}, kind.lines() + " M", "M.dh = ? and " + same, {dh},
                       QStringLiteral("调入仓库和属性与调出相同"));
 }
@@ -109,16 +110,22 @@ void refuse_negative_quantities(tl::db::Connection& c, const DocumentKind& kind,
                       QStringLiteral("数量为负数"));
 }
 
+// Less than nothing counted is no count: its loss would be more than the book holds.
+void refuse_negative_counts(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
+    refuse_first_line(c, kind, {}, kind.lines() + " M",
+                      "M.dh = ? and M." + checked_identifier(kind.countedQuantity) + " < 0", {dh},
+                      QStringLiteral("盘点数量为负数"));
+}
+
 // A cell below nothing would move that colour and size the other way, hidden inside a line
 // whose quantity adds up (a count's cells carry their own signs). The document's cells are
 // read once, first: a planner that knows nothing yet of a new document's lines and cells
 // otherwise read all of its cells again for each line.
 void refuse_negative_cells(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
-    refuse_first_line(c, kind,
-                      "with N as materialized (select distinct mxid from " + kind.cells() +
-                          " where dh = ? and sl < 0) ",
-                      "N join " + kind.lines() + " M on M.autoid = N.mxid", QStringLiteral("M.dh = ?"), {dh, dh},
-                      QStringLiteral("颜色尺码数量为负数"));
+    refuse_first_line(
+        c, kind, "with N as materialized (select distinct mxid from " + kind.cells() + " where dh = ? and sl < 0) ",
+        "N join " + kind.lines() + " M on M.autoid = N.mxid", QStringLiteral("M.dh = ?"), {dh, dh},
+        QStringLiteral("颜色尺码数量为负数"));
 }
 
 // A line received as a batch at its own cost (h_je / h_sl) with a negative amount would put
@@ -143,6 +150,7 @@ void post_stock(tl::db::Connection& c, const DocumentKind& kind, const QString& 
     if (kind.stock == StockDirection::None) return;
     // a count's lines are differences: a loss is negative
     if (kind.stock != StockDirection::Difference && t.negativeQuantity) refuse_negative_quantities(c, kind, dh);
+    if (!kind.countedQuantity.isEmpty()) refuse_negative_counts(c, kind, dh);
     if (kind.stock != StockDirection::Difference && t.cells) refuse_negative_cells(c, kind, dh);
     if (t.negativeReceivedAmount) refuse_negative_received_amounts(c, kind, dh);
     switch (kind.stock) {
