@@ -17,16 +17,10 @@ QString book_key(const QVariant& code, const QVariant& attribute, const QString&
     return code.toString().trimmed() + u'\x1f' + attribute.toString().trimmed() + u'\x1f' + warehouse.trimmed();
 }
 
-}  // namespace
-
-std::optional<QString> import_current_stock(tl::docengine::DocumentModel& model, tl::db::Connection& c,
-                                            const QString& warehouse) {
-    using tl::docengine::LineFields;
-    if (warehouse.trimmed().isEmpty()) return QStringLiteral("请首先选择仓库后在引入");
-    const tl::db::ResultSet stock = c.select(kStockOfWarehouse, {warehouse.trimmed()});
-    QHash<QString, QVariant> book;
-    for (const QVariantList& row : stock.rows) book.insert(book_key(row[0], row[4], warehouse), row[5]);
-    // the lines of the warehouse counted already take its book as it stands (none: 0)
+// The lines of `warehouse` the count holds already take its book as it stands (none: 0),
+// keeping what was counted; gives the keys of those lines.
+QSet<QString> bring_up_to_book(tl::docengine::DocumentModel& model, const QHash<QString, QVariant>& book,
+                               const QString& warehouse) {
     tl::db::Dataset& lines = model.lines();
     const int current = lines.recNo();
     QSet<QString> counted;
@@ -38,12 +32,25 @@ std::optional<QString> import_current_stock(tl::docengine::DocumentModel& model,
         counted.insert(key);
         if (lines.value(r, "kc_sl").toDouble() == book.value(key, 0).toDouble()) continue;
         lines.moveTo(r);
-        LineFields line = tl::docengine::read_line(lines);
+        tl::docengine::LineFields line = tl::docengine::read_line(lines);
         line.set("kc_sl", book.value(key, 0));
         model.recalculate(line);
         tl::docengine::write_line(lines, line);
     }
     if (current >= 0) lines.moveTo(current);
+    return counted;
+}
+
+}  // namespace
+
+std::optional<QString> import_current_stock(tl::docengine::DocumentModel& model, tl::db::Connection& c,
+                                            const QString& warehouse) {
+    using tl::docengine::LineFields;
+    if (warehouse.trimmed().isEmpty()) return QStringLiteral("请首先选择仓库后在引入");
+    const tl::db::ResultSet stock = c.select(kStockOfWarehouse, {warehouse.trimmed()});
+    QHash<QString, QVariant> book;
+    for (const QVariantList& row : stock.rows) book.insert(book_key(row[0], row[4], warehouse), row[5]);
+    const QSet<QString> counted = bring_up_to_book(model, book, warehouse);
     tl::docengine::LineFiller filler(model);
     for (const QVariantList& row : stock.rows) {
         if (counted.contains(book_key(row[0], row[4], warehouse))) continue;

@@ -1,7 +1,7 @@
 // Goods kept by size and colour through the warehouse's own documents, their cells typed in
 // each document's matrix: a transfer moves its cells from one warehouse to the other (never
 // more of a cell than the side it leaves holds), and a count books each cell it found short
-// or over, its reverse putting them back.
+// or over; each one's reverse puts them back.
 #include "platform/db/dataset.h"
 #include "platform/db/value_text.h"
 #include "platform/ui/data_grid.h"
@@ -78,6 +78,9 @@ TEST_P(WarehouseCells, ATransferMovesItsCellsToTheOtherWarehouse) {
     ASSERT_EQ(w->statusText(), "审核成功");
     EXPECT_EQ(cellsByWarehouse(), "一号仓库:蓝L2 二号仓库:红M2,蓝L1");
     EXPECT_EQ(cellStock("A2"), "红M2,蓝L3");
+    reverse();  // by name: the window shows no button for it
+    ASSERT_EQ(w->statusText(), "反审核成功");
+    EXPECT_EQ(cellsByWarehouse(), "一号仓库:红M2,蓝L3");
 }
 
 TEST_P(WarehouseCells, ACountBooksTheCellsFoundShortAndOver) {
