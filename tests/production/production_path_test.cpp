@@ -1,14 +1,10 @@
 // Materials issued in boxes and a product received at their cost, each document typed as the
 // operator types it, saved, found again in its list and shown, printed and exported: every
 // figure stays the one typed, in the unit typed, and the stock and batches follow.
-#include "doclist/document_list_window.h"
-#include "doclist/document_lists.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
-#include "platform/ui/messages.h"
-#include "platform_report/report_fixture.h"
-#include "platform_xlsx/exported_workbook.h"
 #include "production/production_fixture.h"
+#include "support/documents/document_path.h"
 #include "support/grid_typing.h"
 #include "support/modal_dialog.h"
 
@@ -19,26 +15,14 @@
 namespace tl::test {
 namespace {
 
+using namespace document_path;
+
 class ProductionPath : public ProductionTest {
 protected:
     // Types each (field, text) into the current line's cell and presses Enter there.
     void typeLine(const std::vector<std::pair<QString, QString>>& cells) {
         for (const auto& [field, typed] : cells)
             type_and_enter(*w->grid(), w->grid()->dataset()->recNo(), field, typed);
-    }
-
-    // The document found in its list by number and shown by 查看单据 in a new window.
-    void reopenedFromList(const QString& windowClass, const QString& listClass, const QString& dh) {
-        closeWindow();
-        openWindow(windowClass);
-        run("Action_select");
-        tl::doclist::DocumentListWindow* list = tl::doclist::document_list(listClass);
-        ASSERT_NE(list, nullptr) << listClass.toStdString();
-        trigger(list, "Action_select");
-        ASSERT_TRUE(list->grid()->dataset()->locate("dh", dh)) << dh.toStdString();
-        trigger(list, "Action_ok");
-        list->close();
-        ASSERT_EQ(text("edit_dh"), dh);
     }
 
     // Each line of the grid as its code, unit, quantity, price and amount.
@@ -51,33 +35,6 @@ protected:
                                  QString::number(line(row, "h_je").toDouble())}
                          .join(' ');
         return shown;
-    }
-
-    QString printed() {
-        return tl::report::test::printed_text(w->windowTitle() + " " + w->number(), [this] {
-            tl::ui::MessageScript quiet;
-            run("Action_print");
-        });
-    }
-
-    // 导出's first sheet holds, under each column's title, what the grid shows in each row.
-    void exportHoldsTheGrid() {
-        const auto sheet = tl::xlsx::test::exported_first_sheet([this] { run("Action_excel"); });
-        ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
-        const tl::ui::DataGrid& grid = *w->grid();
-        for (int c = 0; c < grid.columnCount(); ++c) {
-            const QString letters = tl::xlsx::test::column_letters(c);
-            EXPECT_EQ(sheet.cells.value(letters + "1"), grid.column(c).title) << letters.toStdString();
-            for (int row = 0; row < grid.dataset()->recordCount(); ++row) {
-                const QString ref = letters + QString::number(row + 2);
-                const QString shown = grid.model()->index(row, c).data(Qt::DisplayRole).toString();
-                bool number = false;
-                const double value = shown.toDouble(&number);
-                if (number)
-                    EXPECT_DOUBLE_EQ(sheet.cells.value(ref).toDouble(), value) << grid.column(c).title.toStdString();
-                else EXPECT_EQ(sheet.cells.value(ref), shown) << grid.column(c).title.toStdString() << " " << row;
-            }
-        }
     }
 };
 
@@ -103,14 +60,14 @@ TEST_P(ProductionPath, MaterialsInBoxesIssuedReturnedAndTheProductReceivedAtThei
     EXPECT_EQ(stock("A1"), 0);
     EXPECT_EQ(stock("B1"), 7);
 
-    reopenedFromList("Tfrm_jxc_ling_zhu", "Tfrm_jxc_ling_select", issue);
+    reopen_from_list(*this, "Tfrm_jxc_ling_zhu", "Tfrm_jxc_ling_select", issue);
     EXPECT_EQ(shownLines(), issueLines);
     EXPECT_EQ(line(0, "h_sl").toDouble(), 24);
-    const QString issuePrint = printed();
+    const QString issuePrint = printed(*this);
     for (const char* shown : {"箱\\s+2\\s+360\\.00\\s+720\\.00", "\\s3\\s+2\\.00\\s+6\\.00", "726\\.00"})
         EXPECT_TRUE(QRegularExpression(shown).match(issuePrint).hasMatch()) << shown << "\n"
                                                                             << issuePrint.toStdString();
-    exportHoldsTheGrid();
+    export_holds_the_grid(*this);
 
     // one box comes back, then the issue offers the other box and the B1 still out
     openFilled("Tfrm_jxc_ltui_zhu");
@@ -125,12 +82,12 @@ TEST_P(ProductionPath, MaterialsInBoxesIssuedReturnedAndTheProductReceivedAtThei
     approve();
     ASSERT_EQ(w->statusText(), "审核成功");
     EXPECT_EQ(stock("A1"), 12);
-    reopenedFromList("Tfrm_jxc_ltui_zhu", "Tfrm_jxc_ltui_select", back);
+    reopen_from_list(*this, "Tfrm_jxc_ltui_zhu", "Tfrm_jxc_ltui_select", back);
     EXPECT_EQ(shownLines(), QStringList{"A1 箱 1 360 360"});
-    const QString backPrint = printed();
+    const QString backPrint = printed(*this);
     EXPECT_TRUE(QRegularExpression("箱\\s+1\\s+360\\.00\\s+360\\.00").match(backPrint).hasMatch())
         << backPrint.toStdString();
-    exportHoldsTheGrid();
+    export_holds_the_grid(*this);
     run("Action_add");
     takeOverFrom(issue);
     EXPECT_EQ(shownLines(), (QStringList{"A1 箱 1 360 360", "B1 " + piece + " 3 2 6"}));
@@ -147,14 +104,14 @@ TEST_P(ProductionPath, MaterialsInBoxesIssuedReturnedAndTheProductReceivedAtThei
     const QString receipt = text("edit_dh");
     const QStringList receiptLines{"A2 " + line(0, "jy_h_jldw") + " 2 183 366"};
 
-    reopenedFromList("Tfrm_jxc_scrk_zhu", "Tfrm_jxc_scrk_select", receipt);
+    reopen_from_list(*this, "Tfrm_jxc_scrk_zhu", "Tfrm_jxc_scrk_select", receipt);
     EXPECT_EQ(shownLines(), receiptLines);
     EXPECT_EQ(line(0, "cailiao").toDouble(), 300);
     EXPECT_EQ(line(0, "rengong").toDouble(), 66);
-    const QString receiptPrint = printed();
+    const QString receiptPrint = printed(*this);
     EXPECT_TRUE(QRegularExpression("\\s2\\s+183\\.00\\s+366\\.00").match(receiptPrint).hasMatch())
         << receiptPrint.toStdString();
-    exportHoldsTheGrid();
+    export_holds_the_grid(*this);
     approve();
     ASSERT_EQ(w->statusText(), "审核成功");
     EXPECT_EQ(stock("A2"), 2);

@@ -1,7 +1,8 @@
 // S/N goods along their whole way, each document driven in its window and its S/N typed in
 // its dialog: received, delivered (an S/N not in stock and one typed twice refused),
 // reversed and delivered again, returned by the customer, returned to the supplier and
-// transferred; the S/N stock and history reports read after each step.
+// transferred, counted missing and found, taken in and out by other receipts and issues, sold
+// for cash; the S/N stock and history reports read after each step.
 #include "doccash/cash_dialog.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
@@ -16,8 +17,10 @@
 #include "support/message_script_guard.h"
 #include "support/modal_dialog.h"
 #include "warehouse/dm_jxc_kc.h"
+#include "warehouse/dm_jxc_qtchuru.h"
 #include "warehouse/register_warehouse.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <functional>
 
@@ -29,18 +32,22 @@ protected:
         SerialDocumentsTest::SetUp();
         if (IsSkipped()) return;
         new tl::warehouse::TDM_JXC_KC(tl::shell::DM);
+        new tl::warehouse::TDM_JXC_QTCHURU(tl::shell::DM);
         tl::warehouse::register_warehouse();
         new tl::reports::TDM_XLH(tl::shell::DM);
         tl::reports::register_serial_reports();
         for (const char* file :
              {"rep/JXC_XS_TH.frf", "set/jxc_xs_th.ini", "rep/JXC_KC_DB.frf", "set/jxc_kc_db.ini", "rep/XLH_REP_KC.frf",
-              "set/xlh_rep_kc.ini", "rep/XLH_REP_15.frf", "set/xlh_rep_15.ini", "pic/load.jpg"})
+              "set/xlh_rep_kc.ini", "rep/XLH_REP_15.frf", "set/xlh_rep_15.ini", "pic/load.jpg", "rep/JXC_KC_PD.frf",
+              "set/jxc_kc_pd.ini", "rep/jxc_qtru.frf", "set/jxc_qtru.ini", "rep/jxc_qtchu.frf", "set/jxc_qtchu.ini"})
             copy_beside_program(file);
         exec("insert into zl_ck (name, wid, bit_en) values ('二号仓库', 1, 1)");
         exec("update zl_ck set bit_xs=1");
     }
     void TearDown() override {
         closeReport();
+        closeWindow();
+        delete tl::warehouse::DM_JXC_QTCHURU;
         SerialDocumentsTest::TearDown();
     }
 
@@ -251,6 +258,80 @@ TEST_P(SerialPath, SerialsOfGoodsTheLineNoLongerNamesStayOut) {
     EXPECT_EQ(w->doc_bit_en, 1) << w->statusText().toStdString();
     EXPECT_EQ(serialStock(), "R1@一号仓库=1");
     EXPECT_EQ(stock("B1"), 4);
+}
+
+// Two counts of 一号仓库 imported and typed: the first misses R3 (R7, never received, is
+// refused as missing), the second finds R9; each line's S/N numbers are typed in the count's
+// dialog against its difference, the S/N stock holds what was counted and a reverse takes
+// the count back.
+TEST_P(SerialPath, CountsBookTheSerialsMissingAndFound) {
+    receivedSerials({"R1", "R2", "R3"});
+    const auto counted = [this](const char* quantity, double difference) {
+        closeWindow();
+        openWindow("Tfrm_jxc_kc_pd_zhu");
+        choose("combox_kid", "G01-华东五金");
+        choose("combox_ckid", "一号仓库");
+        run("N9");
+        ASSERT_EQ(w->grid()->dataset()->recordCount(), 1);
+        typeAndEnter("pd_sl", quantity);
+        EXPECT_EQ(line(0, "h_sl").toDouble(), difference);
+        ASSERT_EQ(save(), "保存成功");
+    };
+    counted("2", -1);
+    enterSerials({"R7"});
+    approve();
+    EXPECT_EQ(w->doc_bit_en, 0);
+    EXPECT_EQ(w->statusText(), "审核失败,请重新操作：S/N库存数量不足或s/n不对:【" + text("edit_dh") + "->A2】");
+    enterSerials({"R3"});
+    approve();
+    ASSERT_EQ(w->doc_bit_en, 1) << w->statusText().toStdString();
+    EXPECT_EQ(serialStock(), "R1@一号仓库=1 R2@一号仓库=1");
+    EXPECT_EQ(stock("A2"), 2);
+
+    counted("3", 1);
+    enterSerials({"R9"});
+    approve();
+    ASSERT_EQ(w->doc_bit_en, 1) << w->statusText().toStdString();
+    EXPECT_EQ(serialStock(), "R1@一号仓库=1 R2@一号仓库=1 R9@一号仓库=1");
+    EXPECT_EQ(history("R9"), "盘点 一号仓库 1");
+    reverse();
+    ASSERT_EQ(w->doc_bit_en, 0) << w->statusText().toStdString();
+    EXPECT_EQ(serialStock(), "R1@一号仓库=1 R2@一号仓库=1");
+    EXPECT_EQ(history("R3"), sorted({"采购入库 一号仓库 1", "盘点 一号仓库 -1"}));
+}
+
+// The other receipt brings R5 and R6 in, the other issue takes R5 out (R9, never received,
+// refused); each typed in its window's S/N dialog.
+TEST_P(SerialPath, OtherReceiptsAndIssuesCarryTheirSerials) {
+    const auto inOut = [this](const char* inOutKind) {
+        return [this, inOutKind] {
+            w->findChild<QLineEdit*>("Edit_zhaiyao")->setText("样品");
+            choose("combox_ckid", "一号仓库");
+            choose("combox_churuid", inOutKind);
+            choose("combox_bmid", "综合部");
+            choose("combox_sellid", "李四");
+        };
+    };
+    savedWithSerials("Tfrm_jxc_qtru_zhu", inOut("其他入库"), {"R5", "R6"}, 10);
+    approve();
+    ASSERT_EQ(w->doc_bit_en, 1) << w->statusText().toStdString();
+    EXPECT_EQ(serialStock(), "R5@一号仓库=1 R6@一号仓库=1");
+
+    savedWithSerials("Tfrm_jxc_qtchu_zhu", inOut("其他出库"), {"R9"}, 10);
+    {
+        ScriptedMessages script;
+        run("Action_en");
+        EXPECT_EQ(script.texts().join('|'), "S/N库存数量不足或s/n不对:【" + text("edit_dh") + "->A2】");
+        EXPECT_EQ(w->doc_bit_en, 0);
+    }
+    enterSerials({"R5"});
+    approve();
+    ASSERT_EQ(w->doc_bit_en, 1) << w->statusText().toStdString();
+    EXPECT_EQ(serialStock(), "R6@一号仓库=1");
+    EXPECT_EQ(history("R5"), sorted({"其他入库 一号仓库 1", "其他出库 一号仓库 -1"}));
+    reverse();
+    ASSERT_EQ(w->doc_bit_en, 0) << w->statusText().toStdString();
+    EXPECT_EQ(serialStock(), "R5@一号仓库=1 R6@一号仓库=1");
 }
 
 TL_ENGINES(SerialPath);

@@ -153,6 +153,9 @@ NamedValues DocumentTest::kindLine(const DocumentKind& kind, const QString& dh, 
                                  ? QVariant(tea)
                                  : conn->scalar("select min(autoid) from " + f.refTable));
     }
+    // a transfer's goods go to the other warehouse: to their own side they would move nowhere
+    if (kind.stock == tl::server::documents::StockDirection::Transfer && !given.contains(kind.inSide.warehouse))
+        line.set(kind.inSide.warehouse, otherStore);
     if (!kind.bookQuantity.isEmpty() && !given.contains(kind.bookQuantity))  // counted against the stock as it stands
         line.set(kind.bookQuantity, conn->scalar("select coalesce(sum(kc_sl), 0) from vjxc_kucun_zhu where hid = ? and "
                                                  "ckid = ? and hkid = ?",

@@ -52,7 +52,7 @@ protected:
     // Any kind by its descriptor: a new document, its number keys the first row of their
     // tables; and its line save with `given` by parameter name and every other parameter a
     // plain value of its type (the first row of an id's table, `tea` for the goods, a
-    // number's empty value, "", the document date, 0).
+    // number's empty value, "", the document date, 0); a transfer's goods go to `otherStore`.
     QString numberOf(const tl::server::documents::DocumentKind& kind, const QString& rq = "2024-03-10 09:30:00");
     NamedValues kindLine(const tl::server::documents::DocumentKind& kind, const QString& dh,
                          const QVariantHash& given = {});

@@ -1,7 +1,7 @@
 // The count's procedures: approval posts each line's difference, refuses a loss beyond the
-// stock whatever the window sent, and refuses lines whose book quantity is no longer the
-// stock rather than post a difference counted against it; clients counting one item at
-// once post only against the stock as it stands.
+// stock whatever the window sent and a line counted below nothing, and refuses lines whose
+// book quantity is no longer the stock rather than post a difference counted against it;
+// clients counting one item at once post only against the stock as it stands.
 #include "platform/db/named_call.h"
 #include "server_documents/document_fixture.h"
 #include "support/concurrent_clients.h"
@@ -86,6 +86,14 @@ TEST_P(CountProcedures, RefusesALossBeyondTheStockWhateverTheWindowSent) {
     const QString dh = savedCount(*conn, {{2, 0, -3, 5}});
     const QString before = state();
     EXPECT_EQ(refusal([&] { approveCount(*conn, dh); }), "T01红茶库存不够。");
+    EXPECT_EQ(state(), before);
+}
+
+TEST_P(CountProcedures, RefusesALineCountedBelowNothing) {
+    posted({{tea, 2, 10}});
+    const QString dh = savedCount(*conn, {{2, 2, 0, 0}, {2, -1, -3, 5}});
+    const QString before = state();
+    EXPECT_EQ(refusal([&] { approveCount(*conn, dh); }), "第2行货品“T01红茶”的盘点数量为负数，不能审核。");
     EXPECT_EQ(state(), before);
 }
 

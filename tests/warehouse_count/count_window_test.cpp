@@ -2,7 +2,7 @@
 // the warehouse imported as lines, the count typed, the difference and its amount derived,
 // saved, approved (the stock becomes what was counted) and reversed; the import adds lines
 // beside those entered; a count whose stock moved after it was taken is refused, naming the
-// lines.
+// lines, and imported again takes the stock as it stands.
 #include "doclist/document_lists.h"
 #include "platform/db/dataset.h"
 #include "platform/db/procedures.h"
@@ -134,6 +134,18 @@ TEST_P(CountWindow, RefusesACountWhoseStockMovedAfterItWasTaken) {
               "第1行“A1六角螺栓”账面数量10，现有库存12；");
     EXPECT_EQ(scalar("select bit_en from jxc_kc_pd_zhu where dh=?", {text("edit_dh")}).toInt(), 0);
     EXPECT_EQ(stock("A1"), 12);
+
+    // as the refusal says: the stock imported again brings the line's book up to it, the
+    // count typed stays, and no second line counts the same goods
+    run("N9");
+    ASSERT_EQ(lineCount(), 1);
+    EXPECT_EQ(number(0, "kc_sl"), 12);
+    EXPECT_EQ(number(0, "pd_sl"), 7);
+    EXPECT_EQ(number(0, "h_sl"), -5);
+    ASSERT_EQ(save(), "保存成功");
+    approve();
+    EXPECT_EQ(w->statusText(), "审核成功");
+    EXPECT_EQ(stock("A1"), 7);
 }
 
 // A whole warehouse imported with goods kept by S/N and by size and colour among it,

@@ -186,6 +186,38 @@ TEST_P(TransferWindow, RefusesAPickOrASaveWithoutSupplierOrASide) {
     }
 }
 
+// Goods sent to the warehouse and attribute they leave would move nowhere, yet leave the
+// oldest batch as a new batch of today: refused, the batches untouched. Another attribute of
+// the same warehouse is a move.
+TEST_P(TransferWindow, RefusesALineThatEntersTheSideItLeaves) {
+    holds(3, 2);
+    const auto batches = [this] {  // how many, and how much of them was drawn
+        return scalar("select count(*) from jxc_kucun").toString() + '/' +
+               QString::number(scalar("select sum(h_sl_c) from jxc_kucun").toDouble());
+    };
+    chooseSides();
+    choose("combox_ckid_m", "一号仓库");
+    addLine("A2", 2, 0);
+    ASSERT_EQ(save(), "保存成功");
+    approve();
+    EXPECT_EQ(w->statusText(), "审核失败,请重新操作：第1行货品“A2" +
+                                   scalar("select h_name from zl_hp where h_code='A2'").toString() +
+                                   "”的调入仓库和属性与调出相同，不能审核。");
+    EXPECT_EQ(w->doc_bit_en, 0);
+    EXPECT_EQ(batches(), "1/0");
+
+    exec("insert into zl_hk (name, bit_en) values ('样品', 1)");
+    choose("combox_hkid_m", "样品");
+    typeAndEnter("h_code", "A2");
+    typeAndEnter("jy_h_sl", "2");
+    ASSERT_EQ(line(0, "hk_name_m"), "样品");
+    ASSERT_EQ(save(), "保存成功");
+    approve();
+    EXPECT_EQ(w->statusText(), "审核成功");
+    EXPECT_EQ(stockIn("一号仓库"), "3/6");
+    EXPECT_EQ(batches(), "2/2");
+}
+
 TL_ENGINES(TransferWindow);
 
 }  // namespace tl::test

@@ -121,6 +121,9 @@ struct DocumentKind {
     // another quantity by then, rather than post a difference made against a stale book.
     // Empty: the lines carry none.
     QString bookQuantity;
+    // The line column holding what was counted (the count's pd_sl): approval refuses a line
+    // counted below nothing. Empty: the lines carry none.
+    QString countedQuantity;
     // <key>_save's parameters in order; it holds one Key field "dh" and, unless the kind's
     // lines are replaced as a whole on every save (each then gets a new key), one "orderid".
     QVector<SaveField> saveFields;

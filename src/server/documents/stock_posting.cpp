@@ -5,12 +5,30 @@
 #include "server/documents/refusals.h"
 #include "server/stock/ledger.h"
 #include "server/stock/serial_stock.h"
+#include "server/table_names.h"
 
 namespace tl::server::documents {
 
 namespace {
 
 using stock::LinePortion;
+
+// Refuses the first line, in the order the lines were entered, of the document's lines M
+// that `lines` gives (the tables it names after "from", joined to their goods H, then
+// `where`): "第<n>行货品“<code><name>”的<fault>，不能审核。". `with` goes before the select.
+void refuse_first_line(tl::db::Connection& c, const DocumentKind& kind, const QString& with, const QString& lines,
+                       const QString& where, const QVariantList& params, const QString& fault) {
+    const tl::db::ResultSet found =
+        c.select(with + "select (select count(*) from " + kind.lines() +
+                     " P where P.dh = M.dh and P.autoid <= M.autoid), H.h_code, H.h_name from " + lines +
+                     " join zl_hp H on H.autoid = M.hid where " + where + " order by M.autoid limit 1",
+                 params);
+    if (found.rows.isEmpty()) return;
+    const QVariantList& line = found.rows[0];
+    throw tl::db::DbError(QStringLiteral("第%1行货品“%2%3”的%4，不能审核。")
+                              .arg(tl::db::valueInt(line[0]))
+                              .arg(tl::db::valueText(line[1]).trimmed(), tl::db::valueText(line[2]).trimmed(), fault));
+}
 
 // The batch cost change shows the partner of a batch's document from the table its kid names.
 QString partner_side(const DocumentKind& kind) {
@@ -58,8 +76,20 @@ void issue(tl::db::Connection& c, const DocumentKind& kind, const QString& dh, c
     refuse_details(c, kind, dh, t, Went::Out);
 }
 
+// A line whose goods would enter the very warehouse and attribute they leave moves nothing,
+// yet its approval would still draw on the oldest batches and book the goods in again as a
+// batch of today, at a cost merged from theirs.
+void refuse_lines_moving_nowhere(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
+    const QString same =
+        QStringLiteral("M.%1 = M.%2 and M.%3 = M.%4")
+            .arg(kind.side.warehouse, kind.inSide.warehouse, kind.side.attribute, kind.inSide.attribute);
+    refuse_first_line(c, kind, {}, kind.lines() + " M", "M.dh = ? and " + same, {dh},
+                      QStringLiteral("调入仓库和属性与调出相同"));
+}
+
 // The goods leave one side and enter the other, S/N numbers and cells with them.
 void transfer(tl::db::Connection& c, const DocumentKind& kind, const QString& dh, const LineTraits& t) {
+    refuse_lines_moving_nowhere(c, kind, dh);
     stock::transfer(c, document_lines(kind, dh), kind.inSide);
     post_details(c, kind, dh, kind.side, -1, t);
     post_details(c, kind, dh, kind.inSide, 1, t);
@@ -74,27 +104,17 @@ void book_difference(tl::db::Connection& c, const DocumentKind& kind, const QStr
     refuse_details(c, kind, dh, t, Went::Both);
 }
 
-// Refuses the first line, in the order the lines were entered, of the document's lines M
-// that `lines` gives (the tables it names after "from", joined to their goods H, then
-// `where`): "第<n>行货品“<code><name>”的<what>为负数，不能审核。". `with` goes before the select.
-void refuse_first_line(tl::db::Connection& c, const DocumentKind& kind, const QString& with, const QString& lines,
-                       const QString& where, const QVariantList& params, const QString& what) {
-    const tl::db::ResultSet found =
-        c.select(with + "select (select count(*) from " + kind.lines() +
-                     " P where P.dh = M.dh and P.autoid <= M.autoid), H.h_code, H.h_name from " + lines +
-                     " join zl_hp H on H.autoid = M.hid where " + where + " order by M.autoid limit 1",
-                 params);
-    if (found.rows.isEmpty()) return;
-    const QVariantList& line = found.rows[0];
-    throw tl::db::DbError(QStringLiteral("第%1行货品“%2%3”的%4为负数，不能审核。")
-                              .arg(tl::db::valueInt(line[0]))
-                              .arg(tl::db::valueText(line[1]).trimmed(), tl::db::valueText(line[2]).trimmed(), what));
-}
-
 // A negative quantity would move stock the other way with no batch or issue behind it.
 void refuse_negative_quantities(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
     refuse_first_line(c, kind, {}, kind.lines() + " M", QStringLiteral("M.dh = ? and M.h_sl < 0"), {dh},
-                      QStringLiteral("数量"));
+                      QStringLiteral("数量为负数"));
+}
+
+// Less than nothing counted is no count: its loss would be more than the book holds.
+void refuse_negative_counts(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
+    refuse_first_line(c, kind, {}, kind.lines() + " M",
+                      "M.dh = ? and M." + checked_identifier(kind.countedQuantity) + " < 0", {dh},
+                      QStringLiteral("盘点数量为负数"));
 }
 
 // A cell below nothing would move that colour and size the other way, hidden inside a line
@@ -102,11 +122,10 @@ void refuse_negative_quantities(tl::db::Connection& c, const DocumentKind& kind,
 // read once, first: a planner that knows nothing yet of a new document's lines and cells
 // otherwise read all of its cells again for each line.
 void refuse_negative_cells(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
-    refuse_first_line(c, kind,
-                      "with N as materialized (select distinct mxid from " + kind.cells() +
-                          " where dh = ? and sl < 0) ",
-                      "N join " + kind.lines() + " M on M.autoid = N.mxid", QStringLiteral("M.dh = ?"), {dh, dh},
-                      QStringLiteral("颜色尺码数量"));
+    refuse_first_line(
+        c, kind, "with N as materialized (select distinct mxid from " + kind.cells() + " where dh = ? and sl < 0) ",
+        "N join " + kind.lines() + " M on M.autoid = N.mxid", QStringLiteral("M.dh = ?"), {dh, dh},
+        QStringLiteral("颜色尺码数量为负数"));
 }
 
 // A line received as a batch at its own cost (h_je / h_sl) with a negative amount would put
@@ -117,7 +136,7 @@ void refuse_negative_received_amounts(tl::db::Connection& c, const DocumentKind&
                             (kind.stock == StockDirection::Receive && kind.receiptCost == ReceiptCost::LineAmount);
     if (atLineCost)
         refuse_first_line(c, kind, {}, kind.lines() + " M", QStringLiteral("M.dh = ? and M.h_sl > 0 and M.h_je < 0"),
-                          {dh}, QStringLiteral("金额"));
+                          {dh}, QStringLiteral("金额为负数"));
 }
 
 }  // namespace
@@ -131,6 +150,7 @@ void post_stock(tl::db::Connection& c, const DocumentKind& kind, const QString& 
     if (kind.stock == StockDirection::None) return;
     // a count's lines are differences: a loss is negative
     if (kind.stock != StockDirection::Difference && t.negativeQuantity) refuse_negative_quantities(c, kind, dh);
+    if (!kind.countedQuantity.isEmpty()) refuse_negative_counts(c, kind, dh);
     if (kind.stock != StockDirection::Difference && t.cells) refuse_negative_cells(c, kind, dh);
     if (t.negativeReceivedAmount) refuse_negative_received_amounts(c, kind, dh);
     switch (kind.stock) {

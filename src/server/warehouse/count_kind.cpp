@@ -44,6 +44,7 @@ DocumentKind stock_count() {
     DocumentKind k = partner_kind("jxc_kc_pd", "PD", "盘点", supplier_field());
     k.stock = StockDirection::Difference;
     k.bookQuantity = QStringLiteral("kc_sl");
+    k.countedQuantity = QStringLiteral("pd_sl");
     k.saveFields = count_save_fields();
     return k;
 }
