@@ -136,12 +136,12 @@ TEST_P(ProductionPath, AProductReceivedInBoxesAndReversed) {
     EXPECT_EQ(scalar("select count(*) from jxc_scrk_mx where dh=?", {receipt}).toInt(), 1);
     const QStringList typed{"A1 箱 2 360 720"};
 
-    reopenedFromList("Tfrm_jxc_scrk_zhu", "Tfrm_jxc_scrk_select", receipt);
+    reopen_from_list(*this, "Tfrm_jxc_scrk_zhu", "Tfrm_jxc_scrk_select", receipt);
     EXPECT_EQ(shownLines(), typed);
     EXPECT_EQ(line(0, "h_sl").toDouble(), 24);
-    const QString print = printed();
+    const QString print = printed(*this);
     EXPECT_TRUE(QRegularExpression("箱\\s+2\\s+360\\.00\\s+720\\.00").match(print).hasMatch()) << print.toStdString();
-    exportHoldsTheGrid();
+    export_holds_the_grid(*this);
     approve();
     ASSERT_EQ(w->statusText(), "审核成功");
     EXPECT_EQ(stock("A1"), 24);
@@ -149,7 +149,7 @@ TEST_P(ProductionPath, AProductReceivedInBoxesAndReversed) {
     reverse();
     ASSERT_EQ(w->statusText(), "反审核成功");
     EXPECT_EQ(stock("A1"), 0);
-    reopenedFromList("Tfrm_jxc_scrk_zhu", "Tfrm_jxc_scrk_select", receipt);
+    reopen_from_list(*this, "Tfrm_jxc_scrk_zhu", "Tfrm_jxc_scrk_select", receipt);
     EXPECT_EQ(shownLines(), typed);
     EXPECT_EQ(line(0, "cailiao").toDouble(), 700);
     EXPECT_EQ(line(0, "rengong").toDouble(), 20);
