@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QWindowStateChangeEvent>
 #include <utility>
 
 namespace tl::ui {
@@ -64,15 +65,29 @@ MdiChildWindow::MdiChildWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     setAttribute(Qt::WA_DeleteOnClose);
     if (std::exchange(nextOutOfHost, false)) return;
     if (MdiHost* host = MdiHost::instance()) frame_ = host->addSubWindow(this);
-    // What the focus does from here until the host has made the window active is the host's doing.
-    if (frame_) connect(frame_, &QMdiSubWindow::aboutToActivate, this, [this] { activating_ = true; });
+    if (!frame_) return;
+    // What the focus does from here until the host has made the window active is the host's doing,
+    // and so is what it does while the frame takes a new state (the event comes first, the signal last).
+    connect(frame_, &QMdiSubWindow::aboutToActivate, this, [this] { activating_ = true; });
+    frame_->installEventFilter(this);
+    connect(frame_, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates, Qt::WindowStates now) { stateChanged(now); });
+}
+
+bool MdiChildWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == frame_ && e->type() == QEvent::WindowStateChange) {
+        // the frame takes an override or its own state again without a word
+        const auto* change = static_cast<QWindowStateChangeEvent*>(e);
+        changingState_ = !change->isOverride() && change->oldState() != frame_->windowState();
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 // The host hides a child's frame for a moment as it maximises or restores it, and the focus
 // then moves on to the next control; activating a child, it focuses the control after the
 // one the child had, or a pop-up waiting hidden under its lines: moves the operator never made.
 void MdiChildWindow::noteFocus(QWidget* field) {
-    if (frame_ && !activating_ && !frame_->isHidden() && takes_keys(this, field)) lastField_ = field;
+    if (frame_ && !activating_ && !changingState_ && !frame_->isHidden() && takes_keys(this, field)) lastField_ = field;
 }
 
 QWidget* MdiChildWindow::ownField() {
@@ -82,9 +97,19 @@ QWidget* MdiChildWindow::ownField() {
     return first_in_tab_order(this);
 }
 
+void MdiChildWindow::focusOwnField() {
+    if (QWidget* field = ownField()) field->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void MdiChildWindow::activated() {
     activating_ = false;
-    if (QWidget* field = ownField()) field->setFocus(Qt::ActiveWindowFocusReason);
+    focusOwnField();
+}
+
+// Restoring a child from maximised, the host leaves the focus where hiding the frame moved it.
+void MdiChildWindow::stateChanged(Qt::WindowStates now) {
+    changingState_ = false;
+    if (!closing_ && (now & Qt::WindowActive) && !(now & Qt::WindowMinimized)) focusOwnField();
 }
 
 void MdiChildWindow::execModal() {
