@@ -67,20 +67,23 @@ MdiChildWindow::MdiChildWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     if (MdiHost* host = MdiHost::instance()) frame_ = host->addSubWindow(this);
     if (!frame_) return;
     // What the focus does from here until the host has made the window active is the host's doing,
-    // and so is what it does while the frame takes a new state (the event comes first, the signal last).
+    // and so is what it does while the frame takes a new state.
     connect(frame_, &QMdiSubWindow::aboutToActivate, this, [this] { activating_ = true; });
     frame_->installEventFilter(this);
-    connect(frame_, &QMdiSubWindow::windowStateChanged, this,
-            [this](Qt::WindowStates, Qt::WindowStates now) { stateChanged(now); });
 }
 
+// The frame maximises, restores or minimises itself as it handles the change of its state,
+// whoever asked for it (the program or the frame's own title bar): the change is handed on
+// here, so that what it does to the focus is known to be the host's doing.
 bool MdiChildWindow::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == frame_ && e->type() == QEvent::WindowStateChange) {
-        // the frame takes an override or its own state again without a word
-        const auto* change = static_cast<QWindowStateChangeEvent*>(e);
-        changingState_ = !change->isOverride() && change->oldState() != frame_->windowState();
-    }
-    return QMainWindow::eventFilter(watched, e);
+    if (watched != frame_ || e->type() != QEvent::WindowStateChange || changingState_ ||
+        static_cast<QWindowStateChangeEvent*>(e)->isOverride())
+        return QMainWindow::eventFilter(watched, e);
+    changingState_ = true;
+    QCoreApplication::sendEvent(frame_, e);
+    changingState_ = false;
+    stateChanged();
+    return true;
 }
 
 // The host hides a child's frame for a moment as it maximises or restores it, and the focus
@@ -107,9 +110,10 @@ void MdiChildWindow::activated() {
 }
 
 // Restoring a child from maximised, the host leaves the focus where hiding the frame moved it.
-void MdiChildWindow::stateChanged(Qt::WindowStates now) {
-    changingState_ = false;
-    if (!closing_ && (now & Qt::WindowActive) && !(now & Qt::WindowMinimized)) focusOwnField();
+void MdiChildWindow::stateChanged() {
+    if (!frame_ || closing_) return;
+    const Qt::WindowStates now = frame_->windowState();
+    if ((now & Qt::WindowActive) && !(now & Qt::WindowMinimized)) focusOwnField();
 }
 
 void MdiChildWindow::execModal() {

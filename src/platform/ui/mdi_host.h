@@ -55,12 +55,12 @@ private:
     // The host has made the window the active child: the focus goes to its own field.
     void activated();
     // The frame was maximised, restored or minimised, by the program or by its own title bar.
-    void stateChanged(Qt::WindowStates now);
+    void stateChanged();
 
     QPointer<QMdiSubWindow> frame_;
     QPointer<QWidget> lastField_;
     bool activating_ = false;          // from the frame's aboutToActivate until the host has made it active
-    bool changingState_ = false;       // while the frame takes a new state
+    bool changingState_ = false;       // while the frame handles a change of its state
     QEventLoop* modalLoop_ = nullptr;  // while execModal waits
     bool closing_ = false;
 };
