@@ -1,7 +1,8 @@
-// A window opened in the main window's host, brought forward there again or back on top once
-// a window over it closed, takes the operator's keys into a field of its own, as a window of
-// its own does when activated: the field it had, else the one it chose on opening, else the
-// first in its tab order.
+// A window opened in the main window's host, brought forward there again, back on top once
+// a window over it closed, maximised, restored or minimised by its own title bar, or reached
+// with Ctrl+Tab, takes the operator's keys into a field of its own, as a window of its own
+// does when activated: the field it had, else the one it chose on opening, else the first in
+// its tab order.
 #include "platform/ui/forms.h"
 #include "platform/ui/mdi_host.h"
 #include "shell/window_openers.h"
@@ -13,6 +14,8 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QTest>
 
@@ -53,6 +56,26 @@ bool has_a_field(const QWidget* window) {
     return std::any_of(controls.cbegin(), controls.cend(), [window](const QWidget* w) {
         return takes_keys(window, w) && (w->focusPolicy() & Qt::TabFocus);
     });
+}
+
+// Presses an item of the frame's own menu ("最大化(&X)"), as its title bar's buttons do.
+void press_in_frame(QMdiSubWindow* frame, const QString& item) {
+    const QList<QAction*> items = frame->systemMenu()->actions();
+    const auto found = std::find_if(items.cbegin(), items.cend(), [&](const QAction* a) {
+        return a->text().startsWith(item + u'(') && a->isEnabled();
+    });
+    if (found == items.cend()) return ADD_FAILURE() << "the frame's menu offers no " << item.toStdString();
+    (*found)->trigger();
+    QApplication::processEvents();
+}
+
+// Ctrl+Tab in the host, as the operator presses it: Ctrl held, Tab, Ctrl let go.
+void control_tab() {
+    QWidget* keys = QApplication::focusWidget();
+    QTest::keyPress(keys, Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyClick(keys, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyRelease(keys, Qt::Key_Control);
+    QApplication::processEvents();
 }
 
 }  // namespace
@@ -105,13 +128,27 @@ TEST_P(HostFocus, EveryWindowInTheHostTakesKeysInAFieldOfItsOwnAndKeepsItWhenItC
             QApplication::processEvents();
             EXPECT_EQ(QApplication::focusWidget(), opened)
                 << cls.toStdString() << " brought back with the focus on " << named(QApplication::focusWidget());
+            control_tab();
+            EXPECT_FALSE(window->isAncestorOf(QApplication::focusWidget())) << cls.toStdString() << " kept Ctrl+Tab";
+            control_tab();
+            EXPECT_EQ(QApplication::focusWidget(), opened)
+                << cls.toStdString() << " back by Ctrl+Tab with the focus on " << named(QApplication::focusWidget());
+            for (const char* item : {"最小化", "恢复", "最大化", "恢复"}) {
+                press_in_frame(child->subWindow(), item);
+                if (child->subWindow()->isMinimized()) continue;
+                EXPECT_EQ(QApplication::focusWidget(), opened)
+                    << cls.toStdString() << " after " << item << " with the focus on "
+                    << named(QApplication::focusWidget());
+            }
         });
         EXPECT_GT(inHost, 50);
         if (maximised) maximised->close();
     }
 }
 
-// Where each window starts, and where Enter there takes the operator: its partner first.
+// Where each window starts, and where Enter there takes the operator: its partner first. The
+// field Enter moved to is the one it comes back to, maximised or restored; a click into another
+// field of it, from a window over it, lands there.
 struct FirstField {
     const char* window;
     const char* partner;
@@ -142,6 +179,16 @@ TEST_P(HostFocus, DocumentsStartInTheirPartnerWhereDownPicksAndEnterMovesOn) {
             tl::ui::bring_to_front(window);
             QApplication::processEvents();
             EXPECT_EQ(QApplication::focusWidget(), next);
+            for (const char* item : {"最大化", "恢复"}) {
+                press_in_frame(qobject_cast<tl::ui::MdiChildWindow*>(window)->subWindow(), item);
+                EXPECT_EQ(named(QApplication::focusWidget()), named(next)) << item;
+            }
+            {
+                Over another;
+                QTest::mouseClick(partner, Qt::LeftButton, {}, partner->rect().center());
+                QApplication::processEvents();
+                EXPECT_EQ(named(QApplication::focusWidget()), named(partner)) << "clicked";
+            }
         });
     }
 }

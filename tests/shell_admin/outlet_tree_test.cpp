@@ -109,6 +109,29 @@ TEST_P(OutletTree, ChangeShowsAndStoresTheDetailsAndEnterWalksThemToSave) {
     EXPECT_EQ(scalar("select tel from csys_wd where autoid=1").toString(), "222");
 }
 
+// A text longer than its column keeps is refused before anything is asked or written, alike
+// on both engines, naming its box; the editor stays open.
+TEST_P(OutletTree, ANameOrDetailLongerThanItsColumnIsRefusedNamingItsBox) {
+    Tfrm_csys_wd& w = open();
+    const struct {
+        const char* box;
+        int length;
+        const char* refusal;
+    } cases[] = {{"Edit_name", 101, "“单位名称”的内容有101个字符，最多只能有100个字符。"},
+                 {"DBEdit_tel", 51, "“电话”的内容有51个字符，最多只能有50个字符。"}};
+    for (const auto& c : cases) {
+        tl::ui::MessageScript script;  // no question
+        edit_node(w, "1001", "Action_up", [&](const NodeEditorView& e) {
+            e.set(c.box, QString(c.length, QChar(u'九')));
+            e.save();
+            EXPECT_EQ(e.status(), c.refusal);
+            EXPECT_TRUE(e.editor.isVisible());
+        });
+        EXPECT_TRUE(script.texts().isEmpty());
+    }
+    EXPECT_EQ(scalar("select count(*) from csys_wd where name like '九%' or tel like '九%'").toInt(), 0);
+}
+
 // Disabled from the bottom up, enabled from the top down, over the whole top-level
 // branch: a disabled cousin counts as much as a disabled parent.
 TEST_P(OutletTree, StateRulesCoverTheWholeTopLevelBranch) {

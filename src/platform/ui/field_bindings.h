@@ -1,8 +1,8 @@
 #pragma once
 // Controls bound to fields of a dataset's current row, as data-aware controls are: a
-// check box shows a flag (1 ticked, 0 not), a line edit a text. load() fills the
-// controls from the row; store() writes them into the row, which must be in edit or
-// insert state.
+// check box shows a flag (1 ticked, 0 not), a line edit a text, read as its field holds it
+// (a number field takes a number). load() fills the controls from the row; store() writes
+// them into the row, which must be in edit or insert state.
 #include <QString>
 #include <QVector>
 #include <variant>
@@ -23,9 +23,15 @@ public:
 
     // Without a current row every control is emptied.
     void load(const db::Dataset& ds) const;
+    // Refuses (a DbError naming the field's caption) a text its field cannot hold: asked
+    // before the row is put into edit state, so that a refusal leaves it as it was.
+    void check(const db::Dataset& ds) const;
     void store(db::Dataset& ds) const;
 
 private:
+    struct Binding;
+    static QVariant typedValue(const db::Dataset& ds, const Binding& b, const QLineEdit* edit);
+
     struct Binding {
         QString field;
         std::variant<QCheckBox*, QLineEdit*> control;

@@ -20,25 +20,14 @@ bool is_closing(const QWidget* w) {
     return w->testAttribute(Qt::WA_DeleteOnClose) && w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
 }
 
-// The field a child of the host is to have, taken before the frame is shown, restored or
-// maximised: hiding and showing the frame as it does, the host moves the focus on.
-QPointer<QWidget> own_field(QWidget* window) {
-    auto* child = qobject_cast<MdiChildWindow*>(window);
-    return child ? child->ownField() : nullptr;
-}
-
-void focus(QWidget* field) {
-    if (field) field->setFocus(Qt::ActiveWindowFocusReason);
-}
-
 void bring_forward_framed(QMdiSubWindow* frame, QWidget* window) {
-    const QPointer<QWidget> field = own_field(window);
     if (frame->isMinimized()) frame->showNormal();
     window->show();
     frame->show();
     if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
     frame->raise();
-    focus(field);
+    // a window that was the active one already gets no activation: its field all the same
+    if (auto* child = qobject_cast<MdiChildWindow*>(window)) child->focusOwnField();
 }
 
 // A child window within the host's visible area: no larger than the area, placed as
@@ -86,10 +75,8 @@ void bring_forward(QWidget* window) {
     // it was ever shown: it opens as a new window does, at the size its controls need.
     if (!window->testAttribute(Qt::WA_WState_ExplicitShowHide)) return show_new_window(window);
     if (QMdiSubWindow* frame = frame_of(window)) return bring_forward_framed(frame, window);
-    if (window->isMinimized())
-        window->showNormal();
-    else
-        window->show();
+    if (window->isMinimized()) window->showNormal();
+    else window->show();
     window->raise();
     window->activateWindow();
 }
@@ -98,12 +85,12 @@ void show_new_window(QWidget* window) {
     if (!frame_of(window) && !window->isWindow()) window->setWindowFlag(Qt::Window);
     // A window that never set its size (an editor of a few fields) asks for what its
     // controls need: its size before the first show is a placeholder.
-    const QSize wanted = window->testAttribute(Qt::WA_Resized) ? window->size().expandedTo(window->minimumSizeHint())
-                                                               : window->sizeHint().expandedTo(window->minimumSizeHint());
+    const QSize wanted = window->testAttribute(Qt::WA_Resized)
+                             ? window->size().expandedTo(window->minimumSizeHint())
+                             : window->sizeHint().expandedTo(window->minimumSizeHint());
     window->show();
     QMdiSubWindow* frame = frame_of(window);
     if (!frame) return;
-    const QPointer<QWidget> field = own_field(window);
     // The host maximises a window shown while the active one is maximised, and keeps the
     // geometry it had then to restore it to: give that geometry the window's own size
     // first, so that restoring brings the window back as it was meant to be.
@@ -115,7 +102,6 @@ void show_new_window(QWidget* window) {
     fit_into_host(frame);
     if (maximised) frame->showMaximized();
     if (QMdiArea* area = frame->mdiArea()) area->setActiveSubWindow(frame);
-    focus(field);
 }
 
 }  // namespace detail

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QWindowStateChangeEvent>
 #include <utility>
 
 namespace tl::ui {
@@ -64,15 +65,32 @@ MdiChildWindow::MdiChildWindow(QWidget* owner) : QMainWindow(owner, Qt::Window) 
     setAttribute(Qt::WA_DeleteOnClose);
     if (std::exchange(nextOutOfHost, false)) return;
     if (MdiHost* host = MdiHost::instance()) frame_ = host->addSubWindow(this);
-    // What the focus does from here until the host has made the window active is the host's doing.
-    if (frame_) connect(frame_, &QMdiSubWindow::aboutToActivate, this, [this] { activating_ = true; });
+    if (!frame_) return;
+    // What the focus does from here until the host has made the window active is the host's doing,
+    // and so is what it does while the frame takes a new state.
+    connect(frame_, &QMdiSubWindow::aboutToActivate, this, [this] { activating_ = true; });
+    frame_->installEventFilter(this);
+}
+
+// The frame maximises, restores or minimises itself as it handles the change of its state,
+// whoever asked for it (the program or the frame's own title bar): the change is handed on
+// here, so that what it does to the focus is known to be the host's doing.
+bool MdiChildWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (watched != frame_ || e->type() != QEvent::WindowStateChange || changingState_ ||
+        static_cast<QWindowStateChangeEvent*>(e)->isOverride())
+        return QMainWindow::eventFilter(watched, e);
+    changingState_ = true;
+    QCoreApplication::sendEvent(frame_, e);
+    changingState_ = false;
+    stateChanged();
+    return true;
 }
 
 // The host hides a child's frame for a moment as it maximises or restores it, and the focus
 // then moves on to the next control; activating a child, it focuses the control after the
 // one the child had, or a pop-up waiting hidden under its lines: moves the operator never made.
 void MdiChildWindow::noteFocus(QWidget* field) {
-    if (frame_ && !activating_ && !frame_->isHidden() && takes_keys(this, field)) lastField_ = field;
+    if (frame_ && !activating_ && !changingState_ && !frame_->isHidden() && takes_keys(this, field)) lastField_ = field;
 }
 
 QWidget* MdiChildWindow::ownField() {
@@ -87,9 +105,20 @@ void MdiChildWindow::focusFirstField() {
     if (QWidget* field = first_in_tab_order(this)) field->setFocus(Qt::OtherFocusReason);
 }
 
+void MdiChildWindow::focusOwnField() {
+    if (QWidget* field = ownField()) field->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void MdiChildWindow::activated() {
     activating_ = false;
-    if (QWidget* field = ownField()) field->setFocus(Qt::ActiveWindowFocusReason);
+    focusOwnField();
+}
+
+// Restoring a child from maximised, the host leaves the focus where hiding the frame moved it.
+void MdiChildWindow::stateChanged() {
+    if (!frame_ || closing_) return;
+    const Qt::WindowStates now = frame_->windowState();
+    if ((now & Qt::WindowActive) && !(now & Qt::WindowMinimized)) focusOwnField();
 }
 
 void MdiChildWindow::execModal() {

@@ -35,8 +35,10 @@ public:
     bool isClosing() const { return closing_; }
     // Where the focus goes when the window is activated, as a window of its own has it: the
     // field it last had, else the one it chose on opening, else the first control in its tab
-    // order; nullptr when nothing in it takes the focus. The host puts it there.
+    // order; nullptr when nothing in it takes the focus.
     QWidget* ownField();
+    // Puts the focus there, as the host does whenever it activates the window or changes its state.
+    void focusOwnField();
     // A new document starts where the window opened: in the first control of its tab order,
     // the field it had on the last document forgotten.
     void focusFirstField();
@@ -47,6 +49,7 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     friend class MdiHost;
@@ -54,10 +57,13 @@ private:
     void noteFocus(QWidget* field);
     // The host has made the window the active child: the focus goes to its own field.
     void activated();
+    // The frame was maximised, restored or minimised, by the program or by its own title bar.
+    void stateChanged();
 
     QPointer<QMdiSubWindow> frame_;
     QPointer<QWidget> lastField_;
     bool activating_ = false;          // from the frame's aboutToActivate until the host has made it active
+    bool changingState_ = false;       // while the frame handles a change of its state
     QEventLoop* modalLoop_ = nullptr;  // while execModal waits
     bool closing_ = false;
 };

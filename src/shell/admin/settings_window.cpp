@@ -69,6 +69,7 @@ QWidget* Tfrm_sys_set::buildForm() {
 void Tfrm_sys_set::Action_activeExecute() {
     DM->adoq_sys_set->setUpdateTable("sys_set");
     DM->adoq_sys_set->open("select * from sys_set order by autoid");
+    DM->adoq_sys_set->setFieldCaption("xiaoshu", QStringLiteral("四舍五入保留小数位"));
     bindings_.load(*DM->adoq_sys_set);
 }
 
@@ -78,6 +79,7 @@ void Tfrm_sys_set::Action_okExecute() {
         return;
     }
     tl::db::Dataset& row = *DM->adoq_sys_set;
+    bindings_.check(row);
     if (row.isEmpty()) row.append();
     else row.edit();
     bindings_.store(row);

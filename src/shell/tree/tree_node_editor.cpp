@@ -1,6 +1,9 @@
 #include "shell/tree/tree_node_editor.h"
 
+#include "platform/db/column_types.h"
+#include "platform/db/connection.h"
 #include "platform/db/dataset.h"
+#include "platform/db/error.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
 #include "shell/dm.h"
@@ -17,7 +20,8 @@ namespace {
 
 QLineEdit* digits_box(int digits) {
     auto* box = new QLineEdit;
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(digits)), box));
+    box->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(digits)), box));
     return box;
 }
 
@@ -31,8 +35,13 @@ bool tree_has_rows_below(const QString& table, const QString& code) {
 }
 
 TreeNodeEditor::TreeNodeEditor(QWidget* owner, const TreeNodeKind& kind, EditMode edit_mode, const QString& node_text)
-    : EditorDialog(owner, kind.editorName, kind.editorCaption), kind_(kind), edit_mode_(edit_mode),
-      node_text_(node_text), code_(digits_box(4)), dash_(new QLabel(QStringLiteral("-"))), subcode_(digits_box(3)),
+    : EditorDialog(owner, kind.editorName, kind.editorCaption),
+      kind_(kind),
+      edit_mode_(edit_mode),
+      node_text_(node_text),
+      code_(digits_box(4)),
+      dash_(new QLabel(QStringLiteral("-"))),
+      subcode_(digits_box(3)),
       name_(new QLineEdit),
       state_(flag_choice("bit_en", QStringLiteral("是否使用"), QStringLiteral("使用"), QStringLiteral("停用"),
                          QStringLiteral("RadioGroup1"))()) {
@@ -82,13 +91,11 @@ void TreeNodeEditor::Action_showExecute() {
     switch (edit_mode_) {
     case EditMode::tongji:
         if (top)
-            showTopCode(next_tree_code("select max(code) as maxcode from " + kind_.table + " where length(code)=4", "4"),
-                        true);
+            showTopCode(
+                next_tree_code("select max(code) as maxcode from " + kind_.table + " where length(code)=4", "4"), true);
         else showSubcode(parent, nextChildSubcode(parent), true);
         break;
-    case EditMode::xiaji:
-        showSubcode(code, nextChildSubcode(code), true);
-        break;
+    case EditMode::xiaji: showSubcode(code, nextChildSubcode(code), true); break;
     case EditMode::up:
         // A code with rows below stays; so does one below the second level.
         if (top) showTopCode(code, !tree_has_rows_below(kind_.table, code));
@@ -164,9 +171,11 @@ void TreeNodeEditor::Action_addExecute(const QString& code) {
     const QVariant bit = state_->value();
     if (bit.toInt() == 1) refuseUpperDisabled(code, kind_.texts.upperDisabledOnAdd);
     const QStringList columns = QStringList{"pid", "code", "name", "bit_en"} + fieldColumns();
-    const QVariantList values = QVariantList{pid.isNull() ? QVariant(0) : pid, code, enteredName(), bit} + fieldValues();
-    writeRow("insert into " + kind_.table + "(" + columns.join(',') + ") values(" + marks(columns.size()) + ")",
-             values, kind_.insertAsks);
+    const QVariantList values =
+        QVariantList{pid.isNull() ? QVariant(0) : pid, code, enteredName(), bit} + fieldValues();
+    refuseUnfitting(columns, values);
+    writeRow("insert into " + kind_.table + "(" + columns.join(',') + ") values(" + marks(columns.size()) + ")", values,
+             kind_.insertAsks);
 }
 
 // Changing: the selected node's row, found by its id (its autoid).
@@ -177,10 +186,33 @@ void TreeNodeEditor::Action_saveExecute(const QString& code) {
     const QVariant bit = state_->value();
     if (bit.toInt() == 0) refuseLowerEnabled(code);
     if (bit.toInt() == 1) refuseUpperDisabled(code, kind_.texts.upperDisabledOnChange);
-    QStringList sets{"code=?", "name=?", "bit_en=?"};
-    for (const QString& column : fieldColumns()) sets << column + "=?";
-    const QVariantList values = QVariantList{code, enteredName(), bit} + fieldValues() + QVariantList{node_id};
-    writeRow("update " + kind_.table + " set " + sets.join(',') + " where autoid=?", values, true);
+    const QStringList columns = QStringList{"code", "name", "bit_en"} + fieldColumns();
+    const QVariantList values = QVariantList{code, enteredName(), bit} + fieldValues();
+    refuseUnfitting(columns, values);
+    writeRow("update " + kind_.table + " set " + columns.join("=?,") + "=? where autoid=?",
+             values + QVariantList{node_id}, true);
+}
+
+// A text longer than its column keeps is refused alike on both engines, naming its box,
+// before anything is written.
+void TreeNodeEditor::refuseUnfitting(const QStringList& columns, const QVariantList& values) {
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const tl::db::ColumnType* type = DM->adoc_main->columnType(kind_.table, columns[i]);
+        if (!type) continue;
+        try {
+            tl::db::fitToColumn(values[i], *type, captionOf(columns[i]), tl::db::ExtraDecimals::Refuse);
+        } catch (const tl::db::DbError& e) {
+            refuse(e.text());
+        }
+    }
+}
+
+// The label of the box that shows `column`, without its colon.
+QString TreeNodeEditor::captionOf(const QString& column) const {
+    QString label = column == u"code" ? kind_.texts.codeLabel : column == u"name" ? kind_.texts.nameLabel : column;
+    for (const auto& f : fields_)
+        if (f->column() == column && !f->label().isEmpty()) label = f->label();
+    return label.remove(u'：');
 }
 
 // Codes are unique: rows are found and deleted by them. The code a changed node keeps is its
