@@ -167,7 +167,13 @@ void SettlementWindow::partnerChosen() {
     // the question takes the focus from the box, which reports its text once more
     if (chosen == shownPartner_ || askingPartner_) return;
     const QScopedValueRollback asking(askingPartner_, true);
-    const bool picked = lines_.isOpen() && !lines_.isEmpty();
+    // only a line naming a document is something the change would drop; a line 增加行 just
+    // added (taking the focus from the box) is not
+    bool picked = false;
+    for (int row = 0; lines_.isOpen() && row < lines_.recordCount() && !picked; ++row) {
+        const QString source = lines_.value(row, "yw_dh").toString().trimmed();
+        picked = !source.isEmpty() && source != settlement_.newLineSource;
+    }
     if (picked &&
         !tl::ui::ask_yes_no(QStringLiteral("更换%1将清空已录入的引用单据，是否继续？").arg(settlement_.partnerLabel))) {
         const QSignalBlocker quiet(partner_);

@@ -58,6 +58,15 @@ protected:
         RegisteredWindowsTest::TearDown();
     }
 
+    // `window` opened, made active for the keys and its header filled.
+    void openActive(const QString& window) {
+        openWindow(window);
+        ASSERT_NE(w, nullptr);
+        w->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+        fillHeader();
+    }
+
     // Every header list still empty takes its first entry; the memo is written.
     void fillHeader() {
         for (QComboBox* combo : w->findChildren<QComboBox*>())
@@ -104,11 +113,7 @@ TEST_P(BoxesAndPieces, EnterAtTheUnitMovesOnAndTheQuantityTypedNextStays) {
     };
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.window);
-        openWindow(k.window);
-        ASSERT_NE(w, nullptr);
-        w->window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
-        fillHeader();
+        ASSERT_NO_FATAL_FAILURE(openActive(k.window));
         run("Action_rowadd");
         typeKeys("A1\n");
         ASSERT_EQ(currentField(), "jy_h_jldw");
@@ -141,11 +146,7 @@ QStringList shownLines(const DocumentDriver& d, int count) {
 TEST_P(BoxesAndPieces, EnterOverTheCodeOfAFilledLineKeepsIt) {
     for (const char* window : {"Tfrm_jxc_cg_rk_zhu", "Tfrm_jxc_xs_ck_zhu", "Tfrm_jxc_kc_db_zhu", "Tfrm_jxc_qtru_zhu"}) {
         SCOPED_TRACE(window);
-        openWindow(window);
-        ASSERT_NE(w, nullptr);
-        w->window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
-        fillHeader();
+        ASSERT_NO_FATAL_FAILURE(openActive(window));
         run("Action_rowadd");
         typeAndEnter("h_code", "A1");
         typeAndEnter("jy_h_jldw", "箱");
@@ -294,11 +295,7 @@ TEST_P(BoxesAndPieces, EnterOverTheUnitKeepsTheRatioTypedForIt) {
                  {"Tfrm_jxc_qtchu_zhu", "jy_h_sl"}};
     for (const auto& [window, afterUnit] : kinds) {
         SCOPED_TRACE(window);
-        openWindow(window);
-        ASSERT_NE(w, nullptr);
-        w->window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
-        fillHeader();
+        ASSERT_NO_FATAL_FAILURE(openActive(window));
         run("Action_rowadd");
         typeAndEnter("h_code", "A1");
         typeAndEnter("jy_h_jldw", "包");

@@ -23,11 +23,6 @@
 
 namespace {
 
-std::string named(const QWidget* w) {
-    if (!w) return "no control";
-    return w->metaObject()->className() + std::string(" ") + w->objectName().toStdString();
-}
-
 // A control of `window` the operator can type into now.
 bool takes_keys(const QWidget* window, const QWidget* w) {
     return w && window->isAncestorOf(w) && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
@@ -115,30 +110,31 @@ TEST_P(HostFocus, EveryWindowInTheHostTakesKeysInAFieldOfItsOwnAndKeepsItWhenItC
             activateMain();
             QWidget* opened = QApplication::focusWidget();
             EXPECT_TRUE(takes_keys(window, opened))
-                << cls.toStdString() << " opened with the focus on " << named(opened);
-            if (!maximisedHost) startsIn[cls] = named(opened);
-            else EXPECT_EQ(named(opened), startsIn.value(cls)) << cls.toStdString();
+                << cls.toStdString() << " opened with the focus on " << tl::test::control_name(opened);
+            if (!maximisedHost) startsIn[cls] = tl::test::control_name(opened);
+            else EXPECT_EQ(tl::test::control_name(opened), startsIn.value(cls)) << cls.toStdString();
             { Over closed; }
             EXPECT_EQ(QApplication::focusWidget(), opened)
                 << cls.toStdString() << " back from a window closed over it with the focus on "
-                << named(QApplication::focusWidget());
+                << tl::test::control_name(QApplication::focusWidget());
             Over over;
             EXPECT_FALSE(window->isAncestorOf(QApplication::focusWidget()));
             tl::ui::bring_to_front(window);
             QApplication::processEvents();
-            EXPECT_EQ(QApplication::focusWidget(), opened)
-                << cls.toStdString() << " brought back with the focus on " << named(QApplication::focusWidget());
+            EXPECT_EQ(QApplication::focusWidget(), opened) << cls.toStdString() << " brought back with the focus on "
+                                                           << tl::test::control_name(QApplication::focusWidget());
             control_tab();
             EXPECT_FALSE(window->isAncestorOf(QApplication::focusWidget())) << cls.toStdString() << " kept Ctrl+Tab";
             control_tab();
             EXPECT_EQ(QApplication::focusWidget(), opened)
-                << cls.toStdString() << " back by Ctrl+Tab with the focus on " << named(QApplication::focusWidget());
+                << cls.toStdString() << " back by Ctrl+Tab with the focus on "
+                << tl::test::control_name(QApplication::focusWidget());
             for (const char* item : {"最小化", "恢复", "最大化", "恢复"}) {
                 press_in_frame(child->subWindow(), item);
                 if (child->subWindow()->isMinimized()) continue;
                 EXPECT_EQ(QApplication::focusWidget(), opened)
                     << cls.toStdString() << " after " << item << " with the focus on "
-                    << named(QApplication::focusWidget());
+                    << tl::test::control_name(QApplication::focusWidget());
             }
         });
         EXPECT_GT(inHost, 50);
@@ -168,26 +164,27 @@ TEST_P(HostFocus, DocumentsStartInTheirPartnerWhereDownPicksAndEnterMovesOn) {
             tl::test::ScriptedMessages silent;
             silent.strict = true;
             auto* partner = window->findChild<QComboBox*>(c.partner);
-            EXPECT_EQ(QApplication::focusWidget(), partner) << named(QApplication::focusWidget());
+            EXPECT_EQ(QApplication::focusWidget(), partner) << tl::test::control_name(QApplication::focusWidget());
             ASSERT_NE(QApplication::focusWidget(), nullptr);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
             EXPECT_FALSE(partner->currentText().isEmpty());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QWidget* next = QApplication::focusWidget();
-            EXPECT_EQ(named(next), named(window->findChild<QWidget*>(c.next)));
+            EXPECT_EQ(tl::test::control_name(next), tl::test::control_name(window->findChild<QWidget*>(c.next)));
             Over over;
             tl::ui::bring_to_front(window);
             QApplication::processEvents();
             EXPECT_EQ(QApplication::focusWidget(), next);
             for (const char* item : {"最大化", "恢复"}) {
                 press_in_frame(qobject_cast<tl::ui::MdiChildWindow*>(window)->subWindow(), item);
-                EXPECT_EQ(named(QApplication::focusWidget()), named(next)) << item;
+                EXPECT_EQ(tl::test::control_name(QApplication::focusWidget()), tl::test::control_name(next)) << item;
             }
             {
                 Over another;
                 QTest::mouseClick(partner, Qt::LeftButton, {}, partner->rect().center());
                 QApplication::processEvents();
-                EXPECT_EQ(named(QApplication::focusWidget()), named(partner)) << "clicked";
+                EXPECT_EQ(tl::test::control_name(QApplication::focusWidget()), tl::test::control_name(partner))
+                    << "clicked";
             }
         });
     }

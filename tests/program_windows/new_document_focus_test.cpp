@@ -9,11 +9,6 @@
 
 namespace {
 
-std::string control_name(const QWidget* w) {
-    if (!w) return "no control";
-    return w->metaObject()->className() + std::string(" ") + w->objectName().toStdString();
-}
-
 int checked = 0;
 
 void check_new_document_focus(const QString& cls, QWidget* window) {
@@ -30,8 +25,8 @@ void check_new_document_focus(const QString& cls, QWidget* window) {
         if (QApplication::activeWindow() != window->window()) return;  // 增加 opened an editor
         ++checked;
         EXPECT_EQ(QApplication::focusWidget(), opening)
-            << cls.toStdString() << ": opened in " << control_name(opening) << ", after 增加 in "
-            << control_name(QApplication::focusWidget());
+            << cls.toStdString() << ": opened in " << tl::test::control_name(opening) << ", after 增加 in "
+            << tl::test::control_name(QApplication::focusWidget());
     });
 }
 

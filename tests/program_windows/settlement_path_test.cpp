@@ -65,9 +65,10 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCoreApplication::processEvents();
     }
-    // Types `text` where the grid has its focus, the first key opening the cell's editor,
-    // and presses Enter.
+    // Types `text` into the grid's current cell, the grid taking the focus first as a click
+    // gives it, the first key opening the cell's editor, and presses Enter.
     static void typeInGrid(tl::ui::DataGrid* grid, const QString& text) {
+        if (!grid->indexWidget(grid->currentIndex())) grid->setFocus();
         for (const QChar c : text) {
             QWidget* editor = grid->indexWidget(grid->currentIndex());
             QTest::keyClick(editor ? editor : grid, c.toLatin1());
@@ -96,12 +97,13 @@ protected:
         return 0;
     }
 
-    // 120 pieces of A001 received from G01 at 12.5 on credit: the receipt's number.
-    QString receiveOnCredit() {
-        openWindow("Tfrm_jxc_cg_rk_zhu");
-        choose("combox_kid", "G01-华东茶叶有限公司");
+    // A goods document of A001 from 一号仓 typed in `window`, saved and approved on credit:
+    // its number.
+    QString approvedOnCredit(const QString& window, const QString& partner, double quantity, double price) {
+        openWindow(window);
+        choose("combox_kid", partner);
         choose("combox_ckid", "一号仓");
-        addLine("A001", 120, 12.5);
+        addLine("A001", quantity, price);
         EXPECT_EQ(save(), "保存成功");
         const QString dh = text("edit_dh");
         approve();
@@ -109,20 +111,13 @@ protected:
         closeWindow();
         return dh;
     }
+    // 120 pieces of A001 received from G01 at 12.5 on credit: the receipt's number.
+    QString receiveOnCredit() { return approvedOnCredit("Tfrm_jxc_cg_rk_zhu", "G01-华东茶叶有限公司", 120, 12.5); }
     // The goods received, and 24 of them delivered to K01 at 18 on credit: the delivery's
     // number.
     QString deliverOnCredit() {
         receiveOnCredit();
-        openWindow("Tfrm_jxc_xs_ck_zhu");
-        choose("combox_kid", "K01-城西便利店");
-        choose("combox_ckid", "一号仓");
-        addLine("A001", 24, 18);
-        EXPECT_EQ(save(), "保存成功");
-        const QString dh = text("edit_dh");
-        approve();
-        EXPECT_EQ(w->statusText(), "审核成功");
-        closeWindow();
-        return dh;
+        return approvedOnCredit("Tfrm_jxc_xs_ck_zhu", "K01-城西便利店", 24, 18);
     }
 
     // A partner's rows in the payable or receivable report: its movements as "kind added
@@ -263,6 +258,8 @@ TEST_P(SettlementPath, AReceiptTypedAgainstADeliveryOnCreditAddsUpEverywhere) {
     EXPECT_EQ(script.texts(), QStringList{"本数据存在应收冲款中使用，请删除应付后才能操作。"});
     EXPECT_EQ(number("select bit_en from jxc_xs_ck_zhu where dh=?", {delivery}), 1);
     closeWindow();
+    pay->activateWindow();  // back to the receipt, as the operator comes back to it
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pay));
     trigger(pay, "Action_add");
     pay->findChild<QComboBox*>("combox_kid")->setCurrentText("K01-城西便利店");
     pay->findChild<QComboBox*>("combox_bit_yf")->setCurrentText("应收冲款");

@@ -1,8 +1,8 @@
 #include "window_walk.h"
 
 #include "client/register_client.h"
-#include "platform/ui/mdi_host.h"
 #include "platform/ui/file_dialogs.h"
+#include "platform/ui/mdi_host.h"
 #include "platform/ui/messages.h"
 #include "shell/data_modules.h"
 #include "shell/window_openers.h"
@@ -67,7 +67,8 @@ bool inside_grid(const QWidget* w) {
 
 // The line edit inside a combo or spin box is typed into through its box.
 bool part_of_a_box(const QWidget* w) {
-    return qobject_cast<const QComboBox*>(w->parentWidget()) || qobject_cast<const QAbstractSpinBox*>(w->parentWidget());
+    return qobject_cast<const QComboBox*>(w->parentWidget()) ||
+           qobject_cast<const QAbstractSpinBox*>(w->parentWidget());
 }
 
 }  // namespace
@@ -99,6 +100,11 @@ void work_with_keys(QWidget* window, const std::function<void()>& work) {
     giveUp.unexpected = [](const tl::ui::Shown&) {};
     for (int question = 0; question < 3; ++question) giveUp.answer(true);
     window->close();
+}
+
+std::string control_name(const QWidget* w) {
+    if (!w) return "no control";
+    return w->metaObject()->className() + std::string(" ") + w->objectName().toStdString();
 }
 
 tl::ui::MdiChildWindow* show_maximised_child() {

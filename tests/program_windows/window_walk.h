@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -36,6 +37,9 @@ QList<QPointer<QWidget>> typed_fields(QWidget* window);
 // whatever the keys open on top (a picker run as a dialog) is closed at once; afterwards
 // the window closes, giving up what was typed.
 void work_with_keys(QWidget* window, const std::function<void()>& work);
+
+// "class objectName" of a control, for a failure message; "no control" for none.
+std::string control_name(const QWidget* w);
 
 // A child of the host shown maximised (a line edit its one field), so that every window the
 // host shows after it opens maximised too, as in a host the operator keeps maximised.
