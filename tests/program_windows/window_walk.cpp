@@ -20,6 +20,17 @@
 
 namespace tl::test {
 
+void RegisteredWindowsTest::addDocumentPartners() {
+    insertRow("zl_ck", {{"name", "一号仓"}, {"wid", 1}, {"bit_en", 1}});
+    exec(
+        "insert into zl_yg (Y_code, y_wid, y_bid, Y_name, bit_en) select 'Y01', 1, autoid, '张三', 1 from zl_bumen "
+        "where name='综合部'");
+    for (const char* partners : {"zl_qy_gys", "zl_qy_kehu"})
+        insertRow(
+            partners,
+            {{"K_code", "P01"}, {"K_name", "华东"}, {"caption", "P01-华东"}, {"qyid", 1}, {"wid", 1}, {"bit_en", 1}});
+}
+
 void RegisteredWindowsTest::SetUp() {
     SignedInTest::SetUp();
     if (IsSkipped()) return;

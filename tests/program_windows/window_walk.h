@@ -27,6 +27,9 @@ protected:
     // it; a modal dialog is handed over while its exec() runs. A window may ask on opening
     // (answered No); one that does not open fails the test.
     void walkWindows(const std::function<void(const QString& cls, QWidget* window)>& look);
+    // What a goods document's header offers: the warehouse 一号仓, the employee 张三 of 综合部,
+    // and P01-华东 as supplier and as customer.
+    void addDocumentPartners();
 };
 
 // The fields of `window` the operator types into (line edits that are not read-only,

@@ -1,5 +1,5 @@
-// A goods item kept in pieces and bought and sold by the box of twelve, on every goods-document
-// kind: a typist's keys through a new line, and lines in boxes beside lines in pieces from
+// A goods item kept in singles and bought and sold by the box of twelve, on every goods-document
+// kind: a typist's keys through a new line, and lines in boxes beside lines in singles from
 // entry through a change of unit, save, approval, the list, print and export.
 #include "window_walk.h"
 
@@ -24,27 +24,17 @@
 namespace tl::test {
 namespace {
 
-class BoxesAndPieces : public RegisteredWindowsTest, public DocumentDriver {
+class BoxesAndSingles : public RegisteredWindowsTest, public DocumentDriver {
 protected:
     void SetUp() override {
         RegisteredWindowsTest::SetUp();
         if (IsSkipped()) return;
-        insertRow("zl_ck", {{"name", "一号仓"}, {"wid", 1}, {"bit_en", 1}});
-        exec(
-            "insert into zl_yg (Y_code, y_wid, y_bid, Y_name, bit_en) select 'Y01', 1, autoid, '张三', 1 from zl_bumen "
-            "where name='综合部'");
-        for (const char* partners : {"zl_qy_gys", "zl_qy_kehu"})
-            insertRow(partners, {{"K_code", "P01"},
-                                 {"K_name", "华东"},
-                                 {"caption", "P01-华东"},
-                                 {"qyid", 1},
-                                 {"wid", 1},
-                                 {"bit_en", 1}});
+        addDocumentPartners();
         exec("insert into zl_h_jldw (name, bit_en) values ('箱', 1)");
         exec(
             "insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid, bit_en, h_jia_cg_can, h_jia_ls_can) "
             "select 'A1', '螺栓', 1, 1, autoid, 1, 1, 2.5, 2.5 from zl_h_jldw where name='个'");
-        // the piece is the base unit; goods are bought and sold by the box of twelve
+        // the single 个 is the base unit; goods are bought and sold by the box of twelve
         exec(
             "insert into zl_hp_hj (hid, hjid, bv, kind, bit_en, bit_cg, bit_xs) select H.autoid, J.autoid, "
             "case when J.name='箱' then 12 else 1 end, '固定比例', 1, case when J.name='箱' then 1 else 0 end, "
@@ -89,14 +79,14 @@ protected:
 // Each key goes to whatever has the focus as it comes, with no pause between them: the code
 // and Enter, Enter at 单位, on through the kind's Enter chain to the quantity, the quantity
 // and Enter. Enter at 单位 opens no editor there and passes the ratio the box takes from the
-// unit table, and the quantity typed lands in the quantity, worked out in pieces.
-TEST_P(BoxesAndPieces, EnterAtTheUnitMovesOnAndTheQuantityTypedNextStays) {
+// unit table, and the quantity typed lands in the quantity, worked out in singles.
+TEST_P(BoxesAndSingles, EnterAtTheUnitMovesOnAndTheQuantityTypedNextStays) {
     const struct {
         const char* window;
         const char* unit;       // the new line's unit
         const char* afterUnit;  // where Enter at 单位 lands
         const char* quantity;   // the quantity typed
-        double pieces;          // the 5 typed, in pieces
+        double singles;         // the 5 typed, in singles
     } kinds[] = {
         {"Tfrm_jxc_cg_yd_zhu", "箱", "jy_h_sl", "jy_h_sl", 60},
         {"Tfrm_jxc_cg_rk_zhu", "箱", "jy_h_sl", "jy_h_sl", 60},
@@ -125,7 +115,7 @@ TEST_P(BoxesAndPieces, EnterAtTheUnitMovesOnAndTheQuantityTypedNextStays) {
         typeKeys("5\n");
         EXPECT_EQ(line(0, "jy_h_jldw"), k.unit);
         EXPECT_EQ(line(0, k.quantity).toDouble(), 5);
-        EXPECT_EQ(line(0, "h_sl").toDouble(), k.pieces);
+        EXPECT_EQ(line(0, "h_sl").toDouble(), k.singles);
         closeWindow();
     }
 }
@@ -143,7 +133,7 @@ QStringList shownLines(const DocumentDriver& d, int count) {
 
 // Enter walking back over the code of a filled line moves on to the unit and keeps the
 // line: the quantity, the unit and the price typed stay.
-TEST_P(BoxesAndPieces, EnterOverTheCodeOfAFilledLineKeepsIt) {
+TEST_P(BoxesAndSingles, EnterOverTheCodeOfAFilledLineKeepsIt) {
     for (const char* window : {"Tfrm_jxc_cg_rk_zhu", "Tfrm_jxc_xs_ck_zhu", "Tfrm_jxc_kc_db_zhu", "Tfrm_jxc_qtru_zhu"}) {
         SCOPED_TRACE(window);
         ASSERT_NO_FATAL_FAILURE(openActive(window));
@@ -159,11 +149,11 @@ TEST_P(BoxesAndPieces, EnterOverTheCodeOfAFilledLineKeepsIt) {
     }
 }
 
-// Ten boxes, six pieces and two pieces changed to two boxes once saved: the server keeps each
-// line in its unit and the stock in pieces; the document reopened from its list, printed and
+// Ten boxes, six singles and two singles changed to two boxes once saved: the server keeps each
+// line in its unit and the stock in singles; the document reopened from its list, printed and
 // exported shows each line in its unit at its unit's price; and the next new line proposes
-// the last price of a piece, twelve times that for a box.
-TEST_P(BoxesAndPieces, EachLineKeepsItsUnitFromEntryToPrint) {
+// the last price of a single, twelve times that for a box.
+TEST_P(BoxesAndSingles, EachLineKeepsItsUnitFromEntryToPrint) {
     insertRow("zl_ck", {{"name", "二号仓"}, {"wid", 1}, {"bit_en", 1}});
     const struct {
         const char* window;
@@ -177,7 +167,7 @@ TEST_P(BoxesAndPieces, EachLineKeepsItsUnitFromEntryToPrint) {
                  {"Tfrm_jxc_xs_bj_zhu", 0},
                  {"Tfrm_jxc_xs_yd_zhu", 0},
                  {"Tfrm_jxc_xs_ck_zhu", -1},
-                 // the transfer took 150 to the other warehouse: a second receipt stocks the last issue
+                 // the transfer took 150 to the other warehouse: a second receipt stocks what the last 其他出库 takes
                  {"Tfrm_jxc_cg_rk_zhu", 1},
                  {"Tfrm_jxc_qtchu_zhu", -1}};
     ScriptedMessages script;
@@ -187,7 +177,7 @@ TEST_P(BoxesAndPieces, EachLineKeepsItsUnitFromEntryToPrint) {
         ASSERT_NE(w, nullptr);
         fillHeader();
         if (auto* to = w->findChild<QComboBox*>("combox_ckid_m")) to->setEditText("二号仓");
-        // ten boxes, six pieces and two pieces at 3 a piece
+        // ten boxes, six 个 and two 个 at 3 each
         for (const auto& [unit, quantity] : {std::pair{"箱", "10"}, {"个", "6"}, {"个", "2"}}) {
             run("Action_rowadd");
             typeAndEnter("h_code", "A1");
@@ -213,7 +203,7 @@ TEST_P(BoxesAndPieces, EachLineKeepsItsUnitFromEntryToPrint) {
         const double before = stock("A1");
         approve();
         EXPECT_EQ(w->statusText(), "审核成功");
-        EXPECT_EQ(stock("A1") - before, 150 * k.stockSign) << "stock is kept in pieces";
+        EXPECT_EQ(stock("A1") - before, 150 * k.stockSign) << "stock is kept in singles";
         const QStringList entered = shownLines(*this, 3);
         closeWindow();
 
@@ -243,7 +233,7 @@ TEST_P(BoxesAndPieces, EachLineKeepsItsUnitFromEntryToPrint) {
             EXPECT_TRUE(m.hasMatch()) << l.toStdString() << " not printed in order:\n" << printed.toStdString();
             if (m.hasMatch()) rest = rest.mid(m.capturedEnd());
         }
-        EXPECT_FALSE(printed.contains(QRegularExpression("合计\\s+18\\s"))) << "no total of boxes and pieces";
+        EXPECT_FALSE(printed.contains(QRegularExpression("合计\\s+18\\s"))) << "no total of boxes and singles";
 
         const auto sheet = tl::xlsx::test::exported_first_sheet([this] { run("Action_excel"); });
         QMap<QString, QString> letterOf;
@@ -263,7 +253,7 @@ TEST_P(BoxesAndPieces, EachLineKeepsItsUnitFromEntryToPrint) {
         EXPECT_EQ(exported, shown);
         closeWindow();
 
-        // a new line proposes the last price of a piece, times twelve for a box
+        // a new line proposes the last price of a single, times twelve for a box
         openWindow(k.window);
         fillHeader();
         if (auto* to = w->findChild<QComboBox*>("combox_ckid_m")) to->setEditText("二号仓");
@@ -271,7 +261,7 @@ TEST_P(BoxesAndPieces, EachLineKeepsItsUnitFromEntryToPrint) {
         typeAndEnter("h_code", "A1");
         EXPECT_EQ(line(0, "jy_h_dj").toDouble(), 36);
         typeAndEnter("jy_h_jldw", "个");
-        EXPECT_EQ(line(0, "jy_h_dj").toDouble(), 3) << "never the box's price for a piece";
+        EXPECT_EQ(line(0, "jy_h_dj").toDouble(), 3) << "never the box's price for a single";
         closeWindow();
     }
 }
@@ -279,7 +269,7 @@ TEST_P(BoxesAndPieces, EachLineKeepsItsUnitFromEntryToPrint) {
 // A pack holds what the line says (a floating ratio, 10 unless typed): the ratio typed for a
 // line stays while Enter passes over its unit, with the cell opened or not, before and after
 // the save; a unit chosen there takes its own ratio.
-TEST_P(BoxesAndPieces, EnterOverTheUnitKeepsTheRatioTypedForIt) {
+TEST_P(BoxesAndSingles, EnterOverTheUnitKeepsTheRatioTypedForIt) {
     exec("insert into zl_h_jldw (name, bit_en) values ('包', 1)");
     exec(
         "insert into zl_hp_hj (hid, hjid, bv, kind, bit_en) select H.autoid, J.autoid, 10, '浮动比例', 1 "
@@ -289,10 +279,11 @@ TEST_P(BoxesAndPieces, EnterOverTheUnitKeepsTheRatioTypedForIt) {
     const struct {
         const char* window;
         const char* afterUnit;
-    } kinds[] = {{"Tfrm_jxc_cg_yd_zhu", "jy_h_bv"}, {"Tfrm_jxc_cg_rk_zhu", "jy_h_bv"}, {"Tfrm_jxc_cg_th_zhu", "jy_h_bv"},
-                 {"Tfrm_jxc_xs_bj_zhu", "jy_h_bv"}, {"Tfrm_jxc_xs_yd_zhu", "jy_h_bv"}, {"Tfrm_jxc_xs_ck_zhu", "jy_h_bv"},
-                 {"Tfrm_jxc_xs_th_zhu", "jy_h_bv"}, {"Tfrm_jxc_kc_db_zhu", "jy_h_sl"}, {"Tfrm_jxc_qtru_zhu", "jy_h_sl"},
-                 {"Tfrm_jxc_qtchu_zhu", "jy_h_sl"}};
+    } kinds[] = {{"Tfrm_jxc_cg_yd_zhu", "jy_h_bv"}, {"Tfrm_jxc_cg_rk_zhu", "jy_h_bv"},
+                 {"Tfrm_jxc_cg_th_zhu", "jy_h_bv"}, {"Tfrm_jxc_xs_bj_zhu", "jy_h_bv"},
+                 {"Tfrm_jxc_xs_yd_zhu", "jy_h_bv"}, {"Tfrm_jxc_xs_ck_zhu", "jy_h_bv"},
+                 {"Tfrm_jxc_xs_th_zhu", "jy_h_bv"}, {"Tfrm_jxc_kc_db_zhu", "jy_h_sl"},
+                 {"Tfrm_jxc_qtru_zhu", "jy_h_sl"},  {"Tfrm_jxc_qtchu_zhu", "jy_h_sl"}};
     for (const auto& [window, afterUnit] : kinds) {
         SCOPED_TRACE(window);
         ASSERT_NO_FATAL_FAILURE(openActive(window));
@@ -319,7 +310,7 @@ TEST_P(BoxesAndPieces, EnterOverTheUnitKeepsTheRatioTypedForIt) {
     }
 }
 
-TL_ENGINES(BoxesAndPieces);
+TL_ENGINES(BoxesAndSingles);
 
 }  // namespace
 }  // namespace tl::test
