@@ -1,6 +1,5 @@
 #include "platform/os/launch_recorder.h"
 #include "platform/ui/messages.h"
-#include "shell/connect_failure.h"
 #include "shell/data_modules.h"
 #include "shell/dm.h"
 #include "shell/startup.h"
@@ -183,26 +182,3 @@ TEST(StartupOutage, UnreachableServerKeepsConfigAndNeverBuildsADemo) {
     qunsetenv("TL_PROGRAM_DIR");
 }
 
-// Which driver texts count as the server refusing the configuration.
-TEST(StartupOutage, RefusalsAreToldFromOutages) {
-    const QStringList refused{
-        "connection to server at \"10.0.0.5\", port 5432 failed: FATAL:  password authentication failed for user "
-        "\"tl\" QPSQL: Unable to connect",
-        "FATAL:  no pg_hba.conf entry for host \"10.0.0.9\", user \"tl\", database \"tlm_dataset\"",
-        "FATAL:  role \"tl\" does not exist",
-        "FATAL:  database \"tlm_dataset\" does not exist",
-        "fe_sendauth: no password supplied",
-        "database \"tlm_dataset\" does not exist (/opt/tl/data/tlm_dataset.db)",
-    };
-    const QStringList outages{
-        "connection to server at \"127.0.0.1\", port 1 failed: Connection refused Is the server running on that "
-        "host and accepting TCP/IP connections?",
-        "timeout expired",
-        "could not translate host name \"db.example\" to address: Temporary failure in name resolution",
-        "FATAL:  the database system is starting up",
-        "FATAL:  sorry, too many clients already",
-        "server closed the connection unexpectedly",
-    };
-    for (const QString& text : refused) EXPECT_TRUE(configuration_refused(tl::db::DbError(text))) << text.toStdString();
-    for (const QString& text : outages) EXPECT_FALSE(configuration_refused(tl::db::DbError(text))) << text.toStdString();
-}

@@ -68,6 +68,8 @@ bool preparable(const QString& text);
 bool changesSchema(const QString& text);
 
 sqlite3* sqliteHandle(const QSqlDatabase& db);
+// SQLite's refusal of `statement` on `db`, as its last call left it.
+DbError sqliteError(sqlite3* db, const QString& statement);
 // False once the server has closed the session (restarted, or the session was ended).
 // Reads only what has already arrived, so it never waits.
 bool postgresAlive(const QSqlDatabase& db);

@@ -126,7 +126,7 @@ void ActionBar::dispatch(QAction* action, const std::function<void()>& handler) 
         // A command works on what the operator sees: the cell still being edited goes to its row first.
         commit_open_cells(parentWidget() ? parentWidget() : this);
         if (handler) handler();
-    });
+    }, parentWidget());
 }
 
 namespace {
