@@ -116,13 +116,17 @@ void TDM::open_account_set(const QString& database) {
         adoc_main->open(settings_for(c, database));
         // Without a name the server gives the login's own database, which is no account set.
         if (!database.isEmpty()) tl::server::apply_account_set_schema(*adoc_main);
-    } catch (const tl::db::DbError&) {
-        db_connected = false;
-        adoc_main->close();
-        info("连接帐套数据库失败!");
-        throw;
+    } catch (const tl::db::DbError& e) {
+        fail_account_set(e);
     }
     db_connected = true;
+}
+
+void TDM::fail_account_set(const tl::db::DbError& why) {
+    db_connected = false;
+    adoc_main->close();
+    info("连接帐套数据库失败!");
+    throw why;
 }
 
 }  // namespace tl::shell

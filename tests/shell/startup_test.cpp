@@ -66,7 +66,10 @@ TEST_P(Startup, RefusedConfigurationIsSetAside) {
     ASSERT_EQ(script.shown().size(), 2);
     EXPECT_EQ(script.shown()[0].text, "连接配置数据库失败!");
     EXPECT_EQ(script.shown()[1].icon, tl::ui::Icon::Error);
-    EXPECT_FALSE(script.shown()[1].text.isEmpty());
+    EXPECT_EQ(script.shown()[1].text,
+              GetParam() == tl::db::Engine::Sqlite
+                  ? "数据库“" + catalogName + "”不存在（找不到文件 " + programDir.path() + "/nowhere/" + catalogName + ".db）。"
+                  : "数据库服务器 " + catalog_server() + " 拒绝了用户“" + server.user + "”的登录：密码不正确。");
     EXPECT_FALSE(started->db_connected);
     EXPECT_FALSE(QFile::exists(config_path()));
     // Kept aside with the reason, for the configuration program to show.
@@ -170,7 +173,12 @@ TEST(StartupOutage, UnreachableServerKeepsConfigAndNeverBuildsADemo) {
         tl::os::LaunchRecorder launches;
         tl::ui::MessageScript script;
         TDM dm;
-        EXPECT_THROW(dm.create(), tl::db::DbError);
+        try {
+            dm.create();
+            ADD_FAILURE() << "connected to a closed port";
+        } catch (const tl::db::DbError& e) {
+            EXPECT_EQ(e.text(), "无法连接数据库服务器 127.0.0.1:" + QString::number(closedPort) + "：服务器没有响应。");
+        }
         EXPECT_EQ(script.texts().value(0), "连接配置数据库失败!");
         EXPECT_TRUE(launches.started.isEmpty());
         QFile f(config_path());
