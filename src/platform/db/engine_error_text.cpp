@@ -69,15 +69,16 @@ QString sqliteValueText(int code, const QString& engineText) {
     if (code != SQLITE_CONSTRAINT_NOTNULL) return {};
     // "NOT NULL constraint failed: table.column"
     static const QRegularExpression named(QStringLiteral(":\\s*(?:[^.\\s]+\\.)?([^.\\s]+)\\s*$"));
-    return emptyRequiredText(named.match(engineText).captured(1));
+    return emptyRequiredText(named.match(engineText).captured(1).toLower());
 }
 
 QString postgresValueText(const QString& sqlState, const QString& message, const QString& detail,
                           const QString& column) {
-    if (sqlState == u"23502") return emptyRequiredText(column);
-    if (sqlState == u"22001") return tooLongText(message, column);
-    if (sqlState == u"22003") return outOfRangeText(detail, column);
-    if (sqlState == u"22007" || sqlState == u"22008") return badDateText(column);
+    const QString name = column.toLower();
+    if (sqlState == u"23502") return emptyRequiredText(name);
+    if (sqlState == u"22001") return tooLongText(message, name);
+    if (sqlState == u"22003") return outOfRangeText(detail, name);
+    if (sqlState == u"22007" || sqlState == u"22008") return badDateText(name);
     return {};
 }
 

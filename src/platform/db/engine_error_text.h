@@ -17,7 +17,8 @@ QString postgresCauseText(const QString& sqlState);
 
 // A value its column does not take, naming the column in quotes ("“name”不能为空。"), as the
 // layer's own refusals name a field, so that a window names it by its caption
-// (tl::ui::named_by_captions); without a column, what is wrong with the value alone.
+// (tl::ui::named_by_captions); without a column, what is wrong with the value alone. The
+// column is named in lower case, as PostgreSQL folds it, so that both engines say the same.
 // "" for any other refusal. SQLite refuses only an empty required column
 // ("NOT NULL constraint failed: zl_bumen.name").
 QString sqliteValueText(int code, const QString& engineText);
