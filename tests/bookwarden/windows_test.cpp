@@ -49,9 +49,9 @@ TEST_P(BookwardenWindows, TheFirstRunDialogWritesConfigOnlyForSettingsThatConnec
     type(dialog, "ComboBox_server", server_text());
     type(dialog, "edit_pass", server.password);
     click(dialog, "BitBtn1");
-    EXPECT_EQ(script.texts(), QStringList({"服务器名不能为空", "数据库用户不能为空",
-                                           "数据库密码或用户不正确。" + kNoAnswerAtPortOne, "设置成功。",
-                                           "配置文件已创建。"}));
+    EXPECT_EQ(script.texts(),
+              QStringList({"服务器名不能为空", "数据库用户不能为空", "数据库密码或用户不正确。" + kNoAnswerAtPortOne,
+                           "设置成功。", "配置文件已创建。"}));
     EXPECT_EQ(script.shown().last().title, "系统配置");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     const auto written = tl::shell::read_config();

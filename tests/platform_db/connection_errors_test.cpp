@@ -112,8 +112,8 @@ TEST(PostgresConnection, AServerThatDoesNotAnswerIsToldInChinese) {
     }
     Connection c;
     try {
-        c.open(tl::db::ConnectionSettings::fromServerText("127.0.0.1:" + QString::number(closedPort), "tl", "pw",
-                                                          "tlm", {}));
+        c.open(tl::db::ConnectionSettings::fromServerText("127.0.0.1:" + QString::number(closedPort), "tl", "pw", "tlm",
+                                                          {}));
         FAIL() << "connected to a closed port";
     } catch (const DbError& e) {
         EXPECT_EQ(e.text(), "无法连接数据库服务器 127.0.0.1:" + QString::number(closedPort) + "：服务器没有响应。");

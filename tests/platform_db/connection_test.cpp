@@ -79,11 +79,11 @@ TEST_P(ConnectionTest, AMissingDatabaseIsARefusalToldInChinese) {
         c.open(s);
         FAIL();
     } catch (const DbError& e) {
-        EXPECT_EQ(e.text(), GetParam() == Engine::Sqlite
-                                ? "数据库“no_such_db_here”不存在（找不到文件 " +
-                                      tl::db::sqliteDatabasePath(s.sqliteFolder, s.database) + "）。"
-                                : "数据库服务器 " + s.host + ":" + QString::number(s.port) +
-                                      " 上没有数据库“no_such_db_here”。");
+        EXPECT_EQ(e.text(),
+                  GetParam() == Engine::Sqlite
+                      ? "数据库“no_such_db_here”不存在（找不到文件 " +
+                            tl::db::sqliteDatabasePath(s.sqliteFolder, s.database) + "）。"
+                      : "数据库服务器 " + s.host + ":" + QString::number(s.port) + " 上没有数据库“no_such_db_here”。");
         EXPECT_EQ(e.kind(), tl::db::DbErrorKind::ConnectionRefused);
     }
 }

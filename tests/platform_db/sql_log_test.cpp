@@ -74,19 +74,23 @@ TEST_P(SqlLogTest, ARefusedValueIsToldInChineseNamingItsColumn) {
     const struct {
         QString statement;
         QVariantList values;
-        QString told;       // on PostgreSQL
+        QString told;        // on PostgreSQL
         bool sqliteRefuses;  // with the same text
     } cases[] = {
         {"insert into t (id, name) values (?, ?)", {2, QVariant()}, "“name”不能为空。", true},
         {"insert into t (id, name) values (?, ?)", {2, eleven}, tooLong, false},
         {"update t set \"name\" = coalesce(?, name) where id = ?", {eleven, 1}, tooLong, false},
-        {"insert into t (id, name, amount) values (?, ?, ?), (?, ?, ?)", {2, "b", 1, 3, "c", 12345.6},
-         "“amount”的值超出了可保存的范围（绝对值须小于10000）。", false},
+        {"insert into t (id, name, amount) values (?, ?, ?), (?, ?, ?)",
+         {2, "b", 1, 3, "c", 12345.6},
+         "“amount”的值超出了可保存的范围（绝对值须小于10000）。",
+         false},
         {"update t set rq = ? where id = ?", {"2024-13-45", 1}, "“rq”的值不是有效的日期时间。", false},
         {"update t set rq = ? where id = ?", {"明天上午", 1}, "“rq”的值不是有效的日期时间。", false},
         // no one value is too long: the column is not known
-        {"insert into t (id, name) select ?, ? || ?", {2, "一二三四五六", "七八九十十"},
-         "有一项内容太长，最多只能有10个字符。", false},
+        {"insert into t (id, name) select ?, ? || ?",
+         {2, "一二三四五六", "七八九十十"},
+         "有一项内容太长，最多只能有10个字符。",
+         false},
     };
     const bool sqlite = GetParam() == Engine::Sqlite;
     for (const auto& c : cases) {
@@ -103,7 +107,8 @@ TEST_P(SqlLogTest, ARefusedValueIsToldInChineseNamingItsColumn) {
     const QString log = program_log();
     EXPECT_TRUE(log.contains(sqlite ? "NOT NULL constraint failed: t.name" : "violates not-null constraint"))
         << log.toStdString();
-    for (const char* value : {"2024-13-45", "明天上午", "一二三"}) EXPECT_FALSE(log.contains(value)) << log.toStdString();
+    for (const char* value : {"2024-13-45", "明天上午", "一二三"})
+        EXPECT_FALSE(log.contains(value)) << log.toStdString();
 }
 
 TL_ENGINES(SqlLogTest);

@@ -1,8 +1,8 @@
+#include "shell/startup.h"
 #include "platform/os/launch_recorder.h"
 #include "platform/ui/messages.h"
 #include "shell/data_modules.h"
 #include "shell/dm.h"
-#include "shell/startup.h"
 #include "support/account_set.h"
 
 #include <QDir>
@@ -68,7 +68,8 @@ TEST_P(Startup, RefusedConfigurationIsSetAside) {
     EXPECT_EQ(script.shown()[1].icon, tl::ui::Icon::Error);
     EXPECT_EQ(script.shown()[1].text,
               GetParam() == tl::db::Engine::Sqlite
-                  ? "数据库“" + catalogName + "”不存在（找不到文件 " + programDir.path() + "/nowhere/" + catalogName + ".db）。"
+                  ? "数据库“" + catalogName + "”不存在（找不到文件 " + programDir.path() + "/nowhere/" + catalogName +
+                        ".db）。"
                   : "数据库服务器 " + catalog_server() + " 拒绝了用户“" + server.user + "”的登录：密码不正确。");
     EXPECT_FALSE(started->db_connected);
     EXPECT_FALSE(QFile::exists(config_path()));
@@ -189,4 +190,3 @@ TEST(StartupOutage, UnreachableServerKeepsConfigAndNeverBuildsADemo) {
     EXPECT_FALSE(QDir(programDir.filePath("data")).exists());
     qunsetenv("TL_PROGRAM_DIR");
 }
-

@@ -147,9 +147,10 @@ TEST_P(SignIn, EmptyAccountSetNameIsRefused) {
 // by hand that the catalog does not list, or a listed set whose database is gone.
 TEST_P(SignIn, ASetThatDoesNotExistIsToldInChinese) {
     dm->adoc_dataset->exec("insert into work_db_sys (zt_name, db_name) values (?, ?)", {"旧帐套", "zt_gone"});
-    const QString gone = GetParam() == tl::db::Engine::Sqlite
-                             ? "数据库“zt_gone”不存在（找不到文件 " + QDir(server.sqliteFolder).filePath("zt_gone.db") + "）。"
-                             : "数据库服务器 " + server_text() + " 上没有数据库“zt_gone”。";
+    const QString gone =
+        GetParam() == tl::db::Engine::Sqlite
+            ? "数据库“zt_gone”不存在（找不到文件 " + QDir(server.sqliteFolder).filePath("zt_gone.db") + "）。"
+            : "数据库服务器 " + server_text() + " 上没有数据库“zt_gone”。";
     const struct {
         QString set;
         QString database;

@@ -13,7 +13,8 @@ const QString kReadError = QStringLiteral("读写数据库文件出错（磁盘�
 const QString kDamaged = QStringLiteral("数据库文件已损坏，本次操作没有执行，请从备份恢复帐套。");
 
 QString emptyRequiredText(const QString& column) {
-    return column.isEmpty() ? QStringLiteral("有必须填写的内容没有填写。") : QStringLiteral("“%1”不能为空。").arg(column);
+    return column.isEmpty() ? QStringLiteral("有必须填写的内容没有填写。")
+                            : QStringLiteral("“%1”不能为空。").arg(column);
 }
 
 // "value too long for type character varying(50)": 50.
@@ -126,7 +127,8 @@ QString sqliteMissingText(const QString& database, const QString& path) {
 }
 
 QString connectionLostText(const QString& server) {
-    return QStringLiteral("与数据库服务器 %1 的连接已断开（服务器停止了，或连接被中止），本次操作没有完成，请稍后再试。")
+    return QStringLiteral(
+               "与数据库服务器 %1 的连接已断开（服务器停止了，或连接被中止），本次操作没有完成，请稍后再试。")
         .arg(server);
 }
 

@@ -179,7 +179,8 @@ private:
     // known by the column the statement writes it into.
     DbError refusal(const QVector<int>& bindings, const QVariantList& values) const {
         PostgresRefusal r = readRefusal(resultOf(q_));
-        if (r.column.isEmpty()) r.column = refusedColumn(text(), valuesAt_, bindings, values, r.state, r.message, r.detail);
+        if (r.column.isEmpty())
+            r.column = refusedColumn(text(), valuesAt_, bindings, values, r.state, r.message, r.detail);
         return engineError(db_, q_.lastError(), text(), r);
     }
 

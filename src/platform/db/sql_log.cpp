@@ -12,7 +12,8 @@ void logRefusedStatement(const DbError& e) {
 }
 
 void logFailedConnection(const DbError& e) {
-    qCWarning(sqlLog).noquote() << QStringLiteral("not connected: %1").arg(e.engineText().isEmpty() ? e.text() : e.engineText());
+    qCWarning(sqlLog).noquote()
+        << QStringLiteral("not connected: %1").arg(e.engineText().isEmpty() ? e.text() : e.engineText());
 }
 
 }  // namespace tl::db

@@ -97,7 +97,8 @@ bool grid_post(DataGrid& grid) {
     } catch (const db::DbError& e) {
         // the server's or the window's own refusal says what to mend, naming the column by its
         // title; the engine's words do not
-        show_message(with_reason(QStringLiteral("保存失败！"), e.forOperator() ? named_in(e.text(), grid.parentWidget()) : QString()),
+        show_message(with_reason(QStringLiteral("保存失败！"),
+                                 e.forOperator() ? named_in(e.text(), grid.parentWidget()) : QString()),
                      kTitleTip, Icon::Error, &grid);
         return false;
     } catch (const std::exception&) {
