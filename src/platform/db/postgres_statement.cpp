@@ -16,8 +16,8 @@
 #include <QSqlResult>
 #include <libpq-fe.h>
 
-// Statements run through the driver's queries; the driver's session is read with libpq
-// only to tell a lost server from a refusal.
+// Statements run through the driver's queries; libpq reads the driver's session only to
+// tell a lost server from a refusal, and its result only for the rows and a refusal's fields.
 namespace tl::db::detail {
 
 namespace {
