@@ -45,17 +45,20 @@ QString without_values(const QString& text) {
 }
 
 // Runs a step of the engine's load of `table`: a refusal reaches the operator in Chinese,
-// naming the table, and the log with the engine's words.
+// naming the table and, where the engine's refusal says it (a text longer than its column
+// takes, an empty required column), the column and why; the log gets the engine's words.
 template <class Step>
 void engine_loads(const QString& table, Step step) {
     try {
         step();
     } catch (const DbError& e) {
+        const QString words = e.engineText().isEmpty() ? e.text() : e.engineText();
         qCWarning(restoreLog).noquote()
-            << QStringLiteral("loading %1 refused (%2): %3").arg(table, e.engineCode(), without_values(e.text()));
-        throw DbError(
-            QStringLiteral("恢复表 %1 的数据时出错：数据库不接受备份中的数据，帐套没有改变。详细原因已写入日志。")
-                .arg(table));
+            << QStringLiteral("loading %1 refused (%2): %3").arg(table, e.engineCode(), without_values(words));
+        const QString why = e.engineText().isEmpty()
+                                ? QStringLiteral("数据库不接受备份中的数据，帐套没有改变。详细原因已写入日志。")
+                                : e.text() + QStringLiteral("帐套没有改变。");
+        throw DbError(QStringLiteral("恢复表 %1 的数据时出错：%2").arg(table, why));
     }
 }
 

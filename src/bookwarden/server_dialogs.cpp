@@ -24,14 +24,14 @@ void setup_tip(const QString& text, QWidget* parent) {
     tl::ui::show_message(text, kProgramTitle, tl::ui::Icon::Information, parent);
 }
 
-// Whether the typed settings connect.
-bool connects(const tl::shell::Config& config) {
+// Why the typed settings do not connect; "" when they do.
+QString refusal_of(const tl::shell::Config& config) {
     tl::ui::BusyCursor busy;
     try {
         test_server(config);
-        return true;
-    } catch (const tl::db::DbError&) {
-        return false;
+        return {};
+    } catch (const tl::db::DbError& e) {
+        return e.text();
     }
 }
 
@@ -94,7 +94,8 @@ TFrm_system_denglu_server::TFrm_system_denglu_server(QWidget* owner) : ServerDia
 void TFrm_system_denglu_server::BitBtn1Click() {
     if (QFile::exists(tl::shell::config_path())) return;
     if (!boxes_filled()) return;
-    if (!connects(typed())) return setup_tip("数据库密码或用户不正确。", this);
+    if (const QString why = refusal_of(typed()); !why.isEmpty())
+        return setup_tip(tl::ui::with_reason("数据库密码或用户不正确。", why), this);
     setup_tip("设置成功。", this);
     tl::shell::write_config(typed());
     setup_tip("配置文件已创建。", this);
@@ -122,7 +123,8 @@ void Tfrm_server_set::showEvent(QShowEvent* e) {
 
 void Tfrm_server_set::BitBtn1Click() {
     if (!boxes_filled()) return;
-    if (!connects(typed())) return setup_tip("服务器，数据库名或密码等不对，请重新设置。", this);
+    if (const QString why = refusal_of(typed()); !why.isEmpty())
+        return setup_tip(tl::ui::with_reason("服务器，数据库名或密码等不对，请重新设置。", why), this);
     tl::shell::write_config(typed());
     setup_tip("设置成功。如无法登陆，请检查数据库密码是否正确", this);
 }

@@ -66,8 +66,7 @@ void exec_and_report(const std::function<void()>& work, tl::ui::Icon failureIcon
     } catch (const tl::db::DbError& e) {
         // A procedure's refusal, or a cause outside the program told in Chinese, says why;
         // an engine's own words about a statement stay in the log.
-        const bool told = e.engineCode().isEmpty() || !e.engineText().isEmpty();
-        show_message(with_reason("执行失败！", told ? e.text() : QString()), kTitleTip, failureIcon);
+        show_message(with_reason("执行失败！", e.forOperator() ? e.text() : QString()), kTitleTip, failureIcon);
         throw AbortAction{};
     } catch (const std::exception&) {
         show_message("执行失败！", kTitleTip, failureIcon);

@@ -4,7 +4,6 @@
 #include "platform/os/program_dir.h"
 #include "platform/ui/messages.h"
 #include "server/account_sets.h"
-#include "shell/connect_failure.h"
 #include "shell/startup.h"
 
 #include <QFile>
@@ -88,9 +87,11 @@ void TDM::open_config_catalog() {
         adoc_dataset->open(settings_for(c, tl::server::catalog_db_name()));
     } catch (const tl::db::DbError& e) {
         db_connected = false;
-        // A short outage must not send the next start to the configuration program,
+        // Only a server that answered and refused this configuration (the login, the catalog
+        // missing) sets it aside. A server that could not be reached, timed out or is busy may
+        // be back on the next start: an outage must not send it to the configuration program,
         // which would put an empty demo set in place of the server's data.
-        if (configuration_refused(e)) set_config_aside(e.text());
+        if (e.kind() == tl::db::DbErrorKind::ConnectionRefused) set_config_aside(e.text());
         info("连接配置数据库失败!");
         throw;
     }
@@ -115,13 +116,17 @@ void TDM::open_account_set(const QString& database) {
         adoc_main->open(settings_for(c, database));
         // Without a name the server gives the login's own database, which is no account set.
         if (!database.isEmpty()) tl::server::apply_account_set_schema(*adoc_main);
-    } catch (const tl::db::DbError&) {
-        db_connected = false;
-        adoc_main->close();
-        info("连接帐套数据库失败!");
-        throw;
+    } catch (const tl::db::DbError& e) {
+        fail_account_set(e);
     }
     db_connected = true;
+}
+
+void TDM::fail_account_set(const tl::db::DbError& why) {
+    db_connected = false;
+    adoc_main->close();
+    info("连接帐套数据库失败!");
+    throw why;
 }
 
 }  // namespace tl::shell

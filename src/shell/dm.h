@@ -31,6 +31,8 @@ public:
     // Connects adoc_main to this database, even an empty name (the sign-in's reconnection).
     // A set made by an earlier build gets the schema scripts it lacks first.
     void open_account_set(const QString& database);
+    // What a failed connection of adoc_main does: closes it, says so and raises `why`.
+    [[noreturn]] void fail_account_set(const tl::db::DbError& why);
 
     Connection* adoc_main;
     Connection* adoc_dataset;

@@ -144,8 +144,10 @@ TEST_F(Keelstone, PasswordIsAskedWithoutEchoAndErrorsGoToStandardError) {
     };
     ASSERT_TRUE(errors_hold("Password for tl: "));
     ASSERT_EQ(::write(terminal, "s3cret\n", 7), 7);
-    // The error is written before the error box, which nobody answers here.
-    EXPECT_TRUE(errors_hold("Keelstone: "));
+    // The error, with its reason, is written before the error box, which nobody answers here.
+    const QByteArray why =
+        "Keelstone: 无法连接数据库服务器 127.0.0.1:" + QByteArray::number(closedPort) + "：服务器没有响应。";
+    EXPECT_TRUE(errors_hold(why.constData())) << errors.toStdString();
     p.kill();
     p.waitForFinished();
     QByteArray shown(4096, '\0');

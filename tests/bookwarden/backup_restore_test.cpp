@@ -314,8 +314,8 @@ TEST_P(BackupRestoreTest, FilesOfTheEarlierVersionsAreRestoredIfTheirSchemaIsThi
     }
 }
 
-// A row the engine refuses reaches the operator in Chinese, naming the table, and the
-// log with the engine's words but not the row's values.
+// A row the engine refuses reaches the operator in Chinese, naming the table and the
+// column, and the log with the engine's words but not the row's values.
 TEST_P(BackupRestoreTest, ARowTheEngineRefusesIsReportedInChineseAndLoggedWithoutItsValues) {
     static QStringList logged;
     logged.clear();
@@ -342,8 +342,7 @@ TEST_P(BackupRestoreTest, ARowTheEngineRefusesIsReportedInChineseAndLoggedWithou
         restore();
         ADD_FAILURE() << "restored";
     } catch (const tl::db::DbError& e) {
-        EXPECT_EQ(e.text(),
-                  "恢复表 zl_qy_kehu 的数据时出错：数据库不接受备份中的数据，帐套没有改变。详细原因已写入日志。");
+        EXPECT_EQ(e.text(), "恢复表 zl_qy_kehu 的数据时出错：“k_name”不能为空。帐套没有改变。");
     }
     qInstallMessageHandler(previous);
     ASSERT_EQ(logged.size(), 1);

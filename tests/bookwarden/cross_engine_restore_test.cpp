@@ -70,6 +70,33 @@ TEST_P(CrossEngineRestoreTest, ASetBackedUpOnTheOtherEngineComesBackWhole) {
     }
 }
 
+// SQLite keeps a text longer than its column declares, which PostgreSQL refuses: the restore
+// names the table and the column in Chinese, cuts nothing and leaves the set as it was.
+TEST_P(CrossEngineRestoreTest, ARowLongerThanItsColumnIsReportedByTableAndColumn) {
+    if (source.engine != Engine::Sqlite) GTEST_SKIP() << "only the embedded engine keeps such a row";
+    const QString path = programDir.filePath("备份.DAT");
+    {
+        tl::db::Connection c;
+        c.open(source);
+        c.exec("insert into zl_qy_kehu (K_code, K_name, K_tel, qyid, wid, bit_en) values ('K-LONG', ?, '', 0, 1, 1)",
+               {QString(101, u'名')});
+        write_backup(c, source.database, path, BackupMode::Replace);
+    }
+    const auto figures = [&] {
+        tl::db::Connection current;
+        current.open(on(target));
+        return set_figures(current);
+    };
+    const QMap<QString, QStringList> before = figures();
+    try {
+        restore_account_set(*catalog, target, path, source.database);
+        ADD_FAILURE() << "restored";
+    } catch (const tl::db::DbError& e) {
+        EXPECT_EQ(e.text(), "恢复表 zl_qy_kehu 的数据时出错：“k_name”的内容太长，最多只能有100个字符。帐套没有改变。");
+    }
+    EXPECT_EQ(figures(), before);
+}
+
 TL_ENGINES(CrossEngineRestoreTest);
 
 }  // namespace

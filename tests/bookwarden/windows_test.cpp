@@ -31,6 +31,9 @@ using tl::shell::config_path;
 namespace tl::test {
 namespace {
 
+// Why a server given as "127.0.0.1:1", where nothing listens, does not connect.
+const QString kNoAnswerAtPortOne = "无法连接数据库服务器 127.0.0.1:1：服务器没有响应。";
+
 TEST_P(BookwardenWindows, TheFirstRunDialogWritesConfigOnlyForSettingsThatConnect) {
     ScriptedMessages script;
     TFrm_system_denglu_server dialog;
@@ -46,8 +49,9 @@ TEST_P(BookwardenWindows, TheFirstRunDialogWritesConfigOnlyForSettingsThatConnec
     type(dialog, "ComboBox_server", server_text());
     type(dialog, "edit_pass", server.password);
     click(dialog, "BitBtn1");
-    EXPECT_EQ(script.texts(), QStringList({"服务器名不能为空", "数据库用户不能为空", "数据库密码或用户不正确。",
-                                           "设置成功。", "配置文件已创建。"}));
+    EXPECT_EQ(script.texts(),
+              QStringList({"服务器名不能为空", "数据库用户不能为空", "数据库密码或用户不正确。" + kNoAnswerAtPortOne,
+                           "设置成功。", "配置文件已创建。"}));
     EXPECT_EQ(script.shown().last().title, "系统配置");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     const auto written = tl::shell::read_config();
@@ -74,7 +78,8 @@ TEST_P(BookwardenWindows, TheSettingsDialogShowsTheFileAndKeepsItWhenTheTestFail
     type(dialog, "edit_user", "sa");
     click(dialog, "BitBtn1");
     EXPECT_EQ(tl::shell::read_config().server, server_text());
-    EXPECT_EQ(script.texts(), QStringList({"保存成功", "服务器，数据库名或密码等不对，请重新设置。"}));
+    EXPECT_EQ(script.texts(),
+              QStringList({"保存成功", "服务器，数据库名或密码等不对，请重新设置。" + kNoAnswerAtPortOne}));
 }
 
 TEST_P(BookwardenWindows, SignInComparesLoginAndPasswordExactly) {
@@ -107,8 +112,7 @@ TEST_P(BookwardenWindows, NoSessionAfterAClosedFirstRunOrARefusedServer) {
     tl::shell::write_config({"127.0.0.1:1", "sa", "pw"});
     EXPECT_FALSE(session.create());
     EXPECT_FALSE(QFile::exists(config_path()));  // the next start asks for the server again
-    ASSERT_EQ(script.texts().size(), 2);
-    EXPECT_EQ(script.texts()[0], "联接失败!请重新设置服务器。");
+    EXPECT_EQ(script.texts(), QStringList({"联接失败!请重新设置服务器。", kNoAnswerAtPortOne}));
 }
 
 TEST_P(BookwardenWindows, TheSetupWindowCreatesMarksAndDeletesSets) {

@@ -183,6 +183,25 @@ TEST_P(DictionaryWindows, AnInOutKindIsTickedInPlaceAndDeletedOnlyAfterTwoYes) {
     w->close();
 }
 
+// A new row closed empty is refused naming the column by its title, in Chinese on both
+// engines, before the question whether to drop it.
+TEST_P(DictionaryWindows, ANewRowLeftEmptyIsRefusedByItsColumnsTitleBeforeItIsDropped) {
+    const struct {
+        const char* windowClass;
+        const char* refusal;
+    } cases[] = {{"Tfrm_zl_bumen", "“名称”不能为空。"}, {"Tfrm_zl_churu", "“出入库类别”不能为空。"}};
+    for (const auto& c : cases) {
+        ScriptedMessages script;
+        DictionaryWindow* w = open(c.windowClass);
+        const int rows = scalar("select count(*) from " + w->kind().table).toInt();
+        trigger(w, "Action_add");
+        script.answer(true);
+        EXPECT_TRUE(w->close());
+        EXPECT_EQ(script.texts(), QStringList({c.refusal, "数据已修改，是否放弃修改？"})) << c.windowClass;
+        EXPECT_EQ(scalar("select count(*) from " + w->kind().table).toInt(), rows);
+    }
+}
+
 TL_ENGINES(DictionaryWindows);
 
 }  // namespace tl::test

@@ -1,6 +1,7 @@
 #include "db_test.h"
 
 #include <QElapsedTimer>
+#include <QTcpServer>
 
 using tl::db::Connection;
 using tl::db::DbError;
@@ -93,9 +94,32 @@ TEST_P(ServerSessionTest, AfterTheServerEndsTheSessionTheNextActionConnectsAgain
         endSession(conn->scalar("select pg_backend_pid()"));
         const DbError e = errorOf([&] { conn->exec("delete from t"); });
         EXPECT_EQ(e.kind(), DbErrorKind::ConnectionLost) << e.what();
+        const auto s = settings();
+        EXPECT_EQ(e.text(), "与数据库服务器 " + s.host + ":" + QString::number(s.port) +
+                                " 的连接已断开（服务器停止了，或连接被中止），本次操作没有完成，请稍后再试。");
     }
     EXPECT_FALSE(conn->inTransaction());
     EXPECT_EQ(conn->scalar("select count(*) from t").toInt(), 2) << "the cut-off transaction changed nothing";
+}
+
+// No server listens on a closed port: an outage, said in Chinese.
+TEST(PostgresConnection, AServerThatDoesNotAnswerIsToldInChinese) {
+    int closedPort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+    }
+    Connection c;
+    try {
+        c.open(tl::db::ConnectionSettings::fromServerText("127.0.0.1:" + QString::number(closedPort), "tl", "pw", "tlm",
+                                                          {}));
+        FAIL() << "connected to a closed port";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.text(), "无法连接数据库服务器 127.0.0.1:" + QString::number(closedPort) + "：服务器没有响应。");
+        EXPECT_EQ(e.kind(), DbErrorKind::ConnectionLost);
+    }
+    EXPECT_FALSE(c.isOpen());
 }
 
 TL_ENGINES(ConnectionErrorsTest);

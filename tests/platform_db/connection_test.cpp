@@ -1,5 +1,6 @@
 #include "db_test.h"
 
+#include "platform/db/database_names.h"
 #include "platform/db/dataset.h"
 
 #include <QFile>
@@ -46,7 +47,8 @@ TEST(SqliteConnection, RefusesMissingDatabaseWithoutCreatingIt) {
         c.open(s);
         FAIL() << "opened a database that does not exist";
     } catch (const DbError& e) {
-        EXPECT_TRUE(e.text().contains("\"absent\" does not exist")) << e.what();
+        EXPECT_EQ(e.text(), "数据库“absent”不存在（找不到文件 " + dir.filePath("absent.db") + "）。");
+        EXPECT_EQ(e.kind(), tl::db::DbErrorKind::ConnectionRefused);
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("absent.db")));
     s.database.clear();
@@ -68,7 +70,8 @@ TEST_P(ConnectionTest, ServerAdminCreatesChecksAndDropsByValidNameOnly) {
         EXPECT_THROW(admin::createDatabase(server(), bad), DbError) << bad;
 }
 
-TEST_P(ConnectionTest, UnknownDatabaseGivesTheDriversText) {
+// A database that is not there is the configuration's fault, said in Chinese.
+TEST_P(ConnectionTest, AMissingDatabaseIsARefusalToldInChinese) {
     auto s = settings();
     s.database = "no_such_db_here";
     Connection c;
@@ -76,7 +79,12 @@ TEST_P(ConnectionTest, UnknownDatabaseGivesTheDriversText) {
         c.open(s);
         FAIL();
     } catch (const DbError& e) {
-        EXPECT_TRUE(e.text().contains("does not exist")) << e.what();
+        EXPECT_EQ(e.text(),
+                  GetParam() == Engine::Sqlite
+                      ? "数据库“no_such_db_here”不存在（找不到文件 " +
+                            tl::db::sqliteDatabasePath(s.sqliteFolder, s.database) + "）。"
+                      : "数据库服务器 " + s.host + ":" + QString::number(s.port) + " 上没有数据库“no_such_db_here”。");
+        EXPECT_EQ(e.kind(), tl::db::DbErrorKind::ConnectionRefused);
     }
 }
 

@@ -63,6 +63,54 @@ TEST_P(SqlLogTest, AFullDiskIsToldInChineseAndLoggedInTheEnginesWords) {
     EXPECT_TRUE(log.contains(statement)) << log.toStdString();
 }
 
+// A value its column does not take reaches the operator in Chinese naming the column, as
+// the statement writes it there where the server does not say; the log keeps the statement
+// and the engine's words without the value. SQLite refuses only an empty required column.
+TEST_P(SqlLogTest, ARefusedValueIsToldInChineseNamingItsColumn) {
+    conn->exec("create table t (id integer primary key, name varchar(10) not null, amount numeric(6,2), rq timestamp)");
+    conn->exec("insert into t (id, name) values (1, 'a')");
+    const QString eleven = "一二三四五六七八九十十";
+    const QString tooLong = "“name”的内容太长，最多只能有10个字符。";
+    const struct {
+        QString statement;
+        QVariantList values;
+        QString told;        // on PostgreSQL
+        bool sqliteRefuses;  // with the same text
+    } cases[] = {
+        {"insert into t (id, name) values (?, ?)", {2, QVariant()}, "“name”不能为空。", true},
+        {"insert into t (id, name) values (?, ?)", {2, eleven}, tooLong, false},
+        {"update t set \"name\" = coalesce(?, name) where id = ?", {eleven, 1}, tooLong, false},
+        {"insert into t (id, name, amount) values (?, ?, ?), (?, ?, ?)",
+         {2, "b", 1, 3, "c", 12345.6},
+         "“amount”的值超出了可保存的范围（绝对值须小于10000）。",
+         false},
+        {"update t set rq = ? where id = ?", {"2024-13-45", 1}, "“rq”的值不是有效的日期时间。", false},
+        {"update t set rq = ? where id = ?", {"明天上午", 1}, "“rq”的值不是有效的日期时间。", false},
+        // no one value is too long: the column is not known
+        {"insert into t (id, name) select ?, ? || ?",
+         {2, "一二三四五六", "七八九十十"},
+         "有一项内容太长，最多只能有10个字符。",
+         false},
+    };
+    const bool sqlite = GetParam() == Engine::Sqlite;
+    for (const auto& c : cases) {
+        tl::db::Transaction t(*conn);  // what SQLite keeps goes again
+        try {
+            conn->exec(c.statement, c.values);
+            EXPECT_TRUE(sqlite && !c.sqliteRefuses) << "kept: " << c.statement.toStdString();
+        } catch (const tl::db::DbError& e) {
+            EXPECT_TRUE(!sqlite || c.sqliteRefuses) << e.what();
+            EXPECT_EQ(e.text(), c.told) << c.statement.toStdString();
+            EXPECT_TRUE(e.forOperator());
+        }
+    }
+    const QString log = program_log();
+    EXPECT_TRUE(log.contains(sqlite ? "NOT NULL constraint failed: t.name" : "violates not-null constraint"))
+        << log.toStdString();
+    for (const char* value : {"2024-13-45", "明天上午", "一二三"})
+        EXPECT_FALSE(log.contains(value)) << log.toStdString();
+}
+
 TL_ENGINES(SqlLogTest);
 
 }  // namespace tl::test

@@ -1,9 +1,8 @@
+#include "shell/startup.h"
 #include "platform/os/launch_recorder.h"
 #include "platform/ui/messages.h"
-#include "shell/connect_failure.h"
 #include "shell/data_modules.h"
 #include "shell/dm.h"
-#include "shell/startup.h"
 #include "support/account_set.h"
 
 #include <QDir>
@@ -67,7 +66,11 @@ TEST_P(Startup, RefusedConfigurationIsSetAside) {
     ASSERT_EQ(script.shown().size(), 2);
     EXPECT_EQ(script.shown()[0].text, "连接配置数据库失败!");
     EXPECT_EQ(script.shown()[1].icon, tl::ui::Icon::Error);
-    EXPECT_FALSE(script.shown()[1].text.isEmpty());
+    EXPECT_EQ(script.shown()[1].text,
+              GetParam() == tl::db::Engine::Sqlite
+                  ? "数据库“" + catalogName + "”不存在（找不到文件 " + programDir.path() + "/nowhere/" + catalogName +
+                        ".db）。"
+                  : "数据库服务器 " + catalog_server() + " 拒绝了用户“" + server.user + "”的登录：密码不正确。");
     EXPECT_FALSE(started->db_connected);
     EXPECT_FALSE(QFile::exists(config_path()));
     // Kept aside with the reason, for the configuration program to show.
@@ -171,7 +174,12 @@ TEST(StartupOutage, UnreachableServerKeepsConfigAndNeverBuildsADemo) {
         tl::os::LaunchRecorder launches;
         tl::ui::MessageScript script;
         TDM dm;
-        EXPECT_THROW(dm.create(), tl::db::DbError);
+        try {
+            dm.create();
+            ADD_FAILURE() << "connected to a closed port";
+        } catch (const tl::db::DbError& e) {
+            EXPECT_EQ(e.text(), "无法连接数据库服务器 127.0.0.1:" + QString::number(closedPort) + "：服务器没有响应。");
+        }
         EXPECT_EQ(script.texts().value(0), "连接配置数据库失败!");
         EXPECT_TRUE(launches.started.isEmpty());
         QFile f(config_path());
@@ -181,28 +189,4 @@ TEST(StartupOutage, UnreachableServerKeepsConfigAndNeverBuildsADemo) {
     EXPECT_FALSE(QFile::exists(failed_config_path()));
     EXPECT_FALSE(QDir(programDir.filePath("data")).exists());
     qunsetenv("TL_PROGRAM_DIR");
-}
-
-// Which driver texts count as the server refusing the configuration.
-TEST(StartupOutage, RefusalsAreToldFromOutages) {
-    const QStringList refused{
-        "connection to server at \"10.0.0.5\", port 5432 failed: FATAL:  password authentication failed for user "
-        "\"tl\" QPSQL: Unable to connect",
-        "FATAL:  no pg_hba.conf entry for host \"10.0.0.9\", user \"tl\", database \"tlm_dataset\"",
-        "FATAL:  role \"tl\" does not exist",
-        "FATAL:  database \"tlm_dataset\" does not exist",
-        "fe_sendauth: no password supplied",
-        "database \"tlm_dataset\" does not exist (/opt/tl/data/tlm_dataset.db)",
-    };
-    const QStringList outages{
-        "connection to server at \"127.0.0.1\", port 1 failed: Connection refused Is the server running on that "
-        "host and accepting TCP/IP connections?",
-        "timeout expired",
-        "could not translate host name \"db.example\" to address: Temporary failure in name resolution",
-        "FATAL:  the database system is starting up",
-        "FATAL:  sorry, too many clients already",
-        "server closed the connection unexpectedly",
-    };
-    for (const QString& text : refused) EXPECT_TRUE(configuration_refused(tl::db::DbError(text))) << text.toStdString();
-    for (const QString& text : outages) EXPECT_FALSE(configuration_refused(tl::db::DbError(text))) << text.toStdString();
 }

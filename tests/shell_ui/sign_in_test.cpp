@@ -7,6 +7,7 @@
 #include "shell_fixture.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -142,17 +143,29 @@ TEST_P(SignIn, EmptyAccountSetNameIsRefused) {
     EXPECT_EQ(script.shown()[0].title, "提示信息");
 }
 
-// A name typed by hand that the catalog does not list names no database: the
-// reconnection is tried without one and fails; the dialog stays.
-TEST_P(SignIn, UnlistedAccountSetNameConnectsToNoDatabase) {
-    tl::test::ScriptedMessages script;
-    EXPECT_FALSE(sign_in_as("admin", "", "没有的帐套"));
-    ASSERT_EQ(script.shown().size(), 2);
-    EXPECT_EQ(script.shown()[0].text, "连接帐套数据库失败!");
-    EXPECT_EQ(script.shown()[1].icon, tl::ui::Icon::Error);
-    EXPECT_EQ(dm->chosen_db_name, "");
-    EXPECT_FALSE(dm->db_connected);
-    EXPECT_FALSE(dm->adoc_main->isOpen());
+// A set that cannot be signed in to says why in Chinese, and the dialog stays: a name typed
+// by hand that the catalog does not list, or a listed set whose database is gone.
+TEST_P(SignIn, ASetThatDoesNotExistIsToldInChinese) {
+    dm->adoc_dataset->exec("insert into work_db_sys (zt_name, db_name) values (?, ?)", {"旧帐套", "zt_gone"});
+    const QString gone =
+        GetParam() == tl::db::Engine::Sqlite
+            ? "数据库“zt_gone”不存在（找不到文件 " + QDir(server.sqliteFolder).filePath("zt_gone.db") + "）。"
+            : "数据库服务器 " + server_text() + " 上没有数据库“zt_gone”。";
+    const struct {
+        QString set;
+        QString database;
+        QString reason;
+    } cases[] = {{"没有的帐套", "", "帐套“没有的帐套”不存在。"}, {"旧帐套", "zt_gone", gone}};
+    for (const auto& c : cases) {
+        tl::test::ScriptedMessages script;
+        EXPECT_FALSE(sign_in_as("admin", "", c.set));
+        EXPECT_EQ(script.texts(), QStringList({"连接帐套数据库失败!", c.reason}));
+        ASSERT_EQ(script.shown().size(), 2);
+        EXPECT_EQ(script.shown()[1].icon, tl::ui::Icon::Error);
+        EXPECT_EQ(dm->chosen_db_name, c.database);
+        EXPECT_FALSE(dm->db_connected);
+        EXPECT_FALSE(dm->adoc_main->isOpen());
+    }
 }
 
 TL_ENGINES(SignIn);

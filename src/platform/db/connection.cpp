@@ -1,6 +1,7 @@
 #include "platform/db/connection.h"
 
 #include "platform/db/database_names.h"
+#include "platform/db/engine_error_text.h"
 #include "platform/db/engine_statement.h"
 #include "platform/db/lru_cache.h"
 #include "platform/db/sql_functions.h"
@@ -27,12 +28,11 @@ QString nextConnectionName() {
 }
 
 void configureSqlite(QSqlDatabase& db, const ConnectionSettings& s) {
-    if (s.database.trimmed().isEmpty())
-        throw DbError(QStringLiteral("No database name was given for the embedded engine."));
+    if (s.database.trimmed().isEmpty()) throw DbError(QStringLiteral("没有指定要打开的数据库。"));
     const QString path = sqliteDatabasePath(s.sqliteFolder, s.database);
     // Opening must not create the file: only server_admin::createDatabase makes databases.
     if (!QFileInfo::exists(path))
-        throw DbError(QStringLiteral("database \"%1\" does not exist (%2)").arg(s.database, path));
+        throw DbError(detail::sqliteMissingText(s.database, path), DbErrorKind::ConnectionRefused, {}, {});
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(s.lockTimeoutMs));
 }
@@ -132,8 +132,14 @@ void Connection::open(const ConnectionSettings& settings) {
 void Connection::startSession() {
     {
         QSqlDatabase db = database();
-        if (!db.open())
-            throw settings_.engine == Engine::Sqlite ? DbError(db.lastError().text()) : detail::postgresOpenError(db);
+        if (!db.open()) {
+            const DbError e = settings_.engine == Engine::Sqlite
+                                  ? DbError(QStringLiteral("不能打开数据库文件 %1。").arg(db.databaseName()),
+                                            DbErrorKind::Other, {}, {}, db.lastError().text())
+                                  : detail::postgresOpenError(db);
+            logFailedConnection(e);
+            throw e;
+        }
     }
     if (settings_.engine == Engine::Postgres) {
         // A statement over a year of lines or a batch of thousands looks dear enough to the

@@ -68,10 +68,13 @@ bool preparable(const QString& text);
 bool changesSchema(const QString& text);
 
 sqlite3* sqliteHandle(const QSqlDatabase& db);
+// SQLite's refusal of `statement` on `db`, as its last call left it.
+DbError sqliteError(sqlite3* db, const QString& statement);
 // False once the server has closed the session (restarted, or the session was ended).
 // Reads only what has already arrived, so it never waits.
 bool postgresAlive(const QSqlDatabase& db);
-// Why `db` did not open; a server that cannot be reached counts as a lost connection.
+// Why `db` did not open, in Chinese: a server that refused the login or the database is
+// ConnectionRefused, one that could not be reached (or any other failure) a lost connection.
 DbError postgresOpenError(const QSqlDatabase& db);
 // A server-side prepared statement whose result columns changed under it (the table was
 // altered), or that the session no longer has (DEALLOCATE ALL, DISCARD ALL): preparing it

@@ -11,7 +11,9 @@ enum class DbErrorKind {
     SerializationFailure,  // the transaction saw data another one changed: run it again
     Deadlock,              // the engine chose this transaction to break a wait cycle: run it again
     LockTimeout,           // another client held a lock longer than this one waits
-    ConnectionLost,        // the server went away; the next action connects again
+    ConnectionLost,        // the server went away or did not answer; the next action connects again
+    ConnectionRefused,     // the server answered and refused this login or database (or the
+                           // embedded engine has no such database): the configuration is wrong
 };
 
 // Every refusal of the database layer: the driver's text, a procedure's own message,
@@ -34,6 +36,9 @@ public:
     const QString& statement() const { return statement_; }
     // The engine's words where the text says the cause in Chinese, else "".
     const QString& engineText() const { return engineText_; }
+    // The text is for the operator: the layer's or a procedure's own words, or an engine's
+    // refusal told in Chinese (not the engine's words about a statement).
+    bool forOperator() const { return engineCode_.isEmpty() || !engineText_.isEmpty(); }
     // The whole transaction may succeed when it runs again from its start.
     bool retryable() const { return kind_ == DbErrorKind::SerializationFailure || kind_ == DbErrorKind::Deadlock; }
 

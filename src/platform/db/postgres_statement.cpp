@@ -1,7 +1,9 @@
 #include "platform/db/engine_error_text.h"
 #include "platform/db/engine_statement.h"
 #include "platform/db/postgres_cells.h"
+#include "platform/db/postgres_refusal.h"
 #include "platform/db/postgres_time_cells.h"
+#include "platform/db/refused_column.h"
 #include "platform/db/repeated_cells.h"
 #include "platform/db/sql_text.h"
 #include "platform/db/value_text.h"
@@ -14,8 +16,8 @@
 #include <QSqlResult>
 #include <libpq-fe.h>
 
-// Statements run through the driver's queries; the driver's session is read with libpq
-// only to tell a lost server from a refusal.
+// Statements run through the driver's queries; libpq reads the driver's session only to
+// tell a lost server from a refusal, and its result only for the rows and a refusal's fields.
 namespace tl::db::detail {
 
 namespace {
@@ -25,24 +27,20 @@ PGconn* sessionOf(const QSqlDatabase& db) {
     return handle.isValid() ? *static_cast<PGconn* const*>(handle.constData()) : nullptr;
 }
 
-DbErrorKind kindOf(const QString& sqlState, bool sessionLost) {
-    static const QStringList ended{"57P01", "57P02", "57P03"};  // the server shut down or restarts
-    if (sessionLost || sqlState.startsWith(QLatin1String("08")) || ended.contains(sqlState))
-        return DbErrorKind::ConnectionLost;
-    if (sqlState == u"23505") return DbErrorKind::DuplicateKey;
-    if (sqlState == u"40001") return DbErrorKind::SerializationFailure;
-    if (sqlState == u"40P01") return DbErrorKind::Deadlock;
-    if (sqlState == u"55P03") return DbErrorKind::LockTimeout;
-    return DbErrorKind::Other;
+// The driver's libpq result of the query's last run: the rows, or the server's refusal.
+const PGresult* resultOf(const QSqlQuery& q) {
+    const QVariant handle = q.result()->handle();
+    if (qstrcmp(handle.typeName(), "pg_result*") != 0) return nullptr;  // the driver names libpq's type so
+    return *static_cast<const PGresult* const*>(handle.constData());
 }
 
-DbError engineError(const QSqlDatabase& db, const QSqlError& e, const QString& statement) {
+// `refusal`: the server's fields, where the driver hands them over.
+DbError engineError(const QSqlDatabase& db, const QSqlError& e, const QString& statement,
+                    PostgresRefusal refusal = {}) {
     const PGconn* session = sessionOf(db);
     const bool lost = !session || PQstatus(session) == CONNECTION_BAD;
-    const QString state = e.nativeErrorCode();
-    const QString cause = postgresCauseText(state);
-    if (cause.isEmpty()) return DbError(e.text(), kindOf(state, lost), state, statement);
-    return DbError(cause, kindOf(state, lost), state, statement, e.text());
+    if (refusal.state.isEmpty()) refusal.state = e.nativeErrorCode();
+    return postgresError(refusal, e.text(), statement, lost, postgresServer(db));
 }
 
 // A result column's type as the server describes it: its type's number, and for a numeric
@@ -124,7 +122,7 @@ public:
         } else {
             ok = q_.exec(valuesAt_.isEmpty() ? text() : withValues(*db_.driver(), text(), valuesAt_, bindings, values));
         }
-        if (!ok) throw engineError(db_, q_.lastError(), text());
+        if (!ok) throw refusal(bindings, values);
         const QSqlRecord columns = q_.record();
         times_.reset(columns);
         cells_.reset(columns);
@@ -177,15 +175,22 @@ public:
     }
 
 private:
+    // The server's refusal of the run; a value it refused without naming the column is
+    // known by the column the statement writes it into.
+    DbError refusal(const QVector<int>& bindings, const QVariantList& values) const {
+        PostgresRefusal r = readRefusal(resultOf(q_));
+        if (r.column.isEmpty())
+            r.column = refusedColumn(text(), valuesAt_, bindings, values, r.state, r.message, r.detail);
+        return engineError(db_, q_.lastError(), text(), r);
+    }
+
     // The current row as libpq holds it, where the driver tells.
     struct Row {
         const PGresult* rows = nullptr;
         int row = 0;
     };
     Row currentRow() const {
-        const QVariant handle = q_.result()->handle();
-        if (qstrcmp(handle.typeName(), "pg_result*") != 0) return {};  // the driver names libpq's type so
-        const PGresult* rows = *static_cast<const PGresult* const*>(handle.constData());
+        const PGresult* rows = resultOf(q_);
         // a forward-only query holds the current row alone
         const int row = PQntuples(rows) == 1 ? 0 : q_.at();
         return rows && row >= 0 && row < PQntuples(rows) ? Row{rows, row} : Row{};
@@ -257,9 +262,9 @@ bool postgresAlive(const QSqlDatabase& db) {
 
 DbError postgresOpenError(const QSqlDatabase& db) {
     const QSqlError e = db.lastError();
-    // no SQLSTATE: the server was not reached
-    const QString state = e.nativeErrorCode();
-    return DbError(e.text(), state.isEmpty() ? DbErrorKind::ConnectionLost : kindOf(state, false), state, {});
+    const OpenFailure failure = postgresOpenFailure(e.text(), postgresServer(db), db.userName(), db.databaseName());
+    return DbError(failure.text, failure.refused ? DbErrorKind::ConnectionRefused : DbErrorKind::ConnectionLost,
+                   e.nativeErrorCode(), {}, e.text());
 }
 
 bool isStalePlan(const DbError& e) {

@@ -11,4 +11,9 @@ void logRefusedStatement(const DbError& e) {
     qCWarning(sqlLog).noquote() << QStringLiteral("refused (%1): %2%3").arg(e.engineCode(), e.statement(), cause);
 }
 
+void logFailedConnection(const DbError& e) {
+    qCWarning(sqlLog).noquote()
+        << QStringLiteral("not connected: %1").arg(e.engineText().isEmpty() ? e.text() : e.engineText());
+}
+
 }  // namespace tl::db

@@ -14,5 +14,8 @@ Q_DECLARE_LOGGING_CATEGORY(sqlLog)
 // which quote none.
 // Refusals of the layer itself (no statement) are not written.
 void logRefusedStatement(const DbError& e);
+// Writes why a connection did not open, in the engine's words, which name the server, the
+// login and the database.
+void logFailedConnection(const DbError& e);
 
 }  // namespace tl::db

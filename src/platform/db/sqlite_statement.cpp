@@ -27,14 +27,6 @@ DbErrorKind kindOf(int extendedCode) {
     return DbErrorKind::Other;
 }
 
-DbError engineError(sqlite3* db, const QString& statement) {
-    const int code = sqlite3_extended_errcode(db);
-    const QString engineText = QString::fromUtf8(sqlite3_errmsg(db));
-    const QString cause = sqliteCauseText(code);
-    if (cause.isEmpty()) return DbError(engineText, kindOf(code), QString::number(code), statement);
-    return DbError(cause, kindOf(code), QString::number(code), statement, engineText);
-}
-
 bool isBlank(const char* text) {
     while (*text && QChar::isSpace(uchar(*text))) ++text;
     return *text == 0;
@@ -47,7 +39,7 @@ public:
         const char* tail = nullptr;
         if (sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()) + 1, SQLITE_PREPARE_PERSISTENT, &stmt_, &tail) !=
             SQLITE_OK)
-            throw engineError(db, text);
+            throw sqliteError(db, text);
         if (!stmt_ || (tail && !isBlank(tail))) {
             sqlite3_finalize(stmt_);
             throw DbError(QStringLiteral("Not one statement: %1").arg(text));
@@ -123,13 +115,13 @@ private:
         const int rc = sqlite3_step(stmt_);
         if (rc == SQLITE_ROW) return true;
         if (rc == SQLITE_DONE) return false;
-        const DbError e = engineError(db_, text());
+        const DbError e = sqliteError(db_, text());
         sqlite3_reset(stmt_);
         throw e;
     }
 
     void bind(int at, const QVariant& v) {
-        if (bindOne(at, v) != SQLITE_OK) throw engineError(db_, text());
+        if (bindOne(at, v) != SQLITE_OK) throw sqliteError(db_, text());
     }
 
     // Texts and byte arrays bind without a copy: the caller's values outlive the run.
@@ -178,6 +170,15 @@ sqlite3* sqliteHandle(const QSqlDatabase& db) {
     sqlite3* h = handle.isValid() ? *static_cast<sqlite3* const*>(handle.constData()) : nullptr;
     if (!h) throw DbError(QStringLiteral("The SQLite connection has no handle."));
     return h;
+}
+
+DbError sqliteError(sqlite3* db, const QString& statement) {
+    const int code = sqlite3_extended_errcode(db);
+    const QString engineText = QString::fromUtf8(sqlite3_errmsg(db));
+    QString told = sqliteCauseText(code);
+    if (told.isEmpty()) told = sqliteValueText(code, engineText);
+    if (told.isEmpty()) return DbError(engineText, kindOf(code), QString::number(code), statement);
+    return DbError(told, kindOf(code), QString::number(code), statement, engineText);
 }
 
 }  // namespace tl::db::detail

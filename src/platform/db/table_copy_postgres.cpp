@@ -2,8 +2,11 @@
 // transaction.
 #include "platform/db/table_copy_engines.h"
 
+#include "platform/db/postgres_refusal.h"
+
 #include <QSqlDriver>
 #include <libpq-fe.h>
+#include <optional>
 
 namespace tl::db::detail {
 
@@ -16,27 +19,31 @@ PGconn* session(Connection& c) {
     return conn;
 }
 
-DbError copy_error(PGconn* conn, const QByteArray& statement) {
-    return DbError(QString::fromUtf8(PQerrorMessage(conn)).trimmed(), DbErrorKind::Other, QString(),
-                   QString::fromUtf8(statement));
+QString server_of(PGconn* conn) { return QString::fromUtf8(PQhost(conn)) + u':' + QString::fromUtf8(PQport(conn)); }
+
+// `refusal`: the fields of the server's result that refused, where there was one.
+DbError copy_error(PGconn* conn, const QByteArray& statement, const PostgresRefusal& refusal = {}) {
+    return postgresError(refusal, QString::fromUtf8(PQerrorMessage(conn)).trimmed(), QString::fromUtf8(statement),
+                         PQstatus(conn) == CONNECTION_BAD, server_of(conn));
 }
 
 // Runs `sql` and expects the server to answer with `status`.
 void expect(PGconn* conn, const QByteArray& sql, ExecStatusType status) {
     PGresult* r = PQexec(conn, sql.constData());
     const bool ok = PQresultStatus(r) == status;
+    const PostgresRefusal refusal = ok ? PostgresRefusal{} : readRefusal(r);
     PQclear(r);
-    if (!ok) throw copy_error(conn, sql);
+    if (!ok) throw copy_error(conn, sql, refusal);
 }
 
-// Takes the results the COPY left; false when one of them was an error.
-bool finish_results(PGconn* conn) {
-    bool ok = true;
+// Takes the results the COPY left: the first refusal among them, if any.
+std::optional<PostgresRefusal> finish_results(PGconn* conn) {
+    std::optional<PostgresRefusal> refused;
     while (PGresult* r = PQgetResult(conn)) {
-        ok = ok && PQresultStatus(r) == PGRES_COMMAND_OK;
+        if (!refused && PQresultStatus(r) != PGRES_COMMAND_OK) refused = readRefusal(r);
         PQclear(r);
     }
-    return ok;
+    return refused;
 }
 
 }  // namespace
@@ -61,7 +68,8 @@ quint64 postgres_copy_out(Connection& c, const QByteArray& copy, const RowChunkS
             pending = 0;
         }
     }
-    if (size == -2 || !finish_results(conn)) throw copy_error(conn, copy);
+    if (size == -2) throw copy_error(conn, copy);
+    if (const auto refused = finish_results(conn)) throw copy_error(conn, copy, *refused);
     if (pending > 0) sink(chunk, pending);
     return rows;
 }
@@ -81,7 +89,8 @@ public:
     }
     void finish() override {
         open_ = false;
-        if (PQputCopyEnd(conn_, nullptr) != 1 || !finish_results(conn_)) throw copy_error(conn_, copy_);
+        if (PQputCopyEnd(conn_, nullptr) != 1) throw copy_error(conn_, copy_);
+        if (const auto refused = finish_results(conn_)) throw copy_error(conn_, copy_, *refused);
     }
 
 private:

@@ -17,16 +17,11 @@ namespace tl::db::detail {
 
 namespace {
 
-DbError sqlite_error(sqlite3* db, const QByteArray& statement) {
-    return DbError(QString::fromUtf8(sqlite3_errmsg(db)), DbErrorKind::Other, QString::number(sqlite3_errcode(db)),
-                   QString::fromUtf8(statement));
-}
-
 // Finalizes the statement however the copy ends.
 struct Statement {
     Statement(sqlite3* db, const QByteArray& sql) : db(db), sql(sql) {
         if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK)
-            throw sqlite_error(db, sql);
+            throw sqliteError(db, QString::fromUtf8(sql));
     }
     ~Statement() { sqlite3_finalize(st); }
     sqlite3* db;
@@ -77,7 +72,7 @@ quint64 sqlite_copy_out(Connection& c, const QByteArray& select, const RowChunkS
             pending = 0;
         }
     }
-    if (rc != SQLITE_DONE) throw sqlite_error(s.db, select);
+    if (rc != SQLITE_DONE) throw sqliteError(s.db, QString::fromUtf8(select));
     if (pending > 0) sink(chunk, pending);
     return rows;
 }
@@ -181,7 +176,7 @@ public:
                 rc = sqlite3_bind_text(st, parameter, unescaped_.data() + v.at, v.size, SQLITE_STATIC);
                 break;
             }
-            if (rc != SQLITE_OK) throw sqlite_error(sqlite3_db_handle(st), sqlite3_sql(st));
+            if (rc != SQLITE_OK) throw sqliteError(sqlite3_db_handle(st), QString::fromUtf8(sqlite3_sql(st)));
         }
     }
 
@@ -309,7 +304,7 @@ private:
     }
 
     static void step(Statement& s) {
-        if (sqlite3_step(s.st) != SQLITE_DONE) throw sqlite_error(s.db, s.sql);
+        if (sqlite3_step(s.st) != SQLITE_DONE) throw sqliteError(s.db, QString::fromUtf8(s.sql));
         sqlite3_reset(s.st);
     }
 

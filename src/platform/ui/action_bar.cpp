@@ -121,12 +121,14 @@ bool ActionBar::refused(QAction* action) const {
 }
 
 void ActionBar::dispatch(QAction* action, const std::function<void()>& handler) {
-    run_guarded([&] {
-        if (refused(action)) throw AbortAction{};
-        // A command works on what the operator sees: the cell still being edited goes to its row first.
-        commit_open_cells(parentWidget() ? parentWidget() : this);
-        if (handler) handler();
-    });
+    run_guarded(
+        [&] {
+            if (refused(action)) throw AbortAction{};
+            // A command works on what the operator sees: the cell still being edited goes to its row first.
+            commit_open_cells(parentWidget() ? parentWidget() : this);
+            if (handler) handler();
+        },
+        parentWidget());
 }
 
 namespace {

@@ -193,10 +193,12 @@ bool DataGrid::rowBeingChanged() const {
 
 bool DataGrid::storeOrDiscardEdits() {
     bool stored = false;
-    run_guarded([this, &stored] {
-        commitEdits();
-        stored = true;
-    });
+    run_guarded(
+        [this, &stored] {
+            commitEdits();
+            stored = true;
+        },
+        parentWidget());
     if (stored) return true;
     if (!ask_discard_edits(this)) return false;
     discardEdits();

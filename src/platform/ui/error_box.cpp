@@ -3,6 +3,7 @@
 #include "platform/db/error.h"
 #include "platform/ui/ini_file.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/refusal_captions.h"
 
 #include <QCoreApplication>
 
@@ -12,11 +13,11 @@ void show_error_box(const QString& text, QWidget* parent) {
     show_message(text, QCoreApplication::applicationName(), Icon::Error, parent);
 }
 
-QString exception_text(std::exception_ptr error) {
+QString exception_text(std::exception_ptr error, const QWidget* window) {
     try {
         std::rethrow_exception(error);
     } catch (const tl::db::DbError& e) {
-        return e.text();
+        return named_in(e.text(), window);
     } catch (const IniWriteError& e) {
         return e.text();
     } catch (const std::exception& e) {
@@ -26,13 +27,13 @@ QString exception_text(std::exception_ptr error) {
     }
 }
 
-void show_current_exception() {
+void show_current_exception(const QWidget* window) {
     try {
         throw;
     } catch (const AbortAction&) {
         return;
     } catch (...) {
-        show_error_box(exception_text(std::current_exception()));
+        show_error_box(exception_text(std::current_exception(), window));
     }
 }
 

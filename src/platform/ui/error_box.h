@@ -15,11 +15,13 @@ struct AbortAction {};
 void show_error_box(const QString& text, QWidget* parent = nullptr);
 
 // The text an exception shows: a database error's or INI error's own text, a
-// standard exception's what(), or a general text for anything else.
-QString exception_text(std::exception_ptr error);
+// standard exception's what(), or a general text for anything else. A database error
+// that names a field ("“name”不能为空。") names it by its caption in `window`, where given
+// (refusal_captions.h).
+QString exception_text(std::exception_ptr error, const QWidget* window = nullptr);
 
 // For a catch (...) block that ends an action the way an uncaught exception would:
-// shows the current exception in the standard error box.
-void show_current_exception();
+// shows the current exception in the standard error box, named as in `window`.
+void show_current_exception(const QWidget* window = nullptr);
 
 }  // namespace tl::ui

@@ -4,6 +4,7 @@
 #include "platform/db/error.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/refusal_captions.h"
 
 #include <QComboBox>
 
@@ -94,8 +95,10 @@ bool grid_post(DataGrid& grid) {
         if (ds.state() == db::Dataset::State::Browse) ds.edit();
         ds.post();
     } catch (const db::DbError& e) {
-        // the server's or the window's own refusal says what to mend; the engine's words do not
-        show_message(with_reason(QStringLiteral("保存失败！"), e.engineCode().isEmpty() ? e.text() : QString()),
+        // the server's or the window's own refusal says what to mend, naming the column by its
+        // title; the engine's words do not
+        show_message(with_reason(QStringLiteral("保存失败！"),
+                                 e.forOperator() ? named_in(e.text(), grid.parentWidget()) : QString()),
                      kTitleTip, Icon::Error, &grid);
         return false;
     } catch (const std::exception&) {

@@ -4,11 +4,11 @@
 
 namespace tl::ui {
 
-void run_guarded(const std::function<void()>& action) {
+void run_guarded(const std::function<void()>& action, const QWidget* window) {
     try {
         action();
     } catch (...) {
-        show_current_exception();  // quiet for AbortAction
+        show_current_exception(window);  // quiet for AbortAction
     }
 }
 

@@ -51,4 +51,8 @@ QHash<QString, QString> window_captions(const QWidget* window) {
     return captions;
 }
 
+QString named_in(const QString& refusal, const QWidget* window) {
+    return window ? named_by_captions(refusal, window_captions(window)) : refusal;
+}
+
 }  // namespace tl::ui

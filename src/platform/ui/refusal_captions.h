@@ -18,4 +18,7 @@ QString named_by_captions(const QString& refusal, const QHash<QString, QString>&
 // objectName past the first '_' ("Edit_zhaiyao": the field zhaiyao).
 QHash<QString, QString> window_captions(const QWidget* window);
 
+// `refusal` named by the captions of `window`'s fields; as it is without a window.
+QString named_in(const QString& refusal, const QWidget* window);
+
 }  // namespace tl::ui
