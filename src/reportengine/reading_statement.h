@@ -14,7 +14,7 @@ enum class StatementUse {
     Writes,  // a second statement, or one that is not a select (update, insert, with, ...)
     Broken,  // no statement at all, or one that starts with no statement's word
 };
-StatementUse statement_use(const QString& sql);
+StatementUse statement_use(const QString& sql, tl::db::Engine engine);
 
 // What the operator is told when a definition's statement would do more than read.
 QString definition_reads_only_text(const QString& caption, const QString& rep);

@@ -353,7 +353,7 @@ TEST(SingleSelect, TellsOneReadingStatementFromAnythingElse) {
         {"with d as (delete from t returning *) select * from d", false},
         {"", false},
     };
-    for (const auto& [sql, single] : cases) EXPECT_EQ(tl::db::is_single_select(sql), single) << sql;
+    for (const auto& [sql, single] : cases) EXPECT_EQ(tl::db::is_single_select(sql, tl::db::Engine::Sqlite), single) << sql;
 }
 
 // Even a select whose function writes is stopped by the read transaction.
