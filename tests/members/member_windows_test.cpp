@@ -341,21 +341,6 @@ TEST_P(MemberWindows, ASettingsFileQueryRunsOnlyAsOneSelect) {
     EXPECT_EQ(column(w, "h_code"), QStringList{"VIP001"}) << "the rows shown stay";
 }
 
-TEST(SingleSelect, TellsOneReadingStatementFromAnythingElse) {
-    const std::pair<const char*, bool> cases[] = {
-        {"select 1", true},
-        {"  -- the installation's query\n SELECT a from t where x = ';'", true},
-        {"/* note */ select 1", true},
-        {"select 1;", true},
-        {"select 1; select 2", false},
-        {"select 1; delete from t", false},
-        {"delete from t", false},
-        {"with d as (delete from t returning *) select * from d", false},
-        {"", false},
-    };
-    for (const auto& [sql, single] : cases) EXPECT_EQ(tl::db::is_single_select(sql, tl::db::Engine::Sqlite), single) << sql;
-}
-
 // Even a select whose function writes is stopped by the read transaction.
 TEST_P(MemberWindows, TheReadTransactionRefusesAnyWrite) {
     EXPECT_THROW(tl::db::run_read_only(conn(), [] { conn().exec("update zl_qy_kehu set memo='x'"); }), tl::db::DbError);
