@@ -26,7 +26,7 @@ bool reaches_outside_the_set(const QString& refusal);
 
 // Runs `read`, which runs `sql` on `c`, in a read transaction with no more rights than
 // reading the set (tl::db::run_read_only); DbError without running it when `sql` is not
-// one select.
+// one select or names a way out of the reading role (tl::db::names_a_way_out).
 void run_reading_statement(tl::db::Connection& c, const QString& sql, const std::function<void()>& read);
 
 // The rows of `sql`, read as run_reading_statement reads.
