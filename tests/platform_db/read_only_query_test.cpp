@@ -42,8 +42,8 @@ TEST(SqlText, EachEngineReadsTheFormsItKnows) {
         {"nothing", "", "", ""},
         {"a first word in brackets", "(select 1) union (select 2)", "select", "select"},
         {"doubled quotes stay inside", "select 'it''s; fine', \"a;\"\"b\" from t", "select", "select"},
-        {"an E'' text takes a quote after a backslash",
-         "select E'\\''; commit; update t set a = 1; --'", "select", "select,commit,update"},
+        {"an E'' text takes a quote after a backslash", "select E'\\''; commit; update t set a = 1; --'", "select",
+         "select,commit,update"},
         {"so does e''", "select e'\\''; reset role; --'", "select", "select,reset"},
         {"E ending a longer name opens no E'' text", "select xe'\\''; commit; --'", "select", "select"},
         {"U&'' reads as a plain text", "select U&'\\'; commit; --'", "select,commit", "select,commit"},
@@ -65,7 +65,8 @@ TEST(SqlText, EachEngineReadsTheFormsItKnows) {
         {"an open [name]", "select [a", "select…", "select"},
     };
     for (const auto& c : cases) {
-        for (const auto& [engine, expected] : {std::pair{Engine::Sqlite, c.sqlite}, std::pair{Engine::Postgres, c.postgres}}) {
+        for (const auto& [engine, expected] :
+             {std::pair{Engine::Sqlite, c.sqlite}, std::pair{Engine::Postgres, c.postgres}}) {
             const char* name = engine == Engine::Sqlite ? "SQLite" : "PostgreSQL";
             EXPECT_EQ(reading(c.sql, engine), expected) << c.what << " on " << name;
             EXPECT_EQ(tl::db::is_single_select(c.sql, engine), expected == u"select") << c.what << " on " << name;

@@ -1,8 +1,8 @@
 // The condition a report appends, as text: every clause kind, the refusals of the one
 // literal helper, and the custom condition joined with "or" kept inside the outlet scope.
+#include "reportengine/condition.h"
 #include "platform/db/read_only_query.h"
 #include "reportengine/composition.h"
-#include "reportengine/condition.h"
 
 #include <gtest/gtest.h>
 

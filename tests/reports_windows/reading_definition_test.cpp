@@ -47,11 +47,14 @@ TEST_P(ReadingDefinition, ADefinitionThatWritesIsRefusedAndChangesNothing) {
     const QString fault = tl::reports::definition_fault_text("销售出库报表", "明细表");
     const QString rename = "update zl_hp set h_name='改名'; ";
     // A column put first in the definition's select.
-    const auto selecting = [&](const QString& column) { return QString(base).replace(0, 6, "select " + column + " w,"); };
+    const auto selecting = [&](const QString& column) {
+        return QString(base).replace(0, 6, "select " + column + " w,");
+    };
     if (postgres()) {
         exec("create function tl_test_commits() returns integer language plpgsql as $$ begin commit; return 1; end $$");
-        exec("create function tl_test_writes() returns integer language sql as "
-             "$$ update zl_hp set h_name = '改名' returning 1 $$");
+        exec(
+            "create function tl_test_writes() returns integer language sql as "
+            "$$ update zl_hp set h_name = '改名' returning 1 $$");
     }
     enum On { Both, Postgres, Sqlite };
     const struct {
@@ -65,15 +68,16 @@ TEST_P(ReadingDefinition, ADefinitionThatWritesIsRefusedAndChangesNothing) {
         {"an E'' text hiding a commit", "select E'\\'' x; commit; " + rename + base, readsOnly, Postgres},
         {"a dollar-quoted body hiding a reset role", "select $t$'$t$ x; reset role; " + rename + base, readsOnly,
          Postgres},
-        {"a line comment a carriage return ends", "select 1 x --'\r; set session authorization default; " + rename + base,
-         readsOnly, Postgres},
+        {"a line comment a carriage return ends",
+         "select 1 x --'\r; set session authorization default; " + rename + base, readsOnly, Postgres},
         {"a rollback and a role set", "select 1 x; rollback; set role none; " + rename + base, readsOnly, Postgres},
         {"a nested comment hiding the first word", "/* /* */ select */ update zl_hp set h_name='改名' where 1=1",
          readsOnly, Postgres},
         {"a block that commits", "do $$ begin commit; end $$; " + base, readsOnly, Postgres},
         {"a [name] hiding a write", "select 1 as [x']; " + rename + "select 1 as [']; " + base, readsOnly, Sqlite},
         {"a `name` hiding a write", "select 1 as `x'`; " + rename + "select 1 as `'`; " + base, readsOnly, Sqlite},
-        {"a data-modifying WITH", "with d as (update zl_hp set h_name='改名' returning 1) " + base, readsOnly, Postgres},
+        {"a data-modifying WITH", "with d as (update zl_hp set h_name='改名' returning 1) " + base, readsOnly,
+         Postgres},
         // One select, but it calls a function that writes or ends the transaction: the reading
         // role may not write, nor may the read transaction, and a function a select calls
         // cannot commit.

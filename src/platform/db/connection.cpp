@@ -213,8 +213,8 @@ const ColumnType* Connection::columnType(const QString& table, const QString& co
 
 std::shared_ptr<const sqltext::Script> Connection::parsed(const QString& sql) {
     if (const auto* script = caches_->scripts.find(sql)) return *script;
-    return caches_->scripts.put(
-        sql, std::make_shared<const sqltext::Script>(sqltext::parse(sql, settings_.engine, settings_.engine == Engine::Postgres)));
+    return caches_->scripts.put(sql, std::make_shared<const sqltext::Script>(
+                                         sqltext::parse(sql, settings_.engine, settings_.engine == Engine::Postgres)));
 }
 
 // The cached statement for the text, or, while that one is in use further up, a new one.
@@ -231,11 +231,11 @@ Connection::StatementPtr Connection::statement(const sqltext::Statement& st) {
     if (cached && cached->use_count() == 1 && !(*cached)->preparesLater()) return *cached;
     const bool inUse = cached && cached->use_count() > 1;
     const bool prepared = !st.plannedEachRun && (!st.bindings.isEmpty() || (cached && (*cached)->preparesLater()));
-    StatementPtr fresh = settings_.engine == Engine::Sqlite
-                             ? detail::prepareSqlite(detail::sqliteHandle(database()), st.text)
-                             : detail::preparePostgres(database(), st,
-                                                       prepared ? detail::PostgresRun::Prepared
-                                                                : detail::PostgresRun::Plain);
+    StatementPtr fresh =
+        settings_.engine == Engine::Sqlite
+            ? detail::prepareSqlite(detail::sqliteHandle(database()), st.text)
+            : detail::preparePostgres(database(), st,
+                                      prepared ? detail::PostgresRun::Prepared : detail::PostgresRun::Plain);
     return inUse ? fresh : caches_->statements.put(st.text, fresh);
 }
 

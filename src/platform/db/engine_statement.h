@@ -72,8 +72,7 @@ enum class PostgresRun {
     // of it: for text from outside the program, whose ';' the program's reading may miss.
     OneStatement,
 };
-std::unique_ptr<EngineStatement> preparePostgres(const QSqlDatabase& db, const sqltext::Statement& st,
-                                                 PostgresRun run);
+std::unique_ptr<EngineStatement> preparePostgres(const QSqlDatabase& db, const sqltext::Statement& st, PostgresRun run);
 // Whether PostgreSQL can prepare the statement (a query or a change of rows, not a command).
 bool preparable(const sqltext::Statement& st);
 // Whether the statement changes the shape of the schema (create, alter, drop), which may

@@ -57,8 +57,8 @@ void parseAsOneStatement(const QSqlDatabase& db, const QString& text) {
     PGresult* parsed = session ? PQprepare(session, "", text.toUtf8().constData(), 0, nullptr) : nullptr;
     if (parsed && PQresultStatus(parsed) == PGRES_COMMAND_OK) return PQclear(parsed);
     const QString state = parsed ? QString::fromLatin1(PQresultErrorField(parsed, PG_DIAG_SQLSTATE)) : QString();
-    const QString message = QString::fromUtf8(parsed ? PQresultErrorMessage(parsed) : PQerrorMessage(session))
-                                .trimmed();
+    const QString message =
+        QString::fromUtf8(parsed ? PQresultErrorMessage(parsed) : PQerrorMessage(session)).trimmed();
     PQclear(parsed);
     throw engineError(state, message, lostSession(session), text);
 }
@@ -119,9 +119,13 @@ QString withValues(const QSqlDriver& driver, const QString& text, const QVector<
 class PostgresStatement final : public EngineStatement {
 public:
     PostgresStatement(const QSqlDatabase& db, const sqltext::Statement& st, PostgresRun run)
-        : EngineStatement(st.text), db_(db), q_(db), prepared_(run == PostgresRun::Prepared),
+        : EngineStatement(st.text),
+          db_(db),
+          q_(db),
+          prepared_(run == PostgresRun::Prepared),
           oneStatement_(run == PostgresRun::OneStatement),
-          preparesLater_(run == PostgresRun::Plain && !st.plannedEachRun && preparable(st)), valuesAt_(st.at) {
+          preparesLater_(run == PostgresRun::Plain && !st.plannedEachRun && preparable(st)),
+          valuesAt_(st.at) {
         // Rows come one by one into the caller's result set instead of being held twice.
         q_.setForwardOnly(true);
         if (prepared_ && !q_.prepare(st.text)) throw engineError(db_, q_.lastError(), st.text);

@@ -26,7 +26,10 @@ struct Span {
 Span doubledQuoteEnd(const QString& s, int i, QChar quote) {
     for (int j = i + 1; j < s.size(); ++j) {
         if (s[j] != quote) continue;
-        if (j + 1 < s.size() && s[j + 1] == quote) { ++j; continue; }
+        if (j + 1 < s.size() && s[j + 1] == quote) {
+            ++j;
+            continue;
+        }
         return {j + 1, true};
     }
     return {int(s.size()), false};
@@ -36,9 +39,15 @@ Span doubledQuoteEnd(const QString& s, int i, QChar quote) {
 // a quote too.
 Span escapedTextEnd(const QString& s, int i) {
     for (int j = i + 1; j < s.size(); ++j) {
-        if (s[j] == u'\\') { ++j; continue; }
+        if (s[j] == u'\\') {
+            ++j;
+            continue;
+        }
         if (s[j] != u'\'') continue;
-        if (j + 1 < s.size() && s[j + 1] == u'\'') { ++j; continue; }
+        if (j + 1 < s.size() && s[j + 1] == u'\'') {
+            ++j;
+            continue;
+        }
         return {j + 1, true};
     }
     return {int(s.size()), false};
