@@ -21,7 +21,7 @@ QString settings_base_query(const QString& fileName) {
 
 QString checked_settings_query(const QString& fileName, const QString& tail) {
     const QString sql = settings_base_query(fileName) + tail;
-    if (!tl::db::is_single_select(sql)) {
+    if (!tl::db::is_single_select(sql, tl::shell::DM->adoc_main->engine()) || tl::db::names_a_way_out(sql)) {
         tl::ui::show_message(
             QStringLiteral("set\\%1 中 [sql] 的查询必须是一条只读的 select 语句，已拒绝执行。").arg(fileName),
             tl::ui::kTitleTip, tl::ui::Icon::Warning);

@@ -12,7 +12,7 @@ namespace tl::members {
 QString settings_base_query(const QString& fileName);
 
 // The file's base query with `tail` appended; refuses (after saying why) unless the whole
-// is one select statement.
+// is one select statement that names no way out of the reading role (read_only_query.h).
 QString checked_settings_query(const QString& fileName, const QString& tail);
 
 // Runs `open` (which opens the query) in a read transaction on the client's connection.

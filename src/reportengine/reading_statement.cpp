@@ -3,44 +3,23 @@
 #include "platform/db/read_only_query.h"
 #include "platform/db/sql_text.h"
 
-#include <QRegularExpression>
-
 namespace tl::reportengine {
 
 namespace {
 
-// The first word of a statement after its leading comments, in lower case.
-QString first_word(const QString& statement) {
-    static const QRegularExpression word(QStringLiteral(R"(^(?:\s+|--[^\n]*(?:\n|$)|/\*.*?\*/)*([A-Za-z_]+))"),
-                                         QRegularExpression::DotMatchesEverythingOption);
-    return word.match(statement).captured(1).toLower();
-}
-
 const QString kReachesOutside = QStringLiteral("报表定义只能读取本帐套的数据，语句要用的超出了这个范围。");
-
-// The ways out of the reading role that only a superuser login can close on the server
-// (tl::db::ensureReadingRole): setting the role back to the login's, and running a
-// statement given as text, in which that could hide. A name quoted or written in escapes
-// counts as the name it spells.
-bool names_a_way_out(const QString& sql) {
-    static const QRegularExpression escapedName(QStringLiteral(R"(u&")"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression ways(
-        QStringLiteral(R"(\b(set_config|query_to_xml\w*|cursor_to_xml\w*|ts_stat|ts_rewrite)\b)"),
-        QRegularExpression::CaseInsensitiveOption);
-    return escapedName.match(sql).hasMatch() || ways.match(QString(sql).remove(u'"')).hasMatch();
-}
 
 }  // namespace
 
-StatementUse statement_use(const QString& sql) {
-    if (tl::db::is_single_select(sql)) return StatementUse::Reads;
-    const tl::db::sqltext::Script script = tl::db::sqltext::parse(sql, false);
+StatementUse statement_use(const QString& sql, tl::db::Engine engine) {
+    if (tl::db::is_single_select(sql, engine)) return StatementUse::Reads;
+    const tl::db::sqltext::Script script = tl::db::sqltext::parse(sql, engine);
     if (script.statements.size() > 1) return StatementUse::Writes;
     static const QStringList kStatementWords{
         "insert", "update", "delete", "merge",    "with",      "create",  "drop",   "alter",   "truncate", "replace",
         "copy",   "call",   "do",     "pragma",   "attach",    "detach",  "vacuum", "reindex", "grant",    "revoke",
         "set",    "begin",  "commit", "rollback", "savepoint", "release", "lock",   "execute", "prepare",  "analyze"};
-    if (!script.statements.isEmpty() && kStatementWords.contains(first_word(script.statements.first().text)))
+    if (!script.statements.isEmpty() && kStatementWords.contains(script.statements.first().firstWord))
         return StatementUse::Writes;
     return StatementUse::Broken;
 }
@@ -60,9 +39,9 @@ QString definition_reaches_out_text(const QString& caption, const QString& rep) 
 bool reaches_outside_the_set(const QString& refusal) { return refusal.startsWith(kReachesOutside); }
 
 void run_reading_statement(tl::db::Connection& c, const QString& sql, const std::function<void()>& read) {
-    if (statement_use(sql) != StatementUse::Reads)
+    if (statement_use(sql, c.engine()) != StatementUse::Reads)
         throw tl::db::DbError(QStringLiteral("报表定义只能读取数据：只执行一条 select 语句。"));
-    if (names_a_way_out(sql)) throw tl::db::DbError(kReachesOutside);
+    if (tl::db::names_a_way_out(sql)) throw tl::db::DbError(kReachesOutside);
     try {
         tl::db::run_read_only(c, read);
     } catch (const tl::db::DbError& e) {

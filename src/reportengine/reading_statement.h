@@ -14,7 +14,7 @@ enum class StatementUse {
     Writes,  // a second statement, or one that is not a select (update, insert, with, ...)
     Broken,  // no statement at all, or one that starts with no statement's word
 };
-StatementUse statement_use(const QString& sql);
+StatementUse statement_use(const QString& sql, tl::db::Engine engine);
 
 // What the operator is told when a definition's statement would do more than read.
 QString definition_reads_only_text(const QString& caption, const QString& rep);
@@ -26,7 +26,7 @@ bool reaches_outside_the_set(const QString& refusal);
 
 // Runs `read`, which runs `sql` on `c`, in a read transaction with no more rights than
 // reading the set (tl::db::run_read_only); DbError without running it when `sql` is not
-// one select.
+// one select or names a way out of the reading role (tl::db::names_a_way_out).
 void run_reading_statement(tl::db::Connection& c, const QString& sql, const std::function<void()>& read);
 
 // The rows of `sql`, read as run_reading_statement reads.

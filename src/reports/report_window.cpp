@@ -362,7 +362,9 @@ SelectOutcome ReportWindow::runSelect() {
     }
     definition_ = *found;
     // A procedure's rows come from the program's own code; a definition's only from a select.
-    const StatementUse use = kind_.procedure.isEmpty() ? tl::reportengine::statement_use(sql) : StatementUse::Reads;
+    const StatementUse use = kind_.procedure.isEmpty()
+                                 ? tl::reportengine::statement_use(sql, tl::shell::DM->adoc_main->engine())
+                                 : StatementUse::Reads;
     if (use != StatementUse::Reads) {
         // Refused before it runs; a grid whose statement was refused shows nothing of it.
         kind_.dataset().close();

@@ -68,10 +68,11 @@ bool runs_on(const QString& statement, Engine engine) {
 }  // namespace
 
 QStringList script_statements(const QString& text, Engine engine) {
-    // The connection reads statements by the same rules, so a script splits where a
-    // statement passed to it would.
+    // Read by PostgreSQL's rules on either engine: a statement for PostgreSQL alone may hold a
+    // dollar-quoted body, which must stay whole where SQLite skips it. The scripts write no
+    // form that SQLite alone knows, so each statement splits where the connection would.
     QStringList out;
-    for (const auto& statement : tl::db::sqltext::parse(engine_text(text, engine), false).statements)
+    for (const auto& statement : tl::db::sqltext::parse(engine_text(text, engine), Engine::Postgres).statements)
         if (runs_on(statement.text, engine)) out << statement.text;
     return out;
 }

@@ -1,7 +1,8 @@
 // The condition a report appends, as text: every clause kind, the refusals of the one
 // literal helper, and the custom condition joined with "or" kept inside the outlet scope.
-#include "reportengine/composition.h"
 #include "reportengine/condition.h"
+#include "platform/db/read_only_query.h"
+#include "reportengine/composition.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,21 @@ TEST(ReportCondition, BothEndsOfTheRangeAndABackslashOnAnEngineThatEscapesWithIt
     const QString condition = build_condition(delivery_rules(), v, SqlLiteral(true));
     EXPECT_TRUE(condition.startsWith(" and ZH.rq>='2026-03-05 00:00:00' and ZH.rq<='2026-03-05 23:59:59'")) << condition.toStdString();
     EXPECT_TRUE(condition.contains("ZH.dh like '%a\\\\b%'")) << condition.toStdString();
+}
+
+// Whatever the operator types stays one quoted text by the reading of either engine: the
+// report's statement is still one complete select, with nothing typed read as SQL.
+TEST(ReportCondition, ATypedTextStaysOneQuotedTextOnEitherEngine) {
+    const QString typed = "x\\'; commit; --$$ /* E'\\'";
+    for (const tl::db::Engine engine : {tl::db::Engine::Sqlite, tl::db::Engine::Postgres}) {
+        ConditionValues v = today();
+        v.texts["Edit_dh"] = typed;
+        v.texts["combox_kid"] = typed;
+        v.custom = {"or", "联系人", "=", typed};
+        const QString sql = "select 1 from t ZH where 1=1" +
+                            build_condition(delivery_rules(), v, SqlLiteral(engine == tl::db::Engine::Postgres));
+        EXPECT_TRUE(tl::db::is_single_select(sql, engine)) << sql.toStdString();
+    }
 }
 
 // A window without dates, level or outlet scope (the stock warning, the current stock)

@@ -27,33 +27,67 @@ protected:
     }
 };
 
+// A definition that would write, end its read or leave the reading role is refused, by the
+// program where its reading of the engine's quoted forms finds a second statement or another
+// first word, else by the server: the set's rows, the sequence, the other client and the
+// session itself are as they were.
 TEST_P(ReadingDefinition, ADefinitionThatWritesIsRefusedAndChangesNothing) {
     {
         ScriptedMessages silent;
         open("Tfrm_jxc_xs_ckrep");
     }
     ASSERT_NE(window, nullptr);
+    tl::db::Connection& own = *tl::shell::DM->adoc_main;
+    tl::db::Connection other;
+    other.open(own.settings());
     const QStringList names = goodsNames();
     const QString base = scalar("select sqlstr from jxc_xs_ckrep_set where rep='明细表'").toString();
     const QString readsOnly = tl::reportengine::definition_reads_only_text("销售出库报表", "明细表");
     const QString reachesOut = tl::reportengine::definition_reaches_out_text("销售出库报表", "明细表");
+    const QString fault = tl::reports::definition_fault_text("销售出库报表", "明细表");
+    const QString rename = "update zl_hp set h_name='改名'; ";
+    // A column put first in the definition's select.
+    const auto selecting = [&](const QString& column) {
+        return QString(base).replace(0, 6, "select " + column + " w,");
+    };
+    if (postgres()) {
+        exec("create function tl_test_commits() returns integer language plpgsql as $$ begin commit; return 1; end $$");
+        exec(
+            "create function tl_test_writes() returns integer language sql as "
+            "$$ update zl_hp set h_name = '改名' returning 1 $$");
+    }
+    enum On { Both, Postgres, Sqlite };
     const struct {
         const char* why;
         QString sql;
         QString message;
-        bool postgresOnly;
+        On on;
     } cases[] = {
-        {"a write before the select", "update zl_hp set h_name='改名'; " + base, readsOnly, false},
-        {"a write after the select", base + " and 1=1; update zl_hp set h_name='改名' where 1=1", readsOnly, false},
-        {"a data-modifying WITH", "with d as (update zl_hp set h_name='改名' returning 1) " + base, readsOnly, true},
-        // One select, but it calls a function that writes: the reading role may not (nor may
-        // the read transaction).
-        {"a select that writes",
-         QString(base).replace(0, 6, "select setval(pg_get_serial_sequence('zl_hp', 'autoid'), 99999) w,"), reachesOut,
-         true},
+        {"a write before the select", rename + base, readsOnly, Both},
+        {"a write after the select", base + " and 1=1; update zl_hp set h_name='改名' where 1=1", readsOnly, Both},
+        {"an E'' text hiding a commit", "select E'\\'' x; commit; " + rename + base, readsOnly, Postgres},
+        {"a dollar-quoted body hiding a reset role", "select $t$'$t$ x; reset role; " + rename + base, readsOnly,
+         Postgres},
+        {"a line comment a carriage return ends",
+         "select 1 x --'\r; set session authorization default; " + rename + base, readsOnly, Postgres},
+        {"a rollback and a role set", "select 1 x; rollback; set role none; " + rename + base, readsOnly, Postgres},
+        {"a nested comment hiding the first word", "/* /* */ select */ update zl_hp set h_name='改名' where 1=1",
+         readsOnly, Postgres},
+        {"a block that commits", "do $$ begin commit; end $$; " + base, readsOnly, Postgres},
+        {"a [name] hiding a write", "select 1 as [x']; " + rename + "select 1 as [']; " + base, readsOnly, Sqlite},
+        {"a `name` hiding a write", "select 1 as `x'`; " + rename + "select 1 as `'`; " + base, readsOnly, Sqlite},
+        {"a data-modifying WITH", "with d as (update zl_hp set h_name='改名' returning 1) " + base, readsOnly,
+         Postgres},
+        // One select, but it calls a function that writes or ends the transaction: the reading
+        // role may not write, nor may the read transaction, and a function a select calls
+        // cannot commit.
+        {"a select that writes", selecting("setval(pg_get_serial_sequence('zl_hp', 'autoid'), 99999)"), reachesOut,
+         Postgres},
+        {"a function that writes", selecting("tl_test_writes()"), fault, Postgres},
+        {"a function that commits", selecting("tl_test_commits()"), fault, Postgres},
     };
     for (const auto& c : cases) {
-        if (c.postgresOnly && !postgres()) continue;
+        if ((c.on == Postgres && !postgres()) || (c.on == Sqlite && postgres())) continue;
         exec("update jxc_xs_ckrep_set set sqlstr=? where rep='明细表'", {c.sql});
         ScriptedMessages script;
         trigger(window, "Action_select");
@@ -61,10 +95,14 @@ TEST_P(ReadingDefinition, ADefinitionThatWritesIsRefusedAndChangesNothing) {
         EXPECT_EQ(window->lastOutcome(), SelectOutcome::Failed) << c.why;
         EXPECT_TRUE(shownLines().isEmpty()) << c.why;
         EXPECT_EQ(goodsNames(), names) << c.why;
+        EXPECT_FALSE(own.inTransaction()) << c.why;
     }
     if (postgres()) {
         EXPECT_LT(scalar("select last_value from zl_hp_autoid_seq").toInt(), 99999);
+        EXPECT_EQ(own.scalar("select current_user"), own.scalar("select session_user"));
     }
+    EXPECT_EQ(other.scalar("select count(*) from zl_hp where h_name = '改名'").toInt(), 0)
+        << "the other client keeps its connection and sees the set unchanged";
 }
 
 // A definition's statement runs with no more rights than reading the set: on PostgreSQL the

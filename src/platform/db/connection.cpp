@@ -147,6 +147,10 @@ void Connection::startSession() {
         // statement (up to seconds for one that reads in under one): these statements read,
         // join and add up, and gain little from it.
         execPlain(QStringLiteral("SET jit = off"));
+        // A backslash in a quoted text is itself, as every text the program writes has it (a
+        // report's typed values, SqlLiteral) and as the program's reading of SQL takes it
+        // (sql_text.h), whatever the server's configuration says.
+        execPlain(QStringLiteral("SET standard_conforming_strings = on"));
         return execPlain(QStringLiteral("SET lock_timeout = %1").arg(settings_.lockTimeoutMs));
     }
     execPlain(QStringLiteral("PRAGMA foreign_keys = ON"));
@@ -215,8 +219,8 @@ const ColumnType* Connection::columnType(const QString& table, const QString& co
 
 std::shared_ptr<const sqltext::Script> Connection::parsed(const QString& sql) {
     if (const auto* script = caches_->scripts.find(sql)) return *script;
-    return caches_->scripts.put(
-        sql, std::make_shared<const sqltext::Script>(sqltext::parse(sql, settings_.engine == Engine::Postgres)));
+    return caches_->scripts.put(sql, std::make_shared<const sqltext::Script>(
+                                         sqltext::parse(sql, settings_.engine, settings_.engine == Engine::Postgres)));
 }
 
 // The cached statement for the text, or, while that one is in use further up, a new one.
@@ -227,13 +231,17 @@ std::shared_ptr<const sqltext::Script> Connection::parsed(const QString& sql) {
 // each run is never prepared: it goes as plain text with its values in it, which costs no more
 // round trips than an EXECUTE and is planned for those values.
 Connection::StatementPtr Connection::statement(const sqltext::Statement& st) {
+    if (oneStatement_ && settings_.engine == Engine::Postgres)
+        return detail::preparePostgres(database(), st, detail::PostgresRun::OneStatement);
     const StatementPtr* cached = caches_->statements.find(st.text);
     if (cached && cached->use_count() == 1 && !(*cached)->preparesLater()) return *cached;
     const bool inUse = cached && cached->use_count() > 1;
     const bool prepared = !st.plannedEachRun && (!st.bindings.isEmpty() || (cached && (*cached)->preparesLater()));
-    StatementPtr fresh = settings_.engine == Engine::Sqlite
-                             ? detail::prepareSqlite(detail::sqliteHandle(database()), st.text)
-                             : detail::preparePostgres(database(), st, prepared);
+    StatementPtr fresh =
+        settings_.engine == Engine::Sqlite
+            ? detail::prepareSqlite(detail::sqliteHandle(database()), st.text)
+            : detail::preparePostgres(database(), st,
+                                      prepared ? detail::PostgresRun::Prepared : detail::PostgresRun::Plain);
     return inUse ? fresh : caches_->statements.put(st.text, fresh);
 }
 
@@ -247,7 +255,7 @@ void Connection::runStatement(const sqltext::Statement& st, const QVariantList& 
         each(s);
     };
     // the statements prepared before a change of the schema may give other columns now
-    if (settings_.engine == Engine::Postgres && st.bindings.isEmpty() && detail::changesSchema(st.text))
+    if (settings_.engine == Engine::Postgres && st.bindings.isEmpty() && detail::changesSchema(st))
         caches_->statements.clear();
     loggingRefusals([&] {
         try {
@@ -269,6 +277,8 @@ void Connection::runScript(const sqltext::Script& script, const QVariantList& pa
         throw DbError(QStringLiteral("The statement takes %1 parameter values but %2 were given.")
                           .arg(script.slotCount).arg(params.size()));
     for (const QVariant& param : params) refuseNulText(param);
+    if (oneStatement_ && script.statements.size() != 1)
+        throw DbError(QStringLiteral("A text from outside the program runs only as exactly one statement."));
     if (depth_ == 0) reconnectIfLost();
     const QVariantList values = script.patternSlots.isEmpty() ? params : patternsLiteral(params, script.patternSlots);
     if (script.statements.size() == 1) return runStatement(script.statements[0], values, each);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/column_types.h"
+#include "platform/db/engine.h"
 #include "platform/db/error.h"
 #include "platform/db/result_set.h"
 
@@ -10,10 +11,9 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace tl::db {
-
-enum class Engine { Sqlite, Postgres };
 
 // Where a connection goes. Built from config.ini's `server`: "sqlite" (any case) or
 // "sqlite:<folder>" selects the embedded engine with one file per database; anything
@@ -106,6 +106,14 @@ public:
     void commit();
     void rollback();
     bool inTransaction() const { return depth_ > 0; }
+    bool inReadTransaction() const { return readOnly_; }
+
+    // While on, every text runs as exactly one statement or not at all, as a text from outside
+    // the program must (platform/db/read_only_query.h): one the program reads as more is
+    // refused, and on PostgreSQL, whose driver runs every statement of a text it sends, the
+    // server first parses each text as it will go, its values written in, and refuses more than
+    // one. Such a text is never prepared or kept. Gives back whether it was on.
+    bool holdToOneStatement(bool on) { return std::exchange(oneStatement_, on); }
 
     // Runs `done(true)` once the work of the current transaction level is committed by
     // the outermost commit, or `done(false)` once it is rolled back (by its own level or
@@ -138,6 +146,7 @@ private:
     bool open_ = false;
     int depth_ = 0;
     bool readOnly_ = false;  // the outermost transaction is a read transaction
+    bool oneStatement_ = false;
     // Outcome callbacks by the transaction level that registered them (index = depth - 1).
     QVector<QVector<std::function<void(bool)>>> settling_;
 };

@@ -57,15 +57,27 @@ inline bool isNullValue(const QVariant& v) {
 }
 
 std::unique_ptr<EngineStatement> prepareSqlite(sqlite3* db, const QString& text);
-// `prepared`: a named statement prepared on the server once and then executed; else the text
-// runs as it is each time, which every kind of statement allows, with its values written into
-// it as the driver writes them into an EXECUTE, and the server plans it for them each run.
-std::unique_ptr<EngineStatement> preparePostgres(const QSqlDatabase& db, const sqltext::Statement& st, bool prepared);
+
+// How a PostgreSQL statement goes to the server.
+enum class PostgresRun {
+    // A named statement prepared on the server once and then executed.
+    Prepared,
+    // The text as it is each time, which every kind of statement allows, with its values
+    // written into it as the driver writes them into an EXECUTE; the server plans it for them
+    // each run. The driver sends it by the simple protocol, which runs every statement a text
+    // holds.
+    Plain,
+    // As Plain, once the server has parsed that very text as exactly one statement (libpq's
+    // PQprepare on the driver's session, which takes one statement at most), running nothing
+    // of it: for text from outside the program, whose ';' the program's reading may miss.
+    OneStatement,
+};
+std::unique_ptr<EngineStatement> preparePostgres(const QSqlDatabase& db, const sqltext::Statement& st, PostgresRun run);
 // Whether PostgreSQL can prepare the statement (a query or a change of rows, not a command).
-bool preparable(const QString& text);
+bool preparable(const sqltext::Statement& st);
 // Whether the statement changes the shape of the schema (create, alter, drop), which may
 // change what a prepared statement would give.
-bool changesSchema(const QString& text);
+bool changesSchema(const sqltext::Statement& st);
 
 sqlite3* sqliteHandle(const QSqlDatabase& db);
 // SQLite's refusal of `statement` on `db`, as its last call left it.

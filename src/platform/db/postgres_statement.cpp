@@ -34,13 +34,28 @@ const PGresult* resultOf(const QSqlQuery& q) {
     return *static_cast<const PGresult* const*>(handle.constData());
 }
 
+bool lostSession(const PGconn* session) { return !session || PQstatus(session) == CONNECTION_BAD; }
+
 // `refusal`: the server's fields, where the driver hands them over.
 DbError engineError(const QSqlDatabase& db, const QSqlError& e, const QString& statement,
                     PostgresRefusal refusal = {}) {
-    const PGconn* session = sessionOf(db);
-    const bool lost = !session || PQstatus(session) == CONNECTION_BAD;
     if (refusal.state.isEmpty()) refusal.state = e.nativeErrorCode();
-    return postgresError(refusal, e.text(), statement, lost, postgresServer(db));
+    return postgresError(refusal, e.text(), statement, lostSession(sessionOf(db)), postgresServer(db));
+}
+
+// The server parses `text` as the driver will send it (UTF-8, its client encoding) into the
+// session's unnamed prepared statement, which holds one statement at most, and refuses
+// anything else; nothing of it runs. Between the driver's statements, none of which leaves
+// results unread (each is finished before the next), the session is free for it.
+void parseAsOneStatement(const QSqlDatabase& db, const QString& text) {
+    PGconn* session = sessionOf(db);
+    PGresult* parsed = session ? PQprepare(session, "", text.toUtf8().constData(), 0, nullptr) : nullptr;
+    if (parsed && PQresultStatus(parsed) == PGRES_COMMAND_OK) return PQclear(parsed);
+    const PostgresRefusal refusal = readRefusal(parsed);
+    const QString message =
+        QString::fromUtf8(parsed ? PQresultErrorMessage(parsed) : PQerrorMessage(session)).trimmed();
+    PQclear(parsed);
+    throw postgresError(refusal, message, text, lostSession(session), postgresServer(db));
 }
 
 // A result column's type as the server describes it: its type's number, and for a numeric
@@ -98,9 +113,14 @@ QString withValues(const QSqlDriver& driver, const QString& text, const QVector<
 
 class PostgresStatement final : public EngineStatement {
 public:
-    PostgresStatement(const QSqlDatabase& db, const sqltext::Statement& st, bool prepared)
-        : EngineStatement(st.text), db_(db), q_(db), prepared_(prepared),
-          preparesLater_(!prepared && !st.plannedEachRun && preparable(st.text)), valuesAt_(st.at) {
+    PostgresStatement(const QSqlDatabase& db, const sqltext::Statement& st, PostgresRun run)
+        : EngineStatement(st.text),
+          db_(db),
+          q_(db),
+          prepared_(run == PostgresRun::Prepared),
+          oneStatement_(run == PostgresRun::OneStatement),
+          preparesLater_(run == PostgresRun::Plain && !st.plannedEachRun && preparable(st)),
+          valuesAt_(st.at) {
         // Rows come one by one into the caller's result set instead of being held twice.
         q_.setForwardOnly(true);
         if (prepared_ && !q_.prepare(st.text)) throw engineError(db_, q_.lastError(), st.text);
@@ -120,7 +140,10 @@ public:
             for (int k = 0; k < bindings.size(); ++k) q_.bindValue(k, bindable(values.at(bindings[k])));
             ok = q_.exec();
         } else {
-            ok = q_.exec(valuesAt_.isEmpty() ? text() : withValues(*db_.driver(), text(), valuesAt_, bindings, values));
+            const QString sent =
+                valuesAt_.isEmpty() ? text() : withValues(*db_.driver(), text(), valuesAt_, bindings, values);
+            if (oneStatement_) parseAsOneStatement(db_, sent);
+            ok = q_.exec(sent);
         }
         if (!ok) throw refusal(bindings, values);
         const QSqlRecord columns = q_.record();
@@ -202,6 +225,7 @@ private:
     QSqlDatabase db_;
     QSqlQuery q_;
     bool prepared_;
+    bool oneStatement_;
     bool preparesLater_;
     bool handedOverMany_ = false;
     int rowsRead_ = 0;  // in the current run
@@ -212,42 +236,21 @@ private:
     mutable RepeatedCells repeats_;
 };
 
-// The statement's first word, in lower case, past blanks, comments and opening brackets.
-QString firstWord(const QString& text) {
-    qsizetype i = 0;
-    while (i < text.size()) {
-        if (text[i].isSpace() || text[i] == u'(') {
-            ++i;
-        } else if (text.mid(i, 2) == QLatin1String("--")) {
-            i = text.indexOf(u'\n', i);
-            if (i < 0) return {};
-        } else if (text.mid(i, 2) == QLatin1String("/*")) {
-            i = text.indexOf(QLatin1String("*/"), i);
-            if (i < 0) return {};
-            i += 2;
-        } else {
-            break;
-        }
-    }
-    qsizetype end = i;
-    while (end < text.size() && text[end].isLetter()) ++end;
-    return text.mid(i, end - i).toLower();
-}
-
 }  // namespace
 
-std::unique_ptr<EngineStatement> preparePostgres(const QSqlDatabase& db, const sqltext::Statement& st, bool prepared) {
-    return std::make_unique<PostgresStatement>(db, st, prepared);
+std::unique_ptr<EngineStatement> preparePostgres(const QSqlDatabase& db, const sqltext::Statement& st,
+                                                 PostgresRun run) {
+    return std::make_unique<PostgresStatement>(db, st, run);
 }
 
-bool preparable(const QString& text) {
+bool preparable(const sqltext::Statement& st) {
     static const QStringList words{"select", "with", "insert", "update", "delete", "values"};
-    return words.contains(firstWord(text));
+    return words.contains(st.firstWord);
 }
 
-bool changesSchema(const QString& text) {
+bool changesSchema(const sqltext::Statement& st) {
     static const QStringList words{"create", "alter", "drop"};
-    return words.contains(firstWord(text));
+    return words.contains(st.firstWord);
 }
 
 bool postgresAlive(const QSqlDatabase& db) {
