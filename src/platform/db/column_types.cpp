@@ -221,6 +221,14 @@ QVariantMap fitToTable(Connection& c, const QString& table, QVariantMap values, 
     return values;
 }
 
+QVariantList fitToTable(Connection& c, const QString& table, const QStringList& columns, QVariantList values,
+                        ExtraDecimals extra) {
+    for (qsizetype i = 0; i < columns.size() && i < values.size(); ++i)
+        if (const ColumnType* type = c.columnType(table, columns[i]))
+            values[i] = fitToColumn(values[i], *type, columns[i], extra);
+    return values;
+}
+
 void setFieldNamer(FieldNamer namer) { field_namer() = std::move(namer); }
 
 QString fieldCaptionInUse(const QString& field) {

@@ -59,6 +59,9 @@ QVariant fitToColumn(const QVariant& value, const ColumnType& t, const QString& 
 // passes as it is.
 QVariantMap fitToTable(Connection& c, const QString& table, QVariantMap values,
                        ExtraDecimals extra = ExtraDecimals::Refuse);
+// The same for `values` listed beside their `columns`.
+QVariantList fitToTable(Connection& c, const QString& table, const QStringList& columns, QVariantList values,
+                        ExtraDecimals extra = ExtraDecimals::Refuse);
 
 // What a refusal of a value calls the field it was meant for (a column, a procedure's
 // parameter): the caption the operator reads over the box it was typed into, which the

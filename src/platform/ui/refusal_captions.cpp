@@ -18,6 +18,19 @@ namespace {
 // The property that holds the field a control shows.
 constexpr char kShownField[] = "shownField";
 
+// The widget whose window's command runs.
+QPointer<QWidget>& commanding() {
+    static QPointer<QWidget> widget;
+    return widget;
+}
+
+// The window `widget` is part of: a child of the host, a dialog, a window of its own.
+QWidget* window_of(QWidget* widget) {
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (qobject_cast<MdiChildWindow*>(w) || w->isWindow()) return w;
+    return nullptr;
+}
+
 // The caption of `field` in `captions`, without the colon a label ends with.
 QString caption_of(const QString& field, const QHash<QString, QString>& captions) {
     QString caption = captions.value(field.toLower()).trimmed();
@@ -76,10 +89,14 @@ QString named_in(const QString& refusal, const QWidget* window) {
     return window ? named_by_captions(refusal, window_captions(window)) : refusal;
 }
 
+CommandingWindow::CommandingWindow(QWidget* widget) : previous_(commanding()) { commanding() = widget; }
+
+CommandingWindow::~CommandingWindow() { commanding() = previous_; }
+
 QWidget* window_in_use() {
+    if (QWidget* window = window_of(commanding())) return window;
     if (QWidget* modal = QApplication::activeModalWidget(); modal && !qobject_cast<QMenu*>(modal)) return modal;
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
-        if (qobject_cast<MdiChildWindow*>(w) || w->isWindow()) return w;
+    if (QWidget* window = window_of(QApplication::focusWidget())) return window;
     if (const MdiHost* host = MdiHost::instance(); host && host->activeSubWindow())
         return host->activeSubWindow()->widget();
     return QApplication::activeWindow();

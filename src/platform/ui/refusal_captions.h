@@ -3,6 +3,7 @@
 // went to ("“zhaiyao”的内容有201个字符…"); a window shows it naming the caption the operator
 // reads over that field ("“摘要”的内容有201个字符…").
 #include <QHash>
+#include <QPointer>
 #include <QString>
 
 class QWidget;
@@ -26,9 +27,24 @@ QHash<QString, QString> window_captions(const QWidget* window);
 // `refusal` named by the captions of `window`'s fields; as it is without a window.
 QString named_in(const QString& refusal, const QWidget* window);
 
-// The window the operator works in: the modal one, else the one holding the focus (a child
-// of the host, not the host's main window), else the host's active child; nullptr for none.
+// The window the operator works in: the one whose command is running (CommandingWindow),
+// else the modal one, else the one holding the focus (a child of the host, not the host's
+// main window), else the host's active child; nullptr for none.
 QWidget* window_in_use();
+
+// While it lives, the window of `widget` is the one whose command runs: a tool bar's command
+// (ActionBar) or a form's button (action_button) says so around its handler. Nested, the
+// newest counts.
+class CommandingWindow {
+public:
+    explicit CommandingWindow(QWidget* widget);
+    ~CommandingWindow();
+    CommandingWindow(const CommandingWindow&) = delete;
+    CommandingWindow& operator=(const CommandingWindow&) = delete;
+
+private:
+    QPointer<QWidget> previous_;
+};
 
 // What the window in use calls `field` (window_captions, without a trailing colon); empty
 // when it shows no such field. The Application makes it what every refusal of a value

@@ -195,16 +195,12 @@ void TreeNodeEditor::Action_saveExecute(const QString& code) {
 
 // Each value as its column keeps it, before anything is asked or written: one too long is
 // refused alike on both engines, naming its box.
-QVariantList TreeNodeEditor::fitted(const QStringList& columns, QVariantList values) {
-    QVariantMap row;
-    for (qsizetype i = 0; i < columns.size(); ++i) row.insert(columns[i], values[i]);
+QVariantList TreeNodeEditor::fitted(const QStringList& columns, const QVariantList& values) {
     try {
-        row = tl::db::fitToTable(*DM->adoc_main, kind_.table, row);
+        return tl::db::fitToTable(*DM->adoc_main, kind_.table, columns, values);
     } catch (const tl::db::DbError& e) {
         refuse(e.text());
     }
-    for (qsizetype i = 0; i < columns.size(); ++i) values[i] = row.value(columns[i]);
-    return values;
 }
 
 // Codes are unique: rows are found and deleted by them. The code a changed node keeps is its

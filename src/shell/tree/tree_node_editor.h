@@ -98,7 +98,7 @@ private:
     void refuseUpperDisabled(const QString& code, const QString& text);
     void refuseLowerEnabled(const QString& code);
     bool branchHasRows(const char* condition, const QString& code) const;
-    QVariantList fitted(const QStringList& columns, QVariantList values);
+    QVariantList fitted(const QStringList& columns, const QVariantList& values);
     void writeRow(const QString& sql, const QVariantList& values, bool asks);
     QStringList fieldColumns() const;
     QVariantList fieldValues() const;
