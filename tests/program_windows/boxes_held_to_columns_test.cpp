@@ -30,9 +30,6 @@
 #include <QTest>
 #include <QValidator>
 
-#include <cmath>
-#include <iostream>
-
 namespace tl::test {
 namespace {
 
@@ -44,13 +41,16 @@ const QHash<QString, QString> kFitting{
     {"frm_jxc_cg_yf_mx/Edit_rq_ym", "202601"},
     {"frm_jxc_xs_ys_mx/Edit_rq_ym", "202601"},
     {"frm_zl_bom_mx/DBEdit_h_code", "A2"},
-    {"frm_jxc_scrw_mx/Edit_h_code", "A1"},
     {"frm_zl_tv_edit/edit_t_lv", "0.13"},
     {"frm_a_bank_zhu/combox_zhid_r", "银行"},
     {"frm_a_fykz_zhu/kind_code", "1002"},
     {"frm_a_qtsr_zhu/kind_code", "1001"},
     {"frm_a_qtkx_zhu/kind_code", "1001"},
+    {"frm_h_huan_set/hk_name", "无"},
 };
+
+// A list whose entries only suggest: a text of its own is typed into it.
+const QStringList kSuggesting{"frm_zl_h_km_edit/combox_name"};
 
 // A code entered into a box (Enter pressed there), which the form looks up and fills from.
 const QHash<QString, QString> kEntered{
@@ -94,6 +94,16 @@ QString caption_of(const QWidget* box) {
     return {};
 }
 
+// Whether `said` names by its caption a box of `form` that shows `value`: the box it was
+// typed into, or one showing what the form worked out from it.
+bool names_a_box_showing(const QString& said, const QWidget* form, const QString& value) {
+    for (QWidget* box : form->findChildren<QWidget*>())
+        if ((qobject_cast<QLineEdit*>(box) || qobject_cast<QComboBox*>(box)) && text_of(box) == value &&
+            said.contains("“" + caption_of(box) + "”"))
+            return true;
+    return false;
+}
+
 // The save of `form`: its 保存 or 确定 action, else its button of that caption; none for a
 // form that keeps nothing (a report, a list).
 std::function<void()> save_of(QWidget* form) {
@@ -113,6 +123,16 @@ QStringList said_by(const tl::ui::MessageScript& script, const QWidget* form) {
         if (status->objectName().compare("Panel_err", Qt::CaseInsensitive) == 0 || status->objectName() == "lb_err")
             if (!status->text().isEmpty()) said << status->text();
     return said;
+}
+
+// Each list of `form` still empty takes its first entry.
+void choose_first_entries(QWidget* form) {
+    for (QComboBox* combo : form->findChildren<QComboBox*>()) {
+        if (!combo->isVisible() || !combo->isEnabled() || !combo->currentText().isEmpty() || combo->count() == 0)
+            continue;
+        combo->setCurrentIndex(0);
+        if (combo->isEditable()) combo->setEditText(combo->itemText(0));
+    }
 }
 
 // Puts `text` into `cell` as its editor takes it and presses Enter there.
@@ -180,6 +200,9 @@ protected:
             "insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid, bit_en) "
             "select G.code, G.name, 1, 1, J.autoid, 1, 1 from zl_h_jldw J, "
             "(select 'A1' as code, '螺栓' as name union all select 'A2', '螺母') G where J.name='个'");
+        exec(
+            "insert into zl_hp_hj (hid, hjid, bv, kind, bit_en, bit_cg, bit_xs, bit_kc) "
+            "select autoid, h_Jid, 1, '固定比例', 1, 1, 1, 1 from zl_hp where h_code in ('A1', 'A2')");
         exec("insert into zl_zhanghu (name, wid, bit_en) values ('银行', 1, 1)");
         exec("update zl_qy_kehu set H_code='M01', H_kind='储值卡' where K_code='P01'");
     }
@@ -187,42 +210,47 @@ protected:
     // Opens `cls` and hands `work` the form its 增加 shows: the editor it opens, in the host
     // or as a modal dialog, else the window itself; closes both afterwards.
     void withNewForm(const QString& cls, const std::function<void(QWidget* form)>& work) {
+        tl::ui::MessageScript closing;  // a question on closing what was typed gives it up
+        closing.unexpected = [](const tl::ui::Shown&) {};
+        for (int question = 0; question < 3; ++question) closing.answer(true);
         look_at_opened([&]() -> QWidget* { return tl::shell::open_registered_window(cls, nullptr); },
                        [&](QWidget* window) {
-                           work_with_keys(window, [&] {
-                               QAction* add = window->findChild<QAction*>("Action_add");
-                               if (!add) add = window->findChild<QAction*>("Action_add_tongji");
-                               if (!add || !add->isEnabled()) return work(window);
-                               const QList<tl::ui::MdiChildWindow*> before = open_children();
-                               QWidget* editor = nullptr;
-                               look_at_opened(
-                                   [&]() -> QWidget* {
-                                       add->trigger();
-                                       for (tl::ui::MdiChildWindow* child : open_children())
-                                           if (!before.contains(child)) return child;
-                                       return nullptr;
-                                   },
-                                   [&](QWidget* opened) {
-                                       editor = opened;
-                                       work(opened);
-                                   });
-                               if (!editor) work(window);
-                           });
+                           QAction* add = window->findChild<QAction*>("Action_add");
+                           if (!add) add = window->findChild<QAction*>("Action_add_tongji");
+                           if (!add || !add->isEnabled()) return work(window);
+                           const QList<tl::ui::MdiChildWindow*> before = open_children();
+                           QWidget* editor = nullptr;
+                           look_at_opened(
+                               [&]() -> QWidget* {
+                                   add->trigger();
+                                   for (tl::ui::MdiChildWindow* child : open_children())
+                                       if (!before.contains(child)) return child;
+                                   return nullptr;
+                               },
+                               [&](QWidget* opened) {
+                                   editor = opened;
+                                   work(opened);
+                               });
+                           if (!editor) work(window);
                        });
         QApplication::processEvents();
     }
 
     QString nextMarker() { return QString::number(++marker_); }
 
+    // Types `text` into `box` as the operator does: its window the active one, the box the
+    // focused field.
+    static void typeInto(QWidget* form, QWidget* box, const QString& text) {
+        if (auto* child = qobject_cast<tl::ui::MdiChildWindow*>(form); child && child->subWindow())
+            child->subWindow()->mdiArea()->setActiveSubWindow(child->subWindow());
+        box->setFocus();
+        set_text(box, text);
+    }
+
     // Fills `form` as a save takes it: each empty combo its first entry, each empty box a
     // number of its own (returned by box), or what kFitting gives it.
     QHash<QWidget*, QString> fillBaseline(QWidget* form) {
-        for (QComboBox* combo : form->findChildren<QComboBox*>())
-            if (combo->isVisible() && combo->isEnabled() && combo->currentText().isEmpty() && combo->count() > 0) {
-                combo->setCurrentIndex(0);
-                if (combo->isEditable()) combo->setEditText(combo->itemText(0));
-            }
-        add_line(form);
+        choose_first_entries(form);
         QHash<QWidget*, QString> markers;
         for (QWidget* box : boxes_of(form)) {
             const QString key = form->objectName() + "/" + box->objectName();
@@ -234,7 +262,10 @@ protected:
                 for (tl::ui::DataGrid* list : form->findChildren<tl::ui::DataGrid*>())
                     if (list->isVisible()) QTest::keyClick(list, Qt::Key_Return);
             }
-            if (!given.isEmpty() || (qobject_cast<QComboBox*>(box) && !text_of(box).isEmpty())) continue;
+            // a list takes one of its entries
+            const auto* list = qobject_cast<QComboBox*>(box);
+            const bool chosen = list && (list->count() > 0 || !list->currentText().isEmpty()) && !kSuggesting.contains(key);
+            if (!given.isEmpty() || chosen) continue;
             // a box that takes only its own form of text (a tree's code) keeps what it shows
             QString marker = nextMarker();
             int at = 0;
@@ -243,6 +274,8 @@ protected:
             set_text(box, marker);
             markers.insert(box, marker);
         }
+        choose_first_entries(form);  // the lists a code entered has filled
+        add_line(form);
         return markers;
     }
 
@@ -297,17 +330,24 @@ QString beyond(const ColumnType& type) {
     }
 }
 
+// The forms the walk must reach, each with a box it stores: the master editors, the tree
+// lists', the goods and money documents, prepayments and the members' windows.
+const QStringList kReached{
+    "frm_zl_qy_gys_edit", "frm_zl_qy_kehu_edit", "frm_zl_hp_edit",     "frm_zl_hp_return_edit", "frm_zl_yg_edit",
+    "frm_zl_ck_edit",     "frm_zl_h_km_edit",    "frm_zl_zhanghu_edit", "frm_zl_tv_edit",       "frm_zl_qy_edit",
+    "frm_zl_h_kind_edit", "frm_csys_user_edit",  "frm_jxc_cg_rk_zhu",  "frm_jxc_xs_ck_zhu",    "frm_jxc_kc_db_zhu",
+    "frm_jxc_qtru_zhu",   "frm_a_bank_zhu",      "frm_a_fykz_zhu",     "frm_a_qtsr_zhu",       "frm_jxc_cg_yf_mx",
+    "frm_h_chong_mx",     "frm_h_huan_set",      "frm_zl_bom_mx",      "frm_pos_jk_zhu",       "frm_csh_kucun_mx",
+};
+
 TEST_P(BoxesHeldToColumns, EveryBoxRefusesWhatItsColumnCannotKeepNamingItsCaptionAndStoresNothing) {
-    int tried = 0;
+    QStringList reached;
     for (const QString& cls : tl::shell::registered_windows()) {
-        if (qEnvironmentVariableIsSet("TL_ONLY") && cls != qEnvironmentVariable("TL_ONLY")) continue;
         // where each box of the form is stored, from a save of numbers of their own
         QHash<QString, Place> placeOf;  // by the box's objectName
-        QString formName;
         withNewForm(cls, [&](QWidget* form) {
             const std::function<void()> save = save_of(form);
             if (!save) return;
-            formName = form->objectName();
             tl::ui::MessageScript said;
             said.unexpected = [](const tl::ui::Shown&) {};
             for (int question = 0; question < 3; ++question) said.answer(true);
@@ -317,9 +357,7 @@ TEST_P(BoxesHeldToColumns, EveryBoxRefusesWhatItsColumnCannotKeepNamingItsCaptio
             const QHash<QString, Place> places = placesOf(markers.values());
             for (auto m = markers.cbegin(); m != markers.cend(); ++m)
                 if (places.contains(*m)) placeOf.insert(m.key()->objectName(), places.value(*m));
-            if (placeOf.isEmpty())
-                std::cout << "NOT SAVED " << cls.toStdString() << " " << formName.toStdString() << ": "
-                          << said_by(said, form).join(" / ").toStdString() << "\n";
+            if (!placeOf.isEmpty()) reached << form->objectName();
         });
         for (auto p = placeOf.cbegin(); p != placeOf.cend(); ++p) {
             const QString over = beyond(p->type);
@@ -332,29 +370,24 @@ TEST_P(BoxesHeldToColumns, EveryBoxRefusesWhatItsColumnCannotKeepNamingItsCaptio
                 script.unexpected = [](const tl::ui::Shown&) {};
                 for (int question = 0; question < 3; ++question) script.answer(true);
                 const QHash<QWidget*, QString> markers = fillBaseline(form);
-                // typed as the operator types: into the box, its window the active one
-                if (auto* child = qobject_cast<tl::ui::MdiChildWindow*>(form); child && child->subWindow())
-                    child->subWindow()->mdiArea()->setActiveSubWindow(child->subWindow());
-                box->setFocus();
-                set_text(box, over);
+                typeInto(form, box, over);
                 // a box that takes no more than its column keeps holds it as it is typed
-                if (text_of(box).size() <= p->type.length && p->type.kind == ColumnType::Kind::Text) return;
+                if (p->type.kind == ColumnType::Kind::Text && text_of(box).size() <= p->type.length) return;
                 save_of(form)();
-                ++tried;
-                const QStringList said = said_by(script, form);
-                const QString caption = caption_of(box);
-                EXPECT_TRUE(said.join("\n").contains("“" + caption + "”")) << where << " said " << said.join(" / ").toStdString();
-                EXPECT_FALSE(said.join("\n").remove(over).contains(QRegularExpression("[A-Za-z]")))
-                    << where << " said " << said.join(" / ").toStdString();
+                const QString said = said_by(script, form).join(" / ");
+                EXPECT_TRUE(names_a_box_showing(said, form, over)) << where << " said " << said.toStdString();
+                EXPECT_FALSE(QString(said).remove(over).contains(QRegularExpression("[A-Za-z]")))
+                    << where << " said " << said.toStdString();
                 EXPECT_EQ(storedAt(*p, over), 0) << where;
-                for (auto m = markers.cbegin(); m != markers.cend(); ++m)
-                    if (m.key() != box && placeOf.contains(m.key()->objectName()))
-                        EXPECT_EQ(storedAt(placeOf.value(m.key()->objectName()), *m), 0)
-                            << where << ": " << m.key()->objectName().toStdString() << " was stored";
+                for (auto m = markers.cbegin(); m != markers.cend(); ++m) {
+                    if (m.key() == box || !placeOf.contains(m.key()->objectName())) continue;
+                    EXPECT_EQ(storedAt(placeOf.value(m.key()->objectName()), *m), 0)
+                        << where << ": " << m.key()->objectName().toStdString() << " was stored";
+                }
             });
         }
     }
-    EXPECT_GT(tried, 30);
+    for (const QString& form : kReached) EXPECT_TRUE(reached.contains(form)) << form.toStdString() << " saved nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BoxesHeldToColumns, ::testing::Values(tl::db::Engine::Sqlite, tl::db::Engine::Postgres),
