@@ -205,7 +205,8 @@ TEST_P(GoodsEditor, UnitsAreKeptOnlyForASavedGoodsOncePerUnit) {
     const std::pair<QString, std::function<void()>> steps[] = {
         {"比率不能为空,请选择！", [&] { field("edit_bv")->setText("12"); }},
         {"计量单位不能为空,请选择！", [&] { list("combox_hjname")->setCurrentText("箱"); }},
-        {"模式不能为空,请选择！", [&] {
+        {"模式不能为空,请选择！",
+         [&] {
              list("combox_kind")->setCurrentText("固定比例");
              field("edit_bv")->setText("1x");
          }},

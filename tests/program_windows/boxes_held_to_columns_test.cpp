@@ -38,14 +38,10 @@ using tl::db::ColumnType;
 // What a first save puts into a box, or a line's cell, that a number of its own would not
 // do for: by the form's objectName and the box's objectName or the cell's field.
 const QHash<QString, QString> kFitting{
-    {"frm_jxc_cg_yf_mx/Edit_rq_ym", "202601"},
-    {"frm_jxc_xs_ys_mx/Edit_rq_ym", "202601"},
-    {"frm_zl_bom_mx/DBEdit_h_code", "A2"},
-    {"frm_zl_tv_edit/edit_t_lv", "0.13"},
-    {"frm_a_bank_zhu/combox_zhid_r", "银行"},
-    {"frm_a_fykz_zhu/kind_code", "1002"},
-    {"frm_a_qtsr_zhu/kind_code", "1001"},
-    {"frm_a_qtkx_zhu/kind_code", "1001"},
+    {"frm_jxc_cg_yf_mx/Edit_rq_ym", "202601"}, {"frm_jxc_xs_ys_mx/Edit_rq_ym", "202601"},
+    {"frm_zl_bom_mx/DBEdit_h_code", "A2"},     {"frm_zl_tv_edit/edit_t_lv", "0.13"},
+    {"frm_a_bank_zhu/combox_zhid_r", "银行"},  {"frm_a_fykz_zhu/kind_code", "1002"},
+    {"frm_a_qtsr_zhu/kind_code", "1001"},      {"frm_a_qtkx_zhu/kind_code", "1001"},
     {"frm_h_huan_set/hk_name", "无"},
 };
 
@@ -168,8 +164,7 @@ void add_line(QWidget* form) {
                 enter_in_cell(*grid, cell, given);
             else if (column.fieldName.compare("h_code", Qt::CaseInsensitive) == 0 && held.isEmpty())
                 enter_in_cell(*grid, cell, "A1");
-            else if (!column.pickList.isEmpty() && held.isEmpty())
-                enter_in_cell(*grid, cell, column.pickList.first());
+            else if (!column.pickList.isEmpty() && held.isEmpty()) enter_in_cell(*grid, cell, column.pickList.first());
             else if (model->cellType(cell).kind == tl::ui::CellKind::Number && tl::db::valueDouble(held) == 0)
                 enter_in_cell(*grid, cell, "1");
         }
@@ -264,13 +259,15 @@ protected:
             }
             // a list takes one of its entries
             const auto* list = qobject_cast<QComboBox*>(box);
-            const bool chosen = list && (list->count() > 0 || !list->currentText().isEmpty()) && !kSuggesting.contains(key);
+            const bool chosen =
+                list && (list->count() > 0 || !list->currentText().isEmpty()) && !kSuggesting.contains(key);
             if (!given.isEmpty() || chosen) continue;
             // a box that takes only its own form of text (a tree's code) keeps what it shows
             QString marker = nextMarker();
             int at = 0;
             const auto* edit = qobject_cast<QLineEdit*>(box);
-            if (edit && edit->validator() && edit->validator()->validate(marker, at) != QValidator::Acceptable) continue;
+            if (edit && edit->validator() && edit->validator()->validate(marker, at) != QValidator::Acceptable)
+                continue;
             set_text(box, marker);
             markers.insert(box, marker);
         }
@@ -303,13 +300,10 @@ protected:
     }
 
     // How many rows hold `value` where `place` is.
-    int storedAt(const Place& place, const QString& value) {
-        tl::db::Connection& c = *tl::shell::DM->adoc_main;
-        const QString held = place.type.kind == ColumnType::Kind::Text
-                                 ? place.column
-                                 : "cast(" + place.column + " as varchar(40))";
+    static int storedAt(const Place& place, const QString& value) {
         int count = 0;
-        for (const QVariantList& row : c.select("select " + held + " from " + place.table).rows)
+        for (const QVariantList& row :
+             tl::shell::DM->adoc_main->select("select " + place.column + " from " + place.table).rows)
             count += tl::db::valueText(row[0]) == value;
         return count;
     }
@@ -333,11 +327,11 @@ QString beyond(const ColumnType& type) {
 // The forms the walk must reach, each with a box it stores: the master editors, the tree
 // lists', the goods and money documents, prepayments and the members' windows.
 const QStringList kReached{
-    "frm_zl_qy_gys_edit", "frm_zl_qy_kehu_edit", "frm_zl_hp_edit",     "frm_zl_hp_return_edit", "frm_zl_yg_edit",
-    "frm_zl_ck_edit",     "frm_zl_h_km_edit",    "frm_zl_zhanghu_edit", "frm_zl_tv_edit",       "frm_zl_qy_edit",
-    "frm_zl_h_kind_edit", "frm_csys_user_edit",  "frm_jxc_cg_rk_zhu",  "frm_jxc_xs_ck_zhu",    "frm_jxc_kc_db_zhu",
-    "frm_jxc_qtru_zhu",   "frm_a_bank_zhu",      "frm_a_fykz_zhu",     "frm_a_qtsr_zhu",       "frm_jxc_cg_yf_mx",
-    "frm_h_chong_mx",     "frm_h_huan_set",      "frm_zl_bom_mx",      "frm_pos_jk_zhu",       "frm_csh_kucun_mx",
+    "frm_zl_qy_gys_edit", "frm_zl_qy_kehu_edit", "frm_zl_hp_edit",      "frm_zl_hp_return_edit", "frm_zl_yg_edit",
+    "frm_zl_ck_edit",     "frm_zl_h_km_edit",    "frm_zl_zhanghu_edit", "frm_zl_tv_edit",        "frm_zl_qy_edit",
+    "frm_zl_h_kind_edit", "frm_csys_user_edit",  "frm_jxc_cg_rk_zhu",   "frm_jxc_xs_ck_zhu",     "frm_jxc_kc_db_zhu",
+    "frm_jxc_qtru_zhu",   "frm_a_bank_zhu",      "frm_a_fykz_zhu",      "frm_a_qtsr_zhu",        "frm_jxc_cg_yf_mx",
+    "frm_h_chong_mx",     "frm_h_huan_set",      "frm_zl_bom_mx",       "frm_pos_jk_zhu",        "frm_csh_kucun_mx",
 };
 
 TEST_P(BoxesHeldToColumns, EveryBoxRefusesWhatItsColumnCannotKeepNamingItsCaptionAndStoresNothing) {
@@ -390,8 +384,8 @@ TEST_P(BoxesHeldToColumns, EveryBoxRefusesWhatItsColumnCannotKeepNamingItsCaptio
     for (const QString& form : kReached) EXPECT_TRUE(reached.contains(form)) << form.toStdString() << " saved nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, BoxesHeldToColumns, ::testing::Values(tl::db::Engine::Sqlite, tl::db::Engine::Postgres),
-                         tl::test::engine_name);
+INSTANTIATE_TEST_SUITE_P(Engines, BoxesHeldToColumns,
+                         ::testing::Values(tl::db::Engine::Sqlite, tl::db::Engine::Postgres), tl::test::engine_name);
 
 }  // namespace
 }  // namespace tl::test

@@ -109,9 +109,8 @@ QVariant fitDecimal(const QVariant& value, const ColumnType& t, const QString& f
     const double limit = power_of_ten(t.precision - t.scale);
     const auto refuseTooLarge = [&] {
         // a number worked out in its digits, not in the exponent form a double's text may take
-        const QString shown = isNumeric(value) && std::fabs(v) < 1e21
-                                  ? QString::number(v, 'f', QLocale::FloatingPointShortest)
-                                  : text;
+        const QString shown =
+            isNumeric(value) && std::fabs(v) < 1e21 ? QString::number(v, 'f', QLocale::FloatingPointShortest) : text;
         refuse(field, shown,
                QStringLiteral("超出了可保存的范围（绝对值须小于%1）。").arg(QString::number(limit, 'f', 0)));
     };

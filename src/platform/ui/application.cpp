@@ -1,8 +1,8 @@
 #include "platform/ui/application.h"
 
 #include "platform/db/column_types.h"
-#include "platform/os/program_log.h"
 #include "platform/os/process_setup.h"
+#include "platform/os/program_log.h"
 #include "platform/ui/chinese_dates.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/refusal_captions.h"
