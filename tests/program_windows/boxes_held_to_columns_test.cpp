@@ -325,13 +325,14 @@ QString beyond(const ColumnType& type) {
 }
 
 // The forms the walk must reach, each with a box it stores: the master editors, the tree
-// lists', the goods and money documents, prepayments and the members' windows.
+// lists', the settings, the goods and money documents, prepayments and the members' windows.
 const QStringList kReached{
     "frm_zl_qy_gys_edit", "frm_zl_qy_kehu_edit", "frm_zl_hp_edit",      "frm_zl_hp_return_edit", "frm_zl_yg_edit",
     "frm_zl_ck_edit",     "frm_zl_h_km_edit",    "frm_zl_zhanghu_edit", "frm_zl_tv_edit",        "frm_zl_qy_edit",
     "frm_zl_h_kind_edit", "frm_csys_user_edit",  "frm_jxc_cg_rk_zhu",   "frm_jxc_xs_ck_zhu",     "frm_jxc_kc_db_zhu",
     "frm_jxc_qtru_zhu",   "frm_a_bank_zhu",      "frm_a_fykz_zhu",      "frm_a_qtsr_zhu",        "frm_jxc_cg_yf_mx",
     "frm_h_chong_mx",     "frm_h_huan_set",      "frm_zl_bom_mx",       "frm_pos_jk_zhu",        "frm_csh_kucun_mx",
+    "frm_sys_set",        "frm_csys_wd_edit",
 };
 
 TEST_P(BoxesHeldToColumns, EveryBoxRefusesWhatItsColumnCannotKeepNamingItsCaptionAndStoresNothing) {
