@@ -29,6 +29,7 @@ DocumentFieldPanel::DocumentFieldPanel(const QString& objectName, const QVector<
         }
         auto* caption = new QLabel(f.control == FieldControl::Check ? QString() : f.label, this);
         caption->setObjectName(f.labelName);
+        caption->setBuddy(w);  // what a refusal of the value typed there calls the box
         grid->addWidget(caption, slot / perRow, (slot % perRow) * 2, Qt::AlignRight);
         grid->addWidget(w, slot / perRow, (slot % perRow) * 2 + 1);
         ++slot;

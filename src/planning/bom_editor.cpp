@@ -7,6 +7,7 @@
 #include "platform/ui/enter_focus.h"
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/refusal_captions.h"
 #include "shell/class_pub.h"
 #include "shell/dm.h"
 
@@ -38,6 +39,7 @@ PlanEditorLook bom_look() {
 
 Tfrm_zl_bom_mx::Tfrm_zl_bom_mx(QWidget* owner) : PlanEditor(owner, bom_look()) {
     quantity_ = header()->add(QStringLiteral("数量："), new QLineEdit, QStringLiteral("DBEdit_h_sl"));
+    tl::ui::set_shown_field(quantity_, QStringLiteral("zh_h_sl"));  // the product's quantity, as the save names it
     tl::ui::enter_runs(quantity_, [this] { enterLines(); });
     showDocument({});
 }

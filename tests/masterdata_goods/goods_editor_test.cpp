@@ -205,7 +205,13 @@ TEST_P(GoodsEditor, UnitsAreKeptOnlyForASavedGoodsOncePerUnit) {
     const std::pair<QString, std::function<void()>> steps[] = {
         {"比率不能为空,请选择！", [&] { field("edit_bv")->setText("12"); }},
         {"计量单位不能为空,请选择！", [&] { list("combox_hjname")->setCurrentText("箱"); }},
-        {"模式不能为空,请选择！", [&] { list("combox_kind")->setCurrentText("固定比例"); }},
+        {"模式不能为空,请选择！",
+         [&] {
+             list("combox_kind")->setCurrentText("固定比例");
+             field("edit_bv")->setText("1x");
+         }},
+        // a refusal of the value names its box, not the column
+        {"“比率”的值“1x”不是数字。", [&] { field("edit_bv")->setText("12"); }},
     };
     field("edit_bv")->clear();
     QStringList expected;

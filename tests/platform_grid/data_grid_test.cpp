@@ -327,8 +327,9 @@ TEST_F(GridFixture, ATypedKeyReplacesTheCellsText) {
 }
 
 // A number cell holding a whole number takes the number typed, decimals and all (full-width
-// digits read as plain ones); a text that is no number is refused in words, the cell keeps
-// its number and the editor stays open for the operator to mend it.
+// digits read as plain ones, an exponent as a number); a text that is no number, or a
+// number beyond any, is refused in words, the cell keeps its number and the editor stays
+// open for the operator to mend it.
 TEST_F(GridFixture, ANumberCellTakesTheNumberTypedOrSaysWhyNot) {
     const struct {
         const char* typed;
@@ -340,7 +341,8 @@ TEST_F(GridFixture, ANumberCellTakesTheNumberTypedOrSaysWhyNot) {
         {"１２０．５", 120.5, {}},
         {"-3", -3, {}},
         {"12x", 100, {"“qty”的值“12x”不是数字，请录入数字。"}},
-        {"1e5", 100, {"“qty”的值“1e5”不是数字，请录入数字。"}},
+        {"1e5", 100000, {}},
+        {"1e999", 100, {"“qty”的值“1e999”超出了可保存的范围。"}},
     };
     grid.show();
     for (const auto& c : cases) {
@@ -386,6 +388,7 @@ TEST_F(GridFixture, ACellTakesWhatItsColumnHoldsOrSaysWhyNamingItsCaption) {
         {0, "12.5", 12.5, nullptr},
         {0, "1.1234567", "0", "“单价”的值“1.1234567”有7位小数，最多只能有6位。"},
         {0, "1000000000000", "0", "“单价”的值“1000000000000”超出了可保存的范围（绝对值须小于1000000000000）。"},
+        {0, "1e308", "0", "“单价”的值“1e308”超出了可保存的范围（绝对值须小于1000000000000）。"},
         {1, "2026-13-45", "", "“生产日期”的值“2026-13-45”不是日期，请按2026-01-05的样式录入。"},
         {1, "2026/1/5", "2026-01-05", nullptr},
         {2, "x", 0, "“赠品”的值“x”不是1或0，请录入1（是）或0（否）。"},

@@ -29,6 +29,28 @@ TEST_P(RefusalCaptions, ALineNumberThatIsNoNumberIsRefusedByItsColumnsCaption) {
     EXPECT_EQ(save().toStdString(), "保存失败：“折扣(%)”的值“B002”不是数字。");
 }
 
+// What the window works out from a line's quantity and price (its amount, its quantity in
+// base units) is held to its column as typed values are: beyond it, the save is refused
+// naming the column that shows it, and nothing is stored.
+TEST_P(RefusalCaptions, ALineValueWorkedOutBeyondItsColumnIsRefusedByItsColumnsCaption) {
+    const struct {
+        double quantity;
+        double price;
+        const char* said;
+    } cases[] = {
+        {1e10, 1e6, "保存失败：“金额”的值“10000000000000000”超出了可保存的范围（绝对值须小于100000000000000）。"},
+        {9e12, 1, "保存失败：“基本数量”的值“108000000000000”超出了可保存的范围（绝对值须小于100000000000000）。"},
+    };
+    for (const auto& c : cases) {
+        openReceipt();
+        fillHeader();
+        addLine("A1", c.quantity, c.price);
+        EXPECT_EQ(save().toStdString(), c.said) << c.quantity << " at " << c.price;
+        EXPECT_EQ(scalar("select count(*) from jxc_cg_rk_zhu").toInt(), 0);
+        closeWindow();
+    }
+}
+
 TL_ENGINES(RefusalCaptions);
 
 }  // namespace tl::test

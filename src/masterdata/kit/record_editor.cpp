@@ -9,6 +9,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/optional_date_edit.h"
+#include "platform/ui/refusal_captions.h"
 #include "server/table_names.h"
 #include "shell/dm.h"
 #include "shell/rights.h"
@@ -75,7 +76,9 @@ void RecordEditorWindow::addRow(const QString& label, QWidget* control, const QS
     auto* caption = new QLabel(label, this);
     caption->setBuddy(control);
     form_->addRow(caption, control);
-    if (!column.isEmpty()) bound_ << qMakePair(column, control);
+    if (column.isEmpty()) return;
+    bound_ << qMakePair(column, control);
+    tl::ui::set_shown_field(control, column);
 }
 
 void RecordEditorWindow::addWide(QWidget* control, const QString& objectName, const QString& column) {
@@ -132,9 +135,10 @@ void RecordEditorWindow::writeRecord(const QVariantMap& values) {
     // An editor reached by any way (a double click, another window) writes only under the
     // right that adding, or changing, a record asks.
     tl::shell::require(recordId_ == 0 ? tl::shell::Right::Add : tl::shell::Right::Edit);
+    const QVariantMap fitted = tl::db::fitToTable(db(), table_, values);
     QStringList columns;
     QVariantList params;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+    for (auto it = fitted.cbegin(); it != fitted.cend(); ++it) {
         columns << tl::server::checked_identifier(it.key());
         params << it.value();
     }

@@ -72,7 +72,9 @@ protected:
     QVariantMap boundValues() const;
     // Writes `values` into the record: an update of that autoid, or an insert that makes
     // this editor hold the new record's autoid, under the operator's 修改 or 增加 right
-    // (refused, writing nothing, without it). Raises the database's refusal.
+    // (refused, writing nothing, without it). Each value is held to its column first
+    // (tl::db::fitToTable): one too long or too large is refused naming its box, and nothing
+    // is written. Raises the database's refusal.
     void writeRecord(const QVariantMap& values);
     // Writes the record with `write`, which a table saved through a procedure gives: it
     // stores the record `autoid` (0: a new one) and gives back its autoid, which the editor

@@ -29,9 +29,16 @@ qint64 largestInteger(const QString& name) {
     return std::numeric_limits<qint32>::max();
 }
 
-[[noreturn]] void refuse(const QString& field, const QString& text, const QString& why) {
-    throw DbError(QStringLiteral("“%1”的值“%2”%3").arg(field, text, why));
+FieldNamer& field_namer() {
+    static FieldNamer namer;
+    return namer;
 }
+
+[[noreturn]] void refuse(const QString& field, const QString& text, const QString& why) {
+    throw DbError(QStringLiteral("“%1”的值“%2”%3").arg(fieldCaptionInUse(field), text, why));
+}
+
+const QString kOutOfRange = QStringLiteral("超出了可保存的范围。");
 
 // 10^n for the scales and precisions of a numeric column, without pow().
 double power_of_ten(int n) {
@@ -95,11 +102,16 @@ QVariant fitDecimal(const QVariant& value, const ColumnType& t, const QString& f
     const std::optional<double> number = isNumeric(value) ? value.toDouble() : textDouble(text);
     if (!number) refuse(field, text, QStringLiteral("不是数字。"));
     const double v = *number;
-    if (!std::isfinite(v)) refuse(field, text, QStringLiteral("不是数字。"));
+    // "inf" typed is no number; an infinite double is a computation that overflowed
+    if (std::isnan(v) || (std::isinf(v) && !isNumeric(value))) refuse(field, text, QStringLiteral("不是数字。"));
+    if (std::isinf(v)) refuse(field, text, kOutOfRange);
     if (t.precision == 0) return value;
     const double limit = power_of_ten(t.precision - t.scale);
     const auto refuseTooLarge = [&] {
-        refuse(field, text,
+        // a number worked out in its digits, not in the exponent form a double's text may take
+        const QString shown =
+            isNumeric(value) && std::fabs(v) < 1e21 ? QString::number(v, 'f', QLocale::FloatingPointShortest) : text;
+        refuse(field, shown,
                QStringLiteral("超出了可保存的范围（绝对值须小于%1）。").arg(QString::number(limit, 'f', 0)));
     };
     if (std::fabs(v) >= limit) refuseTooLarge();
@@ -122,7 +134,9 @@ std::optional<double> numberOf(const QVariant& value) {
 
 QVariant fitFloat(const QVariant& value, const QString& field) {
     const std::optional<double> v = numberOf(value);
-    if (v && !std::isfinite(*v)) refuse(field, valueText(value).trimmed(), QStringLiteral("不是数字。"));
+    if (v && (std::isnan(*v) || (std::isinf(*v) && !isNumeric(value))))
+        refuse(field, valueText(value).trimmed(), QStringLiteral("不是数字。"));
+    if (v && std::isinf(*v)) refuse(field, valueText(value).trimmed(), kOutOfRange);
     return value;
 }
 
@@ -130,7 +144,7 @@ QVariant fitInteger(const QVariant& value, const ColumnType& t, const QString& f
     const std::optional<double> v = numberOf(value);
     if (!v) return value;
     if (!std::isfinite(*v) || *v > double(t.largest) || *v < -double(t.largest) - 1)
-        refuse(field, valueText(value).trimmed(), QStringLiteral("超出了可保存的范围。"));
+        refuse(field, valueText(value).trimmed(), kOutOfRange);
     return value;
 }
 
@@ -142,8 +156,10 @@ QVariant fitText(const QVariant& value, const ColumnType& t, const QString& fiel
     const qsizetype length =
         text.size() - std::count_if(text.cbegin(), text.cend(), [](QChar c) { return c.isLowSurrogate(); });
     if (length > t.length)
-        throw DbError(
-            QStringLiteral("“%1”的内容有%2个字符，最多只能有%3个字符。").arg(field).arg(length).arg(t.length));
+        throw DbError(QStringLiteral("“%1”的内容有%2个字符，最多只能有%3个字符。")
+                          .arg(fieldCaptionInUse(field))
+                          .arg(length)
+                          .arg(t.length));
     return value;
 }
 
@@ -200,6 +216,29 @@ QHash<QString, ColumnType> readColumnTypes(Connection& c, const QString& table) 
     for (const QVariantList& row : c.select(sql, {table}).rows)
         types.insert(valueText(row.value(0)).toLower(), parseColumnType(valueText(row.value(1))));
     return types;
+}
+
+QVariantMap fitToTable(Connection& c, const QString& table, QVariantMap values, ExtraDecimals extra) {
+    for (auto it = values.begin(); it != values.end(); ++it)
+        if (const ColumnType* type = c.columnType(table, it.key())) *it = fitToColumn(*it, *type, it.key(), extra);
+    return values;
+}
+
+QVariantList fitToTable(Connection& c, const QString& table, const QStringList& columns, QVariantList values,
+                        ExtraDecimals extra) {
+    for (qsizetype i = 0; i < columns.size() && i < values.size(); ++i)
+        if (const ColumnType* type = c.columnType(table, columns[i]))
+            values[i] = fitToColumn(values[i], *type, columns[i], extra);
+    return values;
+}
+
+void setFieldNamer(FieldNamer namer) { field_namer() = std::move(namer); }
+
+QString fieldCaptionInUse(const QString& field) {
+    const FieldNamer& namer = field_namer();
+    if (!namer) return field;
+    const QString caption = namer(field);
+    return caption.isEmpty() ? field : caption;
 }
 
 const ColumnType& declaredColumnType(const QString& declared) {

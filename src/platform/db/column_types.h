@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
+#include <functional>
 
 namespace tl::db {
 
@@ -36,14 +38,14 @@ const ColumnType& declaredColumnType(const QString& declared);
 // The columns of `table` by lower-case name; empty for a table the database lacks.
 QHash<QString, ColumnType> readColumnTypes(Connection& c, const QString& table);
 
-// `value` as a column of type `t` holds it; `field` names the column in a refusal (a
-// DbError in Chinese):
-// - Decimal: a finite number within the precision, rounded to the scale half away from
+// `value` as a column of type `t` holds it, or a refusal (a DbError in Chinese) that names
+// the field by fieldCaptionInUse(`field`):
+// - Decimal: a number within the precision (an infinite one is out of range), rounded to the scale half away from
 //   zero on its decimal digits, as the engine's numeric rounds, or, with
 //   ExtraDecimals::Refuse, refused when it has more places than the scale (read on its
 //   15 significant digits and beyond a subtraction's noise, so that 0.1 + 0.2 is 0.3 and
 //   8.0001 - 8 is 0.0001); a text that is no number, "nan" and "inf" are refused;
-// - Float: a finite number;
+// - Float: a finite number (an infinite one is out of range);
 // - Integer: a number within the type's range (a text that is no number is left to the
 //   caller, which names what it looks for);
 // - Text: at most `length` characters;
@@ -52,6 +54,23 @@ QHash<QString, ColumnType> readColumnTypes(Connection& c, const QString& table);
 // Null and empty texts pass unchanged, as does a value that already fits.
 QVariant fitToColumn(const QVariant& value, const ColumnType& t, const QString& field,
                      ExtraDecimals extra = ExtraDecimals::Round);
+// `values` by column name, each as the same-named column of `table` holds it (fitToColumn,
+// with `extra`): what is written into one row of the table. A column the table lacks
+// passes as it is.
+QVariantMap fitToTable(Connection& c, const QString& table, QVariantMap values,
+                       ExtraDecimals extra = ExtraDecimals::Refuse);
+// The same for `values` listed beside their `columns`.
+QVariantList fitToTable(Connection& c, const QString& table, const QStringList& columns, QVariantList values,
+                        ExtraDecimals extra = ExtraDecimals::Refuse);
+
+// What a refusal of a value calls the field it was meant for (a column, a procedure's
+// parameter): the caption the operator reads over the box it was typed into, which the
+// program's windows know (tl::ui installs the lookup, refusal_captions.h); `field` itself
+// where they know none, and a caption given already passes as it is.
+using FieldNamer = std::function<QString(const QString& field)>;
+void setFieldNamer(FieldNamer namer);
+QString fieldCaptionInUse(const QString& field);
+
 // Whether a decimal column of type `t` keeps the number `v` as it is: fitToColumn gives it
 // back unchanged without looking at its text (most numbers a window sends).
 bool keepsAsItIs(const ColumnType& t, double v);

@@ -4,6 +4,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/refusal_captions.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -123,6 +124,7 @@ bool ActionBar::refused(QAction* action) const {
 void ActionBar::dispatch(QAction* action, const std::function<void()>& handler) {
     run_guarded(
         [&] {
+            const CommandingWindow commanding(parentWidget() ? parentWidget() : this);
             if (refused(action)) throw AbortAction{};
             // A command works on what the operator sees: the cell still being edited goes to its row first.
             commit_open_cells(parentWidget() ? parentWidget() : this);

@@ -1,6 +1,7 @@
 #include "platform/ui/action_button.h"
 
 #include "platform/ui/guarded.h"
+#include "platform/ui/refusal_captions.h"
 
 #include <QPushButton>
 
@@ -11,7 +12,10 @@ QPushButton* action_button(const QString& caption, const QString& objectName, QW
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(objectName);
     b->setAutoDefault(false);
-    QObject::connect(b, &QPushButton::clicked, parent, guarded(std::move(handler)));
+    QObject::connect(b, &QPushButton::clicked, parent, guarded([b, handler = std::move(handler)] {
+                         const CommandingWindow commanding(b);
+                         handler();
+                     }));
     return b;
 }
 

@@ -1,9 +1,11 @@
 #include "platform/ui/application.h"
 
-#include "platform/os/program_log.h"
+#include "platform/db/column_types.h"
 #include "platform/os/process_setup.h"
+#include "platform/os/program_log.h"
 #include "platform/ui/chinese_dates.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/refusal_captions.h"
 #include "platform/ui/typed_dates.h"
 
 #include <QDateTimeEdit>
@@ -50,6 +52,7 @@ Application::Application(int& argc, char** argv) : QApplication((tl::os::set_up_
     tl::os::install_program_log();
     use_chinese_font();
     use_chinese_dialogs();
+    tl::db::setFieldNamer(caption_in_use);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

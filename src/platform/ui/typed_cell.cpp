@@ -42,9 +42,12 @@ TypedCell fitted(const QVariant& value, const CellType& type, const QString& cap
 TypedCell typed_number(const QString& text, const CellType& type, const QString& caption) {
     const std::optional<double> number = typed_cell_number(text);
     if (!number) return {{}, refusal(caption, text, QStringLiteral("不是数字，请录入数字。"))};
+    if (std::isinf(*number)) return {{}, refusal(caption, text, QStringLiteral("超出了可保存的范围。"))};
     if (type.column.kind == db::ColumnType::Kind::Integer && std::floor(*number) != *number)
         return {{}, refusal(caption, text, QStringLiteral("不是整数，请录入整数。"))};
-    return fitted(*number, type, caption);
+    // a refusal quotes the number as it was typed ("1e308"), not as a double writes it
+    const TypedCell fit = fitted(text.normalized(QString::NormalizationForm_KC), type, caption);
+    return fit.refusal.isEmpty() ? TypedCell{*number, {}} : fit;
 }
 
 TypedCell typed_date(const QString& text, const QString& caption) {
@@ -100,11 +103,17 @@ TypedCell read_typed_cell(const QString& text, const CellType& type, const QStri
 }
 
 std::optional<double> typed_cell_number(const QString& text) {
-    static const QRegularExpression plain(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)$)"));
+    static const QRegularExpression plain(QStringLiteral(R"(^([+-]?)(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
     const QString typed = text.normalized(QString::NormalizationForm_KC).trimmed();
     if (typed.isEmpty()) return 0.0;
-    if (!plain.match(typed).hasMatch()) return std::nullopt;
-    return QLocale::c().toDouble(typed);
+    const QRegularExpressionMatch number = plain.match(typed);
+    if (!number.hasMatch()) return std::nullopt;
+    bool fits = false;
+    const double v = QLocale::c().toDouble(typed, &fits);
+    if (fits) return v;
+    // an exponent beyond a double's: a number larger than any column keeps, or next to nothing
+    if (number.captured(3).contains(u'-')) return 0.0;
+    return number.captured(1) == u"-" ? -HUGE_VAL : HUGE_VAL;
 }
 
 }  // namespace tl::ui

@@ -34,8 +34,9 @@ struct TypedCell {
 };
 TypedCell read_typed_cell(const QString& text, const CellType& type, const QString& caption);
 
-// The number the typed text says: digits with at most one point and a sign, full-width
-// forms read as their plain ones; an empty text is 0. Nothing for any other text.
+// The number the typed text says: digits with at most one point, a sign and an exponent
+// ("1e308"; one beyond any double is infinite), full-width forms read as their plain ones;
+// an empty text is 0. Nothing for any other text.
 std::optional<double> typed_cell_number(const QString& text);
 
 }  // namespace tl::ui

@@ -1,5 +1,7 @@
 #include "shell/admin/operator_editor.h"
 
+#include "platform/db/column_types.h"
+#include "platform/db/connection.h"
 #include "platform/ui/first_show.h"
 #include "platform/ui/guarded.h"
 #include "shell/admin/role_window.h"
@@ -101,6 +103,11 @@ void Tfrm_csys_user_edit::store(const QString& code, const Choice& choice) {
     if (!password_->text().isEmpty()) {
         columns << "password";
         values << hash_password(password_->text());
+    }
+    try {
+        values = tl::db::fitToTable(*DM->adoc_main, QStringLiteral("csys_user"), columns, values);
+    } catch (const tl::db::DbError& e) {
+        refuse(e.text());
     }
     if (edit_user_id_.isEmpty()) {
         const QStringList marks(columns.size(), QStringLiteral("?"));

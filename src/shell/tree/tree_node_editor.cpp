@@ -5,6 +5,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/error.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/refusal_captions.h"
 #include "shell/class_pub.h"
 #include "shell/dm.h"
 #include "shell/tree/tree_code.h"
@@ -69,6 +70,7 @@ void TreeNodeEditor::buildForm() {
         QWidget* control = f.control();
         if (f.label().isEmpty()) addWide(control);
         else addField(f.label(), control, control->objectName());
+        tl::ui::set_shown_field(control, f.column());
         if (qobject_cast<QLineEdit*>(control)) lastBox = control;
     }
     addWide(state_->control());
@@ -172,8 +174,7 @@ void TreeNodeEditor::Action_addExecute(const QString& code) {
     if (bit.toInt() == 1) refuseUpperDisabled(code, kind_.texts.upperDisabledOnAdd);
     const QStringList columns = QStringList{"pid", "code", "name", "bit_en"} + fieldColumns();
     const QVariantList values =
-        QVariantList{pid.isNull() ? QVariant(0) : pid, code, enteredName(), bit} + fieldValues();
-    refuseUnfitting(columns, values);
+        fitted(columns, QVariantList{pid.isNull() ? QVariant(0) : pid, code, enteredName(), bit} + fieldValues());
     writeRow("insert into " + kind_.table + "(" + columns.join(',') + ") values(" + marks(columns.size()) + ")", values,
              kind_.insertAsks);
 }
@@ -187,32 +188,19 @@ void TreeNodeEditor::Action_saveExecute(const QString& code) {
     if (bit.toInt() == 0) refuseLowerEnabled(code);
     if (bit.toInt() == 1) refuseUpperDisabled(code, kind_.texts.upperDisabledOnChange);
     const QStringList columns = QStringList{"code", "name", "bit_en"} + fieldColumns();
-    const QVariantList values = QVariantList{code, enteredName(), bit} + fieldValues();
-    refuseUnfitting(columns, values);
+    const QVariantList values = fitted(columns, QVariantList{code, enteredName(), bit} + fieldValues());
     writeRow("update " + kind_.table + " set " + columns.join("=?,") + "=? where autoid=?",
              values + QVariantList{node_id}, true);
 }
 
-// A text longer than its column keeps is refused alike on both engines, naming its box,
-// before anything is written.
-void TreeNodeEditor::refuseUnfitting(const QStringList& columns, const QVariantList& values) {
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        const tl::db::ColumnType* type = DM->adoc_main->columnType(kind_.table, columns[i]);
-        if (!type) continue;
-        try {
-            tl::db::fitToColumn(values[i], *type, captionOf(columns[i]), tl::db::ExtraDecimals::Refuse);
-        } catch (const tl::db::DbError& e) {
-            refuse(e.text());
-        }
+// Each value as its column keeps it, before anything is asked or written: one too long is
+// refused alike on both engines, naming its box.
+QVariantList TreeNodeEditor::fitted(const QStringList& columns, const QVariantList& values) {
+    try {
+        return tl::db::fitToTable(*DM->adoc_main, kind_.table, columns, values);
+    } catch (const tl::db::DbError& e) {
+        refuse(e.text());
     }
-}
-
-// The label of the box that shows `column`, without its colon.
-QString TreeNodeEditor::captionOf(const QString& column) const {
-    QString label = column == u"code" ? kind_.texts.codeLabel : column == u"name" ? kind_.texts.nameLabel : column;
-    for (const auto& f : fields_)
-        if (f->column() == column && !f->label().isEmpty()) label = f->label();
-    return label.remove(u'：');
 }
 
 // Codes are unique: rows are found and deleted by them. The code a changed node keeps is its

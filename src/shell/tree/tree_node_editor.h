@@ -98,8 +98,7 @@ private:
     void refuseUpperDisabled(const QString& code, const QString& text);
     void refuseLowerEnabled(const QString& code);
     bool branchHasRows(const char* condition, const QString& code) const;
-    void refuseUnfitting(const QStringList& columns, const QVariantList& values);
-    QString captionOf(const QString& column) const;
+    QVariantList fitted(const QStringList& columns, const QVariantList& values);
     void writeRow(const QString& sql, const QVariantList& values, bool asks);
     QStringList fieldColumns() const;
     QVariantList fieldValues() const;

@@ -1,0 +1,392 @@
+// Every box of every editor and document window holds what is typed into it to the column it
+// is stored in, on both engines alike. Each form a registered window saves (the window, or
+// the editor its 增加 opens) is first saved with a number of its own in each box, which shows
+// the column each box is stored in; then, once per box, it is saved with one character more
+// than that column keeps, or a number beyond its range: the save is refused naming the box by
+// its caption, in words without a field name, and nothing of that save is stored.
+#include "window_walk.h"
+
+#include "platform/db/column_types.h"
+#include "platform/db/connection.h"
+#include "platform/db/value_text.h"
+#include "platform/ui/data_grid.h"
+#include "platform/ui/grid_model.h"
+#include "platform/ui/mdi_host.h"
+#include "platform/ui/messages.h"
+#include "shell/dm.h"
+#include "shell/window_openers.h"
+#include "support/modal_dialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QValidator>
+
+namespace tl::test {
+namespace {
+
+using tl::db::ColumnType;
+
+// What a first save puts into a box, or a line's cell, that a number of its own would not
+// do for: by the form's objectName and the box's objectName or the cell's field.
+const QHash<QString, QString> kFitting{
+    {"frm_jxc_cg_yf_mx/Edit_rq_ym", "202601"}, {"frm_jxc_xs_ys_mx/Edit_rq_ym", "202601"},
+    {"frm_zl_bom_mx/DBEdit_h_code", "A2"},     {"frm_zl_tv_edit/edit_t_lv", "0.13"},
+    {"frm_a_bank_zhu/combox_zhid_r", "银行"},  {"frm_a_fykz_zhu/kind_code", "1002"},
+    {"frm_a_qtsr_zhu/kind_code", "1001"},      {"frm_a_qtkx_zhu/kind_code", "1001"},
+    {"frm_h_huan_set/hk_name", "无"},
+};
+
+// A list whose entries only suggest: a text of its own is typed into it.
+const QStringList kSuggesting{"frm_zl_h_km_edit/combox_name"};
+
+// A code entered into a box (Enter pressed there), which the form looks up and fills from.
+const QHash<QString, QString> kEntered{
+    {"frm_csh_kucun_mx/Edit_lr", "A1"},
+    {"frm_h_chong_mx/Edit_lr", "M01"},
+};
+
+// Where a save stored a value: a column of a table.
+struct Place {
+    QString table;
+    QString column;
+    ColumnType type;
+};
+
+// The boxes of `form` the operator types into: line edits and editable combo boxes.
+QList<QWidget*> boxes_of(QWidget* form) {
+    QList<QWidget*> boxes;
+    for (const QPointer<QWidget>& field : typed_fields(form))
+        if (qobject_cast<QLineEdit*>(field.data()) || qobject_cast<QComboBox*>(field.data())) boxes << field.data();
+    return boxes;
+}
+
+QString text_of(const QWidget* box) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(box)) return edit->text();
+    return qobject_cast<const QComboBox*>(box)->currentText();
+}
+
+void set_text(QWidget* box, const QString& text) {
+    if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->setText(text);
+    else qobject_cast<QComboBox*>(box)->setEditText(text);
+}
+
+// The label the operator reads over `box`, without its colon.
+QString caption_of(const QWidget* box) {
+    for (const QLabel* label : box->window()->findChildren<QLabel*>()) {
+        if (label->buddy() != box) continue;
+        QString caption = label->text().trimmed();
+        while (caption.endsWith(u'：') || caption.endsWith(u':')) caption.chop(1);
+        return caption.remove(u'&');
+    }
+    return {};
+}
+
+// Whether `said` names by its caption a box of `form` that shows `value`: the box it was
+// typed into, or one showing what the form worked out from it.
+bool names_a_box_showing(const QString& said, const QWidget* form, const QString& value) {
+    for (QWidget* box : form->findChildren<QWidget*>())
+        if ((qobject_cast<QLineEdit*>(box) || qobject_cast<QComboBox*>(box)) && text_of(box) == value &&
+            said.contains("“" + caption_of(box) + "”"))
+            return true;
+    return false;
+}
+
+// The save of `form`: its 保存 or 确定 action, else its button of that caption; none for a
+// form that keeps nothing (a report, a list).
+std::function<void()> save_of(QWidget* form) {
+    for (QAction* a : form->findChildren<QAction*>())
+        if ((a->objectName() == "Action_save" || a->objectName() == "Action_ok") && a->isEnabled())
+            return [a] { a->trigger(); };
+    for (QPushButton* b : form->findChildren<QPushButton*>())
+        if (b->isVisible() && b->isEnabled() && (b->text().startsWith("保存") || b->text().startsWith("确定")))
+            return [b] { b->click(); };
+    return {};
+}
+
+// What `form` said: its messages, then its status line.
+QStringList said_by(const tl::ui::MessageScript& script, const QWidget* form) {
+    QStringList said = script.texts();
+    for (const QLabel* status : form->findChildren<QLabel*>())
+        if (status->objectName().compare("Panel_err", Qt::CaseInsensitive) == 0 || status->objectName() == "lb_err")
+            if (!status->text().isEmpty()) said << status->text();
+    return said;
+}
+
+// Each list of `form` still empty takes its first entry.
+void choose_first_entries(QWidget* form) {
+    for (QComboBox* combo : form->findChildren<QComboBox*>()) {
+        if (!combo->isVisible() || !combo->isEnabled() || !combo->currentText().isEmpty() || combo->count() == 0)
+            continue;
+        combo->setCurrentIndex(0);
+        if (combo->isEditable()) combo->setEditText(combo->itemText(0));
+    }
+}
+
+// Puts `text` into `cell` as its editor takes it and presses Enter there.
+void enter_in_cell(tl::ui::DataGrid& grid, const QModelIndex& cell, const QString& text) {
+    grid.setCurrentIndex(cell);
+    grid.edit(cell);
+    QWidget* editor = grid.indexWidget(cell);
+    if (!editor) return;
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) combo->setCurrentText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(editor)) edit->setText(text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+// A line the save of `form` takes, where it keeps lines: the goods A1, each list cell its
+// first entry, each number 1.
+void add_line(QWidget* form) {
+    auto* rowAdd = form->findChild<QAction*>("Action_rowadd");
+    if (!rowAdd || !rowAdd->isEnabled()) return;
+    rowAdd->trigger();
+    for (tl::ui::DataGrid* grid : form->findChildren<tl::ui::DataGrid*>()) {
+        auto* model = qobject_cast<tl::ui::GridModel*>(grid->model());
+        if (!grid->isVisible() || !model || !grid->dataset() || grid->dataset()->isEmpty() ||
+            grid->editTriggers() == QAbstractItemView::NoEditTriggers)
+            continue;
+        const int row = grid->dataset()->recNo();
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const tl::ui::GridColumn& column = grid->column(c);
+            const QModelIndex cell = model->index(row, c);
+            if (grid->isColumnHidden(c) || !cell.flags().testFlag(Qt::ItemIsEditable)) continue;
+            const QString held = cell.data(Qt::EditRole).toString();
+            if (const QString given = kFitting.value(form->objectName() + "/" + column.fieldName); !given.isEmpty())
+                enter_in_cell(*grid, cell, given);
+            else if (column.fieldName.compare("h_code", Qt::CaseInsensitive) == 0 && held.isEmpty())
+                enter_in_cell(*grid, cell, "A1");
+            else if (!column.pickList.isEmpty() && held.isEmpty()) enter_in_cell(*grid, cell, column.pickList.first());
+            else if (model->cellType(cell).kind == tl::ui::CellKind::Number && tl::db::valueDouble(held) == 0)
+                enter_in_cell(*grid, cell, "1");
+        }
+        return;
+    }
+}
+
+QList<tl::ui::MdiChildWindow*> open_children() {
+    QList<tl::ui::MdiChildWindow*> children;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* child = qobject_cast<tl::ui::MdiChildWindow*>(w); child && child->isVisible() && !child->isClosing())
+            children << child;
+    return children;
+}
+
+class BoxesHeldToColumns : public RegisteredWindowsTest {
+protected:
+    void SetUp() override {
+        RegisteredWindowsTest::SetUp();
+        if (IsSkipped()) return;
+        // the windows open in the main window's host, as in the program
+        main_.setCentralWidget(new tl::ui::MdiHost);
+        main_.show();
+        main_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main_));
+        addDocumentPartners();
+        exec(
+            "insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid, bit_en) "
+            "select G.code, G.name, 1, 1, J.autoid, 1, 1 from zl_h_jldw J, "
+            "(select 'A1' as code, '螺栓' as name union all select 'A2', '螺母') G where J.name='个'");
+        exec(
+            "insert into zl_hp_hj (hid, hjid, bv, kind, bit_en, bit_cg, bit_xs, bit_kc) "
+            "select autoid, h_Jid, 1, '固定比例', 1, 1, 1, 1 from zl_hp where h_code in ('A1', 'A2')");
+        exec("insert into zl_zhanghu (name, wid, bit_en) values ('银行', 1, 1)");
+        exec("update zl_qy_kehu set H_code='M01', H_kind='储值卡' where K_code='P01'");
+    }
+
+    // Opens `cls` and hands `work` the form its 增加 shows: the editor it opens, in the host
+    // or as a modal dialog, else the window itself; closes both afterwards.
+    void withNewForm(const QString& cls, const std::function<void(QWidget* form)>& work) {
+        tl::ui::MessageScript closing;  // a question on closing what was typed gives it up
+        closing.unexpected = [](const tl::ui::Shown&) {};
+        for (int question = 0; question < 3; ++question) closing.answer(true);
+        look_at_opened([&]() -> QWidget* { return tl::shell::open_registered_window(cls, nullptr); },
+                       [&](QWidget* window) {
+                           QAction* add = window->findChild<QAction*>("Action_add");
+                           if (!add) add = window->findChild<QAction*>("Action_add_tongji");
+                           if (!add || !add->isEnabled()) return work(window);
+                           const QList<tl::ui::MdiChildWindow*> before = open_children();
+                           QWidget* editor = nullptr;
+                           look_at_opened(
+                               [&]() -> QWidget* {
+                                   add->trigger();
+                                   for (tl::ui::MdiChildWindow* child : open_children())
+                                       if (!before.contains(child)) return child;
+                                   return nullptr;
+                               },
+                               [&](QWidget* opened) {
+                                   editor = opened;
+                                   work(opened);
+                               });
+                           if (!editor) work(window);
+                       });
+        QApplication::processEvents();
+    }
+
+    QString nextMarker() { return QString::number(++marker_); }
+
+    // Types `text` into `box` as the operator does: its window the active one, the box the
+    // focused field.
+    static void typeInto(QWidget* form, QWidget* box, const QString& text) {
+        if (auto* child = qobject_cast<tl::ui::MdiChildWindow*>(form); child && child->subWindow())
+            child->subWindow()->mdiArea()->setActiveSubWindow(child->subWindow());
+        box->setFocus();
+        set_text(box, text);
+    }
+
+    // Fills `form` as a save takes it: each empty combo its first entry, each empty box a
+    // number of its own (returned by box), or what kFitting gives it.
+    QHash<QWidget*, QString> fillBaseline(QWidget* form) {
+        choose_first_entries(form);
+        QHash<QWidget*, QString> markers;
+        for (QWidget* box : boxes_of(form)) {
+            const QString key = form->objectName() + "/" + box->objectName();
+            const QString given = kFitting.value(key, kEntered.value(key));
+            if (!given.isEmpty()) set_text(box, given);
+            if (kEntered.contains(key)) {
+                // Enter looks the code up; Enter in the list it shows takes its first row
+                QTest::keyClick(box, Qt::Key_Return);
+                for (tl::ui::DataGrid* list : form->findChildren<tl::ui::DataGrid*>())
+                    if (list->isVisible()) QTest::keyClick(list, Qt::Key_Return);
+            }
+            // a list takes one of its entries
+            const auto* list = qobject_cast<QComboBox*>(box);
+            const bool chosen =
+                list && (list->count() > 0 || !list->currentText().isEmpty()) && !kSuggesting.contains(key);
+            if (!given.isEmpty() || chosen) continue;
+            // a box that takes only its own form of text (a tree's code) keeps what it shows
+            QString marker = nextMarker();
+            int at = 0;
+            const auto* edit = qobject_cast<QLineEdit*>(box);
+            if (edit && edit->validator() && edit->validator()->validate(marker, at) != QValidator::Acceptable)
+                continue;
+            set_text(box, marker);
+            markers.insert(box, marker);
+        }
+        choose_first_entries(form);  // the lists a code entered has filled
+        add_line(form);
+        return markers;
+    }
+
+    // Every column of the set's tables that holds one of `values`, by value.
+    QHash<QString, Place> placesOf(const QStringList& values) {
+        tl::db::Connection& c = *tl::shell::DM->adoc_main;
+        const QString tables = c.engine() == tl::db::Engine::Sqlite
+                                   ? "select name from sqlite_master where type='table' and name not like 'sqlite%'"
+                                   : "select table_name from information_schema.tables where table_schema='public' "
+                                     "and table_type='BASE TABLE'";
+        QHash<QString, Place> places;
+        for (const QVariantList& t : c.select(tables).rows) {
+            const QString table = t[0].toString();
+            if (table.contains("fts")) continue;
+            const tl::db::ResultSet rows = c.select("select * from " + table);
+            for (const QVariantList& row : rows.rows)
+                for (int i = 0; i < row.size(); ++i) {
+                    const QString text = tl::db::valueText(row[i]);
+                    if (!values.contains(text) || places.contains(text)) continue;
+                    const ColumnType* type = c.columnType(table, rows.columns[i]);
+                    places.insert(text, {table, rows.columns[i], type ? *type : ColumnType{}});
+                }
+        }
+        return places;
+    }
+
+    // How many rows hold `value` where `place` is.
+    static int storedAt(const Place& place, const QString& value) {
+        int count = 0;
+        for (const QVariantList& row :
+             tl::shell::DM->adoc_main->select("select " + place.column + " from " + place.table).rows)
+            count += tl::db::valueText(row[0]) == value;
+        return count;
+    }
+
+    int marker_ = 730000;
+    QMainWindow main_;
+};
+
+// One character more than a text column keeps, the least number a decimal or integer column
+// cannot keep; empty where the column keeps anything typed.
+QString beyond(const ColumnType& type) {
+    switch (type.kind) {
+    case ColumnType::Kind::Text: return type.length > 0 ? QString(type.length + 1, u'甲') : QString();
+    case ColumnType::Kind::Decimal:
+        return type.precision > 0 ? "1" + QString(type.precision - type.scale, u'0') : QString();
+    case ColumnType::Kind::Integer: return QString::number(double(type.largest) + 1, 'f', 0);
+    default: return {};
+    }
+}
+
+// The forms the walk must reach, each with a box it stores: the master editors, the tree
+// lists', the settings, the goods and money documents, prepayments and the members' windows.
+const QStringList kReached{
+    "frm_zl_qy_gys_edit", "frm_zl_qy_kehu_edit", "frm_zl_hp_edit",      "frm_zl_hp_return_edit", "frm_zl_yg_edit",
+    "frm_zl_ck_edit",     "frm_zl_h_km_edit",    "frm_zl_zhanghu_edit", "frm_zl_tv_edit",        "frm_zl_qy_edit",
+    "frm_zl_h_kind_edit", "frm_csys_user_edit",  "frm_jxc_cg_rk_zhu",   "frm_jxc_xs_ck_zhu",     "frm_jxc_kc_db_zhu",
+    "frm_jxc_qtru_zhu",   "frm_a_bank_zhu",      "frm_a_fykz_zhu",      "frm_a_qtsr_zhu",        "frm_jxc_cg_yf_mx",
+    "frm_h_chong_mx",     "frm_h_huan_set",      "frm_zl_bom_mx",       "frm_pos_jk_zhu",        "frm_csh_kucun_mx",
+    "frm_sys_set",        "frm_csys_wd_edit",
+};
+
+TEST_P(BoxesHeldToColumns, EveryBoxRefusesWhatItsColumnCannotKeepNamingItsCaptionAndStoresNothing) {
+    QStringList reached;
+    for (const QString& cls : tl::shell::registered_windows()) {
+        // where each box of the form is stored, from a save of numbers of their own
+        QHash<QString, Place> placeOf;  // by the box's objectName
+        withNewForm(cls, [&](QWidget* form) {
+            const std::function<void()> save = save_of(form);
+            if (!save) return;
+            tl::ui::MessageScript said;
+            said.unexpected = [](const tl::ui::Shown&) {};
+            for (int question = 0; question < 3; ++question) said.answer(true);
+            const QHash<QWidget*, QString> markers = fillBaseline(form);
+            if (markers.isEmpty()) return;
+            save();
+            const QHash<QString, Place> places = placesOf(markers.values());
+            for (auto m = markers.cbegin(); m != markers.cend(); ++m)
+                if (places.contains(*m)) placeOf.insert(m.key()->objectName(), places.value(*m));
+            if (!placeOf.isEmpty()) reached << form->objectName();
+        });
+        for (auto p = placeOf.cbegin(); p != placeOf.cend(); ++p) {
+            const QString over = beyond(p->type);
+            if (over.isEmpty()) continue;
+            const std::string where = (cls + " " + p.key() + " " + p->table + "." + p->column).toStdString();
+            withNewForm(cls, [&](QWidget* form) {
+                QWidget* box = form->findChild<QWidget*>(p.key());
+                ASSERT_NE(box, nullptr) << where;
+                tl::ui::MessageScript script;
+                script.unexpected = [](const tl::ui::Shown&) {};
+                for (int question = 0; question < 3; ++question) script.answer(true);
+                const QHash<QWidget*, QString> markers = fillBaseline(form);
+                typeInto(form, box, over);
+                // a box that takes no more than its column keeps holds it as it is typed
+                if (p->type.kind == ColumnType::Kind::Text && text_of(box).size() <= p->type.length) return;
+                save_of(form)();
+                const QString said = said_by(script, form).join(" / ");
+                EXPECT_TRUE(names_a_box_showing(said, form, over)) << where << " said " << said.toStdString();
+                EXPECT_FALSE(QString(said).remove(over).contains(QRegularExpression("[A-Za-z]")))
+                    << where << " said " << said.toStdString();
+                EXPECT_EQ(storedAt(*p, over), 0) << where;
+                for (auto m = markers.cbegin(); m != markers.cend(); ++m) {
+                    if (m.key() == box || !placeOf.contains(m.key()->objectName())) continue;
+                    EXPECT_EQ(storedAt(placeOf.value(m.key()->objectName()), *m), 0)
+                        << where << ": " << m.key()->objectName().toStdString() << " was stored";
+                }
+            });
+        }
+    }
+    for (const QString& form : kReached) EXPECT_TRUE(reached.contains(form)) << form.toStdString() << " saved nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, BoxesHeldToColumns,
+                         ::testing::Values(tl::db::Engine::Sqlite, tl::db::Engine::Postgres), tl::test::engine_name);
+
+}  // namespace
+}  // namespace tl::test
