@@ -1,11 +1,17 @@
 // 增加 starts a new document where the window starts one when it opens: the operator who
-// presses it from the lines types the partner next, not a goods code into the empty grid.
+// presses it from the lines types the partner next, not a goods code into the empty grid;
+// in a window of its own and in a host whose windows are maximised.
 #include "platform/ui/data_grid.h"
-#include "window_walk.h"
+#include "platform/ui/mdi_host.h"
+#include "program_windows/operator_input.h"
+#include "program_windows/window_walk.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QMainWindow>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -13,6 +19,7 @@ int checked = 0;
 
 void check_new_document_focus(const QString& cls, QWidget* window) {
     tl::test::work_with_keys(window, [&] {
+        tl::test::settle();
         auto* add = window->findChild<QAction*>("Action_add");
         auto* grid = window->findChild<tl::ui::DataGrid*>("DBGridEh1");
         QWidget* opening = QApplication::focusWidget();
@@ -21,7 +28,7 @@ void check_new_document_focus(const QString& cls, QWidget* window) {
             return;
         grid->setFocus();
         add->trigger();
-        QApplication::processEvents();
+        tl::test::settle();
         if (QApplication::activeWindow() != window->window()) return;  // 增加 opened an editor
         ++checked;
         EXPECT_EQ(QApplication::focusWidget(), opening)
@@ -35,8 +42,19 @@ void check_new_document_focus(const QString& cls, QWidget* window) {
 class NewDocumentFocus : public tl::test::RegisteredWindowsTest {};
 
 TEST_P(NewDocumentFocus, AddStartsInTheFieldTheWindowOpensIn) {
-    walkWindows(check_new_document_focus);
-    EXPECT_GE(checked, 25);  // every document window whose 增加 starts a new one in place
+    for (const bool inHost : {false, true}) {
+        SCOPED_TRACE(inHost ? "among maximised windows" : "windows of their own");
+        std::unique_ptr<QMainWindow> main;
+        if (inHost) {
+            main = std::make_unique<QMainWindow>();
+            main->setCentralWidget(new tl::ui::MdiHost);
+            main->show();
+            tl::test::show_other_child(tl::test::HostState::Maximised);
+        }
+        checked = 0;
+        walkWindows(check_new_document_focus);
+        EXPECT_GE(checked, 25);  // every document window whose 增加 starts a new one in place
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, NewDocumentFocus, ::testing::Values(tl::db::Engine::Sqlite), tl::test::engine_name);
