@@ -11,11 +11,35 @@
 #include <QMainWindow>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
 
 int checked = 0;
+
+// Whether `act` shows a window besides `window` (an editor that 增加 opens): of its own, modal
+// or not, or in the host; whatever closes it again.
+bool shows_another_window(QWidget* window, const std::function<void()>& act) {
+    struct Watcher : QObject {
+        QWidget* window = nullptr;
+        bool seen = false;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Show && w && w != window && !w->isAncestorOf(window) &&
+                ((w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip) ||
+                 qobject_cast<tl::ui::MdiChildWindow*>(w)))
+                seen = true;
+            return false;
+        }
+    } watcher;
+    watcher.window = window;
+    qApp->installEventFilter(&watcher);
+    act();
+    tl::test::settle();
+    qApp->removeEventFilter(&watcher);
+    return watcher.seen;
+}
 
 void check_new_document_focus(const QString& cls, QWidget* window) {
     tl::test::work_with_keys(window, [&] {
@@ -27,9 +51,7 @@ void check_new_document_focus(const QString& cls, QWidget* window) {
             opening == grid)
             return;
         grid->setFocus();
-        add->trigger();
-        tl::test::settle();
-        if (QApplication::activeWindow() != window->window()) return;  // 增加 opened an editor
+        if (shows_another_window(window, [add] { add->trigger(); })) return;  // 增加 opened an editor
         ++checked;
         EXPECT_EQ(QApplication::focusWidget(), opening)
             << cls.toStdString() << ": opened in " << tl::test::control_name(opening) << ", after 增加 in "
