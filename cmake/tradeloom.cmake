@@ -23,11 +23,17 @@ function(tl_warnings target)
 endfunction()
 
 # A test program: its sources, the libraries it needs; every test case becomes a CTest test.
+# Tests run offscreen; a WINDOW_SYSTEM program (where windows start and where the keys go)
+# runs each case on an X display of its own with a window manager, started and ended by
+# tests/support/window_system.sh, which CTest runs the program with.
 function(tl_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOW_SYSTEM" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tl_test_support GTest::gtest GTest::gmock)
   tl_target_defaults(${name})
+  if(ARG_WINDOW_SYSTEM)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/support/window_system.sh)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin

@@ -8,7 +8,9 @@ packages=(
   libpq-dev libgtest-dev libgmock-dev
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(postgresql postgresql-client poppler-utils unzip zbar-tools)
+  # xvfb, xauth and openbox: the tests of where windows start and where the keys go run on a
+  # virtual X display with a window manager (tests/support/window_system.sh).
+  packages+=(postgresql postgresql-client poppler-utils unzip zbar-tools xvfb xauth openbox)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -69,9 +69,7 @@ bool GoodsDocumentWindow::eventFilter(QObject* watched, QEvent* event) {
         QTimer::singleShot(0, this, [this] { tl::ui::run_guarded([this] { gridMousePress(); }); });
     } else if (event->type() == QEvent::KeyPress && watched != grid_->viewport()) {
         auto* key = static_cast<QKeyEvent*>(event);
-        // Enter has done its work; a character goes on to open the new line's code cell.
-        if (watched == grid_ && startsFirstLine(key) && (is_enter(key->key()) || model_->lines().isEmpty()))
-            return true;
+        if (watched == grid_ && startsNewLine(key)) return true;
         return gridKeyDown(key) || gridKeyPress(key, watched != grid_);
     }
     return ToolWindow::eventFilter(watched, event);
@@ -155,14 +153,17 @@ bool GoodsDocumentWindow::gridKeyDown(QKeyEvent* event) {
 }
 
 // A key typed into the empty grid of an open document starts its first line, as Enter past
-// the header does: an operator who clicks into the grid may type a code at once. A typed
-// character then opens the new line's code cell with it. True when the key asked for a first
-// line, whether or not one was started (a closed period refuses it).
-bool GoodsDocumentWindow::startsFirstLine(const QKeyEvent* event) {
-    if (!model_->lines().isEmpty() || doc_bit_en == 1) return false;
+// the header does: an operator who clicks into the grid may type a code at once. So does a
+// key typed after a click below the last line, where the next one would be, rather than
+// going into the cell the click closed. True when the key is done with: Enter, or any key
+// when no line was started (a closed period refuses it); a character goes on to open the new
+// line's code cell.
+bool GoodsDocumentWindow::startsNewLine(const QKeyEvent* event) {
+    if ((!model_->lines().isEmpty() && !grid_->clickedBelowRows()) || doc_bit_en == 1) return false;
     if (!is_enter(event->key()) && event->key() != Qt::Key_Down && event->text().trimmed().isEmpty()) return false;
+    const int lines = model_->lines().recordCount();
     actions()->run(QStringLiteral("Action_rowadd"));
-    return true;
+    return is_enter(event->key()) || model_->lines().recordCount() == lines;
 }
 
 // Every key typed in the grid or a cell's editor: the goods flags, the batch pop-up, the

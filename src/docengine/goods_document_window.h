@@ -189,7 +189,7 @@ private:
     void buildPopups();
     // `editing`: the key reached a cell's editor.
     bool gridKeyPress(QKeyEvent* event, bool editing);
-    bool startsFirstLine(const QKeyEvent* event);
+    bool startsNewLine(const QKeyEvent* event);
     bool gridKeyDown(QKeyEvent* event);
     void gridMousePress();
     // `typed`: the goods column's text when Enter was pressed.

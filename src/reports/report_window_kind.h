@@ -142,6 +142,7 @@ struct ReportWindowKind {
     // 报表类型 opens empty, and 查询 runs the default type while it is empty.
     bool emptyTypeRunsDefault = false;
     bool resetKeepsDates = false;  // 重录 leaves the dates as they are
+    bool startsInDates = false;    // its show puts the focus on the start date
     // The dates start as, and 重录 sets them to, the first and the last day of the month
     // by the server's clock (otherwise today).
     bool monthDates = false;
@@ -207,7 +208,7 @@ ReportWindowKind single_type_report(const char* windowClass, const char* caption
 
 // A window of one fixed statement `sql` (holding "tiaojian" where the condition goes),
 // followed by the ordering `tail`, shown under the layout `ini` and printed with `frf`, the grid
-// positions `sums` summed; no level, outlet scope over ZH.wid.
+// positions `sums` summed; no level, outlet scope over ZH.wid; it opens in its start date.
 ReportWindowKind fixed_report(const char* windowClass, const char* caption, ReportQuery query, const QString& sql,
                               const QString& tail, const char* frf, const char* ini, const QList<int>& sums);
 

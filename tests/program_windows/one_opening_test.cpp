@@ -44,7 +44,7 @@ TEST_P(OneOpening, AWindowRunsItsShowActionAndWritesItsLogRowOncePerOpening) {
     auto* host = new tl::ui::MdiHost(&main);
     main.setCentralWidget(host);
     main.show();
-    tl::test::show_maximised_child();
+    tl::test::show_other_child(tl::test::HostState::Maximised);
     int inHost = 0;
     walkWindows([&](const QString& cls, QWidget* window) {
         auto* child = qobject_cast<tl::ui::MdiChildWindow*>(window);

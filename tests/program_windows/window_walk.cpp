@@ -1,6 +1,7 @@
 #include "window_walk.h"
 
 #include "client/register_client.h"
+#include "operator_input.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/mdi_host.h"
 #include "platform/ui/messages.h"
@@ -118,12 +119,23 @@ std::string control_name(const QWidget* w) {
     return w->metaObject()->className() + std::string(" ") + w->objectName().toStdString();
 }
 
-tl::ui::MdiChildWindow* show_maximised_child() {
+const char* host_state_name(HostState state) {
+    switch (state) {
+    case HostState::Normal: return "normal";
+    case HostState::Maximised: return "maximised";
+    case HostState::Minimised: return "minimised";
+    }
+    return "";
+}
+
+tl::ui::MdiChildWindow* show_other_child(HostState state) {
+    if (state == HostState::Normal) return nullptr;
     auto* child = new tl::ui::MdiChildWindow;
     child->setCentralWidget(new QLineEdit);
     child->show();
-    child->subWindow()->showMaximized();
-    QApplication::processEvents();
+    if (state == HostState::Maximised) child->subWindow()->showMaximized();
+    else child->subWindow()->showMinimized();
+    settle();
     return child;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Tests that open every registered window offscreen, as the program registers and opens
-// them: the client's folders registered, its data modules made, the shipped layouts and
-// templates beside the program.
+// Tests that open every registered window as the program registers and opens them (offscreen,
+// or on the window system the keys tests run on): the client's folders registered, its data
+// modules made, the shipped layouts and templates beside the program.
 #include "support/signed_in.h"
 
 #include <QList>
@@ -44,8 +44,13 @@ void work_with_keys(QWidget* window, const std::function<void()>& work);
 // "class objectName" of a control, for a failure message; "no control" for none.
 std::string control_name(const QWidget* w);
 
-// A child of the host shown maximised (a line edit its one field), so that every window the
-// host shows after it opens maximised too, as in a host the operator keeps maximised.
-tl::ui::MdiChildWindow* show_maximised_child();
+// How the host's children are shown when a window opens among them.
+enum class HostState { Normal, Maximised, Minimised };
+const char* host_state_name(HostState state);
+
+// A child of the host (a line edit its one field) in `state`: maximised, every window the host
+// shows after it opens maximised too, as in a host the operator keeps maximised; minimised, it
+// waits at the bottom of the host. Nullptr for Normal, which needs no other child.
+tl::ui::MdiChildWindow* show_other_child(HostState state);
 
 }  // namespace tl::test

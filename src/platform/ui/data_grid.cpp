@@ -131,6 +131,7 @@ void DataGrid::followDataset(int row) {
 }
 
 void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    clickedBelowRows_ = false;
     QTableView::currentChanged(current, previous);
     db::Dataset* ds = dataset();
     if (syncing_ || !ds || !current.isValid() || current.row() == ds->recNo()) return;
@@ -143,12 +144,27 @@ void DataGrid::titleClicked(int section) {
     if (titleSort_ && dataset()) sort_grid_eh_by_title(*dataset(), *this, section);
 }
 
+void DataGrid::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    const int last = model_->rowCount() - 1;
+    const int rowsBottom = last < 0 ? 0 : rowViewportPosition(last) + rowHeight(last);
+    const bool below = event->button() == Qt::LeftButton && at.y() >= rowsBottom;
+    QTableView::mousePressEvent(event);
+    clickedBelowRows_ = below;
+}
+
+void DataGrid::focusOutEvent(QFocusEvent* event) {
+    clickedBelowRows_ = false;
+    QTableView::focusOutEvent(event);
+}
+
 void DataGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     QTableView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton) emit doubleClickedAnywhere();
 }
 
 void DataGrid::keyPressEvent(QKeyEvent* event) {
+    clickedBelowRows_ = false;
     if (event->matches(QKeySequence::Find)) {
         GridFindDialog::run(this);
         return;

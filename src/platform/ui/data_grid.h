@@ -78,6 +78,10 @@ public:
     // Whether Enter in the last column of an editable grid appends a new row (it does unless told).
     void setEnterAppendsRow(bool on) { enterAppends_ = on; }
     bool enterAppendsRow() const { return enterAppends_; }
+    // Whether the operator's last click on the rows fell below the last one, where the next
+    // row would be, with no key pressed, cell chosen or control left since. The click closed
+    // the open cell, handing its text to its row, as a click on another cell does.
+    bool clickedBelowRows() const { return clickedBelowRows_; }
 
 signals:
     // A double click anywhere on the rows' area: on a row, after the grid opened the cell's
@@ -88,7 +92,9 @@ signals:
 protected:
     void updateGeometries() override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
@@ -108,6 +114,7 @@ private:
     bool enterAppends_ = true;
     bool syncing_ = false;
     bool settingMargin_ = false;
+    bool clickedBelowRows_ = false;
     std::function<bool()> enterHandler_;
 };
 

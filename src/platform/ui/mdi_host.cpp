@@ -156,6 +156,10 @@ bool MdiChildWindow::event(QEvent* e) {
         }
     }
     const bool handled = QMainWindow::event(e);
+    // The field the window chose by the end of its first show is where it starts: noted now,
+    // before the host moves the focus about as it gives the new frame the state of the others
+    // (hiding a frame to restore or maximise it hands the focus on to the next control).
+    if (e->type() == QEvent::Show && !std::exchange(shown_, true) && frame_ && !lastField_) lastField_ = ownField();
     if (e->type() != QEvent::Close || !e->isAccepted()) return handled;
     closing_ = true;
     // The frame outlives its widget unless told: close it with the window, whatever

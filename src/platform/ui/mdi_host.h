@@ -34,8 +34,8 @@ public:
     // Closed and waiting for the event loop to free it.
     bool isClosing() const { return closing_; }
     // Where the focus goes when the window is activated, as a window of its own has it: the
-    // field it last had, else the one it chose on opening, else the first control in its tab
-    // order; nullptr when nothing in it takes the focus.
+    // field it last had, else the one it chose on opening (set before or during its first
+    // show), else the first control in its tab order; nullptr when nothing in it takes the focus.
     QWidget* ownField();
     // Puts the focus there, as the host does whenever it activates the window or changes its state.
     void focusOwnField();
@@ -62,6 +62,7 @@ private:
 
     QPointer<QMdiSubWindow> frame_;
     QPointer<QWidget> lastField_;
+    bool shown_ = false;               // its first show has run
     bool activating_ = false;          // from the frame's aboutToActivate until the host has made it active
     bool changingState_ = false;       // while the frame handles a change of its state
     QEventLoop* modalLoop_ = nullptr;  // while execModal waits

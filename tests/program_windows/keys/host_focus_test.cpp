@@ -1,13 +1,15 @@
-// A window opened in the main window's host, brought forward there again, back on top once
-// a window over it closed, maximised, restored or minimised by its own title bar, or reached
-// with Ctrl+Tab, takes the operator's keys into a field of its own, as a window of its own
-// does when activated: the field it had, else the one it chose on opening, else the first in
-// its tab order.
+// A window opened in the main window's host starts in the field it should, whether the host's
+// other windows are normal, maximised or minimised, and takes the operator's keys into a field
+// of its own whenever it comes back, as a window of its own does when activated: brought
+// forward again, back on top once a window over it closed, maximised, restored or minimised by
+// its own title bar, or reached with Ctrl+Tab: the field it had, else the one it chose on
+// opening, else the first in its tab order.
 #include "platform/ui/forms.h"
 #include "platform/ui/mdi_host.h"
 #include "shell/window_openers.h"
 #include "support/message_script_guard.h"
-#include "window_walk.h"
+#include "program_windows/operator_input.h"
+#include "program_windows/window_walk.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,11 +36,11 @@ public:
     Over() {
         window_->setCentralWidget(new QLineEdit);
         tl::ui::detail::show_new_window(window_);
-        QApplication::processEvents();
+        tl::test::settle();
     }
     ~Over() {
         if (window_) window_->close();
-        QApplication::processEvents();
+        tl::test::settle();
     }
 
 private:
@@ -61,7 +63,7 @@ void press_in_frame(QMdiSubWindow* frame, const QString& item) {
     });
     if (found == items.cend()) return ADD_FAILURE() << "the frame's menu offers no " << item.toStdString();
     (*found)->trigger();
-    QApplication::processEvents();
+    tl::test::settle();
 }
 
 // Ctrl+Tab in the host, as the operator presses it: Ctrl held, Tab, Ctrl let go.
@@ -70,8 +72,16 @@ void control_tab() {
     QTest::keyPress(keys, Qt::Key_Control, Qt::ControlModifier);
     QTest::keyClick(keys, Qt::Key_Tab, Qt::ControlModifier);
     QTest::keyRelease(keys, Qt::Key_Control);
-    QApplication::processEvents();
+    tl::test::settle();
 }
+
+// Where these windows start: a document in its partner or its first header field, a report
+// in the start date its show puts the focus on.
+const QHash<QString, QString> kStartsIn = {
+    {"Tfrm_jxc_cg_rk_zhu", "combox_kid"},   {"Tfrm_jxc_xs_ck_zhu", "combox_kid"},   {"Tfrm_jxc_xs_ss_zhu", "combox_kid"},
+    {"Tfrm_jxc_kc_pd_zhu", "combox_kid"},   {"Tfrm_jxc_kc_db_zhu", "combox_ckid"},  {"Tfrm_jxc_ling_zhu", "combox_bmid"},
+    {"Tfrm_a_bank_zhu", "combox_zhid_c"},   {"Tfrm_a_bankrep", "dtp_begrq"},        {"Tfrm_a_rijirep", "dtp_begrq"},
+    {"Tfrm_a_lirunrep", "dtp_begrq"},       {"Tfrm_jxc_cg_zhu_rep", "dtp_begrq"},   {"Tfrm_jxc_cg_rk_select", "dtp_begrq"}};
 
 }  // namespace
 
@@ -94,25 +104,31 @@ protected:
     QMainWindow main_;
 };
 
-// In a host whose children are maximised the host hides and shows a child's frame as it
-// maximises it, which moves the focus on; a window starts where it does in a plain host.
-TEST_P(HostFocus, EveryWindowInTheHostTakesKeysInAFieldOfItsOwnAndKeepsItWhenItComesBack) {
-    QHash<QString, std::string> startsIn;  // in a plain host
-    for (const bool maximisedHost : {false, true}) {
-        SCOPED_TRACE(maximisedHost ? "maximised" : "plain");
-        QPointer<tl::ui::MdiChildWindow> maximised;
-        if (maximisedHost) maximised = tl::test::show_maximised_child();
+// The host hides and shows a new child's frame as it gives it the state of the others, which
+// moves the focus on; a window starts where it does in a plain host all the same.
+TEST_P(HostFocus, EveryWindowInTheHostStartsInItsOwnFieldAndKeepsItWhenItComesBack) {
+    using tl::test::HostState;
+    QHash<QString, std::string> startsIn;  // with the host's children normal
+    for (const HostState state : {HostState::Normal, HostState::Maximised, HostState::Minimised}) {
+        SCOPED_TRACE(tl::test::host_state_name(state));
+        const QPointer<tl::ui::MdiChildWindow> other = tl::test::show_other_child(state);
         int inHost = 0;
+        int named = 0;
         walkWindows([&](const QString& cls, QWidget* window) {
             auto* child = qobject_cast<tl::ui::MdiChildWindow*>(window);
             if (!child || !child->subWindow() || !has_a_field(window)) return;  // a dialog of its own, a bare frame
             ++inHost;
+            tl::test::settle();
             activateMain();
             QWidget* opened = QApplication::focusWidget();
             EXPECT_TRUE(takes_keys(window, opened))
                 << cls.toStdString() << " opened with the focus on " << tl::test::control_name(opened);
-            if (!maximisedHost) startsIn[cls] = tl::test::control_name(opened);
+            if (state == HostState::Normal) startsIn[cls] = tl::test::control_name(opened);
             else EXPECT_EQ(tl::test::control_name(opened), startsIn.value(cls)) << cls.toStdString();
+            if (kStartsIn.contains(cls)) {
+                ++named;
+                EXPECT_EQ(opened ? opened->objectName() : QString(), kStartsIn.value(cls)) << cls.toStdString();
+            }
             { Over closed; }
             EXPECT_EQ(QApplication::focusWidget(), opened)
                 << cls.toStdString() << " back from a window closed over it with the focus on "
@@ -120,7 +136,7 @@ TEST_P(HostFocus, EveryWindowInTheHostTakesKeysInAFieldOfItsOwnAndKeepsItWhenItC
             Over over;
             EXPECT_FALSE(window->isAncestorOf(QApplication::focusWidget()));
             tl::ui::bring_to_front(window);
-            QApplication::processEvents();
+            tl::test::settle();
             EXPECT_EQ(QApplication::focusWidget(), opened) << cls.toStdString() << " brought back with the focus on "
                                                            << tl::test::control_name(QApplication::focusWidget());
             control_tab();
@@ -138,7 +154,8 @@ TEST_P(HostFocus, EveryWindowInTheHostTakesKeysInAFieldOfItsOwnAndKeepsItWhenItC
             }
         });
         EXPECT_GT(inHost, 50);
-        if (maximised) maximised->close();
+        EXPECT_EQ(named, kStartsIn.size());
+        if (other) other->close();
     }
 }
 
@@ -173,7 +190,7 @@ TEST_P(HostFocus, DocumentsStartInTheirPartnerWhereDownPicksAndEnterMovesOn) {
             EXPECT_EQ(tl::test::control_name(next), tl::test::control_name(window->findChild<QWidget*>(c.next)));
             Over over;
             tl::ui::bring_to_front(window);
-            QApplication::processEvents();
+            tl::test::settle();
             EXPECT_EQ(QApplication::focusWidget(), next);
             for (const char* item : {"最大化", "恢复"}) {
                 press_in_frame(qobject_cast<tl::ui::MdiChildWindow*>(window)->subWindow(), item);
@@ -182,7 +199,7 @@ TEST_P(HostFocus, DocumentsStartInTheirPartnerWhereDownPicksAndEnterMovesOn) {
             {
                 Over another;
                 QTest::mouseClick(partner, Qt::LeftButton, {}, partner->rect().center());
-                QApplication::processEvents();
+                tl::test::settle();
                 EXPECT_EQ(tl::test::control_name(QApplication::focusWidget()), tl::test::control_name(partner))
                     << "clicked";
             }

@@ -1,6 +1,6 @@
 // Enter moves the operator on to somewhere to type: in every registered window, Enter in a
 // field the operator types into never leaves the focus in a box that is only shown.
-#include "window_walk.h"
+#include "program_windows/window_walk.h"
 
 #include <QApplication>
 #include <QLineEdit>
