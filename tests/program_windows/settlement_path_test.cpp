@@ -331,7 +331,9 @@ TEST_P(SettlementPath, ASupplierPaidAheadAndInCashIsOwedWhatTheReportSays) {
                                                 EXPECT_EQ(status(&e), "审核成功");
                                             });
     EXPECT_EQ(cash(), -500);
-    const QString printed = tl::report::test::printed_text("A采购预付", [&] { trigger(prepayments, "Action_print"); });
+    const QString paidAhead = scalar("select dh from jxc_cg_yf_zhu").toString();
+    const QString printed = tl::report::test::printed_text(prepayments->windowTitle() + " " + paidAhead,
+                                                           [&] { trigger(prepayments, "Action_print"); });
     for (const char* shown : {"G01-华东茶叶有限公司", "现金", "500.00", "伍佰圆整"})
         EXPECT_TRUE(printed.contains(QString::fromUtf8(shown))) << shown << "\n" << printed.toStdString();
     const tl::xlsx::test::Sheet listed =
