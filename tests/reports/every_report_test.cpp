@@ -342,9 +342,9 @@ protected:
     QString expectOutputsMatchTheGrid(const Offered& offered) {
         const std::string& where = offered.where;
         const QMap<int, double> sums = footer_sums(*window->grid());
-        const QString rep = window->definition().rep, title = window->windowTitle();
-        const bool repeats = QString(rep).remove(' ') == QString(title).remove(' ');
-        const QString file = window->kind().fixedDefinition || repeats ? title : title + " " + rep;
+        const QString rep = window->definition().rep, caption = window->windowTitle();
+        const bool repeats = QString(rep).remove(' ') == QString(caption).remove(' ');
+        const QString file = window->kind().fixedDefinition || repeats ? caption : caption + " " + rep;
         const QString printed =
             tl::report::test::printed_text(file, [this] { trigger(window, "Action_print"); });
         const QString title = printed.trimmed().section('\n', 0, 0).trimmed();
