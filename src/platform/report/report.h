@@ -47,8 +47,7 @@ public:
     // nearest widget holding it that has a title), then what that window prints, its report
     // type or its document's number ("当前库存金额 货品库存汇总", "采购入库 CR202612160001");
     // the title alone where the window prints nothing more or names its own title again
-    // (spaces aside). A
-    // report held by no window is named after its subject, else its template.
+    // (spaces aside). A report held by no window is named after its subject, else its template.
     void setPrintedSubject(const QString& subject) { subject_ = subject; }
     QString outputName() const;
     // All pages to the current printer without a dialog (or to a PDF file named after
