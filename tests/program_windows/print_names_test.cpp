@@ -61,7 +61,8 @@ QString shown(const QWidget* window, const char* name) {
 // name holds them.
 QStringList subjects_shown(const QWidget* window, const QAction* print) {
     QStringList subjects{shown(window, "edit_dh"), shown(window, "Edit_dh"), label_of(print).chopped(2)};
-    if (const auto* report = qobject_cast<const tl::reports::ReportWindow*>(window)) subjects << report->definition().rep;
+    if (const auto* report = qobject_cast<const tl::reports::ReportWindow*>(window))
+        subjects << report->definition().rep;
     for (const tl::ui::DataGrid* grid : window->findChildren<tl::ui::DataGrid*>())
         if (grid->dataset() && grid->dataset()->recNo() >= 0 && grid->dataset()->fieldIndex("dh") >= 0)
             subjects << grid->dataset()->field("dh").asString();
@@ -80,20 +81,24 @@ protected:
         addDocumentPartners();
         const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         for (const char* code : {"A1", "B1"})
-            exec("insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid, bit_en) select ?, ?, 1, 1, autoid, "
-                 "1, 1 from zl_h_jldw where name='个'",
-                 {code, code});
-        exec("insert into zl_bom_zhu (dh, rq, hid, h_sl, wid, uid) select 'BOM01', ?, autoid, 1, 1, 1 from zl_hp "
-             "where h_code='A1'",
-             {now});
-        exec("insert into jxc_scrw_zhu (dh, rq, hid, beg_rq, jhend_rq, jh_sl, wid, uid, bit_end) select 'RW01', ?, "
-             "autoid, ?, ?, 1, 1, 1, 0 from zl_hp where h_code='A1'",
-             {now, now, now});
+            exec(
+                "insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid, bit_en) select ?, ?, 1, 1, autoid, "
+                "1, 1 from zl_h_jldw where name='个'",
+                {code, code});
+        exec(
+            "insert into zl_bom_zhu (dh, rq, hid, h_sl, wid, uid) select 'BOM01', ?, autoid, 1, 1, 1 from zl_hp "
+            "where h_code='A1'",
+            {now});
+        exec(
+            "insert into jxc_scrw_zhu (dh, rq, hid, beg_rq, jhend_rq, jh_sl, wid, uid, bit_end) select 'RW01', ?, "
+            "autoid, ?, ?, 1, 1, 1, 0 from zl_hp where h_code='A1'",
+            {now, now, now});
         for (const char* lines : {"zl_bom_mx", "jxc_scrw_mx"})
             exec(QString("insert into %1 (dh, hid) select ?, autoid from zl_hp where h_code='B1'").arg(lines),
                  {QString(lines).startsWith("zl") ? "BOM01" : "RW01"});
         for (const auto& [table, dh] : {std::pair{"jxc_cg_yf_zhu", "CY01"}, {"jxc_xs_ys_zhu", "XS01"}})
-            exec(QString("insert into %1 (dh, rq, kid, je, wid, uid) values (?, ?, 1, 100, 1, 1)").arg(table), {dh, now});
+            exec(QString("insert into %1 (dh, rq, kid, je, wid, uid) values (?, ?, 1, 100, 1, 1)").arg(table),
+                 {dh, now});
     }
 };
 

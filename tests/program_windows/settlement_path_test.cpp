@@ -364,7 +364,8 @@ TEST_P(SettlementPath, ASupplierPaidAheadAndInCashIsOwedWhatTheReportSays) {
     EXPECT_EQ(settle("预付冲应付", "50", "500"), "审核成功");
     EXPECT_EQ(number("select ws_je from jxc_cg_rk_zhu where dh=?", {receipt}), 950);
     EXPECT_EQ(cash(), -500) << "setting a prepayment against a receipt moves no money";
-    EXPECT_TRUE(settle("预付冲应付", "0", "100").contains("供应商的预付款不足，还差100.00。")) << status(pay).toStdString();
+    EXPECT_TRUE(settle("预付冲应付", "0", "100").contains("供应商的预付款不足，还差100.00。"))
+        << status(pay).toStdString();
     script.answer(true);
     trigger(pay, "Action_del");
     EXPECT_EQ(settle("应付冲款", "0", "600"), "审核成功");
