@@ -34,7 +34,7 @@ void GoodsDocumentWindow::loadTemplate() {
 void GoodsDocumentWindow::preparePrintData() {
     model_->openPrintData(printHeader_);
     report_->setMasterDataset(&printHeader_);
-    report_->setOutputName(windowTitle() + " " + number());
+    report_->setPrintedSubject(number());
 }
 
 void GoodsDocumentWindow::Action_printExecute() {

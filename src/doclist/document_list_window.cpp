@@ -128,7 +128,6 @@ void DocumentListWindow::Action_showExecute() {
     begin_->setFocus();
     Action_selectExecute();
     report_->loadFromFile(report_->fileName());
-    report_->setOutputName(windowTitle());
     using tl::shell::Right;
     tl::shell::apply_rights(*actions(), {{"Action_select", Right::Select},
                                          {"Action_print", Right::Print},

@@ -507,6 +507,7 @@ tl::report::Report& Tfrm_h_huan_set::planReport() {
             " left outer join zl_h_jldw J on H.h_jid=J.autoid where ZH.dh=? order by M.autoid",
             {number_->text()});
     report_->setMasterDataset(&exchange_dataset("adoq_h_huan_set_zhu"));
+    report_->setPrintedSubject(number_->text());
     return *report_;
 }
 

@@ -323,7 +323,7 @@ tl::report::Report& MoneyDocumentWindow::documentReport() {
     report_->setFileName(file);
     report_->loadFromFile(file);
     report_->setMasterDataset(&rows);
-    report_->setOutputName(windowTitle() + " " + number_->text());
+    report_->setPrintedSubject(number_->text());
     return *report_;
 }
 

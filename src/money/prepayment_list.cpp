@@ -281,6 +281,7 @@ tl::report::Report& PrepaymentListWindow::documentReport() {
     report_->setFileName(file);
     report_->loadFromFile(file);
     report_->setMasterDataset(printRows());
+    report_->setPrintedSubject(currentNumber());
     return *report_;
 }
 

@@ -42,6 +42,7 @@ tl::report::Report* PlanPrint::loaded() {
     rows.open(sql_, {dh});
     if (rows.isEmpty()) return nullptr;
     report_->setMasterDataset(&rows);
+    report_->setPrintedSubject(dh);
     return report_;
 }
 

@@ -507,8 +507,8 @@ void ReportWindow::Action_excelExecute() {
 void ReportWindow::loadTemplate() {
     const QString path = tl::os::beside_program("rep/" + definition_.frf);
     if (!report_->loadFromFile(path)) report_->setFileName(path);
-    // A print without a printer lands in a file the operator finds by the report's own name.
-    report_->setOutputName(kind_.caption + " " + definition_.rep);
+    // A window of one statement of its own shows no type: its print is named after it alone.
+    report_->setPrintedSubject(type_ ? definition_.rep : QString());
     report_->setMasterDataset(grid()->dataset());
     if (begin_) {
         report_->setVariable(QStringLiteral("begrq"), date_text(begin_));

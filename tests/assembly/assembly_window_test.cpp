@@ -247,7 +247,7 @@ TEST_P(AssemblyWindows, ThePickerPrintsNoApprovalDateOfAnUnapprovedTemplate) {
     QString printed;
     with_modal<tl::docpick::SourcePicker>([this] { run("Action_lk_dh"); },
                                           [&printed](tl::docpick::SourcePicker& picker) {
-                                              printed = tl::report::test::printed_text("JXC_zuchai_mb_SELECT", [&] {
+                                              printed = tl::report::test::printed_text(picker.windowTitle(), [&] {
                                                   tl::ui::MessageScript quiet;
                                                   trigger(&picker, "Action_print");
                                               });

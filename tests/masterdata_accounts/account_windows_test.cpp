@@ -11,6 +11,7 @@
 #include "platform/db/error.h"
 #include "platform/db/result_set.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/mdi_host.h"
 #include "shell/dm.h"
 #include "shell/references.h"
 #include "shell/sign_in_context.h"
@@ -18,9 +19,13 @@
 #include "support/message_script_guard.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDate>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
 
@@ -82,6 +87,44 @@ TEST_P(AccountWindows, TheAccountEditorWritesOnlyItsOwnRecord) {
     EXPECT_EQ(control(frm_zl_zhanghu_edit, "edit_name")->text(), "农行");
     list->close();
     frm_zl_zhanghu_edit->close();
+}
+
+// In the main window's host, its other windows plain or maximised, the editor of a new
+// account starts in 账户名称: the name typed first lands there, and with the outlet chosen
+// Enter saves it.
+TEST_P(AccountWindows, ANewAccountsNameIsTypedFirstWhereverTheHostShowsItsWindows) {
+    QMainWindow main;
+    main.setCentralWidget(new tl::ui::MdiHost);
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    const QString outlet = scalar("select caption from csys_wd where autoid=1").toString();
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "plain");
+        const QString name = maximised ? "XJ2" : "XJ1";
+        QPointer<tl::ui::MdiChildWindow> other;
+        if (maximised) {
+            other = new tl::ui::MdiChildWindow;
+            other->setCentralWidget(new QLineEdit);
+            other->show();
+            other->subWindow()->showMaximized();
+        }
+        ScriptedMessages script;
+        auto* list = open<Tfrm_zl_zhanghu>("Tfrm_zl_zhanghu");
+        trigger(list, "Action_add");
+        QApplication::processEvents();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClicks(QApplication::focusWidget(), name);
+        EXPECT_EQ(control(frm_zl_zhanghu_edit, "edit_name")->text(), name);
+        control<QComboBox>(frm_zl_zhanghu_edit, "combox_wid")->setCurrentText(outlet);
+        QTest::keyClick(control(frm_zl_zhanghu_edit, "edit_name"), Qt::Key_Return);
+        EXPECT_EQ(script.texts(), QStringList{"保存成功！"});
+        EXPECT_NE(accountNamed(name), 0);
+        frm_zl_zhanghu_edit->close();
+        list->close();
+        if (other) other->close();
+        QApplication::processEvents();
+    }
 }
 
 TEST_P(AccountWindows, MovingToAnotherAccountAsksBeforeTypingIsDropped) {

@@ -329,7 +329,7 @@ TEST_P(MoneyPath, AnExpenseTypedFromTheKeyboardAddsUpTheSameEverywhere) {
     EXPECT_EQ(shownBalances(), (Balances{{"银行", -1299.75}}));
     QWidget* balances = tl::shell::open_registered_window("Tfrm_a_rijiyu", nullptr);
     const QString balancesPrinted =
-        tl::report::test::printed_text("A账户余额表", [&] { trigger(balances, "Action_print"); });
+        tl::report::test::printed_text(balances->windowTitle(), [&] { trigger(balances, "Action_print"); });
     EXPECT_EQ(balancesPrinted.count("-1299.75"), 2) << "the account and the total\n" << balancesPrinted.toStdString();
     EXPECT_EQ(exported(balances).cells.value("B2").toDouble(), -1299.75);
 

@@ -11,29 +11,42 @@
 namespace tl::test {
 namespace {
 
+// A supplier's prepayments (jxc_cg_yf) or a customer's advances (jxc_xs_ys).
+struct Side {
+    const char* key;
+    const char* prefix;
+    bool customer;
+};
+const Side kPrepayment{"jxc_cg_yf", "CY", false};
+const Side kAdvance{"jxc_xs_ys", "XS", true};
+
 class PrepaymentProcedures : public MoneyTest {
 protected:
-    // A saved, unapproved prepayment of 500 to the supplier through the bank.
-    QString savedPrepayment() {
-        const QString dh =
-            callNamed("jxc_cg_yf_zhu_dh",
-                      {{"kid", supplier}, {"rq", kTime}, {"wid", 1}, {"uid", tl::shell::cur_uid}, {"my_head", "CY"}})
-                .toString();
-        save(dh, {});
+    // A saved, unapproved prepayment of 500 to the supplier (or advance from the customer)
+    // through the bank.
+    QString savedPrepayment(const Side& side = kPrepayment) {
+        const QString dh = callNamed(QString(side.key) + "_zhu_dh", {{"kid", partner(side)},
+                                                                     {"rq", kTime},
+                                                                     {"wid", 1},
+                                                                     {"uid", tl::shell::cur_uid},
+                                                                     {"my_head", side.prefix}})
+                               .toString();
+        save(dh, {}, side);
         return dh;
     }
-    void save(const QString& dh, const QVariantMap& changes) {
-        QVariantMap v{{"rq_ym", "202603"}, {"kid", supplier}, {"je", 500}, {"zhid", bank}, {"fsid", method}};
+    void save(const QString& dh, const QVariantMap& changes, const Side& side = kPrepayment) {
+        QVariantMap v{{"rq_ym", "202603"}, {"kid", partner(side)}, {"je", 500}, {"zhid", bank}, {"fsid", method}};
         v.insert(changes);
-        callNamed("jxc_cg_yf_save", {{"dh", dh},
-                                     {"rq", kTime},
-                                     {"rq_ym", v["rq_ym"]},
-                                     {"kid", v["kid"]},
-                                     {"zhaiyao", "订金"},
-                                     {"je", v["je"]},
-                                     {"zhid", v["zhid"]},
-                                     {"fsid", v["fsid"]}});
+        callNamed(QString(side.key) + "_save", {{"dh", dh},
+                                                {"rq", kTime},
+                                                {"rq_ym", v["rq_ym"]},
+                                                {"kid", v["kid"]},
+                                                {"zhaiyao", "订金"},
+                                                {"je", v["je"]},
+                                                {"zhid", v["zhid"]},
+                                                {"fsid", v["fsid"]}});
     }
+    qint64 partner(const Side& side) const { return side.customer ? customer : supplier; }
     QVariantList row(const QString& dh) {
         const QString sql = "select kid, je, zhid, fsid, rq_ym, bit_en from jxc_cg_yf_zhu where dh=?";
         QVariantList values;
@@ -95,25 +108,36 @@ TEST_P(PrepaymentProcedures, AnApprovedDocumentIsNeitherSavedNorDeletedUntilReve
     EXPECT_EQ(scalar("select count(*) from jxc_cg_yf_zhu").toInt(), 0);
 }
 
-// What was paid ahead never goes below zero: a refund (a negative prepayment) is approved
-// only while the supplier's prepayments cover it, and its refusal names both amounts.
+// What was paid ahead never goes below zero: a refund (a negative prepayment or advance) is
+// approved only while the partner's prepayments (advances) cover it, and its refusal names
+// both amounts, and what was paid ahead as the partner's side calls it.
 TEST_P(PrepaymentProcedures, ARefundTakesNoMoreThanWasPaidAhead) {
-    const auto approve = [&](const QString& dh) {
+    const auto approve = [&](const Side& side, const QString& dh) {
         try {
-            callNamed("jxc_cg_yf_zhu_en", {{"dh", dh}, {"uid", tl::shell::cur_uid}, {"rq", kTime}});
+            callNamed(QString(side.key) + "_zhu_en", {{"dh", dh}, {"uid", tl::shell::cur_uid}, {"rq", kTime}});
         } catch (const tl::db::DbError& e) {
             return e.text();
         }
         return QString();
     };
-    const QString refund = savedPrepayment();
-    save(refund, {{"je", -50}});
-    EXPECT_EQ(approve(refund), "预付款余额不足，不能审核：本单金额-50.00，供应商现有预付款余额0.00。");
-    EXPECT_EQ(scalar("select bit_en from jxc_cg_yf_zhu where dh=?", {refund}).toInt(), 0);
-    const QString paid = savedPrepayment();
-    save(paid, {{"je", 100}});
-    EXPECT_EQ(approve(paid), "");
-    EXPECT_EQ(approve(refund), "");
+    const struct {
+        const Side& side;
+        QString refused;
+    } cases[] = {
+        {kPrepayment, "预付款余额不足，不能审核：本单金额-50.00，供应商现有预付款余额0.00。"},
+        {kAdvance, "预收款余额不足，不能审核：本单金额-50.00，客户现有预收款余额0.00。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side.key);
+        const QString refund = savedPrepayment(c.side);
+        save(refund, {{"je", -50}}, c.side);
+        EXPECT_EQ(approve(c.side, refund), c.refused);
+        EXPECT_EQ(scalar(QString("select bit_en from %1_zhu where dh=?").arg(c.side.key), {refund}).toInt(), 0);
+        const QString paid = savedPrepayment(c.side);
+        save(paid, {{"je", 100}}, c.side);
+        EXPECT_EQ(approve(c.side, paid), "");
+        EXPECT_EQ(approve(c.side, refund), "");
+    }
 }
 
 // The period close freezes prepayments and advances like every other document.

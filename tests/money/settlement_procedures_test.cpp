@@ -159,14 +159,15 @@ TEST_P(SettlementProcedures, ALineTakesOnlyApprovedDocumentsOfItsOwnPartner) {
     }
 }
 
-// Against advances a settlement draws on what the customer paid ahead, and no further.
+// Against advances a settlement draws on what the customer paid ahead, and no further; the
+// refusal calls a customer's advances 预收款.
 TEST_P(SettlementProcedures, AdvancesAreDrawnOnNoFurtherThanTheyGo) {
     tl::db::Connection& c = *tl::shell::DM->adoc_main;
     approvedAdvance(300);
     delivery("XC001", customer, 1000);
     approve(c, settlement("XC001", 200, 1));
     const QString more = settlement("XC001", 200, 1);
-    EXPECT_TRUE(refusal([&] { approve(c, more); }).contains("预付款不足，还差100.00"));
+    EXPECT_TRUE(refusal([&] { approve(c, more); }).contains("客户的预收款不足，还差100.00。"));
     EXPECT_EQ(outstanding("XC001"), 800);
 }
 

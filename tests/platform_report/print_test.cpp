@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QWidget>
 
 namespace tl::report {
 namespace {
@@ -84,24 +85,32 @@ TEST_F(ReportPrint, WithoutAPrinterEachPrintGoesToAPdfOfItsOwnBesideTheProgramAn
     EXPECT_TRUE(script.shown()[1].text.contains(QDir::toNativeSeparators(second)));
 }
 
-// A printed file is named after the document and its number where the window sets them,
-// else after its template.
-TEST_F(ReportPrint, APrintedFileIsNamedAfterWhatWasPrinted) {
+// A printed file is named after the window the report belongs to and what it printed there,
+// never the window's title twice; a report of no window after its template.
+TEST_F(ReportPrint, APrintedFileIsNamedAfterItsWindowAndWhatWasPrinted) {
     struct Case {
-        QString name;
+        QString title;
+        QString subject;
         QString file;
     } cases[] = {
-        {"采购入库单 CR0001", "采购入库单 CR0001.pdf"},
-        {"  ", "JXC_CG_RK.pdf"},
+        {"采购入库", "CR0001", "采购入库 CR0001.pdf"},
+        {"当前库存金额", "货品库存汇总", "当前库存金额 货品库存汇总.pdf"},
+        {"利润汇总表", "利润汇总表", "利润汇总表.pdf"},
+        {"S/N历程表", "S/N 历程表", "S_N历程表.pdf"},
+        {"账户余额表", "", "账户余额表.pdf"},
+        {"", "  ", "JXC_CG_RK.pdf"},
     };
     const QString folder = programDir.filePath("output/");
     for (const Case& c : cases) {
-        Report owned;
-        ASSERT_TRUE(owned.loadFromFile(path));
-        owned.setMasterData(receipt_rows(1));
-        owned.setOutputName(c.name);
+        QWidget window;
+        window.setWindowTitle(c.title);
+        QObject printer(&window);  // a helper of the window holding the report
+        auto* owned = new Report(&printer);
+        ASSERT_TRUE(owned->loadFromFile(path));
+        owned->setMasterData(receipt_rows(1));
+        owned->setPrintedSubject(c.subject);
         tl::ui::MessageScript script;
-        EXPECT_EQ(owned.print(), folder + c.file);
+        EXPECT_EQ(owned->print(), folder + c.file);
     }
 }
 

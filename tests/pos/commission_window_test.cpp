@@ -205,7 +205,7 @@ TEST_P(CommissionWindowTest, ThePrintNamesTheOperatorAndListsTheGoods) {
     copy_beside_program("rep/gz_set.frf");
     ScriptedMessages script;
     Tfrm_gz_set* w = open();
-    const QString printed = tl::report::test::printed_text("gz_set", [&] { trigger(w, "Action_print"); });
+    const QString printed = tl::report::test::printed_text(w->windowTitle(), [&] { trigger(w, "Action_print"); });
     for (const QString& error : tl::report::test::kErrorTexts)
         EXPECT_FALSE(printed.contains(error)) << printed.toStdString();
     for (const QString& shown : {tl::shell::cur_wd + "工资设置", "制表人：" + tl::shell::cur_username, QStringLiteral("A01")})

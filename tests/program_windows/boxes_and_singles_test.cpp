@@ -223,7 +223,7 @@ TEST_P(BoxesAndSingles, EachLineKeepsItsUnitFromEntryToPrint) {
         EXPECT_EQ(shown.value(1).section(' ', 0, 0), "个");
 
         const QString printed =
-            tl::report::test::printed_text(w->windowTitle() + " " + dh, [this] { run("Action_print"); });
+            tl::report::test::printed_text(w->windowTitle().trimmed() + " " + dh, [this] { run("Action_print"); });
         QString rest = printed.simplified();
         for (const QString& l : shown) {
             const QStringList f = l.split(' ');

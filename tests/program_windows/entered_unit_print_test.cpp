@@ -98,7 +98,7 @@ TEST_P(EnteredUnitPrint, EveryKindPrintsALineInTheUnitItWasEnteredIn) {
         ASSERT_NE(w, nullptr);
         showDocument(dh);
         ASSERT_EQ(w->number(), dh);
-        const QString text = tl::report::test::printed_text(w->windowTitle() + " " + dh, [this] {
+        const QString text = tl::report::test::printed_text(w->windowTitle().trimmed() + " " + dh, [this] {
             tl::ui::MessageScript quiet;
             run("Action_print");
         });

@@ -331,7 +331,9 @@ TEST_P(SettlementPath, ASupplierPaidAheadAndInCashIsOwedWhatTheReportSays) {
                                                 EXPECT_EQ(status(&e), "审核成功");
                                             });
     EXPECT_EQ(cash(), -500);
-    const QString printed = tl::report::test::printed_text("A采购预付", [&] { trigger(prepayments, "Action_print"); });
+    const QString paidAhead = scalar("select dh from jxc_cg_yf_zhu").toString();
+    const QString printed = tl::report::test::printed_text(prepayments->windowTitle() + " " + paidAhead,
+                                                           [&] { trigger(prepayments, "Action_print"); });
     for (const char* shown : {"G01-华东茶叶有限公司", "现金", "500.00", "伍佰圆整"})
         EXPECT_TRUE(printed.contains(QString::fromUtf8(shown))) << shown << "\n" << printed.toStdString();
     const tl::xlsx::test::Sheet listed =
@@ -362,7 +364,8 @@ TEST_P(SettlementPath, ASupplierPaidAheadAndInCashIsOwedWhatTheReportSays) {
     EXPECT_EQ(settle("预付冲应付", "50", "500"), "审核成功");
     EXPECT_EQ(number("select ws_je from jxc_cg_rk_zhu where dh=?", {receipt}), 950);
     EXPECT_EQ(cash(), -500) << "setting a prepayment against a receipt moves no money";
-    EXPECT_TRUE(settle("预付冲应付", "0", "100").contains("预付款不足，还差100.00")) << status(pay).toStdString();
+    EXPECT_TRUE(settle("预付冲应付", "0", "100").contains("供应商的预付款不足，还差100.00。"))
+        << status(pay).toStdString();
     script.answer(true);
     trigger(pay, "Action_del");
     EXPECT_EQ(settle("应付冲款", "0", "600"), "审核成功");

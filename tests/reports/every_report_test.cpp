@@ -335,13 +335,18 @@ protected:
     }
 
     // 打印, 预览 and 导出 of the rows shown: the type's template prints its title and the
-    // grid's footer sums without an error text, the preview shows the same title, and the
-    // workbook holds the grid's rows with the same sums. The title is returned.
+    // grid's footer sums without an error text into a file named after the window and the
+    // type it runs (the window alone where it shows no type, or the type is named as the
+    // window, spaces aside), the preview shows the same title, and the workbook holds the
+    // grid's rows with the same sums. The title is returned.
     QString expectOutputsMatchTheGrid(const Offered& offered) {
         const std::string& where = offered.where;
         const QMap<int, double> sums = footer_sums(*window->grid());
-        const QString printed = tl::report::test::printed_text((window->kind().caption + " " + window->definition().rep).trimmed(),
-                                                               [this] { trigger(window, "Action_print"); });
+        const QString rep = window->definition().rep, caption = window->windowTitle();
+        const bool repeats = QString(rep).remove(' ') == QString(caption).remove(' ');
+        const QString file = window->kind().fixedDefinition || repeats ? caption : caption + " " + rep;
+        const QString printed =
+            tl::report::test::printed_text(file, [this] { trigger(window, "Action_print"); });
         const QString title = printed.trimmed().section('\n', 0, 0).trimmed();
         EXPECT_TRUE(names_the_report(title, {window->kind().caption, offered.kindValue, offered.type}))
             << where << " prints the title \"" << title.toStdString() << "\":\n"

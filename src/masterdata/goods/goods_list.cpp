@@ -29,10 +29,13 @@ QPointer<Tfrm_zl_hp> frm_zl_hp;
 
 namespace {
 
-tl::report::Report* label_report(QObject* owner, const char* objectName, const QString& templateFile) {
+// A label print, its file named "货品资料 <labels>".
+tl::report::Report* label_report(QObject* owner, const char* objectName, const QString& templateFile,
+                                 const QString& labels) {
     auto* report = new tl::report::Report(owner);
     report->setObjectName(QLatin1String(objectName));
     report->setFileName(tl::os::beside_program("rep/" + templateFile));
+    report->setPrintedSubject(labels);
     return report;
 }
 
@@ -43,8 +46,8 @@ const QString kSizeColourTemplate = QStringLiteral("ZL_hp_tiaoma_cc.frf");
 
 Tfrm_zl_hp::Tfrm_zl_hp(QWidget* owner)
     : MasterListWindow(owner, QStringLiteral("frm_zl_hp"), QStringLiteral("货品资料"), {900, 560}),
-      labels_(label_report(this, "frReport2", kLabelTemplate)),
-      sizeColourLabels_(label_report(this, "frReport3", kSizeColourTemplate)) {
+      labels_(label_report(this, "frReport2", kLabelTemplate, QStringLiteral("条码"))),
+      sizeColourLabels_(label_report(this, "frReport3", kSizeColourTemplate, QStringLiteral("颜色尺码"))) {
     tl::ui::on_first_show(this, [this] { Action_showExecute(); });
     buildActions();
     buildFilters();

@@ -35,7 +35,6 @@ void MasterListWindow::addPrintActions(const QString& templateFile, const QStrin
     report_ = new tl::report::Report(this);
     report_->setObjectName(QStringLiteral("frReport1"));
     report_->setFileName(tl::os::beside_program("rep/" + templateFile));
-    report_->setOutputName(windowTitle());
     actions()->add("Action_print", caption, [this] { Action_printExecute(); });
     actions()->addHidden("Action_prive", QStringLiteral("预览"), [this] { Action_priveExecute(); });
     actions()->addHidden("Action_sheji", QStringLiteral("设计"), [this] { Action_shejiExecute(); });

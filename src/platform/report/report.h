@@ -43,9 +43,12 @@ public:
     void setValueProvider(std::function<std::optional<QVariant>(const QString&)> fn);
 
     PreparedReport prepare() const;
-    // What a printed file is named after: the name set (a document's caption and number),
-    // else the template's file name.
-    void setOutputName(const QString& name) { outputName_ = name; }
+    // What a printed file is named after: the title of the window the report belongs to (the
+    // nearest widget holding it that has a title), then what that window prints, its report
+    // type or its document's number ("当前库存金额 货品库存汇总", "采购入库 CR202612160001");
+    // the title alone where the window prints nothing more or names its own title again
+    // (spaces aside). A report held by no window is named after its subject, else its template.
+    void setPrintedSubject(const QString& subject) { subject_ = subject; }
     QString outputName() const;
     // All pages to the current printer without a dialog (or to a PDF file named after
     // outputName(), see print_to_current_printer); returns that file's path when one was written.
@@ -58,7 +61,7 @@ public:
 private:
     ReportTemplate template_;
     QString file_;
-    QString outputName_;
+    QString subject_;
     ReportData data_;
 };
 

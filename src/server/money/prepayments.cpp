@@ -47,10 +47,12 @@ void approve(tl::db::ProcContext& p, const PrepaymentKind& kind, const documents
     const auto id = [&](int column) { return tl::db::valueInt(row.rows[0][column]); };
     approve_header(p, d, {{&d.numberKeys.first(), id(0)}, {&kAccount, id(1)}, {&kMethod, id(2)}});
     const double amount = tl::db::valueDouble(row.rows[0][3]);
-    const double left = prepayment_left(p, drawn_on_by(kind), id(0));
+    const SettlementKind& settlements = drawn_on_by(kind);
+    const double left = prepayment_left(p, settlements, id(0));
     if (left < -kCent)
-        p.fail(QStringLiteral("预付款余额不足，不能审核：本单金额%1，%2现有预付款余额%3。")
-                   .arg(QString::number(amount, 'f', 2), kind.partnerLabel, QString::number(left - amount, 'f', 2)));
+        p.fail(QStringLiteral("%1余额不足，不能审核：本单金额%2，%3现有%1余额%4。")
+                   .arg(settlements.prepaymentName, QString::number(amount, 'f', 2), kind.partnerLabel,
+                        QString::number(left - amount, 'f', 2)));
 }
 
 // dh, uid, rq: the approval taken back, outside a closed period, unless approved

@@ -127,7 +127,8 @@ void approve(tl::db::ProcContext& p, const SettlementKind& kind) {
     if (h.type == 1) {
         const double left = prepayment_left(p, kind, h.kid);
         if (left < -kCent)
-            p.fail(QStringLiteral("%1的预付款不足，还差%2。").arg(kind.partnerLabel, QString::number(-left, 'f', 2)));
+            p.fail(QStringLiteral("%1的%2不足，还差%3。")
+                       .arg(kind.partnerLabel, kind.prepaymentName, QString::number(-left, 'f', 2)));
     }
 }
 
@@ -166,7 +167,8 @@ const QVector<SettlementKind>& settlement_kinds() {
          QStringLiteral("供应商"),
          "vjxc_cg_rkth_zhu",
          {purchasing::purchase_receipt(), purchasing::purchase_return()},
-         "jxc_cg_yf_zhu"},
+         "jxc_cg_yf_zhu",
+         QStringLiteral("预付款")},
         {"jxc_xs_ss",
          "SS",
          QStringLiteral("应收冲款单"),
@@ -174,7 +176,8 @@ const QVector<SettlementKind>& settlement_kinds() {
          QStringLiteral("客户"),
          "vjxc_xs_ckth_zhu",
          {sales::sales_delivery(), exchange::exchange_sale(), sales::sales_return()},
-         "jxc_xs_ys_zhu"},
+         "jxc_xs_ys_zhu",
+         QStringLiteral("预收款")},
     };
     return kinds;
 }

@@ -22,7 +22,8 @@ struct SettlementKind {
     QString sourceView;    // "vjxc_cg_rkth_zhu"
     // The goods kinds it settles, whose payable each approval keeps.
     QVector<documents::DocumentKind> sources;
-    QString prepayments;  // "jxc_cg_yf_zhu": what type 1 draws on
+    QString prepayments;     // "jxc_cg_yf_zhu": what type 1 draws on
+    QString prepaymentName;  // "预付款" (a customer's: "预收款"), as refusals name it
 };
 
 const QVector<SettlementKind>& settlement_kinds();

@@ -36,9 +36,10 @@ inline void reopen_from_list(DocumentDriver& driver, const QString& windowClass,
     ASSERT_EQ(driver.text("edit_dh"), dh);
 }
 
-// The text of what 打印 printed for the document shown.
+// The text of what 打印 printed for the document shown, named after its window (the title
+// without the blank the material return's ends in) and its number.
 inline QString printed(DocumentDriver& driver) {
-    return tl::report::test::printed_text(driver.w->windowTitle() + " " + driver.w->number(), [&driver] {
+    return tl::report::test::printed_text(driver.w->windowTitle().trimmed() + " " + driver.w->number(), [&driver] {
         tl::ui::MessageScript quiet;
         driver.run("Action_print");
     });
