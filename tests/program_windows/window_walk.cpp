@@ -133,10 +133,15 @@ tl::ui::MdiChildWindow* show_other_child(HostState state) {
     auto* child = new tl::ui::MdiChildWindow;
     child->setCentralWidget(new QLineEdit);
     child->show();
-    if (state == HostState::Maximised) child->subWindow()->showMaximized();
-    else child->subWindow()->showMinimized();
-    settle();
+    put_back(child, state);
     return child;
+}
+
+void put_back(tl::ui::MdiChildWindow* other, HostState state) {
+    if (!other) return;
+    if (state == HostState::Maximised) other->subWindow()->showMaximized();
+    if (state == HostState::Minimised) other->subWindow()->showMinimized();
+    settle();
 }
 
 }  // namespace tl::test

@@ -52,5 +52,8 @@ const char* host_state_name(HostState state);
 // shows after it opens maximised too, as in a host the operator keeps maximised; minimised, it
 // waits at the bottom of the host. Nullptr for Normal, which needs no other child.
 tl::ui::MdiChildWindow* show_other_child(HostState state);
+// Puts that child back in `state`, which the host's other windows may have changed since (a
+// window restored from maximised restores the host).
+void put_back(tl::ui::MdiChildWindow* other, HostState state);
 
 }  // namespace tl::test

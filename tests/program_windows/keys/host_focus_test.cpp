@@ -123,11 +123,13 @@ TEST_P(HostFocus, EveryWindowInTheHostStartsInItsOwnFieldAndKeepsItWhenItComesBa
             QWidget* opened = QApplication::focusWidget();
             EXPECT_TRUE(takes_keys(window, opened))
                 << cls.toStdString() << " opened with the focus on " << tl::test::control_name(opened);
+            if (state == HostState::Maximised) EXPECT_TRUE(child->subWindow()->isMaximized()) << cls.toStdString();
             if (state == HostState::Normal) startsIn[cls] = tl::test::control_name(opened);
             else EXPECT_EQ(tl::test::control_name(opened), startsIn.value(cls)) << cls.toStdString();
             if (kStartsIn.contains(cls)) {
                 ++named;
-                EXPECT_EQ(opened ? opened->objectName() : QString(), kStartsIn.value(cls)) << cls.toStdString();
+                EXPECT_EQ(opened ? opened->objectName().toStdString() : "", kStartsIn.value(cls).toStdString())
+                    << cls.toStdString();
             }
             { Over closed; }
             EXPECT_EQ(QApplication::focusWidget(), opened)
@@ -152,6 +154,7 @@ TEST_P(HostFocus, EveryWindowInTheHostStartsInItsOwnFieldAndKeepsItWhenItComesBa
                     << cls.toStdString() << " after " << item << " with the focus on "
                     << tl::test::control_name(QApplication::focusWidget());
             }
+            tl::test::put_back(other, state);  // for the next window
         });
         EXPECT_GT(inHost, 50);
         EXPECT_EQ(named, kStartsIn.size());

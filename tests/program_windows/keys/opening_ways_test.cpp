@@ -112,6 +112,7 @@ TEST_P(OpeningWays, AWindowStartsInTheSameFieldHoweverItWasOpened) {
                 open(o, way);
                 const QPointer<QWidget> window = active_window();
                 expect_starts_in(window, o.startsIn, "opened");
+                if (window && state == HostState::Maximised) EXPECT_TRUE(window->parentWidget()->isMaximized());
                 // From the lines, 增加 starts a new document where the window opened.
                 auto* lines = window ? window->findChild<QAbstractItemView*>("DBGridEh1") : nullptr;
                 auto* add = window ? window->findChild<QToolButton*>("tb_add") : nullptr;
