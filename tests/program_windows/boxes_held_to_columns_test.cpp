@@ -185,11 +185,7 @@ protected:
     void SetUp() override {
         RegisteredWindowsTest::SetUp();
         if (IsSkipped()) return;
-        // the windows open in the main window's host, as in the program
-        main_.setCentralWidget(new tl::ui::MdiHost);
-        main_.show();
-        main_.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main_));
+        show_with_host(main_);
         addDocumentPartners();
         exec(
             "insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid, bit_en) "

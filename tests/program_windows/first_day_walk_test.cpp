@@ -10,7 +10,6 @@
 #include "platform_report/report_fixture.h"
 #include "program_windows/window_walk.h"
 #include "reports/report_window.h"
-#include "server/sql_script.h"
 #include "shell/dm.h"
 #include "shell/window_openers.h"
 #include "support/documents/document_driver.h"
@@ -35,9 +34,7 @@ protected:
     void SetUp() override {
         RegisteredWindowsTest::SetUp();
         if (IsSkipped()) return;
-        for (const QString& script : tl::server::script_names(":/server/demo"))
-            tl::server::run_sql_script(*tl::shell::DM->adoc_main, ":/server/demo/" + script);
-        sign_in("admin");  // the demo's switches and warehouses, as a sign-in reads them
+        signInToDemoRows();
     }
     void TearDown() override {
         closeWindow();

@@ -15,7 +15,6 @@
 #include "platform_xlsx/exported_workbook.h"
 #include "program_windows/window_walk.h"
 #include "reports/report_window.h"
-#include "server/sql_script.h"
 #include "shell/dm.h"
 #include "shell/window_openers.h"
 #include "support/documents/document_driver.h"
@@ -43,9 +42,7 @@ protected:
     void SetUp() override {
         RegisteredWindowsTest::SetUp();
         if (IsSkipped()) return;
-        for (const QString& script : tl::server::script_names(":/server/demo"))
-            tl::server::run_sql_script(*tl::shell::DM->adoc_main, ":/server/demo/" + script);
-        sign_in("admin");
+        signInToDemoRows();
     }
     void TearDown() override {
         closeWindow();

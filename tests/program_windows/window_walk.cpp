@@ -5,6 +5,7 @@
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/mdi_host.h"
 #include "platform/ui/messages.h"
+#include "server/sql_script.h"
 #include "shell/data_modules.h"
 #include "shell/window_openers.h"
 #include "support/modal_dialog.h"
@@ -20,6 +21,12 @@
 #include <QTimer>
 
 namespace tl::test {
+
+void RegisteredWindowsTest::signInToDemoRows() {
+    for (const QString& script : tl::server::script_names(":/server/demo"))
+        tl::server::run_sql_script(*tl::shell::DM->adoc_main, ":/server/demo/" + script);
+    sign_in("admin");
+}
 
 void RegisteredWindowsTest::addDocumentPartners() {
     insertRow("zl_ck", {{"name", "一号仓"}, {"wid", 1}, {"bit_en", 1}});
@@ -126,6 +133,13 @@ const char* host_state_name(HostState state) {
     case HostState::Minimised: return "minimised";
     }
     return "";
+}
+
+void show_with_host(QMainWindow& main) {
+    main.setCentralWidget(new tl::ui::MdiHost);
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
 }
 
 tl::ui::MdiChildWindow* show_other_child(HostState state) {

@@ -5,6 +5,7 @@
 #include "support/signed_in.h"
 
 #include <QList>
+#include <QMainWindow>
 #include <QPointer>
 
 #include <functional>
@@ -30,6 +31,9 @@ protected:
     // What a goods document's header offers: the warehouse 一号仓, the employee 张三 of 综合部,
     // and P01-华东 as supplier and as customer.
     void addDocumentPartners();
+    // The demo account set's rows, signed in again as admin so that its switches and warehouses
+    // are read as a sign-in reads them.
+    void signInToDemoRows();
 };
 
 // The fields of `window` the operator types into (line edits that are not read-only,
@@ -43,6 +47,10 @@ void work_with_keys(QWidget* window, const std::function<void()>& work);
 
 // "class objectName" of a control, for a failure message; "no control" for none.
 std::string control_name(const QWidget* w);
+
+// `main` shown and active with the host as its body, as the program's main window holds the
+// windows it opens.
+void show_with_host(QMainWindow& main);
 
 // How the host's children are shown when a window opens among them.
 enum class HostState { Normal, Maximised, Minimised };

@@ -7,7 +7,6 @@
 #include "platform/ui/mdi_host.h"
 #include "program_windows/operator_input.h"
 #include "program_windows/window_walk.h"
-#include "server/sql_script.h"
 #include "shell/dm.h"
 #include "shell/main_window.h"
 #include "support/documents/document_driver.h"
@@ -29,9 +28,7 @@ protected:
     void SetUp() override {
         RegisteredWindowsTest::SetUp();
         if (IsSkipped()) return;
-        for (const QString& script : tl::server::script_names(":/server/demo"))
-            tl::server::run_sql_script(*tl::shell::DM->adoc_main, ":/server/demo/" + script);
-        sign_in("admin");  // the demo's switches and warehouses, as a sign-in reads them
+        signInToDemoRows();
         frm_main = new tl::shell::Tfrm_main;
         frm_main->show();
         frm_main->activateWindow();

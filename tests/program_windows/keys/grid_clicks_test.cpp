@@ -21,8 +21,7 @@ protected:
     void SetUp() override {
         RegisteredWindowsTest::SetUp();
         if (IsSkipped()) return;
-        main_.setCentralWidget(new tl::ui::MdiHost);
-        main_.show();
+        show_with_host(main_);
         show_other_child(HostState::Maximised);
         addDocumentPartners();
         exec(

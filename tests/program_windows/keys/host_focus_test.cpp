@@ -90,9 +90,7 @@ protected:
     void SetUp() override {
         RegisteredWindowsTest::SetUp();
         if (IsSkipped()) return;
-        main_.setCentralWidget(new tl::ui::MdiHost);
-        main_.show();
-        activateMain();
+        tl::test::show_with_host(main_);
     }
 
     // The main window active, as the window manager makes it again once a dialog of its closes.
