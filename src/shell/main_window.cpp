@@ -13,8 +13,8 @@
 #include <QLinearGradient>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QShortcut>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -42,8 +42,9 @@ Tfrm_main::Tfrm_main(QWidget* parent) : QMainWindow(parent) {
     host_ = new tl::ui::MdiHost(this);
     setCentralWidget(host_);
     menuBar()->setObjectName("MainMenu1");
-    actions_ =
-        build_main_menu(menuBar(), [this](const QString& item) { tl::ui::run_guarded([&] { menu_click(item); }); });
+    actions_ = build_main_menu(menuBar(), [this](const QString& item) {
+        tl::ui::run_guarded([&] { menu_click(item); });
+    });
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] { press_lone_alt(); });
     build_status_bar();
     build_buttons();
@@ -79,8 +80,7 @@ void Tfrm_main::build_buttons() {
     report_definitions_button_->setFixedSize(14, 13);
     report_definitions_button_->move(0, 0);
     report_definitions_button_->hide();
-    connect(report_definitions_button_, &QToolButton::clicked, this,
-            tl::ui::guarded([this] { run_target("Tfrm_rep_set"); }));
+    connect(report_definitions_button_, &QToolButton::clicked, this, tl::ui::guarded([this] { run_target("Tfrm_rep_set"); }));
 }
 
 // F10 does what a lone Alt does (tl::ui::Application's style): the menu bar takes the keys on

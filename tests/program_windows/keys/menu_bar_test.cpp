@@ -85,7 +85,7 @@ TEST_P(MenuBar, NavigationButtonOpensTheFullNavigationWindowInEveryHostState) {
 }
 
 // With a document open, whose tool bar answers Alt+S (查询[S]), F10 and S open 销售管理; the
-// arrows still walk the bar, and Escape gives the keys back to the document.
+// arrows still walk the bar, and Escape or F10 again gives the keys back to the document.
 TEST_P(MenuBar, F10ThenAMenusLetterOpensThatMenu) {
     choose_by_keys(frm_main->menuBar(), frm_main->menu_action("m_910302"));
     settle();
@@ -108,7 +108,8 @@ TEST_P(MenuBar, F10ThenAMenusLetterOpensThatMenu) {
     ASSERT_TRUE(openMenu());
     EXPECT_EQ(openMenu(), frm_main->menuBar()->actions().at(1)->menu());
     closeMenus();
-    press_key(Qt::Key_Escape);
+    press_key(Qt::Key_F10);  // as Escape does
+    EXPECT_EQ(QApplication::focusWidget(), document) << control_name(QApplication::focusWidget());
 }
 
 TL_ENGINES(MenuBar);
