@@ -16,6 +16,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 namespace tl::test {
 
@@ -210,6 +212,33 @@ TEST_P(BatchCostWindowTest, BatchSaveChangesEveryRowOrNone) {
         << "the refusal says why";
     EXPECT_EQ(script.shown().last().icon, tl::ui::Icon::Information);
     EXPECT_EQ(ledger(), before);
+}
+
+// A role that may only look opens the dialog from the list's row, but changes no cost: 保存
+// by a click and by Enter from 新成本进价, and 批量保存, each refused naming the 修改 right,
+// before anything is asked.
+TEST_P(BatchCostWindowTest, ALookOnlyRoleChangesNoCostWhicheverWayItSaves) {
+    ScriptedMessages script;
+    tl::shell::cur_bit_add = tl::shell::cur_bit_edit = tl::shell::cur_bit_del = false;
+    listReceipts();
+    const QString before = ledger();
+    tl::ui::DataGrid* grid = report->grid();
+    const QRect row = grid->visualRect(grid->model()->index(1, 1));
+    with_modal<Tfrm_pici_tiaojia_mx>([&] { QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, row.center()); },
+                                     [&](Tfrm_pici_tiaojia_mx& d) {
+                                         EXPECT_EQ(d.findChild<QLineEdit*>("DBEdit3")->text(), secondReceipt);
+                                         auto* price = d.findChild<QLineEdit*>("Edit_h_pici_dj");
+                                         price->selectAll();
+                                         QTest::keyClicks(price, "99");
+                                         QTest::mouseClick(d.findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+                                         price->setFocus();
+                                         QTest::keyClick(price, Qt::Key_Return);
+                                         QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+                                         QTest::mouseClick(d.findChild<QPushButton*>("BitBtn5"), Qt::LeftButton);
+                                     });
+    EXPECT_EQ(script.texts(), QStringList(3, "您没有“修改”的权限。"));
+    EXPECT_EQ(ledger(), before);
+    tl::shell::cur_bit_add = tl::shell::cur_bit_edit = tl::shell::cur_bit_del = true;
 }
 
 TL_ENGINES(BatchCostWindowTest);

@@ -69,6 +69,10 @@ struct BooksDate {
     // The moment a missing date stands for, in the argument or in the row; none where a
     // missing date is in no period.
     QString undated;
+    // Of rows: a condition on the row (its columns read as D.<column>) that holds where its
+    // missing date stands for `undated`; where it fails, a row without a date is in no
+    // period. Empty: every row.
+    QString undatedWhere;
 };
 
 struct ProcDef {
