@@ -200,8 +200,9 @@ TEST_P(OpeningBalances, AnOpeningInAClosedPeriodIsRefused) {
         ASSERT_TRUE(type(w, "qc_je", "600"));
         if (c.typed) ASSERT_TRUE(type(w, "qc_rq", c.typed));
         trigger(w, "Action_save");
-        const QString label = QString("%1 %2 %3 → %4")
-                                  .arg(c.name, QString::number(c.amount), c.stored ? c.stored : "-", c.typed ? c.typed : "-");
+        const QString label =
+            QString("%1 %2 %3 → %4")
+                .arg(c.name, QString::number(c.amount), c.stored ? c.stored : "-", c.typed ? c.typed : "-");
         EXPECT_EQ(script.texts(),
                   QStringList{c.saved ? "保存成功！" : "保存失败！本数据已经结帐，如要操作请进行反结帐。"})
             << label.toStdString();

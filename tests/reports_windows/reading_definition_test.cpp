@@ -150,7 +150,8 @@ TEST_P(ReadingDefinition, ADefinitionReachingOutsideTheSetIsRefused) {
         EXPECT_EQ(other
                       .scalar("select count(*) from pg_locks where locktype = 'advisory' and database = (select oid "
                               "from pg_database where datname = current_database())")
-                      .toInt(), 0)
+                      .toInt(),
+                  0)
             << "no lock is left for another program to wait on";
     }
     exec("update jxc_xs_ckrep_set set sqlstr=? where rep='明细表'", {base});
