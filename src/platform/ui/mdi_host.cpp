@@ -78,8 +78,11 @@ bool MdiChildWindow::eventFilter(QObject* watched, QEvent* e) {
 // The host hides a child's frame for a moment as it maximises or restores it, and the focus
 // then moves on to the next control; activating a child, it focuses the control after the
 // one the child had, or a pop-up waiting hidden under its lines: moves the operator never made.
+// Nor did the operator move the focus before the window first showed: its show filling it
+// (a tree it loads takes the focus) chooses where it starts, noted at the end of that show.
 void MdiChildWindow::noteFocus(QWidget* field) {
-    if (frame_ && !activating_ && !changingState_ && !frame_->isHidden() && takes_keys(this, field)) lastField_ = field;
+    if (frame_ && shown_ && !activating_ && !changingState_ && !frame_->isHidden() && takes_keys(this, field))
+        lastField_ = field;
 }
 
 QWidget* MdiChildWindow::ownField() {
