@@ -124,6 +124,7 @@ void MdiChildWindow::execModal() {
     modalLoop_ = &loop;
     show();
     place_form(this);
+    focusOwnField();
     loop.exec(QEventLoop::DialogExec);
     if (self) modalLoop_ = nullptr;
 }

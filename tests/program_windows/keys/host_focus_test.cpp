@@ -1,10 +1,10 @@
 // A window opened in the main window's host starts in the field it should, whether the host's
 // other windows are normal, maximised or minimised: a box the operator types into, its first
-// condition where boxes stand over its list, never a tool button or nothing, and takes the operator's keys into a field
-// of its own whenever it comes back, as a window of its own does when activated: brought
-// forward again, back on top once a window over it closed, maximised, restored or minimised by
-// its own title bar, or reached with Ctrl+Tab: the field it had, else the one it chose on
-// opening, else the first in its tab order.
+// condition where boxes stand over its list, never a tool button or nothing (and so does a
+// window run as a dialog of its own). It takes the operator's keys into a field of its own
+// whenever it comes back, as a window of its own does when activated: brought forward again,
+// back on top once a window over it closed, maximised, restored or minimised by its own title
+// bar, or reached with Ctrl+Tab: the field it had, else the one it started in.
 #include "platform/ui/forms.h"
 #include "platform/ui/mdi_host.h"
 #include "shell/window_openers.h"
@@ -114,12 +114,12 @@ void control_tab() {
 // Where these windows start: a document in its partner or its first header field, a report
 // in its start date, a list in its first condition.
 const QHash<QString, QString> kStartsIn = {
-    {"Tfrm_jxc_cg_rk_zhu", "combox_kid"},   {"Tfrm_jxc_xs_ck_zhu", "combox_kid"},   {"Tfrm_jxc_xs_ss_zhu", "combox_kid"},
-    {"Tfrm_jxc_kc_pd_zhu", "combox_kid"},   {"Tfrm_jxc_kc_db_zhu", "combox_ckid"},  {"Tfrm_jxc_ling_zhu", "combox_bmid"},
-    {"Tfrm_a_bank_zhu", "combox_zhid_c"},   {"Tfrm_a_bankrep", "dtp_begrq"},        {"Tfrm_a_rijirep", "dtp_begrq"},
-    {"Tfrm_a_lirunrep", "dtp_begrq"},       {"Tfrm_jxc_cg_zhu_rep", "dtp_begrq"},   {"Tfrm_jxc_cg_rk_select", "dtp_begrq"},
-    {"Tfrm_jxc_xs_ckrep", "dtp_begrq"},     {"Tfrm_csys_log", "edit_usercode"},     {"Tfrm_rep_set", "combox_table"},
-    {"Tfrm_zl_bom_zhu", "edit_h_code"},     {"Tfrm_jxc_scrw_zhu", "Edit_dh"},       {"Tfrm_gz_set", "combox_h_kind"},
+    {"Tfrm_jxc_cg_rk_zhu", "combox_kid"}, {"Tfrm_jxc_xs_ck_zhu", "combox_kid"},  {"Tfrm_jxc_xs_ss_zhu", "combox_kid"},
+    {"Tfrm_jxc_kc_pd_zhu", "combox_kid"}, {"Tfrm_jxc_kc_db_zhu", "combox_ckid"}, {"Tfrm_jxc_ling_zhu", "combox_bmid"},
+    {"Tfrm_a_bank_zhu", "combox_zhid_c"}, {"Tfrm_a_bankrep", "dtp_begrq"},       {"Tfrm_a_rijirep", "dtp_begrq"},
+    {"Tfrm_a_lirunrep", "dtp_begrq"},     {"Tfrm_jxc_cg_zhu_rep", "dtp_begrq"},  {"Tfrm_jxc_cg_rk_select", "dtp_begrq"},
+    {"Tfrm_jxc_xs_ckrep", "dtp_begrq"},   {"Tfrm_csys_log", "edit_usercode"},    {"Tfrm_rep_set", "combox_table"},
+    {"Tfrm_zl_bom_zhu", "edit_h_code"},   {"Tfrm_jxc_scrw_zhu", "Edit_dh"},      {"Tfrm_gz_set", "combox_h_kind"},
     {"Tfrm_jxc_xs_ys_zhu", "combox_qyid"}};
 
 }  // namespace
@@ -153,7 +153,14 @@ TEST_P(HostFocus, EveryWindowInTheHostStartsInItsOwnFieldAndKeepsItWhenItComesBa
         int named = 0;
         walkWindows([&](const QString& cls, QWidget* window) {
             auto* child = qobject_cast<tl::ui::MdiChildWindow*>(window);
-            if (!child || !child->subWindow() || !has_a_field(window)) return;  // a dialog of its own, a bare frame
+            if (!has_a_field(window)) return;     // a bare frame
+            if (!child || !child->subWindow()) {  // a dialog of its own
+                EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << cls.toStdString();
+                EXPECT_EQ(wrong_start(window, QApplication::focusWidget()), "")
+                    << cls.toStdString() << " opened with the focus on "
+                    << tl::test::control_name(QApplication::focusWidget());
+                return;
+            }
             ++inHost;
             tl::test::settle();
             activateMain();
