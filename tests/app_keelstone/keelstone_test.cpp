@@ -1,8 +1,8 @@
 // The configuration program as its own process, in a folder of the test's own, on the
 // embedded engine (its repair on both). A script named Tradeloom stands in for the client it starts.
+#include "server/account_sets.h"
 #include "shell/config_file.h"
 #include "shell/first_run.h"
-#include "server/account_sets.h"
 #include "support/account_set.h"
 #include "support/engines.h"
 
