@@ -7,11 +7,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${TL_BUILD_DIR:-build}
-ccache_count() {
-  command -v ccache >/dev/null || { echo 0; return; }
-  ccache --print-stats | awk -v k="$1" '$1 ~ k { n += $2 } END { print n + 0 }'
-}
-hits_before=$(ccache_count _cache_hit); misses_before=$(ccache_count cache_miss)
+# What the compiler cache gave this build, counted from a log of this build's own: the
+# cache's totals count every build on the machine. Nothing is said when nothing went
+# through the cache (it is disabled, or nothing needed compiling).
+stats=$(mktemp)
+trap 'rm -f "$stats"' EXIT
+export CCACHE_STATSLOG=$stats
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTL_BUILD_TESTS=ON -DTL_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)" "$@"
-echo "ccache: $(( $(ccache_count _cache_hit) - hits_before )) hits, $(( $(ccache_count cache_miss) - misses_before )) compiled"
+hits=$(grep -cxE '(direct|preprocessed)_cache_hit' "$stats" || true)
+compiled=$(grep -cx cache_miss "$stats" || true)
+if ((hits + compiled)); then echo "ccache: $hits hits, $compiled compiled"; fi

@@ -1,8 +1,10 @@
-// The configuration program as its own process, on the embedded engine in a folder of
-// the test's own. A script named Tradeloom stands in for the client it starts.
+// The configuration program as its own process, in a folder of the test's own, on the
+// embedded engine (its repair on both). A script named Tradeloom stands in for the client it starts.
+#include "server/account_sets.h"
 #include "shell/config_file.h"
 #include "shell/first_run.h"
 #include "support/account_set.h"
+#include "support/engines.h"
 
 #include <gtest/gtest.h>
 
@@ -158,3 +160,72 @@ TEST_F(Keelstone, PasswordIsAskedWithoutEchoAndErrorsGoToStandardError) {
     EXPECT_FALSE(errors.contains("s3cret"));
     EXPECT_FALSE(QFile::exists(config_path()));
 }
+
+// The run command's repair, before it starts the client: the demo set whose database was
+// lost is made whole when it is the set the client opens; when the operator put another
+// set first, the demo set is theirs to mend or leave lost.
+class KeelstoneRepair : public Keelstone, public ::testing::WithParamInterface<tl::test::Engine> {
+protected:
+    void SetUp() override {
+        Keelstone::SetUp();
+        server = tl::test::engine_settings(GetParam(), dir.filePath("data"));
+        if (GetParam() == tl::test::Engine::Postgres && server.host.isEmpty()) GTEST_SKIP() << "no PostgreSQL server";
+        // A server of its own names: tests share PostgreSQL servers.
+        for (const auto& [variable, prefix] : {std::pair{"TL_CATALOG_DB", "cat"}, std::pair{"TL_DEMO_DB", "demo"}}) {
+            const QString db = tl::test::unique_db_name(prefix);
+            qputenv(variable, db.toUtf8());
+            environment.insert(variable, db);
+        }
+    }
+    void TearDown() override {
+        if (!server.host.isEmpty())
+            for (const QString& db : {tl::server::catalog_db_name(), demo_db_name()})
+                if (tl::db::server_admin::databaseExists(server, db)) tl::db::server_admin::dropDatabase(server, db);
+        qunsetenv("TL_CATALOG_DB");
+        qunsetenv("TL_DEMO_DB");
+        Keelstone::TearDown();
+    }
+    // Keelstone as the README has it run: without arguments, or for a PostgreSQL server.
+    void set_up_demo() {
+        QProcess p;
+        if (GetParam() == tl::test::Engine::Sqlite) {
+            start(p);
+        } else {
+            start(p, {"--server", server.host + ":" + QString::number(server.port), "--user", server.user});
+            p.write(server.password.toUtf8() + "\n");
+            p.closeWriteChannel();
+        }
+        ASSERT_TRUE(p.waitForFinished(60000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        ASSERT_TRUE(wait_until([&] { return client_started(); }));
+        QFile::remove(dir.filePath("client-started"));
+    }
+    void repair() {
+        QProcess p;
+        start(p, {"--repair"});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        EXPECT_FALSE(client_started());
+    }
+    bool demo_exists() const { return tl::db::server_admin::databaseExists(server, demo_db_name()); }
+    tl::db::ConnectionSettings server;
+};
+
+TEST_P(KeelstoneRepair, ALostDemoIsMadeWholeOnlyWhileItIsTheSetTheClientOpens) {
+    set_up_demo();
+    tl::db::server_admin::dropDatabase(server, demo_db_name());
+    repair();
+    tl::test::expect_client_opens(demo_db_name());
+
+    tl::db::ConnectionSettings catalog = server;
+    catalog.database = tl::server::catalog_db_name();
+    tl::db::Connection c;
+    c.open(catalog);
+    c.exec("update work_db_sys set db_name = 'tl_own_set', zt_name = '自己的帐套'");
+    c.close();
+    tl::db::server_admin::dropDatabase(server, demo_db_name());
+    repair();
+    EXPECT_FALSE(demo_exists());
+}
+
+TL_ENGINES(KeelstoneRepair);

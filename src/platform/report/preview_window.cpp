@@ -1,14 +1,14 @@
 #include "platform/report/preview_window.h"
 
-#include "platform/ui/action_bar.h"
 #include "platform/report/page_painter.h"
 #include "platform/report/prepared_file.h"
 #include "platform/report/report_export.h"
 #include "platform/report/report_print.h"
+#include "platform/ui/action_bar.h"
+#include "platform/ui/file_dialogs.h"
 #include "platform/ui/messages.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -151,7 +151,7 @@ void PreviewWindow::savePrepared(const QString& path) { write_prepared_file(repo
 void PreviewWindow::print() { print_to_current_printer(report_, name_); }
 
 void PreviewWindow::openFile() {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("打开"), {}, QStringLiteral("报表文件 (*.frp)"));
+    const QString path = tl::ui::ask_open_file({QStringLiteral("打开"), {}, QStringLiteral("报表文件 (*.frp)")}, this);
     if (!path.isEmpty()) loadPrepared(path);
 }
 
@@ -159,8 +159,8 @@ void PreviewWindow::saveFile() {
     const QString frp = QStringLiteral("报表文件 (*.frp)"), txt = QStringLiteral("文本文件 (*.txt)"),
                   rtf = QStringLiteral("RTF 文件 (*.rtf)"), xlsx = QStringLiteral("Excel 文件 (*.xlsx)");
     QString filter;
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("保存"), {},
-                                                      QStringList{frp, txt, rtf, xlsx}.join(";;"), &filter);
+    const QString path =
+        tl::ui::ask_save_file({QStringLiteral("保存"), {}, QStringList{frp, txt, rtf, xlsx}.join(";;")}, this, &filter);
     if (path.isEmpty()) return;
     bool ok = true;
     if (filter == txt) ok = export_text(report_, path);

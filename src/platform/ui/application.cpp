@@ -11,6 +11,7 @@
 #include <QDateTimeEdit>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QProxyStyle>
 #include <QTranslator>
 
@@ -39,6 +40,8 @@ void use_chinese_font() {
 }
 
 void use_chinese_dialogs() {
+    // The kinds of files (their types' descriptions) and the calendar's names of days and months.
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     auto* translator = new QTranslator(qApp);
     if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);

@@ -20,7 +20,8 @@ public:
 
 // Makes WenQuanYi Micro Hei the application's font when fontconfig has it.
 void use_chinese_font();
-// Loads the toolkit's own Chinese texts (qt6-translations-l10n) when they are installed.
+// Loads the toolkit's own Chinese texts (qt6-translations-l10n) when they are installed,
+// and makes Chinese the locale of every text the toolkit words itself.
 void use_chinese_dialogs();
 
 }  // namespace tl::ui

@@ -1,5 +1,7 @@
 #include "platform/ui/file_dialogs.h"
 
+#include "platform/ui/file_list_texts.h"
+
 #include <QApplication>
 #include <QFileDialog>
 
@@ -7,7 +9,21 @@ namespace tl::ui {
 
 namespace {
 FileDialogScript* current = nullptr;
+
+QString ask(QFileDialog::AcceptMode mode, const FileQuestion& q, QWidget* parent, QString* chosen_filter) {
+    QFileDialog dialog(parent ? parent : QApplication::activeWindow(), q.title, q.suggested, q.filter);
+    // A desktop's own dialog would speak the desktop's language.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, q.existing == ExistingFile::Take);
+    dialog.setProxyModel(new FileListTexts(&dialog));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    if (chosen_filter) *chosen_filter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().value(0);
 }
+
+}  // namespace
 
 FileDialogScript::FileDialogScript() : previous_(current) { current = this; }
 
@@ -34,17 +50,23 @@ QString FileDialogScript::take(const FileQuestion& q) {
 
 QString choose_save_file(const QString& title, const QString& suggested, const QString& filter, QWidget* parent,
                          ExistingFile existing) {
-    if (FileDialogScript* script = FileDialogScript::active())
-        return script->take({title, suggested, filter, existing});
-    const QFileDialog::Options options =
-        existing == ExistingFile::Take ? QFileDialog::DontConfirmOverwrite : QFileDialog::Options{};
-    return QFileDialog::getSaveFileName(parent ? parent : QApplication::activeWindow(), title, suggested, filter,
-                                        nullptr, options);
+    const FileQuestion q{title, suggested, filter, existing};
+    if (FileDialogScript* script = FileDialogScript::active()) return script->take(q);
+    return ask_save_file(q, parent);
 }
 
 QString choose_open_file(const QString& title, const QString& filter, QWidget* parent) {
-    if (FileDialogScript* script = FileDialogScript::active()) return script->take({title, {}, filter});
-    return QFileDialog::getOpenFileName(parent ? parent : QApplication::activeWindow(), title, {}, filter);
+    const FileQuestion q{title, {}, filter};
+    if (FileDialogScript* script = FileDialogScript::active()) return script->take(q);
+    return ask_open_file(q, parent);
+}
+
+QString ask_save_file(const FileQuestion& q, QWidget* parent, QString* chosen_filter) {
+    return ask(QFileDialog::AcceptSave, q, parent, chosen_filter);
+}
+
+QString ask_open_file(const FileQuestion& q, QWidget* parent) {
+    return ask(QFileDialog::AcceptOpen, q, parent, nullptr);
 }
 
 }  // namespace tl::ui

@@ -28,6 +28,11 @@ QString choose_save_file(const QString& title, const QString& suggested, const Q
 // The open dialog: an existing file the operator chose, empty when cancelled.
 QString choose_open_file(const QString& title, const QString& filter, QWidget* parent = nullptr);
 
+// The same dialogs, which no test script answers: the toolkit's own, in which every
+// word is Chinese. `chosen_filter`, when given, receives the filter the operator chose.
+QString ask_save_file(const FileQuestion& q, QWidget* parent, QString* chosen_filter = nullptr);
+QString ask_open_file(const FileQuestion& q, QWidget* parent);
+
 // Test script: while installed no dialog is shown; each question is recorded and takes
 // the next scripted answer (an empty text cancels). A question with no answer left
 // raises, or is cancelled once `cancelUnanswered()` was called (a walk that presses every
