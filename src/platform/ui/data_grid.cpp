@@ -18,8 +18,7 @@
 
 namespace tl::ui {
 
-DataGrid::DataGrid(QWidget* parent)
-    : QTableView(parent), model_(new GridModel(this)), footer_(new GridFooter(this)) {
+DataGrid::DataGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)), footer_(new GridFooter(this)) {
     setModel(model_);
     setItemDelegate(new GridDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -163,8 +162,26 @@ void DataGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) emit doubleClickedAnywhere();
 }
 
+namespace {
+
+// A modifier pressed alone types nothing: Shift goes down before the capital it types.
+bool is_modifier(int key) {
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
 void DataGrid::keyPressEvent(QKeyEvent* event) {
-    clickedBelowRows_ = false;
+    if (!is_modifier(event->key())) clickedBelowRows_ = false;
     if (event->matches(QKeySequence::Find)) {
         GridFindDialog::run(this);
         return;
