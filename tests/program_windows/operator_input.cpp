@@ -16,10 +16,11 @@ namespace tl::test {
 
 namespace {
 
-// Where the window system hands a key: an open pop-up menu, a menu bar walked by keys,
-// else the control with the focus, else the active window.
+// Where the window system hands a key: an open pop-up (the control in it that has the focus,
+// a drop-down's list), a menu bar walked by keys, else the control with the focus, else the
+// active window.
 QWidget* keys_target() {
-    if (QWidget* popup = QApplication::activePopupWidget()) return popup;
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup->focusWidget() ? popup->focusWidget() : popup;
     if (QWidget* grabber = QWidget::keyboardGrabber()) return grabber;
     if (QWidget* focused = QApplication::focusWidget()) return focused;
     return QApplication::activeWindow();

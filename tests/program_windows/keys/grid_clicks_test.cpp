@@ -1,8 +1,9 @@
-// Where the keys go after a click into a document's lines, clicked by the mouse and typed as
-// the operator does in a window the host shows maximised: a click on a cell hands the open
-// cell's text to its row and the next keys go into the cell clicked; a click below the last
-// line, where the next one would be, starts that line in the column clicked with the code
-// typed. The keys go to whatever has the focus, as the window system hands them over.
+// Where the keys go in a document's lines, clicked by the mouse and typed as the operator does
+// in a window the host shows maximised: a click on a cell hands the open cell's text to its
+// row and the next keys go into the cell clicked; a click below the last line, where the next
+// one would be, starts that line in the column clicked with the code typed; a list cell's
+// editor takes a list box's keys. The keys go to whatever has the focus, as the window system
+// hands them over.
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/mdi_host.h"
@@ -11,10 +12,12 @@
 #include "support/documents/document_driver.h"
 #include "support/message_script_guard.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
 
 namespace tl::test {
 namespace {
@@ -143,6 +146,48 @@ TEST_P(GridClicks, ACodeTypedAfterAClickBelowTheLinesStartsANewLineInTheColumnCl
             closeWindow();
         }
     }
+}
+
+// The unit of a line typed in, its cell's editor opened by F2: Down and Up move through the
+// goods' units and Alt+Down opens their list, where Down and Enter choose; the editor stays on
+// the unit chosen, which Enter hands to the line with its ratio, moving on.
+TEST_P(GridClicks, AListCellsEditorMovesThroughItsListAndKeepsTheEdit) {
+    exec("insert into zl_h_jldw (name, bit_en) values ('箱', 1), ('盒', 1)");
+    exec(
+        "insert into zl_hp_hj (hid, hjid, bv, kind, bit_en, bit_cg) select H.autoid, J.autoid, "
+        "case J.name when '箱' then 12 when '盒' then 6 else 1 end, '固定比例', 1, case J.name when '个' then 1 "
+        "else 0 end from zl_hp H, zl_h_jldw J where H.h_code='A001' order by J.autoid");
+    openDocument("Tfrm_jxc_cg_rk_zhu");
+    clickBelowLines("h_code");
+    type_keys("A001");
+    press_key(Qt::Key_Return);
+    ASSERT_EQ(currentField().toStdString(), "jy_h_jldw");
+    ASSERT_EQ(line(0, "jy_h_jldw").toStdString(), "个");
+    press_key(Qt::Key_F2);
+    const QPointer<QComboBox> editor = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor) << control_name(QApplication::focusWidget());
+    const struct {
+        Qt::Key key;
+        const char* shown;  // what the editor shows after the key
+    } keys[] = {{Qt::Key_Down, "箱"}, {Qt::Key_Down, "盒"}, {Qt::Key_Up, "箱"}, {Qt::Key_Up, "个"}};
+    for (const auto& k : keys) {
+        press_key(k.key);
+        ASSERT_TRUE(editor && QApplication::focusWidget() == editor) << "the editor stays open";
+        EXPECT_EQ(editor->currentText().toStdString(), k.shown);
+        EXPECT_EQ(currentField().toStdString(), "jy_h_jldw");
+    }
+    press_key(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(editor->view()->isVisible()) << "Alt+Down opens the list";
+    press_key(Qt::Key_Down);
+    press_key(Qt::Key_Down);
+    press_key(Qt::Key_Return);
+    EXPECT_FALSE(editor->view()->isVisible());
+    EXPECT_EQ(editor->currentText().toStdString(), "盒");
+    EXPECT_EQ(line(0, "jy_h_jldw").toStdString(), "个") << "the line takes the unit when the edit ends";
+    press_key(Qt::Key_Return);
+    EXPECT_EQ(line(0, "jy_h_jldw").toStdString(), "盒");
+    EXPECT_EQ(line(0, "jy_h_bv").toDouble(), 6);
+    EXPECT_NE(currentField().toStdString(), "jy_h_jldw") << "Enter moved on";
 }
 
 TL_ENGINES(GridClicks);
