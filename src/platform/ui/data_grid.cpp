@@ -18,7 +18,8 @@
 
 namespace tl::ui {
 
-DataGrid::DataGrid(QWidget* parent) : QTableView(parent), model_(new GridModel(this)), footer_(new GridFooter(this)) {
+DataGrid::DataGrid(QWidget* parent)
+    : QTableView(parent), model_(new GridModel(this)), footer_(new GridFooter(this)) {
     setModel(model_);
     setItemDelegate(new GridDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
