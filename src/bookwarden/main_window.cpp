@@ -60,6 +60,7 @@ TFrm_bookwarden::TFrm_bookwarden() {
     panel1->setFixedWidth(168);
     statusBar()->addWidget(panel1);
     resize(800, 560);  // the size it takes when the operator restores it from maximised
+    give_keys_back_as_dialogs_close(this);
 }
 
 QAction* TFrm_bookwarden::add_item(QMenu* menu, const QString& name, const QString& caption,

@@ -3,9 +3,12 @@
 #include "platform/ui/guarded.h"
 #include "platform/ui/mdi_host.h"
 #include "shell/class_pub.h"
+#include "shell/menu_bar_corner.h"
 #include "shell/navigation_panel.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMdiSubWindow>
@@ -42,11 +45,7 @@ Tfrm_main::Tfrm_main(QWidget* parent) : QMainWindow(parent) {
     actions_ = build_main_menu(menuBar(), [this](const QString& item) {
         tl::ui::run_guarded([&] { menu_click(item); });
     });
-    // F10 opens the menu bar, as a lone Alt does (tl::ui::Application's style).
-    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
-        for (QAction* menu : menuBar()->actions())
-            if (menu->isVisible()) return menuBar()->setActiveAction(menu);
-    });
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] { press_lone_alt(); });
     build_status_bar();
     build_buttons();
     register_own_commands();
@@ -67,12 +66,13 @@ void Tfrm_main::build_status_bar() {
 }
 
 void Tfrm_main::build_buttons() {
-    // At the right end of the menu bar, 60 pixels from the window's edge.
+    // At the right end of the menu bar, 60 pixels from the window's edge; a maximised child's
+    // buttons join it there.
     navigation_button_ = new QPushButton("导航", this);
     navigation_button_->setObjectName("BitBtn1");
     navigation_button_->setFixedWidth(56);
     navigation_button_->setFlat(true);
-    menuBar()->setCornerWidget(navigation_button_, Qt::TopRightCorner);
+    new MenuBarCorner(menuBar(), navigation_button_);
     connect(navigation_button_, &QPushButton::clicked, this, [] { open_navigation_panel(); });
     report_definitions_button_ = new QToolButton(host_);
     report_definitions_button_->setObjectName("SpeedButton1");
@@ -81,6 +81,17 @@ void Tfrm_main::build_buttons() {
     report_definitions_button_->move(0, 0);
     report_definitions_button_->hide();
     connect(report_definitions_button_, &QToolButton::clicked, this, tl::ui::guarded([this] { run_target("Tfrm_rep_set"); }));
+}
+
+// F10 does what a lone Alt does (tl::ui::Application's style): the menu bar takes the keys on
+// its first menu, with no menu dropped open, so that a menu's letter opens that menu and the
+// arrows walk the bar; F10 again or Escape gives the keys back. The bar answers a lone Alt
+// only as the key itself, pressed and let go.
+void Tfrm_main::press_lone_alt() {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(this, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &release);
 }
 
 void Tfrm_main::set_status_panel(int i, const QString& text) { panels_.at(i)->setText(text); }

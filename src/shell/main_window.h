@@ -52,10 +52,10 @@ protected:
 private:
     void build_status_bar();
     void build_buttons();
+    void press_lone_alt();
     void register_own_commands();
     bool runnable(const MenuEntry& e) const;
     QWidget* run_target(const QString& target);
-    void show_navigation_header();
     void new_account_set();
     void printer_setup();
     void open_help();

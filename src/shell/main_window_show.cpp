@@ -3,7 +3,6 @@
 #include "shell/main_window.h"
 #include "shell/navigation_panel.h"
 #include "shell/operation_log.h"
-#include "shell/picture_file.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
 
@@ -19,13 +18,8 @@ void Tfrm_main::FormShow() {
                       [this](const MenuEntry& e) { return runnable(e); });
     report_definitions_button_->setVisible(window_registered("Tfrm_rep_set"));
     setWindowTitle(sys_program + sys_banben + sys_hangye);
-    show_navigation_header();
+    if (frm_daohang) frm_daohang->show_header();
     if (sys_bit_4) purge_operation_log();
-}
-
-void Tfrm_main::show_navigation_header() {
-    if (!frm_daohang) return;
-    frm_daohang->set_header("【" + sys_banben + sys_hangye + "】", load_program_picture(sys_url1));
 }
 
 }  // namespace tl::shell

@@ -1,10 +1,12 @@
 #include "shell/navigation_panel.h"
 
 #include "platform/ui/forms.h"
+#include "shell/contexts.h"
 #include "shell/main_window.h"
 #include "shell/maker.h"
 #include "shell/menu_tree.h"
 #include "shell/navigation_buttons.h"
+#include "shell/picture_file.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -63,7 +65,6 @@ void run_item(const QString& item) {
 Tfrm_daohang::Tfrm_daohang(QWidget* owner) : tl::ui::MdiChildWindow(owner) {
     setObjectName("frm_daohang");
     setWindowTitle("导航");
-    if (subWindow()) subWindow()->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(build_header());
@@ -86,6 +87,8 @@ Tfrm_daohang::Tfrm_daohang(QWidget* owner) : tl::ui::MdiChildWindow(owner) {
     setCentralWidget(central);
     show_group(all.first());
     resize(kPanelSize);
+    // Reopened by 导航 it reads its header as the main window's show gave it the first time.
+    if (frm_main && frm_main->isVisible()) show_header();
 }
 
 QWidget* Tfrm_daohang::build_header() {
@@ -146,13 +149,14 @@ void Tfrm_daohang::show_group(const NavigationGroup& g) {
     panels_->setCurrentWidget(panel);
 }
 
-void Tfrm_daohang::set_header(const QString& banben, const QPixmap& picture) {
-    lb_banben_->setText(banben);
-    banner_->setPixmap(picture);
+void Tfrm_daohang::show_header() {
+    lb_banben_->setText("【" + sys_banben + sys_hangye + "】");
+    banner_->setPixmap(load_program_picture(sys_url1));
 }
 
 void Tfrm_daohang::place_top_left() {
     QWidget* target = subWindow() ? static_cast<QWidget*>(subWindow()) : this;
+    if (target->isMaximized() || target->isMinimized()) return;  // as the host shows its windows
     target->resize(kPanelSize);
     target->move(0, 0);
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include "platform/ui/mdi_host.h"
 
-#include <QPixmap>
 #include <QPointer>
 
 class QLabel;
@@ -19,8 +18,9 @@ class Tfrm_daohang : public tl::ui::MdiChildWindow {
 public:
     explicit Tfrm_daohang(QWidget* owner = nullptr);
 
-    // The header picture Image1 and label lb_banben, filled by the main window.
-    void set_header(const QString& banben, const QPixmap& picture);
+    // The header picture Image1 and label lb_banben, from the settings the main window read
+    // as it first showed: given by that show, and read again by a panel made after it.
+    void show_header();
     // Its size and its place at the top left corner of the main window's client area.
     void place_top_left();
 
