@@ -46,8 +46,8 @@ protected:
         openWindow(windowClass);
         for (auto [combo, text] : {std::pair{"combox_kid", "P01-华东"}, {"combox_ckid", "一号仓"}})
             if (w->findChild<QComboBox*>(combo)) choose(combo, text);
-        if (w->findChild<QComboBox*>("combox_churuid"))
-            choose("combox_churuid", scalar("select name from zl_churu where bit_ru=1 and bit_en=1").toString());
+        if (auto* way = w->findChild<QComboBox*>("combox_churuid"))
+            choose("combox_churuid", way->itemText(way->count() - 1));
         if (auto* reason = w->findChild<QLineEdit*>("Edit_zhaiyao")) reason->setText("盘盈");
         settle();
     }
@@ -110,9 +110,10 @@ TEST_P(GridClicks, AClickOnAnotherRowsCellHandsTheOpenCellToItsRowAndTakesTheKey
     }
 }
 
-// A first line typed into the empty lines; then a cell of it clicked, left as it is or with
-// its editor open and typed into; then a click under it in 货品编码 and B001 with Enter: a
-// second line filled from B001, the first as it was left.
+// In each document of purchasing, sales and other receipts and issues: a first line typed
+// into the empty lines; then a cell of it clicked, left as it is or with its editor open and
+// typed into; then a click under it in 货品编码 and B001 (its Shift first) with Enter: a second
+// line filled from B001, the first as it was left.
 TEST_P(GridClicks, ACodeTypedAfterAClickBelowTheLinesStartsANewLineInTheColumnClicked) {
     ScriptedMessages silent;
     silent.strict = true;
@@ -122,7 +123,8 @@ TEST_P(GridClicks, ACodeTypedAfterAClickBelowTheLinesStartsANewLineInTheColumnCl
     };
     const Left leftCells[] = {{"hk_name", nullptr}, {"jy_h_dj", nullptr}, {"jy_h_dj", "20"}};
     for (const char* windowClass :
-         {"Tfrm_jxc_cg_yd_zhu", "Tfrm_jxc_qtru_zhu", "Tfrm_jxc_cg_rk_zhu", "Tfrm_jxc_xs_ck_zhu"}) {
+         {"Tfrm_jxc_cg_yd_zhu", "Tfrm_jxc_cg_rk_zhu", "Tfrm_jxc_cg_th_zhu", "Tfrm_jxc_xs_bj_zhu", "Tfrm_jxc_xs_yd_zhu",
+          "Tfrm_jxc_xs_ck_zhu", "Tfrm_jxc_xs_th_zhu", "Tfrm_jxc_qtru_zhu", "Tfrm_jxc_qtchu_zhu"}) {
         for (const Left& left : leftCells) {
             SCOPED_TRACE(std::string(windowClass) + ", " + left.field + (left.typed ? " typed into" : ""));
             openDocument(windowClass);
