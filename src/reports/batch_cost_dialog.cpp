@@ -8,6 +8,7 @@
 #include "shell/data_modules.h"
 #include "shell/dm.h"
 #include "shell/exec_and_report.h"
+#include "shell/rights.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -69,13 +70,17 @@ void Tfrm_pici_tiaojia_mx::changeCurrentRow(const QString& price) {
     tl::db::call(conn(), QStringLiteral("pici_tiaojia_pro"), {value("dh"), value("mxid"), price, value("table1")});
 }
 
+// A change of stored costs is a change of what its menu item's window keeps: the 修改 right,
+// whoever opened the dialog.
 void Tfrm_pici_tiaojia_mx::BitBtn1Click() {
+    tl::shell::require(tl::shell::Right::Edit);
     const QString price = newPrice(QStringLiteral("新成本进价格式不正确,正确格式为0.00"), false);
     tl::shell::confirm_and_exec([&] { changeCurrentRow(price); });
     next_->setFocus();
 }
 
 void Tfrm_pici_tiaojia_mx::BitBtn5Click() {
+    tl::shell::require(tl::shell::Right::Edit);
     const QString price = newPrice(QStringLiteral("新成本进价格式应为数值！"), true);
     // Every listed row or none: a row that fails leaves the rows before it as they were.
     tl::shell::exec_and_report(

@@ -2,7 +2,7 @@
 // 调价管理 (the dialog): the batch-cost window's current row, read only, and the new batch
 // cost, which 保存 gives the current row and 批量保存 every row listed, each through
 // pici_tiaojia_pro. 上一条 and 下一条 move the list's cursor. The list is not read again:
-// it shows the old costs until 查询.
+// it shows the old costs until 查询. Both changes ask the 修改 right.
 #include "platform/ui/editor_dialog.h"
 #include "platform/ui/field_bindings.h"
 

@@ -100,7 +100,7 @@ Tfrm_rep_set::Tfrm_rep_set(QWidget* owner)
     table_->setObjectName(QStringLiteral("combox_table"));
     table_->setEditable(true);
     table_->addItems(kEditorTableList);
-    table_->setEditText(QStringLiteral("combox_table"));
+    table_->setCurrentIndex(-1);  // no table chosen yet: the rows the query last held show
     refusal_ = new QLabel;
     refusal_->setObjectName(QStringLiteral("lb_err"));
     refusal_->setStyleSheet(QStringLiteral("color: red"));

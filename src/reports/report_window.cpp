@@ -276,7 +276,6 @@ void ReportWindow::buildActions() {
 
 void ReportWindow::Action_showExecute() {
     Action_show_fillExecute();
-    if (kind_.startsInDates && begin_) begin_->setFocus();
     Action_selectExecute();
     Action_qx_caozuoExecute();
 }

@@ -134,7 +134,6 @@ ReportWindowKind fixed_report(const char* windowClass, const char* caption, Repo
     k.defaultType = k.caption;
     k.composition = tl::reportengine::Composition::Marker;
     k.categoryCode.clear();
-    k.startsInDates = true;
     k.query = std::move(query);
     return k;
 }

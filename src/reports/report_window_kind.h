@@ -142,7 +142,6 @@ struct ReportWindowKind {
     // 报表类型 opens empty, and 查询 runs the default type while it is empty.
     bool emptyTypeRunsDefault = false;
     bool resetKeepsDates = false;  // 重录 leaves the dates as they are
-    bool startsInDates = false;    // its show puts the focus on the start date
     // The dates start as, and 重录 sets them to, the first and the last day of the month
     // by the server's clock (otherwise today).
     bool monthDates = false;

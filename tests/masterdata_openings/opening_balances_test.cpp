@@ -161,7 +161,8 @@ TEST_P(OpeningBalances, ASavedRowShowsItsDayAndItsAmountOnTheRight) {
 // After a close, an opening dated in the closed period stays as it is, and so does one moved
 // into it or out of it: the balances, payables and receivables of the closed period start
 // from it. An opening without a date counts from the start of the books (the accounts' is
-// never typed). One dated after the close saves.
+// never typed). One dated after the close saves, also for a partner that had no opening yet
+// (neither date nor amount: one added after the close).
 TEST_P(OpeningBalances, AnOpeningInAClosedPeriodIsRefused) {
     tl::db::call(*tl::shell::DM->adoc_main, "jxc_jiezhang", {"2026-12-16 23:59:59"});
     const struct {
@@ -169,37 +170,46 @@ TEST_P(OpeningBalances, AnOpeningInAClosedPeriodIsRefused) {
         const char* table;
         const char* nameField;
         const char* name;
+        int amount;          // the opening amount before
         const char* stored;  // the opening date before, nullptr for none
         const char* typed;   // the date typed, nullptr where only the amount is typed
         bool saved;
     } cases[] = {
-        {"Tfrm_csh_zl_zhanghu", "zl_zhanghu", "name", "现金", nullptr, nullptr, false},
-        {"Tfrm_csh_zl_qy_kehu", "zl_qy_kehu", "k_name", "乙客户", "2026-12-01", nullptr, false},
-        {"Tfrm_csh_zl_qy_gys", "zl_qy_gys", "k_name", "甲供应商", "2026-12-01", nullptr, false},
-        {"Tfrm_csh_zl_qy_gys", "zl_qy_gys", "k_name", "甲供应商", nullptr, nullptr, false},
-        {"Tfrm_csh_zl_qy_gys", "zl_qy_gys", "k_name", "甲供应商", "2026-12-20", "2026-12-01", false},
-        {"Tfrm_csh_zl_qy_kehu", "zl_qy_kehu", "k_name", "乙客户", "2026-12-01", "2026-12-20", false},
-        {"Tfrm_csh_zl_qy_gys", "zl_qy_gys", "k_name", "甲供应商", "2026-12-20", "2026-12-21", true},
+        {"Tfrm_csh_zl_zhanghu", "zl_zhanghu", "name", "现金", 500, nullptr, nullptr, false},
+        {"Tfrm_csh_zl_zhanghu", "zl_zhanghu", "name", "现金", 0, nullptr, nullptr, false},
+        {"Tfrm_csh_zl_qy_kehu", "zl_qy_kehu", "k_name", "乙客户", 500, "2026-12-01", nullptr, false},
+        {"Tfrm_csh_zl_qy_gys", "zl_qy_gys", "k_name", "甲供应商", 500, "2026-12-01", nullptr, false},
+        {"Tfrm_csh_zl_qy_gys", "zl_qy_gys", "k_name", "甲供应商", 500, nullptr, nullptr, false},
+        {"Tfrm_csh_zl_qy_gys", "zl_qy_gys", "k_name", "甲供应商", 500, nullptr, "2026-12-20", false},
+        {"Tfrm_csh_zl_qy_gys", "zl_qy_gys", "k_name", "甲供应商", 500, "2026-12-20", "2026-12-01", false},
+        {"Tfrm_csh_zl_qy_kehu", "zl_qy_kehu", "k_name", "乙客户", 500, "2026-12-01", "2026-12-20", false},
+        {"Tfrm_csh_zl_qy_gys", "zl_qy_gys", "k_name", "甲供应商", 500, "2026-12-20", "2026-12-21", true},
+        {"Tfrm_csh_zl_qy_gys", "zl_qy_gys", "k_name", "甲供应商", 0, nullptr, "2026-12-20", true},
+        {"Tfrm_csh_zl_qy_kehu", "zl_qy_kehu", "k_name", "乙客户", 0, nullptr, "2026-12-20", true},
+        {"Tfrm_csh_zl_qy_gys", "zl_qy_gys", "k_name", "甲供应商", 0, nullptr, "2026-12-01", false},
+        {"Tfrm_csh_zl_qy_kehu", "zl_qy_kehu", "k_name", "乙客户", 0, nullptr, nullptr, false},
     };
     for (const auto& c : cases) {
         const QString table = QString::fromLatin1(c.table);
         const QString where = " where " + QString::fromLatin1(c.nameField) + " = ?";
-        exec("update " + table + " set qc_je = 500, qc_rq = ?" + where,
-             {c.stored ? QVariant(QString(c.stored) + " 00:00:00") : QVariant(), QString::fromUtf8(c.name)});
+        exec("update " + table + " set qc_je = ?, qc_rq = ?" + where,
+             {c.amount, c.stored ? QVariant(QString(c.stored) + " 00:00:00") : QVariant(), QString::fromUtf8(c.name)});
         ScriptedMessages script;
         OpeningBalanceWindow* w = open(c.windowClass);
         ASSERT_TRUE(w->query().locate(c.nameField, QString::fromUtf8(c.name)));
         ASSERT_TRUE(type(w, "qc_je", "600"));
         if (c.typed) ASSERT_TRUE(type(w, "qc_rq", c.typed));
         trigger(w, "Action_save");
-        const QString label = QString("%1 %2 → %3").arg(c.name, c.stored ? c.stored : "-", c.typed ? c.typed : "-");
+        const QString label =
+            QString("%1 %2 %3 → %4")
+                .arg(c.name, QString::number(c.amount), c.stored ? c.stored : "-", c.typed ? c.typed : "-");
         EXPECT_EQ(script.texts(),
                   QStringList{c.saved ? "保存成功！" : "保存失败！本数据已经结帐，如要操作请进行反结帐。"})
             << label.toStdString();
         const QString stored =
             tl::db::valueText(scalar("select qc_rq from " + table + where, {QString::fromUtf8(c.name)}));
         EXPECT_DOUBLE_EQ(scalar("select qc_je from " + table + where, {QString::fromUtf8(c.name)}).toDouble(),
-                         c.saved ? 600 : 500)
+                         c.saved ? 600 : c.amount)
             << label.toStdString();
         EXPECT_EQ(stored.left(10), c.saved ? c.typed : c.stored ? c.stored : "") << label.toStdString();
         w->query().cancel();

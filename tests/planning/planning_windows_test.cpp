@@ -444,6 +444,27 @@ TEST_P(PlanningWindows, NumbersOnlyWhatPassesAndDeleteAsksOnce) {
     EXPECT_EQ(scalar("select count(*) from jxc_scrw_mx").toInt(), 0);
 }
 
+// A quantity its column cannot keep, typed into the header, is refused naming the box it was
+// typed into, not the save's parameter, and the task is not stored.
+TEST_P(PlanningWindows, AQuantityBeyondItsColumnIsRefusedNamingItsBox) {
+    auto* task = newTask();
+    type(task, "Edit_h_code", "B1");
+    task->addLine("A1", {{"jh_sl", 4}, {"sj_sl", 0}});
+    chooseCharge(task);
+    for (const auto& [box, other, caption] :
+         {std::tuple{"Edit_jh_sl", "Edit_sj_sl", "计划数量"}, std::tuple{"Edit_sj_sl", "Edit_jh_sl", "实际数量"}}) {
+        type(task, other, "1");
+        type(task, box, "1e308");
+        ScriptedMessages script;
+        trigger(task, "Action_save");
+        ASSERT_EQ(script.texts().size(), 1) << box;
+        EXPECT_TRUE(script.texts()[0].startsWith(QString("“%1”的值“1e308”").arg(caption)))
+            << script.texts()[0].toStdString();
+        EXPECT_EQ(scalar("select count(*) from jxc_scrw_zhu where jh_sl <> 0 or sj_sl <> 0").toInt(), 0) << box;
+        EXPECT_EQ(scalar("select count(*) from jxc_scrw_mx").toInt(), 0) << box;
+    }
+}
+
 // The variance ratio is a percentage typed on its up-down box, where a letter goes nowhere:
 // "2x0" keys in 20, and of tasks 50% and 10% over their plan only the first is listed.
 TEST_P(PlanningWindows, TheVarianceRatioTakesOnlyANumber) {

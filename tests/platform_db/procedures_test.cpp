@@ -440,6 +440,32 @@ TEST_P(ProceduresTest, ArgumentsAreMadeToFitTheirColumnsOrRefused) {
     }
 }
 
+// A refused argument is named as the window in use calls it: by the box that shows the
+// parameter, else by the box that shows the column it is stored in (a header's zh_amount
+// typed into the box of amount); by the parameter where no box shows either.
+TEST_P(ProceduresTest, ARefusedArgumentIsNamedByTheBoxOfItsParameterElseOfItsColumn) {
+    tl::db::ProcRegistry::instance().add(
+        {"test_store_header", {{"@zh_amount", false, "stored.amount"}}, [](ProcContext&) {}});
+    const struct {
+        QHash<QString, QString> captions;  // of the window in use, by field
+        QString named;
+    } cases[] = {
+        {{}, "zh_amount"},
+        {{{"amount", "计划数量"}}, "计划数量"},
+        {{{"amount", "计划数量"}, {"zh_amount", "主产品数量"}}, "主产品数量"},
+    };
+    for (const auto& c : cases) {
+        tl::db::setFieldNamer([&](const QString& field) { return c.captions.value(field); });
+        try {
+            call(*conn, "test_store_header", {1e308});
+            ADD_FAILURE() << c.named.toStdString() << ": stored";
+        } catch (const DbError& e) {
+            EXPECT_TRUE(e.text().startsWith("“" + c.named + "”的值")) << e.what();
+        }
+    }
+    tl::db::setFieldNamer({});
+}
+
 // What the operator typed is kept, or refused when it is finer than its column keeps: never
 // rounded into another quantity. A double is read on the 15 digits a window shows of it.
 TEST_P(ProceduresTest, TypedArgumentsFinerThanTheirColumnAreRefusedNotRounded) {

@@ -136,6 +136,32 @@ TEST_P(ReadOnlyQueryTest, AReadKeepsNothingAndWritesNothing) {
     EXPECT_EQ(read, 1);
 }
 
+// A session's advisory lock would outlive the read and keep another client waiting, on the
+// program's own numbers (the schema upgrade's, the reading role's repair) the next program
+// that starts: whatever the read took is given back, also when it failed after taking it.
+TEST_P(ReadOnlyQueryTest, NoAdvisoryLockOutlivesTheRead) {
+    if (GetParam() == Engine::Sqlite) GTEST_SKIP() << "SQLite has no advisory locks";
+    const QString own = text("select pg_backend_pid()");
+    tl::db::run_read_only(*conn, [&] {
+        conn->select("select pg_advisory_lock(7561734), pg_advisory_lock_shared(7561736), pg_try_advisory_lock(42)");
+    });
+    EXPECT_THROW(tl::db::run_read_only(*conn,
+                                       [&] {
+                                           conn->select("select pg_advisory_lock(43)");
+                                           conn->select("select 1 / (a - 1) from t");
+                                       }),
+                 DbError);
+    tl::db::Connection other;
+    other.open(conn->settings());
+    EXPECT_EQ(other.scalar("select count(*) from pg_locks where locktype = 'advisory' and pid = ?", {own}).toInt(), 0);
+    other.exec("set lock_timeout = '2s'");
+    for (const int number : {7561734, 7561736, 42, 43}) {
+        tl::db::Transaction t(other);
+        EXPECT_NO_THROW(other.scalar("select pg_advisory_xact_lock(?)", {number})) << number;
+    }
+    EXPECT_EQ(a(), 1);
+}
+
 TL_ENGINES(ReadOnlyQueryTest);
 
 }  // namespace tl::test

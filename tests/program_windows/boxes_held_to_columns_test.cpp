@@ -8,18 +8,22 @@
 
 #include "platform/db/column_types.h"
 #include "platform/db/connection.h"
+#include "platform/db/dataset.h"
+#include "platform/db/procedures.h"
 #include "platform/db/value_text.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/grid_model.h"
 #include "platform/ui/mdi_host.h"
 #include "platform/ui/messages.h"
 #include "shell/dm.h"
+#include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
 #include "support/modal_dialog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -27,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTest>
 #include <QValidator>
 
@@ -38,11 +43,13 @@ using tl::db::ColumnType;
 // What a first save puts into a box, or a line's cell, that a number of its own would not
 // do for: by the form's objectName and the box's objectName or the cell's field.
 const QHash<QString, QString> kFitting{
-    {"frm_jxc_cg_yf_mx/Edit_rq_ym", "202601"}, {"frm_jxc_xs_ys_mx/Edit_rq_ym", "202601"},
-    {"frm_zl_bom_mx/DBEdit_h_code", "A2"},     {"frm_zl_tv_edit/edit_t_lv", "0.13"},
-    {"frm_a_bank_zhu/combox_zhid_r", "银行"},  {"frm_a_fykz_zhu/kind_code", "1002"},
-    {"frm_a_qtsr_zhu/kind_code", "1001"},      {"frm_a_qtkx_zhu/kind_code", "1001"},
-    {"frm_h_huan_set/hk_name", "无"},
+    {"frm_jxc_cg_yf_mx/Edit_rq_ym", "202601"},  {"frm_jxc_xs_ys_mx/Edit_rq_ym", "202601"},
+    {"frm_zl_bom_mx/DBEdit_h_code", "A2"},      {"frm_zl_tv_edit/edit_t_lv", "0.13"},
+    {"frm_a_bank_zhu/combox_zhid_r", "银行"},   {"frm_a_fykz_zhu/kind_code", "1002"},
+    {"frm_a_qtsr_zhu/kind_code", "1001"},       {"frm_a_qtkx_zhu/kind_code", "1001"},
+    {"frm_h_huan_set/hk_name", "无"},           {"frm_jxc_scrw_mx/Edit_h_code", "A2"},
+    {"frm_jxc_cg_yy_zhu/edit_rq_ym", "202601"}, {"frm_jxc_xs_ss_zhu/edit_rq_ym", "202601"},
+    {"frm_jxc_cg_yy_zhu/yw_dh", "CR0001"},      {"frm_jxc_xs_ss_zhu/yw_dh", "XC0001"},
 };
 
 // A list whose entries only suggest: a text of its own is typed into it.
@@ -53,6 +60,20 @@ const QHash<QString, QString> kEntered{
     {"frm_csh_kucun_mx/Edit_lr", "A1"},
     {"frm_h_chong_mx/Edit_lr", "M01"},
 };
+
+// The windows whose form is the dialog a double click on a row of their list opens.
+const QStringList kOpenedByRow{"Tfrm_pici_tiaojia"};
+
+// A double click on the first row of `window`'s list, where the operator's lands.
+void double_click_first_row(QWidget* window) {
+    auto* grid = window->findChild<tl::ui::DataGrid*>("DBGridEh1");
+    if (!grid || grid->model()->rowCount() == 0) return;
+    int column = 0;
+    while (grid->isColumnHidden(column)) ++column;
+    const QPoint at = grid->visualRect(grid->model()->index(0, column)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);  // a double click follows a press
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+}
 
 // Where a save stored a value: a column of a table.
 struct Place {
@@ -143,9 +164,9 @@ void enter_in_cell(tl::ui::DataGrid& grid, const QModelIndex& cell, const QStrin
     QApplication::processEvents();
 }
 
-// A line the save of `form` takes, where it keeps lines: the goods A1, each list cell its
-// first entry, each number 1.
-void add_line(QWidget* form) {
+// A line the save of `form` takes in the grid it shows, where it keeps lines: the goods A1,
+// each list cell its first entry, each number 1.
+void add_line_to_shown_grid(QWidget* form) {
     auto* rowAdd = form->findChild<QAction*>("Action_rowadd");
     if (!rowAdd || !rowAdd->isEnabled()) return;
     rowAdd->trigger();
@@ -168,8 +189,28 @@ void add_line(QWidget* form) {
             else if (model->cellType(cell).kind == tl::ui::CellKind::Number && tl::db::valueDouble(held) == 0)
                 enter_in_cell(*grid, cell, "1");
         }
+        // Enter in a line's last cell may start the next line, which the operator takes away
+        tl::db::Dataset& lines = *grid->dataset();
+        auto* rowDel = form->findChild<QAction*>("Action_rowdel");
+        if (rowDel && lines.fieldIndex("h_code") >= 0 && lines.recordCount() > 1 &&
+            lines.value(lines.recordCount() - 1, "h_code").toString().isEmpty()) {
+            lines.last();
+            rowDel->trigger();
+        }
         return;
     }
+}
+
+// A line in each set of lines of `form`: a form of two (the goods an assembly takes in and
+// those it gives out) keeps each on a page of its own.
+void add_line(QWidget* form) {
+    auto* pages = form->findChild<QTabBar*>("PageControl1");
+    if (!pages) return add_line_to_shown_grid(form);
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        add_line_to_shown_grid(form);
+    }
+    pages->setCurrentIndex(0);
 }
 
 QList<tl::ui::MdiChildWindow*> open_children() {
@@ -196,6 +237,33 @@ protected:
             "select autoid, h_Jid, 1, '固定比例', 1, 1, 1, 1 from zl_hp where h_code in ('A1', 'A2')");
         exec("insert into zl_zhanghu (name, wid, bit_en) values ('银行', 1, 1)");
         exec("update zl_qy_kehu set H_code='M01', H_kind='储值卡' where K_code='P01'");
+        // what the forms checked only through their procedures take their lines from: an open
+        // production task of A1, an exchange plan offering A1 now
+        const QString now = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
+        exec(
+            "insert into jxc_scrw_zhu (dh, rq, hid, jh_sl, sj_sl, wid, uid, bit_end) "
+            "select 'SC0001', ?, autoid, 1, 0, 1, 1, 0 from zl_hp where h_code='A1'",
+            {now});
+        exec("insert into h_huan_set_zhu (dh, rq, begrq, endrq, wid, uid, bit_en) values ('HS0001', ?, ?, ?, 1, 1, 1)",
+             {now, QDateTime::currentDateTime().addDays(-1).toString("yyyy-MM-dd hh:mm:ss"),
+              QDateTime::currentDateTime().addDays(1).toString("yyyy-MM-dd hh:mm:ss")});
+        exec(
+            "insert into h_huan_set_mx (dh, hid, hkid, h_dj, h_sl, fen, bit_yx) "
+            "select 'HS0001', autoid, (select min(autoid) from zl_hk), 5, 10, 1, 1 from zl_hp where h_code='A1'");
+        // a receipt from P01 and a delivery to it, approved and not yet paid, for the settlements
+        for (const auto& [table, dh, partners] :
+             {std::tuple{"jxc_cg_rk_zhu", "CR0001", "zl_qy_gys"}, std::tuple{"jxc_xs_ck_zhu", "XC0001", "zl_qy_kehu"}})
+            exec(QString("insert into %1 (dh, rq, uid, wid, kid, h_je, ys_je, ws_je, bit_en) "
+                         "select '%2', ?, 1, 1, autoid, 100, 100, 100, 1 from %3 where K_code='P01'")
+                     .arg(table, dh, partners),
+                 {now});
+        // and a batch of A2 brought in now, whose cost 批次调价 changes
+        const QVariant goods = scalar("select autoid from zl_hp where h_code='A2'");
+        tl::db::call(
+            *tl::shell::DM->adoc_main, "jxc_kucun_csh_save",
+            {"", now, goods, scalar("select autoid from zl_ck where name='一号仓'"),
+             scalar("select min(autoid) from zl_hk"), scalar("select h_Jid from zl_hp where autoid=?", {goods}), 4, 3,
+             12, "", now, now, tl::shell::cur_wid, tl::shell::cur_uid, "CS", 1, 3, 4, ""});
     }
 
     // Opens `cls` and hands `work` the form its 增加 shows: the editor it opens, in the host
@@ -208,12 +276,14 @@ protected:
                        [&](QWidget* window) {
                            QAction* add = window->findChild<QAction*>("Action_add");
                            if (!add) add = window->findChild<QAction*>("Action_add_tongji");
-                           if (!add || !add->isEnabled()) return work(window);
+                           const bool byRow = kOpenedByRow.contains(cls);
+                           if (!byRow && (!add || !add->isEnabled())) return work(window);
                            const QList<tl::ui::MdiChildWindow*> before = open_children();
                            QWidget* editor = nullptr;
                            look_at_opened(
                                [&]() -> QWidget* {
-                                   add->trigger();
+                                   if (byRow) double_click_first_row(window);
+                                   else add->trigger();
                                    for (tl::ui::MdiChildWindow* child : open_children())
                                        if (!before.contains(child)) return child;
                                    return nullptr;
@@ -321,14 +391,17 @@ QString beyond(const ColumnType& type) {
 }
 
 // The forms the walk must reach, each with a box it stores: the master editors, the tree
-// lists', the settings, the goods and money documents, prepayments and the members' windows.
+// lists', the settings, the goods and money documents, prepayments and the members' windows,
+// and the forms whose boxes only their procedures hold to their columns (production, the
+// assembly, the exchange sale, both settlements and the batch cost change).
 const QStringList kReached{
     "frm_zl_qy_gys_edit", "frm_zl_qy_kehu_edit", "frm_zl_hp_edit",      "frm_zl_hp_return_edit", "frm_zl_yg_edit",
     "frm_zl_ck_edit",     "frm_zl_h_km_edit",    "frm_zl_zhanghu_edit", "frm_zl_tv_edit",        "frm_zl_qy_edit",
     "frm_zl_h_kind_edit", "frm_csys_user_edit",  "frm_jxc_cg_rk_zhu",   "frm_jxc_xs_ck_zhu",     "frm_jxc_kc_db_zhu",
     "frm_jxc_qtru_zhu",   "frm_a_bank_zhu",      "frm_a_fykz_zhu",      "frm_a_qtsr_zhu",        "frm_jxc_cg_yf_mx",
     "frm_h_chong_mx",     "frm_h_huan_set",      "frm_zl_bom_mx",       "frm_pos_jk_zhu",        "frm_csh_kucun_mx",
-    "frm_sys_set",        "frm_csys_wd_edit",
+    "frm_sys_set",        "frm_csys_wd_edit",    "frm_jxc_scrk_zhu",    "frm_jxc_scrw_mx",       "frm_jxc_zuchai_zhu",
+    "frm_h_huan_zhu",     "frm_jxc_cg_yy_zhu",   "frm_jxc_xs_ss_zhu",   "frm_pici_tiaojia_mx",
 };
 
 TEST_P(BoxesHeldToColumns, EveryBoxRefusesWhatItsColumnCannotKeepNamingItsCaptionAndStoresNothing) {

@@ -12,10 +12,13 @@
 #include "support/modal_dialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 namespace tl::test {
 
@@ -116,7 +119,9 @@ TEST_P(BatchCostWindowTest, EachLineNamesThePartnerOfItsOwnSide) {
     EXPECT_EQ(shown("dh"), (QStringList{firstReceipt, opening, secondReceipt, returned, otherReceipt}));
     EXPECT_EQ(shown("k_name"), (QStringList{supplierName, "", supplierName, "华南商行", supplierName}));
     for (const auto& [text, dhs] : std::initializer_list<std::pair<QString, QStringList>>{
-             {"华南商行", {returned}}, {"K01", {returned}}, {supplierName, {firstReceipt, secondReceipt, otherReceipt}}}) {
+             {"华南商行", {returned}},
+             {"K01", {returned}},
+             {supplierName, {firstReceipt, secondReceipt, otherReceipt}}}) {
         trigger(report, "Action_chong");
         setDates({2024, 3, 1}, {2024, 3, 4});
         set("Edit_k_name", text);
@@ -210,6 +215,42 @@ TEST_P(BatchCostWindowTest, BatchSaveChangesEveryRowOrNone) {
         << "the refusal says why";
     EXPECT_EQ(script.shown().last().icon, tl::ui::Icon::Information);
     EXPECT_EQ(ledger(), before);
+}
+
+// A role that may only look opens the dialog from the list's row, but changes no cost: 保存
+// by a click and by Enter from 新成本进价, and 批量保存, each refused naming the 修改 right,
+// before anything is asked.
+TEST_P(BatchCostWindowTest, ALookOnlyRoleChangesNoCostWhicheverWayItSaves) {
+    ScriptedMessages script;
+    tl::shell::cur_bit_add = tl::shell::cur_bit_edit = tl::shell::cur_bit_del = false;
+    listReceipts();
+    const QString before = ledger();
+    report->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(report));
+    tl::ui::DataGrid* grid = report->grid();
+    const QRect row = grid->visualRect(grid->model()->index(1, 1));
+    with_modal<Tfrm_pici_tiaojia_mx>(
+        [&] {
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, row.center());  // a double click follows a press
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, row.center());
+        },
+        [&](Tfrm_pici_tiaojia_mx& d) {
+            EXPECT_EQ(d.findChild<QLineEdit*>("DBEdit3")->text(), secondReceipt);
+            auto* price = d.findChild<QLineEdit*>("Edit_h_pici_dj");
+            price->selectAll();
+            QTest::keyClicks(price, "99");
+            QTest::mouseClick(d.findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            price->setFocus();
+            QTest::keyClick(price, Qt::Key_Return);
+            ASSERT_EQ(QApplication::focusWidget()->objectName(), "BitBtn1");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::mouseClick(d.findChild<QPushButton*>("BitBtn5"), Qt::LeftButton);
+        });
+    EXPECT_EQ(script.texts(), QStringList(3, "您没有“修改”的权限。"));
+    EXPECT_EQ(ledger(), before);
+    tl::shell::cur_bit_add = tl::shell::cur_bit_edit = tl::shell::cur_bit_del = true;
 }
 
 TL_ENGINES(BatchCostWindowTest);

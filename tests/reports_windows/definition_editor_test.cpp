@@ -42,14 +42,16 @@ TEST_P(DefinitionEditor, OpensOnlyForAnOperatorWhoseRoleHoldsIt) {
     EXPECT_EQ(script.texts(), QStringList{"您没有使用“自定义报表”的权限。"});
 }
 
-// The list holds its entries in their order, empty ones included; a definition table of
-// the account set opens whether picked or typed, any other text reaches no SQL.
+// The list holds its entries in their order, empty ones included, under a box that opens
+// empty; a definition table of the account set opens whether picked or typed, any other text
+// reaches no SQL.
 TEST_P(DefinitionEditor, ListsItsEntriesAndOpensOnlyADefinitionTableOfTheSet) {
     ScriptedMessages script;
     exec("drop table jxc_kuling_rep_set");  // an account set made before that table
     ASSERT_NE(openEditor(), nullptr);
     EXPECT_EQ(frm_rep_set->windowTitle(), "报表自定义");
     auto* tables = frm_rep_set->findChild<QComboBox*>("combox_table");
+    EXPECT_EQ(tables->currentText(), "");
     QStringList listed;
     for (int i = 0; i < tables->count(); ++i) listed << tables->itemText(i);
     EXPECT_EQ(listed, (QStringList{"jxc_xlh_rep_set",

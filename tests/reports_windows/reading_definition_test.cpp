@@ -126,6 +126,8 @@ TEST_P(ReadingDefinition, ADefinitionReachingOutsideTheSetIsRefused) {
                  {"pg_terminate_backend(" + otherClient + ")", reachesOut},
                  {"set_config('statement_timeout', '1', false)", reachesOut},
                  {"set_config('role', session_user, true)", reachesOut},
+                 {"pg_advisory_lock(7561734)", reachesOut},
+                 {"\"pg_try_advisory_lock\"(7561736)", reachesOut},
                  {"(select count(*) from pg_authid)", reachesOut},
                  {"query_to_xml('select pg_read_file(''/etc/passwd'')', true, false, '')", reachesOut}};
     } else {
@@ -145,6 +147,12 @@ TEST_P(ReadingDefinition, ADefinitionReachingOutsideTheSetIsRefused) {
     if (postgres()) {
         EXPECT_EQ(own.scalar("select current_setting('statement_timeout')"), timeout);
         EXPECT_EQ(own.scalar("select current_user"), own.scalar("select session_user"));
+        EXPECT_EQ(other
+                      .scalar("select count(*) from pg_locks where locktype = 'advisory' and database = (select oid "
+                              "from pg_database where datname = current_database())")
+                      .toInt(),
+                  0)
+            << "no lock is left for another program to wait on";
     }
     exec("update jxc_xs_ckrep_set set sqlstr=? where rep='明细表'", {base});
     trigger(window, "Action_select");

@@ -5,6 +5,8 @@
 #include "support/account_set.h"
 #include "support/concurrent_clients.h"
 
+#include <atomic>
+
 using tl::db::call;
 using tl::db::Connection;
 using tl::db::DbError;
@@ -72,6 +74,44 @@ TEST_P(ShellProcedures, ClientsSavingOneListAtOnceStoreEachPairOnce) {
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_EQ(count("select count(*) from zl_wdck"), stores);
     EXPECT_EQ(count("select count(distinct ckid) from zl_wdck where wid = 1"), stores);
+}
+
+// After a close, suppliers added later (no opening date, no amount) are given their openings
+// dated in the open period: one alone, then others by clients at once while another client
+// closes that period too:
+// each opening is stored, or refused as closed once the close has passed it; nothing else
+// fails, and none is stored inside the period the first close closed.
+TEST_P(ShellProcedures, LaterPartnersGetTheirOpeningsInTheOpenPeriodWhileAnotherCloses) {
+    call(*conn, "jxc_jiezhang", {"2026-11-30 23:59:59"});
+    conn->exec("insert into zl_qy_gys (qyid, k_code, k_name, bit_en) values (1, 'GA', '后加供应商', 1)");
+    call(*conn, "zl_qy_gys_qc_save",
+         {conn->scalar("select autoid from zl_qy_gys where k_code = 'GA'"), "2026-12-20 00:00:00", 100});
+    const int clients = GetParam() == Engine::Postgres ? 6 : 3;
+    for (int i = 0; i < clients; ++i)
+        conn->exec("insert into zl_qy_gys (qyid, k_code, k_name, bit_en) values (1, ?, ?, 1)",
+                   {QString("G%1").arg(i), QString("后加供应商%1").arg(i)});
+    std::atomic<int> refused = 0;
+    const QStringList errors = run_concurrent_clients(settings(), clients + 1, [&](Connection& c, int client) {
+        if (client == clients) return void(call(c, "jxc_jiezhang", {"2026-12-31 23:59:59"}));
+        const QVariant partner = c.scalar("select autoid from zl_qy_gys where k_code = ?", {QString("G%1").arg(client)});
+        try {
+            call(c, "zl_qy_gys_qc_save", {partner, "2026-12-20 00:00:00", 100});
+        } catch (const DbError& e) {
+            if (e.text() != "本数据已经结帐，如要操作请进行反结帐。") throw;
+            ++refused;
+        }
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(count("select count(*) from zl_qy_gys where qc_je = 100 and qc_rq = '2026-12-20 00:00:00'") + refused,
+              clients + 1);
+    EXPECT_EQ(count("select count(*) from zl_qy_gys where qc_rq <= '2026-11-30 23:59:59'"), 0);
+    conn->exec("insert into zl_qy_gys (qyid, k_code, k_name, bit_en) values (1, 'GX', '再后加供应商', 1)");
+    try {
+        call(*conn, "zl_qy_gys_qc_save", {conn->scalar("select autoid from zl_qy_gys where k_code = 'GX'"), "", 5});
+        ADD_FAILURE() << "an undated opening, at the start of the books, was stored";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.text(), "本数据已经结帐，如要操作请进行反结帐。");
+    }
 }
 
 // Two document tables of the test's own, registered as closable for the test.

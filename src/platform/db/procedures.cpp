@@ -115,14 +115,32 @@ void checkArguments(const ProcDef& def, const QVariantList& args) {
                               .arg(def.name, def.params[i].name));
 }
 
-// The arguments as their columns hold them; a refusal names the parameter.
+// What a refusal of the argument `p`, stored in `column`, calls it: the box of the window
+// in use that shows the parameter, else the one that shows the column (a header's
+// "zh_jh_sl" stored in jh_sl, typed into the box of jh_sl); the parameter's name where the
+// window shows neither.
+QString refusedName(const ProcParam& p, const QString& column) {
+    const QString name = bareName(p.name);
+    const bool namedByColumn = fieldCaptionInUse(name) == name && fieldCaptionInUse(column) != column;
+    return namedByColumn ? column : name;
+}
+
+// The arguments as their columns hold them; a refusal names the parameter by what the
+// window calls it (refusedName), looked up only once a value is refused.
 QVariantList fitted(Connection& c, const ProcDef& def, QVariantList args) {
     for (int i = 0; i < args.size(); ++i) {
         const ProcParam& p = def.params[i];
         if (p.column.isEmpty() || p.output) continue;
         const qsizetype dot = p.column.indexOf(u'.');
-        if (const ColumnType* type = c.columnType(p.column.left(dot), p.column.mid(dot + 1)))
+        const QString column = p.column.mid(dot + 1);
+        const ColumnType* type = c.columnType(p.column.left(dot), column);
+        if (!type) continue;
+        try {
             args[i] = fitToColumn(args[i], *type, bareName(p.name), p.decimals);
+        } catch (const DbError&) {
+            fitToColumn(args[i], *type, refusedName(p, column), p.decimals);  // refused again, so named
+            throw;
+        }
     }
     return args;
 }

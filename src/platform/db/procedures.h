@@ -44,8 +44,10 @@ struct ProcParam {
     bool output = false;
     // The column the argument is stored in, "table.column": call() makes the argument fit
     // it (fitToColumn: numbers finite, in range and rounded to its scale, texts within its
-    // length, dates in one form) or refuses the call naming the parameter, before the
-    // procedure runs. Empty: the procedure reads the argument as it likes.
+    // length, dates in one form) or refuses the call, before the procedure runs, naming the
+    // parameter by the caption of the box that shows it in the window in use, else of the
+    // box that shows the column (fieldCaptionInUse). Empty: the procedure reads the
+    // argument as it likes.
     QString column;
     // What fitting does with more decimals than the column keeps.
     ExtraDecimals decimals = ExtraDecimals::Round;
@@ -69,6 +71,10 @@ struct BooksDate {
     // The moment a missing date stands for, in the argument or in the row; none where a
     // missing date is in no period.
     QString undated;
+    // Of rows: a condition on the row (its columns read as D.<column>) that holds where its
+    // missing date stands for `undated`; where it fails, a row without a date is in no
+    // period. Empty: every row.
+    QString undatedWhere;
 };
 
 struct ProcDef {

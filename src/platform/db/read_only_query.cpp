@@ -16,15 +16,16 @@ bool is_single_select(const QString& sql, Engine engine) {
 bool names_a_way_out(const QString& sql) {
     static const QRegularExpression escapedName(QStringLiteral(R"(u&")"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression ways(
-        QStringLiteral(R"(\b(set_config|query_to_xml\w*|cursor_to_xml\w*|ts_stat|ts_rewrite)\b)"),
+        QStringLiteral(R"(\b(set_config|query_to_xml\w*|cursor_to_xml\w*|ts_stat|ts_rewrite|pg_(try_)?advisory\w*)\b)"),
         QRegularExpression::CaseInsensitiveOption);
     return escapedName.match(sql).hasMatch() || ways.match(QString(sql).remove(u'"')).hasMatch();
 }
 
-void run_read_only(Connection& c, const std::function<void()>& read) {
-    // a read level inside a write transaction would be a savepoint that may write
-    if (c.inTransaction() && !c.inReadTransaction())
-        throw DbError(QStringLiteral("A text from outside the program runs only in a read transaction."));
+namespace {
+
+// `read` in a read transaction as the reading role, each text held to one statement; the
+// transaction ends rolled back.
+void read_rolled_back(Connection& c, const std::function<void()>& read) {
     Transaction t(c, Access::Read);  // never committed: it ends rolled back
     takeReadingRole(c);
     class Held {
@@ -39,6 +40,29 @@ void run_read_only(Connection& c, const std::function<void()>& read) {
         bool before_;
     } held(c);
     read();
+}
+
+// A session's advisory lock outlives the transaction that took it, and another client
+// taking the same number waits for it. The program takes its own advisory locks for a
+// transaction only (pg_advisory_xact_lock), gone with it: a lock still held once the read
+// has rolled back is one the read took, and is given back.
+void release_session_locks(Connection& c) {
+    if (c.engine() == Engine::Postgres) c.scalar(QStringLiteral("select pg_advisory_unlock_all()"));
+}
+
+}  // namespace
+
+void run_read_only(Connection& c, const std::function<void()>& read) {
+    // a read level inside a write transaction would be a savepoint that may write
+    if (c.inTransaction() && !c.inReadTransaction())
+        throw DbError(QStringLiteral("A text from outside the program runs only in a read transaction."));
+    try {
+        read_rolled_back(c, read);
+    } catch (...) {
+        release_session_locks(c);
+        throw;
+    }
+    release_session_locks(c);
 }
 
 }  // namespace tl::db

@@ -15,7 +15,8 @@ bool is_single_select(const QString& sql, Engine engine);
 
 // Whether `sql` names a way out of PostgreSQL's reading role that the server leaves open
 // where the login is no superuser (reading_role.h): setting the role back to the login's
-// (set_config), or running a statement given as a text, in which that could hide. A name
+// (set_config), or running a statement given as a text, in which that could hide; or keeps
+// something past its read: an advisory lock, which another client would wait for. A name
 // quoted or written in escapes counts as the name it spells; so does one inside a text.
 bool names_a_way_out(const QString& sql);
 
@@ -26,7 +27,8 @@ bool names_a_way_out(const QString& sql);
 // On PostgreSQL it runs as the database's reading role (reading_role.h), which may read the
 // set and nothing more, and without compiling the statement to machine code first. The
 // transaction is rolled back at its end: a read keeps nothing, so whatever the statement
-// set for the session goes with it.
+// set for the session goes with it, and an advisory lock it took for the session is given
+// back.
 void run_read_only(Connection& c, const std::function<void()>& read);
 
 }  // namespace tl::db

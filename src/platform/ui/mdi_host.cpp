@@ -2,6 +2,7 @@
 
 #include "platform/ui/child_letters_first.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/start_field.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,18 +16,6 @@ namespace tl::ui {
 
 namespace {
 QPointer<MdiHost> hostInstance;
-
-// Whether the operator can type into `w`, a control of `window`, as it now shows.
-bool takes_keys(const QWidget* window, const QWidget* w) {
-    return w && w != window && window->isAncestorOf(w) && w->isVisibleTo(window) && w->isEnabled() &&
-           w->focusPolicy() != Qt::NoFocus;
-}
-
-QWidget* first_in_tab_order(QWidget* window) {
-    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
-        if (takes_keys(window, w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) return w;
-    return nullptr;
-}
 
 MdiChildWindow* child_holding(QWidget* w) {
     for (QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
@@ -89,20 +78,23 @@ bool MdiChildWindow::eventFilter(QObject* watched, QEvent* e) {
 // The host hides a child's frame for a moment as it maximises or restores it, and the focus
 // then moves on to the next control; activating a child, it focuses the control after the
 // one the child had, or a pop-up waiting hidden under its lines: moves the operator never made.
+// Nor did the operator move the focus before the window first showed: its show filling it
+// (a tree it loads takes the focus) chooses where it starts, noted at the end of that show.
 void MdiChildWindow::noteFocus(QWidget* field) {
-    if (frame_ && !activating_ && !changingState_ && !frame_->isHidden() && takes_keys(this, field)) lastField_ = field;
+    if (frame_ && shown_ && !activating_ && !changingState_ && !frame_->isHidden() && takes_keys(this, field))
+        lastField_ = field;
 }
 
 QWidget* MdiChildWindow::ownField() {
     if (takes_keys(this, lastField_)) return lastField_;
-    // not yet noted: the field it chose, or was given while the main window was not active
-    if (takes_keys(this, focusWidget())) return focusWidget();
-    return first_in_tab_order(this);
+    // not yet noted: where it starts, from the field it chose or was given while the main
+    // window was not active
+    return start_field(this, focusWidget());
 }
 
 void MdiChildWindow::focusFirstField() {
     lastField_ = nullptr;
-    if (QWidget* field = first_in_tab_order(this)) field->setFocus(Qt::OtherFocusReason);
+    if (QWidget* field = start_field(this)) field->setFocus(Qt::OtherFocusReason);
 }
 
 void MdiChildWindow::focusOwnField() {
@@ -132,6 +124,7 @@ void MdiChildWindow::execModal() {
     modalLoop_ = &loop;
     show();
     place_form(this);
+    focusOwnField();
     loop.exec(QEventLoop::DialogExec);
     if (self) modalLoop_ = nullptr;
 }

@@ -34,13 +34,13 @@ public:
     // Closed and waiting for the event loop to free it.
     bool isClosing() const { return closing_; }
     // Where the focus goes when the window is activated, as a window of its own has it: the
-    // field it last had, else the one it chose on opening (set before or during its first
-    // show), else the first control in its tab order; nullptr when nothing in it takes the focus.
+    // field it last had, else where it starts (start_field.h: the field it chose before or
+    // during its first show, or its first typed box); nullptr when nothing in it takes the focus.
     QWidget* ownField();
     // Puts the focus there, as the host does whenever it activates the window or changes its state.
     void focusOwnField();
-    // A new document starts where the window opened: in the first control of its tab order,
-    // the field it had on the last document forgotten.
+    // A new document starts where the window opened: where start_field.h starts a window that
+    // chose no field, the field it had on the last document forgotten.
     void focusFirstField();
     // Shows the window as an application-modal dialog of its owner and returns once it has
     // closed (its 退出, Escape, the close box), leaving it to the caller to free. For a

@@ -33,13 +33,17 @@ void save_opening(tl::db::ProcContext& p, const QString& table, bool datedHere) 
 
 }  // namespace
 
-// Each save is refused when the row's stored date or the date it is given lies in a closed
-// period, a missing date counting as the start of the books.
+// Each save is refused when the row's stored opening or the date it is given lies in a
+// closed period, a missing date counting as the start of the books. A partner whose opening
+// is dated with it has none stored while it has neither date nor amount (one added after a
+// close): only the date it is given is judged.
 void register_opening_balances(tl::db::ProcRegistry& r) {
     for (const OpeningTable& t : kTables) {
         const QString table = QString::fromLatin1(t.table);
         QVector<tl::db::ProcParam> params{{"autoid"}};
-        QVector<tl::db::BooksDate> dates{{"autoid", table, "autoid", "qc_rq", kUndated}};
+        tl::db::BooksDate stored{"autoid", table, "autoid", "qc_rq", kUndated};
+        if (t.datedHere) stored.undatedWhere = QStringLiteral("coalesce(D.qc_je, 0) <> 0");
+        QVector<tl::db::BooksDate> dates{stored};
         if (t.datedHere) {
             params.append({"qc_rq", false, table + ".qc_rq"});
             dates.append({"qc_rq", {}, {}, {}, kUndated});

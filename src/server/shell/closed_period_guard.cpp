@@ -46,7 +46,10 @@ QString row_condition(const tl::db::BooksDate& d, const QString& key, QVariantLi
     values << key;
     QString rowDate = "D." + checked_identifier(*dateColumn);
     if (!d.undated.isEmpty()) {
-        rowDate = "coalesce(" + rowDate + ", ?)";
+        const QString dated = "coalesce(" + rowDate + ", ?)";
+        rowDate = d.undatedWhere.isEmpty()
+                      ? dated
+                      : "case when " + d.undatedWhere + " then " + dated + " else " + rowDate + " end";
         values << d.undated;
     }
     return "exists (select 1 from " + checked_identifier(d.table) + " D where D." + checked_identifier(d.column) +

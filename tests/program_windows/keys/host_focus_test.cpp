@@ -1,9 +1,10 @@
 // A window opened in the main window's host starts in the field it should, whether the host's
-// other windows are normal, maximised or minimised, and takes the operator's keys into a field
-// of its own whenever it comes back, as a window of its own does when activated: brought
-// forward again, back on top once a window over it closed, maximised, restored or minimised by
-// its own title bar, or reached with Ctrl+Tab: the field it had, else the one it chose on
-// opening, else the first in its tab order.
+// other windows are normal, maximised or minimised: a box the operator types into, its first
+// condition where boxes stand over its list, never a tool button or nothing (and so does a
+// window run as a dialog of its own). It takes the operator's keys into a field of its own
+// whenever it comes back, as a window of its own does when activated: brought forward again,
+// back on top once a window over it closed, maximised, restored or minimised by its own title
+// bar, or reached with Ctrl+Tab: the field it had, else the one it started in.
 #include "platform/ui/forms.h"
 #include "platform/ui/mdi_host.h"
 #include "shell/window_openers.h"
@@ -11,6 +12,7 @@
 #include "program_windows/operator_input.h"
 #include "program_windows/window_walk.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
@@ -20,6 +22,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -28,6 +31,39 @@ namespace {
 // A control of `window` the operator can type into now.
 bool takes_keys(const QWidget* window, const QWidget* w) {
     return w && window->isAncestorOf(w) && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
+}
+
+// The boxes of `window` the operator types into that stand over one of its grids or trees,
+// where a list's conditions stand.
+QStringList conditions_over_lists(QWidget* window) {
+    QStringList over;
+    const QList<QAbstractItemView*> lists = window->findChildren<QAbstractItemView*>();
+    for (const QPointer<QWidget>& box : tl::test::typed_fields(window)) {
+        const QRect at(box->mapToGlobal(QPoint()), box->size());
+        if (std::any_of(lists.cbegin(), lists.cend(), [&at](const QAbstractItemView* list) {
+                const QRect under(list->mapToGlobal(QPoint()), list->size());
+                return list->isVisible() && at.bottom() < under.top() && at.left() < under.right() &&
+                       under.left() < at.right();
+            }))
+            over << box->objectName();
+    }
+    return over;
+}
+
+bool in_a_list(const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(w)) return true;
+    return false;
+}
+
+// What is wrong with a window that starts with the focus on `opened`: nothing where the
+// operator's keys go into a control of it that takes them, and into its list only where no
+// condition box stands over it.
+std::string wrong_start(QWidget* window, const QWidget* opened) {
+    if (!takes_keys(window, opened) || qobject_cast<const QToolButton*>(opened)) return "takes no keys";
+    if (const QStringList over = conditions_over_lists(window); in_a_list(opened) && !over.isEmpty())
+        return "is its list while " + over.join(u',').toStdString() + " stand over it";
+    return {};
 }
 
 // Another child of the host, opened over the window with the focus in its own field.
@@ -76,12 +112,15 @@ void control_tab() {
 }
 
 // Where these windows start: a document in its partner or its first header field, a report
-// in the start date its show puts the focus on.
+// in its start date, a list in its first condition.
 const QHash<QString, QString> kStartsIn = {
-    {"Tfrm_jxc_cg_rk_zhu", "combox_kid"},   {"Tfrm_jxc_xs_ck_zhu", "combox_kid"},   {"Tfrm_jxc_xs_ss_zhu", "combox_kid"},
-    {"Tfrm_jxc_kc_pd_zhu", "combox_kid"},   {"Tfrm_jxc_kc_db_zhu", "combox_ckid"},  {"Tfrm_jxc_ling_zhu", "combox_bmid"},
-    {"Tfrm_a_bank_zhu", "combox_zhid_c"},   {"Tfrm_a_bankrep", "dtp_begrq"},        {"Tfrm_a_rijirep", "dtp_begrq"},
-    {"Tfrm_a_lirunrep", "dtp_begrq"},       {"Tfrm_jxc_cg_zhu_rep", "dtp_begrq"},   {"Tfrm_jxc_cg_rk_select", "dtp_begrq"}};
+    {"Tfrm_jxc_cg_rk_zhu", "combox_kid"}, {"Tfrm_jxc_xs_ck_zhu", "combox_kid"},  {"Tfrm_jxc_xs_ss_zhu", "combox_kid"},
+    {"Tfrm_jxc_kc_pd_zhu", "combox_kid"}, {"Tfrm_jxc_kc_db_zhu", "combox_ckid"}, {"Tfrm_jxc_ling_zhu", "combox_bmid"},
+    {"Tfrm_a_bank_zhu", "combox_zhid_c"}, {"Tfrm_a_bankrep", "dtp_begrq"},       {"Tfrm_a_rijirep", "dtp_begrq"},
+    {"Tfrm_a_lirunrep", "dtp_begrq"},     {"Tfrm_jxc_cg_zhu_rep", "dtp_begrq"},  {"Tfrm_jxc_cg_rk_select", "dtp_begrq"},
+    {"Tfrm_jxc_xs_ckrep", "dtp_begrq"},   {"Tfrm_csys_log", "edit_usercode"},    {"Tfrm_rep_set", "combox_table"},
+    {"Tfrm_zl_bom_zhu", "edit_h_code"},   {"Tfrm_jxc_scrw_zhu", "Edit_dh"},      {"Tfrm_gz_set", "combox_h_kind"},
+    {"Tfrm_jxc_xs_ys_zhu", "combox_qyid"}};
 
 }  // namespace
 
@@ -114,12 +153,19 @@ TEST_P(HostFocus, EveryWindowInTheHostStartsInItsOwnFieldAndKeepsItWhenItComesBa
         int named = 0;
         walkWindows([&](const QString& cls, QWidget* window) {
             auto* child = qobject_cast<tl::ui::MdiChildWindow*>(window);
-            if (!child || !child->subWindow() || !has_a_field(window)) return;  // a dialog of its own, a bare frame
+            if (!has_a_field(window)) return;     // a bare frame
+            if (!child || !child->subWindow()) {  // a dialog of its own
+                EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << cls.toStdString();
+                EXPECT_EQ(wrong_start(window, QApplication::focusWidget()), "")
+                    << cls.toStdString() << " opened with the focus on "
+                    << tl::test::control_name(QApplication::focusWidget());
+                return;
+            }
             ++inHost;
             tl::test::settle();
             activateMain();
             QWidget* opened = QApplication::focusWidget();
-            EXPECT_TRUE(takes_keys(window, opened))
+            EXPECT_EQ(wrong_start(window, opened), "")
                 << cls.toStdString() << " opened with the focus on " << tl::test::control_name(opened);
             if (state == HostState::Maximised) EXPECT_TRUE(child->subWindow()->isMaximized()) << cls.toStdString();
             if (state == HostState::Normal) startsIn[cls] = tl::test::control_name(opened);

@@ -1,0 +1,22 @@
+#pragma once
+// Where a window starts, and where a new document in it starts again: in the first box the
+// operator types into. A window with conditions over its list starts in the first of them,
+// not in the list; one whose controls are all a grid or a tree starts there.
+class QWidget;
+
+namespace tl::ui {
+
+// Whether the operator can type into `w`, a control of `window`, as it now shows.
+bool takes_keys(const QWidget* window, const QWidget* w);
+
+// A box the operator types into: a line edit that is not read-only (not the one a combo or
+// spin box types through), a combo box, a date or number box, outside any grid's cells.
+bool is_typed_box(const QWidget* w);
+
+// The control of `window` its keys go to first: `chosen` (the field the window gave the
+// focus as it opened), else the first control of its tab order; where that is no typed box
+// (a grid, a tree, a check box) while typed boxes stand over the window's grid or tree,
+// the first of those in tab order. Nullptr when nothing in it takes the focus.
+QWidget* start_field(QWidget* window, QWidget* chosen = nullptr);
+
+}  // namespace tl::ui
