@@ -57,6 +57,9 @@ void DocumentModel::show() {
         lineSets_[set]->open(fromSource ? source_lines_query_text(kind_, set) : lines_query_text(kind_, set),
                 {fromSource ? sourceNumber_ : number_});
     fillLists();
+    // A new document starts from an empty header: what the one shown before held (the
+    // contact and telephone of its partner, its memo) is not this one's.
+    if (state() == DocumentState::New) header_.clear();
     setHeaderDefaults();
     docBitEn_ = 0;
     if (state() != DocumentState::New) {
@@ -72,7 +75,6 @@ void DocumentModel::show() {
 void DocumentModel::newDocument() {
     number_.clear();
     sourceNumber_.clear();
-    header_.clear();
     show();
 }
 

@@ -149,10 +149,10 @@ public:
 
     // --- showing (Action_showExecute)
     // Opens the lines of the state (empty for a new document), fills lists(), puts the
-    // defaults and then the stored or source header into header(), sets approved() and
-    // current_tax_rate, and loads the formulas.
+    // defaults (into an emptied header for a new document) and then the stored or source
+    // header into header(), sets approved() and current_tax_rate, and loads the formulas.
     void show();
-    // 增加: forgets the number, the source and every header text; then show().
+    // 增加: forgets the number and the source; then show(), which empties the header.
     void newDocument();
     const HeaderLists& lists() const { return lists_; }
     DocumentHeader& header() { return header_; }

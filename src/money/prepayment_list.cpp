@@ -16,7 +16,6 @@
 #include "platform/ui/enter_focus.h"
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/first_show.h"
-#include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
 #include "shell/contexts.h"
@@ -24,6 +23,7 @@
 #include "shell/dm.h"
 #include "shell/rights.h"
 #include "shell/sign_in_context.h"
+#include "shell/tree/node_chosen.h"
 #include "shell/tree/tree_loader.h"
 
 #include <QComboBox>
@@ -115,13 +115,12 @@ void PrepaymentListWindow::buildFilters() {
     addAboveGrid(panel);
 }
 
-// The tree stands left of the rows; choosing a class lists the documents of its partners.
+// The tree stands left of the rows; choosing a class, by click or by keys, lists the
+// documents of its partners.
 void PrepaymentListWindow::buildTree() {
-    connect(tree_, &QTreeWidget::itemClicked, this, [this](const QTreeWidgetItem* node) {
-        tl::ui::run_guarded([this, node] {
-            choose(*class_, node->text(0));
-            Action_selectExecute();
-        });
+    tl::shell::on_node_chosen(*tree_, this, [this](const QTreeWidgetItem& node) {
+        choose(*class_, node.text(0));
+        Action_selectExecute();
     });
     addTreeBesideGrid(tree_, 170, 900);
 }

@@ -9,13 +9,13 @@
 #include "platform/report/report.h"
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/first_show.h"
-#include "platform/ui/guarded.h"
 #include "platform/xlsx/grid_export.h"
-#include "shell/report_functions.h"
 #include "shell/class_pub.h"
 #include "shell/contexts.h"
 #include "shell/data_modules.h"
+#include "shell/report_functions.h"
 #include "shell/rights.h"
+#include "shell/tree/node_chosen.h"
 #include "shell/tree/tree_loader.h"
 #include "shell/window_openers.h"
 
@@ -83,8 +83,7 @@ Tfrm_gz_set::Tfrm_gz_set(QWidget* owner)
     addAboveGrid(buildFilters());
     tree_->setObjectName(QStringLiteral("TreeView1"));
     tree_->setHeaderHidden(true);
-    connect(tree_, &QTreeWidget::currentItemChanged, this,
-            [this] { tl::ui::run_guarded([this] { TreeView1Change(); }); });
+    tl::shell::on_node_chosen(*tree_, this, [this](const QTreeWidgetItem&) { TreeView1Change(); });
     auto* split = new QSplitter;
     split->addWidget(tree_);
     split->addWidget(grid());

@@ -13,6 +13,7 @@
 #include "support/shipped_files.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -217,6 +218,26 @@ TEST_P(ExchangeSale, SettledInCashItIsApprovedAndKeepsItsApproval) {
     run("tb_bit_shf");
     EXPECT_EQ(script.texts(), QStringList{"本数据存在应收冲款中使用，请删除应付后才能操作。"});
     EXPECT_EQ(w->doc_bit_en, 1);
+}
+
+// 收款金额 120 on 应收 100 writes off -20, which the settlement refuses, naming the box the
+// operator typed into; the sale stays as it was.
+TEST_P(ExchangeSale, ACashRefusalNamesTheReceivedAmount) {
+    ASSERT_EQ(saveSaleOfTwo(), "保存成功");
+    with_modal<tl::doccash::CashDialog>([this] { run("ToolButton1"); },
+                                        [](tl::doccash::CashDialog& d) {
+                                            auto* paid = d.findChild<QLineEdit*>("Edit_fk_je");
+                                            paid->selectAll();
+                                            QTest::keyClicks(paid, "120");
+                                            ScriptedMessages script;
+                                            script.answer(true);
+                                            d.findChild<QPushButton*>("BitBtn1")->click();
+                                            EXPECT_EQ(d.statusLabel()->text(), "收款金额和抹零金额不能为负数。");
+                                            EXPECT_EQ(script.texts().value(1), "执行失败,请检测录入数据！");
+                                            d.reject();
+                                        });
+    EXPECT_EQ(w->doc_bit_en, 0);
+    EXPECT_EQ(scalar("select count(*) from jxc_xs_ss_mx").toInt(), 0);
 }
 
 // A double click on the price shows the customer's last prices of the goods only when there

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -61,7 +62,8 @@ TEST_P(PartnerList, ClassTreeListsTheClassAndTheClassesBelowIt) {
     list->tree()->setCurrentItem(node(list, "1001001-华东"));
     EXPECT_EQ(list->classCombo()->currentText(), "1001001-华东");
     EXPECT_EQ(listedCodes(list), QStringList({"s1", "s2"}));
-    emit list->tree()->itemClicked(node(list, "1001-供应商"), 0);
+    QTreeWidget* tree = list->tree();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node(list, "1001-供应商")).center());
     EXPECT_EQ(listedCodes(list), QStringList({"s0", "s1", "s2", "s3"}));
 
     trigger(list, "Action_chonglu");

@@ -9,17 +9,27 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
+
 namespace tl::test {
 
 namespace {
 
-// Where the window system hands a key: an open pop-up menu, a menu bar walked by keys,
-// else the control with the focus, else the active window.
+// Where the window system hands a key: an open pop-up (the control in it that has the focus,
+// a drop-down's list), a menu bar walked by keys, else the control with the focus, else the
+// active window.
 QWidget* keys_target() {
-    if (QWidget* popup = QApplication::activePopupWidget()) return popup;
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup->focusWidget() ? popup->focusWidget() : popup;
     if (QWidget* grabber = QWidget::keyboardGrabber()) return grabber;
     if (QWidget* focused = QApplication::focusWidget()) return focused;
     return QApplication::activeWindow();
+}
+
+// Whether a US keyboard types `c` with Shift held: a capital, or a symbol over a digit or a
+// punctuation key.
+bool typed_with_shift(char c) {
+    return std::isupper(static_cast<unsigned char>(c)) || std::strchr("~!@#$%^&*()_+{}|:\"<>?", c);
 }
 
 }  // namespace
@@ -36,7 +46,8 @@ void type_keys(const QString& text) {
         QWidget* target = keys_target();
         if (!target) return;
         if (c.unicode() < 0x80) {
-            QTest::keyClick(target, c.toLatin1());
+            // Shift goes down alone first and comes up last, as a keyboard sends it
+            QTest::keyClick(target, c.toLatin1(), typed_with_shift(c.toLatin1()) ? Qt::ShiftModifier : Qt::NoModifier);
         } else {  // a character an input method hands over
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
             QApplication::sendEvent(target, &press);

@@ -14,7 +14,8 @@ namespace tl::test {
 // Lets the window system's answers to what was done arrive (activation, focus, the window
 // manager's moves) before the next step looks.
 void settle();
-// Types `text` (letters, digits and Chinese alike) into whatever has the focus, key by key.
+// Types `text` (letters, digits and Chinese alike) into whatever has the focus, key by key; a
+// capital or a symbol with Shift pressed before it, as a keyboard sends it.
 void type_keys(const QString& text);
 // Presses one key, with `modifiers`, into whatever has the focus.
 void press_key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -2,6 +2,7 @@
 // the goods browser, save, approval, reverse approval, delete; Enter through the line
 // grid, the header's checks, the invoice type and the printed receipt.
 #include "docengine/document_field_panel.h"
+#include "docservices/column_layout_dialog.h"
 #include "masterdata/browser/goods_picker.h"
 #include "masterdata/dm_zl.h"
 #include "platform/db/dataset.h"
@@ -11,6 +12,7 @@
 #include "shell/sign_in_context.h"
 #include "support/grid_typing.h"
 #include "support/message_script_guard.h"
+#include "support/modal_dialog.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -182,6 +184,21 @@ TEST_P(ReceiptWindow, ARefusalGoesWithItsDocument) {
         move.next();
         EXPECT_TRUE(w->statusText().isEmpty()) << move.name;
     }
+}
+
+// 列设置 saved over a new receipt shows the receipt anew, as a new one: its header starts
+// empty, the supplier's contact and telephone with the supplier.
+TEST_P(ReceiptWindow, AReceiptShownAnewAfterItsLayoutIsSavedStartsWithAnEmptyHeader) {
+    enterThreeLines();
+    ASSERT_EQ(text("edit_lxr"), "张三");
+    with_modal<tl::docservices::ColumnLayoutDialog>([this] { run("Action_col_set"); },
+                                                    [](tl::docservices::ColumnLayoutDialog& d) {
+                                                        ScriptedMessages script;
+                                                        d.findChild<QAction*>("ToolButton3")->trigger();
+                                                        EXPECT_EQ(script.texts(), QStringList{"设置成功。"});
+                                                    });
+    EXPECT_EQ(w->grid()->dataset()->recordCount(), 0);
+    for (const char* box : {"combox_kid", "edit_lxr", "edit_tel"}) EXPECT_EQ(text(box).toStdString(), "") << box;
 }
 
 // Enter moves by column name; the shipped layout hides the six free parameters.

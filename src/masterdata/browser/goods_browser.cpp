@@ -15,6 +15,7 @@
 #include "platform/ui/guarded.h"
 #include "shell/class_pub.h"
 #include "shell/rights.h"
+#include "shell/tree/node_chosen.h"
 #include "shell/tree/tree_loader.h"
 
 #include <QCloseEvent>
@@ -97,7 +98,7 @@ Tfrm_zl_hp_return::Tfrm_zl_hp_return(QWidget* owner)
     connect(grid(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& at) {
         if (!grid()->column(at.column()).checkBox) tl::ui::run_guarded([this] { DBGridEh1DblClick(); });
     });
-    connect(tree_, &QTreeWidget::currentItemChanged, this, tl::ui::guarded([this] { TreeView1Change(); }));
+    tl::shell::on_node_chosen(*tree_, this, [this](const QTreeWidgetItem&) { TreeView1Change(); });
     // The list reads on when the operator reaches its last row read, and reads every row
     // after a title sort (which has just sorted the rows read), so that all are in order.
     QScrollBar* bar = grid()->verticalScrollBar();

@@ -11,10 +11,10 @@
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/first_show.h"
 #include "platform/ui/forms.h"
-#include "platform/ui/guarded.h"
 #include "shell/class_pub.h"
 #include "shell/contexts.h"
 #include "shell/rights.h"
+#include "shell/tree/node_chosen.h"
 #include "shell/tree/tree_loader.h"
 
 #include <QAction>
@@ -132,7 +132,7 @@ void Tfrm_zl_hp::buildBody() {
     tree_ = new QTreeWidget;
     tree_->setObjectName(QStringLiteral("TreeView1"));
     tree_->setHeaderHidden(true);
-    connect(tree_, &QTreeWidget::itemClicked, this, tl::ui::guarded([this] { categorySelected(); }));
+    tl::shell::on_node_chosen(*tree_, this, [this](const QTreeWidgetItem&) { categorySelected(); });
     auto* split = new QSplitter(Qt::Horizontal);
     split->setObjectName(QStringLiteral("Splitter1"));
     split->addWidget(tree_);
@@ -146,7 +146,12 @@ void Tfrm_zl_hp::buildBody() {
 }
 
 void Tfrm_zl_hp::Action_showExecute() {
-    tl::shell::load_tree(*DM_ZL->adoq_zl_h_kind, QStringLiteral("select * from zl_h_kind order by code asc"), *tree_);
+    {
+        // Loading makes the first node current; the query below reads every category's goods.
+        const QSignalBlocker quiet(tree_);
+        tl::shell::load_tree(*DM_ZL->adoq_zl_h_kind, QStringLiteral("select * from zl_h_kind order by code asc"),
+                             *tree_);
+    }
     tl::shell::fill_combo(*kind_, QStringLiteral("select caption as name from zl_h_kind order by code asc"));
     tl::shell::fill_combo(*brand_, QStringLiteral("select name from zl_h_pinpai order by name asc"));
     Action_selectExecute();

@@ -9,10 +9,10 @@
 #include "platform/ui/enter_focus.h"
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/first_show.h"
-#include "platform/ui/guarded.h"
 #include "shell/class_pub.h"
 #include "shell/contexts.h"
 #include "shell/dm.h"
+#include "shell/tree/node_chosen.h"
 #include "shell/tree/tree_loader.h"
 
 #include <QComboBox>
@@ -98,11 +98,7 @@ void PartnerListWindow::buildFilters() {
 // The tree stands left of the rows; choosing a class, by click or by keys, lists its
 // partners.
 void PartnerListWindow::buildTree() {
-    const auto change = [this](const QTreeWidgetItem* node) {
-        tl::ui::run_guarded([this, node] { TreeView1Change(node); });
-    };
-    connect(tree_, &QTreeWidget::currentItemChanged, this, change);
-    connect(tree_, &QTreeWidget::itemClicked, this, change);
+    tl::shell::on_node_chosen(*tree_, this, [this](const QTreeWidgetItem& node) { TreeView1Change(node); });
     addTreeBesideGrid(tree_, 170, kind_.listSize.width());
 }
 
@@ -170,10 +166,10 @@ void PartnerListWindow::Action_chongluExecute() {
     enabled_->setCurrentIndex(0);
 }
 
-// Choosing the class already chosen changes nothing (a click after the key that chose it).
-void PartnerListWindow::TreeView1Change(const QTreeWidgetItem* node) {
-    if (!node || class_->currentText() == node->text(0)) return;
-    show_choice(*class_, node->text(0));
+// Choosing the class already chosen changes nothing (a press on the node the keys chose).
+void PartnerListWindow::TreeView1Change(const QTreeWidgetItem& node) {
+    if (class_->currentText() == node.text(0)) return;
+    show_choice(*class_, node.text(0));
     Action_selectExecute();
 }
 

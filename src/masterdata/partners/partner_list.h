@@ -41,7 +41,7 @@ public:
     // 删除[&D]: the current partner, unless a document or goods item names it.
     void Action_delExecute();
     // A class chosen in the tree: its partners and those of the classes below it.
-    void TreeView1Change(const QTreeWidgetItem* node);
+    void TreeView1Change(const QTreeWidgetItem& node);
 
 protected:
     PartnerListWindow(QWidget* owner, const PartnerKind& kind);

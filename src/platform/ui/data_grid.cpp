@@ -163,8 +163,26 @@ void DataGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) emit doubleClickedAnywhere();
 }
 
+namespace {
+
+// A modifier pressed alone types nothing: Shift goes down before the capital it types.
+bool is_modifier(int key) {
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
 void DataGrid::keyPressEvent(QKeyEvent* event) {
-    clickedBelowRows_ = false;
+    if (!is_modifier(event->key())) clickedBelowRows_ = false;
     if (event->matches(QKeySequence::Find)) {
         GridFindDialog::run(this);
         return;

@@ -79,8 +79,9 @@ public:
     void setEnterAppendsRow(bool on) { enterAppends_ = on; }
     bool enterAppendsRow() const { return enterAppends_; }
     // Whether the operator's last click on the rows fell below the last one, where the next
-    // row would be, with no key pressed, cell chosen or control left since. The click closed
-    // the open cell, handing its text to its row, as a click on another cell does.
+    // row would be, with no key pressed (but a modifier alone, the Shift of a capital), cell
+    // chosen or control left since. The click closed the open cell, handing its text to its
+    // row, as a click on another cell does.
     bool clickedBelowRows() const { return clickedBelowRows_; }
 
 signals:

@@ -4,6 +4,7 @@
 #include "platform/ui/grid_model.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/pick_list_editor.h"
 #include "platform/ui/typed_cell.h"
 
 #include <QApplication>
@@ -48,10 +49,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         if (cellType(index).kind != CellKind::Text) return new QLineEdit(parent);
         return QStyledItemDelegate::createEditor(parent, option, index);
     }
-    auto* combo = new QComboBox(parent);
-    combo->setEditable(true);
-    combo->addItems(pickList(index));
-    return combo;
+    return new PickListEditor(pickList(index), parent);
 }
 
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {

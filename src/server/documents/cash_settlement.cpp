@@ -37,7 +37,7 @@ struct CashSettlement {
     QVariant change;      // zhaoling
 };
 
-CashSettlement read_settlement(const tl::db::ProcContext& p) {
+CashSettlement read_settlement(const tl::db::ProcContext& p, const DocumentKind& kind) {
     CashSettlement s;
     s.dh = p.text("yw_dh");
     s.rq = date_time_argument(p, QStringLiteral("rq"));
@@ -55,7 +55,7 @@ CashSettlement read_settlement(const tl::db::ProcContext& p) {
     s.change = field_value(p, amount("zhaoling"));
     if (s.month != s.rq.left(7).remove(u'-'))
         p.fail(QStringLiteral("结算帐月“%1”与结算日期“%2”不符。").arg(s.month, s.rq));
-    if (s.paid < 0 || s.writeOff < 0) p.fail(QStringLiteral("付款金额和抹零金额不能为负数。"));
+    if (s.paid < 0 || s.writeOff < 0) p.fail(kind.cashPaidCaption + QStringLiteral("和抹零金额不能为负数。"));
     refuse_missing_rows(p, {{&kOutletField, s.wid.toLongLong()},
                             {&kOperatorField, s.uid.toLongLong()},
                             {&kDepartment, s.bmid.toLongLong()},
@@ -73,7 +73,11 @@ void refuse_mismatch(const tl::db::ProcContext& p, const DocumentKind& kind, con
         p.fail(QStringLiteral("结算的往来单位不是单据“%1”的往来单位。").arg(s.dh));
     const double due = tl::db::valueDouble(row.value(1));
     if (s.paid + s.writeOff > due + kCent)
-        p.fail(QStringLiteral("付款金额%1加抹零金额%2超过了单据金额%3。").arg(s.paid).arg(s.writeOff).arg(due));
+        p.fail(QStringLiteral("%1%2加抹零金额%3超过了单据金额%4。")
+                   .arg(kind.cashPaidCaption)
+                   .arg(s.paid)
+                   .arg(s.writeOff)
+                   .arg(due));
 }
 
 void record_settlement(tl::db::Connection& c, const DocumentKind& kind, const CashSettlement& s) {
@@ -106,7 +110,7 @@ QVector<tl::db::ProcParam> cash_settlement_parameters(const DocumentKind& kind) 
 }
 
 void settle_in_cash(tl::db::ProcContext& p, const DocumentKind& kind) {
-    const CashSettlement s = read_settlement(p);
+    const CashSettlement s = read_settlement(p, kind);
     approve(p, kind, s.dh, s.uid.toLongLong(), s.rq);
     refuse_mismatch(p, kind, s);
     record_settlement(p.conn, kind, s);

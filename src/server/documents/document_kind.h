@@ -86,6 +86,8 @@ struct DocumentKind {
     // settled in cash.
     QString settlementHeader;  // "jxc_cg_yy_zhu"
     QString settlementPrefix;  // "YY"
+    // What the cash dialog calls the amount settled (fk_je), as its refusals name it.
+    QString cashPaidCaption = QStringLiteral("付款金额");
     // Period close covers the kind: its header is closable and the server refuses every
     // change to a document in a closed period. The kinds that post to the ledger are;
     // orders and quotations are not, they stay open to change and reverse.

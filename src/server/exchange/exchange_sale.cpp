@@ -10,6 +10,7 @@ documents::DocumentKind exchange_sale() {
     k.prefix = QStringLiteral("HC");
     k.caption = QStringLiteral("换购出库");
     k.sourceKind.clear();
+    k.cashPaidCaption = QStringLiteral("收款金额");
     return k;
 }
 
