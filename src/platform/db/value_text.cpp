@@ -61,6 +61,13 @@ std::optional<double> textDouble(QStringView text) {
     return ok ? std::optional<double>(d) : std::nullopt;
 }
 
+std::optional<QVariant> typedBoxNumber(const QString& text) {
+    const QString typed = text.trimmed();
+    if (typed.isEmpty()) return QVariant(0);
+    if (!DecimalDigits::read(typed)) return std::nullopt;
+    return QVariant(typed);
+}
+
 bool isNumeric(const QVariant& v) {
     switch (v.typeId()) {
     case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:

@@ -31,7 +31,11 @@ double valueDouble(const QVariant& v);
 // which cost a long document's save more than its statements: every line sends numbers
 // as texts ("0" for an empty one), each read where it is checked.
 std::optional<double> textDouble(QStringView text);
-qint64 valueInt(const QVariant& v);  // doubles round to the nearest integer
+// A number typed into a box, kept as the text typed, so that its column judges and stores
+// it on its digits (fitToColumn) and not on a double made of them: 0 for an empty box,
+// nothing for a text that is no number.
+std::optional<QVariant> typedBoxNumber(const QString& text);
+qint64 valueInt(const QVariant& v);  // doubles round to the nearest integer; DbError beyond 64 bits
 bool valueBool(const QVariant& v);
 // Null or unreadable text gives an invalid QDateTime.
 QDateTime valueDateTime(const QVariant& v);
