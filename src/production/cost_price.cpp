@@ -1,20 +1,21 @@
 #include "production/cost_price.h"
 
 #include "docengine/in_out_kind_parts.h"
-#include "platform/db/decimal_digits.h"
+#include "platform/db/column_types.h"
+#include "platform/goodsline/goods_line_columns.h"
 
-#include <limits>
+#include <cmath>
 
 namespace tl::production {
 
 double cost_price(double costParts, double quantity) {
-    const std::optional<qint64> units = tl::db::toUnits(costParts, 4);
-    const std::optional<qint64> of = tl::db::toUnits(quantity, 4);
-    // A price beyond four places' 64 bits is far beyond any price column: the save refuses it,
-    // naming the box that shows it.
-    if (!units || !of || *of == 0) return costParts / quantity;
-    qint64 dividend = *units;
-    qint64 divisor = *of;
+    // Held to its column before it becomes fixed point: a price beyond it is refused naming
+    // the box that shows it, never wrapped round into a small one.
+    static const QString kPrice = QStringLiteral("jy_h_dj");
+    static const tl::db::ColumnType column = tl::db::declaredColumnType(tl::goodsline::column(kPrice).declaredType());
+    tl::db::fitToColumn(costParts / quantity, column, kPrice);
+    qint64 dividend = tl::db::fixedPoint(costParts, 4, kPrice);
+    qint64 divisor = tl::db::fixedPoint(quantity, 4, kPrice);
     if (divisor < 0) {
         dividend = -dividend;
         divisor = -divisor;
@@ -26,20 +27,17 @@ double cost_price(double costParts, double quantity) {
         rest += divisor;
         whole -= 1;
     }
-    constexpr qint64 kPlaces = 10000;
-    if (whole > std::numeric_limits<qint64>::max() / kPlaces - 1 || whole < std::numeric_limits<qint64>::min() / kPlaces)
-        return costParts / quantity;
-    // rest < divisor: rest × 10^4 overflows only for a divisor beyond 9.2 × 10^14 units
-    const __int128 scaledRest = __int128(rest) * kPlaces;
-    qint64 quotient = whole * kPlaces + qint64(scaledRest / divisor);
-    const qint64 remainder = qint64(scaledRest % divisor);
-    if (2 * __int128(remainder) > divisor || (2 * __int128(remainder) == divisor && quotient % 2 != 0)) ++quotient;
-    return static_cast<double>(quotient) / kPlaces;
+    // the rest, below the divisor, scaled in 128 bits: a quantity's units may pass 2^63 / 10^4
+    const __int128 scaledRest = __int128(rest) * 10000;
+    qint64 quotient = whole * 10000 + qint64(scaledRest / divisor);
+    const __int128 twiceRemainder = scaledRest % divisor * 2;
+    if (twiceRemainder > divisor || (twiceRemainder == divisor && quotient % 2 != 0)) ++quotient;
+    return static_cast<double>(quotient) / 10000;
 }
 
 void recalc_from_cost_parts(tl::docengine::LineFields& line, const tl::docengine::LineGoods& goods) {
     const double quantity = line.number("jy_h_sl");
-    if (tl::db::toUnits(quantity, 4).value_or(1) == 0) return;
+    if (std::round(quantity * 10000) == 0) return;
     double parts = 0;
     for (const char* part : kCostParts) parts += line.number(part);
     line.set("jy_h_dj", cost_price(parts, quantity));
