@@ -18,7 +18,9 @@ SaveResult refused(SaveResult::Outcome outcome, const QString& text) { return {o
 
 // A refusal of a value, stored or worked out (a price beyond its column): the save fails
 // with the reason, naming the box.
-SaveResult failed(const tl::db::DbError& e) { return refused(SaveResult::Failed, QStringLiteral("保存失败：") + e.text()); }
+SaveResult failed(const tl::db::DbError& e) {
+    return refused(SaveResult::Failed, QStringLiteral("保存失败：") + e.text());
+}
 
 }  // namespace
 

@@ -59,7 +59,6 @@ QComboBox* editable_combo() {
     return combo;
 }
 
-
 }  // namespace
 
 Tfrm_jxc_scrw_mx::Tfrm_jxc_scrw_mx(QWidget* owner) : PlanEditor(owner, task_look()) {

@@ -11,7 +11,6 @@ namespace tl::sizecolour {
 
 namespace {
 
-
 QString line_id_statement(const SizeColourKind& kind) {
     return "select autoid from " + kind.linesTable + " where dh = ? and orderid = ?";
 }

@@ -139,8 +139,8 @@ TEST_P(GoodsEditor, PricesReopenInTheDigitsTheyWereTypedIn) {
     const qint64 stored = addGoods("HP001");
     const struct {
         const char *box, *typed;
-    } prices[] = {{"DBEdit_h_jia_ls_zd", "0.0001"}, {"DBEdit_h_jia_ls_can", "12345678901234.5"},
-                  {"DBEdit_h_jia_hy", "0.0105"}};
+    } prices[] = {
+        {"DBEdit_h_jia_ls_zd", "0.0001"}, {"DBEdit_h_jia_ls_can", "12345678901234.5"}, {"DBEdit_h_jia_hy", "0.0105"}};
     open(stored);
     for (const auto& p : prices) field(p.box)->setText(p.typed);
     tl::ui::MessageScript script;

@@ -175,10 +175,12 @@ TEST_P(PartnerEditor, TheColumnsLargestCreditIsKeptToItsLastDigitOrRefusedAsType
         const char* typed;
         QString said;
     } cases[] = {
-        {"100000000000000", "保存失败！\n“信誉度”的值“100000000000000”超出了可保存的范围（绝对值须小于100000000000000）。"},
+        {"100000000000000",
+         "保存失败！\n“信誉度”的值“100000000000000”超出了可保存的范围（绝对值须小于100000000000000）。"},
         {"99999999999999.9999",
-         keepsDigits ? "保存成功！"
-                     : "保存失败！\n“信誉度”的值“99999999999999.9999”位数太多，无法精确保存（会变成“100000000000000”）。"},
+         keepsDigits
+             ? "保存成功！"
+             : "保存失败！\n“信誉度”的值“99999999999999.9999”位数太多，无法精确保存（会变成“100000000000000”）。"},
     };
     for (const auto& c : cases) {
         tl::ui::MessageScript script;
@@ -190,7 +192,8 @@ TEST_P(PartnerEditor, TheColumnsLargestCreditIsKeptToItsLastDigitOrRefusedAsType
     }
     EXPECT_EQ(scalar("select cast(xyd_je as varchar(30)) from zl_qy_kehu where autoid=?", {k1}).toString(),
               keepsDigits ? "99999999999999.9999" : "0");
-    EXPECT_EQ(control(openEditor(customer_kind(), k1), "Edit_xyd_je")->text(), keepsDigits ? "99999999999999.9999" : "0");
+    EXPECT_EQ(control(openEditor(customer_kind(), k1), "Edit_xyd_je")->text(),
+              keepsDigits ? "99999999999999.9999" : "0");
 }
 
 TEST_P(PartnerEditor, ANewCustomersCardDatesAndBirthdayStartEmpty) {

@@ -1,6 +1,6 @@
+#include "platform/db/value_text.h"
 #include "platform/db/column_types.h"
 #include "platform/db/error.h"
-#include "platform/db/value_text.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +27,16 @@ TEST(TextDouble, ReadsEveryTextAsQtDoes) {
 // A number is shown in its digits on its 15 significant ones: never in an exponent, and
 // without the noise binary sums leave.
 TEST(NumberText, ShowsDigitsNeverAnExponent) {
-    const std::pair<double, const char*> cases[] = {
-        {0.0001, "0.0001"},    {0.00001, "0.00001"},          {-0.0000015, "-0.0000015"},
-        {1e15, "1000000000000000"}, {1.5e20, "150000000000000000000"}, {123456789012.3456, "123456789012.346"},
-        {0.1 + 0.2, "0.3"},    {-0.0, "0"},                   {12, "12"},
-        {1e-300, "0." + std::string(299, '0') + "1"}};
+    const std::pair<double, const char*> cases[] = {{0.0001, "0.0001"},
+                                                    {0.00001, "0.00001"},
+                                                    {-0.0000015, "-0.0000015"},
+                                                    {1e15, "1000000000000000"},
+                                                    {1.5e20, "150000000000000000000"},
+                                                    {123456789012.3456, "123456789012.346"},
+                                                    {0.1 + 0.2, "0.3"},
+                                                    {-0.0, "0"},
+                                                    {12, "12"},
+                                                    {1e-300, "0." + std::string(299, '0') + "1"}};
     for (const auto& [number, shown] : cases) {
         EXPECT_EQ(tl::db::numberText(number).toStdString(), shown);
         EXPECT_EQ(tl::db::valueText(number).toStdString(), shown);
@@ -49,7 +54,7 @@ TEST(FitToColumn, ATypedNumberIsJudgedOnItsDigits) {
     const struct {
         const char* typed;
         tl::db::ExtraDecimals extra;
-        QString kept;     // in a column that keeps digits, or the refusal
+        QString kept;      // in a column that keeps digits, or the refusal
         QString asDouble;  // in one that keeps a double, or the refusal
     } cases[] = {
         {"99999999999999.9999", tl::db::ExtraDecimals::Refuse, "99999999999999.9999",

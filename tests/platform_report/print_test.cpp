@@ -1,4 +1,3 @@
-#include "shell/report_functions.h"
 #include "platform/report/functions.h"
 #include "platform/report/report.h"
 #include "platform/report/report_export.h"
@@ -6,6 +5,7 @@
 #include "platform/report/template_file.h"
 #include "platform/ui/messages.h"
 #include "platform_report/report_fixture.h"
+#include "shell/report_functions.h"
 
 #include <gtest/gtest.h>
 

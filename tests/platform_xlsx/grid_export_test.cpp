@@ -1,3 +1,4 @@
+#include "platform/xlsx/grid_export.h"
 #include "platform/db/dataset.h"
 #include "platform/os/launch_recorder.h"
 #include "platform/ui/data_grid.h"
@@ -5,7 +6,6 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/typed_cell.h"
 #include "platform/xlsx/cells.h"
-#include "platform/xlsx/grid_export.h"
 #include "platform_xlsx/workbook_reader.h"
 
 #include <gtest/gtest.h>
@@ -107,9 +107,12 @@ TEST(ShownValues, EachColumnHoldsWhatTheGridShows) {
 // Small and large numbers show in a grid cell, and in its editor, in their digits, never in
 // the exponent a double's own text takes ("1e-04"); exported, each is the number it shows.
 TEST(ShownValues, SmallAndLargeNumbersShowInTheirDigits) {
-    const QVector<std::pair<double, QString>> numbers = {
-        {0.0001, "0.0001"}, {0.00001, "0.00001"}, {-0.000015, "-0.000015"}, {1e15, "1000000000000000"},
-        {1.5e20, "150000000000000000000"}, {12345678901234.5, "12345678901234.5"}};
+    const QVector<std::pair<double, QString>> numbers = {{0.0001, "0.0001"},
+                                                         {0.00001, "0.00001"},
+                                                         {-0.000015, "-0.000015"},
+                                                         {1e15, "1000000000000000"},
+                                                         {1.5e20, "150000000000000000000"},
+                                                         {12345678901234.5, "12345678901234.5"}};
     QVector<QVariantList> rows;
     for (const auto& n : numbers) rows.append({n.first});
     Dataset ds;

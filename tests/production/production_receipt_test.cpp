@@ -20,10 +20,16 @@ using ProductionReceipt = ProductionTest;
 TEST(CostPrice, RoundsToFourPlacesHalfToEven) {
     const struct {
         double parts, quantity, price;
-    } cases[] = {{100, 4, 25},        {100, 3, 33.3333},   {200, 3, 66.6667}, {0.0001, 2, 0},
-                 {0.0003, 2, 0.0002}, {-100, 3, -33.3333}, {100, -4, -25},
+    } cases[] = {{100, 4, 25},
+                 {100, 3, 33.3333},
+                 {200, 3, 66.6667},
+                 {0.0001, 2, 0},
+                 {0.0003, 2, 0.0002},
+                 {-100, 3, -33.3333},
+                 {100, -4, -25},
                  // a quantity whose units pass 2^63 / 10^4
-                 {99999999999999.9999, 99999999999999.9999, 1}, {1, 99999999999999.9999, 0}};
+                 {99999999999999.9999, 99999999999999.9999, 1},
+                 {1, 99999999999999.9999, 0}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(tl::production::cost_price(c.parts, c.quantity), c.price) << c.parts << "/" << c.quantity;
 }

@@ -2,7 +2,6 @@
 
 #include "masterdata/kit/picker_combo.h"
 #include "masterdata/stores/employees.h"
-#include "shell/class_pub.h"
 #include "platform/db/value_text.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/optional_date_edit.h"

@@ -118,8 +118,7 @@ QVariant fitTypedDecimal(const QVariant& value, const QString& text, const Colum
     if (kept.wholeDigits() > whole) refuseBeyond(field, text, whole);
     if (kept.heldByDouble()) return kept.places() == typed->places() ? value : QVariant(kept.toDouble());
     if (t.keepsDigits) return kept.text();
-    refuse(field, text,
-           QStringLiteral("位数太多，无法精确保存（会变成“%1”）。").arg(shortestDigits(kept.toDouble())));
+    refuse(field, text, QStringLiteral("位数太多，无法精确保存（会变成“%1”）。").arg(shortestDigits(kept.toDouble())));
 }
 
 // A number worked out (a division, a sum), as a double.

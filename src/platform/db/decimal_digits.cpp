@@ -43,8 +43,8 @@ std::optional<DecimalDigits> DecimalDigits::read(QStringView text) {
     }
     if (at != t.size()) return std::nullopt;
     d.exponent_ = exponent - (pointAt < 0 ? 0 : read - pointAt);
-    const qsizetype leading = std::find_if(d.digits_.cbegin(), d.digits_.cend(), [](QChar c) { return c != u'0'; }) -
-                              d.digits_.cbegin();
+    const qsizetype leading =
+        std::find_if(d.digits_.cbegin(), d.digits_.cend(), [](QChar c) { return c != u'0'; }) - d.digits_.cbegin();
     d.digits_.remove(0, leading);
     qsizetype trailing = 0;
     while (trailing < d.digits_.size() && d.digits_.at(d.digits_.size() - 1 - trailing) == u'0') ++trailing;

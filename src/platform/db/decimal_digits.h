@@ -30,8 +30,8 @@ public:
 
 private:
     bool negative_ = false;
-    QString digits_;        // no leading or trailing zeros; empty for 0
-    qint64 exponent_ = 0;   // the number is digits_ × 10^exponent_
+    QString digits_;       // no leading or trailing zeros; empty for 0
+    qint64 exponent_ = 0;  // the number is digits_ × 10^exponent_
 };
 
 // A double's shortest digits that read back as it, in plain positional form.

@@ -20,7 +20,8 @@ PostgresCells::Kind kindOf(const QSqlField& field) {
     case Text: case Bpchar: case Varchar: return Kind::Text;
     case Int2: case Int4: return Kind::Int;
     case Int8: return Kind::Int64;
-    case Float4: case Float8: return Kind::Double;
+    case Float4:
+    case Float8: return Kind::Double;
     case Numeric: return field.length() > 0 ? Kind::DeclaredNumeric : Kind::Double;
     default: return Kind::Driver;
     }

@@ -111,8 +111,7 @@ qint64 valueInt(const QVariant& v) {
     switch (v.typeId()) {
     case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::Bool:
         return v.toLongLong();
-    default:
-        break;
+    default: break;
     }
     const double d = valueDouble(v);
     const std::optional<qint64> whole = toUnits(d, 0);

@@ -124,7 +124,8 @@ QVariant evaluate(const Node& n, const Scope& scope) {
 QString value_text(const QVariant& v) {
     if (v.isNull() || !v.isValid()) return {};
     switch (v.typeId()) {
-    case QMetaType::Double: case QMetaType::Float: return tl::db::numberText(v.toDouble());
+    case QMetaType::Double:
+    case QMetaType::Float: return tl::db::numberText(v.toDouble());
     case QMetaType::Bool: return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     case QMetaType::QDate: return v.toDate().toString("yyyy-MM-dd");
     case QMetaType::QDateTime: return v.toDateTime().toString("yyyy-MM-dd hh:mm:ss");

@@ -1,7 +1,7 @@
 #include "server/documents/line_save.h"
 
-#include "platform/db/transaction_work.h"
 #include "platform/db/column_types.h"
+#include "platform/db/transaction_work.h"
 #include "platform/db/value_text.h"
 #include "server/counters.h"
 #include "server/documents/arguments.h"
