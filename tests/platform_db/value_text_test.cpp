@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST(TextDouble, ReadsEveryTextAsQtDoes) {
 // A number is shown in its digits on its 15 significant ones: never in an exponent, and
 // without the noise binary sums leave.
 TEST(NumberText, ShowsDigitsNeverAnExponent) {
-    const std::pair<double, const char*> cases[] = {{0.0001, "0.0001"},
+    const std::pair<double, std::string> cases[] = {{0.0001, "0.0001"},
                                                     {0.00001, "0.00001"},
                                                     {-0.0000015, "-0.0000015"},
                                                     {1e15, "1000000000000000"},
@@ -76,7 +77,7 @@ TEST(FitToColumn, ATypedNumberIsJudgedOnItsDigits) {
         {"12x", tl::db::ExtraDecimals::Refuse, "“x”的值“12x”不是数字。", "“x”的值“12x”不是数字。"},
     };
     for (const auto& c : cases) {
-        for (const auto& [type, said] : {std::pair{&digits, c.kept}, std::pair{&doubles, c.asDouble}}) {
+        for (const auto& [type, said] : {std::pair{&std::as_const(digits), c.kept}, std::pair{&doubles, c.asDouble}}) {
             QString got;
             try {
                 got = tl::db::valueText(tl::db::fitToColumn(QString::fromLatin1(c.typed), *type, "x", c.extra));

@@ -114,7 +114,7 @@ TEST(ShownValues, SmallAndLargeNumbersShowInTheirDigits) {
                                                          {1.5e20, "150000000000000000000"},
                                                          {12345678901234.5, "12345678901234.5"}};
     QVector<QVariantList> rows;
-    for (const auto& n : numbers) rows.append({n.first});
+    for (const auto& n : numbers) rows.append(QVariantList{n.first});
     Dataset ds;
     ds.openResult(ResultSet{{"h_dj"}, rows});
     DataGrid grid;
