@@ -132,7 +132,8 @@ TEST_F(ReportPrint, NumbersPrintInTheirDigits) {
     const QString printed = QString::fromUtf8(file.readAll());
     QStringList amounts;  // each line's printed amount, beside the name holding its digits
     for (const QString& row : printed.split('\n'))
-        if (const QStringList cells = row.split('\t'); cells.size() == 2 && shown.contains(cells[0])) amounts << cells[1];
+        if (const QStringList cells = row.split('\t'); cells.size() == 2 && shown.contains(cells[0]))
+            amounts << cells[1];
     EXPECT_EQ(amounts, shown);
     EXPECT_FALSE(printed.contains(QRegularExpression("\\d[eE][+-]?\\d"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains("合计:223456789.50015 ")) << printed.toStdString();
