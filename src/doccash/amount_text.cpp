@@ -1,5 +1,7 @@
 #include "doccash/amount_text.h"
 
+#include "platform/db/value_text.h"
+
 #include <QRegularExpression>
 #include <cmath>
 
@@ -17,7 +19,7 @@ QString amount_text(double value) {
     // Differences of amounts carry binary noise (100 - 95.1 = 4.900000000000006): round
     // to the cent's hundredth as the database keeps them.
     const double rounded = std::round(value * 10000) / 10000;
-    return QString::number(rounded == 0 ? 0.0 : rounded, 'g', 15);
+    return tl::db::numberText(rounded == 0 ? 0.0 : rounded);
 }
 
 }  // namespace tl::doccash

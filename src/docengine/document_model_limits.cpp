@@ -16,7 +16,7 @@ using tl::db::valueDouble;
 // Amounts are kept to four decimals: a difference smaller than that is none.
 bool exceeds(double amount, double limit) { return qRound64((amount - limit) * 10000) > 0; }
 
-QString amount_text(const QVariant& v) { return QString::number(valueDouble(v)); }
+QString amount_text(const QVariant& v) { return tl::db::numberText(valueDouble(v)); }
 
 }  // namespace
 

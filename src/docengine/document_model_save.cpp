@@ -16,6 +16,12 @@ namespace {
 
 SaveResult refused(SaveResult::Outcome outcome, const QString& text) { return {outcome, text}; }
 
+// A refusal of a value, stored or worked out (a price beyond its column): the save fails
+// with the reason, naming the box.
+SaveResult failed(const tl::db::DbError& e) {
+    return refused(SaveResult::Failed, QStringLiteral("保存失败：") + e.text());
+}
+
 }  // namespace
 
 SaveResult DocumentModel::save() {
@@ -25,11 +31,15 @@ SaveResult DocumentModel::save() {
     if (const QString text = checkHeader(true, &lookups.foundIds()); !text.isEmpty())
         return refused(SaveResult::Refused, text);
     SaveResult result;
-    for (tl::db::Dataset* lines : lineSets_) {
-        lookups.readAhead(*lines);
-        for (int row = 0; row < lines->recordCount(); ++row)
-            if (const QString text = prepareLine(*lines, row, lookups, result); !text.isEmpty())
-                return refused(SaveResult::Refused, text);
+    try {
+        for (tl::db::Dataset* lines : lineSets_) {
+            lookups.readAhead(*lines);
+            for (int row = 0; row < lines->recordCount(); ++row)
+                if (const QString text = prepareLine(*lines, row, lookups, result); !text.isEmpty())
+                    return refused(SaveResult::Refused, text);
+        }
+    } catch (const tl::db::DbError& e) {
+        return failed(e);
     }
     result = store([this, &lookups] { DocumentStore(*this, &lookups.foundIds()).saveAll(); }, result);
     // what it read of every line's goods answers the lines changed in place next
@@ -60,7 +70,13 @@ SaveResult DocumentModel::saveCurrentLine() {
     if (!kind_.replaceLinesOnSave && empty_line_key(tl::db::valueText(lines().value(row, key)))) {
         for (int above = 0; above < row; ++above) {
             if (!empty_line_key(tl::db::valueText(lines().value(above, key)))) continue;
-            const QString text = prepareLine(lines(), above, lookups, result);
+            QString text;
+            try {
+                text = prepareLine(lines(), above, lookups, result);
+            } catch (const tl::db::DbError& e) {
+                lines().moveTo(row);
+                return failed(e);
+            }
             lines().moveTo(row);
             if (!text.isEmpty()) return refused(SaveResult::Refused, text);
             rows << above;
@@ -102,7 +118,7 @@ SaveResult DocumentModel::store(const std::function<void()>& write, SaveResult r
         result.panelText = QStringLiteral("保存成功");
     } catch (const tl::db::DbError& e) {
         result.outcome = SaveResult::Failed;
-        result.panelText = QStringLiteral("保存失败：") + e.text();
+        result.panelText = failed(e).panelText;
     }
     return result;
 }

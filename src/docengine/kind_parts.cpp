@@ -41,10 +41,7 @@ const char* source_title(const SourceTitles& source, goodsline::SourceTitle titl
 // a name shown for an id (the warehouse's).
 tl::db::ColumnType declared_type(const goodsline::Shown& s) {
     for (const goodsline::Column& c : goodsline::columns()) {
-        if (!c.type || qstricmp(c.name, s.field) != 0) continue;
-        QString declared = QString::fromLatin1(c.type).section(QLatin1String(" not null"), 0, 0);
-        declared = declared.section(QLatin1String(" default"), 0, 0).replace(QLatin1String("@DATETIME@"), "timestamp");
-        return tl::db::declaredColumnType(declared);
+        if (c.type && qstricmp(c.name, s.field) == 0) return tl::db::declaredColumnType(c.declaredType());
     }
     return {};
 }

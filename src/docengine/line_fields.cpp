@@ -9,7 +9,7 @@ namespace tl::docengine {
 
 QString line_text(const QVariant& v) {
     if (v.isNull()) return {};
-    if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
+    if (v.typeId() == QMetaType::Double) return tl::db::numberText(v.toDouble());
     return v.toString().trimmed();
 }
 

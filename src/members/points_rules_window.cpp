@@ -3,6 +3,7 @@
 #include "masterdata/dictionaries/grid_columns.h"
 #include "members/dm_h.h"
 #include "platform/db/dataset.h"
+#include "platform/db/value_text.h"
 #include "shell/window_openers.h"
 
 namespace tl::members {
@@ -36,7 +37,7 @@ const DictionaryKind& points_rules() {
 }  // namespace
 
 QString points_rule_name(double je, double fen) {
-    return QStringLiteral("每%1元积%2分").arg(QString::number(je, 'g', 15), QString::number(fen, 'g', 15));
+    return QStringLiteral("每%1元积%2分").arg(tl::db::numberText(je), tl::db::numberText(fen));
 }
 
 Tfrm_h_jifen_set::Tfrm_h_jifen_set(QWidget* owner) : DictionaryWindow(owner, points_rules()) {}

@@ -6,6 +6,7 @@
 #include "members/top_up_list.h"
 #include "platform/db/dataset.h"
 #include "platform/db/procedures.h"
+#include "platform/db/value_text.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
@@ -105,8 +106,8 @@ void Tfrm_h_chong_mx::showStored(const QString& dh) {
     code_->setText(value("h_code").toString());
     kind_->setText(value("h_kind").toString());
     name_->setText(value("caption").toString());
-    points_->setText(QString::number(value("fen").toDouble(), 'g', 15));
-    money_->setText(QString::number(value("je").toDouble(), 'g', 15));
+    points_->setText(tl::db::numberText(value("fen").toDouble()));
+    money_->setText(tl::db::numberText(value("je").toDouble()));
     memo_->setText(value("memo").toString());
     approved_ = value("bit_en").toInt() == 1;
     account_->setCurrentText(tl::shell::query_value(QStringLiteral("select name as zhi from zl_zhanghu where autoid=?"),

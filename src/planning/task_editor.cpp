@@ -9,6 +9,7 @@
 #include "planning/task_window.h"
 #include "platform/db/dataset.h"
 #include "platform/db/named_call.h"
+#include "platform/db/value_text.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/enter_focus.h"
 #include "platform/ui/filter_panel.h"
@@ -57,8 +58,6 @@ QComboBox* editable_combo() {
     combo->setEditable(true);
     return combo;
 }
-
-QString number_text(double value) { return QString::number(value, 'g', 15); }
 
 }  // namespace
 
@@ -126,8 +125,8 @@ void Tfrm_jxc_scrw_mx::showHeader(const QString& dh) {
     plannedEnd_->setDate(day("jhend_rq"));
     actualEnd_->setDate(day("sjend_rq"));
     const auto text = [&](const char* field) { return stored ? q.field(field).asString() : QString(); };
-    planned_->setText(stored ? number_text(q.field("jh_sl").asDouble()) : QString());
-    actual_->setText(stored ? number_text(q.field("sj_sl").asDouble()) : QString());
+    planned_->setText(stored ? tl::db::numberText(q.field("jh_sl").asDouble()) : QString());
+    actual_->setText(stored ? tl::db::numberText(q.field("sj_sl").asDouble()) : QString());
     order_->setText(text("dd_dh"));
     outlet_->setText(stored ? text("wd") : tl::shell::cur_wd);
     maker_->setText(stored ? text("username") : tl::shell::cur_username);
@@ -227,7 +226,7 @@ void Tfrm_jxc_scrw_mx::documentDeleted() {
 void Tfrm_jxc_scrw_mx::takeProduct(const QString& code, double quantity, const QVector<Material>& materials,
                                    const QString& orderNumber) {
     setProduct(code);
-    planned_->setText(number_text(quantity));
+    planned_->setText(tl::db::numberText(quantity));
     actual_->setText(QStringLiteral("0"));
     if (!orderNumber.isEmpty()) order_->setText(orderNumber);
     for (const Material& m : materials) addLine(m.code, {{"jh_sl", m.quantity}, {"sj_sl", 0}});

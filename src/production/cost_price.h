@@ -10,7 +10,8 @@ namespace tl::production {
 inline constexpr const char* kCostParts[] = {"cailiao", "rengong", "zhizao", "fuzhu"};
 
 // (cost parts) / quantity for amounts of four places, rounded to four places with a half
-// going to the even neighbour (100 over 3 gives 33.3333). `quantity` must not be 0.
+// going to the even neighbour (100 over 3 gives 33.3333). `quantity` must not be 0. A price
+// beyond the price column is refused (a DbError naming jy_h_dj, the box 单价).
 double cost_price(double costParts, double quantity);
 
 // The receipt's recalculation: a line with a quantity takes the cost parts' price as its

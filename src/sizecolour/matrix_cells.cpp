@@ -30,7 +30,7 @@ QString shortage_text(const QVector<Cell>& cells, const AvailableStock& availabl
     for (const Cell& cell : cells) {
         const double stock = available.value({cell.colourId, cell.size});
         if (cell.quantity > stock + 1e-9)
-            text += "//" + cell.colour + cell.size + QStringLiteral("库存:") + QString::number(stock, 'g', 15);
+            text += "//" + cell.colour + cell.size + QStringLiteral("库存:") + tl::db::numberText(stock);
     }
     return text;
 }

@@ -11,8 +11,6 @@ namespace tl::sizecolour {
 
 namespace {
 
-QString number_text(double value) { return QString::number(value, 'g', 15); }
-
 QString line_id_statement(const SizeColourKind& kind) {
     return "select autoid from " + kind.linesTable + " where dh = ? and orderid = ?";
 }
@@ -69,7 +67,7 @@ bool confirm_in_place(MatrixOwner& owner, const SizeColourKind& kind, const Matr
     const tl::db::ProcDef* confirm = tl::db::ProcRegistry::instance().find(kind.key + "_cc_confirm");
     if (!confirm || read.cells.isEmpty()) return false;
     const QStringList fields = confirmed_fields(*confirm);
-    const std::optional<QVariantList> values = owner.lineChangeInPlace(number_text(read.total), fields);
+    const std::optional<QVariantList> values = owner.lineChangeInPlace(tl::db::numberText(read.total), fields);
     if (!values) return false;
     QVariantList colours, sizes, quantities;
     for (const Cell& cell : read.cells) {
@@ -87,7 +85,7 @@ bool confirm_in_place(MatrixOwner& owner, const SizeColourKind& kind, const Matr
         return false;
     }
     owner.keepLineChange(fields, *values);
-    owner.showQuantity(number_text(total));
+    owner.showQuantity(tl::db::numberText(total));
     return true;
 }
 
@@ -105,7 +103,7 @@ void confirm_matrix(MatrixOwner& owner, const SizeColourKind& kind, const Matrix
     std::optional<double> total;
     try {
         tl::db::in_transaction(owner.connection(), [&] {
-            if (!owner.saveLineWith(number_text(read.total))) throw tl::ui::AbortAction{};
+            if (!owner.saveLineWith(tl::db::numberText(read.total))) throw tl::ui::AbortAction{};
             total = store_cells(owner, kind, read);
         });
     } catch (...) {
@@ -116,7 +114,7 @@ void confirm_matrix(MatrixOwner& owner, const SizeColourKind& kind, const Matrix
         throw;
     }
     // a matrix without cells has none stored either: it shows every cell stored
-    owner.showQuantity(number_text(total.value_or(0)));
+    owner.showQuantity(tl::db::numberText(total.value_or(0)));
 }
 
 }  // namespace tl::sizecolour

@@ -28,7 +28,7 @@ double unit_ratio(const QString& ratio) {
     return r > 0 ? r : 1;
 }
 QString in_base_unit(const QString& lineQuantity, double ratio) {
-    return QString::number(lineQuantity.toDouble() * ratio, 'g', 15);
+    return tl::db::numberText(lineQuantity.toDouble() * ratio);
 }
 double in_line_unit(const QString& matrixQuantity, double ratio) { return matrixQuantity.toDouble() / ratio; }
 
@@ -102,7 +102,7 @@ public:
     QString quantity() const override { return in_base_unit(text<QLineEdit>("Edit_jy_h_sl"), ratio()); }
     void showQuantity(const QString& quantity) override {
         editor_.findChild<QLineEdit*>(QStringLiteral("Edit_jy_h_sl"))
-            ->setText(QString::number(in_line_unit(quantity, ratio()), 'g', 15));
+            ->setText(tl::db::numberText(in_line_unit(quantity, ratio())));
     }
     // The matrix shows the cells of the row its key finds, one this entry saved a moment
     // ago included: its 确定 saves that row, where the entry's own number would add another.

@@ -134,6 +134,23 @@ TEST_P(GoodsEditor, SaveAndAddStartsTheNextGoodsAndADuplicateCodeIsRefused) {
     EXPECT_FALSE(editor.isNull());
 }
 
+// A price reopens as it was typed, in its digits: a double's own text of 0.0001 is "1e-04".
+TEST_P(GoodsEditor, PricesReopenInTheDigitsTheyWereTypedIn) {
+    const qint64 stored = addGoods("HP001");
+    const struct {
+        const char *box, *typed;
+    } prices[] = {
+        {"DBEdit_h_jia_ls_zd", "0.0001"}, {"DBEdit_h_jia_ls_can", "12345678901234.5"}, {"DBEdit_h_jia_hy", "0.0105"}};
+    open(stored);
+    for (const auto& p : prices) field(p.box)->setText(p.typed);
+    tl::ui::MessageScript script;
+    click(editor, "BitBtn1");
+    EXPECT_EQ(script.texts(), QStringList({"保存成功！"}));
+    if (editor) editor->close();
+    open(stored);
+    for (const auto& p : prices) EXPECT_EQ(field(p.box)->text(), p.typed) << p.box;
+}
+
 // A refused 保存新增 leaves a stored goods as it was opened: the code box keeps its code
 // (and a click into it, emptied, proposes none), so the 保存 after it stores the code the
 // goods had.

@@ -164,6 +164,38 @@ TEST_P(PartnerEditor, MemberCardNumbersAndCreditAreCheckedAndTheCardRoundTrips) 
     EXPECT_TRUE(scalar("select H_code from zl_qy_kehu where autoid=?", {k2}).isNull());
 }
 
+// 信誉度 is judged on the digits typed, where a double would make the column's largest value
+// 100000000000000 and refuse it. PostgreSQL keeps every digit and the box shows them again;
+// SQLite keeps a double, so there it is refused, naming the box, and nothing changes. A value
+// beyond the column is refused on both as it was typed.
+TEST_P(PartnerEditor, TheColumnsLargestCreditIsKeptToItsLastDigitOrRefusedAsTyped) {
+    const qint64 k1 = addPartner(customer_kind(), "k1", "甲", 2);
+    const bool keepsDigits = GetParam() == Engine::Postgres;
+    const struct {
+        const char* typed;
+        QString said;
+    } cases[] = {
+        {"100000000000000",
+         "保存失败！\n“信誉度”的值“100000000000000”超出了可保存的范围（绝对值须小于100000000000000）。"},
+        {"99999999999999.9999",
+         keepsDigits
+             ? "保存成功！"
+             : "保存失败！\n“信誉度”的值“99999999999999.9999”位数太多，无法精确保存（会变成“100000000000000”）。"},
+    };
+    for (const auto& c : cases) {
+        tl::ui::MessageScript script;
+        PartnerEditorWindow* editor = openEditor(customer_kind(), k1);
+        setText(editor, "Edit_xyd_je", c.typed);
+        click(editor, "BitBtn1");
+        EXPECT_EQ(script.texts(), QStringList({c.said})) << c.typed;
+        editor->close();
+    }
+    EXPECT_EQ(scalar("select cast(xyd_je as varchar(30)) from zl_qy_kehu where autoid=?", {k1}).toString(),
+              keepsDigits ? "99999999999999.9999" : "0");
+    EXPECT_EQ(control(openEditor(customer_kind(), k1), "Edit_xyd_je")->text(),
+              keepsDigits ? "99999999999999.9999" : "0");
+}
+
 TEST_P(PartnerEditor, ANewCustomersCardDatesAndBirthdayStartEmpty) {
     PartnerEditorWindow* editor = openEditor(customer_kind());
     for (const char* box : {"dtp_h_begrq", "dtp_h_endrq", "dtp_h_brith"}) expectEmptyDateStartingToday(editor, box);

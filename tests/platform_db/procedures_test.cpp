@@ -416,6 +416,10 @@ TEST_P(ProceduresTest, ArgumentsAreMadeToFitTheirColumnsOrRefused) {
         {{1e308, none, none, 1}, {}, "“amount”的值“1e+308”" + tooLarge},
         {{"100000000000000", none, none, 1}, {}, "“amount”的值“100000000000000”" + tooLarge},
         {{"99999999999999.99995", none, none, 1}, {}, "“amount”的值“99999999999999.99995”" + tooLarge},
+        // a procedure reads its numbers as doubles: digits one would change are refused on both engines
+        {{"99999999999999.9999", none, none, 1},
+         {},
+         "“amount”的值“99999999999999.9999”位数太多，无法精确保存（会变成“100000000000000”）。"},
         {{"12x", none, none, 1}, {}, "“amount”的值“12x”不是数字。"},
         {{none, QString(4000, u'备'), none, 1}, {}, "“memo”的内容有4000个字符，最多只能有10个字符。"},
         // an emoji is one character, though two UTF-16 units

@@ -1,9 +1,12 @@
 #include "platform/db/value_text.h"
+#include "platform/db/column_types.h"
+#include "platform/db/error.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -19,6 +22,70 @@ TEST(TextDouble, ReadsEveryTextAsQtDoes) {
         ASSERT_EQ(ours.has_value(), ok) << text;
         if (!ok) continue;
         EXPECT_EQ(std::memcmp(&*ours, &qt, sizeof qt), 0) << text << ": " << *ours << " against " << qt;
+    }
+}
+
+// A number is shown in its digits on its 15 significant ones: never in an exponent, and
+// without the noise binary sums leave.
+TEST(NumberText, ShowsDigitsNeverAnExponent) {
+    const std::pair<double, std::string> cases[] = {{0.0001, "0.0001"},
+                                                    {0.00001, "0.00001"},
+                                                    {-0.0000015, "-0.0000015"},
+                                                    {1e15, "1000000000000000"},
+                                                    {1.5e20, "150000000000000000000"},
+                                                    {123456789012.3456, "123456789012.346"},
+                                                    {0.1 + 0.2, "0.3"},
+                                                    {-0.0, "0"},
+                                                    {12, "12"},
+                                                    {1e-300, "0." + std::string(299, '0') + "1"}};
+    for (const auto& [number, shown] : cases) {
+        EXPECT_EQ(tl::db::numberText(number).toStdString(), shown);
+        EXPECT_EQ(tl::db::valueText(number).toStdString(), shown);
+    }
+}
+
+// A typed number is judged on its digits at the column's scale: the column's largest value
+// fits; one beyond, or finer than its places, is refused as it was typed; where a double
+// would change the digits, a column that keeps them gets them as they are, another refuses.
+TEST(FitToColumn, ATypedNumberIsJudgedOnItsDigits) {
+    tl::db::ColumnType digits = tl::db::parseColumnType("numeric(18,4)");
+    digits.keepsDigits = true;
+    const tl::db::ColumnType doubles = tl::db::parseColumnType("numeric(18,4)");
+    const QString beyond = "超出了可保存的范围（绝对值须小于100000000000000）。";
+    const struct {
+        const char* typed;
+        tl::db::ExtraDecimals extra;
+        QString kept;      // in a column that keeps digits, or the refusal
+        QString asDouble;  // in one that keeps a double, or the refusal
+    } cases[] = {
+        {"99999999999999.9999", tl::db::ExtraDecimals::Refuse, "99999999999999.9999",
+         "“x”的值“99999999999999.9999”位数太多，无法精确保存（会变成“100000000000000”）。"},
+        {"18446744073709.5516", tl::db::ExtraDecimals::Refuse, "18446744073709.5516",
+         "“x”的值“18446744073709.5516”位数太多，无法精确保存（会变成“18446744073709.55”）。"},
+        {"-99999999999999.99994", tl::db::ExtraDecimals::Round, "-99999999999999.9999",
+         "“x”的值“-99999999999999.99994”位数太多，无法精确保存（会变成“-100000000000000”）。"},
+        {"99999999999999.99995", tl::db::ExtraDecimals::Round, "“x”的值“99999999999999.99995”" + beyond,
+         "“x”的值“99999999999999.99995”" + beyond},
+        {"100000000000000", tl::db::ExtraDecimals::Refuse, "“x”的值“100000000000000”" + beyond,
+         "“x”的值“100000000000000”" + beyond},
+        {"1e14", tl::db::ExtraDecimals::Refuse, "“x”的值“1e14”" + beyond, "“x”的值“1e14”" + beyond},
+        {"0.00001", tl::db::ExtraDecimals::Refuse, "“x”的值“0.00001”有5位小数，最多只能有4位。",
+         "“x”的值“0.00001”有5位小数，最多只能有4位。"},
+        {"1.00005", tl::db::ExtraDecimals::Round, "1.0001", "1.0001"},
+        {"12.5000", tl::db::ExtraDecimals::Refuse, "12.5000", "12.5000"},
+        {"1e-2", tl::db::ExtraDecimals::Refuse, "1e-2", "1e-2"},
+        {"12x", tl::db::ExtraDecimals::Refuse, "“x”的值“12x”不是数字。", "“x”的值“12x”不是数字。"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [type, said] : {std::pair{&std::as_const(digits), c.kept}, std::pair{&doubles, c.asDouble}}) {
+            QString got;
+            try {
+                got = tl::db::valueText(tl::db::fitToColumn(QString::fromLatin1(c.typed), *type, "x", c.extra));
+            } catch (const tl::db::DbError& e) {
+                got = e.text();
+            }
+            EXPECT_EQ(got, said) << c.typed << (type->keepsDigits ? " kept in digits" : " kept as a double");
+        }
     }
 }
 

@@ -1,14 +1,17 @@
-#include "shell/report_functions.h"
 #include "platform/report/functions.h"
 #include "platform/report/report.h"
+#include "platform/report/report_export.h"
 #include "platform/report/report_print.h"
 #include "platform/report/template_file.h"
 #include "platform/ui/messages.h"
 #include "platform_report/report_fixture.h"
+#include "shell/report_functions.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -112,6 +115,28 @@ TEST_F(ReportPrint, APrintedFileIsNamedAfterItsWindowAndWhatWasPrinted) {
         tl::ui::MessageScript script;
         EXPECT_EQ(owned->print(), folder + c.file);
     }
+}
+
+// An amount prints in its digits, never in the exponent a double's own text takes
+// ("1e-04"): small and large ones alike, and their sum. Each line is named by its amount's
+// digits.
+TEST_F(ReportPrint, NumbersPrintInTheirDigits) {
+    const QStringList shown = {"0.0001", "0.00005", "123456789.5", "100000000"};
+    QVector<QVariantList> data;
+    for (const QString& amount : shown) data.append({"CR0001", amount, amount.toDouble()});
+    report.setMasterData(std::make_shared<TableSource>(QStringList{"dh", "h_name", "h_je_mx"}, data));
+    const QString path = dir.filePath("out.txt");
+    ASSERT_TRUE(export_text(report.prepare(), path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString printed = QString::fromUtf8(file.readAll());
+    QStringList amounts;  // each line's printed amount, beside the name holding its digits
+    for (const QString& row : printed.split('\n'))
+        if (const QStringList cells = row.split('\t'); cells.size() == 2 && shown.contains(cells[0]))
+            amounts << cells[1];
+    EXPECT_EQ(amounts, shown);
+    EXPECT_FALSE(printed.contains(QRegularExpression("\\d[eE][+-]?\\d"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("合计:223456789.50015 ")) << printed.toStdString();
 }
 
 TEST_F(ReportPrint, AMissingTemplateFileLeavesTheReportAsItWas) {

@@ -1,10 +1,11 @@
+#include "platform/xlsx/grid_export.h"
 #include "platform/db/dataset.h"
 #include "platform/os/launch_recorder.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/typed_cell.h"
 #include "platform/xlsx/cells.h"
-#include "platform/xlsx/grid_export.h"
 #include "platform_xlsx/workbook_reader.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,37 @@ TEST(ShownValues, EachColumnHoldsWhatTheGridShows) {
         EXPECT_EQ(sheet.numbers.contains(c.cell), c.number) << c.cell;
     }
     EXPECT_FALSE(sheet.cells.contains("D3")) << "an empty cell stays empty";
+}
+
+// Small and large numbers show in a grid cell, and in its editor, in their digits, never in
+// the exponent a double's own text takes ("1e-04"); exported, each is the number it shows.
+TEST(ShownValues, SmallAndLargeNumbersShowInTheirDigits) {
+    const QVector<std::pair<double, QString>> numbers = {{0.0001, "0.0001"},
+                                                         {0.00001, "0.00001"},
+                                                         {-0.000015, "-0.000015"},
+                                                         {1e15, "1000000000000000"},
+                                                         {1.5e20, "150000000000000000000"},
+                                                         {12345678901234.5, "12345678901234.5"}};
+    QVector<QVariantList> rows;
+    for (const auto& n : numbers) rows.append(QVariantList{n.first});
+    Dataset ds;
+    ds.openResult(ResultSet{{"h_dj"}, rows});
+    DataGrid grid;
+    grid.setDataset(&ds);
+    QTemporaryDir dir;
+    const QString book = dir.filePath("numbers.xlsx");
+    ASSERT_TRUE(tl::xlsx::write_grids_workbook({&grid}, book));
+    const auto sheet = tl::xlsx::test::read_sheet(book, 1);
+    ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
+    for (int row = 0; row < numbers.size(); ++row) {
+        const QModelIndex cell = grid.model()->index(row, 0);
+        const QString& shown = numbers[row].second;
+        EXPECT_EQ(cell.data(Qt::DisplayRole).toString(), shown);
+        EXPECT_EQ(tl::ui::cell_text(cell.data(Qt::EditRole), tl::ui::CellKind::Number), shown);
+        const QString exported = "A" + QString::number(row + 2);
+        EXPECT_TRUE(sheet.numbers.contains(exported)) << shown.toStdString();
+        EXPECT_EQ(sheet.cells.value(exported).toDouble(), numbers[row].first) << shown.toStdString();
+    }
 }
 
 TEST(CellLimits, NonFiniteNumbersStayEmptyAndOverlongTextsAreCut) {

@@ -1,6 +1,7 @@
 // The production receipt: each line priced from its four cost parts, the products received
 // as batches at that price, and the reverse refused once a batch was issued.
 #include "platform/db/dataset.h"
+#include "platform/db/error.h"
 #include "production/cost_price.h"
 #include "production/production_fixture.h"
 #include "shell/dm.h"
@@ -19,10 +20,25 @@ using ProductionReceipt = ProductionTest;
 TEST(CostPrice, RoundsToFourPlacesHalfToEven) {
     const struct {
         double parts, quantity, price;
-    } cases[] = {{100, 4, 25},        {100, 3, 33.3333},   {200, 3, 66.6667}, {0.0001, 2, 0},
-                 {0.0003, 2, 0.0002}, {-100, 3, -33.3333}, {100, -4, -25}};
+    } cases[] = {{100, 4, 25},
+                 {100, 3, 33.3333},
+                 {200, 3, 66.6667},
+                 {0.0001, 2, 0},
+                 {0.0003, 2, 0.0002},
+                 {-100, 3, -33.3333},
+                 {100, -4, -25},
+                 // a quantity whose units pass 2^63 / 10^4
+                 {99999999999999.9999, 99999999999999.9999, 1},
+                 {1, 99999999999999.9999, 0}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(tl::production::cost_price(c.parts, c.quantity), c.price) << c.parts << "/" << c.quantity;
+}
+
+// A price beyond its column is refused, never wrapped round past 2^63 / 10^4 into a small one.
+TEST(CostPrice, APriceBeyondItsColumnIsRefused) {
+    const std::pair<double, double> beyond[] = {{1e12, 1}, {1e13, 0.01}, {4e14, 0.0001}, {-4e14, 0.0001}};
+    for (const auto& [parts, quantity] : beyond)
+        EXPECT_THROW(tl::production::cost_price(parts, quantity), tl::db::DbError) << parts << "/" << quantity;
 }
 
 // Parts 60, 30, 10 and 0 over 4 units give 25 whatever price was typed, over 3 units
@@ -61,6 +77,25 @@ TEST_P(ProductionReceipt, PricesTheLineFromItsCostParts) {
         EXPECT_EQ(script.texts(), QStringList{"本数据已经被销售，无法反审核。"});
     }
     EXPECT_EQ(stock("A2"), 3);
+}
+
+// A material cost whose price over a small quantity lies beyond the price column is refused
+// naming 单价, the box that shows it, on the save: the price is never wrapped round into a
+// small one that would be stored and booked.
+TEST_P(ProductionReceipt, APriceWorkedOutBeyondItsColumnIsRefusedNamingThePrice) {
+    openFilled("Tfrm_jxc_scrk_zhu");
+    w->findChild<QCheckBox*>("CheckBox2")->setChecked(false);
+    addLine("A2", 0.01, 0);
+    setLine("cailiao", 1e13);
+    const QString refusal = "“单价”的值“1000000000000000”超出了可保存的范围（绝对值须小于1000000000000）。";
+    {
+        ScriptedMessages script;
+        enterIn("jy_h_sl");
+        EXPECT_EQ(script.texts(), QStringList{refusal});
+    }
+    EXPECT_EQ(line(0, "jy_h_dj").toDouble(), 0);
+    EXPECT_EQ(save(), "保存失败：" + refusal);
+    EXPECT_EQ(scalar("select count(*) from jxc_scrk_mx").toInt(), 0);
 }
 
 // Ticked, the look-up lists the open tasks of the goods typed, the earliest start first,

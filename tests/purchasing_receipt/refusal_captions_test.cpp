@@ -51,6 +51,19 @@ TEST_P(RefusalCaptions, ALineValueWorkedOutBeyondItsColumnIsRefusedByItsColumnsC
     }
 }
 
+// Lines each within their columns may add up to a total beyond the header's: the save is
+// refused and nothing stored, on SQLite as PostgreSQL's update of the total refuses it.
+TEST_P(RefusalCaptions, TotalsBeyondTheirColumnAreRefused) {
+    openReceipt();
+    fillHeader();
+    addLine("A1", 9e7, 1e6);
+    addLine("A1", 9e7, 1e6);
+    // PostgreSQL refuses the sum inside its update, which names no column
+    const QString total = GetParam() == Engine::Sqlite ? "“金额”的值“180000000000000”" : "有一项数值";
+    EXPECT_EQ(save(), "保存失败：" + total + "超出了可保存的范围（绝对值须小于100000000000000）。");
+    EXPECT_EQ(scalar("select count(*) from jxc_cg_rk_zhu").toInt(), 0);
+}
+
 TL_ENGINES(RefusalCaptions);
 
 }  // namespace tl::test

@@ -1,6 +1,7 @@
 #include "masterdata/browser/goods_quick_editor.h"
 
 #include "masterdata/kit/picker_combo.h"
+#include "platform/db/value_text.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
@@ -83,8 +84,8 @@ void Tfrm_zl_hp_return_edit::Action_showExecute(qint64 id) {
     }
     loadBoundControls();
     const QVariantMap stored = readRecord();
-    stockQuantity_->setText(stored.value(QStringLiteral("kc_sl")).toString());
-    stockAmount_->setText(stored.value(QStringLiteral("kc_je")).toString());
+    stockQuantity_->setText(tl::db::valueText(stored.value(QStringLiteral("kc_sl"))));
+    stockAmount_->setText(tl::db::valueText(stored.value(QStringLiteral("kc_je"))));
     if (id == 0) enabled_->setChecked(true);
 }
 
@@ -115,11 +116,9 @@ void Tfrm_zl_hp_return_edit::readPicked(QVariantMap& values) {
 // An amount left empty is 0; one that is no number is refused.
 void Tfrm_zl_hp_return_edit::readAmounts(QVariantMap& values) {
     for (const Amount& a : amounts_) {
-        const QString text = a.edit->text().trimmed();
-        bool number = true;
-        const double amount = text.isEmpty() ? 0 : text.toDouble(&number);
-        if (!number) refuse(a.label + QStringLiteral("必须是数字,请重新录入！"));
-        values.insert(a.column, amount);
+        const std::optional<QVariant> amount = tl::db::typedBoxNumber(a.edit->text());
+        if (!amount) refuse(a.label + QStringLiteral("必须是数字,请重新录入！"));
+        values.insert(a.column, *amount);
     }
 }
 

@@ -2,6 +2,7 @@
 // takes, and the one store of the goods the editor holds.
 #include "masterdata/goods/goods_editor.h"
 #include "masterdata/goods/goods_list.h"
+#include "platform/db/value_text.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
 
@@ -76,11 +77,9 @@ QVariantMap Tfrm_zl_hp_edit::checkedValues() {
     values.remove(QStringLiteral("kc_sl"));  // kept by the stock documents, never by the editor
     values.remove(QStringLiteral("kc_je"));
     for (const NumberField& n : numbers_) {
-        const QString text = n.field->text().trimmed();
-        bool isNumber = true;
-        const double number = text.isEmpty() ? 0 : text.toDouble(&isNumber);
-        if (!isNumber) refuse(n.label + QStringLiteral("必须是数字,请重新录入！"));
-        values.insert(n.column, number);
+        const std::optional<QVariant> number = tl::db::typedBoxNumber(n.field->text());
+        if (!number) refuse(n.label + QStringLiteral("必须是数字,请重新录入！"));
+        values.insert(n.column, *number);
     }
     values.insert(QStringLiteral("h_kindid"), kindId);
     values.insert(QStringLiteral("h_Pid"), brandId);

@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/result_set.h"
+#include "platform/db/value_text.h"
 #include "platform/ui/action_button.h"
 #include "platform/ui/discard_edits.h"
 #include "platform/ui/enter_focus.h"
@@ -33,7 +34,8 @@ namespace {
 tl::db::Connection& db() { return *tl::shell::DM->adoc_main; }
 
 void show_value(QWidget* w, const QVariant& v) {
-    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(v.toString());
+    // a number in its digits ("0.0001", where a double's own text is "1e-04")
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(tl::db::isNumeric(v) ? tl::db::valueText(v) : v.toString());
     else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) t->setPlainText(v.toString());
     else if (auto* c = qobject_cast<QCheckBox*>(w)) c->setChecked(v.toInt() == 1);
     else if (auto* b = qobject_cast<QComboBox*>(w)) b->setCurrentText(v.toString());

@@ -6,6 +6,7 @@
 #include "masterdata/search/goods_search.h"
 #include "platform/db/dataset.h"
 #include "platform/db/error.h"
+#include "platform/db/value_text.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/first_show.h"
 #include "platform/ui/guarded.h"
@@ -315,9 +316,9 @@ void Tfrm_csh_kucun_mx::Action_jisuanExecute() {
     const double quantity = checkedNumber(quantity_, QStringLiteral("交易数量不是数值格式")).toDouble();
     const double price = checkedNumber(price_, QStringLiteral("交易价不是数值格式")).toDouble();
     const UnitAmounts a = unit_amounts(jy_hj_kind, quantity, price, ratio);
-    amount_->setText(number_text(a.amount));
-    if (a.baseQuantity) baseQuantity_->setText(number_text(*a.baseQuantity));
-    if (a.basePrice) basePrice_->setText(number_text(*a.basePrice));
+    amount_->setText(tl::db::numberText(a.amount));
+    if (a.baseQuantity) baseQuantity_->setText(tl::db::numberText(*a.baseQuantity));
+    if (a.basePrice) basePrice_->setText(tl::db::numberText(*a.basePrice));
 }
 
 // The row's arguments, resolved and checked; the base quantity and price follow the
@@ -340,7 +341,7 @@ QVariantList Tfrm_csh_kucun_mx::saveArguments() {
     readGoodsFlags();
     if (goods_bit_ph && batch_->text().trimmed().isEmpty())
         refuse(goodsName_->text() + QStringLiteral("的批号/生产批号不能为空"));
-    amount_->setText(number_text(stock_amount(quantity.toDouble(), cost.toDouble())));
+    amount_->setText(tl::db::numberText(stock_amount(quantity.toDouble(), cost.toDouble())));
     return {number_->text(),
             date_and_now(*date_),
             goodsId_->text(),

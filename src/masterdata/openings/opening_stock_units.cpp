@@ -1,6 +1,7 @@
 #include "masterdata/openings/opening_stock_units.h"
 
 #include "platform/db/column_types.h"
+#include "platform/db/value_text.h"
 #include "shell/class_pub.h"
 
 namespace tl::masterdata {
@@ -36,7 +37,5 @@ UnitAmounts unit_amounts(const QString& relation, double quantity, double price,
 double stock_amount(double quantity, double price) {
     return tl::db::keptAs(quantity * price, QStringLiteral("numeric(18,4)"));
 }
-
-QString number_text(double value) { return QString::number(value, 'g', 15); }
 
 }  // namespace tl::masterdata

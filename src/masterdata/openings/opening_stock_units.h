@@ -31,7 +31,4 @@ UnitAmounts unit_amounts(const QString& relation, double quantity, double price,
 // The row's amount q x p as its column keeps it.
 double stock_amount(double quantity, double price);
 
-// A number in its shortest general decimal form ("2.5", "4", "0.333333333333333").
-QString number_text(double value);
-
 }  // namespace tl::masterdata

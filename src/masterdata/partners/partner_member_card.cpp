@@ -28,16 +28,14 @@ void PartnerEditorWindow::buildMemberFields() {
 void PartnerEditorWindow::showMemberCard(const QVariantMap& row) {
     cardKind_->setCurrentIndex(cardKind_->findText(row.value(QStringLiteral("h_kind")).toString()));
     const QVariant credit = row.value(QStringLiteral("xyd_je"));
-    credit_->setText(credit.isNull() ? QString() : QString::number(tl::db::valueDouble(credit)));
+    credit_->setText(tl::db::valueText(credit));
 }
 
 QVariantMap PartnerEditorWindow::memberCardValues() {
-    const QString credit = credit_->text().trimmed();
-    bool number = true;
-    const double amount = credit.isEmpty() ? 0 : credit.toDouble(&number);
-    if (!number) refuse(QStringLiteral("信誉度不正确，请重新录入！"));
+    const std::optional<QVariant> credit = tl::db::typedBoxNumber(credit_->text());
+    if (!credit) refuse(QStringLiteral("信誉度不正确，请重新录入！"));
     return {{QStringLiteral("H_kind"), cardKind_->currentIndex() < 0 ? QVariant() : cardKind_->currentText()},
-            {QStringLiteral("xyd_je"), amount}};
+            {QStringLiteral("xyd_je"), *credit}};
 }
 
 }  // namespace tl::masterdata

@@ -2,7 +2,7 @@
 
 #include "masterdata/kit/picker_combo.h"
 #include "masterdata/stores/employees.h"
-#include "shell/class_pub.h"
+#include "platform/db/value_text.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/optional_date_edit.h"
 #include "shell/class_pub.h"
@@ -104,11 +104,9 @@ void Tfrm_zl_yg_edit::store() {
 
 // The salary as a number; an empty box is 0.
 QVariant Tfrm_zl_yg_edit::salary(const QVariant& typed) {
-    if (typed.isNull()) return 0;
-    bool ok = false;
-    const double value = typed.toString().toDouble(&ok);
-    if (!ok) refuse(QStringLiteral("工资不正确,请重新录入！"));
-    return value;
+    const std::optional<QVariant> value = tl::db::typedBoxNumber(typed.toString());
+    if (!value) refuse(QStringLiteral("工资不正确,请重新录入！"));
+    return *value;
 }
 
 }  // namespace tl::masterdata

@@ -1,6 +1,7 @@
 #include "platform/db/column_types.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/decimal_digits.h"
 #include "platform/db/stored_date.h"
 #include "platform/db/value_text.h"
 
@@ -95,34 +96,50 @@ bool finer_than(double v, int scale) {
     return std::fabs(scaled - std::nearbyint(scaled)) > 1e-6 && decimal_places(v) > scale;
 }
 
+[[noreturn]] void refuseBeyond(const QString& field, const QString& shown, int wholeDigits) {
+    refuse(field, shown,
+           QStringLiteral("超出了可保存的范围（绝对值须小于1%1）。").arg(QString(qMax(0, wholeDigits), u'0')));
+}
+
+// A number typed, judged on its digits: 99999999999999.9999 fits numeric(18,4), which its
+// double, 100000000000000, would not. A refusal quotes the number as it was typed.
+QVariant fitTypedDecimal(const QVariant& value, const QString& text, const ColumnType& t, const QString& field,
+                         ExtraDecimals extra) {
+    // a short plain text holds at most 15 digits, which its double holds as they are
+    if (const std::optional<double> v = textDouble(text); v && text.size() <= 15 && keepsAsItIs(t, *v)) return value;
+    const std::optional<DecimalDigits> typed = DecimalDigits::read(text);
+    if (!typed) refuse(field, text, QStringLiteral("不是数字。"));
+    if (t.precision == 0) return value;
+    const int whole = t.precision - t.scale;
+    if (typed->wholeDigits() > whole) refuseBeyond(field, text, whole);
+    if (extra == ExtraDecimals::Refuse && typed->places() > t.scale)
+        refuse(field, text, QStringLiteral("有%1位小数，最多只能有%2位。").arg(typed->places()).arg(t.scale));
+    const DecimalDigits kept = typed->roundedTo(t.scale);
+    if (kept.wholeDigits() > whole) refuseBeyond(field, text, whole);
+    if (kept.heldByDouble()) return kept.places() == typed->places() ? value : QVariant(kept.toDouble());
+    if (t.keepsDigits) return kept.text();
+    refuse(field, text, QStringLiteral("位数太多，无法精确保存（会变成“%1”）。").arg(shortestDigits(kept.toDouble())));
+}
+
+// A number worked out (a division, a sum), as a double.
 QVariant fitDecimal(const QVariant& value, const ColumnType& t, const QString& field, ExtraDecimals extra) {
     if (isNumeric(value) && keepsAsItIs(t, value.toDouble())) return value;
     const QString text = valueText(value).trimmed();
     if (text.isEmpty()) return value;
-    const std::optional<double> number = isNumeric(value) ? value.toDouble() : textDouble(text);
-    if (!number) refuse(field, text, QStringLiteral("不是数字。"));
-    const double v = *number;
-    // "inf" typed is no number; an infinite double is a computation that overflowed
-    if (std::isnan(v) || (std::isinf(v) && !isNumeric(value))) refuse(field, text, QStringLiteral("不是数字。"));
-    if (std::isinf(v)) refuse(field, text, kOutOfRange);
+    if (!isNumeric(value)) return fitTypedDecimal(value, text, t, field, extra);
+    const double v = value.toDouble();
+    // a number shown in its digits, but one beyond any column's hundreds of them as its exponent
+    const QString shown = std::fabs(v) < 1e21 ? numberText(v) : QString::number(v, 'g', 15);
+    if (std::isnan(v)) refuse(field, shown, QStringLiteral("不是数字。"));
+    if (std::isinf(v)) refuse(field, shown, kOutOfRange);
     if (t.precision == 0) return value;
     const double limit = power_of_ten(t.precision - t.scale);
-    const auto refuseTooLarge = [&] {
-        // a number worked out in its digits, not in the exponent form a double's text may take
-        const QString shown =
-            isNumeric(value) && std::fabs(v) < 1e21 ? QString::number(v, 'f', QLocale::FloatingPointShortest) : text;
-        refuse(field, shown,
-               QStringLiteral("超出了可保存的范围（绝对值须小于%1）。").arg(QString::number(limit, 'f', 0)));
-    };
-    if (std::fabs(v) >= limit) refuseTooLarge();
-    if (extra == ExtraDecimals::Refuse && finer_than(v, t.scale)) {
-        // the number as it was typed, not in the exponent form a double's text may take
-        const QString typed = isNumeric(value) ? QString::number(v, 'f', QLocale::FloatingPointShortest) : text;
-        refuse(field, typed, QStringLiteral("有%1位小数，最多只能有%2位。").arg(decimal_places(v)).arg(t.scale));
-    }
+    if (std::fabs(v) >= limit) refuseBeyond(field, shown, t.precision - t.scale);
+    if (extra == ExtraDecimals::Refuse && finer_than(v, t.scale))
+        refuse(field, shown, QStringLiteral("有%1位小数，最多只能有%2位。").arg(decimal_places(v)).arg(t.scale));
     const double rounded = t.precision > 18 ? std::round(v * power_of_ten(t.scale)) / power_of_ten(t.scale)
                                             : roundedToScale(v, t.scale);
-    if (std::fabs(rounded) >= limit) refuseTooLarge();
+    if (std::fabs(rounded) >= limit) refuseBeyond(field, shown, t.precision - t.scale);
     return rounded == v ? value : QVariant(rounded);
 }
 
@@ -213,8 +230,11 @@ QHash<QString, ColumnType> readColumnTypes(Connection& c, const QString& table) 
                                   "select a.attname, format_type(a.atttypid, a.atttypmod) from pg_attribute a "
                                   "where a.attrelid = to_regclass(?) and a.attnum > 0 and not a.attisdropped");
     QHash<QString, ColumnType> types;
-    for (const QVariantList& row : c.select(sql, {table}).rows)
-        types.insert(valueText(row.value(0)).toLower(), parseColumnType(valueText(row.value(1))));
+    for (const QVariantList& row : c.select(sql, {table}).rows) {
+        ColumnType type = parseColumnType(valueText(row.value(1)));
+        type.keepsDigits = type.kind == ColumnType::Kind::Decimal && c.engine() == Engine::Postgres;
+        types.insert(valueText(row.value(0)).toLower(), type);
+    }
     return types;
 }
 
@@ -262,6 +282,11 @@ double keptAs(double value, const ColumnType& type) {
     } catch (const DbError&) {
         return value;
     }
+}
+
+qint64 fixedPoint(double v, int places, const QString& field) {
+    if (const std::optional<qint64> units = toUnits(v, places)) return *units;
+    refuse(field, numberText(v), kOutOfRange);
 }
 
 // A number that needs no rounding to the scale and fits below the precision, the shortest

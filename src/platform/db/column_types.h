@@ -25,6 +25,9 @@ struct ColumnType {
     int scale = 0;       // Decimal: the digits after the point
     int length = 0;      // Text: characters at most; 0 for no limit
     qint64 largest = 0;  // Integer: the largest value; the smallest is -largest - 1
+    // Decimal: the engine keeps every digit of a number bound as its text (PostgreSQL's
+    // numeric); else what it keeps is a double, which holds some 15 significant digits
+    bool keepsDigits = false;
 };
 
 // A declaration as either engine spells it: "numeric(18,4)", "varchar(50)", "character
@@ -42,9 +45,12 @@ QHash<QString, ColumnType> readColumnTypes(Connection& c, const QString& table);
 // the field by fieldCaptionInUse(`field`):
 // - Decimal: a number within the precision (an infinite one is out of range), rounded to the scale half away from
 //   zero on its decimal digits, as the engine's numeric rounds, or, with
-//   ExtraDecimals::Refuse, refused when it has more places than the scale (read on its
-//   15 significant digits and beyond a subtraction's noise, so that 0.1 + 0.2 is 0.3 and
-//   8.0001 - 8 is 0.0001); a text that is no number, "nan" and "inf" are refused;
+//   ExtraDecimals::Refuse, refused when it has more places than the scale; a text that is
+//   no number, "nan" and "inf" are refused. A text (a number typed) is judged on its
+//   decimal digits, never through a double, and comes back as those digits where a double
+//   would change them and the column `keepsDigits`; where it does not, it is refused. A
+//   double (a number worked out) is read on its 15 significant digits and beyond a
+//   subtraction's noise, so that 0.1 + 0.2 is 0.3 and 8.0001 - 8 is 0.0001;
 // - Float: a finite number (an infinite one is out of range);
 // - Integer: a number within the type's range (a text that is no number is left to the
 //   caller, which names what it looks for);
@@ -54,6 +60,12 @@ QHash<QString, ColumnType> readColumnTypes(Connection& c, const QString& table);
 // Null and empty texts pass unchanged, as does a value that already fits.
 QVariant fitToColumn(const QVariant& value, const ColumnType& t, const QString& field,
                      ExtraDecimals extra = ExtraDecimals::Round);
+// The type `t` where the value is read as a double after it is fitted (a procedure's
+// argument, which its body reads as one): a number a double would change is refused.
+inline ColumnType readAsDouble(ColumnType t) {
+    t.keepsDigits = false;
+    return t;
+}
 // `values` by column name, each as the same-named column of `table` holds it (fitToColumn,
 // with `extra`): what is written into one row of the table. A column the table lacks
 // passes as it is.
@@ -86,5 +98,9 @@ double roundedToPlaces(double v, int places);
 double keptAs(double value, const QString& declared);
 // The same for a column type parsed once by the caller.
 double keptAs(double value, const ColumnType& type);
+
+// `v` as a whole number of 10^-places units (toUnits), where a worked-out number becomes
+// fixed point; refused, naming `field` by fieldCaptionInUse, where they lie beyond 64 bits.
+qint64 fixedPoint(double v, int places, const QString& field);
 
 }  // namespace tl::db

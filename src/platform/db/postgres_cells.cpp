@@ -1,14 +1,18 @@
 #include "platform/db/postgres_cells.h"
 
+#include "platform/db/decimal_digits.h"
+
 #include <QSqlField>
 #include <QSqlRecord>
+#include <algorithm>
 #include <charconv>
 
 namespace tl::db::detail {
 
 namespace {
 
-PostgresCells::Kind kindOf(int typeId) {
+PostgresCells::Kind kindOf(const QSqlField& field) {
+    const int typeId = field.typeID();
     enum Oid { Int8 = 20, Int2 = 21, Int4 = 23, Text = 25, Float4 = 700, Float8 = 701, Bpchar = 1042,
                Varchar = 1043, Numeric = 1700 };
     using Kind = PostgresCells::Kind;
@@ -16,7 +20,9 @@ PostgresCells::Kind kindOf(int typeId) {
     case Text: case Bpchar: case Varchar: return Kind::Text;
     case Int2: case Int4: return Kind::Int;
     case Int8: return Kind::Int64;
-    case Float4: case Float8: case Numeric: return Kind::Double;
+    case Float4:
+    case Float8: return Kind::Double;
+    case Numeric: return field.length() > 0 ? Kind::DeclaredNumeric : Kind::Double;
     default: return Kind::Driver;
     }
 }
@@ -36,11 +42,20 @@ QVariant number(const char* text, qsizetype size) {
     return error == std::errc() && at == end ? QVariant::fromValue(n) : QVariant();
 }
 
+// A declared numeric's digits where a double would change them (99999999999999.9999 in a
+// numeric(18,4)), so that a box shows and saves again the number stored; else its double.
+QVariant declared_numeric(const char* text, qsizetype size) {
+    QVariant read = number<double>(text, size);
+    if (std::count_if(text, text + size, [](char c) { return c >= '0' && c <= '9'; }) <= 15) return read;
+    const std::optional<DecimalDigits> digits = DecimalDigits::read(QString::fromLatin1(text, size));
+    return digits && !digits->heldByDouble() ? QVariant(digits->text()) : read;
+}
+
 }  // namespace
 
 void PostgresCells::reset(const QSqlRecord& columns) {
     kinds_.resize(columns.count());
-    for (int i = 0; i < columns.count(); ++i) kinds_[i] = kindOf(columns.field(i).typeID());
+    for (int i = 0; i < columns.count(); ++i) kinds_[i] = kindOf(columns.field(i));
 }
 
 QVariant PostgresCells::value(Kind kind, const char* text, qsizetype size) {
@@ -51,6 +66,7 @@ QVariant PostgresCells::value(Kind kind, const char* text, qsizetype size) {
     // as the driver gives a bigint: unsigned unless it is negative
     case Kind::Int64: return text[0] == '-' ? number<qlonglong>(text, size) : number<qulonglong>(text, size);
     case Kind::Double: return number<double>(text, size);
+    case Kind::DeclaredNumeric: return declared_numeric(text, size);
     default: return {};
     }
 }

@@ -9,12 +9,13 @@ namespace tl::db::detail {
 // The values of a PostgreSQL result's texts and numbers, made straight from the cell's text
 // as the driver makes them: a text as its characters, a smallint or an integer as an int, a
 // bigint as a 64-bit integer (unsigned unless negative, as the driver has it), a numeric or a
-// float as a double (the connection reads numerics as doubles). Asking the driver's query for
+// float as a double (the connection reads numerics as doubles), but a declared numeric's
+// digits that a double would change as their text. Asking the driver's query for
 // each cell cost more than making the value. A cell of another type, or a text a number is
 // not written as here (NaN, Infinity, more than a double holds), is left to the driver.
 class PostgresCells {
 public:
-    enum class Kind : quint8 { Driver, Text, Int, Int64, Double };
+    enum class Kind : quint8 { Driver, Text, Int, Int64, Double, DeclaredNumeric };
 
     // The run's columns, as the driver describes them.
     void reset(const QSqlRecord& columns);

@@ -133,12 +133,13 @@ QVariantList fitted(Connection& c, const ProcDef& def, QVariantList args) {
         if (p.column.isEmpty() || p.output) continue;
         const qsizetype dot = p.column.indexOf(u'.');
         const QString column = p.column.mid(dot + 1);
-        const ColumnType* type = c.columnType(p.column.left(dot), column);
-        if (!type) continue;
+        const ColumnType* stored = c.columnType(p.column.left(dot), column);
+        if (!stored) continue;
+        const ColumnType type = readAsDouble(*stored);
         try {
-            args[i] = fitToColumn(args[i], *type, bareName(p.name), p.decimals);
+            args[i] = fitToColumn(args[i], type, bareName(p.name), p.decimals);
         } catch (const DbError&) {
-            fitToColumn(args[i], *type, refusedName(p, column), p.decimals);  // refused again, so named
+            fitToColumn(args[i], type, refusedName(p, column), p.decimals);  // refused again, so named
             throw;
         }
     }

@@ -1,5 +1,6 @@
 #include "platform/db/value_text.h"
 
+#include "platform/db/decimal_digits.h"
 #include "platform/db/error.h"
 #include "platform/db/stored_date.h"
 
@@ -12,11 +13,6 @@ namespace tl::db {
 namespace {
 
 bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
-
-QString numberText(double d) {
-    if (std::isfinite(d) && std::floor(d) == d && std::fabs(d) < 1e15) return QString::number(qint64(d));
-    return QString::number(d, 'g', 15);
-}
 
 double textNumber(const QString& text) {
     if (text.trimmed().isEmpty()) return 0;
@@ -40,6 +36,16 @@ bool plainDecimal(QStringView t, char* out) {
 
 }  // namespace
 
+QString numberText(double d) {
+    if (std::isfinite(d) && std::floor(d) == d && std::fabs(d) < 1e15) return QString::number(qint64(d));
+    if (!std::isfinite(d)) return QString::number(d);
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, d, std::chars_format::general, 15);
+    double shown = d;
+    std::from_chars(text, written.ptr, shown);
+    return shortestDigits(shown);
+}
+
 std::optional<double> textDouble(QStringView text) {
     const QStringView t = text.trimmed();
     char plain[32];
@@ -53,6 +59,13 @@ std::optional<double> textDouble(QStringView text) {
     bool ok = false;
     const double d = t.toDouble(&ok);
     return ok ? std::optional<double>(d) : std::nullopt;
+}
+
+std::optional<QVariant> typedBoxNumber(const QString& text) {
+    const QString typed = text.trimmed();
+    if (typed.isEmpty()) return QVariant(0);
+    if (!DecimalDigits::read(typed)) return std::nullopt;
+    return QVariant(typed);
 }
 
 bool isNumeric(const QVariant& v) {
@@ -98,9 +111,12 @@ qint64 valueInt(const QVariant& v) {
     switch (v.typeId()) {
     case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::Bool:
         return v.toLongLong();
-    default:
-        return qRound64(valueDouble(v));
+    default: break;
     }
+    const double d = valueDouble(v);
+    const std::optional<qint64> whole = toUnits(d, 0);
+    if (!whole) throw DbError(QStringLiteral("“%1”超出了整数的范围。").arg(numberText(d)));
+    return *whole;
 }
 
 bool valueBool(const QVariant& v) {

@@ -13,7 +13,12 @@ inline const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 bool isNumeric(const QVariant& v);
 bool isDateValue(const QVariant& v);  // a QDate or QDateTime (PostgreSQL delivers these)
 
-// "" for null; whole doubles without decimals; flags as "1"/"0"; dates as
+// A number as it is shown (in a box, a cell, a print, an export): on its 15 significant
+// digits, so that a sum's noise (0.1 + 0.2) shows as 0.3, and written in its digits, never
+// in an exponent: "0.0001", "1200000000000000000".
+QString numberText(double d);
+
+// "" for null; numbers as numberText writes them; flags as "1"/"0"; dates as
 // "yyyy-MM-dd hh:mm:ss" (a date alone as "yyyy-MM-dd").
 QString valueText(const QVariant& v);
 // A column or field name as it is looked up, in lower case: a name that is already costs no
@@ -26,7 +31,11 @@ double valueDouble(const QVariant& v);
 // which cost a long document's save more than its statements: every line sends numbers
 // as texts ("0" for an empty one), each read where it is checked.
 std::optional<double> textDouble(QStringView text);
-qint64 valueInt(const QVariant& v);  // doubles round to the nearest integer
+// A number typed into a box, kept as the text typed, so that its column judges and stores
+// it on its digits (fitToColumn) and not on a double made of them: 0 for an empty box,
+// nothing for a text that is no number.
+std::optional<QVariant> typedBoxNumber(const QString& text);
+qint64 valueInt(const QVariant& v);  // doubles round to the nearest integer; DbError beyond 64 bits
 bool valueBool(const QVariant& v);
 // Null or unreadable text gives an invalid QDateTime.
 QDateTime valueDateTime(const QVariant& v);

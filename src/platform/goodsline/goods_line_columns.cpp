@@ -230,4 +230,9 @@ QVector<const Shown*> grid_columns() {
     return out;
 }
 
+QString Column::declaredType() const {
+    const QString declared = QString::fromLatin1(type).section(QLatin1String(" not null"), 0, 0);
+    return declared.section(QLatin1String(" default"), 0, 0).replace(QLatin1String("@DATETIME@"), "timestamp");
+}
+
 }  // namespace tl::goodsline

@@ -101,6 +101,8 @@ struct Column {
     QVector<Shown> shown;  // the grid columns that show it (the goods: code, name and model)
 
     QString parameter() const { return QString::fromLatin1(name).toLower(); }
+    // Its type as the engine declares it, without its default: "numeric(18,6)", "timestamp".
+    QString declaredType() const;
 };
 
 // Every shared line column, in the order the line tables have them.

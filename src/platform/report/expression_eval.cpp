@@ -1,6 +1,7 @@
 #include "platform/report/expression.h"
 
 #include "platform/db/column_types.h"
+#include "platform/db/value_text.h"
 #include "platform/report/functions.h"
 
 #include <QDateTime>
@@ -123,11 +124,8 @@ QVariant evaluate(const Node& n, const Scope& scope) {
 QString value_text(const QVariant& v) {
     if (v.isNull() || !v.isValid()) return {};
     switch (v.typeId()) {
-    case QMetaType::Double: case QMetaType::Float: {
-        const double d = v.toDouble();
-        if (std::abs(d) < 1e15 && d == std::round(d)) return QString::number(qint64(d));
-        return QString::number(d, 'g', 15);
-    }
+    case QMetaType::Double:
+    case QMetaType::Float: return tl::db::numberText(v.toDouble());
     case QMetaType::Bool: return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     case QMetaType::QDate: return v.toDate().toString("yyyy-MM-dd");
     case QMetaType::QDateTime: return v.toDateTime().toString("yyyy-MM-dd hh:mm:ss");

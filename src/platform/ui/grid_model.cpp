@@ -241,7 +241,7 @@ QVariant GridModel::shownNumber(const QModelIndex& index) const {
     const bool shaped = !c.ratioField.isEmpty() || !c.displayFormat.isEmpty();
     const CellKind kind = cellType(index).kind;
     if (!shaped && kind != CellKind::Number && kind != CellKind::Flag) return {};
-    if (!c.displayFormat.isEmpty()) return double(std::llround(*value));  // as display_number shows it
+    if (!c.displayFormat.isEmpty()) return std::round(*value);  // as display_number shows it
     return c.ratioField.isEmpty() ? *value : footer_number(*value).toDouble();
 }
 
@@ -307,8 +307,8 @@ QString footer_number(double value) {
 QString display_number(double value, const QString& format) {
     qsizetype zeros = 0;
     while (zeros < format.size() && format[zeros] == '0') ++zeros;
-    const qint64 whole = std::llround(value);
-    const QString digits = QString::number(std::abs(whole)).rightJustified(zeros, '0');
+    const double whole = std::round(value) + 0.0;  // no "-0"
+    const QString digits = db::numberText(std::fabs(whole)).rightJustified(zeros, '0');
     return (whole < 0 ? QStringLiteral("-") : QString()) + digits + format.mid(zeros);
 }
 

@@ -11,11 +11,9 @@ namespace tl::ui {
 
 namespace {
 
+// The number on its 15 digits, so that a sum's noise (0.1 + 0.2) is not typed back in.
 QString number_text(const QVariant& value) {
-    if (!db::isNumeric(value)) return value.toString();
-    // The number on its 15 digits, so that a sum's noise (0.1 + 0.2) is not typed back in.
-    const double shown = QString::number(value.toDouble(), 'g', 15).toDouble();
-    return QLocale::c().toString(shown == 0 ? 0.0 : shown, 'f', QLocale::FloatingPointShortest);
+    return db::isNumeric(value) ? db::numberText(value.toDouble()) : value.toString();
 }
 
 QString date_text(const QVariant& value) {
@@ -45,8 +43,10 @@ TypedCell typed_number(const QString& text, const CellType& type, const QString&
     if (std::isinf(*number)) return {{}, refusal(caption, text, QStringLiteral("超出了可保存的范围。"))};
     if (type.column.kind == db::ColumnType::Kind::Integer && std::floor(*number) != *number)
         return {{}, refusal(caption, text, QStringLiteral("不是整数，请录入整数。"))};
-    // a refusal quotes the number as it was typed ("1e308"), not as a double writes it
-    const TypedCell fit = fitted(text.normalized(QString::NormalizationForm_KC), type, caption);
+    // a refusal quotes the number as it was typed ("1e308"), not as a double writes it; the
+    // cell holds a double, so digits that a double would change are refused
+    const CellType held{type.kind, db::readAsDouble(type.column)};
+    const TypedCell fit = fitted(text.normalized(QString::NormalizationForm_KC), held, caption);
     return fit.refusal.isEmpty() ? TypedCell{*number, {}} : fit;
 }
 

@@ -1,3 +1,4 @@
+#include "platform/db/column_types.h"
 #include "platform/db/value_text.h"
 #include "server/assembly/assembly_kinds.h"
 #include "server/documents/document_procedures.h"
@@ -44,9 +45,8 @@ std::function<void(ProcContext&)> line_save(const std::shared_ptr<const Document
 // The sums of the stored amounts, to the 4 places they are stored with.
 void refuse_unequal_amounts(const ProcContext& p, const AssemblyKind& k, const QString& dh) {
     const auto total = [&](const DocumentKind& set) {
-        return std::llround(
-            p.conn.scalar("select coalesce(sum(h_je), 0) from " + set.lines() + " where dh = ?", {dh}).toDouble() *
-            10000);
+        const QVariant sum = p.conn.scalar("select coalesce(sum(h_je), 0) from " + set.lines() + " where dh = ?", {dh});
+        return tl::db::fixedPoint(tl::db::valueDouble(sum), 4, QStringLiteral("h_je"));
     };
     if (total(k.incoming) != total(k.outgoing)) p.fail(kUnequalAmounts);
 }

@@ -89,7 +89,7 @@ QVariant FieldReader::operator()(const QVariant& given) const {
 }
 
 QVariant FieldReader::fitted(const QVariant& given) const {
-    return column_ ? tl::db::fitToColumn(given, *column_, field_->name, field_->decimals) : given;
+    return column_ ? tl::db::fitToColumn(given, tl::db::readAsDouble(*column_), field_->name, field_->decimals) : given;
 }
 
 QVariant FieldReader::read(const QVariant& fitted) const {

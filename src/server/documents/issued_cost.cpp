@@ -1,5 +1,6 @@
 #include "server/documents/issued_cost.h"
 
+#include "platform/db/column_types.h"
 #include "platform/db/value_text.h"
 #include "server/documents/stock_posting.h"
 
@@ -22,7 +23,7 @@ struct ReturnedLine {
 };
 
 // Unit costs are stored to six decimals; the key compares them as stored.
-qint64 cost_key(double unitCost) { return qRound64(unitCost * 1e6); }
+qint64 cost_key(double unitCost) { return tl::db::fixedPoint(unitCost, 6, QStringLiteral("h_dj")); }
 
 double fallback_unit_cost(tl::db::Connection& c, qint64 hid) {
     const QVariant average = c.scalar(QStringLiteral("select sum((h_sl - h_sl_c) * h_dj) * 1.0 / sum(h_sl - h_sl_c) "

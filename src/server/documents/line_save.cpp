@@ -1,5 +1,6 @@
 #include "server/documents/line_save.h"
 
+#include "platform/db/column_types.h"
 #include "platform/db/transaction_work.h"
 #include "platform/db/value_text.h"
 #include "server/counters.h"
@@ -237,9 +238,10 @@ QVariant LineSave::sourceLine(const tl::db::ProcContext& p, const QString& text)
 // The header's lock, taken before, makes an approval that takes from it wait or be seen.
 void LineSave::refuseShrinkingTaken(const tl::db::ProcContext& p, const Values& v, const QVariantList& stored,
                                     qint64 orderid) const {
-    const qint64 taken = std::llround(tl::db::valueDouble(stored[2]) * 10000);
+    const qint64 taken = tl::db::fixedPoint(tl::db::valueDouble(stored[2]), 4, QStringLiteral("old_sl"));
     if (taken == 0) return;
-    if (v.hid == tl::db::valueInt(stored[1]) && std::llround(v.quantity * 10000) >= taken) return;
+    if (v.hid == tl::db::valueInt(stored[1]) && tl::db::fixedPoint(v.quantity, 4, QStringLiteral("h_sl")) >= taken)
+        return;
     refuse_while_taken(p, *kind_, v.dh, orderid);
 }
 

@@ -20,6 +20,6 @@ void refuse_naming_lines(const QString& words, int count, const std::function<QS
     throw tl::db::DbError(words + named);
 }
 
-QString quantity_text(const QVariant& v) { return QString::number(tl::db::valueDouble(v)); }
+QString quantity_text(const QVariant& v) { return tl::db::numberText(tl::db::valueDouble(v)); }
 
 }  // namespace tl::server::documents

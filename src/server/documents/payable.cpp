@@ -41,14 +41,14 @@ void refresh_totals_and_payable(tl::db::Connection& c, const DocumentKind& kind,
     if (kind.settlementLines.isEmpty()) return refresh_totals(c, kind, dh);
     const TotalsUpdate totals = totals_update(kind);
     const QString update = "update " + kind.header() + " set " + totals.sets + ", ";
-    if (kind.settlementHeader.isEmpty()) {
+    if (kind.settlementHeader.isEmpty())
         c.exec(update + "ws_je = " + totals.owed + " - ss_je - dhzk_je from " + totals.from + " where dh = ?",
                {dh, dh});
-        return;
-    }
-    c.exec(update + "ss_je = S.fk_je, dhzk_je = S.zk_je, ws_je = " + totals.owed + " - S.fk_je - S.zk_je from " +
-               totals.from + ", " + settled(kind) + " where dh = ?",
-           {dh, dh, dh, dh});
+    else
+        c.exec(update + "ss_je = S.fk_je, dhzk_je = S.zk_je, ws_je = " + totals.owed + " - S.fk_je - S.zk_je from " +
+                   totals.from + ", " + settled(kind) + " where dh = ?",
+               {dh, dh, dh, dh});
+    refuse_totals_beyond_columns(c, kind, dh);
 }
 
 }  // namespace tl::server::documents

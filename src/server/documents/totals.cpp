@@ -1,5 +1,7 @@
 #include "server/documents/totals.h"
 
+#include "platform/db/column_types.h"
+
 namespace tl::server::documents {
 
 namespace {
@@ -32,6 +34,18 @@ TotalsUpdate totals_update(const DocumentKind& kind) {
 void refresh_totals(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
     const TotalsUpdate totals = totals_update(kind);
     c.exec("update " + kind.header() + " set " + totals.sets + " from " + totals.from + " where dh = ?", {dh, dh});
+    refuse_totals_beyond_columns(c, kind, dh);
+}
+
+void refuse_totals_beyond_columns(tl::db::Connection& c, const DocumentKind& kind, const QString& dh) {
+    if (c.engine() != tl::db::Engine::Sqlite) return;
+    QStringList names;
+    for (const Total& t : kTotals) names << QLatin1String(t.header);
+    const QVariantList stored =
+        c.select("select " + names.join(", ") + " from " + kind.header() + " where dh = ?", {dh}).rows.value(0);
+    for (qsizetype i = 0; i < stored.size(); ++i)
+        if (const tl::db::ColumnType* type = c.columnType(kind.header(), names[i]))
+            tl::db::fitToColumn(stored[i], *type, names[i]);
 }
 
 QString line_amount_columns() {
@@ -67,6 +81,7 @@ void add_line_change(tl::db::Connection& c, const DocumentKind& kind, const QStr
         params << (before.isEmpty() ? QVariant(0) : before.at(qsizetype(i))) << dh << orderid;
     }
     c.exec("update " + kind.header() + " set " + sets.join(", ") + " where dh = ?", params << dh);
+    refuse_totals_beyond_columns(c, kind, dh);
 }
 
 }  // namespace tl::server::documents

@@ -10,6 +10,10 @@ namespace tl::server::documents {
 // Computes the totals of `dh` again from its lines.
 void refresh_totals(tl::db::Connection& c, const DocumentKind& kind, const QString& dh);
 
+// Refuses, naming the column, a total of `dh` beyond what its column keeps, as PostgreSQL's
+// update of it refuses it: SQLite keeps any number. Called after each update of the totals.
+void refuse_totals_beyond_columns(tl::db::Connection& c, const DocumentKind& kind, const QString& dh);
+
 // refresh_totals() as the parts of an update of the header, for a caller that sets more in
 // the same statement: `sets` the set list, reading `from`, a subquery T of the lines of the
 // document its one parameter names; `owed` the new ys_je as the update writes it.

@@ -19,7 +19,7 @@ QString cell_stock_entry(const QVariantList& row) {
     return QStringLiteral("“%1%2”%3%4库存%5")
         .arg(tl::db::valueText(row[0]).trimmed(), tl::db::valueText(row[1]).trimmed(),
              tl::db::valueText(row[2]).trimmed(), tl::db::valueText(row[3]).trimmed(),
-             QString::number(tl::db::valueDouble(row[4])));
+             tl::db::numberText(tl::db::valueDouble(row[4])));
 }
 
 QString side_columns(const DocumentDetails& doc) {
@@ -105,7 +105,7 @@ void refuse_cells_below_stock(tl::db::Connection& c, const QString& kind, const 
     QString entries;
     for (const QVariantList& row : short_.rows)
         entries +=
-            cell_stock_entry(row) + QStringLiteral("，出库%1；").arg(QString::number(tl::db::valueDouble(row[5])));
+            cell_stock_entry(row) + QStringLiteral("，出库%1；").arg(tl::db::numberText(tl::db::valueDouble(row[5])));
     throw tl::db::DbError(QStringLiteral("颜色尺码库存不够，不能审核：") + entries);
 }
 

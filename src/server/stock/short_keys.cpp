@@ -13,7 +13,7 @@ namespace {
 // Quantities are kept to four decimals: a key short at all is short by a ten-thousandth.
 constexpr double kShortBy = 5e-5;
 
-QString kept(double quantity) { return QString::number(std::round(quantity * 1e4) / 1e4 + 0.0); }
+QString kept(double quantity) { return tl::db::numberText(std::round(quantity * 1e4) / 1e4 + 0.0); }
 
 }  // namespace
 

@@ -1,0 +1,114 @@
+#include "platform/db/decimal_digits.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace tl::db {
+
+namespace {
+
+// An exponent beyond any column's digits, far enough from overflowing as digits are counted.
+constexpr qint64 kFarExponent = qint64(1) << 40;
+
+bool is_digit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+}  // namespace
+
+std::optional<DecimalDigits> DecimalDigits::read(QStringView text) {
+    const QStringView t = text.trimmed();
+    qsizetype at = 0;
+    DecimalDigits d;
+    if (at < t.size() && (t[at] == u'-' || t[at] == u'+')) d.negative_ = t[at++] == u'-';
+    qint64 pointAt = -1, read = 0;
+    for (; at < t.size(); ++at) {
+        if (is_digit(t[at])) {
+            d.digits_ += t[at];
+            ++read;
+        } else if (t[at] == u'.' && pointAt < 0) {
+            pointAt = read;
+        } else {
+            break;
+        }
+    }
+    if (read == 0) return std::nullopt;
+    qint64 exponent = 0;
+    if (at < t.size() && (t[at] == u'e' || t[at] == u'E')) {
+        const bool down = ++at < t.size() && t[at] == u'-';
+        if (at < t.size() && (t[at] == u'-' || t[at] == u'+')) ++at;
+        if (at == t.size() || !is_digit(t[at])) return std::nullopt;
+        for (; at < t.size() && is_digit(t[at]); ++at)
+            exponent = qMin(exponent * 10 + (t[at].unicode() - u'0'), kFarExponent);
+        if (down) exponent = -exponent;
+    }
+    if (at != t.size()) return std::nullopt;
+    d.exponent_ = exponent - (pointAt < 0 ? 0 : read - pointAt);
+    const qsizetype leading =
+        std::find_if(d.digits_.cbegin(), d.digits_.cend(), [](QChar c) { return c != u'0'; }) - d.digits_.cbegin();
+    d.digits_.remove(0, leading);
+    qsizetype trailing = 0;
+    while (trailing < d.digits_.size() && d.digits_.at(d.digits_.size() - 1 - trailing) == u'0') ++trailing;
+    d.digits_.chop(trailing);
+    d.exponent_ += trailing;
+    if (d.digits_.isEmpty()) d = DecimalDigits{};
+    return d;
+}
+
+qint64 DecimalDigits::wholeDigits() const { return isZero() ? 0 : qMax<qint64>(0, digits_.size() + exponent_); }
+
+DecimalDigits DecimalDigits::roundedTo(int scale) const {
+    if (places() <= scale) return *this;
+    const qint64 kept = digits_.size() + exponent_ + scale;  // digits from the first that stay
+    if (kept < 0) return {};
+    DecimalDigits r;
+    r.negative_ = negative_;
+    r.digits_ = digits_.left(kept);
+    r.exponent_ = -scale;
+    if (digits_.at(kept) >= u'5') {
+        qsizetype k = r.digits_.size() - 1;
+        for (; k >= 0 && r.digits_.at(k) == u'9'; --k) r.digits_[k] = u'0';
+        if (k < 0) r.digits_.prepend(u'1');
+        else r.digits_[k] = QChar(r.digits_.at(k).unicode() + 1);
+    }
+    qsizetype trailing = 0;
+    while (trailing < r.digits_.size() && r.digits_.at(r.digits_.size() - 1 - trailing) == u'0') ++trailing;
+    r.digits_.chop(trailing);
+    r.exponent_ += trailing;
+    return r.digits_.isEmpty() ? DecimalDigits{} : r;
+}
+
+QString DecimalDigits::text() const {
+    if (isZero()) return QStringLiteral("0");
+    const qint64 whole = digits_.size() + exponent_;
+    QString out = negative_ ? QStringLiteral("-") : QString();
+    if (exponent_ >= 0) out += digits_ + QString(exponent_, u'0');
+    else if (whole > 0) out += digits_.left(whole) + u'.' + digits_.mid(whole);
+    else out += QStringLiteral("0.") + QString(-whole, u'0') + digits_;
+    return out;
+}
+
+double DecimalDigits::toDouble() const {
+    const QByteArray latin = text().toLatin1();
+    double v = 0;
+    std::from_chars(latin.constData(), latin.constData() + latin.size(), v);
+    return v;
+}
+
+bool DecimalDigits::heldByDouble() const { return shortestDigits(toDouble()) == text(); }
+
+QString shortestDigits(double v) {
+    if (!std::isfinite(v)) return QString::number(v);
+    char text[32];  // the shortest digits and their exponent, "1e+308", laid out below in full
+    const auto written = std::to_chars(text, text + sizeof text, v, std::chars_format::scientific);
+    return DecimalDigits::read(QString::fromLatin1(text, written.ptr - text))->text();
+}
+
+std::optional<qint64> toUnits(double v, int places) {
+    // 2^63, the first whole number beyond a signed 64-bit integer; -2^63 is its least
+    constexpr double kBeyond = 9223372036854775808.0;
+    const double units = std::round(v * std::pow(10.0, places));
+    if (!std::isfinite(units) || units >= kBeyond || units < -kBeyond) return std::nullopt;
+    return static_cast<qint64>(units);
+}
+
+}  // namespace tl::db

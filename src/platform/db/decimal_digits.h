@@ -1,0 +1,45 @@
+#pragma once
+// A number typed as text, read from its decimal digits rather than through a double:
+// 99999999999999.9999 is that number, where a double is 100000000000000. What a numeric
+// column keeps of it (its places, its range) is judged on the digits, and a number becomes
+// fixed point only where its units fit 64 bits.
+#include <QString>
+#include <optional>
+
+namespace tl::db {
+
+class DecimalDigits {
+public:
+    // A sign, digits with at most one point, and an exponent ("-12.50", ".5", "1e308");
+    // nothing for any other text. Spaces around it are allowed.
+    static std::optional<DecimalDigits> read(QStringView text);
+
+    bool isZero() const { return digits_.isEmpty(); }
+    // Digits before the point (0 for a number below 1) and after it, trailing zeros dropped.
+    qint64 wholeDigits() const;
+    qint64 places() const { return exponent_ < 0 ? -exponent_ : 0; }
+
+    // The number at `scale` places, rounded half away from zero on its digits, as a numeric
+    // column of that scale rounds it.
+    DecimalDigits roundedTo(int scale) const;
+    // "-12.5", "0.0001", "100000000000000": its digits, never an exponent.
+    QString text() const;
+    // The nearest double, and whether it reads back as these very digits.
+    double toDouble() const;
+    bool heldByDouble() const;
+
+private:
+    bool negative_ = false;
+    QString digits_;       // no leading or trailing zeros; empty for 0
+    qint64 exponent_ = 0;  // the number is digits_ × 10^exponent_
+};
+
+// A double's shortest digits that read back as it, in plain positional form.
+QString shortestDigits(double v);
+
+// `v` as a whole number of 10^-places units, rounded half away from zero; nothing where that
+// number lies beyond 64 bits or `v` is no finite number. Every worked-out double becomes fixed
+// point through here: converting one beyond range to an integer is undefined.
+std::optional<qint64> toUnits(double v, int places);
+
+}  // namespace tl::db
