@@ -178,6 +178,10 @@ TEST_P(GridClicks, AListCellsEditorMovesThroughItsListAndKeepsTheEdit) {
         EXPECT_EQ(editor->currentText().toStdString(), k.shown);
         EXPECT_EQ(currentField().toStdString(), "jy_h_jldw");
     }
+    // a text typed that names no unit: Down starts at the list's first unit
+    type_keys("5");
+    press_key(Qt::Key_Down);
+    EXPECT_EQ(editor->currentText().toStdString(), "个");
     press_key(Qt::Key_Down, Qt::AltModifier);
     ASSERT_TRUE(editor->view()->isVisible()) << "Alt+Down opens the list";
     press_key(Qt::Key_Down);
