@@ -129,6 +129,20 @@ TEST_P(CashSettlement, RefusalsChangeNothing) {
     EXPECT_TRUE(conn->scalar("select dh from jxc_cg_yy_zhu").toString().endsWith("0001")) << "no number was used up";
 }
 
+// A refusal names the amount as the kind's cash dialog shows it: what the partner pays, or
+// what is paid to the partner.
+TEST_P(CashSettlement, ANegativeAmountIsRefusedByTheNameOfItsBox) {
+    const struct {
+        const char* kind;
+        const char* box;
+    } kinds[] = {
+        {"jxc_cg_rk", "付款金额"}, {"jxc_cg_th", "收款金额"}, {"jxc_xs_ck", "收款金额"}, {"jxc_xs_th", "付款金额"}};
+    for (const auto& k : kinds)
+        EXPECT_EQ(refusal([&] { settle(args("X0", 0, -1), k.kind); }).toStdString(),
+                  QString(k.box).append("和抹零金额不能为负数。").toStdString())
+            << k.kind;
+}
+
 TL_ENGINES(CashSettlement);
 
 }  // namespace tl::test

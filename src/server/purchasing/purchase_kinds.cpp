@@ -34,6 +34,7 @@ DocumentKind purchase_return() {
     settled_in_payables(k);
     k.approvalTakesFlag = true;
     k.saveFields = invoiced_save_fields(supplier_field());
+    k.cashPaidCaption = QStringLiteral("收款金额");  // its cash dialog's box: the supplier pays back
     return k;
 }
 

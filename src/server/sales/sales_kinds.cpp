@@ -49,6 +49,7 @@ DocumentKind sales_delivery() {
     k.approvalTakesFlag = true;
     k.saveFields = points_save_fields();
     k.keepsMemberCard = true;
+    k.cashPaidCaption = QStringLiteral("收款金额");  // its cash dialog's box: the customer pays
     return k;
 }
 
