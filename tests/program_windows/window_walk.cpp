@@ -7,6 +7,7 @@
 #include "platform/ui/messages.h"
 #include "server/sql_script.h"
 #include "shell/data_modules.h"
+#include "shell/main_window.h"
 #include "shell/window_openers.h"
 #include "support/modal_dialog.h"
 #include "support/shipped_files.h"
@@ -48,10 +49,20 @@ void RegisteredWindowsTest::SetUp() {
 }
 
 void RegisteredWindowsTest::TearDown() {
+    delete tl::shell::frm_main.data();
     for (QWidget* w : QApplication::topLevelWidgets()) w->close();
     QApplication::processEvents();
     tl::shell::clear_window_registry();
     SignedInTest::TearDown();
+}
+
+void RegisteredWindowsTest::showMainWindow() {
+    using tl::shell::frm_main;
+    frm_main = new tl::shell::Tfrm_main;
+    frm_main->show();
+    frm_main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
+    EXPECT_TRUE(QTest::qWaitFor([] { return frm_main->width() > 1024; }));
 }
 
 void RegisteredWindowsTest::walkWindows(const std::function<void(const QString&, QWidget*)>& look) {

@@ -34,6 +34,9 @@ protected:
     // The demo account set's rows, signed in again as admin so that its switches and warehouses
     // are read as a sign-in reads them.
     void signInToDemoRows();
+    // The program's main window shown and active, maximised as the window manager makes it
+    // (its menus then have room); freed with the test.
+    void showMainWindow();
 };
 
 // The fields of `window` the operator types into (line edits that are not read-only,

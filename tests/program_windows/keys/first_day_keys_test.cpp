@@ -29,15 +29,7 @@ protected:
         RegisteredWindowsTest::SetUp();
         if (IsSkipped()) return;
         signInToDemoRows();
-        frm_main = new tl::shell::Tfrm_main;
-        frm_main->show();
-        frm_main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
-        EXPECT_TRUE(QTest::qWaitFor([] { return frm_main->width() > 1024; }));
-    }
-    void TearDown() override {
-        delete frm_main.data();
-        RegisteredWindowsTest::TearDown();
+        showMainWindow();
     }
 
     // Opens the window of a menu item by the keys; it becomes `w` where it is a goods document.

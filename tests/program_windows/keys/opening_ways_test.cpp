@@ -43,18 +43,9 @@ protected:
     void SetUp() override {
         RegisteredWindowsTest::SetUp();
         if (IsSkipped()) return;
-        frm_main = new tl::shell::Tfrm_main;
-        frm_main->show();
-        frm_main->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frm_main));
-        // It opens maximised, as the window manager makes it: its menus then have room.
-        EXPECT_TRUE(QTest::qWaitFor([] { return frm_main->width() > 1024; }));
+        showMainWindow();
         tl::shell::create_navigation_panel();
         settle();
-    }
-    void TearDown() override {
-        delete frm_main.data();
-        RegisteredWindowsTest::TearDown();
     }
 
     QMenuBar* bar() const { return frm_main->menuBar(); }
