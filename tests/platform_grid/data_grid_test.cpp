@@ -1,5 +1,6 @@
 #include "grid_fixture.h"
 #include "platform/ui/grid_find_dialog.h"
+#include "platform/ui/grid_model.h"
 #include "platform/ui/grid_routines.h"
 #include "platform/ui/messages.h"
 
@@ -206,6 +207,18 @@ TEST_F(GridFixture, FooterSumsFollowEveryChangeOfTheRows) {
         s.act();
         EXPECT_EQ(grid.footerText(1), s.sum) << s.what;
     }
+}
+
+// A footer shows its sum to the millionth without the noise of adding doubles, and a large
+// whole sum as the whole number it is.
+TEST(GridFooter, SumsShowTheirOwnDigits) {
+    const struct {
+        double sum;
+        const char* shown;
+    } cases[] = {{0.1 + 0.2, "0.3"},        {1.0000004, "1"}, {39.8333333, "39.833333"},
+                 {999999999999, "999999999999"}, {-0.0, "0"},     {1e20, "100000000000000000000"},
+                 {-7.5e-7, "-0.000001"}};
+    for (const auto& c : cases) EXPECT_EQ(footer_number(c.sum).toStdString(), c.shown) << c.sum;
 }
 
 // Painting the footer of a long grid costs about nothing next to adding up its rows.

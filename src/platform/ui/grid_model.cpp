@@ -1,9 +1,9 @@
 #include "platform/ui/grid_model.h"
 
+#include "platform/db/column_types.h"
 #include "platform/db/dataset.h"
 #include "platform/db/value_text.h"
 
-#include <QLocale>
 #include <cmath>
 #include <optional>
 
@@ -299,10 +299,9 @@ QString GridModel::footerText(int column) const {
     return footer_number(sum);
 }
 
-QString footer_number(double value) {
-    const double rounded = std::round(value * 1e6) / 1e6;
-    return QLocale::c().toString(rounded == 0 ? 0.0 : rounded, 'f', QLocale::FloatingPointShortest);
-}
+// A sum to the millionth, as far as the number holds such places: scaling a large sum up and
+// back down would add places it never had (999999999999 shown as 999999999999.0001).
+QString footer_number(double value) { return db::numberText(db::roundedToPlaces(value, 6)); }
 
 QString display_number(double value, const QString& format) {
     qsizetype zeros = 0;
