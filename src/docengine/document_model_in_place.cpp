@@ -43,14 +43,16 @@ std::optional<QVariantList> DocumentModel::lineChangeInPlace(const QString& fiel
         if (now.typeId() == stored[c].typeId() && now == stored[c]) continue;
         if (!among(changeable, set.fieldName(c))) return std::nullopt;
     }
-    // each as its column keeps it, which the row then shows (keepLineChange)
+    // those worked out from `value` each as its column keeps it, which the row then shows
+    // (keepLineChange); `value` itself as given, for the call to judge as typed
     const QString table = kind_.lineTarget(lineSet()).linesTable;
     QVariantList values;
     for (const QString& name : changeable) {
         const double worked = fifteen_digits(line.number(name));
         const tl::db::ColumnType* type = conn_.columnType(table, name);
-        const bool decimal = type && type->kind == tl::db::ColumnType::Kind::Decimal;
-        values << (decimal ? tl::db::keptAs(worked, *type) : worked);
+        const bool kept =
+            type && type->kind == tl::db::ColumnType::Kind::Decimal && name.compare(field, Qt::CaseInsensitive) != 0;
+        values << (kept ? tl::db::keptAs(worked, *type) : worked);
     }
     return values;
 }
