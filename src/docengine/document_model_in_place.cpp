@@ -5,6 +5,7 @@
 #include "docengine/document_store.h"
 #include "docengine/line_dataset.h"
 #include "docengine/line_lookups.h"
+#include "platform/db/column_types.h"
 #include "platform/db/dataset.h"
 
 namespace tl::docengine {
@@ -42,8 +43,17 @@ std::optional<QVariantList> DocumentModel::lineChangeInPlace(const QString& fiel
         if (now.typeId() == stored[c].typeId() && now == stored[c]) continue;
         if (!among(changeable, set.fieldName(c))) return std::nullopt;
     }
+    // those worked out from `value` each as its column keeps it, which the row then shows
+    // (keepLineChange); `value` itself as given, for the call to judge as typed
+    const QString table = kind_.lineTarget(lineSet()).linesTable;
     QVariantList values;
-    for (const QString& name : changeable) values << fifteen_digits(line.number(name));
+    for (const QString& name : changeable) {
+        const double worked = fifteen_digits(line.number(name));
+        const tl::db::ColumnType* type = conn_.columnType(table, name);
+        const bool kept =
+            type && type->kind == tl::db::ColumnType::Kind::Decimal && name.compare(field, Qt::CaseInsensitive) != 0;
+        values << (kept ? tl::db::keptAs(worked, *type) : worked);
+    }
     return values;
 }
 

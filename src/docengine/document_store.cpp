@@ -7,6 +7,7 @@
 #include "platform/db/error.h"
 #include "platform/db/line_values.h"
 #include "platform/db/named_call.h"
+#include "platform/db/procedures.h"
 #include "platform/db/value_text.h"
 #include "shell/sign_in_context.h"
 
@@ -24,23 +25,29 @@ bool line_source(ParamSource s) {
            s == ParamSource::OrderId;
 }
 
-// A line's prices, each kept in a numeric(18,6) column.
-bool is_price(const QString& param) {
-    static const QSet<QString> prices{"h_dj_zl", "h_dj", "jy_h_dj", "zk_dj", "t_dj"};
-    return prices.contains(tl::db::lowerName(param));
-}
-const tl::db::ColumnType& price_column() {
-    static const tl::db::ColumnType price = tl::db::parseColumnType(QStringLiteral("numeric(18,6)"));
-    return price;
+// A number the window worked out (a box price over its ratio, a formula's result, an amount,
+// a cost split) goes as the number its text would give and, for a decimal column, as that
+// column keeps it, rounded as the server rounds: what is stored is what the window
+// reckoned. What the operator typed is text and goes as typed: the server refuses a value
+// typed finer than its column rather than round it.
+double worked_out(const std::optional<tl::db::ColumnType>& column, double value) {
+    const double d = fifteen_digits(value);
+    return column ? tl::db::keptAs(d, *column) : d;
 }
 
-// A number the window worked out goes as the number its text would give and, for a price
-// (a box price over its ratio, a formula, a cost split), as its column keeps it, rounded as
-// the server rounds. What the operator typed is text and goes as typed: the server refuses
-// a price typed finer than its column rather than round it.
-double worked_out(bool price, double value) {
-    const double d = fifteen_digits(value);
-    return price ? tl::db::keptAs(d, price_column()) : d;
+// The decimal column the procedure `proc` stores its parameter `name` in, if it names one.
+std::optional<tl::db::ColumnType> decimal_column(tl::db::Connection& c, const QString& proc, const QString& name) {
+    const tl::db::ProcDef* def = tl::db::ProcRegistry::instance().find(proc);
+    if (!def) return std::nullopt;
+    for (const tl::db::ProcParam& p : def->params) {
+        if (p.name.compare(name, Qt::CaseInsensitive) != 0) continue;
+        const qsizetype dot = p.column.indexOf(u'.');
+        if (dot < 0) return std::nullopt;
+        const tl::db::ColumnType* type = c.columnType(p.column.left(dot), p.column.mid(dot + 1));
+        if (!type || type->kind != tl::db::ColumnType::Kind::Decimal) return std::nullopt;
+        return *type;
+    }
+    return std::nullopt;
 }
 
 // A cell's text as valueText reads it: a text cell's own string, not a copy, for a name
@@ -134,6 +141,7 @@ void DocumentStore::saveSet(const QString& dh, bool fresh) {
         for (int row = 0; row < lines_->recordCount(); ++row) sendLine(save, header, row);
     if (!m_.kind_.replaceLinesOnSave && !fresh) deleteStoredLines(dh, shownKeys());
     lines_->applyUpdates();  // the rows now hold what is stored
+    showKeptOnceStored();
 }
 
 void DocumentStore::saveLines(const QVector<int>& rows) {
@@ -146,6 +154,7 @@ void DocumentStore::saveLines(const QVector<int>& rows) {
         lookUpLineIds(rows.first(), rows.last() + 1);
         const QVariantList header = headerValues(given);
         for (int row : rows) sendLine(save, header, row);
+        showKeptOnceStored();
         // a caller's transaction around the save (the size-colour cells) may still roll it back
         m_.conn_.whenSettled([&m = m_, before = m_.number_](bool committed) {
             if (!committed) m.number_ = before;
@@ -199,7 +208,9 @@ QVariantList DocumentStore::headerValues(const QString& dh) const {
 void DocumentStore::sendLine(const tl::db::NamedCall& save, QVariantList values, int row) {
     for (const LineColumn& c : lineColumns()) {
         QVariant& value = values[c.at];
-        lineParam(c, lines_->value(row, c.column), [&value](const auto& v) { value = QVariant::fromValue(v); });
+        const QVariant& cell = lines_->value(row, c.column);
+        lineParam(c, cell, [&value](const auto& v) { value = QVariant::fromValue(v); });
+        noteKept(row, c, cell);
     }
     takeKeys(save(m_.conn_, values), row, 1);
 }
@@ -216,8 +227,11 @@ void DocumentStore::sendLines(QVariantList values) {
     for (tl::db::LineValues& list : lists) list.reserve(rows);
     for (int row = 0; row < rows; ++row) {
         const QVariantList& cells = lines_->rowValues(row);
-        for (qsizetype k = 0; k < columns.size(); ++k)
-            lineParam(columns[k], cells[columns[k].column], [&list = lists[k]](const auto& v) { list.add(v); });
+        for (qsizetype k = 0; k < columns.size(); ++k) {
+            const QVariant& cell = cells[columns[k].column];
+            lineParam(columns[k], cell, [&list = lists[k]](const auto& v) { list.add(v); });
+            noteKept(row, columns[k], cell);
+        }
     }
     for (qsizetype k = 0; k < columns.size(); ++k) values[columns[k].at] = lists[k].take();
     takeKeys(tl::db::NamedCall(linesProc(), save_parameter_names(m_.kind_, set_))(m_.conn_, values), 0, rows);
@@ -231,10 +245,28 @@ QVector<DocumentStore::LineColumn> DocumentStore::lineColumns() const {
         if (!line_source(p.source)) continue;
         const auto ids = lineIds_.constFind(p.name);
         const bool lookedUp = ids != lineIds_.cend();
-        columns.append({i, &p, column_of(*lines_, lineColumn(p)), is_price(p.name),
+        columns.append({i, &p, column_of(*lines_, lineColumn(p)), decimal_column(m_.conn_, target_.saveProc, p.name),
                         lookedUp ? foundIds(p.lookupTable, p.lookupColumn) : nullptr, lookedUp ? &*ids : nullptr});
     }
     return columns;
+}
+
+// A number worked out that the save rounds to its column: once stored, its row shows it as
+// stored, as a document read back would.
+void DocumentStore::noteKept(int row, const LineColumn& c, const QVariant& cell) {
+    if (!c.kept || cell.typeId() != QMetaType::Double) return;
+    const double shown = cell.toDouble();
+    const double kept = worked_out(c.kept, shown);
+    if (kept != shown) kept_.append({row, c.column, kept});
+}
+
+void DocumentStore::showKeptOnceStored() {
+    if (kept_.isEmpty()) return;
+    m_.conn_.whenSettled([&lines = *lines_, kept = std::exchange(kept_, {})](bool committed) {
+        if (!committed) return;
+        for (const KeptValue& k : kept)
+            if (k.row < lines.recordCount()) lines.writeBack(k.row, k.column, k.value);
+    });
 }
 
 // The line keys the save gave rows [first, first + count), written into them.
@@ -349,7 +381,7 @@ void DocumentStore::lineParam(const LineColumn& c, const QVariant& value, To&& t
     // whether its parameter reads numbers or texts
     if ((p.source == ParamSource::LineNumber || p.source == ParamSource::LineText) &&
         value.typeId() == QMetaType::Double)
-        return to(worked_out(c.price, value.toDouble()));
+        return to(worked_out(c.kept, value.toDouble()));
     QString other;
     const QString& text = cell_text(value, other);
     switch (p.source) {

@@ -6,6 +6,7 @@
 // line, before the grid's are sent). A failure leaves everything stored as it was and
 // gives no number; a serialization failure runs the whole save again.
 #include "docengine/document_model.h"
+#include "platform/db/column_types.h"
 #include "platform/db/named_call.h"
 
 #include <QSet>
@@ -64,7 +65,8 @@ private:
         int at;  // its position among the save's parameters
         const SaveParam* param;
         int column;  // of the lines' field it reads
-        bool price;  // is_price
+        // the decimal column the server stores it in, to which a number worked out is rounded
+        std::optional<tl::db::ColumnType> kept;
         // LineId: the ids of its names the checks found, and of the others; null: none looked up
         const QHash<QString, qint64>* found;
         const QHash<QString, qint64>* ids;
@@ -72,6 +74,10 @@ private:
     QVector<LineColumn> lineColumns() const;
     template <typename To>
     void lineParam(const LineColumn& c, const QVariant& value, To&& to) const;
+
+    void noteKept(int row, const LineColumn& c, const QVariant& cell);
+    // Writes the numbers noteKept() found into their rows once the save is committed.
+    void showKeptOnceStored();
 
     void lookUpLineIds(int first, int last);
     // The ids the checks found by name in the table's column; null when they found none.
@@ -84,7 +90,14 @@ private:
     int set_ = 0;
     tl::db::Dataset* lines_ = nullptr;
     LineTarget target_;
-    QHash<QString, QHash<QString, qint64>> lineIds_;  // of names the checks did not find: by parameter, then name
+    QHash<QString, QHash<QString, qint64>> lineIds_;
+    // Worked-out numbers of the rows sent that are stored rounded to their columns.
+    struct KeptValue {
+        int row;
+        int column;
+        double value;
+    };
+    QVector<KeptValue> kept_;  // of names the checks did not find: by parameter, then name
 };
 
 }  // namespace tl::docengine

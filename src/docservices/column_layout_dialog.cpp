@@ -2,7 +2,9 @@
 
 #include "platform/ui/action_bar.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/error_box.h"
 #include "platform/ui/first_show.h"
+#include "platform/ui/grid_layout.h"
 #include "platform/ui/ini_file.h"
 #include "platform/ui/messages.h"
 #include "shell/rights.h"
@@ -129,6 +131,7 @@ void ColumnLayoutDialog::StringGrid1DblClick() {
 }
 
 void ColumnLayoutDialog::ToolButton3Click() {
+    refuseWidthsNotWhole();
     ui::IniFile ini(layoutPath());
     ini.beginUpdate();
     for (int r = 0; r < grid_->rowCount(); ++r)
@@ -139,6 +142,20 @@ void ColumnLayoutDialog::ToolButton3Click() {
     ini.endUpdate();
     ui::show_message(QStringLiteral("设置成功。"), ui::kTitleTip, ui::Icon::Information, this);
     callBack();
+}
+
+// A width is a whole number of pixels, as the grid reads it; left empty, the column keeps its
+// own. Any other refuses the save, which writes nothing, in the cell that holds it.
+void ColumnLayoutDialog::refuseWidthsNotWhole() {
+    for (int r = 0; r < grid_->rowCount(); ++r) {
+        const QString width = cell(r, kWidth).trimmed();
+        if (width.isEmpty() || ui::layout_width(width)) continue;
+        grid_->setCurrentCell(r, kWidth);
+        ui::show_message(QStringLiteral("“%1”的值“%2”不是0到2000之间的整数，请录入整数。")
+                             .arg(grid_->horizontalHeaderItem(kWidth)->text(), width),
+                         ui::kTitleTip, ui::Icon::Warning, this);
+        throw ui::AbortAction{};
+    }
 }
 
 void ColumnLayoutDialog::callBack() {

@@ -33,6 +33,7 @@ private:
     int tableRows() const;
     QString cell(int row, int column) const;
     void setEditing(bool on);
+    void refuseWidthsNotWhole();
     void callBack();
 
     const LayoutEntry& entry_;

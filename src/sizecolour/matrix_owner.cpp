@@ -149,7 +149,10 @@ QString ModelLineOwner::quantity() const { return in_base_unit(lineText(quantity
 void ModelLineOwner::showQuantity(const QString& quantity) {
     tl::db::Dataset& lines = model_.lines();
     if (lines.state() == tl::db::Dataset::State::Browse) lines.edit();
-    lines.setValue(quantityField_, lineQuantity(quantity));  // a number, shown as the grid shows numbers
+    // The cells' sum in the line's unit, as its digits: a quantity typed through the cells,
+    // which the save judges as typed, refusing one its column cannot keep (13 pieces in
+    // boxes of 12) rather than rounding it.
+    lines.setValue(quantityField_, tl::db::numberText(lineQuantity(quantity)));
 }
 
 bool ModelLineOwner::saveLineWith(const QString& quantity) {

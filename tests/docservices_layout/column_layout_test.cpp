@@ -1,5 +1,6 @@
 #include "docservices/column_layout_dialog.h"
 #include "layout_owner.h"
+#include "platform/ui/error_box.h"
 #include "platform/ui/ini_file.h"
 #include "support/message_script_guard.h"
 
@@ -89,6 +90,33 @@ TEST_F(LayoutDialog, LayoutWrittenByTheGridEditedAndAppliedAgain) {
     EXPECT_EQ(owner.grid->column(1).width, 120);
     EXPECT_FALSE(owner.grid->column(2).visible);
     EXPECT_TRUE(owner.grid->isColumnHidden(2));
+}
+
+// A width is a whole number of pixels from 0 to 2000, as the grid reads it: any other text
+// is refused naming 宽度, in its cell, and nothing of the file changes; left empty, the
+// column keeps its width.
+TEST_F(LayoutDialog, AWidthThatIsNoWholeNumberIsRefusedAndNothingIsWritten) {
+    LayoutOwner owner("Tfrm_jxc_xs_ck_zhu", dir.path(), "jxc_xs_ck.ini");
+    owner.Action_showExecute();
+    const QString width = read("jxc_xs_ck.ini", "columns1", "Width");
+    ColumnLayoutDialog dialog(entry("Tfrm_jxc_xs_ck_set"), &owner, dir.path());
+    dialog.FormShow();
+    for (const QString typed : {"abc", "12.3456", "1e308", "-5", "2001"}) {
+        messages.clear();
+        setCell(dialog, 0, 1, "编码");
+        setCell(dialog, 1, 2, typed);
+        EXPECT_THROW(dialog.ToolButton3Click(), tl::ui::AbortAction) << typed.toStdString();
+        EXPECT_EQ(messages.texts(), QStringList{"“宽度”的值“" + typed + "”不是0到2000之间的整数，请录入整数。"});
+        EXPECT_EQ(dialog.table()->currentRow(), 1);
+        EXPECT_EQ(dialog.table()->currentColumn(), 2);
+        EXPECT_EQ(read("jxc_xs_ck.ini", "columns0", "Title"), "code") << typed.toStdString();
+        EXPECT_EQ(read("jxc_xs_ck.ini", "columns1", "Width"), width);
+    }
+    messages.clear();
+    setCell(dialog, 1, 2, "120");
+    dialog.ToolButton3Click();
+    EXPECT_EQ(messages.texts(), QStringList({"设置成功。"}));
+    EXPECT_EQ(owner.grid->column(1).width, 120);
 }
 
 TEST_F(LayoutDialog, FieldNameColumnIsReadOnlyWhileCurrent) {

@@ -12,6 +12,9 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -53,6 +56,82 @@ TEST_F(GridFixture, FootersStayOnTheirPositionsWhenFieldsMove) {
     EXPECT_EQ(grid.footerText(0), "合计");
     EXPECT_EQ(grid.footerText(1), "0") << "position 1 sums whatever field it shows";
     EXPECT_EQ(column_texts(0), QStringList({"10", "9.5", "100"}));
+}
+
+namespace {
+
+// The texts a widget paints, as its painter hands them to the paint engine.
+class TextRecorder : public QPaintDevice {
+public:
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    const QStringList& texts() const { return engine_.texts; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth: return 2000;
+        case PdmHeight: return 1000;
+        case PdmWidthMM: return 529;
+        case PdmHeightMM: return 265;
+        case PdmNumColors: return INT_MAX;
+        case PdmDepth: return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine {
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+        Type type() const override { return User; }
+        QStringList texts;
+    };
+    mutable Engine engine_;
+};
+
+QStringList painted_texts(QWidget* widget) {
+    TextRecorder recorder;
+    QPainter painter(&recorder);
+    widget->render(&painter);
+    painter.end();
+    return recorder.texts();
+}
+
+}  // namespace
+
+// A number too wide for its cell or its footer shows that it does not fit, '#' across the
+// space, never the digits left in view, which would read as another number; one that fits
+// shows as it is.
+TEST_F(GridFixture, ANumberTooWideForItsCellShowsThatItDoesNotFit) {
+    ds.openResult(tl::test::rows_of({"code", "qty"}, {{"A", 9999999899000000.0}, {"B", 0}}));
+    grid.setTotals({1});
+    GridColumn qty = grid.column(1);
+    qty.width = 45;
+    grid.setColumn(1, qty);
+    grid.resize(400, 200);
+    grid.show();
+    QApplication::processEvents();
+    ASSERT_EQ(grid.footerText(1), "9999999899000000");
+    const QRegularExpression hashes("^#+$");
+    for (QWidget* part : {grid.viewport(), grid.findChild<QWidget*>("footer")}) {
+        const QStringList texts = painted_texts(part);
+        EXPECT_TRUE(texts.filter(hashes).size() == 1) << texts.join('|').toStdString();
+        for (const QString& t : texts) EXPECT_FALSE(t.contains("99")) << t.toStdString();
+    }
+    EXPECT_TRUE(painted_texts(grid.viewport()).contains("0"));
+    EXPECT_TRUE(painted_texts(grid.findChild<QWidget*>("footer")).contains("合计"));
 }
 
 TEST_F(GridFixture, FooterRowSitsUnderTheRowsOnScreen) {

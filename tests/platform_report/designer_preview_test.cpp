@@ -6,6 +6,7 @@
 #include "platform/report/report_print.h"
 #include "platform/report/template_file.h"
 #include "platform_report/report_fixture.h"
+#include "platform_xlsx/workbook_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,48 @@ TEST(ReportPreview, FiveHundredPagesTurnFastAndFindSavesAndExports) {
     ASSERT_TRUE(export_rtf(small, dir.filePath("r.rtf")));
     ASSERT_TRUE(export_xlsx(small, dir.filePath("r.xlsx")));
     EXPECT_GT(QFileInfo(dir.filePath("r.xlsx")).size(), 1000);
+}
+
+// A row that lacks a column's text keeps that cell empty: the 合计 row's sum stands under
+// 金额, not under 数量, in the text and the workbook alike.
+TEST(ReportExport, TextsStayUnderTheirColumns) {
+    Report report;
+    ReportTemplate t;
+    t.bands = {
+        Band{BandKind::ColumnHeader,
+             8,
+             {text(0, 0, 60, 8, "货品"), text(60, 0, 30, 8, "数量"), text(90, 0, 40, 8, "金额")}},
+        Band{BandKind::MasterData,
+             6,
+             {text(0, 0, 60, 6, "[h_name]"), text(60, 0, 30, 6, "2"), text(90, 0, 40, 6, "[h_je_mx]")}},
+        Band{BandKind::Summary, 8, {text(0, 0, 40, 8, "合计"), text(90, 0, 40, 8, "[SUM(h_je_mx)]")}},
+    };
+    report.setReportTemplate(t);
+    report.setMasterData(receipt_rows(2));
+    const PreparedReport prepared = report.prepare();
+    QTemporaryDir dir;
+    ASSERT_TRUE(export_text(prepared, dir.filePath("r.txt")));
+    QFile txt(dir.filePath("r.txt"));
+    ASSERT_TRUE(txt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(txt.readAll()), "货品\t数量\t金额\n货品1\t2\t997\n货品2\t2\t8\n合计\t\t1005\n");
+    ASSERT_TRUE(export_xlsx(prepared, dir.filePath("r.xlsx")));
+    const tl::xlsx::test::Sheet sheet = tl::xlsx::test::read_sheet(dir.filePath("r.xlsx"), 1);
+    ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
+    EXPECT_EQ(sheet.cells.value("A4"), "合计");
+    EXPECT_FALSE(sheet.cells.contains("B4")) << sheet.cells.value("B4").toStdString();
+    EXPECT_EQ(sheet.cells.value("C4"), "1005");
+}
+
+// A save names its file as its format's files are named, whatever the operator typed.
+TEST(ReportExport, ASaveEndsInItsFormatsSuffix) {
+    const struct {
+        QString typed, suffix, saved;
+    } cases[] = {{"/tmp/报表", "txt", "/tmp/报表.txt"},
+                 {"/tmp/报表.txt", "txt", "/tmp/报表.txt"},
+                 {"/tmp/报表.TXT", "txt", "/tmp/报表.TXT"},
+                 {"/tmp/报表.xlsx", "txt", "/tmp/报表.xlsx.txt"},
+                 {"/tmp/r.v2", "xlsx", "/tmp/r.v2.xlsx"}};
+    for (const auto& c : cases) EXPECT_EQ(with_suffix(c.typed, c.suffix), c.saved) << c.typed.toStdString();
 }
 
 }  // namespace

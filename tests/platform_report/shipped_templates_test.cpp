@@ -48,7 +48,7 @@ QVariant sample(const QString& column, int line) {
     if (column == "h_name")  // the second line's name is longer than its cell
         return QStringLiteral("六角螺栓 M%1").arg(line + 6) + (line == 1 ? QStringLiteral(" 不锈钢 全牙 国标 外六角 加长型 工业用紧固件") : "");
     if (column == "h_sl" || column == "jy_h_sl") return line + 1;
-    if (column == "h_dj" || column == "jy_h_dj") return 12.5;
+    if (column == "h_dj" || column == "jy_h_dj") return 12.3456;  // a price of four places
     if (column == "jy_sl_hj") return 6;
     if (column == "h_je_mx") return 12.5 * (line + 1);
     if (column == "fen") return 0.1;
@@ -90,7 +90,8 @@ TEST(ShippedTemplates, EachPrintsItsDocumentWithoutAnErrorText) {
         for (const QString& error : kErrorTexts)
             EXPECT_FALSE(text.contains(error)) << k.file.toStdString() << ": " << text.toStdString();
         for (const QString& shown : {"总店" + k.title, QStringLiteral("CR20240305001"), QStringLiteral("六角螺栓 M8"),
-                                     QStringLiteral("摘要：月底结清"), QStringLiteral("柒拾伍圆整"), QStringLiteral("75.00")})
+                                     QStringLiteral("摘要：月底结清"), QStringLiteral("柒拾伍圆整"), QStringLiteral("75.00"),
+                                     QStringLiteral("12.3456")})
             EXPECT_TRUE(text.contains(shown)) << k.file.toStdString() << " lacks " << shown.toStdString();
     }
     unregister_function("SmallTOBig");

@@ -73,6 +73,22 @@ TEST_P(CashSettlement, ApprovesAndRecordsTheSettlementSoThePayableIsSettled) {
     EXPECT_EQ(value("select bit_en from jxc_cg_rk_zhu where dh = ?", {dh}), 1);
 }
 
+// What a settlement leaves unpaid is the amount's difference at its four places: the
+// binary numbers SQLite keeps leave no trace of their subtraction (1000.7 - 999.9 - 0.8 is
+// not 0 in doubles).
+TEST_P(CashSettlement, AFullySettledDocumentLeavesExactlyNothingUnpaid) {
+    const struct {
+        double due, writeOff, paid;
+    } cases[] = {{100.3, 0.3, 100}, {1000.7, 0.8, 999.9}, {1269.56, 0.06, 1269.5}};
+    for (const auto& c : cases) {
+        const QString dh = owing(c.due);
+        ASSERT_DOUBLE_EQ(value("select ys_je from jxc_cg_rk_zhu where dh = ?", {dh}), c.due);
+        settle(args(dh, c.writeOff, c.paid));
+        EXPECT_EQ(value("select ws_je from jxc_cg_rk_zhu where dh = ?", {dh}), 0) << c.due;
+        EXPECT_EQ(value("select ss_je from jxc_cg_rk_zhu where dh = ?", {dh}), c.paid) << c.due;
+    }
+}
+
 TEST_P(CashSettlement, AnIssuingKindSettlesOnlyWhatTheStockHolds) {
     posted({{tea, 4, 40}});
     const QString tooMuch = owing(50, kReturnKind);

@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace tl::report {
 
@@ -156,18 +157,36 @@ void PreviewWindow::openFile() {
 }
 
 void PreviewWindow::saveFile() {
-    const QString frp = QStringLiteral("报表文件 (*.frp)"), txt = QStringLiteral("文本文件 (*.txt)"),
-                  rtf = QStringLiteral("RTF 文件 (*.rtf)"), xlsx = QStringLiteral("Excel 文件 (*.xlsx)");
+    struct Format {
+        QString filter;
+        QString suffix;
+        std::function<bool(const QString& path)> write;
+    };
+    const Format formats[] = {
+        {QStringLiteral("报表文件 (*.frp)"), QStringLiteral("frp"),
+         [this](const QString& path) {
+             savePrepared(path);
+             return true;
+         }},
+        {QStringLiteral("文本文件 (*.txt)"), QStringLiteral("txt"),
+         [this](const QString& path) { return export_text(report_, path); }},
+        {QStringLiteral("RTF 文件 (*.rtf)"), QStringLiteral("rtf"),
+         [this](const QString& path) { return export_rtf(report_, path); }},
+        {QStringLiteral("Excel 文件 (*.xlsx)"), QStringLiteral("xlsx"),
+         [this](const QString& path) { return export_xlsx(report_, path); }},
+    };
+    QStringList filters;
+    for (const Format& f : formats) filters << f.filter;
     QString filter;
-    const QString path =
-        tl::ui::ask_save_file({QStringLiteral("保存"), {}, QStringList{frp, txt, rtf, xlsx}.join(";;")}, this, &filter);
-    if (path.isEmpty()) return;
-    bool ok = true;
-    if (filter == txt) ok = export_text(report_, path);
-    else if (filter == rtf) ok = export_rtf(report_, path);
-    else if (filter == xlsx) ok = export_xlsx(report_, path);
-    else savePrepared(path);
-    if (!ok) tl::ui::show_message(QStringLiteral("无法写入文件 %1").arg(path), tl::ui::kTitleTip, tl::ui::Icon::Error);
+    const QString chosen = tl::ui::ask_save_file({QStringLiteral("保存"), {}, filters.join(";;")}, this, &filter);
+    if (chosen.isEmpty()) return;
+    const Format* format = &formats[0];
+    for (const Format& f : formats)
+        if (f.filter == filter) format = &f;
+    // the file named as its format's files are, whatever the operator typed
+    const QString path = with_suffix(chosen, format->suffix);
+    if (!format->write(path))
+        tl::ui::show_message(QStringLiteral("无法写入文件 %1").arg(path), tl::ui::kTitleTip, tl::ui::Icon::Error);
 }
 
 }  // namespace tl::report

@@ -25,9 +25,29 @@ QByteArray rtf_escape(const QString& s) {
     return out;
 }
 
+// The left edges of the texts, nearer than a millimetre taken as one, each a column: a
+// band's text goes under the column header whose left edge it shares, however many of the
+// row's cells before it are empty (a 合计 row's sums under their columns).
+QVector<double> column_edges(const PreparedReport& r) {
+    QVector<double> lefts;
+    for (const PreparedPage& page : r.pages)
+        for (const PreparedItem& it : page.items)
+            if (it.kind == ObjectKind::Text) lefts << it.rect.left();
+    std::sort(lefts.begin(), lefts.end());
+    QVector<double> edges;
+    for (double left : lefts)
+        if (edges.isEmpty() || left - edges.last() >= 1.0) edges << left;
+    return edges;
+}
+
 }  // namespace
 
 QVector<QStringList> report_rows(const PreparedReport& r) {
+    const QVector<double> edges = column_edges(r);
+    const auto column_of = [&edges](double left) {
+        // the last edge at or left of it, within the millimetre that merged it
+        return int(std::upper_bound(edges.begin(), edges.end(), left + 1e-9) - edges.begin()) - 1;
+    };
     QVector<QStringList> rows;
     for (const PreparedPage& page : r.pages) {
         QVector<const PreparedItem*> texts;
@@ -43,10 +63,19 @@ QVector<QStringList> report_rows(const PreparedReport& r) {
                 rows.append(QStringList());
                 rowTop = it->rect.top();
             }
-            rows.last() << it->text;
+            QStringList& row = rows.last();
+            const int column = std::max(column_of(it->rect.left()), int(row.size()) - 1);
+            while (row.size() <= column) row << QString();
+            // two texts at one edge of a row share its cell
+            row[column] = row[column].isEmpty() ? it->text : row[column] + u' ' + it->text;
         }
     }
     return rows;
+}
+
+QString with_suffix(const QString& path, const QString& suffix) {
+    const QString ending = u'.' + suffix;
+    return path.endsWith(ending, Qt::CaseInsensitive) ? path : path + ending;
 }
 
 bool export_text(const PreparedReport& r, const QString& path) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QRegularExpression>
 
 namespace tl::ui {
 
@@ -18,6 +19,16 @@ QString ask(QFileDialog::AcceptMode mode, const FileQuestion& q, QWidget* parent
     dialog.setProxyModel(new FileListTexts(&dialog));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (mode == QFileDialog::AcceptSave) {
+        // A name typed without an ending takes the chosen filter's ("*.txt"), before the
+        // dialog asks whether to replace the file of that name.
+        const auto takeSuffix = [&dialog](const QString& filter) {
+            static const QRegularExpression ending(QStringLiteral("\\*\\.(\\w+)"));
+            dialog.setDefaultSuffix(ending.match(filter).captured(1));
+        };
+        takeSuffix(dialog.selectedNameFilter());
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffix);
+    }
     if (dialog.exec() != QDialog::Accepted) return {};
     if (chosen_filter) *chosen_filter = dialog.selectedNameFilter();
     return dialog.selectedFiles().value(0);

@@ -4,6 +4,7 @@
 #include "platform/ui/grid_model.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/number_fit.h"
 #include "platform/ui/pick_list_editor.h"
 #include "platform/ui/typed_cell.h"
 
@@ -33,7 +34,16 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     } else if (background.isValid()) {
         painter->fillRect(opt.rect, background);
     }
-    QStyledItemDelegate::paint(painter, opt, index);
+    initStyleOption(&opt, index);
+    const QWidget* view = opt.widget;
+    const QStyle* style = view ? view->style() : QApplication::style();
+    if (cellType(index).kind == CellKind::Number) {
+        // the style's text rectangle, less the margin it leaves on each side
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const int width = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, view).width() - 2 * margin;
+        opt.text = fitted_number(opt.text, opt.fontMetrics, width);
+    }
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, view);
 }
 
 CellType GridDelegate::cellType(const QModelIndex& index) const {

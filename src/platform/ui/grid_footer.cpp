@@ -1,6 +1,7 @@
 #include "platform/ui/grid_footer.h"
 
 #include "platform/ui/data_grid.h"
+#include "platform/ui/number_fit.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -24,8 +25,10 @@ void GridFooter::paintEvent(QPaintEvent*) {
         p.drawLine(cell.topRight(), cell.bottomRight());
         const bool number = grid_->column(i).footer.kind != FooterKind::Text;
         p.setPen(palette().color(QPalette::ButtonText));
-        p.drawText(cell.adjusted(3, 0, -3, 0), Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft),
-                   grid_->footerText(i));
+        const QRect text = cell.adjusted(3, 0, -3, 0);
+        const QString shown = grid_->footerText(i);
+        p.drawText(text, Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft),
+                   number ? fitted_number(shown, p.fontMetrics(), text.width()) : shown);
     }
 }
 

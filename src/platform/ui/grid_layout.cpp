@@ -15,14 +15,14 @@ const QString kShown = QStringLiteral("是");
 // The widest column a layout may ask for, in pixels.
 constexpr int kMaxWidth = 2000;
 
-// "Width" as a layout gives it; a negative, absurdly wide or non-numeric text gives `fallback`.
-int layout_width(const QString& text, int fallback) {
+}  // namespace
+
+std::optional<int> layout_width(const QString& text) {
     bool ok = false;
     const int width = text.trimmed().toInt(&ok);
-    return ok && width >= 0 && width <= kMaxWidth ? width : fallback;
+    if (!ok || width < 0 || width > kMaxWidth) return std::nullopt;
+    return width;
 }
-
-}  // namespace
 
 QString layout_folder() { return tl::os::beside_program(QStringLiteral("set")); }
 
@@ -47,7 +47,7 @@ void apply_grid_layout(DataGrid& grid, const QString& path) {
         GridColumn c = grid.column(i);
         c.fieldName = ini.readString(section, QStringLiteral("fieldname"));
         c.title = ini.readString(section, QStringLiteral("Title"));
-        c.width = layout_width(ini.readString(section, QStringLiteral("Width")), c.width);
+        c.width = layout_width(ini.readString(section, QStringLiteral("Width"))).value_or(c.width);
         c.visible = ini.readString(section, QStringLiteral("Visible")) == kShown;
         grid.setColumn(i, c);
     }

@@ -2,6 +2,7 @@
 // The column-layout file of a grid: "set/<name>.ini" beside the program, one section
 // `columns<N>` per grid position N with FieldName, Title, Width and Visible ("是" shown).
 #include <QString>
+#include <optional>
 
 namespace tl::ui {
 
@@ -12,6 +13,10 @@ QString layout_folder();
 // The layout file `fileName` in `folder`. File names are matched without regard to
 // case: an existing file of any spelling is used; a new one is written in lower case.
 QString layout_path(const QString& fileName, const QString& folder = layout_folder());
+
+// A layout's "Width": a whole number of pixels from 0 to 2000; none for any other text (a
+// negative, absurdly wide or non-numeric one).
+std::optional<int> layout_width(const QString& text);
 
 // Section name of a grid position: columns0, columns1, ...
 QString layout_section(int position);

@@ -18,6 +18,12 @@ QString settled(const DocumentKind& kind) {
     return "(select " + sum("fk_je") + ", " + sum("zk_je") + ") S";
 }
 
+// The header's settled amounts from S.
+QString settled_sets() {
+    return "ss_je = " + kept_amount(QStringLiteral("S.fk_je")) +
+           ", dhzk_je = " + kept_amount(QStringLiteral("S.zk_je"));
+}
+
 }  // namespace
 
 // The settled amounts and, approved, what is left unpaid, in one update: what is left is
@@ -25,13 +31,13 @@ QString settled(const DocumentKind& kind) {
 void keep_payable(tl::db::Connection& c, const DocumentKind& kind, const QString& dh, bool approved) {
     if (kind.settlementLines.isEmpty()) return;
     if (kind.settlementHeader.isEmpty()) {
-        c.exec("update " + kind.header() + " set ws_je = " + (approved ? "ys_je - ss_je - dhzk_je" : "0") +
+        c.exec("update " + kind.header() + " set ws_je = " + (approved ? kept_amount("ys_je - ss_je - dhzk_je") : "0") +
                    " where dh = ?",
                {dh});
         return;
     }
-    c.exec("update " + kind.header() + " set ss_je = S.fk_je, dhzk_je = S.zk_je, ws_je = " +
-               (approved ? "ys_je - S.fk_je - S.zk_je" : "0") + " from " + settled(kind) + " where dh = ?",
+    c.exec("update " + kind.header() + " set " + settled_sets() + ", ws_je = " +
+               (approved ? kept_amount("ys_je - S.fk_je - S.zk_je") : "0") + " from " + settled(kind) + " where dh = ?",
            {dh, dh, dh});
 }
 
@@ -42,10 +48,11 @@ void refresh_totals_and_payable(tl::db::Connection& c, const DocumentKind& kind,
     const TotalsUpdate totals = totals_update(kind);
     const QString update = "update " + kind.header() + " set " + totals.sets + ", ";
     if (kind.settlementHeader.isEmpty())
-        c.exec(update + "ws_je = " + totals.owed + " - ss_je - dhzk_je from " + totals.from + " where dh = ?",
+        c.exec(update + "ws_je = " + kept_amount(totals.owed + " - ss_je - dhzk_je") + " from " + totals.from +
+                   " where dh = ?",
                {dh, dh});
     else
-        c.exec(update + "ss_je = S.fk_je, dhzk_je = S.zk_je, ws_je = " + totals.owed + " - S.fk_je - S.zk_je from " +
+        c.exec(update + settled_sets() + ", ws_je = " + kept_amount(totals.owed + " - S.fk_je - S.zk_je") + " from " +
                    totals.from + ", " + settled(kind) + " where dh = ?",
                {dh, dh, dh, dh});
     refuse_totals_beyond_columns(c, kind, dh);

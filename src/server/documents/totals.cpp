@@ -13,11 +13,11 @@ struct Total {
 };
 constexpr Total kTotals[] = {{"h_je", "h_je"}, {"zk_je", "zk_je"}, {"t_je", "t_je"}, {"ys_je", "HT_je"}};
 
-// SQLite keeps a numeric(18,4) column as a binary number: rounding to its four places
-// gives the same total whether it was added up at once or line by line.
-QString kept(const QString& sum) { return "round(" + sum + ", 4)"; }
+QString kept(const QString& sum) { return kept_amount(sum); }
 
 }  // namespace
+
+QString kept_amount(const QString& expression) { return "round(" + expression + ", 4)"; }
 
 // The lines are read once for all four sums.
 TotalsUpdate totals_update(const DocumentKind& kind) {

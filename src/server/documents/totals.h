@@ -7,6 +7,11 @@
 
 namespace tl::server::documents {
 
+// An amount worked out in SQL (a sum, a difference), as its numeric(18,4) column keeps it,
+// the same on both engines: SQLite adds and subtracts the binary numbers it keeps, which
+// leave a trace (0.1 + 0.2 - 0.3 is not 0) that the amount's four places drop.
+QString kept_amount(const QString& expression);
+
 // Computes the totals of `dh` again from its lines.
 void refresh_totals(tl::db::Connection& c, const DocumentKind& kind, const QString& dh);
 

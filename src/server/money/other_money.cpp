@@ -7,6 +7,7 @@
 #include "server/documents/arguments.h"
 #include "server/documents/document_state.h"
 #include "server/documents/refusals.h"
+#include "server/documents/totals.h"
 #include "server/money/money_document.h"
 
 #include <QSet>
@@ -73,8 +74,9 @@ void refuse_unknown_kind(const tl::db::ProcContext& p, const OtherMoneyKind& kin
 
 // The header's je: the total of its lines.
 void add_up(tl::db::ProcContext& p, const documents::DocumentKind& d, const QString& dh) {
-    p.conn.exec("update " + d.header() + " set je = (select coalesce(sum(je), 0) from " + d.lines() +
-                    " where dh = ?) where dh = ?",
+    p.conn.exec("update " + d.header() + " set je = " +
+                    documents::kept_amount("(select coalesce(sum(je), 0) from " + d.lines() + " where dh = ?)") +
+                    " where dh = ?",
                 {dh, dh});
 }
 

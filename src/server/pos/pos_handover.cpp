@@ -3,6 +3,7 @@
 #include "server/documents/arguments.h"
 #include "server/documents/document_state.h"
 #include "server/documents/refusals.h"
+#include "server/documents/totals.h"
 #include "server/money/money_document.h"
 
 namespace tl::server::pos {
@@ -39,8 +40,11 @@ void save_line(tl::db::ProcContext& p) {
                                    {&kOutlet, jwid.toLongLong()}});
     p.conn.exec("insert into pos_jk_mx (dh, zhid, fsid, je, bmid, sellid, memo) values (?, ?, ?, ?, ?, ?, ?)",
                 {dh, zhid, fsid, p.arg("je"), bmid, sellid, p.text("memo")});
-    p.conn.exec("update pos_jk_zhu set je = (select coalesce(sum(je), 0) from pos_jk_mx where dh = ?) where dh = ?",
-                {dh, dh});
+    p.conn.exec(
+        "update pos_jk_zhu set je = " +
+            documents::kept_amount(QStringLiteral("(select coalesce(sum(je), 0) from pos_jk_mx where dh = ?)")) +
+            " where dh = ?",
+        {dh, dh});
 }
 
 // dh, uid, rq: a hand-over without lines hands nothing over.
