@@ -45,7 +45,10 @@ public:
 bool moves_from_shown_entry(QComboBox& box, const QKeyEvent& key) {
     const bool moves = moves_through_list(key);
     if ((!moves && !opens_list(key)) || box.count() == 0) return false;
-    const int shown = box.findText(box.currentText());
+    // An empty text shows nothing chosen, even in a list that holds an empty entry, unless that
+    // entry is the one chosen.
+    const bool current = box.currentIndex() >= 0 && box.itemText(box.currentIndex()) == box.currentText();
+    const int shown = current ? box.currentIndex() : box.currentText().isEmpty() ? -1 : box.findText(box.currentText());
     if (shown >= 0) {
         if (shown != box.currentIndex()) box.setCurrentIndex(shown);
         return false;
