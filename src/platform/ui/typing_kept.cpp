@@ -87,8 +87,7 @@ void set_typing_kept(QWidget* window, std::function<bool()> kept) {
 
 bool typing_kept(const QWidget* w) {
     for (const QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget())
-        if (const TypingKept* said = said_by(p))
-            return said->kept();
+        if (const TypingKept* said = said_by(p)) return said->kept();
     return true;
 }
 

@@ -105,8 +105,8 @@ TEST_P(KeptTyping, ALookOnlyRolesKeysChangeNoCellNorBox) {
 TEST_P(KeptTyping, TheTaskListTakesNoTypingIntoItsRows) {
     const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     exec(
-        "insert into jxc_scrw_zhu (dh, rq, hid, beg_rq, jhend_rq, dd_dh, wid, uid, bmid, sellid, bit_end) select 'RW1', "
-        "?, H.autoid, ?, ?, '', 1, 1, Y.y_bid, Y.autoid, 0 from zl_hp H, zl_yg Y where H.h_code='A001'",
+        "insert into jxc_scrw_zhu (dh, rq, hid, beg_rq, jhend_rq, dd_dh, wid, uid, bmid, sellid, bit_end) "
+        "select 'RW1', ?, H.autoid, ?, ?, '', 1, 1, Y.y_bid, Y.autoid, 0 from zl_hp H, zl_yg Y where H.h_code='A001'",
         {now, now, now});
     QWidget* list = tl::shell::open_registered_window(QStringLiteral("Tfrm_jxc_scrw_zhu"), nullptr);
     ASSERT_TRUE(list);
@@ -120,7 +120,8 @@ TEST_P(KeptTyping, TheTaskListTakesNoTypingIntoItsRows) {
         type_keys("ZZ");
         EXPECT_FALSE(grid->indexWidget(cell)) << grid->column(c).fieldName.toStdString();
         press_key(Qt::Key_Return);
-        EXPECT_EQ(cell.data().toString().toStdString(), before.toStdString()) << grid->column(c).fieldName.toStdString();
+        EXPECT_EQ(cell.data().toString().toStdString(), before.toStdString())
+            << grid->column(c).fieldName.toStdString();
     }
     list->close();
 }

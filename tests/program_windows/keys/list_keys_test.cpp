@@ -25,7 +25,8 @@ namespace {
 QComboBox* open_list_cell(const tl::ui::DataGrid* grid) {
     // the list's window is the editor's child, though no window's ancestor
     for (QWidget* at = QApplication::focusWidget(); at; at = at->parentWidget())
-        if (auto* editor = qobject_cast<QComboBox*>(at); editor && grid->viewport()->isAncestorOf(editor)) return editor;
+        if (auto* editor = qobject_cast<QComboBox*>(at); editor && grid->viewport()->isAncestorOf(editor))
+            return editor;
     return nullptr;
 }
 
@@ -180,8 +181,9 @@ TEST_P(ListWalk, DownInAListBoxWithNothingChosenGivesItsFirstEntry) {
                 if (QApplication::focusWidget() != box && QApplication::focusWidget() != box->lineEdit()) continue;
                 ++tried;
                 press_key(Qt::Key_Down);
-                if (box) EXPECT_EQ(box->currentText().toStdString(), box->itemText(0).toStdString())
-                    << cls.toStdString() << " " << box->objectName().toStdString();
+                if (box)
+                    EXPECT_EQ(box->currentText().toStdString(), box->itemText(0).toStdString())
+                        << cls.toStdString() << " " << box->objectName().toStdString();
             }
         });
     });
