@@ -7,6 +7,7 @@
 #include "platform/ui/mdi_host.h"
 #include "program_windows/operator_input.h"
 #include "program_windows/window_walk.h"
+#include "shell/admin/outlet_warehouses.h"
 #include "support/documents/document_driver.h"
 #include "support/message_script_guard.h"
 
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
+#include <QTest>
 
 namespace tl::test {
 namespace {
@@ -148,6 +150,27 @@ TEST_P(ListKeys, DownInTheUnitGoesToTheNextLinesCode) {
     }
 }
 
+// 仓库归属到网点, reached from the outlets: a new row's 仓库名称 opens its list by F4, where
+// Down and Enter choose the first warehouse, and Enter hands it to the row.
+TEST_P(ListKeys, AWarehouseCellOfAnOutletOpensItsListByF4) {
+    tl::shell::Tfrm_zl_wdck dialog(nullptr, 1, QStringLiteral("总部"));
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.findChild<tl::ui::ActionBar*>()->run(QStringLiteral("Action_add"));
+    auto* grid = dialog.findChild<tl::ui::DataGrid*>("DBGridEh1");
+    settle();
+    press_key(Qt::Key_F4);
+    QComboBox* editor = open_list_cell(grid);
+    ASSERT_TRUE(editor && editor->view()->isVisible());
+    press_key(Qt::Key_Down);
+    press_key(Qt::Key_Return);
+    press_key(Qt::Key_Return);
+    const QString first = scalar("select name from zl_ck where bit_en=1 order by autoid limit 1").toString();
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString().toStdString(), first.toStdString());
+    dialog.reject();
+}
+
 TL_ENGINES(ListKeys);
 
 bool inside_grid(const QWidget* w) {
@@ -173,8 +196,11 @@ TEST_P(ListWalk, DownInAListBoxWithNothingChosenGivesItsFirstEntry) {
     walkWindows([&](const QString& cls, QWidget* window) {
         work_with_keys(window, [&] {
             for (const QPointer<QComboBox> box : window->findChildren<QComboBox*>()) {
+                // nothing shown, whatever entry the box holds as current, but an empty one chosen
+                const bool emptyChosen =
+                    box && box->currentIndex() >= 0 && box->itemText(box->currentIndex()).isEmpty();
                 if (!box || !box->isVisible() || !box->isEnabled() || inside_grid(box) || box->count() == 0 ||
-                    box->currentIndex() != -1 || !box->currentText().isEmpty() || !(box->focusPolicy() & Qt::TabFocus))
+                    !box->currentText().isEmpty() || emptyChosen || !(box->focusPolicy() & Qt::TabFocus))
                     continue;
                 box->setFocus();
                 settle();
