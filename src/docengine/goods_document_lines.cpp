@@ -136,20 +136,26 @@ QString GoodsDocumentWindow::currentField() const {
     return column >= 0 && column < grid_->columnCount() ? grid_->column(column).fieldName : QString();
 }
 
-// Arrow down in the goods column opens the goods pop-up; in the unit column it leaves
-// the pop-up and the goods column for the next line. True when the key was taken.
+// Arrow down in the goods column opens the goods pop-up; in the unit column it leaves the
+// line, the unit typed there taken with its ratio, for the goods column of the next line,
+// started where there is none. True when the key was taken.
 bool GoodsDocumentWindow::gridKeyDown(QKeyEvent* event) {
     if (event->key() != Qt::Key_Down) return false;
     const QString field = currentField();
-    if (field == kind_.columns.value(0).field) {
+    const QString codeField = kind_.columns.value(0).field;
+    if (field == codeField) {
         Action_zl_hp_tishiExecute();
         return true;
     }
-    if (field == QLatin1String("jy_h_jldw")) {
-        goodsPopup_->hide();
-        selectColumn(kind_.columns.value(0).field);
-    }
-    return false;
+    if (field != QLatin1String("jy_h_jldw") || event->modifiers() != Qt::NoModifier) return false;
+    goodsPopup_->hide();
+    const QString held = lineText(field);
+    if (!grid_->commitOpenCell()) return true;
+    if (lineText(field) != held) takeUnitRatio();
+    const int next = grid_->currentIndex().row() + 1;
+    if (next < grid_->model()->rowCount()) grid_->setCurrentIndex(grid_->model()->index(next, columnOf(codeField)));
+    else if (grid_->takesKeys()) actions()->run(QStringLiteral("Action_rowadd"));
+    return true;
 }
 
 // A key typed into the empty grid of an open document starts its first line, as Enter past
@@ -159,8 +165,7 @@ bool GoodsDocumentWindow::gridKeyDown(QKeyEvent* event) {
 // when no line was started (a closed period refuses it); a character goes on to open the new
 // line's code cell.
 bool GoodsDocumentWindow::startsNewLine(const QKeyEvent* event) {
-    if ((!model_->lines().isEmpty() && !grid_->clickedBelowRows()) || doc_bit_en == 1) return false;
-    if (!is_enter(event->key()) && event->key() != Qt::Key_Down && event->text().trimmed().isEmpty()) return false;
+    if (doc_bit_en == 1 || !grid_->keyStartsRow(*event)) return false;
     const int lines = model_->lines().recordCount();
     actions()->run(QStringLiteral("Action_rowadd"));
     return is_enter(event->key()) || model_->lines().recordCount() == lines;
@@ -343,7 +348,8 @@ void GoodsDocumentWindow::placePopup(GoodsPopup* popup, bool atGridLeft, bool fo
 void GoodsDocumentWindow::Action_zl_hp_tishiExecute() {
     const QString field = currentField();
     const QString codeField = kind_.columns.value(0).field;
-    if (doc_bit_en == 1 && field == codeField) return;
+    // Where the lines take no keys (approved, or a role that may not save) no goods are put in.
+    if (field == codeField && !grid_->takesKeys()) return;
     tl::db::Dataset& lines = model_->lines();
     if (lines.isOpen() && !lines.isEmpty() && lines.state() == tl::db::Dataset::State::Browse) lines.edit();
     if (field == codeField) {

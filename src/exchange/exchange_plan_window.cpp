@@ -146,6 +146,13 @@ Tfrm_h_huan_set::Tfrm_h_huan_set(QWidget* owner) : ToolWindow(owner, "frm_h_huan
         default: return false;
         }
     });
+    // A key typed into the empty lines, or after a click below the last one, starts a line
+    // with it, as in the goods documents.
+    grid_->setRowStarter([this] {
+        const int lines = exchange_dataset("adoq_h_huan_set_mx").recordCount();
+        actions()->run(QStringLiteral("Action_rowadd"));
+        return exchange_dataset("adoq_h_huan_set_mx").recordCount() > lines;
+    });
     popup_ = new tl::docengine::GoodsPopup({"Panel_tishi",
                                             "DBGridEh_tishi",
                                             {{"h_code", "编码", 90},

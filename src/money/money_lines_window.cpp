@@ -127,9 +127,11 @@ void MoneyLinesWindow::takePick(const std::function<void()>& fill, int column) {
 }
 
 bool MoneyLinesWindow::eventFilter(QObject* watched, QEvent* event) {
-    const bool inGrid =
-        grid_ && (watched == grid_ ||
-                  (watched->isWidgetType() && grid_->viewport()->isAncestorOf(static_cast<QWidget*>(watched))));
+    // Where the lines take no keys (approved, or a role that may not save) nothing is picked into them.
+    const bool inGrid = grid_ && event->type() == QEvent::KeyPress &&
+                        (watched == grid_ || (watched->isWidgetType() &&
+                                              grid_->viewport()->isAncestorOf(static_cast<QWidget*>(watched)))) &&
+                        grid_->takesKeys();
     // Down in a line's first cell goes to the picker's last choices, not to the next line;
     // in another cell it moves on as usual and the picker goes.
     if (inGrid && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {

@@ -236,7 +236,8 @@ bool PlanEditor::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ChildAdded && watched == grid_->viewport())
         static_cast<QChildEvent*>(event)->child()->installEventFilter(this);  // a cell's editor
     const bool inGrid = watched == grid_ || (watched->isWidgetType() && watched->parent() == grid_->viewport());
-    if (!down || !inGrid) return ToolWindow::eventFilter(watched, event);
+    // Where the lines take no keys (a role that may not save) no goods are listed for them.
+    if (!down || !inGrid || !grid_->takesKeys()) return ToolWindow::eventFilter(watched, event);
     if (grid_->currentColumn() != 0 || lines_.recNo() < 0) {
         popup_->hide();
         return ToolWindow::eventFilter(watched, event);

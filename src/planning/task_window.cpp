@@ -62,6 +62,8 @@ Tfrm_jxc_scrw_zhu::Tfrm_jxc_scrw_zhu(QWidget* owner)
                   {"Action_add", "Action_edit", "Action_print", "N_prieve", "N_sheji", "Action_excel", "Action_select",
                    "Action_set_zhu", "Action_set_mx"});
     for (QWidget* shown : std::initializer_list<QWidget*>{grid(), lines_}) tl::ui::popup_on_right_click(shown, popup);
+    // The list shows the tasks and their lines; they are changed in the task's editor alone.
+    for (tl::ui::DataGrid* shown : {grid(), lines_}) shown->setLocked(true);
 }
 
 Tfrm_jxc_scrw_zhu::~Tfrm_jxc_scrw_zhu() { delete filters_; }

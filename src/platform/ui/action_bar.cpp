@@ -5,6 +5,7 @@
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/refusal_captions.h"
+#include "platform/ui/typing_kept.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -40,6 +41,7 @@ QAction* ActionBar::add(const QString& name, const QString& caption, const QIcon
     if (parentWidget()) parentWidget()->addAction(a);
     handlers_.insert(a, std::move(handler));
     connect(a, &QAction::triggered, this, [this, a] { dispatch(a, handlers_.value(a)); });
+    keepTypingBy(a);
     return a;
 }
 
@@ -48,7 +50,15 @@ QAction* ActionBar::addHidden(const QString& name, const QString& caption, std::
     a->setObjectName(name);
     handlers_.insert(a, std::move(handler));
     connect(a, &QAction::triggered, this, [this, a] { dispatch(a, handlers_.value(a)); });
+    keepTypingBy(a);
     return a;
+}
+
+// What is typed into a window with a 保存 is kept by it alone: while it would not run, for the
+// operator's right or the window's state, the window's boxes and cells take no keys.
+void ActionBar::keepTypingBy(QAction* action) {
+    if (action->objectName() != QLatin1String("Action_save") || !parentWidget()) return;
+    set_typing_kept(parentWidget(), [this] { return allows(QStringLiteral("Action_save")); });
 }
 
 QAction* ActionBar::action(const QString& name) const {

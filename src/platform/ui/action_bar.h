@@ -49,6 +49,7 @@ public:
     bool allows(const QString& name) const;
 
 private:
+    void keepTypingBy(QAction* action);
     // Every way to a command ends here: its gate, then the window's open cells handed to
     // their rows, then the command.
     void dispatch(QAction* action, const std::function<void()>& handler);

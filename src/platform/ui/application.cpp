@@ -5,9 +5,11 @@
 #include "platform/os/program_log.h"
 #include "platform/ui/chinese_dates.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/list_box_keys.h"
 #include "platform/ui/refusal_captions.h"
 #include "platform/ui/typed_dates.h"
 
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFontDatabase>
 #include <QLibraryInfo>
@@ -60,11 +62,13 @@ Application::Application(int& argc, char** argv) : QApplication((tl::os::set_up_
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     // Every picker, whichever window makes it, before it is first shown.
-    if (event->type() == QEvent::Polish)
+    if (event->type() == QEvent::Polish) {
         if (auto* picker = qobject_cast<QDateTimeEdit*>(receiver)) {
             use_chinese_date_form(*picker);
             accept_typed_dates(*picker);
         }
+        if (auto* box = qobject_cast<QComboBox*>(receiver)) move_from_shown_entry(*box);
+    }
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

@@ -9,7 +9,10 @@
 #include "platform/ui/grid_model.h"
 #include "platform/ui/grid_routines.h"
 #include "platform/ui/guarded.h"
+#include "platform/ui/modifier_keys.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -18,8 +21,29 @@
 
 namespace tl::ui {
 
+namespace {
+
+// Hands the keys pressed on one widget to a function first, before the widget and any other
+// watcher installed before it.
+class KeysFirst : public QObject {
+public:
+    KeysFirst(QWidget* on, std::function<bool(const QKeyEvent&)> take) : QObject(on), on_(on), take_(std::move(take)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return watched == on_ && event->type() == QEvent::KeyPress && take_(*static_cast<QKeyEvent*>(event));
+    }
+
+private:
+    QWidget* on_;
+    std::function<bool(const QKeyEvent&)> take_;
+};
+
+}  // namespace
+
 DataGrid::DataGrid(QWidget* parent)
-    : QTableView(parent), model_(new GridModel(this)), footer_(new GridFooter(this)) {
+    : QTableView(parent),
+      model_(new GridModel(this)),
+      footer_(new GridFooter(this)),
+      pickListKeys_(new KeysFirst(this, [this](const QKeyEvent& key) { return opensPickList(key); })) {
     setModel(model_);
     setItemDelegate(new GridDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -93,6 +117,7 @@ void DataGrid::setLocked(bool locked) {
 }
 
 bool DataGrid::isLocked() const { return model_->locked(); }
+bool DataGrid::takesKeys() const { return model_->takesTyping(); }
 
 void DataGrid::setStriping(Striping s) {
     striping_ = s;
@@ -153,6 +178,25 @@ void DataGrid::mousePressEvent(QMouseEvent* event) {
     clickedBelowRows_ = below;
 }
 
+// A window may watch its grid's keys from the application (a goods document's Down lists
+// goods): installed again each time the grid takes the focus, the list keys come first.
+void DataGrid::focusInEvent(QFocusEvent* event) {
+    qApp->installEventFilter(pickListKeys_);
+    QTableView::focusInEvent(event);
+}
+
+bool DataGrid::opensPickList(const QKeyEvent& key) {
+    const bool listKey = (key.key() == Qt::Key_F4 && key.modifiers() == Qt::NoModifier) ||
+                         (key.key() == Qt::Key_Down && key.modifiers() == Qt::AltModifier);
+    const QModelIndex cell = currentIndex();
+    if (!listKey || state() == QAbstractItemView::EditingState || !cell.isValid() ||
+        column(cell.column()).pickList.isEmpty() || !cell.flags().testFlag(Qt::ItemIsEditable) ||
+        !edit(cell, QAbstractItemView::AllEditTriggers, nullptr))
+        return false;
+    if (auto* list = qobject_cast<QComboBox*>(indexWidget(cell))) list->showPopup();
+    return true;
+}
+
 void DataGrid::focusOutEvent(QFocusEvent* event) {
     clickedBelowRows_ = false;
     QTableView::focusOutEvent(event);
@@ -163,26 +207,19 @@ void DataGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) emit doubleClickedAnywhere();
 }
 
-namespace {
-
-// A modifier pressed alone types nothing: Shift goes down before the capital it types.
-bool is_modifier(int key) {
-    switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock: return true;
-    default: return false;
-    }
+bool DataGrid::keyStartsRow(const QKeyEvent& key) const {
+    if ((model_->rowCount() > 0 && !clickedBelowRows_) || !takesKeys()) return false;
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    return enter || key.key() == Qt::Key_Down || !key.text().trimmed().isEmpty();
 }
 
-}  // namespace
-
 void DataGrid::keyPressEvent(QKeyEvent* event) {
-    if (!is_modifier(event->key())) clickedBelowRows_ = false;
+    if (rowStarter_ && state() != QAbstractItemView::EditingState && keyStartsRow(*event)) {
+        clickedBelowRows_ = false;
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!rowStarter_() || enter) return;
+    }
+    if (!is_modifier_key(event->key())) clickedBelowRows_ = false;
     if (event->matches(QKeySequence::Find)) {
         GridFindDialog::run(this);
         return;

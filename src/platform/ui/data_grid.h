@@ -56,6 +56,9 @@ public:
     // still changes its dataset.
     void setLocked(bool locked);
     bool isLocked() const;
+    // Whether its cells take keys: not locked, and what is typed into its window can be kept
+    // (typing_kept.h).
+    bool takesKeys() const;
     // Enter, typed into a cell's editor or on a cell, hands the typed text to the row and
     // moves on in the one press.
     void setEnterMovesColumn(bool on) { enterMoves_ = on; }
@@ -83,6 +86,14 @@ public:
     // chosen or control left since. The click closed the open cell, handing its text to its
     // row, as a click on another cell does.
     bool clickedBelowRows() const { return clickedBelowRows_; }
+    // Whether `key` starts a new row where it is pressed: Enter, Down or a character typed on
+    // an empty grid, or after a click below the last row, as the operator starts the next
+    // line where it would be.
+    bool keyStartsRow(const QKeyEvent& key) const;
+    // How such a key starts the row (a window's 增加行, which says whether it added one);
+    // none: the key does what it does on any row. A character typed then goes on into the
+    // new row's cell.
+    void setRowStarter(std::function<bool()> start) { rowStarter_ = std::move(start); }
 
 signals:
     // A double click anywhere on the rows' area: on a row, after the grid opened the cell's
@@ -95,10 +106,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    // F4 or Alt+Down on a selected cell with a pick list opens its editor with the list shown,
+    // as on a list box; true when it did.
+    bool opensPickList(const QKeyEvent& key);
     bool rowBeingChanged() const;
     void discardEdits();
     void syncColumns();
@@ -117,6 +132,8 @@ private:
     bool settingMargin_ = false;
     bool clickedBelowRows_ = false;
     std::function<bool()> enterHandler_;
+    std::function<bool()> rowStarter_;
+    QObject* pickListKeys_;
 };
 
 // Every grid of `window` hands its open cell to its row, as a command does before it runs,

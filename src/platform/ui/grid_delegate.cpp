@@ -64,7 +64,10 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
 
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-        combo->setCurrentText(index.data(Qt::EditRole).toString());
+        // The list opens at the cell's item (none for a text that names no item).
+        const QString value = index.data(Qt::EditRole).toString();
+        combo->setCurrentIndex(combo->findText(value));
+        combo->setEditText(value);
         // As in a plain cell, the key that opens the editor replaces what the cell held.
         combo->lineEdit()->selectAll();
     } else if (auto* line = qobject_cast<QLineEdit*>(editor); line && cellType(index).kind != CellKind::Text) {

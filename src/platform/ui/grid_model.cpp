@@ -3,7 +3,9 @@
 #include "platform/db/column_types.h"
 #include "platform/db/dataset.h"
 #include "platform/db/value_text.h"
+#include "platform/ui/typing_kept.h"
 
+#include <QWidget>
 #include <cmath>
 #include <optional>
 
@@ -207,7 +209,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     const QModelIndex source = sourceIndex(index);
-    if (!source.isValid() || locked_) return false;
+    if (!source.isValid() || !takesTyping()) return false;
     const GridColumn& c = columns_[index.column()];
     if (c.checkBox && role == Qt::CheckStateRole)
         return ds_->setData(source, value.toInt() == Qt::Checked ? 1 : 0, Qt::EditRole);
@@ -272,12 +274,17 @@ QVariant GridModel::headerData(int section, Qt::Orientation o, int role) const {
     return QString(columns_[section].title).replace('|', '\n');
 }
 
+bool GridModel::takesTyping() const {
+    const auto* grid = qobject_cast<const QWidget*>(QObject::parent());
+    return !locked_ && (!grid || typing_kept(grid));
+}
+
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     const QModelIndex source = sourceIndex(index);
     if (!source.isValid()) return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     Qt::ItemFlags f = ds_->flags(source);
     const GridColumn& c = columns_[index.column()];
-    if (c.readOnly || locked_) f &= ~Qt::ItemIsEditable;
+    if (c.readOnly || !takesTyping()) f &= ~Qt::ItemIsEditable;
     // A check box is ticked, not typed into.
     if (c.checkBox && f.testFlag(Qt::ItemIsEditable)) f = (f & ~Qt::ItemIsEditable) | Qt::ItemIsUserCheckable;
     return f;

@@ -32,6 +32,9 @@ public:
     // A locked grid shows its rows and takes nothing typed or ticked (an approved document).
     void setLocked(bool locked) { locked_ = locked; }
     bool locked() const { return locked_; }
+    // Whether its cells take what is typed or ticked: not locked, and what is typed into its
+    // window can be kept (typing_kept.h).
+    bool takesTyping() const;
     int fieldIndex(int column) const;  // dataset column shown by the grid column; -1
     // The number a cell shows, as a number: its value, in the row's unit where the column
     // keeps it per base unit, rounded as the column's display pattern rounds it; null for a

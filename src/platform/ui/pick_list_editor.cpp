@@ -1,5 +1,7 @@
 #include "platform/ui/pick_list_editor.h"
 
+#include "platform/ui/list_box_keys.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -7,11 +9,6 @@
 namespace tl::ui {
 
 namespace {
-
-bool moves_through_list(const QKeyEvent& key) {
-    return key.modifiers() == Qt::NoModifier && (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down ||
-                                                 key.key() == Qt::Key_PageUp || key.key() == Qt::Key_PageDown);
-}
 
 bool is_list_key(const QKeyEvent& key) {
     switch (key.key()) {
@@ -38,14 +35,8 @@ bool PickListEditor::eventFilter(QObject* watched, QEvent* event) {
     if (!mine || event->type() != QEvent::KeyPress || !is_list_key(*static_cast<QKeyEvent*>(event)))
         return QComboBox::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    // A text typed that names no item has no place in the list: the keys that move through
-    // it start at its first item, as a list box with nothing chosen does.
-    if (moves_through_list(*key) && count() > 0 && findText(currentText()) < 0) {
-        setCurrentIndex(0);
-        setEditText(itemText(0));
-    } else {
-        keyPressEvent(key);
-    }
+    // The list starts at the item the editor shows, whatever was typed or chosen before.
+    if (!moves_from_shown_entry(*this, *key)) keyPressEvent(key);
     event->accept();  // no control around the editor takes it after
     return true;
 }
