@@ -28,7 +28,10 @@ std::string built(QWidget* window) {
     QStringList what;
     for (const tl::ui::ActionBar* bar : window->findChildren<tl::ui::ActionBar*>())
         for (const QAction* a : bar->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly))
-            what << QStringLiteral("%1 enabled %2 visible %3").arg(a->objectName()).arg(a->isEnabled()).arg(a->isVisible());
+            what << QStringLiteral("%1 enabled %2 visible %3")
+                        .arg(a->objectName())
+                        .arg(a->isEnabled())
+                        .arg(a->isVisible());
     for (const QAbstractButton* b : window->findChildren<QAbstractButton*>())
         what << QStringLiteral("%1 enabled %2").arg(b->objectName()).arg(b->isEnabled());
     for (const QDateEdit* d : window->findChildren<QDateEdit*>())

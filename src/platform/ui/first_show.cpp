@@ -30,12 +30,15 @@ public:
         watched->installEventFilter(this);
         // Closed once the show is over (a dialog's exec() has then started its loop), unless
         // a show in between ran the action through.
-        QMetaObject::invokeMethod(
-            this, [this] { if (failed_) static_cast<QWidget*>(parent())->close(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &FirstShow::closeIfFailed, Qt::QueuedConnection);
         return false;
     }
 
 private:
+    void closeIfFailed() {
+        if (failed_) static_cast<QWidget*>(parent())->close();
+    }
+
     std::function<void()> action_;
     bool failed_ = false;
 };
