@@ -2,6 +2,7 @@
 
 #include "bookwarden/backup_rows_v1.h"
 #include "platform/db/table_copy.h"
+#include "platform/os/owner_only.h"
 #include "server/table_names.h"
 
 #include <QFile>
@@ -18,7 +19,6 @@ const QByteArray kMagicV1 = QByteArrayLiteral("TLMBAK01");
 const QByteArray kMagicV2 = QByteArrayLiteral("TLMBAK02");
 const QByteArray kMagic = QByteArrayLiteral("TLMBAKC3");
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_4;
-constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 DbError not_written(const QString& path, const QFileDevice& file) {
     return DbError(QStringLiteral("不能写入备份文件 %1：%2").arg(path, file.errorString()));
@@ -76,14 +76,15 @@ void write_backup(Connection& set, const QString& database, const QString& path,
     if (mode == BackupMode::Append) {
         QFile file(path);
         // An existing file becomes private too before a backup goes into it.
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append, kOwnerOnly) || !file.setPermissions(kOwnerOnly))
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append, tl::os::kOwnerOnly) ||
+            !file.setPermissions(tl::os::kOwnerOnly))
             throw not_written(path, file);
         if (!write_tables(set, database, file) || !file.flush()) throw not_written(path, file);
         return;
     }
     QSaveFile file(path);
     // The new file takes the place of the old one with the permissions given here.
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(kOwnerOnly)) throw not_written(path, file);
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(tl::os::kOwnerOnly)) throw not_written(path, file);
     if (!write_tables(set, database, file) || !file.commit()) throw not_written(path, file);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/config_file.h"
 
+#include "platform/os/owner_only.h"
 #include "platform/os/program_dir.h"
 #include "platform/ui/ini_file.h"
 #include "shell/config_password.h"
@@ -8,12 +9,6 @@
 #include <cstdio>
 
 namespace tl::shell {
-
-namespace {
-
-constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
-
-}  // namespace
 
 QString config_path() { return tl::os::program_dir() + "/config.ini"; }
 
@@ -34,7 +29,7 @@ void write_config(const Config& config) {
     const QString fresh = config_path() + ".new";
     QFile::remove(fresh);
     QFile file(fresh);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly)) throw tl::ui::IniWriteError(fresh);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, tl::os::kOwnerOnly)) throw tl::ui::IniWriteError(fresh);
     file.close();
     {
         tl::ui::IniFile ini(fresh);
@@ -57,7 +52,7 @@ void set_config_aside(const QString& reason) {
         QFile::remove(config_path());
         return;
     }
-    QFile::setPermissions(failed_config_path(), kOwnerOnly);
+    QFile::setPermissions(failed_config_path(), tl::os::kOwnerOnly);
     try {
         tl::ui::IniFile(failed_config_path()).writeString("failed", "reason", reason.simplified());
     } catch (const tl::ui::IniWriteError&) {

@@ -4,8 +4,10 @@
 #include "masterdata/kit/picker_combo.h"
 #include "masterdata/kit/record_editor.h"
 #include "masterdata_kit/masterdata_fixture.h"
+#include "platform/db/connection.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/messages.h"
+#include "shell/dm.h"
 #include "shell/references.h"
 
 #include <QComboBox>
@@ -107,6 +109,23 @@ TEST_P(MasterKit, MovingToAnotherRecordAsksBeforeUnsavedTypingIsDropped) {
         EXPECT_EQ(editor.name->text(), s.name) << s.what;
     }
     EXPECT_EQ(scalar("select name from zl_h_jldw where autoid=?", {box}).toString(), "纸箱");
+}
+
+// An editor asked for another record while the server is down never offers the record it
+// showed before under the other's key: it closes.
+TEST_P(MasterKit, AnEditorWhoseRecordCannotBeShownCloses) {
+    exec("insert into zl_h_jldw (name) values ('箱'), ('盒')");
+    const qint64 box = scalar("select autoid from zl_h_jldw where name='箱'").toLongLong();
+    const qint64 tin = scalar("select autoid from zl_h_jldw where name='盒'").toLongLong();
+    UnitEditor editor;
+    editor.show();
+    ASSERT_TRUE(editor.moveTo(box, [&editor] { editor.loadBoundControls(); }));
+    tl::db::Connection& c = *tl::shell::DM->adoc_main;
+    c.close();
+    EXPECT_THROW(editor.moveTo(tin, [&editor] { editor.loadBoundControls(); }), tl::db::DbError);
+    c.open(c.settings());
+    EXPECT_FALSE(editor.isVisible()) << "the editor showing 箱 as 盒 stays open";
+    EXPECT_EQ(scalar("select name from zl_h_jldw where autoid=?", {tin}).toString(), "盒");
 }
 
 TEST_P(MasterKit, DeleteRefusesTheSystemRowAndRowsInUse) {

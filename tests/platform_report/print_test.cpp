@@ -1,4 +1,5 @@
 #include "platform/report/functions.h"
+#include "platform/report/prepared_file.h"
 #include "platform/report/report.h"
 #include "platform/report/report_export.h"
 #include "platform/report/report_print.h"
@@ -14,6 +15,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWidget>
+
+#include <functional>
+#include <sys/stat.h>
 
 namespace tl::report {
 namespace {
@@ -86,6 +90,44 @@ TEST_F(ReportPrint, WithoutAPrinterEachPrintGoesToAPdfOfItsOwnBesideTheProgramAn
     ASSERT_EQ(script.shown().size(), 2);
     EXPECT_TRUE(script.shown()[0].text.contains(QDir::toNativeSeparators(first)));
     EXPECT_TRUE(script.shown()[1].text.contains(QDir::toNativeSeparators(second)));
+}
+
+// Prints and saved reports hold the business's figures: the machine's other users read none
+// of them, whatever the umask, and a report saved over a file others could read takes it over.
+TEST_F(ReportPrint, PrintsAndSavedReportsAreTheOwnersOnly) {
+    const mode_t umaskBefore = ::umask(022);
+    const auto mode = [](const QString& file) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+    };
+    tl::ui::MessageScript script;
+    const QString printed = report.print();
+    ASSERT_FALSE(printed.isEmpty());
+    EXPECT_EQ(mode(printed), 0600) << "the PDF of a print";
+    const PreparedReport prepared = report.prepare();
+    const struct {
+        QString path;
+        std::function<bool(const QString&)> save;
+    } saves[] = {
+        {dir.filePath("r.frp"),
+         [&](const QString& p) {
+             write_prepared_file(prepared, p);  // throws when it cannot
+             return true;
+         }},
+        {dir.filePath("r.txt"), [&](const QString& p) { return export_text(prepared, p); }},
+        {dir.filePath("r.rtf"), [&](const QString& p) { return export_rtf(prepared, p); }},
+        {dir.filePath("r.xlsx"), [&](const QString& p) { return export_xlsx(prepared, p); }},
+    };
+    for (const auto& s : saves) {
+        ASSERT_TRUE(s.save(s.path)) << s.path.toStdString();
+        EXPECT_EQ(mode(s.path), 0600) << s.path.toStdString();
+        // saved again over a file every user may read
+        ASSERT_TRUE(
+            QFile::setPermissions(s.path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        ASSERT_TRUE(s.save(s.path)) << s.path.toStdString();
+        EXPECT_EQ(mode(s.path), 0600) << s.path.toStdString() << " saved over a readable file";
+    }
+    ::umask(umaskBefore);
 }
 
 // A printed file is named after the window the report belongs to and what it printed there,

@@ -3,10 +3,14 @@
 #include "platform/ui/messages.h"
 #include "shell/data_modules.h"
 #include "shell/dm.h"
+#include "shell/sign_in.h"
 #include "support/account_set.h"
+#include "support/modal_dialog.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTcpServer>
 
 using namespace tl::shell;
@@ -14,14 +18,16 @@ using namespace tl::shell;
 // Each row of the start-up failure table, run through the whole start-up.
 class Startup : public tl::test::AccountSetTest {
 protected:
-    // Runs start-up and returns the DM it created (kept apart from the fixture's DM).
+    // Runs start-up and returns the DM it created (kept apart from the fixture's DM); the
+    // process's exit code in `exitCode`.
     TDM* start() {
-        run_client();
+        exitCode = run_client();
         TDM* started = DM;
         DM = dm;
         return started;
     }
     QString catalog_server() const { return server_text(); }
+    int exitCode = -1;
 };
 
 TEST_P(Startup, MissingConfigStartsTheConfigurationProgramOnly) {
@@ -36,6 +42,7 @@ TEST_P(Startup, MissingConfigStartsTheConfigurationProgramOnly) {
     TDM* started = start();
     ASSERT_EQ(launches.started.size(), 1);
     EXPECT_TRUE(launches.started[0].endsWith("/Keelstone"));
+    EXPECT_EQ(exitCode, 0) << "the configuration program takes over";
     EXPECT_TRUE(script.shown().isEmpty());
     EXPECT_FALSE(started->db_connected);
     // The registered data modules are created in their fixed order all the same,
@@ -51,6 +58,7 @@ TEST_P(Startup, EmptyServerNameIsReportedByBothConnectionSteps) {
     TDM* started = start();
     EXPECT_EQ(script.texts(), QStringList({"请创建帐套数据。", "请创建帐套数据。"}));
     EXPECT_EQ(script.shown()[0].title, "提示信息");
+    EXPECT_NE(exitCode, 0);
     EXPECT_FALSE(started->db_connected);
     EXPECT_TRUE(terminate_requested());
     EXPECT_TRUE(QFile::exists(config_path()));
@@ -75,6 +83,7 @@ TEST_P(Startup, RefusedConfigurationIsSetAside) {
     EXPECT_FALSE(QFile::exists(config_path()));
     // Kept aside with the reason, for the configuration program to show.
     EXPECT_EQ(failed_config_reason(), script.shown()[1].text.simplified());
+    EXPECT_NE(exitCode, 0);
     // The next start runs the configuration program.
     tl::os::LaunchRecorder launches;
     start();
@@ -96,6 +105,7 @@ TEST_P(Startup, EmptyCatalogAsksForADefaultSetThenFailsTheAccountSet) {
     EXPECT_EQ(script.shown()[1].text, "连接帐套数据库失败!");
     EXPECT_EQ(script.shown()[2].icon, tl::ui::Icon::Error);
     EXPECT_FALSE(started->db_connected);
+    EXPECT_NE(exitCode, 0);
     EXPECT_TRUE(QFile::exists(config_path()));
 }
 
@@ -112,7 +122,25 @@ TEST_P(Startup, FailedAccountSetConnectionKeepsConfig) {
     EXPECT_EQ(script.shown()[0].text, "连接帐套数据库失败!");
     EXPECT_EQ(script.shown()[1].icon, tl::ui::Icon::Error);
     EXPECT_FALSE(started->db_connected);
+    EXPECT_NE(exitCode, 0);
     EXPECT_TRUE(QFile::exists(config_path()));
+}
+
+// A sign-in that fails (a wrong password) and is given up ends the client as a failure.
+TEST_P(Startup, AGivenUpSignInEndsNonZero) {
+    write_config(catalog_server(), server.password);
+    tl::ui::MessageScript script;
+    TDM* started = nullptr;
+    tl::test::with_modal<Tfrm_denglu>([&] { started = start(); },
+                                      [](Tfrm_denglu& dialog) {
+                                          dialog.findChild<QLineEdit*>("Edit_usercode")->setText("admin");
+                                          dialog.findChild<QLineEdit*>("Edit_password")->setText("wrong");
+                                          dialog.findChild<QPushButton*>("bt_ok")->click();
+                                          dialog.findChild<QPushButton*>("bt_canel")->click();
+                                      });
+    EXPECT_EQ(script.texts(), QStringList{"此用户编码或密码错误，请重新录入"});
+    EXPECT_TRUE(started->db_connected);
+    EXPECT_NE(exitCode, 0);
 }
 
 TEST_P(Startup, ConnectsToTheFirstAccountSetOfTheCatalog) {

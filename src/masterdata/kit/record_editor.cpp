@@ -169,7 +169,15 @@ bool RecordEditorWindow::hasUnsavedEdits() const { return unchanged_ && controlV
 bool RecordEditorWindow::moveTo(qint64 id, const std::function<void()>& show) {
     if (hasUnsavedEdits() && !tl::ui::ask_discard_edits(this)) return false;
     setRecordId(id);
-    show();
+    try {
+        show();
+    } catch (...) {
+        // Its fields still hold the record shown before, which a save would now write over
+        // this one: the editor goes, and opens whole the next time.
+        unchanged_.reset();
+        close();
+        throw;
+    }
     markUnchanged();
     return true;
 }

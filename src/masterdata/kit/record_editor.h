@@ -36,7 +36,7 @@ public:
     bool hasUnsavedEdits() const;
     // Puts the editor on the record `id` (0: a new one) and shows it with `show`, unless
     // the operator, asked because typing would be lost, keeps the record shown. Returns
-    // whether it moved.
+    // whether it moved. A show that fails (the server down) closes the editor and raises.
     bool moveTo(qint64 id, const std::function<void()>& show);
 
 protected:

@@ -25,9 +25,10 @@ QString numbered_path(const QString& base, int n, const QString& suffix) {
     return n == 1 ? base + "." + suffix : QStringLiteral("%1 (%2).%3").arg(base).arg(n).arg(suffix);
 }
 
-// Makes the file only where none is: false, with errno saying why, when it was not made.
+// Makes the file only where none is, its owner's only (kOwnerOnly, owner_only.h): false,
+// with errno saying why, when it was not made.
 bool make_new_file(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     ::close(fd);
     return true;

@@ -12,7 +12,8 @@ QString file_name_of(const QString& name);
 // (`name` as file_name_of gives it).
 QString unused_file_path(const QString& folder, const QString& name, const QString& suffix);
 
-// The same path, with the file made there empty at once: a name is taken by making its
+// The same path, with the file made there empty at once, readable and writable by its owner
+// only (its writer keeps that): a name is taken by making its
 // file, so that programs sharing the folder and asking at the same moment never get the
 // same one. Where the folder takes no new file the path is still given, with nothing
 // made: writing to it fails as it would have.

@@ -1,5 +1,6 @@
 #include "platform/os/program_log.h"
 
+#include "platform/os/owner_only.h"
 #include "platform/os/program_dir.h"
 
 #include <QCoreApplication>
@@ -11,8 +12,6 @@
 namespace tl::os {
 
 namespace {
-
-constexpr auto kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
 
 // Where messages went before: Qt gives its own handler when none was installed.
 QtMessageHandler previous = nullptr;

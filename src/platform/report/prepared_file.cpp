@@ -1,4 +1,5 @@
 #include "platform/report/prepared_file.h"
+#include "platform/os/owner_only.h"
 #include "platform/report/json_codec.h"
 #include "platform/report/template_file.h"
 
@@ -22,7 +23,8 @@ void write_prepared_file(const PreparedReport& r, const QString& path) {
     }
     const QJsonObject root{{"format", kFormat}, {"page", page_to_json(r.page)}, {"pages", pages}};
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(root).toJson(QJsonDocument::Compact)) < 0 || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(tl::os::kOwnerOnly) ||
+        f.write(QJsonDocument(root).toJson(QJsonDocument::Compact)) < 0 || !f.commit())
         throw TemplateFileError("cannot write " + path.toStdString() + ": " + f.errorString().toStdString());
 }
 

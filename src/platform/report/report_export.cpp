@@ -1,6 +1,8 @@
 #include "platform/report/report_export.h"
+#include "platform/os/owner_only.h"
 #include "platform/xlsx/cells.h"
 
+#include <QFile>
 #include <QSaveFile>
 #include <algorithm>
 
@@ -10,7 +12,8 @@ namespace {
 
 bool write_file(const QString& path, const QByteArray& bytes) {
     QSaveFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
+    return f.open(QIODevice::WriteOnly) && f.setPermissions(tl::os::kOwnerOnly) && f.write(bytes) == bytes.size() &&
+           f.commit();
 }
 
 // RTF text: ASCII as it is (with \ { } escaped), everything else as \uN?.
@@ -92,6 +95,11 @@ bool export_rtf(const PreparedReport& r, const QString& path) {
 }
 
 bool export_xlsx(const PreparedReport& r, const QString& path) {
+    // The workbook is written over a file made the owner's first: its writer keeps the mode.
+    QFile owned(path);
+    if (!owned.open(QIODevice::WriteOnly, tl::os::kOwnerOnly) || !owned.setPermissions(tl::os::kOwnerOnly))
+        return false;
+    owned.close();
     lxw_workbook* wb = workbook_new(path.toUtf8().constData());
     if (!wb) return false;
     lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);

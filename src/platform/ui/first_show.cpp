@@ -15,16 +15,32 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched == parent()) {
-            watched->removeEventFilter(this);
-            run_guarded(action_);
+        if (event->type() != QEvent::Show || watched != parent()) return false;
+        // not again while it runs: its messages spin the event loop
+        watched->removeEventFilter(this);
+        failed_ = true;
+        run_guarded([this] {
+            action_();
+            failed_ = false;
+        });
+        if (!failed_) {
             deleteLater();
+            return false;
         }
+        watched->installEventFilter(this);
+        // Closed once the show is over (a dialog's exec() has then started its loop), unless
+        // a show in between ran the action through.
+        QMetaObject::invokeMethod(this, &FirstShow::closeIfFailed, Qt::QueuedConnection);
         return false;
     }
 
 private:
+    void closeIfFailed() {
+        if (failed_) static_cast<QWidget*>(parent())->close();
+    }
+
     std::function<void()> action_;
+    bool failed_ = false;
 };
 
 }  // namespace
