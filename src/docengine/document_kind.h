@@ -145,6 +145,8 @@ enum class ParamSource {
     LineNumber,    // `from` is a line field; number (empty is 0)
     LineId,        // autoid in `lookupTable` whose `lookupColumn` is the line field's text
     Fixed,         // always `whenEmpty`: a value the kind's lines do not carry
+    // the letters of the line's formula parameters (canshua to canshuf) that are empty
+    EmptyParameters,
 };
 
 struct SaveParam {

@@ -8,6 +8,7 @@
 #include "platform/db/line_values.h"
 #include "platform/db/named_call.h"
 #include "platform/db/value_text.h"
+#include "platform/goodsline/goods_line_columns.h"
 #include "shell/sign_in_context.h"
 
 #include <QSet>
@@ -21,7 +22,7 @@ namespace {
 
 bool line_source(ParamSource s) {
     return s == ParamSource::LineText || s == ParamSource::LineNumber || s == ParamSource::LineId ||
-           s == ParamSource::OrderId;
+           s == ParamSource::OrderId || s == ParamSource::EmptyParameters;
 }
 
 // A line's prices, each kept in a numeric(18,6) column.
@@ -197,9 +198,10 @@ QVariantList DocumentStore::headerValues(const QString& dh) const {
 }
 
 void DocumentStore::sendLine(const tl::db::NamedCall& save, QVariantList values, int row) {
+    const QVariantList& cells = lines_->rowValues(row);
     for (const LineColumn& c : lineColumns()) {
         QVariant& value = values[c.at];
-        lineParam(c, lines_->value(row, c.column), [&value](const auto& v) { value = QVariant::fromValue(v); });
+        lineValue(c, cells, [&value](const auto& v) { value = QVariant::fromValue(v); });
     }
     takeKeys(save(m_.conn_, values), row, 1);
 }
@@ -217,7 +219,7 @@ void DocumentStore::sendLines(QVariantList values) {
     for (int row = 0; row < rows; ++row) {
         const QVariantList& cells = lines_->rowValues(row);
         for (qsizetype k = 0; k < columns.size(); ++k)
-            lineParam(columns[k], cells[columns[k].column], [&list = lists[k]](const auto& v) { list.add(v); });
+            lineValue(columns[k], cells, [&list = lists[k]](const auto& v) { list.add(v); });
     }
     for (qsizetype k = 0; k < columns.size(); ++k) values[columns[k].at] = lists[k].take();
     takeKeys(tl::db::NamedCall(linesProc(), save_parameter_names(m_.kind_, set_))(m_.conn_, values), 0, rows);
@@ -229,10 +231,23 @@ QVector<DocumentStore::LineColumn> DocumentStore::lineColumns() const {
     for (int i = 0; i < target_.saveParams.size(); ++i) {
         const SaveParam& p = target_.saveParams[i];
         if (!line_source(p.source)) continue;
+        if (p.source == ParamSource::EmptyParameters) {
+            LineColumn c{i, &p, -1, false, nullptr, nullptr, {}};
+            for (int k = 0; k < goodsline::kFormulaParameterCount; ++k)
+                if (const int at = lines_->fieldIndex(QString::fromLatin1(goodsline::formula_parameters()[k])); at >= 0)
+                    c.parameters.append({at, goodsline::formula_parameter_letter(k)});
+            columns.append(c);
+            continue;
+        }
         const auto ids = lineIds_.constFind(p.name);
         const bool lookedUp = ids != lineIds_.cend();
-        columns.append({i, &p, column_of(*lines_, lineColumn(p)), is_price(p.name),
-                        lookedUp ? foundIds(p.lookupTable, p.lookupColumn) : nullptr, lookedUp ? &*ids : nullptr});
+        columns.append({i,
+                        &p,
+                        column_of(*lines_, lineColumn(p)),
+                        is_price(p.name),
+                        lookedUp ? foundIds(p.lookupTable, p.lookupColumn) : nullptr,
+                        lookedUp ? &*ids : nullptr,
+                        {}});
     }
     return columns;
 }
@@ -340,6 +355,16 @@ QVariant DocumentStore::headerParam(const SaveParam& p, const QString& dh, const
 }
 
 QString DocumentStore::lineColumn(const SaveParam& p) { return p.from.isEmpty() ? p.name : p.from; }
+
+template <typename To>
+void DocumentStore::lineValue(const LineColumn& c, const QVariantList& cells, To&& to) const {
+    if (c.param->source != ParamSource::EmptyParameters) return lineParam(c, cells[c.column], to);
+    // a parameter never typed stays empty: a formula counts it as 1, where a stored 0 would be 0
+    QString empty;
+    for (const auto& [column, letter] : c.parameters)
+        if (valueText(cells[column]).trimmed().isEmpty()) empty += letter;
+    to(empty);
+}
 
 // Hands `to` the parameter's value of a line whose cell holds `value`: a double, an id
 // (qint64) or a text.
