@@ -145,6 +145,8 @@ enum class ParamSource {
     LineNumber,    // `from` is a line field; number (empty is 0)
     LineId,        // autoid in `lookupTable` whose `lookupColumn` is the line field's text
     Fixed,         // always `whenEmpty`: a value the kind's lines do not carry
+    // the letters of the line's formula parameters (canshua to canshuf) that are empty
+    EmptyParameters,
 };
 
 struct SaveParam {
@@ -394,7 +396,10 @@ struct DocumentKind {
     QVector<NameCheck> lineChecks;
     QString batchNumberSuffix;       // after the code: "的批号/生产批号不能为空"
     QString expirySuffix;            // after the code: "有效日期不能为空"
-    QString zeroQuantityText;        // "存在数量为0的货品，请重新录入"
+    QString zeroQuantityText;        // "存在数量为0的货品，请重新录入"; empty: a line of 0 is saved
+    // The whole save recalculates each line before its checks; false: each line is checked
+    // and saved with the values it holds.
+    bool recalcOnSave = true;
     // Goods the kind takes no lines of, refused after the names and before the batch and the
     // quantity: kept by size and colour ("此货品为颜色尺码类，无法进行组装拆分"), kept by S/N.
     // Empty: taken.

@@ -92,11 +92,12 @@ SaveResult DocumentModel::saveCurrentLine() {
 }
 
 // Checked as recalculated, so a quantity typed but not yet recalculated counts; the
-// recalculation is written into the row. The check's refusal, or nothing.
+// recalculation is written into the row (a kind that saves its lines as they are checks
+// them as they are). The check's refusal, or nothing.
 QString DocumentModel::prepareLine(tl::db::Dataset& lines, int row, LineLookups& lookups, SaveResult& result) {
     lines.moveTo(row);
     LineFields line = read_line(lines);
-    if (!recalculate(line, lookups)) result.formulaFailed = true;
+    if (kind_.recalcOnSave && !recalculate(line, lookups)) result.formulaFailed = true;
     if (QString text = checkLine(line, lookups); !text.isEmpty()) return text;
     write_line(lines, line);
     lines.post();

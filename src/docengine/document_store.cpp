@@ -9,6 +9,7 @@
 #include "platform/db/named_call.h"
 #include "platform/db/procedures.h"
 #include "platform/db/value_text.h"
+#include "platform/goodsline/goods_line_columns.h"
 #include "shell/sign_in_context.h"
 
 #include <QSet>
@@ -22,7 +23,7 @@ namespace {
 
 bool line_source(ParamSource s) {
     return s == ParamSource::LineText || s == ParamSource::LineNumber || s == ParamSource::LineId ||
-           s == ParamSource::OrderId;
+           s == ParamSource::OrderId || s == ParamSource::EmptyParameters;
 }
 
 // A number the window worked out (a box price over its ratio, a formula's result, an amount,
@@ -206,11 +207,11 @@ QVariantList DocumentStore::headerValues(const QString& dh) const {
 }
 
 void DocumentStore::sendLine(const tl::db::NamedCall& save, QVariantList values, int row) {
+    const QVariantList& cells = lines_->rowValues(row);
     for (const LineColumn& c : lineColumns()) {
         QVariant& value = values[c.at];
-        const QVariant& cell = lines_->value(row, c.column);
-        lineParam(c, cell, [&value](const auto& v) { value = QVariant::fromValue(v); });
-        noteKept(row, c, cell);
+        lineValue(c, cells, [&value](const auto& v) { value = QVariant::fromValue(v); });
+        noteKept(row, c, cells);
     }
     takeKeys(save(m_.conn_, values), row, 1);
 }
@@ -228,9 +229,8 @@ void DocumentStore::sendLines(QVariantList values) {
     for (int row = 0; row < rows; ++row) {
         const QVariantList& cells = lines_->rowValues(row);
         for (qsizetype k = 0; k < columns.size(); ++k) {
-            const QVariant& cell = cells[columns[k].column];
-            lineParam(columns[k], cell, [&list = lists[k]](const auto& v) { list.add(v); });
-            noteKept(row, columns[k], cell);
+            lineValue(columns[k], cells, [&list = lists[k]](const auto& v) { list.add(v); });
+            noteKept(row, columns[k], cells);
         }
     }
     for (qsizetype k = 0; k < columns.size(); ++k) values[columns[k].at] = lists[k].take();
@@ -243,18 +243,33 @@ QVector<DocumentStore::LineColumn> DocumentStore::lineColumns() const {
     for (int i = 0; i < target_.saveParams.size(); ++i) {
         const SaveParam& p = target_.saveParams[i];
         if (!line_source(p.source)) continue;
+        if (p.source == ParamSource::EmptyParameters) {
+            LineColumn c{i, &p, -1, std::nullopt, nullptr, nullptr, {}};
+            for (int k = 0; k < goodsline::kFormulaParameterCount; ++k)
+                if (const int at = lines_->fieldIndex(QString::fromLatin1(goodsline::formula_parameters()[k])); at >= 0)
+                    c.parameters.append({at, goodsline::formula_parameter_letter(k)});
+            columns.append(c);
+            continue;
+        }
         const auto ids = lineIds_.constFind(p.name);
         const bool lookedUp = ids != lineIds_.cend();
-        columns.append({i, &p, column_of(*lines_, lineColumn(p)), decimal_column(m_.conn_, target_.saveProc, p.name),
-                        lookedUp ? foundIds(p.lookupTable, p.lookupColumn) : nullptr, lookedUp ? &*ids : nullptr});
+        columns.append({i,
+                        &p,
+                        column_of(*lines_, lineColumn(p)),
+                        decimal_column(m_.conn_, target_.saveProc, p.name),
+                        lookedUp ? foundIds(p.lookupTable, p.lookupColumn) : nullptr,
+                        lookedUp ? &*ids : nullptr,
+                        {}});
     }
     return columns;
 }
 
 // A number worked out that the save rounds to its column: once stored, its row shows it as
 // stored, as a document read back would.
-void DocumentStore::noteKept(int row, const LineColumn& c, const QVariant& cell) {
-    if (!c.kept || cell.typeId() != QMetaType::Double) return;
+void DocumentStore::noteKept(int row, const LineColumn& c, const QVariantList& cells) {
+    if (!c.kept) return;
+    const QVariant& cell = cells[c.column];
+    if (cell.typeId() != QMetaType::Double) return;
     const double shown = cell.toDouble();
     const double kept = worked_out(c.kept, shown);
     if (kept != shown) kept_.append({row, c.column, kept});
@@ -372,6 +387,16 @@ QVariant DocumentStore::headerParam(const SaveParam& p, const QString& dh, const
 }
 
 QString DocumentStore::lineColumn(const SaveParam& p) { return p.from.isEmpty() ? p.name : p.from; }
+
+template <typename To>
+void DocumentStore::lineValue(const LineColumn& c, const QVariantList& cells, To&& to) const {
+    if (c.param->source != ParamSource::EmptyParameters) return lineParam(c, cells[c.column], to);
+    // a parameter never typed stays empty: a formula counts it as 1, where a stored 0 would be 0
+    QString empty;
+    for (const auto& [column, letter] : c.parameters)
+        if (valueText(cells[column]).trimmed().isEmpty()) empty += letter;
+    to(empty);
+}
 
 // Hands `to` the parameter's value of a line whose cell holds `value`: a double, an id
 // (qint64) or a text.

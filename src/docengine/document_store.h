@@ -70,12 +70,17 @@ private:
         // LineId: the ids of its names the checks found, and of the others; null: none looked up
         const QHash<QString, qint64>* found;
         const QHash<QString, qint64>* ids;
+        // EmptyParameters: the columns of the formula parameters the lines show
+        QVector<std::pair<int, QChar>> parameters;
     };
     QVector<LineColumn> lineColumns() const;
+    // Hands `to` the parameter's value of the line whose cells are `cells`.
+    template <typename To>
+    void lineValue(const LineColumn& c, const QVariantList& cells, To&& to) const;
     template <typename To>
     void lineParam(const LineColumn& c, const QVariant& value, To&& to) const;
 
-    void noteKept(int row, const LineColumn& c, const QVariant& cell);
+    void noteKept(int row, const LineColumn& c, const QVariantList& cells);
     // Writes the numbers noteKept() found into their rows once the save is committed.
     void showKeptOnceStored();
 

@@ -1,6 +1,7 @@
 #include "docengine/in_out_kind_parts.h"
 
 #include "docengine/kind_parts.h"
+#include "platform/goodsline/goods_line_columns.h"
 #include "shell/contexts.h"
 
 namespace tl::docengine::parts {
@@ -38,8 +39,10 @@ QVector<LineColumn> in_out_columns(bool sourceColumns) {
     QVector<LineColumn> cols = {column("h_code", "H.h_code", "编码", E::SearchCode),
                                 column("h_name", "H.h_name", "名称"), column("h_xh", "H.h_xh", "型号"),
                                 column("jy_h_jldw", "J.name jy_h_jldw", "单位", E::NextVisible)};
-    for (const char* p : {"canshua", "canshub", "canshuc", "canshud", "canshue", "canshuf"})
-        cols << plain(p, p, E::RecalcNextVisible);
+    for (int i = 0; i < goodsline::kFormulaParameterCount; ++i) {
+        const char* p = goodsline::formula_parameters()[i];
+        cols << column(p, goodsline::formula_parameter_select(i), p, E::RecalcNextVisible);
+    }
     cols << plain("jy_h_sl", "数量", E::RecalcNextVisible) << plain("jy_h_dj", "单价", E::RecalcNextVisible)
          << plain("jy_h_bv", "换算率", E::RecalcNextVisible)
          << column("hk_name", "HK.name hk_name", "属性", E::NextVisible)

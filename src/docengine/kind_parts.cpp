@@ -192,6 +192,7 @@ SaveParam line_param(const QString& name) {
                 {},
                 c.link.table,
                 c.link.nameColumn};
+    case SaveAs::EmptyParameters: return {parameter, ParamSource::EmptyParameters, {}, {}, {}, {}};
     case SaveAs::Nothing: qFatal("the line save does not take %s", c.name);
     default:
         if (c.emptyText) return {parameter, ParamSource::LineText, parameter, QString::fromLatin1(c.emptyText), {}, {}};

@@ -13,12 +13,16 @@ namespace {
 
 // Above the lines, in the Enter chain's order: the department, the employee (narrowed to
 // the department's) and the warehouse, then the date and number; below them the outlet,
-// the summary, the maker and the approver.
+// the summary, the maker and the approver. A new document names no department, employee
+// or warehouse until the operator picks them, so what is typed first lands in an empty box.
 QVector<HeaderField> production_header(const char* employeeLabel) {
     HeaderField department = combo_field("bmid", "部门：", "bmname", ListSource::Departments);
     department.onChange = OnChange::NarrowEmployees;
-    return QVector<HeaderField>{department, combo_field("sellid", employeeLabel, "y_name", ListSource::Employees),
-                                combo_field("ckid", "仓库：", "ck_name", ListSource::Warehouses), date_field()} +
+    department.startsEmpty = true;
+    HeaderField employee = combo_field("sellid", employeeLabel, "y_name", ListSource::Employees);
+    employee.startsEmpty = true;
+    return QVector<HeaderField>{department, employee, combo_field("ckid", "仓库：", "ck_name", ListSource::Warehouses),
+                                date_field()} +
            below_lines({});
 }
 

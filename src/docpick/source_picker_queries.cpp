@@ -1,6 +1,7 @@
 #include "docpick/source_picker_queries.h"
 
 #include "docengine/source_share.h"
+#include "platform/goodsline/goods_line_columns.h"
 
 namespace tl::docpick {
 
@@ -52,12 +53,16 @@ Statement source_documents(const SourcePickerKind& kind, const PickerFilter& f) 
 // The lines with what is still outstanding on each: what taking the document over proposes.
 Statement source_lines(const SourcePickerKind& kind, const QString& number) {
     using tl::docengine::outstanding_column;
-    return {"select H.h_code,H.h_name,H.h_xh,J.name jy_h_jldw,M.canshua,M.canshub,M.canshuc,M.canshud,M.canshue,"
-            "M.canshuf,M.jy_h_bv," + outstanding_column("jy_h_sl") + ",M.jy_h_dj,HK.name hk_name,C.name ck_name," +
+    // a parameter left empty comes over empty
+    QStringList parameters;
+    for (int i = 0; i < tl::goodsline::kFormulaParameterCount; ++i)
+        parameters << QString::fromLatin1(tl::goodsline::formula_parameter_select(i));
+    return {"select H.h_code,H.h_name,H.h_xh,J.name jy_h_jldw," + parameters.join(',') + ",M.jy_h_bv," +
+                outstanding_column("jy_h_sl") + ",M.jy_h_dj,HK.name hk_name,C.name ck_name," +
                 outstanding_column("h_sl") + ",M.h_dj,M.zk_bl,M.zk_dj," + outstanding_column("zk_je") + "," +
                 outstanding_column("h_je") + ",M.T_lv,M.t_dj," + outstanding_column("t_je") + "," +
-                outstanding_column("HT_je") + ",M.bit_zp,M.h_pihao,M.h_scrq,M.h_yxrq,M.h_memo," +
-                kind.linesTail + " from " + kind.sourceKey + "_zhu ZH join " + kind.linesTable +
+                outstanding_column("HT_je") + ",M.bit_zp,M.h_pihao,M.h_scrq,M.h_yxrq,M.h_memo," + kind.linesTail +
+                " from " + kind.sourceKey + "_zhu ZH join " + kind.linesTable +
                 " M on ZH.dh=M.dh join zl_hp H on M.hid=H.autoid join zl_h_jldw J on M.jy_hjid=J.autoid"
                 " join zl_hk HK on M.hkid=HK.autoid join zl_ck C on M.ckid=C.autoid where ZH.dh=? order by M.autoid",
             {number}};

@@ -33,15 +33,17 @@ LookupOption open_tasks() {
 
 // A product taken from a task carries what its materials cost: what the issues for the task
 // consumed, less what came back from them (a return names the task, or the issue line it
-// brings back does) and less what other receipts of the task have already taken in.
+// brings back does) and less what other receipts of the task have already taken in. Those
+// receipts' 材料 is typed, and may exceed what was issued: nothing is left then, never less.
 RowProposal task_materials() {
     return {"cailiao",
-            "select round(coalesce((select sum(X.sl * X.h_dj) from jxc_kucun_xh X join jxc_ling_mx M"
+            "select case when T.left_over < 0 then 0 else T.left_over end from (select round(coalesce((select sum(X.sl "
+            "* X.h_dj) from jxc_kucun_xh X join jxc_ling_mx M"
             " on M.dh=X.dh and M.orderid=X.orderid where X.doc_kind='jxc_ling' and M.scrw_dh=?), 0)"
             " - coalesce((select sum(K.h_sl * K.h_dj) from jxc_kucun K join jxc_ltui_mx L"
             " on L.dh=K.dh and L.orderid=K.orderid left join jxc_ling_mx I on I.dh=L.old_dh and I.orderid=L.orderid1"
             " where K.doc_kind='jxc_ltui' and coalesce(nullif(L.scrw_dh, ''), I.scrw_dh)=?), 0)"
-            " - coalesce((select sum(S.cailiao) from jxc_scrk_mx S where S.scrw_dh=? and S.dh<>?), 0), 2)",
+            " - coalesce((select sum(S.cailiao) from jxc_scrk_mx S where S.scrw_dh=? and S.dh<>?), 0), 2) left_over) T",
             {"scrw_dh", "scrw_dh", "scrw_dh", "dh"}};
 }
 

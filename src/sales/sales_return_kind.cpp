@@ -45,6 +45,9 @@ DocumentKind make_return_kind() {
     take_over_invoice(k);
     k.columns = return_columns();
     add_member_points(k);
+    // a line of 0 is saved, each line as it stands
+    k.zeroQuantityText.clear();
+    k.recalcOnSave = false;
     k.closedPeriod.onRowChange = false;
     k.approveSteps = return_approve_steps();
     k.reverseSteps = return_reverse_steps();

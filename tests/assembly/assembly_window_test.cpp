@@ -111,6 +111,22 @@ TEST_P(AssemblyWindows, SplitsTheIncomingAmountOverTheOutgoingLinesAndApprovesEq
 
 // Without the split the outgoing side is worth nothing: the approval is refused in a box,
 // before its question, and neither the template nor the document is approved.
+// The document and its template open, and start again after 增加, with no department,
+// employee or warehouse: the operator's first pick lands in an empty box.
+TEST_P(AssemblyWindows, ANewDocumentStartsWithoutDepartmentEmployeeOrWarehouse) {
+    for (const char* windowClass : {"Tfrm_jxc_zuchai_zhu", "Tfrm_jxc_zuchai_mb_zhu"}) {
+        openFilled(windowClass);
+        run("Action_add");
+        for (const char* box : {"combox_bmid", "combox_sellid", "combox_ckid"})
+            EXPECT_EQ(text(box), "") << windowClass << " " << box;
+        closeWindow();
+        openWindow(windowClass);
+        for (const char* box : {"combox_bmid", "combox_sellid", "combox_ckid"})
+            EXPECT_EQ(text(box), "") << windowClass << " " << box << " when opened";
+        closeWindow();
+    }
+}
+
 TEST_P(AssemblyWindows, RefusesUnequalSidesBeforeAsking) {
     for (const auto& [windowClass, header] : {std::pair{"Tfrm_jxc_zuchai_mb_zhu", "jxc_zuchai_mb_zhu"},
                                               std::pair{"Tfrm_jxc_zuchai_zhu", "jxc_zuchai_zhu"}}) {

@@ -36,10 +36,11 @@ namespace server = tl::server::documents;
 
 const char* const kKey = "tk_yk";
 
-// The kind's tables: the goods-document blocks, the lines with the in side.
+// The kind's tables: the goods-document blocks, the lines with the columns added after the
+// block and the in side.
 const char* const kTables = R"(
 create table tk_yk_zhu (@GOODS_DOCUMENT_HEADER@);
-create table tk_yk_mx (@GOODS_DOCUMENT_LINE@, hkid_m integer not null, ckid_m integer not null);
+create table tk_yk_mx (@GOODS_DOCUMENT_LINE@, canshu_kong varchar(6), hkid_m integer not null, ckid_m integer not null);
 create table tk_yk_gs (autoid @AUTOID@, order1 integer not null, field varchar(30), gongshi varchar(500));
 create table tk_yk_xlh (autoid @AUTOID@, dh varchar(30) not null, mxid integer not null, xlh varchar(100) not null default '', sl numeric(18,4) not null default 1);
 create table tk_yk_cc (autoid @AUTOID@, dh varchar(30) not null, mxid integer not null, colorid integer not null, chimaid integer not null, sl numeric(18,4) not null default 0);

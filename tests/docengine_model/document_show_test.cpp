@@ -15,17 +15,19 @@ using tl::docengine::ListSource;
 
 class DocumentShow : public ReceiptTest {
 protected:
-    // A purchase order with one line of 5 boxes of A01 (its line key 7), as the order's
-    // window would have saved it.
+    // A purchase order with one line of 5 boxes of A01 (its line key 7), its parameter
+    // canshua left empty, as the order's window would have saved it.
     void addOrder() {
         exec("insert into jxc_cg_yd_zhu (dh, rq, kid, lxr, wid, uid, zhaiyao) "
              "select 'CD1', '2024-03-01 09:00:00', autoid, '王五', ?, ?, '订单摘要' from zl_qy_gys where K_code='G01'",
              {tl::shell::cur_wid, tl::shell::cur_uid});
-        exec("insert into jxc_cg_yd_mx (dh, orderid, hid, jy_hjid, hkid, ckid, bmid, sellid, jy_h_sl, jy_h_dj, "
-             "jy_h_bv, h_sl, h_dj, zk_bl) "
-             "select 'CD1', 7, H.autoid, J.autoid, 1, C.autoid, 1, Y.autoid, 5, 60, 12, 60, 5, 100 "
-             "from zl_hp H, zl_h_jldw J, zl_ck C, zl_yg Y where H.h_code='A01' and J.name='箱' and C.name=? and Y.Y_code='Y1'",
-             {kWarehouse});
+        exec(
+            "insert into jxc_cg_yd_mx (dh, orderid, hid, jy_hjid, hkid, ckid, bmid, sellid, jy_h_sl, jy_h_dj, "
+            "jy_h_bv, h_sl, h_dj, zk_bl, canshu_kong) "
+            "select 'CD1', 7, H.autoid, J.autoid, 1, C.autoid, 1, Y.autoid, 5, 60, 12, 60, 5, 100, 'a' "
+            "from zl_hp H, zl_h_jldw J, zl_ck C, zl_yg Y where H.h_code='A01' and J.name='箱' and C.name=? and "
+            "Y.Y_code='Y1'",
+            {kWarehouse});
     }
 };
 
@@ -58,6 +60,8 @@ TEST_P(DocumentShow, TakingOverAnOrderShowsItsLinesAsNewLinesOfTheReceipt) {
     model->show();
     EXPECT_EQ(model->state(), DocumentState::TakenOver);
     ASSERT_EQ(lines->recordCount(), 1);
+    EXPECT_EQ(lineText(0, "canshua"), "") << "a parameter left empty comes over empty";
+    EXPECT_EQ(lineText(0, "canshub"), "0");
     EXPECT_EQ(lineText(0, "h_code"), "A01");
     EXPECT_EQ(lineText(0, "jy_h_jldw"), "箱");
     EXPECT_EQ(lineText(0, "old_dh"), "CD1");
@@ -188,6 +192,46 @@ TEST_P(DocumentShow, RecalculationRunsTheFormulasThenTheUnitRuleOfTheLine) {
     exec("delete from jxc_cg_rk_gs where order1=1");
     model->show();
     EXPECT_FALSE(model->recalculate(line));
+}
+
+// A parameter never typed counts as 1 in a formula, and so it does once the document is
+// saved and opened again: it comes back empty, where one typed 0 comes back 0. The next
+// recalculation of the reopened lines keeps the price the first gave.
+TEST_P(DocumentShow, AParameterNeverTypedStaysEmptyAfterASave) {
+    exec("insert into jxc_cg_rk_gs (order1, field, gongshi) values (1, 'jy_h_dj', 'canshua,*,jy_h_dj')");
+    model->show();
+    fillHeader();
+    addLine("A01", 3, 8.333333);
+    lines->append();
+    LineFields typed = tl::docengine::read_line(*lines);
+    model->startLine(typed);
+    model->applyPick(typed, {"A01", "货品A01", "X1", "4.5"}, model->lineDefaults("A01"));
+    typed.set("canshua", 0);
+    typed.set("jy_h_sl", 3);
+    typed.set("jy_h_dj", 8.333333);
+    model->recalculate(typed);
+    tl::docengine::write_line(*lines, typed);
+    lines->post();
+    ASSERT_EQ(lineText(0, "jy_h_dj").toDouble(), 8.333333);
+    ASSERT_EQ(lineText(1, "jy_h_dj").toDouble(), 0);
+    ASSERT_TRUE(model->save().ok());
+
+    model->setNumber(model->number());
+    model->show();
+    ASSERT_EQ(lines->recordCount(), 2);
+    const struct {
+        const char* canshua;
+        double price;
+    } reopened[] = {{"", 8.333333}, {"0", 0}};
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(lineText(row, "canshua"), reopened[row].canshua) << row;
+        EXPECT_EQ(lineText(row, "canshub"), "") << row;
+        lines->moveTo(row);
+        ASSERT_TRUE(model->recalculateCurrentLine());
+        EXPECT_DOUBLE_EQ(lineText(row, "jy_h_dj").toDouble(), reopened[row].price) << row;
+    }
+    ASSERT_TRUE(model->save().ok());
+    EXPECT_EQ(scalar("select count(*) from jxc_cg_rk_mx where jy_h_dj = 8.333333 and h_je > 0").toInt(), 1);
 }
 
 // A first formula whose target the line does not have is skipped; the third still runs and

@@ -160,9 +160,9 @@ TEST_P(OpeningBalances, ASavedRowShowsItsDayAndItsAmountOnTheRight) {
 
 // After a close, an opening dated in the closed period stays as it is, and so does one moved
 // into it or out of it: the balances, payables and receivables of the closed period start
-// from it. An opening without a date counts from the start of the books (the accounts' is
-// never typed). One dated after the close saves, also for a partner that had no opening yet
-// (neither date nor amount: one added after the close).
+// from it. An opening without a date counts from the start of the books. One dated after
+// the close saves, also for a row that had no opening yet (neither date nor amount: one added
+// after the close), an account's, whose date is never typed, dated the day after the close.
 TEST_P(OpeningBalances, AnOpeningInAClosedPeriodIsRefused) {
     tl::db::call(*tl::shell::DM->adoc_main, "jxc_jiezhang", {"2026-12-16 23:59:59"});
     const struct {
@@ -176,7 +176,9 @@ TEST_P(OpeningBalances, AnOpeningInAClosedPeriodIsRefused) {
         bool saved;
     } cases[] = {
         {"Tfrm_csh_zl_zhanghu", "zl_zhanghu", "name", "现金", 500, nullptr, nullptr, false},
-        {"Tfrm_csh_zl_zhanghu", "zl_zhanghu", "name", "现金", 0, nullptr, nullptr, false},
+        {"Tfrm_csh_zl_zhanghu", "zl_zhanghu", "name", "现金", 0, nullptr, nullptr, true},
+        {"Tfrm_csh_zl_zhanghu", "zl_zhanghu", "name", "现金", 0, "2026-12-01", nullptr, false},
+        {"Tfrm_csh_zl_zhanghu", "zl_zhanghu", "name", "现金", 500, "2026-12-20", nullptr, true},
         {"Tfrm_csh_zl_qy_kehu", "zl_qy_kehu", "k_name", "乙客户", 500, "2026-12-01", nullptr, false},
         {"Tfrm_csh_zl_qy_gys", "zl_qy_gys", "k_name", "甲供应商", 500, "2026-12-01", nullptr, false},
         {"Tfrm_csh_zl_qy_gys", "zl_qy_gys", "k_name", "甲供应商", 500, nullptr, nullptr, false},
@@ -211,7 +213,10 @@ TEST_P(OpeningBalances, AnOpeningInAClosedPeriodIsRefused) {
         EXPECT_DOUBLE_EQ(scalar("select qc_je from " + table + where, {QString::fromUtf8(c.name)}).toDouble(),
                          c.saved ? 600 : c.amount)
             << label.toStdString();
-        EXPECT_EQ(stored.left(10), c.saved ? c.typed : c.stored ? c.stored : "") << label.toStdString();
+        // an account that had no opening: the first moment after the close
+        const QString dated = c.saved && c.typed ? c.typed : c.stored ? c.stored : c.saved ? "2026-12-17 00:00:00" : "";
+        EXPECT_EQ(stored.left(dated.size()), dated) << label.toStdString();
+        EXPECT_EQ(stored.isEmpty(), dated.isEmpty()) << label.toStdString();
         w->query().cancel();
         w->close();
     }

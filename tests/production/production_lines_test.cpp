@@ -1,5 +1,6 @@
-// The production documents' lines: 删除行 and 增加 ask nothing, and a unit without a known
-// relation to its goods item is refused rather than taken at ratio 1.
+// The production documents' lines: 删除行 and 增加 ask nothing, a new document names no
+// department, employee or warehouse, and a unit without a known relation to its goods item
+// is refused rather than taken at ratio 1.
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
 #include "production/production_fixture.h"
@@ -31,6 +32,24 @@ TEST_P(ProductionLines, DeletingALineAndANewDocumentAskNothing) {
     EXPECT_EQ(w->grid()->dataset()->recordCount(), 0);
     EXPECT_EQ(scalar("select count(*) from jxc_ling_mx where dh=?", {dh}).toInt(), 1);
     EXPECT_TRUE(script.texts().isEmpty());
+}
+
+// Each production document opens, and starts again after 增加, with no department,
+// employee or warehouse: the operator's first pick lands in an empty box.
+TEST_P(ProductionLines, ANewDocumentStartsWithoutDepartmentEmployeeOrWarehouse) {
+    for (const char* windowClass : {"Tfrm_jxc_ling_zhu", "Tfrm_jxc_ltui_zhu", "Tfrm_jxc_scrk_zhu"}) {
+        openWindow(windowClass);
+        ASSERT_NE(w, nullptr);
+        for (int opening = 0; opening < 2; ++opening) {
+            for (const char* box : {"combox_bmid", "combox_sellid", "combox_ckid"})
+                EXPECT_EQ(text(box), "") << windowClass << " " << box << (opening ? " after 增加" : "");
+            choose("combox_bmid", "综合部");
+            choose("combox_sellid", "李四");
+            choose("combox_ckid", "一号仓库");
+            run("Action_add");
+        }
+        closeWindow();
+    }
 }
 
 // A2 is counted in its base unit only; A1 has boxes of 12, whose relation is then made

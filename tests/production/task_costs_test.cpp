@@ -1,7 +1,8 @@
 // A production task from materials to products: its material lines come onto an issue and
 // a return as a pick of their goods does, at quantity 0 and naming the task, and a receipt
 // taken from the task proposes as 材料 what the task's materials cost and no receipt took
-// in yet; a receipt at cost 0 is approved only when the operator says so.
+// in yet, and never less than nothing; a receipt at cost 0 is approved only when the
+// operator says so.
 #include "platform/db/dataset.h"
 #include "production/production_fixture.h"
 #include "production/task_line_taker.h"
@@ -123,6 +124,23 @@ TEST_P(TaskCosts, IssuedReturnedAndReceivedAtWhatTheMaterialsCost) {
     }
     EXPECT_EQ(scalar("select bit_en from jxc_scrk_zhu where dh=?", {text("edit_dh")}).toInt(), 0);
     EXPECT_EQ(approve(), QStringList{zeroCost});
+    EXPECT_EQ(w->statusText(), "审核成功");
+}
+
+// A receipt of the task typed more 材料 than its materials cost: the next one taken from
+// the task is proposed nothing, never less, and saves and approves as any line at cost 0.
+TEST_P(TaskCosts, AProposalIsNeverBelowNothing) {
+    openFilled("Tfrm_jxc_scrk_zhu");
+    run("Action_rowadd");
+    typeAndEnter("h_code", "A2");
+    ASSERT_EQ(line(0, "scrw_dh"), "RW1");
+    setLine("cailiao", 60);
+    setLine("jy_h_sl", 3);
+    enterIn("jy_h_sl");
+    ASSERT_EQ(save(), "保存成功");
+
+    EXPECT_DOUBLE_EQ(receiptFromTask(), 0);
+    EXPECT_EQ(approve(), QStringList{"存在成本为0的产品，审核后其库存成本为0。真的要审核吗？"});
     EXPECT_EQ(w->statusText(), "审核成功");
 }
 

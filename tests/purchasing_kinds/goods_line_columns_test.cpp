@@ -37,7 +37,8 @@ TEST_P(GoodsLineColumns, EveryDeclaredColumnIsInTheTableTheServerSaveTheGridAndT
 
     for (const tl::goodsline::Column& c : tl::goodsline::columns()) {
         const QString name = QString::fromLatin1(c.name);
-        EXPECT_TRUE(table.contains(name.toLower())) << c.name << " is not in the table";
+        EXPECT_EQ(table.contains(name.toLower()), c.inBlock)
+            << c.name << (c.inBlock ? " is not" : " is") << " in the block";
         if (c.save != tl::goodsline::SaveAs::Nothing) {
             EXPECT_TRUE(serverSave.contains(c.parameter())) << c.name << " is not in the server's line save";
             EXPECT_TRUE(windowSave.contains(c.parameter())) << c.name << " is not sent by the window";

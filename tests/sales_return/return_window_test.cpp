@@ -1,6 +1,6 @@
 // The sales return driven as the operator drives it: a delivery taken over through
 // Edit_old_dh, saved as "XT…", approved into stock at the delivery's cost and reversed;
-// the zero-quantity refusal; the printed return.
+// a line of 0 saved as it stands; the printed return.
 #include "platform/db/dataset.h"
 #include "platform/db/procedures.h"
 #include "platform/db/value_text.h"
@@ -184,13 +184,25 @@ TEST_P(SalesReturnWindow, DeliveryIsNotReversedWhileItsReturnStands) {
     EXPECT_EQ(stock("A2"), 10);
 }
 
-// The return recalculates its lines before saving and refuses a quantity of 0.
-TEST_P(SalesReturnWindow, ZeroQuantityIsRefusedAfterTheRecalculation) {
+// A line of 0 is saved, each line with the values it holds: a quantity typed and not yet
+// recalculated goes as typed beside the base quantity it had, and once recalculated as 0.
+TEST_P(SalesReturnWindow, ZeroQuantityLineIsSavedAsItStands) {
     takeOver(approvedDelivery());
     setLine("jy_h_sl", 0);  // typed, not yet recalculated: h_sl still says 4
-    EXPECT_EQ(save(), "存在数量为0的货品，请重新录入");
-    EXPECT_TRUE(text("edit_dh").isEmpty());
-    EXPECT_EQ(scalar("select count(*) from jxc_xs_th_zhu").toInt(), 0);
+    ASSERT_EQ(save(), "保存成功");
+    const QString dh = text("edit_dh");
+    const auto stored = [&] {
+        const tl::db::ResultSet rs =
+            tl::shell::DM->adoc_main->select("select jy_h_sl, h_sl, h_je from jxc_xs_th_mx where dh = ?", {dh});
+        QStringList values;
+        for (const QVariant& v : rs.rows.value(0)) values << QString::number(tl::db::valueDouble(v));
+        return values.join(' ');
+    };
+    EXPECT_EQ(stored(), "0 4 32");
+    w->Action_mouse_clickExecute();
+    ASSERT_EQ(save(), "保存成功");
+    EXPECT_EQ(stored(), "0 0 0");
+    EXPECT_EQ(scalar("select count(*) from jxc_xs_th_mx").toInt(), 1);
 }
 
 TEST_P(SalesReturnWindow, PrintedReturnShowsMemberCardAndPoints) {

@@ -114,6 +114,42 @@ TEST_P(ShellProcedures, LaterPartnersGetTheirOpeningsInTheOpenPeriodWhileAnother
     }
 }
 
+// An account's opening date is not typed: accounts added after a close (and the demo's 现金,
+// which never had an opening) are given theirs by clients at once while another client
+// closes the next period. Each is stored, dated at the first moment the books left open when
+// it was given: after the first close, or after the second where that close came first; the
+// second close then holds those it passed as closed.
+TEST_P(ShellProcedures, LaterAccountsGetTheirOpeningsInTheOpenPeriodWhileAnotherCloses) {
+    call(*conn, "jxc_jiezhang", {"2026-11-30 23:59:59"});
+    const int clients = GetParam() == Engine::Postgres ? 6 : 3;
+    for (int i = 0; i < clients; ++i)
+        conn->exec("insert into zl_zhanghu (name, wid, kind, bit_en) values (?, 1, '银行类', 1)",
+                   {QString("后加账户%1").arg(i)});
+    const QStringList errors = run_concurrent_clients(settings(), clients + 1, [&](Connection& c, int client) {
+        if (client == clients) return void(call(c, "jxc_jiezhang", {"2026-12-31 23:59:59"}));
+        call(c, "zl_zhanghu_qc_save",
+             {c.scalar("select autoid from zl_zhanghu where name = ?", {QString("后加账户%1").arg(client)}), 100});
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(count("select count(*) from zl_zhanghu where qc_je = 100 and qc_rq in ('2026-12-01 00:00:00', "
+                    "'2027-01-01 00:00:00')"),
+              clients);
+    const QVariantList passed =
+        conn->select("select autoid from zl_zhanghu where qc_rq = '2026-12-01 00:00:00'").rows.value(0);
+    if (!passed.isEmpty()) {
+        try {
+            call(*conn, "zl_zhanghu_qc_save", {passed.first(), 5});
+            ADD_FAILURE() << "an opening the second close passed was changed";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.text(), "本数据已经结帐，如要操作请进行反结帐。");
+        }
+    }
+    call(*conn, "zl_zhanghu_qc_save", {conn->scalar("select autoid from zl_zhanghu where name = '现金'"), 300});
+    EXPECT_EQ(count("select count(*) from zl_zhanghu where name = '现金' and qc_je = 300 and qc_rq = "
+                    "'2027-01-01 00:00:00'"),
+              1);
+}
+
 // Two document tables of the test's own, registered as closable for the test.
 class PeriodClose : public ShellProcedures {
 protected:

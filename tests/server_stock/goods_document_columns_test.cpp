@@ -1,7 +1,9 @@
 // The header and line columns every goods document has are written once, as the blocks a
 // kind's tables start with. The blocks are what the documents before them were written
-// with, and every goods-document table has them: the registered kinds', and the transfer's
-// and count's, which were created for their reports and then altered to be documents.
+// with, and every goods-document table has them, and the shared line columns added after
+// the block: the registered kinds', and the transfer's and count's, which were created for
+// their reports and then altered to be documents.
+#include "platform/goodsline/goods_line_columns.h"
 #include "server/documents/register_document_kind.h"
 #include "server/sql_script.h"
 #include "stock_kind_fixture.h"
@@ -31,6 +33,14 @@ QStringList block_columns(tl::db::Connection& c, Engine engine, const QString& b
     return names;
 }
 
+// The shared line columns added to every line table after the block landed.
+QStringList later_line_columns() {
+    QStringList names;
+    for (const tl::goodsline::Column& c : tl::goodsline::columns())
+        if (!c.inBlock) names << QString::fromLatin1(c.name).toLower();
+    return names;
+}
+
 QStringList missing(const QStringList& wanted, const QStringList& present) {
     QStringList gone;
     for (const QString& name : wanted)
@@ -42,7 +52,7 @@ QStringList missing(const QStringList& wanted, const QStringList& present) {
 
 TEST_P(GoodsDocumentColumns, AreTheBlocksTheDocumentsHaveAndEveryGoodsDocumentTableHasThem) {
     const QStringList header = block_columns(*conn, GetParam(), "@GOODS_DOCUMENT_HEADER@");
-    const QStringList line = block_columns(*conn, GetParam(), "@GOODS_DOCUMENT_LINE@");
+    const QStringList line = block_columns(*conn, GetParam(), "@GOODS_DOCUMENT_LINE@") + later_line_columns();
     EXPECT_EQ(line, columns_of(*conn, "jxc_cg_rk_mx"));
     QStringList receiptHeader = columns_of(*conn, "jxc_cg_rk_zhu");
     for (const char* own : {"kid", "lxr", "tel", "fk_rq", "fp_no", "tid", "fsid"}) receiptHeader.removeOne(own);

@@ -11,14 +11,15 @@ namespace tl::test {
 
 namespace {
 
-// Their tables: the goods-document blocks and what each kind adds.
+// Their tables: the goods-document blocks, the line columns added after the block and what
+// each kind adds.
 const char* const kTables = R"(
 create table jxc_test_db_zhu (@GOODS_DOCUMENT_HEADER@);
-create table jxc_test_db_mx (@GOODS_DOCUMENT_LINE@, ckid_m integer not null, hkid_m integer not null);
+create table jxc_test_db_mx (@GOODS_DOCUMENT_LINE@, canshu_kong varchar(6), ckid_m integer not null, hkid_m integer not null);
 create table jxc_test_db_xlh (autoid @AUTOID@, dh varchar(30) not null, mxid integer not null, xlh varchar(100) not null default '', sl numeric(18,4) not null default 1);
 create table jxc_test_db_cc (autoid @AUTOID@, dh varchar(30) not null, mxid integer not null, colorid integer not null, chimaid integer not null, sl numeric(18,4) not null default 0);
 create table jxc_test_pd_zhu (@GOODS_DOCUMENT_HEADER@);
-create table jxc_test_pd_mx (@GOODS_DOCUMENT_LINE@, kc_sl numeric(18,4) not null default 0, pd_sl numeric(18,4) not null default 0);
+create table jxc_test_pd_mx (@GOODS_DOCUMENT_LINE@, canshu_kong varchar(6), kc_sl numeric(18,4) not null default 0, pd_sl numeric(18,4) not null default 0);
 create table jxc_test_pd_xlh (autoid @AUTOID@, dh varchar(30) not null, mxid integer not null, xlh varchar(100) not null default '', sl numeric(18,4) not null default 1);
 create table jxc_test_pd_cc (autoid @AUTOID@, dh varchar(30) not null, mxid integer not null, colorid integer not null, chimaid integer not null, sl numeric(18,4) not null default 0);
 )";

@@ -173,6 +173,26 @@ TEST_P(SalesSizeColour, AStoredLineIsNotConfirmedDownToNothing) {
     EXPECT_EQ(cells("jxc_xs_ck_cc", text("edit_dh")), "红M2");
 }
 
+// A return saves a line of 0 from its matrix as from its 保存: a new line typed at 0, and a
+// stored line whose cells all went back to 0, each stored at 0 without its cells.
+TEST_P(SalesSizeColour, AReturnLineOfNothingIsSavedFromTheMatrix) {
+    openWindow("Tfrm_jxc_xs_th_zhu");
+    choose("combox_kid", kCustomer);
+    choose("combox_ckid", "一号仓库");
+    EXPECT_EQ(matrixLine("Tfrm_jxc_xs_th_cc", "个", "20", {{"红", "M", "0"}}), "");
+    EXPECT_EQ(w->statusText(), "保存成功");
+    EXPECT_EQ(matrixLine("Tfrm_jxc_xs_th_cc", "个", "20", {{"红", "M", "2"}}), "");
+    ASSERT_EQ(save(), "保存成功");
+    withMatrix(w, "Tfrm_jxc_xs_th_cc", [](SizeColourDialog& d) {
+        type(d, "红", "M", "0");
+        confirmCells(d);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(lines(), "个 0 20 0, 个 0 20 0");
+    EXPECT_EQ(scalar("select count(*) from jxc_xs_th_mx where h_sl = 0 and h_je = 0").toInt(), 2);
+    EXPECT_EQ(cells("jxc_xs_th_cc", text("edit_dh")), "");
+}
+
 // A line given 红M 2 and then changed to A2, which no size or colour keeps: the cells left
 // from A1 are none of A2's, and the delivery goes out without them.
 TEST_P(SalesSizeColour, CellsOfGoodsTheLineNoLongerNamesStayOut) {

@@ -67,6 +67,7 @@ protected:
                        {"canshue", 0},
                        {"canshuf", 0},
                        {"orderid", ""},
+                       {"canshu_kong", ""},
                        {"churuid", issueKind}});
     }
 

@@ -52,6 +52,7 @@ QVariantList TransferProcedures::transferArgs(const QString& dh, double quantity
             "0",
             "0",
             "0",
+            "",
             ""};
 }
 

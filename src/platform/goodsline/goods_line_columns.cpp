@@ -13,6 +13,9 @@ const char* const kId = "integer not null";
 const char* const kQuantity = "numeric(18,4) not null default 0";  // and amounts and rates
 const char* const kPrice = "numeric(18,6) not null default 0";     // and the formula parameters
 
+const char* const kFormulaParameters[kFormulaParameterCount] = {"canshua", "canshub", "canshuc",
+                                                                "canshud", "canshue", "canshuf"};
+
 // The line's key and source line, goods, unit, side, department and employee, the six formula
 // parameters, quantities and prices in the transaction's unit and the base unit, discount,
 // tax, gift flag, batch, memos, what later documents took from it, its cost and reference
@@ -71,12 +74,16 @@ QVector<Column> declared_columns() {
         {.name = "bmid", .type = kId, .save = SaveAs::Id, .link = {"zl_bumen", "部门", "name"}},
         {.name = "sellid", .type = kId, .save = SaveAs::Id, .link = {"zl_yg", "经办人员", "y_name"}},
     };
-    for (const char* p : {"canshua", "canshub", "canshuc", "canshud", "canshue", "canshuf"})
-        c << Column{.name = p,
-                    .type = kPrice,
-                    .save = SaveAs::Number,
-                    .emptyText = "0",
-                    .shown = {{.field = p, .title = p, .enter = E::RecalcNextVisible}}};
+    // a parameter saved empty is stored as 0 and named in canshu_kong: it shows empty again
+    for (int i = 0; i < kFormulaParameterCount; ++i) {
+        const char* p = formula_parameters()[i];
+        c << Column{
+            .name = p,
+            .type = kPrice,
+            .save = SaveAs::Number,
+            .emptyText = "0",
+            .shown = {{.field = p, .select = formula_parameter_select(i), .title = p, .enter = E::RecalcNextVisible}}};
+    }
     // Enter recalculates the line in both and moves on
     const auto price = [](const char* name, const char* title) {
         return Column{.name = name,
@@ -178,7 +185,9 @@ QVector<Column> declared_columns() {
                 .type = kPrice,
                 .save = SaveAs::Exact,
                 .shown = {{.field = "h_dj_zl", .title = "参考价"}}}
-      << Column{.name = "picino", .type = "varchar(60)"};
+      << Column{.name = "picino", .type = "varchar(60)"}
+      // the letters of the formula parameters saved empty ("ac": canshua and canshuc)
+      << Column{.name = "canshu_kong", .type = "varchar(6)", .save = SaveAs::EmptyParameters, .inBlock = false};
     return c;
 }
 
@@ -203,7 +212,8 @@ const Column& column(const QString& name) {
 
 QString schema_block() {
     QStringList definitions;
-    for (const Column& c : columns()) definitions << QString::fromLatin1(c.name) + u' ' + QString::fromLatin1(c.type);
+    for (const Column& c : columns())
+        if (c.inBlock) definitions << QString::fromLatin1(c.name) + u' ' + QString::fromLatin1(c.type);
     return definitions.join(QStringLiteral(",\n  "));
 }
 
@@ -214,7 +224,22 @@ QVector<const Column*> line_save_columns() {
 }
 
 QVector<const Column*> closing_save_columns() {
-    return named({"canshua", "canshub", "canshuc", "canshud", "canshue", "canshuf", "orderid"});
+    return named({"canshua", "canshub", "canshuc", "canshud", "canshue", "canshuf", "orderid", "canshu_kong"});
+}
+
+const char* const* formula_parameters() { return kFormulaParameters; }
+
+QChar formula_parameter_letter(int i) { return QChar(kFormulaParameters[i][6]); }
+
+const char* formula_parameter_select(int i) {
+    static const QVector<QByteArray> selects = [] {
+        QVector<QByteArray> out;
+        for (int k = 0; k < kFormulaParameterCount; ++k)
+            out << "case when M.canshu_kong like '%" + QByteArray(1, kFormulaParameters[k][6]) +
+                       "%' then null else M." + kFormulaParameters[k] + " end " + kFormulaParameters[k];
+        return out;
+    }();
+    return selects[i].constData();
 }
 
 QVector<const Shown*> grid_columns() {

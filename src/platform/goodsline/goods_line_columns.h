@@ -57,6 +57,9 @@ enum class SaveAs {
     DateTime,
     Flag,
     ServerKept,  // sent, never written: the server keeps it (old_sl)
+    // canshu_kong: the letters of the formula parameters the line leaves empty, which are
+    // stored as 0 and read back empty (an empty parameter counts as 1 in a formula, 0 as 0)
+    EmptyParameters,
 };
 
 // The master row an id column names, which the window finds by the name typed.
@@ -99,6 +102,10 @@ struct Column {
     const char* emptyText = nullptr;
     IdLink link;           // Id
     QVector<Shown> shown;  // the grid columns that show it (the goods: code, name and model)
+    // Part of @GOODS_DOCUMENT_LINE@, which never changes once landed (the scripts that made
+    // tables with it run again on a new database); false: added to every line table later by
+    // a script of its own, and written out after the block by a line table made since.
+    bool inBlock = true;
 
     QString parameter() const { return QString::fromLatin1(name).toLower(); }
     // Its type as the engine declares it, without its default: "numeric(18,6)", "timestamp".
@@ -117,8 +124,16 @@ QString schema_block();
 // The line save's own parameters, with which every kind's save begins: the number, where the
 // goods are, department and employee, prices, quantities, discount, tax, memo, batch and gift.
 QVector<const Column*> line_save_columns();
-// The six formula parameters and the line key, which close every kind's save.
+// The six formula parameters, the line key and which parameters are empty, which close
+// every kind's save.
 QVector<const Column*> closing_save_columns();
+
+// The formula parameters canshua to canshuf, each named by its last letter in canshu_kong.
+inline constexpr int kFormulaParameterCount = 6;
+const char* const* formula_parameters();
+QChar formula_parameter_letter(int i);
+// The i-th parameter as a line query reads it from its table M: empty where it was saved empty.
+const char* formula_parameter_select(int i);
 
 // The grid's line columns left to right, positions 0 to 37 (the last one hidden).
 QVector<const Shown*> grid_columns();

@@ -79,7 +79,8 @@ SaveField line_field(const QString& name) {
         f.label = QString::fromUtf8(c.link.label);
         break;
     case SaveAs::Exact: f.decimals = tl::db::ExtraDecimals::Refuse; break;
-    case SaveAs::Text: f.type = FieldType::Text; break;
+    case SaveAs::Text:
+    case SaveAs::EmptyParameters: f.type = FieldType::Text; break;
     case SaveAs::DateTime: f.type = FieldType::DateTime; break;
     case SaveAs::Flag: f.type = FieldType::Flag; break;
     case SaveAs::ServerKept: f.target = FieldTarget::ServerKept; break;

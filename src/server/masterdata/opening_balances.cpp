@@ -1,5 +1,6 @@
 #include "server/masterdata/opening_balances.h"
 
+#include "platform/db/value_text.h"
 #include "server/shell/closed_period_guard.h"
 
 namespace tl::server {
@@ -16,6 +17,19 @@ struct OpeningTable {
 
 const OpeningTable kTables[] = {{"zl_zhanghu", false}, {"zl_qy_gys", true}, {"zl_qy_kehu", true}};
 
+// An account's opening date is not typed: one without an opening (neither date nor amount:
+// an account added after a close, or one never given an opening) is dated at the first moment
+// the books are still open, which is their start while nothing was closed.
+QVariant undated_account_opening(tl::db::ProcContext& p) {
+    const tl::db::ResultSet stored =
+        p.conn.select(QStringLiteral("select qc_rq, qc_je from zl_zhanghu where autoid = ?"), {p.integer("autoid")});
+    if (stored.rows.isEmpty()) return {};
+    const QVariantList& row = stored.rows.first();
+    if (!row.value(0).isNull() || tl::db::valueDouble(row.value(1)) != 0) return {};
+    const std::optional<QString> open = first_open_moment(p.conn);
+    return open ? QVariant(*open) : QVariant();
+}
+
 // <table>_qc_save(autoid[, qc_rq], qc_je): the row's opening amount and, where it is typed
 // there, its opening date. Returns one row with both as they are stored.
 void save_opening(tl::db::ProcContext& p, const QString& table, bool datedHere) {
@@ -24,6 +38,9 @@ void save_opening(tl::db::ProcContext& p, const QString& table, bool datedHere) 
     if (datedHere) {
         assignments << QStringLiteral("qc_rq = ?");
         values << (p.text("qc_rq").isEmpty() ? QVariant() : p.arg("qc_rq"));
+    } else if (const QVariant dated = undated_account_opening(p); !dated.isNull()) {
+        assignments << QStringLiteral("qc_rq = ?");
+        values << dated;
     }
     values << p.integer("autoid");
     if (p.conn.execCount("update " + table + " set " + assignments.join(", ") + " where autoid = ?", values) == 0)
@@ -34,15 +51,15 @@ void save_opening(tl::db::ProcContext& p, const QString& table, bool datedHere) 
 }  // namespace
 
 // Each save is refused when the row's stored opening or the date it is given lies in a
-// closed period, a missing date counting as the start of the books. A partner whose opening
-// is dated with it has none stored while it has neither date nor amount (one added after a
-// close): only the date it is given is judged.
+// closed period, a missing date counting as the start of the books. A row has no opening
+// stored while it has neither date nor amount (one added after a close): only the date it
+// is given is judged, an account's being the first the books still leave open.
 void register_opening_balances(tl::db::ProcRegistry& r) {
     for (const OpeningTable& t : kTables) {
         const QString table = QString::fromLatin1(t.table);
         QVector<tl::db::ProcParam> params{{"autoid"}};
         tl::db::BooksDate stored{"autoid", table, "autoid", "qc_rq", kUndated};
-        if (t.datedHere) stored.undatedWhere = QStringLiteral("coalesce(D.qc_je, 0) <> 0");
+        stored.undatedWhere = QStringLiteral("coalesce(D.qc_je, 0) <> 0");
         QVector<tl::db::BooksDate> dates{stored};
         if (t.datedHere) {
             params.append({"qc_rq", false, table + ".qc_rq"});

@@ -118,6 +118,12 @@ void guard_document_books(tl::db::ProcRegistry& r, const QString& name, const QS
     r.add(writing_books(*registered, dates));
 }
 
+std::optional<QString> first_open_moment(tl::db::Connection& c) {
+    const QVariant lastClosed = c.scalar(QStringLiteral("select max(rq) from jxc_jiezhang_rq where bit_jz = 1"));
+    if (lastClosed.isNull()) return std::nullopt;
+    return tl::db::valueDateTime(lastClosed).addSecs(1).toString(tl::db::kDateTimeFormat);
+}
+
 void lock_out_writers_of_books(tl::db::Connection& c) {
     if (c.engine() == tl::db::Engine::Postgres) c.exec(QStringLiteral("lock table jxc_jiezhang_rq in exclusive mode"));
 }

@@ -6,6 +6,8 @@
 // the guard and the guard for a close (one lock on PostgreSQL; SQLite's writers take turns).
 #include "platform/db/procedures.h"
 
+#include <optional>
+
 namespace tl::server {
 
 // `def`, marked with `dates` and guarded.
@@ -23,6 +25,11 @@ void guard_document_books(tl::db::ProcRegistry& r, const QString& name, const QS
 
 // A condition of SQL, true when the moment `dateExpression` lies in a closed period.
 QString closed_at(const QString& dateExpression);
+
+// The first moment after the latest close that stands, as dates are stored; none while no
+// close stands (the books are open from their start). Read by a guarded call, it stays so
+// until the call ends: a close waits for it.
+std::optional<QString> first_open_moment(tl::db::Connection& c);
 
 // The lock a close takes before it closes anything: it waits for every guarded call still
 // running, and keeps new ones waiting until it is done.
