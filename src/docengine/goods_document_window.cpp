@@ -7,6 +7,7 @@
 #include "masterdata/browser/goods_picker.h"
 #include "platform/db/dataset.h"
 #include "platform/os/program_dir.h"
+#include "platform/ui/status_line.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/discard_edits.h"
 #include "platform/ui/first_show.h"
@@ -133,6 +134,7 @@ void GoodsDocumentWindow::buildBody() {
     status_->setFixedHeight(18);
     status_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     status_->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
+    tl::ui::set_status_line(this, status_);
     for (DocumentFieldPanel* panel : {header_, bottom_})
         connect(panel, &DocumentFieldPanel::userEdited, this, [this] {
             if (refusalShown_) setStatusText({});

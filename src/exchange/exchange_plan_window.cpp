@@ -17,6 +17,7 @@
 #include "platform/db/value_text.h"
 #include "platform/os/program_dir.h"
 #include "platform/report/report.h"
+#include "platform/ui/status_line.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/enter_focus.h"
 #include "platform/ui/filter_panel.h"
@@ -196,6 +197,7 @@ void Tfrm_h_huan_set::buildFooter() {
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("Panel_err"));
     status_->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
+    tl::ui::set_status_line(this, status_);
     addToBody(status_);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/db/named_call.h"
 #include "platform/os/program_dir.h"
 #include "platform/report/report.h"
+#include "platform/ui/status_line.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/enter_focus.h"
 #include "platform/ui/first_show.h"
@@ -94,6 +95,7 @@ void MoneyDocumentWindow::buildFooter() {
     status_ = new QLabel;
     status_->setObjectName(QStringLiteral("Panel_err"));
     status_->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    tl::ui::set_status_line(this, status_);
     form.addWide(status_);
     tl::ui::EnterMovesFocus::install(footer);
     addToBody(footer);

@@ -7,6 +7,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/error.h"
 #include "platform/db/named_call.h"
+#include "platform/ui/status_line.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/grid_layout.h"
@@ -101,6 +102,7 @@ PlanEditor::PlanEditor(QWidget* owner, const PlanEditorLook& look)
     status_ = new QLabel;
     status_->setObjectName(QStringLiteral("panel_err"));
     status_->setStyleSheet(QStringLiteral("QLabel { color: red; background: white; font-weight: bold; }"));
+    tl::ui::set_status_line(this, status_);
     addToBody(status_);
     // Enter in the code column looks the typed text up; in the last quantity (the BOM's one,
     // the task's actual after its planned) it adds a line.

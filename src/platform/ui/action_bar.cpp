@@ -5,6 +5,7 @@
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/refusal_captions.h"
+#include "platform/ui/status_line.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -125,6 +126,7 @@ void ActionBar::dispatch(QAction* action, const std::function<void()>& handler) 
     run_guarded(
         [&] {
             const CommandingWindow commanding(parentWidget() ? parentWidget() : this);
+            clear_status_line(this);  // what the last command said is not about this one
             if (refused(action)) throw AbortAction{};
             // A command works on what the operator sees: the cell still being edited goes to its row first.
             commit_open_cells(parentWidget() ? parentWidget() : this);
