@@ -171,6 +171,7 @@ bool RecordEditorWindow::moveTo(qint64 id, const std::function<void()>& show) {
     setRecordId(id);
     show();
     markUnchanged();
+    focusFirstField();  // the record shown starts where the editor starts, its text selected
     return true;
 }
 
