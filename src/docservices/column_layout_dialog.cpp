@@ -90,8 +90,8 @@ int ColumnLayoutDialog::tableRows() const {
 void ColumnLayoutDialog::FormShow() {
     grid_->clear();
     grid_->setRowCount(tableRows());
-    grid_->setHorizontalHeaderLabels({QStringLiteral("字段名称"), QStringLiteral("标题名称"), QStringLiteral("宽度"),
-                                      QStringLiteral("是否显示")});
+    grid_->setHorizontalHeaderLabels(
+        {QStringLiteral("字段名称"), QStringLiteral("标题名称"), QStringLiteral("宽度"), QStringLiteral("是否显示")});
     const QString path = layoutPath();
     const bool exists = QFileInfo(path).isFile();
     const ui::IniFile ini(path);

@@ -23,12 +23,16 @@ LayoutEntry window(const QString& dialog, const QString& file, const QString& ow
     return e;
 }
 
-// A document window Tfrm_<key>_zhu: its lines' layout <key>.ini under Tfrm_<key>_set.
-LayoutEntry document(const QString& key, QSize size = {345, 480}, const QString& callback = kShow) {
-    return window("Tfrm_" + key + "_set", key + ".ini", "Tfrm_" + key + "_zhu", callback, true, size);
+// A goods document window Tfrm_<key>_zhu: its lines' layout <key>.ini under Tfrm_<key>_set.
+LayoutEntry document(const QString& key, QSize size = {345, 480}) {
+    return window("Tfrm_" + key + "_set", key + ".ini", "Tfrm_" + key + "_zhu", kRelayLines, true, size);
 }
 
-LayoutEntry goods_document(const QString& key, QSize size = {345, 480}) { return document(key, size, kRelayLines); }
+// A window that reads its rows again with the layout (a list, a settlement), not a goods document.
+LayoutEntry shown_again(LayoutEntry e) {
+    e.callback = kShow;
+    return e;
+}
 
 // A document list Tfrm_<key>_select: its layout <key>_select.ini under Tfrm_<key>_select_set.
 LayoutEntry list(const QString& key, const QString& callback = kSelect, bool toggle = true, QSize size = {345, 480}) {
@@ -60,32 +64,32 @@ void add_master_and_goods_documents(QVector<LayoutEntry>& v) {
       << window("Tfrm_zl_qy_kehu_set", "zl_qy_kehu.ini", "Tfrm_zl_qy_kehu", kShow, true, {343, 597})
       << hidden_names(window("Tfrm_zl_hp_return_set", "zl_hp_return.ini", "Tfrm_zl_hp_return", kShow, false))
       << window("Tfrm_csh_kucun_set", "jxc_kucun_csh.ini", "Tfrm_csh_kucun_zhu", kShow)
-      << goods_document("jxc_cg_yd", {345, 575}) << list("jxc_cg_yd")
-      << goods_document("jxc_cg_rk", {345, 575}) << list("jxc_cg_rk", kSelect, true, {337, 480})
-      << goods_document("jxc_cg_th", {345, 602}) << list("jxc_cg_th", kSelect, true, {337, 480})
-      << goods_document("jxc_xs_bj", {345, 575}) << list("jxc_xs_bj")
-      << goods_document("jxc_xs_yd", {345, 575}) << list("jxc_xs_yd")
-      << goods_document("jxc_xs_ck", {345, 575}) << list("jxc_xs_ck")
-      << goods_document("jxc_xs_th", {345, 575}) << list("jxc_xs_th", kSelect, true, {345, 545})
-      << goods_document("jxc_kc_db") << list("jxc_kc_db")
-      << goods_document("jxc_kc_pd", {345, 575}) << list("jxc_kc_pd", kSelect, false)
-      << goods_document("jxc_qtru") << list("jxc_qtru", kShow)
-      << goods_document("jxc_qtchu") << list("jxc_qtchu", kShow);
+      << document("jxc_cg_yd", {345, 575}) << list("jxc_cg_yd")
+      << document("jxc_cg_rk", {345, 575}) << list("jxc_cg_rk", kSelect, true, {337, 480})
+      << document("jxc_cg_th", {345, 602}) << list("jxc_cg_th", kSelect, true, {337, 480})
+      << document("jxc_xs_bj", {345, 575}) << list("jxc_xs_bj")
+      << document("jxc_xs_yd", {345, 575}) << list("jxc_xs_yd")
+      << document("jxc_xs_ck", {345, 575}) << list("jxc_xs_ck")
+      << document("jxc_xs_th", {345, 575}) << list("jxc_xs_th", kSelect, true, {345, 545})
+      << document("jxc_kc_db") << list("jxc_kc_db")
+      << document("jxc_kc_pd", {345, 575}) << list("jxc_kc_pd", kSelect, false)
+      << document("jxc_qtru") << list("jxc_qtru", kShow)
+      << document("jxc_qtchu") << list("jxc_qtchu", kShow);
 }
 
 void add_production(QVector<LayoutEntry>& v) {
-    v << list("jxc_ling") << goods_document("jxc_ling", {345, 442})
+    v << list("jxc_ling") << document("jxc_ling", {345, 442})
       << with(window("Tfrm_jxc_scrw_tishi_set", "jxc_scrw_tishi.ini", "Tfrm_jxc_scrw_tishi", {}, false),
               [](LayoutEntry& e) { e.gridName = QStringLiteral("DBGridEh_mx"); })
-      << list("jxc_ltui") << goods_document("jxc_ltui") << list("jxc_zuchai_mb") << goods_document("jxc_zuchai_mb")
-      << list("jxc_zuchai") << goods_document("jxc_zuchai")
+      << list("jxc_ltui") << document("jxc_ltui") << list("jxc_zuchai_mb") << document("jxc_zuchai_mb")
+      << list("jxc_zuchai") << document("jxc_zuchai")
       << with(window("Tfrm_jxc_scrw_zhu_set", "jxc_scrw_zhu.ini", "Tfrm_jxc_scrw_zhu", kSelect),
               [](LayoutEntry& e) { e.caption = QStringLiteral("主产品列设置"); })
       << with(window("Tfrm_jxc_scrw_mx_set", "jxc_scrw_mx.ini", "Tfrm_jxc_scrw_zhu", kShow), [](LayoutEntry& e) {
              e.gridName = QStringLiteral("DBGridEh2");
              e.caption = QStringLiteral("明细列设置");
          })
-      << document("zl_bom") << list("jxc_scrk") << goods_document("jxc_scrk");
+      << shown_again(document("zl_bom")) << list("jxc_scrk") << document("jxc_scrk");
 }
 
 // Settlement lines: the tenth column shows the line's memo and is always saved shown.
@@ -97,10 +101,10 @@ LayoutEntry settlement_lines(LayoutEntry e) {
 void add_money(QVector<LayoutEntry>& v) {
     v << window("Tfrm_jxc_cg_yf_set", "jxc_cg_yf.ini", "Tfrm_jxc_cg_yf_zhu", kSelect, false)
       << list("jxc_cg_yy", kSelect, false, {342, 480})
-      << settlement_lines(document("jxc_cg_yy"))
+      << settlement_lines(shown_again(document("jxc_cg_yy")))
       << window("Tfrm_jxc_xs_ys_set", "jxc_xs_ys.ini", "Tfrm_jxc_xs_ys_zhu", kShow, false)
       << list("jxc_xs_ss", kSelect, false)
-      << settlement_lines(hidden_names(document("jxc_xs_ss")))
+      << settlement_lines(hidden_names(shown_again(document("jxc_xs_ss"))))
       << list("a_bank")
       << list("a_qtsr", kSelect, false)
       << list("a_fykz")

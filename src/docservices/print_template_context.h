@@ -24,9 +24,9 @@ struct PrintContext {
 // The program folder's "rep/" + file.
 QString template_path(const QString& frf);
 
-// The document window's side, in its show action: loads the kind's default template (the first default row the server returns, else `own_frf`, the
-// kind's own file inside "rep/") into the window's report. A missing file leaves the
-// report as it was.
+// The document window's side, in its show action: loads the kind's default template (the
+// first default row the server returns, else `own_frf`, the kind's own file inside "rep/")
+// into the window's report. A missing file leaves the report as it was.
 void show_print_template(tl::db::Connection& c, const QString& yw_kind, const QString& own_frf,
                          tl::report::Report& report);
 

@@ -62,9 +62,10 @@ void Tfrm_zl_bom_mx::checkHeader() {
     bool number = false;
     typed.toDouble(&number);
     if (number) return;
-    tl::ui::show_message(typed.isEmpty() ? QStringLiteral("主产品数量不能为空。")
-                                         : tl::ui::named_in(QStringLiteral("“zh_h_sl”的值“%1”不是数字，请录入数字。").arg(typed), this),
-                         tl::ui::kTitleTipInfo);
+    tl::ui::show_message(
+        typed.isEmpty() ? QStringLiteral("主产品数量不能为空。")
+                        : tl::ui::named_in(QStringLiteral("“zh_h_sl”的值“%1”不是数字，请录入数字。").arg(typed), this),
+        tl::ui::kTitleTipInfo);
     throw tl::ui::AbortAction{};
 }
 

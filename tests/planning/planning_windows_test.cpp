@@ -474,8 +474,8 @@ TEST_P(PlanningWindows, TheBomsQuantityIsRefusedAsMissingOrAsNoNumber) {
     type(editor, "DBEdit_h_code", "B1");
     editor->setProduct("B1");
     editor->addLine("A1", {{"h_sl", 2}});
-    for (const auto& [typed, said] : {std::pair{"", "主产品数量不能为空。"},
-                                      std::pair{"abc", "“数量”的值“abc”不是数字，请录入数字。"}}) {
+    for (const auto& [typed, said] :
+         {std::pair{"", "主产品数量不能为空。"}, std::pair{"abc", "“数量”的值“abc”不是数字，请录入数字。"}}) {
         type(editor, "DBEdit_h_sl", typed);
         ScriptedMessages script;
         trigger(editor, "Action_save");

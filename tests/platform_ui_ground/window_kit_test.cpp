@@ -81,8 +81,8 @@ TEST(WindowKit, EachCommandStartsWithTheStatusLineEmpty) {
         show_message("没有可审核的数据");
         throw AbortAction{};
     });
-    for (const auto& run : std::vector<std::function<void()>>{
-             [&] { window.actions()->action("Action_en")->trigger(); }, [&] { window.actions()->run("Action_en"); }}) {
+    for (const auto& run : std::vector<std::function<void()>>{[&] { window.actions()->action("Action_en")->trigger(); },
+                                                              [&] { window.actions()->run("Action_en"); }}) {
         window.actions()->run("Action_save");
         EXPECT_EQ(status->text(), "保存成功");
         run();

@@ -6,10 +6,10 @@
 #include "docservices/print_template_chooser.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
+#include "shell/window_openers.h"
 #include "support/documents/document_driver.h"
 #include "support/message_script_guard.h"
 #include "support/modal_dialog.h"
-#include "shell/window_openers.h"
 #include "window_walk.h"
 
 #include <QAction>
@@ -69,15 +69,14 @@ TEST_P(DocumentServices, TheTemplateChooserListsTheTemplatesOfTheWindowItWasOpen
     ScriptedMessages script;
     script.answer(true);
     QStringList listed;
-    with_modal<tl::docservices::Tfrm_sys_print_frf>([this] { run("N10"); },
-                                                    [&](tl::docservices::Tfrm_sys_print_frf& chooser) {
-                                                        tl::db::Dataset* rows =
-                                                            chooser.findChild<tl::ui::DataGrid*>("DBGridEh1")->dataset();
-                                                        for (int row = 0; row < rows->recordCount(); ++row)
-                                                            listed << rows->value(row, "name").toString();
-                                                        rows->locate("name", "入库小票");
-                                                        chooser.Action_mrExecute();
-                                                    });
+    with_modal<tl::docservices::Tfrm_sys_print_frf>(
+        [this] { run("N10"); },
+        [&](tl::docservices::Tfrm_sys_print_frf& chooser) {
+            tl::db::Dataset* rows = chooser.findChild<tl::ui::DataGrid*>("DBGridEh1")->dataset();
+            for (int row = 0; row < rows->recordCount(); ++row) listed << rows->value(row, "name").toString();
+            rows->locate("name", "入库小票");
+            chooser.Action_mrExecute();
+        });
     EXPECT_EQ(listed, (QStringList{"采购入库单", "入库小票"}));
     EXPECT_EQ(scalar("select name from sys_print_frf where bit_mr=1 and yw_kind='jxc_cg_rk'").toString(), "入库小票");
     EXPECT_EQ(scalar("select name from sys_print_frf where bit_mr=1 and yw_kind='jxc_xs_ck'").toString(), "销售出库单");

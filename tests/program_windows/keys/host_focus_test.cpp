@@ -8,21 +8,21 @@
 // bar, or reached with Ctrl+Tab: the field it had, else the one it started in.
 #include "platform/ui/forms.h"
 #include "platform/ui/mdi_host.h"
+#include "program_windows/operator_input.h"
+#include "program_windows/window_walk.h"
 #include "shell/window_openers.h"
 #include "support/message_script_guard.h"
 #include "support/modal_dialog.h"
-#include "program_windows/operator_input.h"
-#include "program_windows/window_walk.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QHash>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QAbstractSpinBox>
-#include <QAction>
-#include <QDateTimeEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
@@ -75,8 +75,7 @@ const QLineEdit* typed_line(const QWidget* w) {
 // operator's keys go into a control of it that takes them (a box with its text selected, so
 // that a key typed replaces it), and into its list only where no condition box stands over it.
 std::string wrong_start(QWidget* window, const QWidget* opened) {
-    if (!takes_keys(window, opened) || qobject_cast<const QToolButton*>(opened) ||
-        qobject_cast<const QTabBar*>(opened))
+    if (!takes_keys(window, opened) || qobject_cast<const QToolButton*>(opened) || qobject_cast<const QTabBar*>(opened))
         return "takes no keys";
     if (const QStringList over = conditions_over_lists(window); in_a_list(opened) && !over.isEmpty())
         return "is its list while " + over.join(u',').toStdString() + " stand over it";
