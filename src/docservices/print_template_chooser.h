@@ -15,9 +15,9 @@ namespace tl::docservices {
 // "打印模板": the templates of the kind of the document window it was opened from (its
 // print context). 设计 opens the designer on the current row's file (on a new template when
 // the list is empty), 默认 makes the current row the only default of the kind and loads it
-// into that window's report at once, 退出 closes; Alt+S, Alt+M and Alt+C run them. In the grid the operator renames
-// a template and ticks 是否默认; a changed row is written to sys_print_frf when the
-// operator leaves it.
+// into that window's report at once, 退出 closes; Alt+S, Alt+M and Alt+C run them. In the
+// grid the operator renames a template and ticks 是否默认; a changed row is written to
+// sys_print_frf when the operator leaves it.
 class Tfrm_sys_print_frf : public QDialog {
     Q_OBJECT
 public:
