@@ -29,6 +29,8 @@ TFrm_setup_data::TFrm_setup_data(QWidget* owner) : QDialog(owner) {
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // the arrows walk the sets; Tab and Shift+Tab leave the list for the buttons
+    grid_->setTabKeyNavigation(false);
     grid_->verticalHeader()->hide();
     for (int i = 0; i < 4; ++i) grid_->setColumnWidth(i, QList<int>{150, 100, 100, 164}[i]);
     buttons_ = new QWidget(this);

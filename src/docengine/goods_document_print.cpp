@@ -20,12 +20,12 @@ void GoodsDocumentWindow::buildReport() {
     report_->setFileName(tl::os::beside_program(kind_.printFile()));
 }
 
-// The kinds that print through the catalogue record the print context and take their
-// default template; the others their fixed file.
+// The kinds that print through the catalogue take their default template; the others their
+// fixed file.
 void GoodsDocumentWindow::loadTemplate() {
     if (kind_.print.fromCatalogue)
         tl::docservices::show_print_template(*tl::shell::DM->adoc_main, kind_.key,
-                                             QFileInfo(kind_.printFile()).fileName(), &printHeader_, *report_);
+                                             QFileInfo(kind_.printFile()).fileName(), *report_);
     else
         report_->loadFromFile(tl::os::beside_program(model_->printTemplateFile()));
 }
@@ -53,8 +53,11 @@ void GoodsDocumentWindow::Action_shejiExecute() {
     report_->design(this);
 }
 
+// 模板: the chooser of this window's kind, loading into this window's report.
 void GoodsDocumentWindow::N10Click() {
-    tl::docservices::open_print_template_chooser(*tl::shell::DM->adoq_sys_print_frf, this);
+    tl::docservices::open_print_template_chooser(
+        *tl::shell::DM->adoq_sys_print_frf,
+        {kind_.key, QFileInfo(kind_.printFile()).fileName(), &printHeader_, report_}, this);
 }
 
 // The first set's lines (an assembly's incoming goods), whichever page shows: on the other

@@ -14,6 +14,7 @@
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/refusal_captions.h"
+#include "platform/ui/status_line.h"
 #include "shell/contexts.h"
 #include "shell/dm.h"
 #include "shell/document_checks.h"
@@ -133,6 +134,7 @@ void GoodsDocumentWindow::buildBody() {
     status_->setFixedHeight(18);
     status_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     status_->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
+    tl::ui::set_status_line(this, status_);
     for (DocumentFieldPanel* panel : {header_, bottom_})
         connect(panel, &DocumentFieldPanel::userEdited, this, [this] {
             if (refusalShown_) setStatusText({});

@@ -55,9 +55,8 @@ ColumnLayoutDialog::ColumnLayoutDialog(const LayoutEntry& entry, QWidget* parent
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setFrameShape(QFrame::NoFrame);
     for (auto [column, width] : {std::pair{0, 71}, {1, 131}, {2, 47}, {3, 61}}) grid_->setColumnWidth(column, width);
-    if (entry.fieldColumn == FieldColumn::ReadOnly)
-        connect(grid_, &QTableWidget::currentCellChanged, this,
-                [this](int, int column) { StringGrid1SelectCell(column); });
+    grid_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::SelectedClicked);
     if (entry.toggle) connect(grid_, &QTableWidget::cellDoubleClicked, this, &ColumnLayoutDialog::StringGrid1DblClick);
 
     auto* status = new QStatusBar(this);
@@ -93,19 +92,21 @@ int ColumnLayoutDialog::tableRows() const {
 void ColumnLayoutDialog::FormShow() {
     grid_->clear();
     grid_->setRowCount(tableRows());
-    grid_->setHorizontalHeaderLabels({QStringLiteral("字段名称"), QStringLiteral("标题名称"), QStringLiteral("宽度"),
-                                      QStringLiteral("是否显示")});
-    setEditing(true);
+    grid_->setHorizontalHeaderLabels(
+        {QStringLiteral("字段名称"), QStringLiteral("标题名称"), QStringLiteral("宽度"), QStringLiteral("是否显示")});
     const QString path = layoutPath();
     const bool exists = QFileInfo(path).isFile();
     const ui::IniFile ini(path);
     for (int r = 0; r < grid_->rowCount(); ++r)
         for (int c = 0; c < 4; ++c) {
             const QString key = QString::fromLatin1(kKeysRead[c]);
-            grid_->setItem(r, c, new QTableWidgetItem(exists ? ini.readString(ui::layout_section(r), key) : QString()));
+            auto* item = new QTableWidgetItem(exists ? ini.readString(ui::layout_section(r), key) : QString());
+            // the field a column shows is the grid's, never the operator's: a renamed one fills nothing
+            if (c == kField) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            grid_->setItem(r, c, item);
         }
-    if (grid_->rowCount() > 0) grid_->setCurrentCell(0, 0, QItemSelectionModel::ClearAndSelect);
-    setEditing(true);  // at opening the first cell is current and editing stays on
+    // the keys start where a column is retitled
+    if (grid_->rowCount() > 0) grid_->setCurrentCell(0, kTitle, QItemSelectionModel::ClearAndSelect);
     if (entry_.fieldColumn == FieldColumn::Hidden) grid_->setColumnWidth(kField, 0);
 }
 
@@ -113,14 +114,6 @@ QString ColumnLayoutDialog::cell(int row, int column) const {
     const QTableWidgetItem* item = grid_->item(row, column);
     return item ? item->text() : QString();
 }
-
-void ColumnLayoutDialog::setEditing(bool on) {
-    grid_->setEditTriggers(on ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
-                                    QAbstractItemView::SelectedClicked
-                              : QAbstractItemView::NoEditTriggers);
-}
-
-void ColumnLayoutDialog::StringGrid1SelectCell(int column) { setEditing(column != kField); }
 
 void ColumnLayoutDialog::StringGrid1DblClick() {
     const int row = grid_->currentRow();

@@ -8,8 +8,9 @@ class QTableWidget;
 
 namespace tl::docservices {
 
-// "列设置": the layout file of one owner grid as a table of field name, title, width
-// and shown, one row per column of the owner's grid; saving writes the table back,
+// "列设置": the layout file of one owner grid as a table of field name (never editable),
+// title, width and shown, one row per column of the owner's grid, the keys starting in
+// the first title; saving writes the table back,
 // says "设置成功。" and runs the owner's call-back. How one dialog differs from
 // another comes from its registry entry.
 class ColumnLayoutDialog : public QDialog {
@@ -27,12 +28,10 @@ public slots:
     void ToolButton3Click();
     void ToolButton4Click();
     void StringGrid1DblClick();
-    void StringGrid1SelectCell(int column);
 
 private:
     int tableRows() const;
     QString cell(int row, int column) const;
-    void setEditing(bool on);
     void refuseWidthsNotWhole();
     void callBack();
 

@@ -7,6 +7,8 @@ namespace {
 
 const QString kShow = QStringLiteral("Action_showExecute");
 const QString kSelect = QStringLiteral("Action_selectExecute");
+// A goods document lays its lines out again as they stand: a document not yet saved stays.
+const QString kRelayLines = QStringLiteral("Action_show_setExecute");
 
 // Lists, documents and pickers: the dialog class, its file and owner, the call-back.
 LayoutEntry window(const QString& dialog, const QString& file, const QString& owner, const QString& callback,
@@ -21,9 +23,15 @@ LayoutEntry window(const QString& dialog, const QString& file, const QString& ow
     return e;
 }
 
-// A document window Tfrm_<key>_zhu: its lines' layout <key>.ini under Tfrm_<key>_set.
+// A goods document window Tfrm_<key>_zhu: its lines' layout <key>.ini under Tfrm_<key>_set.
 LayoutEntry document(const QString& key, QSize size = {345, 480}) {
-    return window("Tfrm_" + key + "_set", key + ".ini", "Tfrm_" + key + "_zhu", kShow, true, size);
+    return window("Tfrm_" + key + "_set", key + ".ini", "Tfrm_" + key + "_zhu", kRelayLines, true, size);
+}
+
+// A window that reads its rows again with the layout (a list, a settlement), not a goods document.
+LayoutEntry shown_again(LayoutEntry e) {
+    e.callback = kShow;
+    return e;
 }
 
 // A document list Tfrm_<key>_select: its layout <key>_select.ini under Tfrm_<key>_select_set.
@@ -81,7 +89,7 @@ void add_production(QVector<LayoutEntry>& v) {
              e.gridName = QStringLiteral("DBGridEh2");
              e.caption = QStringLiteral("明细列设置");
          })
-      << document("zl_bom") << list("jxc_scrk") << document("jxc_scrk");
+      << shown_again(document("zl_bom")) << list("jxc_scrk") << document("jxc_scrk");
 }
 
 // Settlement lines: the tenth column shows the line's memo and is always saved shown.
@@ -93,10 +101,10 @@ LayoutEntry settlement_lines(LayoutEntry e) {
 void add_money(QVector<LayoutEntry>& v) {
     v << window("Tfrm_jxc_cg_yf_set", "jxc_cg_yf.ini", "Tfrm_jxc_cg_yf_zhu", kSelect, false)
       << list("jxc_cg_yy", kSelect, false, {342, 480})
-      << settlement_lines(document("jxc_cg_yy"))
+      << settlement_lines(shown_again(document("jxc_cg_yy")))
       << window("Tfrm_jxc_xs_ys_set", "jxc_xs_ys.ini", "Tfrm_jxc_xs_ys_zhu", kShow, false)
       << list("jxc_xs_ss", kSelect, false)
-      << settlement_lines(hidden_names(document("jxc_xs_ss")))
+      << settlement_lines(hidden_names(shown_again(document("jxc_xs_ss"))))
       << list("a_bank")
       << list("a_qtsr", kSelect, false)
       << list("a_fykz")

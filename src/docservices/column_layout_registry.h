@@ -21,8 +21,7 @@ class DataGrid;
 
 namespace tl::docservices {
 
-// The field-name column of the dialog's table: read-only while it is current, or
-// hidden (width 0, every column editable).
+// The field-name column of the dialog's table, never editable: shown, or hidden (width 0).
 enum class FieldColumn { ReadOnly, Hidden };
 
 struct LayoutEntry {

@@ -12,8 +12,8 @@
 
 namespace tl::docservices {
 
-Tfrm_sys_print_frf::Tfrm_sys_print_frf(tl::db::Dataset& adoq_sys_print_frf, QWidget* owner)
-    : QDialog(owner), query_(adoq_sys_print_frf) {
+Tfrm_sys_print_frf::Tfrm_sys_print_frf(tl::db::Dataset& adoq_sys_print_frf, PrintContext context, QWidget* owner)
+    : QDialog(owner), query_(adoq_sys_print_frf), context_(std::move(context)) {
     tl::ui::on_first_show(this, [this] { Action_showExecute(); });
     setObjectName("frm_sys_print_frf");
     setWindowTitle(QStringLiteral("打印模板"));
@@ -48,12 +48,11 @@ void Tfrm_sys_print_frf::done(int result) {
 }
 
 void Tfrm_sys_print_frf::Action_showExecute() {
-    const PrintContext& ctx = print_context();
     query_.post();
     query_.setUpdateTable("sys_print_frf");
     query_.setBatchOptimistic(false);
-    query_.open("select * from sys_print_frf where yw_kind=? order by autoid", {ctx.print_yw_kind});
-    report_->setMasterDataset(ctx.print_datasource);
+    query_.open("select * from sys_print_frf where yw_kind=? order by autoid", {context_.print_yw_kind});
+    report_->setMasterDataset(context_.print_datasource);
 }
 
 QString Tfrm_sys_print_frf::currentFrf() const {
@@ -65,7 +64,7 @@ void Tfrm_sys_print_frf::Action_shejiExecute() {
         // Nothing listed: a new template, saved as the file the kind prints with when it
         // has no default.
         report_->setReportTemplate({});
-        report_->setFileName(template_path(print_context().print_own_frf));
+        report_->setFileName(template_path(context_.print_own_frf));
     } else {
         const QString path = template_path(currentFrf());
         // A missing file leaves the report as it held; the designer then saves under this row's file.
@@ -82,7 +81,7 @@ void Tfrm_sys_print_frf::makeDefault() {
         tl::db::Connection& c = *query_.connection();
         tl::db::Transaction t(c);
         c.exec("update sys_print_frf set bit_mr=1 where autoid=?", {id});
-        c.exec("update sys_print_frf set bit_mr=0 where autoid<>? and yw_kind=?", {id, print_context().print_yw_kind});
+        c.exec("update sys_print_frf set bit_mr=0 where autoid<>? and yw_kind=?", {id, context_.print_yw_kind});
         t.commit();
     });
 }
@@ -90,15 +89,14 @@ void Tfrm_sys_print_frf::makeDefault() {
 void Tfrm_sys_print_frf::Action_mrExecute() {
     query_.post();  // an edit of the grid first, so that 默认 has the last word on the flags
     makeDefault();  // a failure ends the action here
-    const QPointer<tl::report::Report> target = print_context().reports.value(print_context().print_yw_kind);
-    if (target && query_.recNo() >= 0) target->loadFromFile(template_path(currentFrf()));
+    if (context_.report && query_.recNo() >= 0) context_.report->loadFromFile(template_path(currentFrf()));
     Action_showExecute();
 }
 
 void Tfrm_sys_print_frf::Action_closeExecute() { close(); }
 
-void open_print_template_chooser(tl::db::Dataset& adoq_sys_print_frf, QWidget* owner) {
-    frm_sys_print_frf = new Tfrm_sys_print_frf(adoq_sys_print_frf, owner);
+void open_print_template_chooser(tl::db::Dataset& adoq_sys_print_frf, const PrintContext& context, QWidget* owner) {
+    frm_sys_print_frf = new Tfrm_sys_print_frf(adoq_sys_print_frf, context, owner);
     frm_sys_print_frf->exec();
     delete frm_sys_print_frf.data();
 }

@@ -24,6 +24,7 @@
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/status_line.h"
 #include "platform/xlsx/grid_export.h"
 #include "shell/class_pub.h"
 #include "shell/contexts.h"
@@ -203,6 +204,7 @@ void Tfrm_h_huan_set::buildFooter() {
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("Panel_err"));
     status_->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
+    tl::ui::set_status_line(this, status_);
     addToBody(status_);
 }
 

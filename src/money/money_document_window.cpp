@@ -14,6 +14,7 @@
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/refusal_captions.h"
+#include "platform/ui/status_line.h"
 #include "shell/class_pub.h"
 #include "shell/contexts.h"
 #include "shell/data_modules.h"
@@ -94,6 +95,7 @@ void MoneyDocumentWindow::buildFooter() {
     status_ = new QLabel;
     status_->setObjectName(QStringLiteral("Panel_err"));
     status_->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    tl::ui::set_status_line(this, status_);
     form.addWide(status_);
     tl::ui::EnterMovesFocus::install(footer);
     addToBody(footer);

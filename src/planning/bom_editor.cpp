@@ -55,13 +55,18 @@ void Tfrm_zl_bom_mx::productFilled() {
     quantity_->selectAll();
 }
 
+// An empty quantity is missing; any other text that is no number is named as typed, in the
+// box's caption, as a refused cell is.
 void Tfrm_zl_bom_mx::checkHeader() {
+    const QString typed = quantity_->text().trimmed();
     bool number = false;
-    quantity_->text().toDouble(&number);
-    if (!number) {
-        tl::ui::show_message(QStringLiteral("主产品数量不能为空。"), tl::ui::kTitleTipInfo);
-        throw tl::ui::AbortAction{};
-    }
+    typed.toDouble(&number);
+    if (number) return;
+    tl::ui::show_message(
+        typed.isEmpty() ? QStringLiteral("主产品数量不能为空。")
+                        : tl::ui::named_in(QStringLiteral("“zh_h_sl”的值“%1”不是数字，请录入数字。").arg(typed), this),
+        tl::ui::kTitleTipInfo);
+    throw tl::ui::AbortAction{};
 }
 
 void Tfrm_zl_bom_mx::saveLine(tl::db::Connection& c, const QString& dh, qint64, int row) {

@@ -12,6 +12,7 @@
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/status_line.h"
 #include "shell/class_pub.h"
 #include "shell/data_modules.h"
 #include "shell/dm.h"
@@ -101,6 +102,7 @@ PlanEditor::PlanEditor(QWidget* owner, const PlanEditorLook& look)
     status_ = new QLabel;
     status_->setObjectName(QStringLiteral("panel_err"));
     status_->setStyleSheet(QStringLiteral("QLabel { color: red; background: white; font-weight: bold; }"));
+    tl::ui::set_status_line(this, status_);
     addToBody(status_);
     // Enter in the code column looks the typed text up; in the last quantity (the BOM's one,
     // the task's actual after its planned) it adds a line.

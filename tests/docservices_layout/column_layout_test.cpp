@@ -4,9 +4,11 @@
 #include "platform/ui/ini_file.h"
 #include "support/message_script_guard.h"
 
+#include <QApplication>
 #include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 using namespace tl::docservices;
@@ -84,7 +86,8 @@ TEST_F(LayoutDialog, LayoutWrittenByTheGridEditedAndAppliedAgain) {
     dialog.ToolButton3Click();
 
     EXPECT_EQ(messages.texts(), QStringList({"设置成功。"}));
-    EXPECT_EQ(owner.calls, QStringList({"show", "show"})) << "the owner's refresh ran once after the save";
+    EXPECT_EQ(owner.calls, QStringList({"show", "layout"}))
+        << "the document's layout applied to the lines on screen once after the save, nothing read again";
     EXPECT_EQ(owner.titles(), QStringList({"名称", "编码", "qty"}));
     EXPECT_EQ(owner.grid->model()->index(0, 0).data().toString(), "螺丝");
     EXPECT_EQ(owner.grid->column(1).width, 120);
@@ -119,17 +122,37 @@ TEST_F(LayoutDialog, AWidthThatIsNoWholeNumberIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(owner.grid->column(1).width, 120);
 }
 
-TEST_F(LayoutDialog, FieldNameColumnIsReadOnlyWhileCurrent) {
-    LayoutOwner owner("Tfrm_jxc_xs_ck_zhu", dir.path(), "jxc_xs_ck.ini");
-    owner.Action_showExecute();
-    ColumnLayoutDialog dialog(entry("Tfrm_jxc_xs_ck_set"), &owner, dir.path());
-    dialog.FormShow();
-    EXPECT_NE(dialog.table()->editTriggers(), QAbstractItemView::NoEditTriggers) << "editing is on at opening";
-    dialog.table()->setCurrentCell(1, 1);
-    dialog.table()->setCurrentCell(1, 0);
-    EXPECT_EQ(dialog.table()->editTriggers(), QAbstractItemView::NoEditTriggers);
-    dialog.table()->setCurrentCell(2, 2);
-    EXPECT_NE(dialog.table()->editTriggers(), QAbstractItemView::NoEditTriggers);
+// A key typed at once retitles the first column; the field names, shown or hidden, take no
+// key wherever the operator moves.
+TEST_F(LayoutDialog, KeysStartInTheFirstTitleAndNeverRenameAField) {
+    struct Case {
+        const char* dialog;
+        const char* owner;
+        const char* file;
+    };
+    for (const Case& c : {Case{"Tfrm_jxc_xs_ck_set", "Tfrm_jxc_xs_ck_zhu", "jxc_xs_ck.ini"},
+                          Case{"Tfrm_h_chong_set", "Tfrm_h_chong", "h_chong.ini"}}) {
+        SCOPED_TRACE(c.dialog);
+        LayoutOwner owner(c.owner, dir.path(), c.file);
+        owner.Action_showExecute();
+        ColumnLayoutDialog dialog(entry(c.dialog), nullptr, dir.path());
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QTableWidget* table = dialog.table();
+        ASSERT_EQ(QApplication::focusWidget(), table);
+        QTest::keyClicks(table, "X");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        for (int row : {1, 2}) {
+            table->setCurrentCell(row, 0);
+            QTest::keyClicks(table, "Y");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        EXPECT_EQ(cell(dialog, 0, 0), "code");
+        EXPECT_EQ(cell(dialog, 0, 1), "X");
+        EXPECT_EQ(cell(dialog, 1, 0), "name");
+        EXPECT_EQ(cell(dialog, 2, 0), "qty");
+    }
 }
 
 TEST_F(LayoutDialog, DoubleClickTogglesOnlyWhereTheEntrySaysSo) {
@@ -160,8 +183,6 @@ TEST_F(LayoutDialog, SettlementLinesHideFieldNamesAndAlwaysShowTheMemo) {
     dialog.FormShow();
     ASSERT_EQ(dialog.table()->rowCount(), 10);
     EXPECT_EQ(dialog.table()->columnWidth(0), 0);
-    dialog.table()->setCurrentCell(3, 0);
-    EXPECT_NE(dialog.table()->editTriggers(), QAbstractItemView::NoEditTriggers) << "no read-only rule";
     setCell(dialog, 9, 3, "否");
     setCell(dialog, 8, 3, "否");
     dialog.ToolButton3Click();

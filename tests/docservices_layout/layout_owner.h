@@ -27,6 +27,11 @@ public:
 public slots:
     void Action_showExecute() { reload("show"); }
     void Action_selectExecute() { reload("select"); }
+    // a goods document's: the layout applied to the rows on screen, read again from nowhere
+    void Action_show_setExecute() {
+        calls << "layout";
+        tl::ui::apply_grid_layout(*grid, tl::ui::layout_path(fileName, folder));
+    }
 
 public:
     void reload(const QString& action) {

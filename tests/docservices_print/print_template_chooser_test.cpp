@@ -75,18 +75,19 @@ protected:
             }
         });
     }
+    // The receipt window's: its kind, its own file, its header and report.
+    PrintContext receipt() { return {"jxc_cg_rk", "JXC_CG_RK.frf", &header, &windowReport}; }
     tl::db::Dataset header, query;
     tl::report::Report windowReport;
 };
 
 TEST_P(PrintTemplateChooser, WindowShowLoadsTheDefaultAndMrLeavesOneDefault) {
-    show_print_template(*conn, "jxc_cg_rk", "JXC_CG_RK.frf", &header, windowReport);
+    show_print_template(*conn, "jxc_cg_rk", "JXC_CG_RK.frf", windowReport);
     EXPECT_EQ(title_of(windowReport), "乙");
-    EXPECT_EQ(print_context().print_yw_kind, "jxc_cg_rk");
 
     tl::ui::MessageScript script;
     script.answer(true);
-    Tfrm_sys_print_frf dlg(query);
+    Tfrm_sys_print_frf dlg(query, receipt());
     dlg.Action_showExecute();
     ASSERT_EQ(query.recordCount(), 2);
     query.locate("name", "甲");
@@ -99,11 +100,31 @@ TEST_P(PrintTemplateChooser, WindowShowLoadsTheDefaultAndMrLeavesOneDefault) {
     EXPECT_EQ(query.recordCount(), 2);  // relisted
 }
 
+// Another kind's window showed after the receipt's: the receipt's chooser still lists and
+// sets the receipt's templates, into the receipt's report.
+TEST_P(PrintTemplateChooser, TheChooserActsOnTheWindowItWasOpenedFrom) {
+    show_print_template(*conn, "jxc_cg_rk", "JXC_CG_RK.frf", windowReport);
+    tl::report::Report delivery;
+    show_print_template(*conn, "jxc_xs_ck", "JXC_XS_CK.frf", delivery);
+    tl::ui::MessageScript script;
+    script.answer(true);
+    Tfrm_sys_print_frf dlg(query, receipt());
+    dlg.Action_showExecute();
+    EXPECT_EQ(stored("jxc_cg_rk"), (QStringList{"甲:0", "乙:1"}));
+    ASSERT_EQ(query.recordCount(), 2);
+    EXPECT_EQ(query.field("name").asString(), "甲");
+    dlg.Action_mrExecute();
+    EXPECT_EQ(stored("jxc_cg_rk"), (QStringList{"甲:1", "乙:0"}));
+    EXPECT_EQ(stored("jxc_xs_ck"), (QStringList{"丙:1"}));
+    EXPECT_EQ(title_of(windowReport), "甲");
+    EXPECT_TRUE(delivery.reportTemplate().bands.isEmpty()) << "the delivery's report is left alone";
+}
+
 TEST_P(PrintTemplateChooser, MrAnsweredNoStillLoadsButKeepsTheFlags) {
-    show_print_template(*conn, "jxc_cg_rk", "JXC_CG_RK.frf", &header, windowReport);
+    show_print_template(*conn, "jxc_cg_rk", "JXC_CG_RK.frf", windowReport);
     tl::ui::MessageScript script;
     script.answer(false);
-    Tfrm_sys_print_frf dlg(query);
+    Tfrm_sys_print_frf dlg(query, receipt());
     dlg.Action_showExecute();
     query.locate("name", "甲");
     dlg.Action_mrExecute();
@@ -114,39 +135,41 @@ TEST_P(PrintTemplateChooser, MrAnsweredNoStillLoadsButKeepsTheFlags) {
 
 TEST_P(PrintTemplateChooser, MissingFilesLeaveTheReportAsItWasWithoutAMessage) {
     tl::ui::MessageScript script;
-    show_print_template(*conn, "jxc_cg_rk", "JXC_CG_RK.frf", &header, windowReport);
+    show_print_template(*conn, "jxc_cg_rk", "JXC_CG_RK.frf", windowReport);
     conn->exec("update sys_print_frf set frf='gone.frf' where name='乙'");
-    show_print_template(*conn, "jxc_cg_rk", "JXC_CG_RK.frf", &header, windowReport);
+    show_print_template(*conn, "jxc_cg_rk", "JXC_CG_RK.frf", windowReport);
     EXPECT_EQ(title_of(windowReport), "乙");
     tl::report::Report fresh;  // first show with no file at all: an empty report
-    show_print_template(*conn, "jxc_xs_ck", "JXC_XS_CK.frf", &header, fresh);
+    show_print_template(*conn, "jxc_xs_ck", "JXC_XS_CK.frf", fresh);
     EXPECT_TRUE(fresh.reportTemplate().bands.isEmpty());
     EXPECT_TRUE(script.shown().isEmpty());
 }
 
 TEST_P(PrintTemplateChooser, MrOnAnEmptyListFailsAndAClosedWindowIsNotReached) {
-    print_context().print_yw_kind = "jxc_cg_yd";
     tl::ui::MessageScript script;
     script.answer(true);
-    Tfrm_sys_print_frf dlg(query);
-    dlg.Action_showExecute();
-    EXPECT_THROW(dlg.Action_mrExecute(), tl::shell::AbortAction);
-    EXPECT_EQ(script.texts(), QStringList({"真的要执行此操作吗？", "执行失败！"}));
+    {
+        Tfrm_sys_print_frf dlg(query, {"jxc_cg_yd", "jxc_cg_yd.frf", &header, &windowReport});
+        dlg.Action_showExecute();
+        EXPECT_THROW(dlg.Action_mrExecute(), tl::shell::AbortAction);
+        EXPECT_EQ(script.texts(), QStringList({"真的要执行此操作吗？", "执行失败！"}));
+    }
 
     auto* closing = new tl::report::Report;
-    show_print_template(*conn, "jxc_cg_rk", "JXC_CG_RK.frf", &header, *closing);
+    PrintContext closed = receipt();
+    closed.report = closing;
     delete closing;
     script.clear();
     script.answer(true);
+    Tfrm_sys_print_frf dlg(query, closed);
     dlg.Action_showExecute();
     query.locate("name", "甲");
-    dlg.Action_mrExecute();  // no window of the kind left: the flags change, nothing else
+    dlg.Action_mrExecute();  // its window closed meanwhile: the flags change, nothing else
     EXPECT_EQ(defaults("jxc_cg_rk"), 1);
 }
 
 TEST_P(PrintTemplateChooser, GridTicksTheDefaultAndRenamesAndWritesTheRowWhenItIsLeft) {
-    print_context().print_yw_kind = "jxc_cg_rk";
-    Tfrm_sys_print_frf dlg(query);
+    Tfrm_sys_print_frf dlg(query, receipt());
     dlg.show();
     auto* grid = dlg.findChild<tl::ui::DataGrid*>("DBGridEh1");
     ASSERT_TRUE(grid);
@@ -170,8 +193,7 @@ TEST_P(PrintTemplateChooser, GridTicksTheDefaultAndRenamesAndWritesTheRowWhenItI
 }
 
 TEST_P(PrintTemplateChooser, AltLettersRunTheButtonsAndClosingWritesAPendingEdit) {
-    print_context().print_yw_kind = "jxc_cg_rk";
-    Tfrm_sys_print_frf dlg(query);
+    Tfrm_sys_print_frf dlg(query, receipt());
     dlg.show();
     const auto activate = [&] {
         dlg.activateWindow();
@@ -200,9 +222,7 @@ TEST_P(PrintTemplateChooser, AltLettersRunTheButtonsAndClosingWritesAPendingEdit
 }
 
 TEST_P(PrintTemplateChooser, DesignOnAnEmptyListStartsANewTemplateForTheKindsOwnFile) {
-    print_context().print_yw_kind = "jxc_cg_yd";
-    print_context().print_own_frf = "jxc_cg_yd.frf";
-    Tfrm_sys_print_frf dlg(query);
+    Tfrm_sys_print_frf dlg(query, {"jxc_cg_yd", "jxc_cg_yd.frf", &header, &windowReport});
     dlg.Action_showExecute();
     ASSERT_TRUE(query.isEmpty());
     dlg.report()->setReportTemplate(titled("旧"));

@@ -76,6 +76,7 @@ void MasterDataTest::expectAskedBeforeTypingIsDropped(
     const qint64 second = editRow(1)->recordId();
     EXPECT_NE(second, first);
     editRow(0);
+    QTest::keyClick(typed, Qt::Key_End);  // the record starts with its first box's text selected
     QTest::keyClicks(typed, "x");
     script.answer(false);
     EXPECT_EQ(editRow(1)->recordId(), first);

@@ -465,6 +465,26 @@ TEST_P(PlanningWindows, AQuantityBeyondItsColumnIsRefusedNamingItsBox) {
     }
 }
 
+// The BOM's quantity left empty is missing; letters there are no number, said in the box's
+// caption. Neither stores a BOM.
+TEST_P(PlanningWindows, TheBomsQuantityIsRefusedAsMissingOrAsNoNumber) {
+    tl::shell::open_registered_window("Tfrm_zl_bom_zhu", nullptr);
+    trigger(tl::planning::frm_zl_bom_zhu, "Action_add");
+    PlanEditor* editor = tl::planning::frm_zl_bom_mx;
+    type(editor, "DBEdit_h_code", "B1");
+    editor->setProduct("B1");
+    editor->addLine("A1", {{"h_sl", 2}});
+    for (const auto& [typed, said] :
+         {std::pair{"", "主产品数量不能为空。"}, std::pair{"abc", "“数量”的值“abc”不是数字，请录入数字。"}}) {
+        type(editor, "DBEdit_h_sl", typed);
+        ScriptedMessages script;
+        trigger(editor, "Action_save");
+        EXPECT_EQ(script.texts(), QStringList{said}) << typed;
+    }
+    EXPECT_EQ(scalar("select count(*) from zl_bom_zhu").toInt(), 0);
+    editor->close();
+}
+
 // The variance ratio is a percentage typed on its up-down box, where a letter goes nowhere:
 // "2x0" keys in 20, and of tasks 50% and 10% over their plan only the first is listed.
 TEST_P(PlanningWindows, TheVarianceRatioTakesOnlyANumber) {

@@ -7,6 +7,7 @@
 #include "platform/ui/field_bindings.h"
 #include "platform/ui/list_window.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/status_line.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,28 @@ TEST(WindowKit, ActionsRunGuardedAndAreFoundByName) {
     EXPECT_THROW(window.actions()->action("Action_missing"), std::logic_error);
     // Alt and the letter after "&" run the action within its window.
     EXPECT_EQ(window.actions()->action("Action_quiet")->shortcut(), QKeySequence("Alt+Q"));
+}
+
+// What a command said on the window's status line stands until the next command starts,
+// however it is reached: a later refusal in a box is never read under an old 保存成功.
+TEST(WindowKit, EachCommandStartsWithTheStatusLineEmpty) {
+    MessageScript script;
+    Tfrm_sample_list window;
+    auto* status = new QLabel(&window);
+    set_status_line(&window, status);
+    window.actions()->add("Action_save", "保存[&S]", [status] { status->setText("保存成功"); });
+    window.actions()->add("Action_en", "审核[&O]", [] {
+        show_message("没有可审核的数据");
+        throw AbortAction{};
+    });
+    for (const auto& run : std::vector<std::function<void()>>{[&] { window.actions()->action("Action_en")->trigger(); },
+                                                              [&] { window.actions()->run("Action_en"); }}) {
+        window.actions()->run("Action_save");
+        EXPECT_EQ(status->text(), "保存成功");
+        run();
+        EXPECT_EQ(status->text(), "");
+    }
+    EXPECT_EQ(script.texts().size(), 2);
 }
 
 TEST(WindowKit, ListWindowShowsRowsInItsGridAndClosesThemWithIt) {

@@ -186,9 +186,10 @@ TEST_P(ReceiptWindow, ARefusalGoesWithItsDocument) {
     }
 }
 
-// 列设置 saved over a new receipt shows the receipt anew, as a new one: its header starts
+// 列设置 saved over a new receipt lays its lines out again and keeps what was typed; shown
+// anew (刷新, its lines dropped when the operator agrees), it starts as a new one: its header
 // empty, the supplier's contact and telephone with the supplier.
-TEST_P(ReceiptWindow, AReceiptShownAnewAfterItsLayoutIsSavedStartsWithAnEmptyHeader) {
+TEST_P(ReceiptWindow, AReceiptKeptByItsLayoutStartsWithAnEmptyHeaderWhenShownAnew) {
     enterThreeLines();
     ASSERT_EQ(text("edit_lxr"), "张三");
     with_modal<tl::docservices::ColumnLayoutDialog>([this] { run("Action_col_set"); },
@@ -197,6 +198,14 @@ TEST_P(ReceiptWindow, AReceiptShownAnewAfterItsLayoutIsSavedStartsWithAnEmptyHea
                                                         d.findChild<QAction*>("ToolButton3")->trigger();
                                                         EXPECT_EQ(script.texts(), QStringList{"设置成功。"});
                                                     });
+    EXPECT_EQ(w->grid()->dataset()->recordCount(), 3);
+    EXPECT_EQ(text("edit_lxr"), "张三");
+    {
+        ScriptedMessages script;
+        script.answer(true);
+        run("Action_show");
+        EXPECT_EQ(script.texts(), QStringList{"数据已修改，是否放弃修改？"});
+    }
     EXPECT_EQ(w->grid()->dataset()->recordCount(), 0);
     for (const char* box : {"combox_kid", "edit_lxr", "edit_tel"}) EXPECT_EQ(text(box).toStdString(), "") << box;
 }

@@ -78,14 +78,16 @@ protected:
 };
 
 // The system role shows its rights as stored and writes its name and rights like any role;
-// only its menu list is kept. The menu list shows nothing before a role is clicked.
+// only its menu list is kept. The menu list shows the current role's from the opening on.
 TEST_P(RoleWindow, SystemRoleKeepsItsMenuListAndCannotBeDeleted) {
     exec("update csys_role set bit_pos=0, bit_pos_dj=0, bit_pos_zk=0 where autoid=1");
     const QString before = role_jxc(1);
     ScriptedMessages script;
     Tfrm_csys_role* w = open();
-    EXPECT_TRUE(w->menu_role_id().isEmpty());
-    EXPECT_FALSE(dm->adoq_csys_menu->isOpen() && dm->adoq_csys_menu->recordCount() > 0);
+    EXPECT_EQ(w->menu_role_id(), "1") << "the first role, current as the window opens";
+    const QStringList shown = ticked();
+    EXPECT_FALSE(shown.isEmpty());
+    for (const QString& code : shown) EXPECT_TRUE(before.contains(code)) << code.toStdString();
     pick(w, 1);
     ASSERT_EQ(w->menu_role_id(), "1");
     for (const auto& [field, stored] : {std::pair{"bit_add", true}, {"bit_sheji", true}, {"bit_pos", false}}) {

@@ -179,6 +179,7 @@ bool RecordEditorWindow::moveTo(qint64 id, const std::function<void()>& show) {
         throw;
     }
     markUnchanged();
+    focusFirstField();  // the record shown starts where the editor starts, its text selected
     return true;
 }
 

@@ -6,14 +6,17 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/refusal_captions.h"
 #include "platform/ui/typing_kept.h"
+#include "platform/ui/status_line.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <stdexcept>
 
@@ -131,10 +134,28 @@ bool ActionBar::refused(QAction* action) const {
     return true;
 }
 
+namespace {
+
+// Commands under way, one running another.
+int commandsRunning = 0;
+
+// Whether a modal dialog stands over the window of `bar` (one the window opened, which runs
+// the window's commands on its behalf).
+bool dialog_over(const QWidget* bar) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && !modal->isAncestorOf(bar);
+}
+
+}  // namespace
+
 void ActionBar::dispatch(QAction* action, const std::function<void()>& handler) {
     run_guarded(
         [&] {
             const CommandingWindow commanding(parentWidget() ? parentWidget() : this);
+            // What the last command said is not about this one; a command that another command
+            // runs, or a dialog over the window runs for it, adds to what that one says.
+            if (commandsRunning == 0 && !dialog_over(this)) clear_status_line(this);
+            const QScopedValueRollback running(commandsRunning, commandsRunning + 1);
             if (refused(action)) throw AbortAction{};
             // A command works on what the operator sees: the cell still being edited goes to its row first.
             commit_open_cells(parentWidget() ? parentWidget() : this);

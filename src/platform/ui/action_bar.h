@@ -50,8 +50,8 @@ public:
 
 private:
     void keepTypingBy(QAction* action);
-    // Every way to a command ends here: its gate, then the window's open cells handed to
-    // their rows, then the command.
+    // Every way to a command ends here: the window's status line emptied, its gate, then the
+    // window's open cells handed to their rows, then the command.
     void dispatch(QAction* action, const std::function<void()>& handler);
     // True when the gate of `action` refuses it, after saying why.
     bool refused(QAction* action) const;

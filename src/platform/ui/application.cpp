@@ -7,10 +7,12 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/list_box_keys.h"
 #include "platform/ui/refusal_captions.h"
+#include "platform/ui/start_field.h"
 #include "platform/ui/typed_dates.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDialog>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -31,6 +33,18 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returned);
     }
 };
+
+// A dialog of the program's own (its class in the program's namespace, not the toolkit's
+// message or file boxes) shown for the first time: where it starts is the program's rule.
+QDialog* own_dialog_first_shown(QObject* receiver, const QEvent* event) {
+    if (event->type() != QEvent::Show) return nullptr;
+    auto* dialog = qobject_cast<QDialog*>(receiver);
+    if (!dialog || !dialog->isWindow() || dialog->property("tlStarted").toBool() ||
+        !QByteArray(dialog->metaObject()->className()).startsWith("tl::"))
+        return nullptr;
+    dialog->setProperty("tlStarted", true);
+    return dialog;
+}
 
 }  // namespace
 
@@ -70,7 +84,10 @@ bool Application::notify(QObject* receiver, QEvent* event) {
         if (auto* box = qobject_cast<QComboBox*>(receiver)) move_from_shown_entry(*box);
     }
     try {
-        return QApplication::notify(receiver, event);
+        const bool handled = QApplication::notify(receiver, event);
+        // after its own show, which may choose the field it starts in
+        if (QDialog* dialog = own_dialog_first_shown(receiver, event)) start_dialog(dialog);
+        return handled;
     } catch (...) {
         show_current_exception();
         return false;

@@ -81,8 +81,9 @@ bool MdiChildWindow::eventFilter(QObject* watched, QEvent* e) {
 // Nor did the operator move the focus before the window first showed: its show filling it
 // (a tree it loads takes the focus) chooses where it starts, noted at the end of that show.
 void MdiChildWindow::noteFocus(QWidget* field) {
-    if (frame_ && shown_ && !activating_ && !changingState_ && !frame_->isHidden() && takes_keys(this, field))
-        lastField_ = field;
+    if (!frame_ || !shown_ || activating_ || changingState_ || frame_->isHidden() || !takes_keys(this, field)) return;
+    lastField_ = field;
+    if (field != startField_) startField_ = nullptr;  // the operator has moved on
 }
 
 QWidget* MdiChildWindow::ownField() {
@@ -94,11 +95,21 @@ QWidget* MdiChildWindow::ownField() {
 
 void MdiChildWindow::focusFirstField() {
     lastField_ = nullptr;
-    if (QWidget* field = start_field(this)) field->setFocus(Qt::OtherFocusReason);
+    startField_ = start_field(this);
+    if (!startField_) return;
+    startField_->setFocus(Qt::OtherFocusReason);
+    select_start_text(startField_);
 }
 
+// The host moves the focus about as it shows a frame (and a box that loses it so loses its
+// selection): its start has its text selected each time the keys come back to it, until the
+// operator moves on.
 void MdiChildWindow::focusOwnField() {
-    if (QWidget* field = ownField()) field->setFocus(Qt::ActiveWindowFocusReason);
+    QWidget* field = ownField();
+    if (!field) return;
+    if (!startField_ && !lastField_) startField_ = field;  // a window that notes no field (run as a dialog)
+    field->setFocus(Qt::ActiveWindowFocusReason);
+    if (field == startField_) select_start_text(field);
 }
 
 void MdiChildWindow::activated() {
@@ -152,7 +163,8 @@ bool MdiChildWindow::event(QEvent* e) {
     // The field the window chose by the end of its first show is where it starts: noted now,
     // before the host moves the focus about as it gives the new frame the state of the others
     // (hiding a frame to restore or maximise it hands the focus on to the next control).
-    if (e->type() == QEvent::Show && !std::exchange(shown_, true) && frame_ && !lastField_) lastField_ = ownField();
+    if (e->type() == QEvent::Show && !std::exchange(shown_, true) && frame_ && !lastField_)
+        startField_ = lastField_ = ownField();
     if (e->type() != QEvent::Close || !e->isAccepted()) return handled;
     closing_ = true;
     // The frame outlives its widget unless told: close it with the window, whatever

@@ -37,7 +37,8 @@ public:
     // field it last had, else where it starts (start_field.h: the field it chose before or
     // during its first show, or its first typed box); nullptr when nothing in it takes the focus.
     QWidget* ownField();
-    // Puts the focus there, as the host does whenever it activates the window or changes its state.
+    // Puts the focus there, as the host does whenever it activates the window or changes its
+    // state; the box it started in has its text selected until the operator moves on.
     void focusOwnField();
     // A new document starts where the window opened: where start_field.h starts a window that
     // chose no field, the field it had on the last document forgotten.
@@ -62,6 +63,7 @@ private:
 
     QPointer<QMdiSubWindow> frame_;
     QPointer<QWidget> lastField_;
+    QPointer<QWidget> startField_;     // where it started, its text selected, until the operator moved on
     bool shown_ = false;               // its first show has run
     bool activating_ = false;          // from the frame's aboutToActivate until the host has made it active
     bool changingState_ = false;       // while the frame handles a change of its state

@@ -3,7 +3,9 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QWidget>
 
 namespace tl::ui {
@@ -14,6 +16,9 @@ namespace {
 bool in_tab_order(const QWidget* window, const QWidget* w) {
     return takes_keys(window, w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
 }
+
+// A tab bar only turns pages: the keys typed there go nowhere.
+bool is_tab_bar(const QWidget* w) { return qobject_cast<const QTabBar*>(w) != nullptr; }
 
 bool inside_a_list(const QWidget* w) {
     for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
@@ -56,15 +61,30 @@ QWidget* start_field(QWidget* window, QWidget* chosen) {
     QWidget* firstOverAList = nullptr;
     const QList<QAbstractItemView*> lists = window->findChildren<QAbstractItemView*>();
     for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
-        if (!in_tab_order(window, w)) continue;
+        if (!in_tab_order(window, w) || is_tab_bar(w)) continue;
         if (!first) first = w;
         if (is_typed_box(w) && stands_over_a_list(window, w, lists)) {
             firstOverAList = w;
             break;
         }
     }
-    QWidget* start = takes_keys(window, chosen) ? chosen : first;
+    QWidget* start = takes_keys(window, chosen) && !is_tab_bar(chosen) ? chosen : first;
     return is_typed_box(start) || !firstOverAList ? start : firstOverAList;
+}
+
+void select_start_text(QWidget* field) {
+    auto* line = qobject_cast<QLineEdit*>(field);
+    if (auto* combo = qobject_cast<QComboBox*>(field)) line = combo->lineEdit();
+    if (line && !line->isModified()) return line->selectAll();
+    auto* number = qobject_cast<QAbstractSpinBox*>(field);
+    if (number && !qobject_cast<QDateTimeEdit*>(field)) number->selectAll();
+}
+
+void start_dialog(QWidget* dialog) {
+    QWidget* field = start_field(dialog, dialog->focusWidget());
+    if (!field) return;
+    field->setFocus(Qt::OtherFocusReason);
+    select_start_text(field);
 }
 
 }  // namespace tl::ui

@@ -1,7 +1,8 @@
 #pragma once
 // Where a window starts, and where a new document in it starts again: in the first box the
-// operator types into. A window with conditions over its list starts in the first of them,
-// not in the list; one whose controls are all a grid or a tree starts there.
+// operator types into, its text selected. A window with conditions over its list starts in
+// the first of them, not in the list; one whose controls are all a grid or a tree starts
+// there; a tab bar, which takes no typing, is never a start.
 class QWidget;
 
 namespace tl::ui {
@@ -14,9 +15,18 @@ bool takes_keys(const QWidget* window, const QWidget* w);
 bool is_typed_box(const QWidget* w);
 
 // The control of `window` its keys go to first: `chosen` (the field the window gave the
-// focus as it opened), else the first control of its tab order; where that is no typed box
-// (a grid, a tree, a check box) while typed boxes stand over the window's grid or tree,
-// the first of those in tab order. Nullptr when nothing in it takes the focus.
+// focus as it opened), else the first control of its tab order past its tab bars; where that
+// is no typed box (a grid, a tree, a check box) while typed boxes stand over the window's
+// grid or tree, the first of those in tab order. Nullptr when nothing in it takes the focus.
 QWidget* start_field(QWidget* window, QWidget* chosen = nullptr);
+
+// Selects the text of `field`, a window's start, as Tab into it does, so that the first key
+// typed replaces what the box proposes; a box the operator has typed into keeps its text as
+// it is. A date box selects its first part itself whenever it first takes the keys.
+void select_start_text(QWidget* field);
+
+// A dialog of the program's own as it first shows: its keys go to its start_field (from the
+// field it chose), the text there selected.
+void start_dialog(QWidget* dialog);
 
 }  // namespace tl::ui

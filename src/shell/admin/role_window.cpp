@@ -115,10 +115,6 @@ QWidget* Tfrm_csys_role::buildRoleGrid() {
     roles_->setStriping(striping());
     roles_->setTitleSort(true);
     roles_->setDataset(DM->adoq_csys_role);
-    connect(roles_, &QAbstractItemView::pressed, this, tl::ui::guarded([this] {
-        roleClicked_ = true;
-        followCurrentRole();
-    }));
     return roles_;
 }
 
@@ -166,18 +162,16 @@ void Tfrm_csys_role::Action_showExecute() {
     roles.setReadOnly(false);
     roles.setUpdateTable("csys_role");
     roles.setWriter(role_writer());
-    roleClicked_ = false;
     roles.open("select * from csys_role order by autoid");
     write_log(QStringLiteral("角色管理"));
 }
 
-// The rights show the current row's role. The menu list stays empty until a role is
-// clicked; from then on it shows the current row's role, however the operator reached it,
-// so that 保存 never writes the ticks shown to another role.
+// The rights and the menu list show the current row's role from the opening on, however
+// the operator reached it, so that 保存 never writes the ticks shown to another role.
 void Tfrm_csys_role::followCurrentRole() {
     const Dataset& roles = *DM->adoq_csys_role;
     showRights();
-    menu_role_id_ = roleClicked_ && roles.isOpen() && roles.recNo() >= 0 ? roles.field("autoid").asString() : QString();
+    menu_role_id_ = roles.isOpen() && roles.recNo() >= 0 ? roles.field("autoid").asString() : QString();
     if (menu_role_id_.isEmpty()) {
         DM->adoq_csys_menu->close();  // a role not yet written has no menu list
         return;

@@ -59,7 +59,6 @@ private:
     tl::ui::FieldBindings rights_;
     QList<QCheckBox*> rightBoxes_;
     QString menu_role_id_;
-    bool roleClicked_ = false;  // the menu list shows nothing before a role is clicked
 };
 
 extern QPointer<Tfrm_csys_role> frm_csys_role;

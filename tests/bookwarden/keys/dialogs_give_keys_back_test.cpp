@@ -4,6 +4,7 @@
 #include "bookwarden/about_box.h"
 #include "bookwarden/backup_dialogs.h"
 #include "bookwarden/main_window.h"
+#include "bookwarden/setup_window.h"
 #include "bookwarden/windows_fixture.h"
 #include "platform/ui/file_dialogs.h"
 #include "program_windows/operator_input.h"
@@ -113,6 +114,28 @@ TEST_P(BookwardenKeys, TheWindowBelowTakesTheKeysBackWhenADialogCloses) {
         clickButton(about, "SpeedButton1");
     });
     expectKeysBack("关于");
+}
+
+// In 配置帐套 Tab leaves the list of sets for its buttons, through 数据恢复, whose dialog the
+// space bar then opens, and Shift+Tab leaves it backwards for 退出.
+TEST_P(BookwardenKeys, TabLeavesTheListOfSetsForItsButtons) {
+    openByKeys<TFrm_setup_data>(Qt::Key_B, 0, [](TFrm_setup_data& setup) {
+        QWidget* list = setup.findChild<QWidget*>("DBGrid_zhtao");
+        ASSERT_EQ(QApplication::focusWidget(), list);
+        QStringList tabbed;
+        for (int i = 0; i < 8 && tabbed.size() == i; ++i) {
+            press_key(Qt::Key_Tab);
+            if (QApplication::focusWidget() == list) break;
+            tabbed << window_name(QApplication::focusWidget()).c_str();
+        }
+        EXPECT_EQ(tabbed.join(u' ').toStdString(), "Button_new Button_del BitBtn_yes Button1 Button2 BitBtn_close");
+        press_key(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(window_name(QApplication::focusWidget()), "BitBtn_close") << "Shift+Tab from the list";
+        for (int i = 0; i < 4 && QApplication::focusWidget() != setup.findChild<QWidget*>("Button2"); ++i)
+            press_key(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(window_name(QApplication::focusWidget()), "Button2");
+        whenUp<TFrm_Data_HuiFu>([] { press_key(Qt::Key_Space); }, [](TFrm_Data_HuiFu&) {});
+    });
 }
 
 TL_ENGINES(BookwardenKeys);

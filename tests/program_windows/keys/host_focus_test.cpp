@@ -1,26 +1,32 @@
 // A window opened in the main window's host starts in the field it should, whether the host's
-// other windows are normal, maximised or minimised: a box the operator types into, its first
-// condition where boxes stand over its list, never a tool button or nothing (and so does a
-// window run as a dialog of its own). It takes the operator's keys into a field of its own
+// other windows are normal, maximised or minimised: a box the operator types into, its text
+// selected, its first condition where boxes stand over its list, never a tool button, a tab
+// bar or nothing (and so does a window run as a dialog of its own, and every editor a list's
+// 增加 opens). It takes the operator's keys into a field of its own
 // whenever it comes back, as a window of its own does when activated: brought forward again,
 // back on top once a window over it closed, maximised, restored or minimised by its own title
 // bar, or reached with Ctrl+Tab: the field it had, else the one it started in.
 #include "platform/ui/forms.h"
 #include "platform/ui/mdi_host.h"
-#include "shell/window_openers.h"
-#include "support/message_script_guard.h"
 #include "program_windows/operator_input.h"
 #include "program_windows/window_walk.h"
+#include "shell/window_openers.h"
+#include "support/message_script_guard.h"
+#include "support/modal_dialog.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QHash>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -56,13 +62,25 @@ bool in_a_list(const QWidget* w) {
     return false;
 }
 
+// The text box that `w` types through: itself, an editable combo's, a number box's; nullptr
+// for a date box, which selects its first part itself, and for any other control.
+const QLineEdit* typed_line(const QWidget* w) {
+    if (const auto* combo = qobject_cast<const QComboBox*>(w)) return combo->lineEdit();
+    if (qobject_cast<const QAbstractSpinBox*>(w) && !qobject_cast<const QDateTimeEdit*>(w))
+        return w->findChild<QLineEdit*>();
+    return qobject_cast<const QLineEdit*>(w);
+}
+
 // What is wrong with a window that starts with the focus on `opened`: nothing where the
-// operator's keys go into a control of it that takes them, and into its list only where no
-// condition box stands over it.
+// operator's keys go into a control of it that takes them (a box with its text selected, so
+// that a key typed replaces it), and into its list only where no condition box stands over it.
 std::string wrong_start(QWidget* window, const QWidget* opened) {
-    if (!takes_keys(window, opened) || qobject_cast<const QToolButton*>(opened)) return "takes no keys";
+    if (!takes_keys(window, opened) || qobject_cast<const QToolButton*>(opened) || qobject_cast<const QTabBar*>(opened))
+        return "takes no keys";
     if (const QStringList over = conditions_over_lists(window); in_a_list(opened) && !over.isEmpty())
         return "is its list while " + over.join(u',').toStdString() + " stand over it";
+    if (const QLineEdit* line = typed_line(opened); line && line->selectedText() != line->text())
+        return "keeps its text \"" + line->text().toStdString() + "\" unselected";
     return {};
 }
 
@@ -204,6 +222,47 @@ TEST_P(HostFocus, EveryWindowInTheHostStartsInItsOwnFieldAndKeepsItWhenItComesBa
         EXPECT_EQ(named, kStartsIn.size());
         if (other) other->close();
     }
+}
+
+// 增加 in a list opens its editor, of the host or run as a dialog, in its first box with its
+// text selected, never on the tab bar over its pages; a window whose 增加 starts a new document
+// in place starts it there, as it opened.
+TEST_P(HostFocus, EveryEditorThatAListsAddOpensStartsInItsFirstBox) {
+    addDocumentPartners();
+    int editors = 0;
+    walkWindows([&](const QString& cls, QWidget* window) {
+        auto* child = qobject_cast<tl::ui::MdiChildWindow*>(window);
+        auto* add = window->findChild<QAction*>("Action_add");
+        if (!child || !child->subWindow() || !add || !add->isEnabled() || !has_a_field(window)) return;
+        tl::test::settle();
+        activateMain();
+        const QList<QMdiSubWindow*> before = tl::ui::MdiHost::instance()->subWindowList();
+        bool opened = false;
+        tl::test::look_at_opened(
+            [&]() -> QWidget* {
+                add->trigger();
+                tl::test::settle();
+                for (QMdiSubWindow* frame : tl::ui::MdiHost::instance()->subWindowList())
+                    if (!before.contains(frame)) return frame->widget();
+                return nullptr;
+            },
+            [&](QWidget* editor) {
+                opened = true;
+                ++editors;
+                if (editor->isModal()) EXPECT_TRUE(QTest::qWaitForWindowActive(editor));
+                else activateMain();
+                QTest::qWaitFor([editor] { return editor->isAncestorOf(QApplication::focusWidget()); }, 1000);
+                EXPECT_EQ(wrong_start(editor, QApplication::focusWidget()), "")
+                    << cls.toStdString() << "'s 增加 opened " << editor->metaObject()->className()
+                    << " with the focus on " << tl::test::control_name(QApplication::focusWidget());
+            });
+        if (opened || !window->isVisible()) return;
+        activateMain();
+        EXPECT_EQ(wrong_start(window, QApplication::focusWidget()), "")
+            << cls.toStdString() << " after 增加 with the focus on "
+            << tl::test::control_name(QApplication::focusWidget());
+    });
+    EXPECT_GT(editors, 10);
 }
 
 // Where each window starts, and where Enter there takes the operator: its partner first. The
