@@ -1,5 +1,7 @@
 #include "server/documents/arguments.h"
 
+#include "platform/db/column_types.h"
+#include "platform/db/decimal_digits.h"
 #include "platform/db/stored_date.h"
 #include "platform/db/value_text.h"
 #include "server/table_names.h"
@@ -20,9 +22,9 @@ QVariant number_value(const QVariant& given, const SaveField& f) {
     if (tl::db::isNumeric(given)) return given.toDouble();
     const QString text = given_text(given);
     if (text.isEmpty()) return f.whenEmpty;
-    const std::optional<double> value = tl::db::textDouble(text);
-    if (!value) refuse_value(f.name, text, "不是数字。");
-    return *value;
+    if (!tl::db::textDouble(text)) refuse_value(f.name, text, "不是数字。");
+    // read as a double: digits one would change are refused, never changed
+    return tl::db::typedDouble(text, f.name);
 }
 
 QVariant id_value(const QVariant& given, const SaveField& f) {
@@ -89,11 +91,17 @@ QVariant FieldReader::operator()(const QVariant& given) const {
 }
 
 QVariant FieldReader::fitted(const QVariant& given) const {
-    return column_ ? tl::db::fitToColumn(given, tl::db::readAsDouble(*column_), field_->name, field_->decimals) : given;
+    return column_ ? tl::db::fitToColumn(given, *column_, field_->name, field_->decimals) : given;
 }
 
+// A number its column keeps every digit of (PostgreSQL's numeric) stays the digits typed
+// where a double would change them: fitToColumn gives those back as text.
 QVariant FieldReader::read(const QVariant& fitted) const {
-    return field_->target == FieldTarget::ServerKept ? fitted : field_value(fitted, *field_);
+    if (field_->target == FieldTarget::ServerKept) return fitted;
+    if (field_->type == FieldType::Number && column_ && column_->keepsDigits &&
+        fitted.typeId() == QMetaType::QString && !tl::db::DecimalDigits::read(fitted.toString())->heldByDouble())
+        return fitted;
+    return field_value(fitted, *field_);
 }
 
 // What fitting and reading would give back, where that needs no more than a look.
