@@ -343,8 +343,10 @@ protected:
         return markers;
     }
 
-    // Every column of the set's tables that holds one of `values`, by value.
+    // Every column of the set's tables that holds one of `values`, by value; not the goods'
+    // stock figures, which are worked out from what a form stores.
     QHash<QString, Place> placesOf(const QStringList& values) {
+        static const QStringList workedOut{"zl_hp.kc_sl", "zl_hp.kc_dj", "zl_hp.kc_je"};
         tl::db::Connection& c = *tl::shell::DM->adoc_main;
         const QString tables = c.engine() == tl::db::Engine::Sqlite
                                    ? "select name from sqlite_master where type='table' and name not like 'sqlite%'"
@@ -358,7 +360,9 @@ protected:
             for (const QVariantList& row : rows.rows)
                 for (int i = 0; i < row.size(); ++i) {
                     const QString text = tl::db::valueText(row[i]);
-                    if (!values.contains(text) || places.contains(text)) continue;
+                    if (!values.contains(text) || places.contains(text) ||
+                        workedOut.contains(table.toLower() + "." + rows.columns[i].toLower()))
+                        continue;
                     const ColumnType* type = c.columnType(table, rows.columns[i]);
                     places.insert(text, {table, rows.columns[i], type ? *type : ColumnType{}});
                 }
@@ -521,7 +525,10 @@ TEST_P(BoxesHeldToColumns, EveryNumberBoxStoresTheDigitsTypedOrRefusesThemNaming
                     const QString ownRange = kOwnRange.value(form->objectName() + "/" + p.key());
                     if (!ownRange.isEmpty() && said.contains(ownRange)) return;
                     if (kept_whole(p->type, engine, typed)) {
-                        EXPECT_TRUE(stored) << where << " said " << said.toStdString();
+                        // stored, or refused for what it means (a total beyond its column, a
+                        // row already there), never for its digits and never said stored
+                        EXPECT_FALSE(said.contains("“" + typed + "”")) << where << " said " << said.toStdString();
+                        if (!stored) EXPECT_FALSE(said.contains("成功")) << where << " said " << said.toStdString();
                     } else {
                         EXPECT_FALSE(stored) << where;
                         EXPECT_TRUE(names_a_box_showing(said, form, typed)) << where << " said " << said.toStdString();
@@ -617,9 +624,10 @@ TEST_P(BoxesHeldToColumns, EveryNumberLineCellStoresTheDigitsTypedOrRefusesThemN
                     const QString said = said_by(script, form).join(" / ");
                     const bool stored = stored_in(tables, n.field, typed) > before;
                     if (kept_whole(n.type, engine, typed)) {
-                        // stored, or refused for what it means (a stock, a total), never for its digits
-                        EXPECT_FALSE(said.contains("“" + typed + "”位数太多") || said.contains("“" + typed + "”有"))
-                            << where << " said " << said.toStdString();
+                        // stored, or refused for what it means (a stock, a total), never for its
+                        // digits and never said stored
+                        EXPECT_FALSE(said.contains("“" + typed + "”")) << where << " said " << said.toStdString();
+                        if (!stored) EXPECT_FALSE(said.contains("成功")) << where << " said " << said.toStdString();
                     } else {
                         EXPECT_FALSE(stored) << where;
                         EXPECT_TRUE(said.contains("“" + n.title + "”的值“" + typed + "”"))

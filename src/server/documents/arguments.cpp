@@ -94,14 +94,18 @@ QVariant FieldReader::fitted(const QVariant& given) const {
     return column_ ? tl::db::fitToColumn(given, *column_, field_->name, field_->decimals) : given;
 }
 
-// A number its column keeps every digit of (PostgreSQL's numeric) stays the digits typed
-// where a double would change them: fitToColumn gives those back as text.
 QVariant FieldReader::read(const QVariant& fitted) const {
     if (field_->target == FieldTarget::ServerKept) return fitted;
-    if (field_->type == FieldType::Number && column_ && column_->keepsDigits &&
-        fitted.typeId() == QMetaType::QString && !tl::db::DecimalDigits::read(fitted.toString())->heldByDouble())
-        return fitted;
+    if (column_ && column_->keepsDigits) return kept_field_value(fitted, *field_);
     return field_value(fitted, *field_);
+}
+
+QVariant kept_field_value(const QVariant& fitted, const SaveField& field) {
+    if (field.type == FieldType::Number && fitted.typeId() == QMetaType::QString) {
+        const std::optional<tl::db::DecimalDigits> digits = tl::db::DecimalDigits::read(fitted.toString());
+        if (digits && !digits->heldByDouble()) return digits->text();
+    }
+    return field_value(fitted, field);
 }
 
 // What fitting and reading would give back, where that needs no more than a look.
