@@ -592,6 +592,10 @@ QVector<NumberCell> number_cells(QWidget* form) {
     return cells;
 }
 
+// The line cells a save stores as typed, whatever else the line's formulas work out from
+// them: a goods line's quantity, a money line's amount.
+const QStringList kStoredAsTyped{"jy_h_sl", "je"};
+
 TEST_P(BoxesHeldToColumns, EveryNumberLineCellStoresTheDigitsTypedOrRefusesThemNamingItsTitleAndQuotingThem) {
     const tl::db::Engine engine = tl::shell::DM->adoc_main->engine();
     int judged = 0;
@@ -624,10 +628,12 @@ TEST_P(BoxesHeldToColumns, EveryNumberLineCellStoresTheDigitsTypedOrRefusesThemN
                     const QString said = said_by(script, form).join(" / ");
                     const bool stored = stored_in(tables, n.field, typed) > before;
                     if (kept_whole(n.type, engine, typed)) {
-                        // stored, or refused for what it means (a stock, a total), never for its
-                        // digits and never said stored
+                        // never refused for its digits; a cell the line's formulas start from is
+                        // stored as typed or the save refused for what it means (a total beyond its
+                        // column), while the others may be worked out again from it
                         EXPECT_FALSE(said.contains("“" + typed + "”")) << where << " said " << said.toStdString();
-                        if (!stored) EXPECT_FALSE(said.contains("成功")) << where << " said " << said.toStdString();
+                        if (!stored && kStoredAsTyped.contains(n.field))
+                            EXPECT_FALSE(said.contains("成功")) << where << " said " << said.toStdString();
                     } else {
                         EXPECT_FALSE(stored) << where;
                         EXPECT_TRUE(said.contains("“" + n.title + "”的值“" + typed + "”"))
