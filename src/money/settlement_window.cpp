@@ -261,7 +261,8 @@ void SettlementWindow::write(const QString& dh, const QString& rq) {
         type(),
         type_->currentText()};
     for (int row = 0; row < lines_.recordCount(); ++row)
-        save(c, QVariantList{dh, lines_.value(row, "yw_dh").toString().trimmed(), tl::db::heldNumber(lines_.value(row, "zk_je")),
+        save(c, QVariantList{dh, lines_.value(row, "yw_dh").toString().trimmed(),
+                             tl::db::heldNumber(lines_.value(row, "zk_je")),
                              tl::db::heldNumber(lines_.value(row, "fk_je")), departmentId(), employeeId(),
                              lines_.value(row, "memo").toString()} +
                     header);

@@ -11,8 +11,8 @@
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
 #include "sizecolour/dm_cc.h"
-#include "sizecolour/matrix_confirm.h"
 #include "sizecolour/matrix_cells.h"
+#include "sizecolour/matrix_confirm.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -37,7 +37,8 @@ QString or_zero(const QString& text) { return text.isEmpty() ? QStringLiteral("0
 // `named` carry a title (and the first of them the footer "合计"), sums from `firstSum` on,
 // each of those a number held to `summed` where that is given (a cell's column).
 void lay_out(tl::ui::DataGrid* grid, const tl::db::Dataset& rows, const QList<int>& hidden,
-             const QHash<int, QString>& named, int footerText, int firstSum, const tl::db::ColumnType* summed = nullptr) {
+             const QHash<int, QString>& named, int footerText, int firstSum,
+             const tl::db::ColumnType* summed = nullptr) {
     QVector<tl::ui::GridColumn> columns;
     for (int i = 0; i < rows.fieldCount(); ++i) {
         tl::ui::GridColumn c;

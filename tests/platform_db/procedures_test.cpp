@@ -426,10 +426,12 @@ TEST_P(ProceduresTest, ArgumentsAreMadeToFitTheirColumnsOrRefused) {
         // digits a double would change: PostgreSQL's numeric keeps them all, SQLite refuses them
         {{"99999999999999.9999", none, none, 1},
          keepsDigits ? "99999999999999.9999|||1" : QString(),
-         keepsDigits ? QString() : "“amount”的值“99999999999999.9999”位数太多，无法精确保存（会变成“100000000000000”）。"},
+         keepsDigits ? QString()
+                     : "“amount”的值“99999999999999.9999”位数太多，无法精确保存（会变成“100000000000000”）。"},
         {{"12345678901234.5678", none, none, 1},
          keepsDigits ? "12345678901234.5678|||1" : QString(),
-         keepsDigits ? QString() : "“amount”的值“12345678901234.5678”位数太多，无法精确保存（会变成“12345678901234.568”）。"},
+         keepsDigits ? QString()
+                     : "“amount”的值“12345678901234.5678”位数太多，无法精确保存（会变成“12345678901234.568”）。"},
         {{"12x", none, none, 1}, {}, "“amount”的值“12x”不是数字。"},
         {{none, QString(4000, u'备'), none, 1}, {}, "“memo”的内容有4000个字符，最多只能有10个字符。"},
         // an emoji is one character, though two UTF-16 units
@@ -463,7 +465,9 @@ TEST_P(ProceduresTest, ABodyWorkingInDoublesRefusesDigitsADoubleWouldChange) {
     } cases[] = {
         {"12.5", "25", {}},
         {"1234567890.1234", "2469135780.2468", {}},
-        {"12345678901234.5678", {}, "“金额”的值“12345678901234.5678”位数太多，无法精确保存（会变成“12345678901234.568”）。"},
+        {"12345678901234.5678",
+         {},
+         "“金额”的值“12345678901234.5678”位数太多，无法精确保存（会变成“12345678901234.568”）。"},
     };
     for (const auto& c : cases) {
         conn->exec("delete from stored");

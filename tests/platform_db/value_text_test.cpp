@@ -1,6 +1,6 @@
 #include "platform/db/value_text.h"
-#include "platform/db/decimal_digits.h"
 #include "platform/db/column_types.h"
+#include "platform/db/decimal_digits.h"
 #include "platform/db/error.h"
 
 #include <gtest/gtest.h>

@@ -29,11 +29,13 @@ TEST(TypedNumbers, ACellHoldsTheDigitsTypedOrRefusesThemQuotingTheText) {
          QString("“金额”的值“18446744073709.5516”位数太多，无法精确保存（会变成“18446744073709.55”）。")},
         {"12.34567", QString("“金额”的值“12.34567”有5位小数，最多只能有4位。"),
          QString("“金额”的值“12.34567”有5位小数，最多只能有4位。")},
-        {"1249999999999987.5", QString("“金额”的值“1249999999999987.5”超出了可保存的范围（绝对值须小于100000000000000）。"),
+        {"1249999999999987.5",
+         QString("“金额”的值“1249999999999987.5”超出了可保存的范围（绝对值须小于100000000000000）。"),
          QString("“金额”的值“1249999999999987.5”超出了可保存的范围（绝对值须小于100000000000000）。")},
     };
     for (const auto& c : cases) {
-        for (const auto& [column, expected] : {std::pair{&std::as_const(digits), c.inDigits}, std::pair{&doubles, c.inDoubles}}) {
+        for (const auto& [column, expected] :
+             {std::pair{&std::as_const(digits), c.inDigits}, std::pair{&doubles, c.inDoubles}}) {
             const tl::ui::TypedCell cell =
                 tl::ui::read_typed_cell(QString::fromLatin1(c.typed), tl::ui::cell_type(*column, "je"), "金额");
             const bool refusal = expected.typeId() == QMetaType::QString && expected.toString().startsWith("“");

@@ -622,7 +622,8 @@ TEST_P(BoxesHeldToColumns, EveryNumberLineCellStoresTheDigitsTypedOrRefusesThemN
                     auto* grid = form->findChild<tl::ui::DataGrid*>(n.grid);
                     ASSERT_NE(grid, nullptr) << where;
                     enter_in_cell(*grid, grid->model()->index(grid->dataset()->recNo(), n.column), typed);
-                    if (grid->indexWidget(grid->currentIndex())) QTest::keyClick(grid->indexWidget(grid->currentIndex()), Qt::Key_Escape);
+                    if (grid->indexWidget(grid->currentIndex()))
+                        QTest::keyClick(grid->indexWidget(grid->currentIndex()), Qt::Key_Escape);
                     save_of(form)();
                     ++judged;
                     const QString said = said_by(script, form).join(" / ");

@@ -58,8 +58,7 @@ QStringList fitting_texts(DataGrid& grid, const QModelIndex& cell) {
     if (places >= 4) texts << "1.2345";
     // digits a double would change, which a column that keeps them all holds as typed
     if (type.column.keepsDigits && limited && type.column.precision - places >= 14 && places >= 4)
-        texts << "12345678901234.5678"
-              << QString(type.column.precision - places, u'9') + "." + QString(places, u'9');
+        texts << "12345678901234.5678" << QString(type.column.precision - places, u'9') + "." + QString(places, u'9');
     return texts;
 }
 

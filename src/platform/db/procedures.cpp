@@ -14,9 +14,7 @@ namespace tl::db {
 namespace {
 
 // "@dh", ":dh" and "dh" name one parameter.
-QString bareName(const QString& name) {
-    return name.startsWith(u'@') || name.startsWith(u':') ? name.mid(1) : name;
-}
+QString bareName(const QString& name) { return name.startsWith(u'@') || name.startsWith(u':') ? name.mid(1) : name; }
 
 // What a refusal of the argument `p` calls it: the box of the window in use that shows the
 // parameter, else the one that shows the column it is stored in (a header's "zh_jh_sl"

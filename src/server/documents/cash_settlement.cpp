@@ -64,7 +64,8 @@ CashSettlement read_settlement(const tl::db::ProcContext& p, const DocumentKind&
     s.change = p.keptNumber("zhaoling");
     if (s.month != s.rq.left(7).remove(u'-'))
         p.fail(QStringLiteral("结算帐月“%1”与结算日期“%2”不符。").arg(s.month, s.rq));
-    if (s.paid.value < 0 || s.writeOff.value < 0) p.fail(kind.cashPaidCaption + QStringLiteral("和抹零金额不能为负数。"));
+    if (s.paid.value < 0 || s.writeOff.value < 0)
+        p.fail(kind.cashPaidCaption + QStringLiteral("和抹零金额不能为负数。"));
     refuse_missing_rows(p, {{&kOutletField, s.wid.toLongLong()},
                             {&kOperatorField, s.uid.toLongLong()},
                             {&kDepartment, s.bmid.toLongLong()},
@@ -113,8 +114,9 @@ QVector<tl::db::ProcParam> cash_settlement_parameters(const DocumentKind& kind) 
     // the amounts are typed: one finer than its column is refused, never rounded
     const QStringList typed{"zk_je", "fk_je", "shifukuan"};
     for (const auto& [name, table] : stored)
-        params.append({QString::fromLatin1(name), false, (table ? *table : kind.header()) + u'.' + QLatin1String(name),
-                       typed.contains(QLatin1String(name)) ? tl::db::ExtraDecimals::Refuse : tl::db::ExtraDecimals::Round});
+        params.append(
+            {QString::fromLatin1(name), false, (table ? *table : kind.header()) + u'.' + QLatin1String(name),
+             typed.contains(QLatin1String(name)) ? tl::db::ExtraDecimals::Refuse : tl::db::ExtraDecimals::Round});
     return params;
 }
 

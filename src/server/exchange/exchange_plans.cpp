@@ -50,8 +50,8 @@ void save_line(tl::db::ProcContext& p) {
         {p.text("name"), rq, begrq, endrq, p.text("zhaiyao"), named[0].id, named[1].id}, dh, documents::kAlreadyApproved, named);
     p.conn.exec(
         "insert into h_huan_set_mx (dh, hid, hkid, h_dj, h_sl, fen, bit_yx, h_memo) values (?, ?, ?, ?, ?, ?, ?, ?)",
-        {dh, named[2].id, named[3].id, p.keptNumber("h_dj"), p.keptNumber("h_sl"), p.keptNumber("fen"), documents::field_value(p, kValid),
-         p.text("h_memo")});
+        {dh, named[2].id, named[3].id, p.keptNumber("h_dj"), p.keptNumber("h_sl"), p.keptNumber("fen"),
+         documents::field_value(p, kValid), p.text("h_memo")});
 }
 
 void delete_plan(tl::db::ProcContext& p) {

@@ -33,8 +33,9 @@ void zl_hp_hj_save(tl::db::ProcContext& p) {
     if (!kUnitModes.contains(mode)) p.fail(QStringLiteral("模式只能是固定比例、浮动比例或无比例关系！"));
     // kept on the digits typed, refused finer than its column
     const tl::db::ColumnType* kept = p.conn.columnType(QStringLiteral("zl_hp_hj"), QStringLiteral("bv"));
-    const QVariant bv = kept ? tl::db::fitToColumn(p.text("bv"), *kept, QStringLiteral("bv"), tl::db::ExtraDecimals::Refuse)
-                             : QVariant(*ratio);
+    const QVariant bv =
+        kept ? tl::db::fitToColumn(p.text("bv"), *kept, QStringLiteral("bv"), tl::db::ExtraDecimals::Refuse)
+             : QVariant(*ratio);
     const QVariantList values{bv, flag(p.arg("bit_cg")), flag(p.arg("bit_xs")), flag(p.arg("bit_kc")), mode, hid, hjid};
     if (p.conn.execCount("update zl_hp_hj set bv=?,bit_cg=?,bit_xs=?,bit_kc=?,kind=? where hid=? and hjid=?", values) >
         0)

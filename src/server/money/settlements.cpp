@@ -52,7 +52,8 @@ void save_line(tl::db::ProcContext& p, const SettlementKind& kind) {
     // stored as typed; what is owed is checked against the stored lines afterwards
     const QVariant writeOff = p.keptNumber("zk_je");
     const QVariant paid = p.keptNumber("fk_je");
-    if (tl::db::valueDouble(writeOff) < 0 || tl::db::valueDouble(paid) < 0) p.fail(QStringLiteral("折扣金额和冲款金额不能为负数。"));
+    if (tl::db::valueDouble(writeOff) < 0 || tl::db::valueDouble(paid) < 0)
+        p.fail(QStringLiteral("折扣金额和冲款金额不能为负数。"));
     const QVariant bmid = documents::field_value(p, kDepartment);
     const QVariant sellid = documents::field_value(p, kEmployee);
     const QString rq = documents::date_time_argument(p, QStringLiteral("rq"));

@@ -59,8 +59,8 @@ void save_task(tl::db::ProcContext& p) {
         "update jxc_scrw_zhu set hid = ?, jh_sl = ?, sj_sl = ?, beg_rq = ?, jhend_rq = ?, sjend_rq = ?,"
         " bmid = ?, sellid = ?, zhaiyao = ?, dd_dh = ?, bit_end = ? where dh = ?",
         {product, p.keptNumber("zh_jh_sl"), p.keptNumber("zh_sj_sl"), date_or_null(p, "beg_rq"),
-         date_or_null(p, "jhend_rq"), date_or_null(p, "sjend_rq"), bmid, sellid, p.text("zhaiyao"),
-         p.text("dd_dh"), bitEnd, dh});
+         date_or_null(p, "jhend_rq"), date_or_null(p, "sjend_rq"), bmid, sellid, p.text("zhaiyao"), p.text("dd_dh"),
+         bitEnd, dh});
     store_line(p, kTask, dh, hid, {"jh_sl", "sj_sl", "memo"},
                {p.keptNumber("jh_sl"), p.keptNumber("sj_sl"), p.text("memo")});
 }

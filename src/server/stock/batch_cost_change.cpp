@@ -11,7 +11,6 @@
 #include "server/stock/goods_stock_value.h"
 #include "server/table_names.h"
 
-
 namespace tl::server::stock {
 
 namespace {
@@ -38,9 +37,11 @@ const QString kLineBatches = QStringLiteral(
 // number gets the window's own words.
 QVariant new_price(const tl::db::ProcContext& p) {
     const QString typed = p.text("h_pici_dj");
-    if (typed.isEmpty() || !tl::db::DecimalDigits::read(typed)) p.fail(QStringLiteral("新成本进价格式不正确,正确格式为0.00"));
+    if (typed.isEmpty() || !tl::db::DecimalDigits::read(typed))
+        p.fail(QStringLiteral("新成本进价格式不正确,正确格式为0.00"));
     const tl::db::ColumnType* cost = p.conn.columnType(QStringLiteral("jxc_kucun"), QStringLiteral("h_dj"));
-    return cost ? tl::db::fitToColumn(typed, *cost, QStringLiteral("h_pici_dj"), tl::db::ExtraDecimals::Refuse) : QVariant(typed);
+    return cost ? tl::db::fitToColumn(typed, *cost, QStringLiteral("h_pici_dj"), tl::db::ExtraDecimals::Refuse)
+                : QVariant(typed);
 }
 
 // A batch moved on, or an issue drawn from one, in a closed period keeps its cost: the
