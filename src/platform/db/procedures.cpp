@@ -39,7 +39,7 @@ QVariant ProcContext::arg(QAnyStringView name) const { return args_.value(positi
 QString ProcContext::text(QAnyStringView name) const { return valueText(arg(name)).trimmed(); }
 double ProcContext::number(QAnyStringView name) const {
     const int at = position(name);
-    const QVariant& given = args_.at(at);
+    const QVariant given = args_.value(at);
     try {
         return typedDouble(given, bareName(def_.params[at].name));
     } catch (const DbError&) {
