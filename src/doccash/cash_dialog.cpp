@@ -25,8 +25,6 @@ namespace tl::doccash {
 
 namespace {
 
-// Amounts are kept to four places; what is paid may reach what is due to that scale.
-constexpr double kCent = 0.00005;
 const char* const kCaption = "caption";
 const char* const kLastValid = "lastValid";
 
@@ -126,9 +124,9 @@ void CashDialog::readDocument() {
     kid_ = hasLines ? row.value(0).toString() : QString();
     bmid_ = hasLines ? row.value(5).toString() : QString();
     sellid_ = hasLines ? row.value(6).toString() : QString();
-    put(due_, row.isEmpty() ? QString() : amount_text(tl::db::valueDouble(row.value(1))));
-    put(handedOver_, row.isEmpty() ? QString() : amount_text(tl::db::valueDouble(row.value(2))));
-    put(change_, row.isEmpty() ? QString() : amount_text(tl::db::valueDouble(row.value(3))));
+    put(due_, row.isEmpty() ? QString() : stored_amount(row.value(1)).text());
+    put(handedOver_, row.isEmpty() ? QString() : stored_amount(row.value(2)).text());
+    put(change_, row.isEmpty() ? QString() : stored_amount(row.value(3)).text());
     ok_->setEnabled(tl::db::valueInt(row.value(4)) != 1);
 }
 
@@ -143,8 +141,8 @@ void CashDialog::readSettlement() {
     const QVariantList row = r.rows.value(0);
     choose(account_, row.value(0).toString());
     choose(method_, row.value(1).toString());
-    put(writeOff_, row.isEmpty() ? QString() : amount_text(tl::db::valueDouble(row.value(2))));
-    put(paid_, row.isEmpty() ? QString() : amount_text(tl::db::valueDouble(row.value(3))));
+    put(writeOff_, row.isEmpty() ? QString() : stored_amount(row.value(2)).text());
+    put(paid_, row.isEmpty() ? QString() : stored_amount(row.value(3)).text());
 }
 
 bool CashDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -181,8 +179,8 @@ void CashDialog::amountEdited(QLineEdit* edit) {
     }
     statusLabel()->hide();
     edit->setProperty(kLastValid, edit->text());
-    if (edit == paid_) put(writeOff_, amount_text(amount(due_) - amount(paid_)));
-    if (edit == handedOver_) put(change_, amount_text(amount(handedOver_) - amount(paid_) - amount(writeOff_)));
+    if (edit == paid_) put(writeOff_, amount(due_).minus(amount(paid_)).text());
+    if (edit == handedOver_) put(change_, amount(handedOver_).minus(amount(paid_)).minus(amount(writeOff_)).text());
 }
 
 void CashDialog::enterIn(QLineEdit* edit) {
@@ -196,12 +194,14 @@ void CashDialog::enterIn(QLineEdit* edit) {
     }
 }
 
-double CashDialog::amount(QLineEdit* edit) {
+// A worked-out amount (the write-off proposed, the change) may be negative, which no typed
+// one is; each is sent as its digits.
+tl::db::DecimalDigits CashDialog::amount(QLineEdit* edit) {
     if (edit->text().trimmed().isEmpty()) put(edit, QStringLiteral("0"));
-    return parse_amount(edit->text()).value_or(edit->text().toDouble());
+    return tl::db::DecimalDigits::read(edit->text()).value_or(tl::db::DecimalDigits{});
 }
 
-bool CashDialog::writeOffTooLarge() { return amount(due_) - amount(paid_) - amount(writeOff_) < -kCent; }
+bool CashDialog::writeOffTooLarge() { return amount(due_).minus(amount(paid_)).minus(amount(writeOff_)).isNegative(); }
 
 void CashDialog::warnWriteOff() {
     tl::ui::show_message(kind_.writeOffWarning, tl::ui::kTitleTip, tl::ui::Icon::Information, this);
@@ -209,7 +209,7 @@ void CashDialog::warnWriteOff() {
 
 void CashDialog::Action_mouse_clickExecute() {
     if (writeOffTooLarge()) warnWriteOff();
-    else put(change_, amount_text(amount(handedOver_) - amount(paid_) - amount(writeOff_)));
+    else put(change_, amount(handedOver_).minus(amount(paid_)).minus(amount(writeOff_)).text());
 }
 
 QString CashDialog::idOf(const QString& table, const QComboBox* combo) const {
@@ -252,10 +252,10 @@ void CashDialog::Action_okExecute() {
                                        {"sellid", sellid_},
                                        {"zhid", account},
                                        {"fsid", method},
-                                       {"zk_je", amount(writeOff_)},
-                                       {"fk_je", amount(paid_)},
-                                       {"shifukuan", amount(handedOver_)},
-                                       {"zhaoling", amount(change_)}});
+                                       {"zk_je", amount(writeOff_).text()},
+                                       {"fk_je", amount(paid_).text()},
+                                       {"shifukuan", amount(handedOver_).text()},
+                                       {"zhaoling", amount(change_).text()}});
     } catch (const tl::db::DbError& e) {
         // The stock as it stands now, as the settlement's approval checks it: a corrected
         // document settles without being shown again. What it finds is the dialog's own: it

@@ -5,6 +5,7 @@
 // call and shows the opening window approved; an approved document shows its recorded
 // settlement with 确定 disabled.
 #include "doccash/cash_dialog_kind.h"
+#include "platform/db/decimal_digits.h"
 #include "platform/ui/editor_dialog.h"
 
 #include <functional>
@@ -39,7 +40,7 @@ private:
     void readSettlement();
     void amountEdited(QLineEdit* edit);
     void enterIn(QLineEdit* edit);
-    double amount(QLineEdit* edit);  // an empty edit becomes "0" first
+    tl::db::DecimalDigits amount(QLineEdit* edit);  // an empty edit becomes "0" first
     bool writeOffTooLarge();         // written off and paid above the amount due
     void warnWriteOff();
     QString idOf(const QString& table, const QComboBox* combo) const;

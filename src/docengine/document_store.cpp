@@ -4,6 +4,7 @@
 #include "docengine/line_fields.h"
 #include "platform/db/column_types.h"
 #include "platform/db/dataset.h"
+#include "platform/db/decimal_digits.h"
 #include "platform/db/error.h"
 #include "platform/db/line_values.h"
 #include "platform/db/named_call.h"
@@ -66,6 +67,15 @@ double line_number(const QString& text, const QString& field) {
     const std::optional<double> number = tl::db::textDouble(text);
     if (!number) throw tl::db::DbError(QStringLiteral("“%1”的值“%2”不是数字。").arg(field, text.trimmed()));
     return *number;
+}
+
+// Whether a line's number goes as the double it reads as: not where that would change the
+// digits typed (a cell of a column that keeps them all holds them as text), which go as they
+// are for the save to judge, never another number on the way.
+bool held_by_double(const QString& text) {
+    if (text.size() <= 15) return true;
+    const std::optional<tl::db::DecimalDigits> digits = tl::db::DecimalDigits::read(text);
+    return !digits || digits->heldByDouble();
 }
 
 // The id of `name` among `ids`, if it is there.
@@ -412,7 +422,9 @@ void DocumentStore::lineParam(const LineColumn& c, const QVariant& value, To&& t
     switch (p.source) {
     case ParamSource::OrderId: return to(empty_line_key(text) ? QStringLiteral("0") : text);
     case ParamSource::LineText: return to(text.isEmpty() ? p.whenEmpty : text);
-    case ParamSource::LineNumber: return to(line_number(text, lineColumn(p)));
+    case ParamSource::LineNumber:
+        if (!held_by_double(text)) return to(text.trimmed());
+        return to(line_number(text, lineColumn(p)));
     case ParamSource::LineId:
         if (const std::optional<qint64> found = id_in(c.found, text)) return to(*found);
         return to(c.ids ? c.ids->value(text) : qint64(0));

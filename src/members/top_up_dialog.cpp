@@ -32,8 +32,11 @@ const QString kNoCard = QStringLiteral("卡号不能为空！");
 
 bool is_enter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
-// The typed text as a number; `ok` says whether it is one.
-double number_or(const QString& text, bool& ok) { return text.trimmed().toDouble(&ok); }
+// The typed text as the number it says, kept as its digits; none for an empty text or one
+// that is no number.
+std::optional<QVariant> typed_amount(const QString& text) {
+    return text.trimmed().isEmpty() ? std::nullopt : tl::db::typedBoxNumber(text);
+}
 
 }  // namespace
 
@@ -199,11 +202,10 @@ bool Tfrm_h_chong_mx::save() {
         tl::ui::show_message(kNoCard);
         return false;
     }
-    bool ok = false;
-    const double fen = number_or(points_->text(), ok);
-    if (!ok) refuse(QStringLiteral("积分不是数值格式"));
-    const double je = number_or(money_->text(), ok);
-    if (!ok) refuse(QStringLiteral("金额不是数值格式"));
+    const std::optional<QVariant> fen = typed_amount(points_->text());
+    if (!fen) refuse(QStringLiteral("积分不是数值格式"));
+    const std::optional<QVariant> je = typed_amount(money_->text());
+    if (!je) refuse(QStringLiteral("金额不是数值格式"));
     const QString account = tl::shell::query_value(
         QStringLiteral("select autoid as zhi from zl_zhanghu where bit_en=1 and name=?"), {account_->currentText()});
     tl::db::Connection& c = *tl::shell::DM->adoc_main;
@@ -216,7 +218,7 @@ bool Tfrm_h_chong_mx::save() {
                          .output(QStringLiteral("dh"))
                          .toString();
             tl::db::call(c, QStringLiteral("h_chong_save"),
-                         {dh, rq, kid, fen, je, tl::shell::cur_wid, tl::shell::cur_uid, memo_->text(),
+                         {dh, rq, kid, *fen, *je, tl::shell::cur_wid, tl::shell::cur_uid, memo_->text(),
                           account.isEmpty() ? QStringLiteral("0") : account});
         });
     } catch (const tl::db::DbError& e) {

@@ -4,6 +4,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
 #include "platform/db/named_call.h"
+#include "platform/db/value_text.h"
 #include "shell/class_pub.h"
 #include "shell/dm.h"
 #include "shell/window_openers.h"
@@ -92,9 +93,8 @@ void Tfrm_a_bank_zhu::checkBeforeSave() {
     if (into == 0) refuse(QStringLiteral("转入账户为空或不正确,请重新选择"));
     if (into == outOf) refuse(QStringLiteral("转出帐号和转入账户不能相同"));
     checkPeople();
-    bool isNumber = false;
-    amount_->text().trimmed().toDouble(&isNumber);
-    if (!isNumber) refuse(QStringLiteral("金额格式为0.00"));
+    if (amount_->text().trimmed().isEmpty() || !tl::db::typedBoxNumber(amount_->text()))
+        refuse(QStringLiteral("金额格式为0.00"));
 }
 
 void Tfrm_a_bank_zhu::write(const QString& dh, const QString& rq) {
@@ -103,7 +103,7 @@ void Tfrm_a_bank_zhu::write(const QString& dh, const QString& rq) {
                                    {"rq", rq},
                                    {"fp_no", invoice_->text()},
                                    {"zhaiyao", summary_->text()},
-                                   {"je", amount_->text().trimmed().toDouble()},
+                                   {"je", tl::db::typedBoxNumber(amount_->text()).value_or(QVariant())},
                                    {"zhid_r", accountId(into_)},
                                    {"zhid_c", accountId(outOf_)},
                                    {"bmid", departmentId()},

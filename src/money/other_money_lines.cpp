@@ -3,6 +3,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/named_call.h"
 #include "platform/db/procedures.h"
+#include "platform/db/value_text.h"
 
 namespace tl::money {
 
@@ -14,7 +15,7 @@ void write_other_money_lines(tl::db::Connection& c, const OtherMoneyKind& kind, 
     QVector<QVariantList> flags(kind.flags.size());
     for (int row = 0; row < lines.recordCount(); ++row) {
         kinds << lines.value(row, "kindid");
-        amounts << lines.value(row, "je").toDouble();
+        amounts << tl::db::heldNumber(lines.value(row, "je"));
         memos << lines.value(row, "memo").toString();
         for (int f = 0; f < kind.flags.size(); ++f) flags[f] << lines.value(row, kind.flags[f]).toInt();
     }

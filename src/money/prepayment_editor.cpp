@@ -4,6 +4,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/named_call.h"
+#include "platform/db/value_text.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
@@ -112,9 +113,8 @@ void PrepaymentEditor::Action_saveExecute() {
     if (zhid == 0) refuse(QStringLiteral("账户为空或不正确,请重新选择"));
     const qint64 fsid = id_named(QStringLiteral("zl_fangshi"), QStringLiteral("name"), method_->currentText());
     if (fsid == 0) refuse(QStringLiteral("方式为空或不正确,请重新选择"));
-    bool isNumber = false;
-    const double je = amount_->text().trimmed().toDouble(&isNumber);
-    if (!isNumber) refuse(QStringLiteral("金额为空或不正确,请重新选择"));
+    const std::optional<QVariant> je = tl::db::typedBoxNumber(amount_->text());
+    if (!je || amount_->text().trimmed().isEmpty()) refuse(QStringLiteral("金额为空或不正确,请重新选择"));
 
     QString dh = number_->text();
     try {
@@ -139,7 +139,7 @@ void PrepaymentEditor::Action_saveExecute() {
                                            {"rq_ym", month.left(6)},
                                            {"kid", kid},
                                            {"zhaiyao", summary_->text()},
-                                           {"je", je},
+                                           {"je", *je},
                                            {"zhid", zhid},
                                            {"fsid", fsid}});
         });

@@ -4,6 +4,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
 #include "platform/db/named_call.h"
+#include "platform/db/value_text.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/guarded.h"
@@ -260,8 +261,9 @@ void SettlementWindow::write(const QString& dh, const QString& rq) {
         type(),
         type_->currentText()};
     for (int row = 0; row < lines_.recordCount(); ++row)
-        save(c, QVariantList{dh, lines_.value(row, "yw_dh").toString().trimmed(), lines_.value(row, "zk_je").toDouble(),
-                             lines_.value(row, "fk_je").toDouble(), departmentId(), employeeId(),
+        save(c, QVariantList{dh, lines_.value(row, "yw_dh").toString().trimmed(),
+                             tl::db::heldNumber(lines_.value(row, "zk_je")),
+                             tl::db::heldNumber(lines_.value(row, "fk_je")), departmentId(), employeeId(),
                              lines_.value(row, "memo").toString()} +
                     header);
 }

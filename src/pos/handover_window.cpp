@@ -6,6 +6,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
 #include "platform/db/named_call.h"
+#include "platform/db/value_text.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/xlsx/grid_export.h"
@@ -153,9 +154,9 @@ void Tfrm_pos_jk_zhu::write(const QString& dh, const QString&) {
     const qint64 jwid = handingOutlet();
     for (int row = 0; row < lines_.recordCount(); ++row)
         save(c, {dh, enabled_id("zl_zhanghu", lines_.value(row, "zhname").toString()),
-                 enabled_id("zl_fangshi", lines_.value(row, "fsname").toString()), lines_.value(row, "je").toDouble(),
-                 departmentId(), employeeId(), lines_.value(row, "memo").toString(), jwid, summary_->text(),
-                 QStringLiteral("POS交款")});
+                 enabled_id("zl_fangshi", lines_.value(row, "fsname").toString()),
+                 tl::db::heldNumber(lines_.value(row, "je")), departmentId(), employeeId(),
+                 lines_.value(row, "memo").toString(), jwid, summary_->text(), QStringLiteral("POS交款")});
 }
 
 bool Tfrm_pos_jk_zhu::unsaved() const { return lines_.hasPendingChanges(); }

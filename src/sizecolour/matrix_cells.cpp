@@ -1,6 +1,7 @@
 #include "sizecolour/matrix_cells.h"
 
 #include "platform/db/dataset.h"
+#include "platform/db/decimal_digits.h"
 #include "platform/db/value_text.h"
 
 namespace tl::sizecolour {
@@ -18,7 +19,9 @@ MatrixCells read_cells(const tl::db::Dataset& matrix) {
             if (!isNumber && read.fault.isEmpty())
                 read.fault =
                     QStringLiteral("%1 %2 的数量“%3”不是数字，请重新录入。").arg(cell.colour, cell.size, cell.text);
-            read.total += cell.quantity;
+            if (const std::optional<tl::db::DecimalDigits> digits = tl::db::DecimalDigits::read(cell.text);
+                digits && isNumber)
+                read.total = tl::db::DecimalDigits::read(read.total)->plus(*digits).text();
             read.cells.append(cell);
         }
     }

@@ -26,7 +26,7 @@ struct Cell {
 
 struct MatrixCells {
     QVector<Cell> cells;
-    double total = 0;
+    QString total = QStringLiteral("0");  // the cells' sum on their digits, written out
     QString fault;  // the first cell that is not a number, said for the operator
 };
 

@@ -67,7 +67,7 @@ bool confirm_in_place(MatrixOwner& owner, const SizeColourKind& kind, const Matr
     const tl::db::ProcDef* confirm = tl::db::ProcRegistry::instance().find(kind.key + "_cc_confirm");
     if (!confirm || read.cells.isEmpty()) return false;
     const QStringList fields = confirmed_fields(*confirm);
-    const std::optional<QVariantList> values = owner.lineChangeInPlace(tl::db::numberText(read.total), fields);
+    const std::optional<QVariantList> values = owner.lineChangeInPlace(read.total, fields);
     if (!values) return false;
     QVariantList colours, sizes, quantities;
     for (const Cell& cell : read.cells) {
@@ -103,7 +103,7 @@ void confirm_matrix(MatrixOwner& owner, const SizeColourKind& kind, const Matrix
     std::optional<double> total;
     try {
         tl::db::in_transaction(owner.connection(), [&] {
-            if (!owner.saveLineWith(tl::db::numberText(read.total))) throw tl::ui::AbortAction{};
+            if (!owner.saveLineWith(read.total)) throw tl::ui::AbortAction{};
             total = store_cells(owner, kind, read);
         });
     } catch (...) {

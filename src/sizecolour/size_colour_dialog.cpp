@@ -1,5 +1,6 @@
 #include "sizecolour/size_colour_dialog.h"
 
+#include "platform/db/connection.h"
 #include "platform/db/dataset.h"
 #include "platform/db/procedures.h"
 #include "platform/db/value_text.h"
@@ -10,8 +11,8 @@
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
 #include "sizecolour/dm_cc.h"
-#include "sizecolour/matrix_confirm.h"
 #include "sizecolour/matrix_cells.h"
+#include "sizecolour/matrix_confirm.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,9 +34,11 @@ const QColor kBtnFace(240, 240, 240);
 QString or_zero(const QString& text) { return text.isEmpty() ? QStringLiteral("0") : text; }
 
 // The grid's columns follow the dataset's fields by position: `hidden` are not shown,
-// `named` carry a title (and the first of them the footer "合计"), sums from `firstSum` on.
+// `named` carry a title (and the first of them the footer "合计"), sums from `firstSum` on,
+// each of those a number held to `summed` where that is given (a cell's column).
 void lay_out(tl::ui::DataGrid* grid, const tl::db::Dataset& rows, const QList<int>& hidden,
-             const QHash<int, QString>& named, int footerText, int firstSum) {
+             const QHash<int, QString>& named, int footerText, int firstSum,
+             const tl::db::ColumnType* summed = nullptr) {
     QVector<tl::ui::GridColumn> columns;
     for (int i = 0; i < rows.fieldCount(); ++i) {
         tl::ui::GridColumn c;
@@ -48,6 +51,7 @@ void lay_out(tl::ui::DataGrid* grid, const tl::db::Dataset& rows, const QList<in
             c.footer = {tl::ui::FooterKind::Text, QStringLiteral("合计")};
         }
         if (i >= firstSum) c.footer = {tl::ui::FooterKind::Sum, {}};
+        if (i >= firstSum && summed) c.type = *summed;
         columns << c;
     }
     grid->setColumns(columns);
@@ -145,7 +149,10 @@ void SizeColourDialog::Action_showExecute() {
 }
 
 void SizeColourDialog::Action_col_showExecute() {
-    lay_out(matrixGrid_, matrix_, {0, 1, kColourId}, {{kColourName, QStringLiteral("颜色")}}, kColourName, kFirstSize);
+    // a cell typed is held to the column that keeps it: 12.34567 is refused in its cell, not
+    // in the line's quantity that its sum would make
+    lay_out(matrixGrid_, matrix_, {0, 1, kColourId}, {{kColourName, QStringLiteral("颜色")}}, kColourName, kFirstSize,
+            owner_->connection().columnType(kind_.key + "_cc", QStringLiteral("sl")));
     lay_out(stockGrid_, stock_, {0, 1, 2, 4, 5, 7}, {{3, QStringLiteral("仓库")}, {6, QStringLiteral("颜色")}}, 3, 8);
 }
 

@@ -75,6 +75,12 @@ void registerTestProcedures() {
         r.add({"test_store_typed",
                {{"@amount", false, "stored.amount", tl::db::ExtraDecimals::Refuse}},
                [](ProcContext& ctx) { ctx.conn.exec("insert into stored (amount) values (?)", {ctx.arg("amount")}); }});
+        // test_store_doubled(@amount): twice the amount, worked out in doubles
+        r.add({"test_store_doubled",
+               {{"@amount", false, "stored.amount", tl::db::ExtraDecimals::Refuse}},
+               [](ProcContext& ctx) {
+                   ctx.conn.exec("insert into stored (amount) values (?)", {2 * ctx.number("amount")});
+               }});
         // a procedure that reads, or sets, a name it does not declare
         r.add({"test_reads_undeclared", {{"@kind"}}, [](ProcContext& ctx) {
                    ctx.conn.exec("insert into numbers (kind) values (?)", {ctx.text("kind")});
@@ -393,6 +399,7 @@ TEST_P(ProceduresTest, ASaveWaitsOutAnotherClientsLongWriteWithinItsLimit) {
 // in words naming the parameter, with nothing stored.
 TEST_P(ProceduresTest, ArgumentsAreMadeToFitTheirColumnsOrRefused) {
     const QVariant none;
+    const bool keepsDigits = GetParam() == tl::db::Engine::Postgres;
     const QString tooLarge = "超出了可保存的范围（绝对值须小于100000000000000）。";
     const struct {
         QVariantList args;  // amount, memo, rq, n
@@ -416,10 +423,15 @@ TEST_P(ProceduresTest, ArgumentsAreMadeToFitTheirColumnsOrRefused) {
         {{1e308, none, none, 1}, {}, "“amount”的值“1e+308”" + tooLarge},
         {{"100000000000000", none, none, 1}, {}, "“amount”的值“100000000000000”" + tooLarge},
         {{"99999999999999.99995", none, none, 1}, {}, "“amount”的值“99999999999999.99995”" + tooLarge},
-        // a procedure reads its numbers as doubles: digits one would change are refused on both engines
+        // digits a double would change: PostgreSQL's numeric keeps them all, SQLite refuses them
         {{"99999999999999.9999", none, none, 1},
-         {},
-         "“amount”的值“99999999999999.9999”位数太多，无法精确保存（会变成“100000000000000”）。"},
+         keepsDigits ? "99999999999999.9999|||1" : QString(),
+         keepsDigits ? QString()
+                     : "“amount”的值“99999999999999.9999”位数太多，无法精确保存（会变成“100000000000000”）。"},
+        {{"12345678901234.5678", none, none, 1},
+         keepsDigits ? "12345678901234.5678|||1" : QString(),
+         keepsDigits ? QString()
+                     : "“amount”的值“12345678901234.5678”位数太多，无法精确保存（会变成“12345678901234.568”）。"},
         {{"12x", none, none, 1}, {}, "“amount”的值“12x”不是数字。"},
         {{none, QString(4000, u'备'), none, 1}, {}, "“memo”的内容有4000个字符，最多只能有10个字符。"},
         // an emoji is one character, though two UTF-16 units
@@ -442,6 +454,33 @@ TEST_P(ProceduresTest, ArgumentsAreMadeToFitTheirColumnsOrRefused) {
             stored << tl::db::valueText(v);
         EXPECT_EQ(stored.join('|'), c.stored) << what.toStdString();
     }
+}
+
+// A body that works in doubles never stores another number than the one typed: digits a
+// double would change are refused there on PostgreSQL too, naming the box of the parameter.
+TEST_P(ProceduresTest, ABodyWorkingInDoublesRefusesDigitsADoubleWouldChange) {
+    tl::db::setFieldNamer([](const QString& field) { return field == "amount" ? QString("金额") : QString(); });
+    const struct {
+        QString typed, stored, refusal;
+    } cases[] = {
+        {"12.5", "25", {}},
+        {"1234567890.1234", "2469135780.2468", {}},
+        {"12345678901234.5678",
+         {},
+         "“金额”的值“12345678901234.5678”位数太多，无法精确保存（会变成“12345678901234.568”）。"},
+    };
+    for (const auto& c : cases) {
+        conn->exec("delete from stored");
+        QString said;
+        try {
+            call(*conn, "test_store_doubled", {c.typed});
+        } catch (const DbError& e) {
+            said = e.text();
+        }
+        EXPECT_EQ(said, c.refusal) << c.typed.toStdString();
+        EXPECT_EQ(tl::db::valueText(conn->scalar("select amount from stored")), c.stored) << c.typed.toStdString();
+    }
+    tl::db::setFieldNamer({});
 }
 
 // A refused argument is named as the window in use calls it: by the box that shows the

@@ -1,5 +1,6 @@
 #include "platform/db/value_text.h"
 #include "platform/db/column_types.h"
+#include "platform/db/decimal_digits.h"
 #include "platform/db/error.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,28 @@ TEST(FitToColumn, ATypedNumberIsJudgedOnItsDigits) {
             }
             EXPECT_EQ(got, said) << c.typed << (type->keepsDigits ? " kept in digits" : " kept as a double");
         }
+    }
+}
+
+// Amounts worked out from typed ones are added and subtracted on their digits: exact where
+// doubles would round the eighteenth digit away or leave a binary remainder.
+TEST(DecimalDigits, AddsAndSubtractsOnTheDigits) {
+    const struct {
+        const char *a, *b, *sum, *difference;
+    } cases[] = {
+        {"18", "12345678901234.5678", "12345678901252.5678", "-12345678901216.5678"},
+        {"100", "95.1", "195.1", "4.9"},
+        {"0.1", "0.2", "0.3", "-0.1"},
+        {"-5", "5", "0", "-10"},
+        {"99999999999999.9999", "0.0001", "100000000000000", "99999999999999.9998"},
+        {"0", "-0.0001", "-0.0001", "0.0001"},
+        {"1e3", "1", "1001", "999"},
+    };
+    for (const auto& c : cases) {
+        const tl::db::DecimalDigits a = *tl::db::DecimalDigits::read(QString::fromLatin1(c.a));
+        const tl::db::DecimalDigits b = *tl::db::DecimalDigits::read(QString::fromLatin1(c.b));
+        EXPECT_EQ(a.plus(b).text().toStdString(), c.sum) << c.a << " + " << c.b;
+        EXPECT_EQ(a.minus(b).text().toStdString(), c.difference) << c.a << " - " << c.b;
     }
 }
 

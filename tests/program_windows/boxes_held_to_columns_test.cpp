@@ -9,6 +9,7 @@
 #include "platform/db/column_types.h"
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
+#include "platform/db/decimal_digits.h"
 #include "platform/db/procedures.h"
 #include "platform/db/value_text.h"
 #include "platform/ui/data_grid.h"
@@ -342,8 +343,10 @@ protected:
         return markers;
     }
 
-    // Every column of the set's tables that holds one of `values`, by value.
+    // Every column of the set's tables that holds one of `values`, by value; not the goods'
+    // stock figures, which are worked out from what a form stores.
     QHash<QString, Place> placesOf(const QStringList& values) {
+        static const QStringList workedOut{"zl_hp.kc_sl", "zl_hp.kc_dj", "zl_hp.kc_je"};
         tl::db::Connection& c = *tl::shell::DM->adoc_main;
         const QString tables = c.engine() == tl::db::Engine::Sqlite
                                    ? "select name from sqlite_master where type='table' and name not like 'sqlite%'"
@@ -357,12 +360,35 @@ protected:
             for (const QVariantList& row : rows.rows)
                 for (int i = 0; i < row.size(); ++i) {
                     const QString text = tl::db::valueText(row[i]);
-                    if (!values.contains(text) || places.contains(text)) continue;
+                    if (!values.contains(text) || places.contains(text) ||
+                        workedOut.contains(table.toLower() + "." + rows.columns[i].toLower()))
+                        continue;
                     const ColumnType* type = c.columnType(table, rows.columns[i]);
                     places.insert(text, {table, rows.columns[i], type ? *type : ColumnType{}});
                 }
         }
         return places;
+    }
+
+    // Where each box of the form of `cls` is stored, by the box's objectName, from a save of
+    // numbers of their own; the form's objectName goes to `reached` where it stored any.
+    QHash<QString, Place> boxPlaces(const QString& cls, QStringList* reached = nullptr) {
+        QHash<QString, Place> placeOf;
+        withNewForm(cls, [&](QWidget* form) {
+            const std::function<void()> save = save_of(form);
+            if (!save) return;
+            tl::ui::MessageScript said;
+            said.unexpected = [](const tl::ui::Shown&) {};
+            for (int question = 0; question < 3; ++question) said.answer(true);
+            const QHash<QWidget*, QString> markers = fillBaseline(form);
+            if (markers.isEmpty()) return;
+            save();
+            const QHash<QString, Place> places = placesOf(markers.values());
+            for (auto m = markers.cbegin(); m != markers.cend(); ++m)
+                if (places.contains(*m)) placeOf.insert(m.key()->objectName(), places.value(*m));
+            if (!placeOf.isEmpty() && reached) *reached << form->objectName();
+        });
+        return placeOf;
     }
 
     // How many rows hold `value` where `place` is.
@@ -407,22 +433,7 @@ const QStringList kReached{
 TEST_P(BoxesHeldToColumns, EveryBoxRefusesWhatItsColumnCannotKeepNamingItsCaptionAndStoresNothing) {
     QStringList reached;
     for (const QString& cls : tl::shell::registered_windows()) {
-        // where each box of the form is stored, from a save of numbers of their own
-        QHash<QString, Place> placeOf;  // by the box's objectName
-        withNewForm(cls, [&](QWidget* form) {
-            const std::function<void()> save = save_of(form);
-            if (!save) return;
-            tl::ui::MessageScript said;
-            said.unexpected = [](const tl::ui::Shown&) {};
-            for (int question = 0; question < 3; ++question) said.answer(true);
-            const QHash<QWidget*, QString> markers = fillBaseline(form);
-            if (markers.isEmpty()) return;
-            save();
-            const QHash<QString, Place> places = placesOf(markers.values());
-            for (auto m = markers.cbegin(); m != markers.cend(); ++m)
-                if (places.contains(*m)) placeOf.insert(m.key()->objectName(), places.value(*m));
-            if (!placeOf.isEmpty()) reached << form->objectName();
-        });
+        const QHash<QString, Place> placeOf = boxPlaces(cls, &reached);
         for (auto p = placeOf.cbegin(); p != placeOf.cend(); ++p) {
             const QString over = beyond(p->type);
             if (over.isEmpty()) continue;
@@ -452,6 +463,188 @@ TEST_P(BoxesHeldToColumns, EveryBoxRefusesWhatItsColumnCannotKeepNamingItsCaptio
         }
     }
     for (const QString& form : kReached) EXPECT_TRUE(reached.contains(form)) << form.toStdString() << " saved nothing";
+}
+
+// The numbers typed into a box stored in a decimal column of `type`: 0.0001, one place past
+// the column, the column's largest value and a number of eighteen digits.
+QStringList typed_numbers(const ColumnType& type) {
+    const QString places = type.scale > 0 ? "." + QString(type.scale, u'9') : QString();
+    return {"0.0001", "1." + QString(type.scale, u'0') + "1", QString(type.precision - type.scale, u'9') + places,
+            "12345678901234.5678"};
+}
+
+// Whether the column keeps `typed` to its last digit: within its digits and places, and
+// where a double carries it (SQLite), one that reads back as those digits.
+bool kept_whole(const ColumnType& type, tl::db::Engine engine, const QString& typed) {
+    const tl::db::DecimalDigits digits = *tl::db::DecimalDigits::read(typed);
+    return digits.wholeDigits() <= type.precision - type.scale && digits.places() <= type.scale &&
+           (engine == tl::db::Engine::Postgres || digits.heldByDouble());
+}
+
+// How many rows of `place` hold the number `typed`, on its digits.
+int stored_number(const Place& place, const QString& typed) {
+    const QString digits = tl::db::DecimalDigits::read(typed)->text();
+    int count = 0;
+    for (const QVariantList& row :
+         tl::shell::DM->adoc_main->select("select " + place.column + " from " + place.table).rows) {
+        const std::optional<tl::db::DecimalDigits> held = tl::db::DecimalDigits::read(tl::db::valueText(row[0]));
+        count += held && held->text() == digits;
+    }
+    return count;
+}
+
+// The boxes whose form holds what is typed to a range of its own beyond its column's: a
+// number it refuses there is refused in its own words.
+const QHash<QString, QString> kOwnRange{
+    {"frm_zl_tv_edit/edit_t_lv", "税率请录入0到1之间的小数"},
+};
+
+TEST_P(BoxesHeldToColumns, EveryNumberBoxStoresTheDigitsTypedOrRefusesThemNamingItsCaptionAndQuotingThem) {
+    const tl::db::Engine engine = tl::shell::DM->adoc_main->engine();
+    int judged = 0;
+    for (const QString& cls : tl::shell::registered_windows()) {
+        const QHash<QString, Place> placeOf = boxPlaces(cls);
+        for (auto p = placeOf.cbegin(); p != placeOf.cend(); ++p) {
+            if (p->type.kind != ColumnType::Kind::Decimal || p->type.precision == 0) continue;
+            for (const QString& typed : typed_numbers(p->type)) {
+                const std::string where =
+                    (cls + " " + p.key() + " " + p->table + "." + p->column + " " + typed).toStdString();
+                const int before = stored_number(*p, typed);
+                withNewForm(cls, [&](QWidget* form) {
+                    QWidget* box = form->findChild<QWidget*>(p.key());
+                    ASSERT_NE(box, nullptr) << where;
+                    tl::ui::MessageScript script;
+                    script.unexpected = [](const tl::ui::Shown&) {};
+                    for (int question = 0; question < 3; ++question) script.answer(true);
+                    fillBaseline(form);
+                    typeInto(form, box, typed);
+                    save_of(form)();
+                    ++judged;
+                    const QString said = said_by(script, form).join(" / ");
+                    const bool stored = stored_number(*p, typed) > before;
+                    const QString ownRange = kOwnRange.value(form->objectName() + "/" + p.key());
+                    if (!ownRange.isEmpty() && said.contains(ownRange)) return;
+                    if (kept_whole(p->type, engine, typed)) {
+                        // stored, or refused for what it means (a total beyond its column, a
+                        // row already there), never for its digits and never said stored
+                        EXPECT_FALSE(said.contains("“" + typed + "”")) << where << " said " << said.toStdString();
+                        if (!stored) EXPECT_FALSE(said.contains("成功")) << where << " said " << said.toStdString();
+                    } else {
+                        EXPECT_FALSE(stored) << where;
+                        EXPECT_TRUE(names_a_box_showing(said, form, typed)) << where << " said " << said.toStdString();
+                        EXPECT_TRUE(said.contains("“" + typed + "”")) << where << " said " << said.toStdString();
+                    }
+                });
+            }
+        }
+    }
+    EXPECT_GT(judged, 0);
+}
+
+// The tables of the set with a column named `field`.
+QStringList tables_with(const QString& field) {
+    tl::db::Connection& c = *tl::shell::DM->adoc_main;
+    const QString tables = c.engine() == tl::db::Engine::Sqlite
+                               ? "select name from sqlite_master where type='table' and name not like 'sqlite%'"
+                               : "select table_name from information_schema.tables where table_schema='public' "
+                                 "and table_type='BASE TABLE'";
+    QStringList with;
+    for (const QVariantList& t : c.select(tables).rows)
+        if (!t[0].toString().contains("fts") && c.columnType(t[0].toString(), field)) with << t[0].toString();
+    return with;
+}
+
+// How many rows of the columns `field` of `tables` hold the number `typed`, on its digits.
+int stored_in(const QStringList& tables, const QString& field, const QString& typed) {
+    int count = 0;
+    for (const QString& table : tables) count += stored_number({table, field, {}}, typed);
+    return count;
+}
+
+// A number line cell of a form: its grid, column, field, title and type.
+struct NumberCell {
+    QString grid;
+    int column = 0;
+    QString field, title;
+    ColumnType type;
+};
+
+// The number cells of the line a form's baseline adds, in the grid it is added to.
+QVector<NumberCell> number_cells(QWidget* form) {
+    QVector<NumberCell> cells;
+    for (tl::ui::DataGrid* grid : form->findChildren<tl::ui::DataGrid*>()) {
+        auto* model = qobject_cast<tl::ui::GridModel*>(grid->model());
+        if (!grid->isVisible() || !model || !grid->dataset() || grid->dataset()->isEmpty() ||
+            grid->editTriggers() == QAbstractItemView::NoEditTriggers)
+            continue;
+        const QModelIndex any = model->index(grid->dataset()->recNo(), 0);
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const QModelIndex cell = any.siblingAtColumn(c);
+            const tl::ui::CellType type = model->cellType(cell);
+            if (grid->isColumnHidden(c) || !cell.flags().testFlag(Qt::ItemIsEditable) ||
+                type.kind != tl::ui::CellKind::Number || type.column.kind != ColumnType::Kind::Decimal ||
+                type.column.precision == 0 || !grid->column(c).pickList.isEmpty())
+                continue;
+            cells.append({grid->objectName(), c, grid->column(c).fieldName, model->caption(c), type.column});
+        }
+        return cells;
+    }
+    return cells;
+}
+
+// The line cells a save stores as typed, whatever else the line's formulas work out from
+// them: a goods line's quantity, a money line's amount.
+const QStringList kStoredAsTyped{"jy_h_sl", "je"};
+
+TEST_P(BoxesHeldToColumns, EveryNumberLineCellStoresTheDigitsTypedOrRefusesThemNamingItsTitleAndQuotingThem) {
+    const tl::db::Engine engine = tl::shell::DM->adoc_main->engine();
+    int judged = 0;
+    for (const QString& cls : tl::shell::registered_windows()) {
+        QVector<NumberCell> cells;
+        withNewForm(cls, [&](QWidget* form) {
+            if (!save_of(form)) return;
+            tl::ui::MessageScript said;
+            said.unexpected = [](const tl::ui::Shown&) {};
+            fillBaseline(form);
+            cells = number_cells(form);
+        });
+        for (const NumberCell& n : cells) {
+            const QStringList tables = tables_with(n.field);
+            if (tables.isEmpty()) continue;  // a cell the form works with, stored nowhere as it is
+            for (const QString& typed : typed_numbers(n.type)) {
+                const std::string where = (cls + " " + n.grid + " " + n.field + " " + typed).toStdString();
+                const int before = stored_in(tables, n.field, typed);
+                withNewForm(cls, [&](QWidget* form) {
+                    tl::ui::MessageScript script;
+                    script.unexpected = [](const tl::ui::Shown&) {};
+                    for (int question = 0; question < 3; ++question) script.answer(true);
+                    fillBaseline(form);
+                    auto* grid = form->findChild<tl::ui::DataGrid*>(n.grid);
+                    ASSERT_NE(grid, nullptr) << where;
+                    enter_in_cell(*grid, grid->model()->index(grid->dataset()->recNo(), n.column), typed);
+                    if (grid->indexWidget(grid->currentIndex()))
+                        QTest::keyClick(grid->indexWidget(grid->currentIndex()), Qt::Key_Escape);
+                    save_of(form)();
+                    ++judged;
+                    const QString said = said_by(script, form).join(" / ");
+                    const bool stored = stored_in(tables, n.field, typed) > before;
+                    if (kept_whole(n.type, engine, typed)) {
+                        // never refused for its digits; a cell the line's formulas start from is
+                        // stored as typed or the save refused for what it means (a total beyond its
+                        // column), while the others may be worked out again from it
+                        EXPECT_FALSE(said.contains("“" + typed + "”")) << where << " said " << said.toStdString();
+                        if (!stored && kStoredAsTyped.contains(n.field))
+                            EXPECT_FALSE(said.contains("成功")) << where << " said " << said.toStdString();
+                    } else {
+                        EXPECT_FALSE(stored) << where;
+                        EXPECT_TRUE(said.contains("“" + n.title + "”的值“" + typed + "”"))
+                            << where << " said " << said.toStdString();
+                    }
+                });
+            }
+        }
+    }
+    EXPECT_GT(judged, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BoxesHeldToColumns,

@@ -2,7 +2,8 @@
 // window, a document's with a line added: a command run while the cell is still open finds
 // what was typed there (the cell is handed to its row first), and a number cell holds 120.5
 // and 1.2345 as typed wherever its column keeps the places, where an editor for whole
-// numbers or two places would have dropped or cut the decimals.
+// numbers or two places would have dropped or cut the decimals, and where the column keeps
+// every digit (PostgreSQL), digits a double would change.
 #include "window_walk.h"
 
 #include "platform/db/dataset.h"
@@ -55,6 +56,9 @@ QStringList fitting_texts(DataGrid& grid, const QModelIndex& cell) {
     QStringList texts;
     if (places >= 1) texts << "120.5";
     if (places >= 4) texts << "1.2345";
+    // digits a double would change, which a column that keeps them all holds as typed
+    if (type.column.keepsDigits && limited && type.column.precision - places >= 14 && places >= 4)
+        texts << "12345678901234.5678" << QString(type.column.precision - places, u'9') + "." + QString(places, u'9');
     return texts;
 }
 

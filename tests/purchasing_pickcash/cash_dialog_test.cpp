@@ -3,6 +3,7 @@
 // refusals that settle nothing.
 #include "doccash/cash_dialog.h"
 #include "docengine/document_field_panel.h"
+#include "platform/db/decimal_digits.h"
 #include "platform/db/value_text.h"
 #include "purchasing_pickcash/pickcash_fixture.h"
 #include "shell/sign_in_context.h"
@@ -117,6 +118,14 @@ TEST_P(CashDialogs, AmountsFollowWhatIsTyped) {
          {{"Edit_fk_je", "90"}, {"Edit_zk_je", "10"}, {"Edit_shifukuan", "200"}, {"Edit_fk_je", "click"}},
          {{"Edit_zhaoling", "100"}},
          {}},
+        {"eighteen digits paid leave an exact write-off",
+         {{"Edit_fk_je", "12345678901234.5678"}},
+         {{"Edit_zk_je", "-12345678901134.5678"}},
+         {}},
+        {"and an exact change",
+         {{"Edit_fk_je", "95"}, {"Edit_shifukuan", "12345678901234.5678"}},
+         {{"Edit_zhaoling", "12345678901134.5678"}},
+         {}},
     };
     openReceipt();
     receiptOf100();
@@ -185,6 +194,59 @@ TEST_P(CashDialogs, RefusalsSettleNothing) {
 
     exec("delete from jxc_cg_rk_mx where dh=?", {dh});
     refused("单据没有货品，不能现款结算。");
+}
+
+// An amount typed is stored as its digits or refused, settling nothing, naming its box and
+// quoting what was typed: never rounded to the column's four places, never changed by a
+// double where the column keeps every digit (PostgreSQL).
+TEST_P(CashDialogs, TypedAmountsAreStoredAsTypedOrRefusedNamingTheirBox) {
+    const bool keepsAllDigits = GetParam() == tl::db::Engine::Postgres;
+    const struct {
+        QString paid, writeOff, handedOver;
+        QString refusal;  // empty: settled, each amount stored as typed
+    } cases[] = {
+        {"0.0001", "0", "0", {}},
+        {"99.12345", "0", "0", "“付款金额”的值“99.12345”有5位小数，最多只能有4位。"},
+        {"99", "0.00001", "0", "“整单抹零”的值“0.00001”有5位小数，最多只能有4位。"},
+        {"100", "0", "266.99999", "“实付”的值“266.99999”有5位小数，最多只能有4位。"},
+        {"100", "0", "12345678901234.5678",
+         keepsAllDigits ? QString()
+                        : "“实付”的值“12345678901234.5678”位数太多，无法精确保存（会变成“12345678901234.568”）。"},
+        {"100", "0", "99999999999999.9999",
+         keepsAllDigits ? QString()
+                        : "“实付”的值“99999999999999.9999”位数太多，无法精确保存（会变成“100000000000000”）。"},
+    };
+    openReceipt();
+    for (const auto& c : cases) {
+        const std::string what = (c.paid + " " + c.writeOff + " " + c.handedOver).toStdString();
+        run("Action_add");
+        const QString dh = receiptOf100();
+        withDialog([&](CashDialog& d) {
+            for (const auto& [name, text] : {std::pair{"Edit_fk_je", c.paid}, std::pair{"Edit_zk_je", c.writeOff},
+                                             std::pair{"Edit_shifukuan", c.handedOver}}) {
+                edit(&d, name)->selectAll();
+                QTest::keyClicks(edit(&d, name), text);
+            }
+            ScriptedMessages script;
+            script.answer(true);
+            ok(d)->click();
+            if (!c.refusal.isEmpty()) {
+                EXPECT_EQ(d.statusLabel()->text(), c.refusal) << what;
+                EXPECT_TRUE(d.isVisible()) << what;
+            }
+        });
+        const QStringList stored{
+            tl::db::valueText(scalar("select fk_je from jxc_cg_yy_mx where yw_dh=? and bit_xk=1", {dh})),
+            tl::db::valueText(scalar("select zk_je from jxc_cg_yy_mx where yw_dh=? and bit_xk=1", {dh})),
+            tl::db::valueText(scalar("select shifukuan from jxc_cg_rk_zhu where dh=?", {dh}))};
+        if (!c.refusal.isEmpty()) {
+            EXPECT_EQ(stored.first(), "") << what << ": nothing settled";
+            continue;
+        }
+        const QStringList typed{c.paid, c.writeOff, c.handedOver};
+        for (int k = 0; k < typed.size(); ++k)
+            EXPECT_EQ(tl::db::DecimalDigits::read(stored[k])->text(), typed[k]) << what << " " << k;
+    }
 }
 
 TL_ENGINES(CashDialogs);

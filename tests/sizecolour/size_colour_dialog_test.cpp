@@ -9,6 +9,7 @@
 #include "shell/dm.h"
 #include "shell/sign_in_context.h"
 #include "sizecolour/size_colour_fixture.h"
+#include "support/grid_typing.h"
 #include "support/modal_dialog.h"
 
 #include <QApplication>
@@ -186,6 +187,23 @@ TEST_P(SizeColourDialogs, ACellThatIsNoNumberIsRefusedAndChangesNothing) {
     });
     EXPECT_EQ(cells("jxc_qtchu_cc", dh()), "");
     EXPECT_EQ(line(0, "jy_h_sl").toDouble(), 1);
+}
+
+// A cell typed with more places than its column keeps is refused as it is typed, naming its
+// size and quoting the text, never taken and then refused in the line's quantity as a sum
+// nobody typed.
+TEST_P(SizeColourDialogs, ACellFinerThanItsColumnIsRefusedNamingItsSize) {
+    issueOverStock();
+    withMatrix([&](SizeColourDialog& d) {
+        auto* grid = d.findChild<tl::ui::DataGrid*>("DBGridEh_cc");
+        ASSERT_NE(grid, nullptr);
+        tl::ui::MessageScript said;
+        said.unexpected = [](const tl::ui::Shown&) {};
+        type_and_enter(*grid, 0, "M", "12.34567");
+        EXPECT_EQ(said.texts(), QStringList{"“M”的值“12.34567”有5位小数，最多只能有4位。"});
+        EXPECT_NE(cell(d, tl::db::valueText(d.matrix().value(0, 2)), "M"), "12.34567");
+    });
+    EXPECT_EQ(cells("jxc_qtchu_cc", dh()), "");
 }
 
 // A new document and line: confirming numbers the document and stores the cells under it.

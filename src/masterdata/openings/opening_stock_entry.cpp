@@ -5,6 +5,7 @@
 #include "masterdata/openings/opening_stock_units.h"
 #include "masterdata/search/goods_search.h"
 #include "platform/db/dataset.h"
+#include "platform/db/decimal_digits.h"
 #include "platform/db/error.h"
 #include "platform/db/value_text.h"
 #include "platform/ui/data_grid.h"
@@ -317,8 +318,13 @@ void Tfrm_csh_kucun_mx::Action_jisuanExecute() {
     const double price = checkedNumber(price_, QStringLiteral("交易价不是数值格式")).toDouble();
     const UnitAmounts a = unit_amounts(jy_hj_kind, quantity, price, ratio);
     amount_->setText(tl::db::numberText(a.amount));
-    if (a.baseQuantity) baseQuantity_->setText(tl::db::numberText(*a.baseQuantity));
-    if (a.basePrice) basePrice_->setText(tl::db::numberText(*a.basePrice));
+    // at a ratio of 1 the base unit's figures are the ones typed, kept as their digits
+    const auto shown = [ratio](const QLineEdit* typed, double workedOut) {
+        const std::optional<tl::db::DecimalDigits> digits = tl::db::DecimalDigits::read(typed->text());
+        return ratio == 1 && digits ? digits->text() : tl::db::numberText(workedOut);
+    };
+    if (a.baseQuantity) baseQuantity_->setText(shown(quantity_, *a.baseQuantity));
+    if (a.basePrice) basePrice_->setText(shown(price_, *a.basePrice));
 }
 
 // The row's arguments, resolved and checked; the base quantity and price follow the

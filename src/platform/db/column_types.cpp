@@ -101,6 +101,10 @@ bool finer_than(double v, int scale) {
            QStringLiteral("超出了可保存的范围（绝对值须小于1%1）。").arg(QString(qMax(0, wholeDigits), u'0')));
 }
 
+[[noreturn]] void refuseDoubleChange(const QString& field, const QString& text, const DecimalDigits& kept) {
+    refuse(field, text, QStringLiteral("位数太多，无法精确保存（会变成“%1”）。").arg(shortestDigits(kept.toDouble())));
+}
+
 // A number typed, judged on its digits: 99999999999999.9999 fits numeric(18,4), which its
 // double, 100000000000000, would not. A refusal quotes the number as it was typed.
 QVariant fitTypedDecimal(const QVariant& value, const QString& text, const ColumnType& t, const QString& field,
@@ -118,7 +122,7 @@ QVariant fitTypedDecimal(const QVariant& value, const QString& text, const Colum
     if (kept.wholeDigits() > whole) refuseBeyond(field, text, whole);
     if (kept.heldByDouble()) return kept.places() == typed->places() ? value : QVariant(kept.toDouble());
     if (t.keepsDigits) return kept.text();
-    refuse(field, text, QStringLiteral("位数太多，无法精确保存（会变成“%1”）。").arg(shortestDigits(kept.toDouble())));
+    refuseDoubleChange(field, text, kept);
 }
 
 // A number worked out (a division, a sum), as a double.
@@ -282,6 +286,17 @@ double keptAs(double value, const ColumnType& type) {
     } catch (const DbError&) {
         return value;
     }
+}
+
+double typedDouble(const QVariant& value, const QString& field) {
+    if (value.typeId() != QMetaType::QString) return valueDouble(value);
+    const QString text = value.toString().trimmed();
+    const std::optional<double> v = textDouble(text);
+    // a short plain text holds at most 15 digits, which its double holds as they are
+    if (!v || text.size() <= 15) return valueDouble(value);
+    const std::optional<DecimalDigits> typed = DecimalDigits::read(text);
+    if (typed && !typed->heldByDouble()) refuseDoubleChange(field, text, *typed);
+    return *v;
 }
 
 qint64 fixedPoint(double v, int places, const QString& field) {

@@ -60,12 +60,10 @@ QHash<QString, ColumnType> readColumnTypes(Connection& c, const QString& table);
 // Null and empty texts pass unchanged, as does a value that already fits.
 QVariant fitToColumn(const QVariant& value, const ColumnType& t, const QString& field,
                      ExtraDecimals extra = ExtraDecimals::Round);
-// The type `t` where the value is read as a double after it is fitted (a procedure's
-// argument, which its body reads as one): a number a double would change is refused.
-inline ColumnType readAsDouble(ColumnType t) {
-    t.keepsDigits = false;
-    return t;
-}
+// The number `value` holds, as a double for work done in doubles: 0 for null or an empty
+// text; a text (a number typed) whose digits a double would change is refused, naming
+// `field` by fieldCaptionInUse and quoting the text as typed.
+double typedDouble(const QVariant& value, const QString& field);
 // `values` by column name, each as the same-named column of `table` holds it (fitToColumn,
 // with `extra`): what is written into one row of the table. A column the table lacks
 // passes as it is.

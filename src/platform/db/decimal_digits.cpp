@@ -13,6 +13,33 @@ constexpr qint64 kFarExponent = qint64(1) << 40;
 
 bool is_digit(QChar c) { return c >= u'0' && c <= u'9'; }
 
+int digit(QChar c) { return c.unicode() - u'0'; }
+
+// The sum of two magnitudes written with as many digits each.
+QString added(const QString& a, const QString& b) {
+    QString sum(a.size() + 1, u'0');
+    int carry = 0;
+    for (qsizetype k = a.size() - 1; k >= 0; --k) {
+        const int s = digit(a[k]) + digit(b[k]) + carry;
+        sum[k + 1] = QChar(u'0' + s % 10);
+        carry = s / 10;
+    }
+    sum[0] = QChar(u'0' + carry);
+    return sum;
+}
+
+// a - b, of two magnitudes written with as many digits each, a the larger.
+QString subtracted(const QString& a, const QString& b) {
+    QString difference(a.size(), u'0');
+    int borrow = 0;
+    for (qsizetype k = a.size() - 1; k >= 0; --k) {
+        int s = digit(a[k]) - digit(b[k]) - borrow;
+        borrow = s < 0;
+        difference[k] = QChar(u'0' + (s < 0 ? s + 10 : s));
+    }
+    return difference;
+}
+
 }  // namespace
 
 std::optional<DecimalDigits> DecimalDigits::read(QStringView text) {
@@ -43,15 +70,44 @@ std::optional<DecimalDigits> DecimalDigits::read(QStringView text) {
     }
     if (at != t.size()) return std::nullopt;
     d.exponent_ = exponent - (pointAt < 0 ? 0 : read - pointAt);
+    return d.normalise();
+}
+
+DecimalDigits& DecimalDigits::normalise() {
     const qsizetype leading =
-        std::find_if(d.digits_.cbegin(), d.digits_.cend(), [](QChar c) { return c != u'0'; }) - d.digits_.cbegin();
-    d.digits_.remove(0, leading);
+        std::find_if(digits_.cbegin(), digits_.cend(), [](QChar c) { return c != u'0'; }) - digits_.cbegin();
+    digits_.remove(0, leading);
     qsizetype trailing = 0;
-    while (trailing < d.digits_.size() && d.digits_.at(d.digits_.size() - 1 - trailing) == u'0') ++trailing;
-    d.digits_.chop(trailing);
-    d.exponent_ += trailing;
-    if (d.digits_.isEmpty()) d = DecimalDigits{};
-    return d;
+    while (trailing < digits_.size() && digits_.at(digits_.size() - 1 - trailing) == u'0') ++trailing;
+    digits_.chop(trailing);
+    exponent_ += trailing;
+    if (digits_.isEmpty()) *this = DecimalDigits{};
+    return *this;
+}
+
+DecimalDigits DecimalDigits::plus(const DecimalDigits& other) const {
+    if (isZero()) return other;
+    if (other.isZero()) return *this;
+    const qint64 exponent = qMin(exponent_, other.exponent_);
+    QString a = digits_ + QString(exponent_ - exponent, u'0');
+    QString b = other.digits_ + QString(other.exponent_ - exponent, u'0');
+    const qsizetype width = qMax(a.size(), b.size());
+    a = a.rightJustified(width, u'0');
+    b = b.rightJustified(width, u'0');
+    DecimalDigits r;
+    r.exponent_ = exponent;
+    // digits of one width compare as their numbers do
+    const bool sameSign = negative_ == other.negative_;
+    const bool larger = a >= b;
+    r.digits_ = sameSign ? added(a, b) : larger ? subtracted(a, b) : subtracted(b, a);
+    r.negative_ = sameSign || larger ? negative_ : other.negative_;
+    return r.normalise();
+}
+
+DecimalDigits DecimalDigits::minus(const DecimalDigits& other) const {
+    DecimalDigits negated = other;
+    negated.negative_ = !other.negative_;
+    return plus(negated);
 }
 
 qint64 DecimalDigits::wholeDigits() const { return isZero() ? 0 : qMax<qint64>(0, digits_.size() + exponent_); }
@@ -70,11 +126,7 @@ DecimalDigits DecimalDigits::roundedTo(int scale) const {
         if (k < 0) r.digits_.prepend(u'1');
         else r.digits_[k] = QChar(r.digits_.at(k).unicode() + 1);
     }
-    qsizetype trailing = 0;
-    while (trailing < r.digits_.size() && r.digits_.at(r.digits_.size() - 1 - trailing) == u'0') ++trailing;
-    r.digits_.chop(trailing);
-    r.exponent_ += trailing;
-    return r.digits_.isEmpty() ? DecimalDigits{} : r;
+    return r.normalise();
 }
 
 QString DecimalDigits::text() const {

@@ -15,6 +15,7 @@ public:
     static std::optional<DecimalDigits> read(QStringView text);
 
     bool isZero() const { return digits_.isEmpty(); }
+    bool isNegative() const { return negative_ && !isZero(); }
     // Digits before the point (0 for a number below 1) and after it, trailing zeros dropped.
     qint64 wholeDigits() const;
     qint64 places() const { return exponent_ < 0 ? -exponent_ : 0; }
@@ -22,6 +23,11 @@ public:
     // The number at `scale` places, rounded half away from zero on its digits, as a numeric
     // column of that scale rounds it.
     DecimalDigits roundedTo(int scale) const;
+    // The exact sum and difference, on the digits: 18 - 12345678901234.5678 is
+    // -12345678901216.5678, where doubles give -12345678901216.6. For numbers written out
+    // (an exponent far beyond any column's digits makes a text as long).
+    DecimalDigits plus(const DecimalDigits& other) const;
+    DecimalDigits minus(const DecimalDigits& other) const;
     // "-12.5", "0.0001", "100000000000000": its digits, never an exponent.
     QString text() const;
     // The nearest double, and whether it reads back as these very digits.
@@ -29,6 +35,9 @@ public:
     bool heldByDouble() const;
 
 private:
+    // Leading and trailing zeros dropped, the exponent carrying the trailing ones.
+    DecimalDigits& normalise();
+
     bool negative_ = false;
     QString digits_;       // no leading or trailing zeros; empty for 0
     qint64 exponent_ = 0;  // the number is digits_ × 10^exponent_

@@ -74,6 +74,7 @@ ColumnType typeOf(const QSqlField& f) {
         t.kind = ColumnType::Kind::Decimal;
         t.precision = qMax(0, f.length());
         t.scale = t.precision > 0 ? qMax(0, f.precision()) : 0;
+        t.keepsDigits = true;
         break;
     case Text: case Bpchar: case Varchar:
         t.kind = ColumnType::Kind::Text;

@@ -1,5 +1,6 @@
 #include "platform/db/procedures.h"
 
+#include "platform/db/decimal_digits.h"
 #include "platform/db/transaction_work.h"
 #include "platform/db/value_text.h"
 
@@ -10,6 +11,25 @@
 
 namespace tl::db {
 
+namespace {
+
+// "@dh", ":dh" and "dh" name one parameter.
+QString bareName(const QString& name) { return name.startsWith(u'@') || name.startsWith(u':') ? name.mid(1) : name; }
+
+// What a refusal of the argument `p` calls it: the box of the window in use that shows the
+// parameter, else the one that shows the column it is stored in (a header's "zh_jh_sl"
+// stored in jh_sl, typed into the box of jh_sl); the parameter's name where the window
+// shows neither.
+QString refusedName(const ProcParam& p) {
+    const QString name = bareName(p.name);
+    const QString column = p.column.mid(p.column.indexOf(u'.') + 1);
+    const bool namedByColumn =
+        !column.isEmpty() && fieldCaptionInUse(name) == name && fieldCaptionInUse(column) != column;
+    return namedByColumn ? column : name;
+}
+
+}  // namespace
+
 ProcContext::ProcContext(Connection& c, const QVariantList& args, const ProcDef& def)
     : conn(c), args_(args), def_(def) {
     outputs.resize(def.params.size());
@@ -17,7 +37,24 @@ ProcContext::ProcContext(Connection& c, const QVariantList& args, const ProcDef&
 
 QVariant ProcContext::arg(QAnyStringView name) const { return args_.value(position(name)); }
 QString ProcContext::text(QAnyStringView name) const { return valueText(arg(name)).trimmed(); }
-double ProcContext::number(QAnyStringView name) const { return valueDouble(arg(name)); }
+double ProcContext::number(QAnyStringView name) const {
+    const int at = position(name);
+    const QVariant given = args_.value(at);
+    try {
+        return typedDouble(given, bareName(def_.params[at].name));
+    } catch (const DbError&) {
+        typedDouble(given, refusedName(def_.params[at]));  // refused again, so named
+        throw;
+    }
+}
+QVariant ProcContext::keptNumber(QAnyStringView name) const {
+    const QVariant given = arg(name);
+    if (given.typeId() != QMetaType::QString) return given.isNull() ? QVariant(0) : given;
+    // its digits written out: " 12", "+5" and "1e3" reach either engine as 12, 5 and 1000
+    const std::optional<DecimalDigits> digits = DecimalDigits::read(given.toString());
+    if (digits) return digits->text();
+    return given.toString().trimmed().isEmpty() ? QVariant(0) : given;
+}
 qint64 ProcContext::integer(QAnyStringView name) const { return valueInt(arg(name)); }
 void ProcContext::setOutput(QAnyStringView name, const QVariant& v) { outputs[position(name)] = v; }
 
@@ -32,15 +69,6 @@ ResultSet& ProcContext::addQueryResult(const QString& sql, const QVariantList& p
 }
 
 void ProcContext::fail(const QString& message) const { throw DbError(message); }
-
-namespace {
-
-// "@dh", ":dh" and "dh" name one parameter.
-QString bareName(const QString& name) {
-    return name.startsWith(u'@') || name.startsWith(u':') ? name.mid(1) : name;
-}
-
-}  // namespace
 
 int ProcContext::position(QAnyStringView name) const {
     for (int i = 0; i < def_.params.size(); ++i)
@@ -115,16 +143,6 @@ void checkArguments(const ProcDef& def, const QVariantList& args) {
                               .arg(def.name, def.params[i].name));
 }
 
-// What a refusal of the argument `p`, stored in `column`, calls it: the box of the window
-// in use that shows the parameter, else the one that shows the column (a header's
-// "zh_jh_sl" stored in jh_sl, typed into the box of jh_sl); the parameter's name where the
-// window shows neither.
-QString refusedName(const ProcParam& p, const QString& column) {
-    const QString name = bareName(p.name);
-    const bool namedByColumn = fieldCaptionInUse(name) == name && fieldCaptionInUse(column) != column;
-    return namedByColumn ? column : name;
-}
-
 // The arguments as their columns hold them; a refusal names the parameter by what the
 // window calls it (refusedName), looked up only once a value is refused.
 QVariantList fitted(Connection& c, const ProcDef& def, QVariantList args) {
@@ -135,11 +153,10 @@ QVariantList fitted(Connection& c, const ProcDef& def, QVariantList args) {
         const QString column = p.column.mid(dot + 1);
         const ColumnType* stored = c.columnType(p.column.left(dot), column);
         if (!stored) continue;
-        const ColumnType type = readAsDouble(*stored);
         try {
-            args[i] = fitToColumn(args[i], type, bareName(p.name), p.decimals);
+            args[i] = fitToColumn(args[i], *stored, bareName(p.name), p.decimals);
         } catch (const DbError&) {
-            fitToColumn(args[i], type, refusedName(p, column), p.decimals);  // refused again, so named
+            fitToColumn(args[i], *stored, refusedName(p), p.decimals);  // refused again, so named
             throw;
         }
     }

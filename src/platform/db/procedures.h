@@ -21,7 +21,14 @@ public:
 
     QVariant arg(QAnyStringView name) const;          // null for an output parameter not passed
     QString text(QAnyStringView name) const;          // trimmed text, "" for null
-    double number(QAnyStringView name) const;         // 0 for null or empty
+    // 0 for null or empty; a number typed whose digits a double would change is refused,
+    // naming the box that shows the parameter: a body that works in doubles never stores
+    // another number than the one typed
+    double number(QAnyStringView name) const;
+    // The number as call() fitted it to its column, for a body that stores it as it came:
+    // its digits where a double would change them (PostgreSQL's numeric keeps them all);
+    // 0 for null or empty.
+    QVariant keptNumber(QAnyStringView name) const;
     qint64 integer(QAnyStringView name) const;
     void setOutput(QAnyStringView name, const QVariant& v);
     ResultSet& addResult(const QStringList& columns);

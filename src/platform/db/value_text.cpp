@@ -68,6 +68,11 @@ std::optional<QVariant> typedBoxNumber(const QString& text) {
     return QVariant(typed);
 }
 
+QVariant heldNumber(const QVariant& v) {
+    if (isNull(v) || (!isNumeric(v) && valueText(v).trimmed().isEmpty())) return QVariant(0.0);
+    return v;
+}
+
 bool isNumeric(const QVariant& v) {
     switch (v.typeId()) {
     case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:

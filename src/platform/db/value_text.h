@@ -35,6 +35,10 @@ std::optional<double> textDouble(QStringView text);
 // it on its digits (fitToColumn) and not on a double made of them: 0 for an empty box,
 // nothing for a text that is no number.
 std::optional<QVariant> typedBoxNumber(const QString& text);
+// A number a cell holds, as a procedure's argument takes it: as it is held (a double, or
+// the digits a double would change, which a cell of a column that keeps them holds), 0 for
+// an empty cell. Never through a double on the way.
+QVariant heldNumber(const QVariant& v);
 qint64 valueInt(const QVariant& v);  // doubles round to the nearest integer; DbError beyond 64 bits
 bool valueBool(const QVariant& v);
 // Null or unreadable text gives an invalid QDateTime.

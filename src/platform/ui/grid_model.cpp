@@ -144,8 +144,13 @@ void GridModel::setColumn(int i, const GridColumn& column) {
 CellType GridModel::cellType(const QModelIndex& index) const {
     const GridColumn& c = columns_[index.column()];
     db::ColumnType type = c.type;
-    if (type.kind == db::ColumnType::Kind::Other && ds_ && fieldIndex(index.column()) >= 0)
-        type = ds_->fieldType(fieldIndex(index.column()));
+    if (ds_ && fieldIndex(index.column()) >= 0) {
+        const db::ColumnType held = ds_->fieldType(fieldIndex(index.column()));
+        // a column's declared type keeps every digit where the engine's does (PostgreSQL's numeric)
+        if (type.kind == db::ColumnType::Kind::Other) type = held;
+        else if (type.kind == db::ColumnType::Kind::Decimal && held.kind == db::ColumnType::Kind::Decimal)
+            type.keepsDigits = held.keepsDigits;
+    }
     if (type.kind == db::ColumnType::Kind::Other && holdsNumbers(index)) type.kind = db::ColumnType::Kind::Float;
     return cell_type(type, c.fieldName);
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/typed_cell.h"
 
+#include "platform/db/decimal_digits.h"
 #include "platform/db/error.h"
 #include "platform/db/value_text.h"
 
@@ -27,11 +28,10 @@ QString refusal(const QString& caption, const QString& typed, const QString& why
 }
 
 // The column's own limits (characters, digits, places, range), in the words a save's
-// refusal uses, naming the caption.
+// refusal uses, naming the caption; the value as the column keeps it.
 TypedCell fitted(const QVariant& value, const CellType& type, const QString& caption) {
     try {
-        db::fitToColumn(value, type.column, caption, db::ExtraDecimals::Refuse);
-        return {value, {}};
+        return {db::fitToColumn(value, type.column, caption, db::ExtraDecimals::Refuse), {}};
     } catch (const db::DbError& e) {
         return {{}, e.text()};
     }
@@ -44,10 +44,15 @@ TypedCell typed_number(const QString& text, const CellType& type, const QString&
     if (type.column.kind == db::ColumnType::Kind::Integer && std::floor(*number) != *number)
         return {{}, refusal(caption, text, QStringLiteral("不是整数，请录入整数。"))};
     // a refusal quotes the number as it was typed ("1e308"), not as a double writes it; the
-    // cell holds a double, so digits that a double would change are refused
-    const CellType held{type.kind, db::readAsDouble(type.column)};
-    const TypedCell fit = fitted(text.normalized(QString::NormalizationForm_KC), held, caption);
-    return fit.refusal.isEmpty() ? TypedCell{*number, {}} : fit;
+    // cell holds a double where one holds the digits typed, else the digits, which a column
+    // that keeps them all takes as they are and any other refuses
+    const QString plain = text.normalized(QString::NormalizationForm_KC);
+    const TypedCell fit = fitted(plain, type, caption);
+    if (!fit.refusal.isEmpty()) return fit;
+    if (type.column.keepsDigits)
+        if (const std::optional<db::DecimalDigits> digits = db::DecimalDigits::read(plain); !digits->heldByDouble())
+            return {digits->text(), {}};
+    return {*number, {}};
 }
 
 TypedCell typed_date(const QString& text, const QString& caption) {

@@ -1,5 +1,7 @@
 #include "server/documents/arguments.h"
 
+#include "platform/db/column_types.h"
+#include "platform/db/decimal_digits.h"
 #include "platform/db/stored_date.h"
 #include "platform/db/value_text.h"
 #include "server/table_names.h"
@@ -20,9 +22,9 @@ QVariant number_value(const QVariant& given, const SaveField& f) {
     if (tl::db::isNumeric(given)) return given.toDouble();
     const QString text = given_text(given);
     if (text.isEmpty()) return f.whenEmpty;
-    const std::optional<double> value = tl::db::textDouble(text);
-    if (!value) refuse_value(f.name, text, "不是数字。");
-    return *value;
+    if (!tl::db::textDouble(text)) refuse_value(f.name, text, "不是数字。");
+    // read as a double: digits one would change are refused, never changed
+    return tl::db::typedDouble(text, f.name);
 }
 
 QVariant id_value(const QVariant& given, const SaveField& f) {
@@ -89,11 +91,21 @@ QVariant FieldReader::operator()(const QVariant& given) const {
 }
 
 QVariant FieldReader::fitted(const QVariant& given) const {
-    return column_ ? tl::db::fitToColumn(given, tl::db::readAsDouble(*column_), field_->name, field_->decimals) : given;
+    return column_ ? tl::db::fitToColumn(given, *column_, field_->name, field_->decimals) : given;
 }
 
 QVariant FieldReader::read(const QVariant& fitted) const {
-    return field_->target == FieldTarget::ServerKept ? fitted : field_value(fitted, *field_);
+    if (field_->target == FieldTarget::ServerKept) return fitted;
+    if (column_ && column_->keepsDigits) return kept_field_value(fitted, *field_);
+    return field_value(fitted, *field_);
+}
+
+QVariant kept_field_value(const QVariant& fitted, const SaveField& field) {
+    if (field.type == FieldType::Number && fitted.typeId() == QMetaType::QString) {
+        const std::optional<tl::db::DecimalDigits> digits = tl::db::DecimalDigits::read(fitted.toString());
+        if (digits && !digits->heldByDouble()) return digits->text();
+    }
+    return field_value(fitted, field);
 }
 
 // What fitting and reading would give back, where that needs no more than a look.

@@ -19,9 +19,13 @@ inline const SaveField kOperatorField{"uid", FieldType::Id, FieldTarget::Header,
 QVariant field_value(const QVariant& given, const SaveField& field);
 // The argument of the field's name, read so.
 QVariant field_value(const tl::db::ProcContext& p, const SaveField& field);
+// The same for a value fitted to a column that keeps every digit (PostgreSQL's numeric): a
+// number a double would change stays its digits, as fitToColumn gave them back.
+QVariant kept_field_value(const QVariant& fitted, const SaveField& field);
 
 // A field's values as a save reads them: fitted to the column they are stored in (none:
-// as given), then read by field_value (a field the server keeps: as fitted). The column's
+// as given), then read by field_value, or kept_field_value where the column keeps every
+// digit (a field the server keeps: as fitted). The column's
 // type and the field's rules are resolved once for a field, whose every line then reads
 // through it. The values a window sends as the field keeps them (a number its decimal
 // column keeps as it is, a whole number as text, a text within its column with nothing to

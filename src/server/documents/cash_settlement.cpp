@@ -15,8 +15,6 @@ namespace {
 SaveField id(const char* name, const char* table, const char* label) {
     return {name, FieldType::Id, FieldTarget::Header, {}, table, QString::fromUtf8(label)};
 }
-SaveField amount(const char* name) { return {name, FieldType::Number}; }
-
 const SaveField kPartner = id("kid", "", "往来单位");
 const SaveField kDepartment = id("bmid", "zl_bumen", "部门");
 const SaveField kEmployee = id("sellid", "zl_yg", "经办人员");
@@ -26,15 +24,26 @@ const SaveField kMethod = id("fsid", "zl_fangshi", "结算方式");
 // Amounts are kept to four places: what is owed and what settles it compare at that scale.
 constexpr double kCent = 0.00005;
 
+// What the operator typed, judged against what is owed; and stored as it was typed.
+struct TypedAmount {
+    double value = 0;
+    QVariant kept;
+};
+
+TypedAmount typed_amount(const tl::db::ProcContext& p, const char* name) {
+    const QVariant kept = p.keptNumber(name);
+    return {tl::db::valueDouble(kept), kept};
+}
+
 struct CashSettlement {
     QString dh;
     QString rq;
     QString month;  // rq_ym
     QVariant wid, uid, kid, bmid, sellid, zhid, fsid;
-    double writeOff = 0;  // zk_je
-    double paid = 0;      // fk_je
-    QVariant handedOver;  // shifukuan
-    QVariant change;      // zhaoling
+    TypedAmount writeOff;  // zk_je
+    TypedAmount paid;      // fk_je
+    QVariant handedOver;   // shifukuan
+    QVariant change;       // zhaoling
 };
 
 CashSettlement read_settlement(const tl::db::ProcContext& p, const DocumentKind& kind) {
@@ -49,13 +58,14 @@ CashSettlement read_settlement(const tl::db::ProcContext& p, const DocumentKind&
     s.sellid = field_value(p, kEmployee);
     s.zhid = field_value(p, kAccount);
     s.fsid = field_value(p, kMethod);
-    s.writeOff = field_value(p, amount("zk_je")).toDouble();
-    s.paid = field_value(p, amount("fk_je")).toDouble();
-    s.handedOver = field_value(p, amount("shifukuan"));
-    s.change = field_value(p, amount("zhaoling"));
+    s.writeOff = typed_amount(p, "zk_je");
+    s.paid = typed_amount(p, "fk_je");
+    s.handedOver = p.keptNumber("shifukuan");
+    s.change = p.keptNumber("zhaoling");
     if (s.month != s.rq.left(7).remove(u'-'))
         p.fail(QStringLiteral("结算帐月“%1”与结算日期“%2”不符。").arg(s.month, s.rq));
-    if (s.paid < 0 || s.writeOff < 0) p.fail(kind.cashPaidCaption + QStringLiteral("和抹零金额不能为负数。"));
+    if (s.paid.value < 0 || s.writeOff.value < 0)
+        p.fail(kind.cashPaidCaption + QStringLiteral("和抹零金额不能为负数。"));
     refuse_missing_rows(p, {{&kOutletField, s.wid.toLongLong()},
                             {&kOperatorField, s.uid.toLongLong()},
                             {&kDepartment, s.bmid.toLongLong()},
@@ -72,12 +82,10 @@ void refuse_mismatch(const tl::db::ProcContext& p, const DocumentKind& kind, con
     if (tl::db::valueInt(row.value(0)) != s.kid.toLongLong())
         p.fail(QStringLiteral("结算的往来单位不是单据“%1”的往来单位。").arg(s.dh));
     const double due = tl::db::valueDouble(row.value(1));
-    if (s.paid + s.writeOff > due + kCent)
+    if (s.paid.value + s.writeOff.value > due + kCent)
         p.fail(QStringLiteral("%1%2加抹零金额%3超过了单据金额%4。")
-                   .arg(kind.cashPaidCaption)
-                   .arg(s.paid)
-                   .arg(s.writeOff)
-                   .arg(due));
+                   .arg(kind.cashPaidCaption, tl::db::valueText(s.paid.kept), tl::db::valueText(s.writeOff.kept),
+                        tl::db::valueText(row.value(1))));
 }
 
 void record_settlement(tl::db::Connection& c, const DocumentKind& kind, const CashSettlement& s) {
@@ -88,7 +96,7 @@ void record_settlement(tl::db::Connection& c, const DocumentKind& kind, const Ca
            {number, s.rq, s.month, s.kid, s.zhid, s.fsid, s.wid, s.uid, s.uid, s.rq});
     c.exec("insert into " + kind.settlementLines +
                " (dh, yw_dh, bmid, sellid, zk_je, fk_je, bit_xk) values (?, ?, ?, ?, ?, ?, 1)",
-           {number, s.dh, s.bmid, s.sellid, s.writeOff, s.paid});
+           {number, s.dh, s.bmid, s.sellid, s.writeOff.kept, s.paid.kept});
 }
 
 }  // namespace
@@ -103,9 +111,12 @@ QVector<tl::db::ProcParam> cash_settlement_parameters(const DocumentKind& kind) 
         {"zk_je", &line}, {"fk_je", &line}, {"shifukuan", nullptr}, {"zhaoling", nullptr},
     };
     QVector<tl::db::ProcParam> params;
+    // the amounts are typed: one finer than its column is refused, never rounded
+    const QStringList typed{"zk_je", "fk_je", "shifukuan"};
     for (const auto& [name, table] : stored)
         params.append(
-            {QString::fromLatin1(name), false, (table ? *table : kind.header()) + u'.' + QLatin1String(name)});
+            {QString::fromLatin1(name), false, (table ? *table : kind.header()) + u'.' + QLatin1String(name),
+             typed.contains(QLatin1String(name)) ? tl::db::ExtraDecimals::Refuse : tl::db::ExtraDecimals::Round});
     return params;
 }
 

@@ -133,7 +133,9 @@ LineSave::LineSave(std::shared_ptr<const DocumentKind> kind) : kind_(std::move(k
 }
 
 LineSave::Values LineSave::read(const tl::db::ProcContext& p) const {
-    return assemble([&](int i) { return field_value(p, kind_->saveFields[i]); });
+    // the arguments as call() fitted them: digits a double would change are there only where
+    // their column keeps them all
+    return assemble([&](int i) { return kept_field_value(p.arg(kind_->saveFields[i].name), kind_->saveFields[i]); });
 }
 
 template <typename Value>

@@ -1,6 +1,7 @@
 #include "server/documents/read_column.h"
 
 #include "platform/db/table_copy.h"
+#include "platform/db/value_text.h"
 
 namespace tl::server::documents {
 
@@ -34,7 +35,9 @@ void ReadColumn::setOnce(const QVariant& read) {
 
 void ReadColumn::append(const QVariant& read) {
     switch (holds_) {
-    case Holds::Numbers: return append(read.toDouble());
+    case Holds::Numbers:
+        if (read.typeId() == QMetaType::QString) digits_.insert(numbers_.size(), read.toString());
+        return append(tl::db::valueDouble(read));
     case Holds::Integers: return append(read.toLongLong());
     case Holds::Texts: return append(read.toString());
     }
@@ -42,7 +45,9 @@ void ReadColumn::append(const QVariant& read) {
 
 QVariant ReadColumn::at(qsizetype k) const {
     switch (holds_) {
-    case Holds::Numbers: return numbers_.at(row(k));
+    case Holds::Numbers:
+        if (const auto digits = digits_.constFind(row(k)); digits != digits_.cend()) return *digits;
+        return numbers_.at(row(k));
     case Holds::Integers: return type_ == FieldType::Flag ? QVariant(int(integerAt(k))) : QVariant(integerAt(k));
     case Holds::Texts: return textAt(k);
     }
@@ -52,7 +57,7 @@ QVariant ReadColumn::at(qsizetype k) const {
 bool ReadColumn::sameAt(qsizetype a, qsizetype b) const {
     if (once_) return true;
     switch (holds_) {
-    case Holds::Numbers: return numbers_.at(a) == numbers_.at(b);
+    case Holds::Numbers: return numbers_.at(a) == numbers_.at(b) && digits_.value(a) == digits_.value(b);
     case Holds::Integers: return integers_.at(a) == integers_.at(b);
     case Holds::Texts: return texts_.at(a) == texts_.at(b);
     }
@@ -61,7 +66,10 @@ bool ReadColumn::sameAt(qsizetype a, qsizetype b) const {
 
 void ReadColumn::appendCopy(QByteArray& out, qsizetype k) const {
     switch (holds_) {
-    case Holds::Numbers: return tl::db::append_copy_value(out, numbers_.at(row(k)));
+    case Holds::Numbers:
+        if (const auto digits = digits_.constFind(row(k)); digits != digits_.cend())
+            return tl::db::append_copy_value(out, *digits);
+        return tl::db::append_copy_value(out, numbers_.at(row(k)));
     case Holds::Integers: return tl::db::append_copy_value(out, integerAt(k));
     case Holds::Texts: return tl::db::append_copy_value(out, textAt(k));
     }

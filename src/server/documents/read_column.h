@@ -4,6 +4,8 @@
 #include "platform/db/line_values.h"
 #include "server/documents/document_kind.h"
 
+#include <QHash>
+
 namespace tl::server::documents {
 
 class ReadColumn {
@@ -35,6 +37,9 @@ private:
     Holds holds_;
     bool once_ = false;
     tl::db::Numbers numbers_;
+    // a number typed whose digits a double would change, which its column keeps all of
+    // (PostgreSQL's numeric): its digits by its row, its nearest double in numbers_
+    QHash<qsizetype, QString> digits_;
     tl::db::Integers integers_;
     QStringList texts_;
 };

@@ -1,5 +1,6 @@
 #include "server/exchange/exchange_plans.h"
 
+#include "platform/db/value_text.h"
 #include "server/documents/arguments.h"
 #include "server/documents/document_procedures.h"
 #include "server/documents/document_state.h"
@@ -38,7 +39,7 @@ void save_line(tl::db::ProcContext& p) {
     if (begrq > endrq) p.fail(QStringLiteral("开始日期不能晚于终止日期，请重新选择"));
     // a line's points are what the member gives up for it: negative points would add to
     // the member's points with every exchange
-    if (p.number("fen") < 0) p.fail(QStringLiteral("积分不能为负数，请重新录入"));
+    if (tl::db::valueDouble(p.keptNumber("fen")) < 0) p.fail(QStringLiteral("积分不能为负数，请重新录入"));
     const QVector<IdValue> named = {
         {&money::kDepartment, documents::field_value(p, money::kDepartment).toLongLong()},
         {&money::kEmployee, documents::field_value(p, money::kEmployee).toLongLong()},
@@ -49,8 +50,8 @@ void save_line(tl::db::ProcContext& p) {
         {p.text("name"), rq, begrq, endrq, p.text("zhaiyao"), named[0].id, named[1].id}, dh, documents::kAlreadyApproved, named);
     p.conn.exec(
         "insert into h_huan_set_mx (dh, hid, hkid, h_dj, h_sl, fen, bit_yx, h_memo) values (?, ?, ?, ?, ?, ?, ?, ?)",
-        {dh, named[2].id, named[3].id, p.number("h_dj"), p.number("h_sl"), p.number("fen"), documents::field_value(p, kValid),
-         p.text("h_memo")});
+        {dh, named[2].id, named[3].id, p.keptNumber("h_dj"), p.keptNumber("h_sl"), p.keptNumber("fen"),
+         documents::field_value(p, kValid), p.text("h_memo")});
 }
 
 void delete_plan(tl::db::ProcContext& p) {
@@ -77,8 +78,8 @@ void register_exchange_plans(tl::db::ProcRegistry& r) {
             {"hid"},
             {"hkid"},
             tl::db::typedNumber("h_dj", "h_huan_set_mx.h_dj"),
-            {"h_sl", false, "h_huan_set_mx.h_sl"},
-            {"fen", false, "h_huan_set_mx.fen"},
+            tl::db::typedNumber("h_sl", "h_huan_set_mx.h_sl"),
+            tl::db::typedNumber("fen", "h_huan_set_mx.fen"),
             {"bit_yx"},
             {"h_memo", false, "h_huan_set_mx.h_memo"}},
            save_line});

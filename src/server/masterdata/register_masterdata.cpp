@@ -1,5 +1,8 @@
 // The alternative units of a goods item (zl_hp_hj). The goods editor writes them only
 // through these two procedures, so every check below holds for every unit row.
+#include "platform/db/column_types.h"
+#include "platform/db/connection.h"
+#include "platform/db/value_text.h"
 #include "server/masterdata/opening_balances.h"
 #include "server/masterdata/tax_rates.h"
 #include "server/procedures.h"
@@ -22,14 +25,18 @@ bool has_row(tl::db::Connection& c, const QString& table, qint64 autoid) {
 void zl_hp_hj_save(tl::db::ProcContext& p) {
     const qint64 hid = p.integer("hid");
     const qint64 hjid = p.integer("hjid");
-    bool isNumber = false;
-    const double ratio = p.text("bv").toDouble(&isNumber);
+    const std::optional<double> ratio = tl::db::textDouble(p.text("bv"));
     const QString mode = p.text("kind");
     if (!has_row(p.conn, "zl_hp", hid)) p.fail(QStringLiteral("货品资料不存在，请先保存货品资料！"));
     if (!has_row(p.conn, "zl_h_jldw", hjid)) p.fail(QStringLiteral("计量单位不存在！"));
-    if (!isNumber || ratio <= 0) p.fail(QStringLiteral("比率必须是大于0的数字！"));
+    if (!ratio || !(*ratio > 0)) p.fail(QStringLiteral("比率必须是大于0的数字！"));
     if (!kUnitModes.contains(mode)) p.fail(QStringLiteral("模式只能是固定比例、浮动比例或无比例关系！"));
-    const QVariantList values{ratio, flag(p.arg("bit_cg")), flag(p.arg("bit_xs")), flag(p.arg("bit_kc")), mode, hid, hjid};
+    // kept on the digits typed, refused finer than its column
+    const tl::db::ColumnType* kept = p.conn.columnType(QStringLiteral("zl_hp_hj"), QStringLiteral("bv"));
+    const QVariant bv =
+        kept ? tl::db::fitToColumn(p.text("bv"), *kept, QStringLiteral("bv"), tl::db::ExtraDecimals::Refuse)
+             : QVariant(*ratio);
+    const QVariantList values{bv, flag(p.arg("bit_cg")), flag(p.arg("bit_xs")), flag(p.arg("bit_kc")), mode, hid, hjid};
     if (p.conn.execCount("update zl_hp_hj set bv=?,bit_cg=?,bit_xs=?,bit_kc=?,kind=? where hid=? and hjid=?", values) >
         0)
         return;

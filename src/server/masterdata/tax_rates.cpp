@@ -12,12 +12,14 @@ const QStringList kStoredColumns{"t_name", "bit_ru", "bit_moren", "bit_en", "kmi
 // Documents compute tax as amount × rate, so the rate is a fraction: 13 typed for 13 %
 // would tax a hundredfold.
 QVariant checked_rate(tl::db::ProcContext& p) {
-    bool number = false;
-    const double rate = p.text("t_lv").toDouble(&number);
-    if (!number) p.fail(QStringLiteral("税率必须是数字！"));
-    if (rate < 0 || rate >= 1) p.fail(QStringLiteral("税率请录入0到1之间的小数，如13%录入0.13！"));
+    const QString typed = p.text("t_lv");
+    const std::optional<double> rate = tl::db::textDouble(typed);
+    if (!rate || typed.isEmpty()) p.fail(QStringLiteral("税率必须是数字！"));
+    if (*rate < 0 || *rate >= 1) p.fail(QStringLiteral("税率请录入0到1之间的小数，如13%录入0.13！"));
+    // judged and kept on the digits typed
     const tl::db::ColumnType* kept = p.conn.columnType(QStringLiteral("zl_tv"), QStringLiteral("t_lv"));
-    return kept ? tl::db::fitToColumn(rate, *kept, QStringLiteral("t_lv"), tl::db::ExtraDecimals::Refuse) : rate;
+    return kept ? tl::db::fitToColumn(typed, *kept, QStringLiteral("t_lv"), tl::db::ExtraDecimals::Refuse)
+                : QVariant(*rate);
 }
 
 // Stores the rate `autoid` (0: a new one) and gives back its autoid.

@@ -69,7 +69,8 @@ void save_top_up(tl::db::ProcContext& p) {
     if (zhid.toLongLong() != 0) named.append({&kAccount, zhid.toLongLong()});
     documents::refuse_missing_rows(p, named);
     change_top_up(p, "update h_chong set rq = ?, kid = ?, fen = ?, je = ?, wid = ?, uid = ?, memo = ?, zhid = ?",
-                  {rq, kid, p.number("fen"), p.number("je"), wid, uid, p.text("memo"), zhid}, false, documents::kAlreadyApproved);
+                  {rq, kid, p.keptNumber("fen"), p.keptNumber("je"), wid, uid, p.text("memo"), zhid}, false,
+                  documents::kAlreadyApproved);
 }
 
 struct Balance {
@@ -130,7 +131,15 @@ void delete_top_up(tl::db::ProcContext& p) {
 void register_top_ups(tl::db::ProcRegistry& r) {
     r.add({"h_chong_dh", {{"kid"}, {"rq"}, {"wid"}, {"uid"}, {"my_head"}, {"dh", true}}, number_top_up});
     r.add({"h_chong_save",
-           {{"dh"}, {"rq"}, {"kid"}, {"fen"}, tl::db::typedNumber("je", "h_chong.je"), {"wid"}, {"uid"}, {"memo"}, {"zhid"}},
+           {{"dh"},
+            {"rq"},
+            {"kid"},
+            tl::db::typedNumber("fen", "h_chong.fen"),
+            tl::db::typedNumber("je", "h_chong.je"),
+            {"wid"},
+            {"uid"},
+            {"memo"},
+            {"zhid"}},
            save_top_up});
     r.storeArgumentsIn("h_chong_save", "h_chong");
     r.add({"h_chong_en", {{"dh"}}, approve_top_up});

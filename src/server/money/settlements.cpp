@@ -49,9 +49,11 @@ void save_line(tl::db::ProcContext& p, const SettlementKind& kind) {
     const documents::DocumentKind d = as_document(kind);
     const QString dh = p.text("dh");
     const QString source = p.text("yw_dh");
-    const double writeOff = p.number("zk_je");
-    const double paid = p.number("fk_je");
-    if (writeOff < 0 || paid < 0) p.fail(QStringLiteral("折扣金额和冲款金额不能为负数。"));
+    // stored as typed; what is owed is checked against the stored lines afterwards
+    const QVariant writeOff = p.keptNumber("zk_je");
+    const QVariant paid = p.keptNumber("fk_je");
+    if (tl::db::valueDouble(writeOff) < 0 || tl::db::valueDouble(paid) < 0)
+        p.fail(QStringLiteral("折扣金额和冲款金额不能为负数。"));
     const QVariant bmid = documents::field_value(p, kDepartment);
     const QVariant sellid = documents::field_value(p, kEmployee);
     const QString rq = documents::date_time_argument(p, QStringLiteral("rq"));

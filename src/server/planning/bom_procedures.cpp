@@ -16,8 +16,8 @@ void save_bom(tl::db::ProcContext& p) {
     if (product.isNull()) p.fail(QStringLiteral("产品编码不存在，请重新录入。"));
     const qint64 hid = goods_id(p, p.integer("hid"), QStringLiteral("货品"));
     if (hid == product.toLongLong()) p.fail(QStringLiteral("材料不能是产品本身。"));
-    p.conn.exec("update zl_bom_zhu set hid = ?, h_sl = ? where dh = ?", {product, p.number("zh_h_sl"), dh});
-    store_line(p, kBom, dh, hid, {"h_sl"}, {p.number("h_sl")});
+    p.conn.exec("update zl_bom_zhu set hid = ?, h_sl = ? where dh = ?", {product, p.keptNumber("zh_h_sl"), dh});
+    store_line(p, kBom, dh, hid, {"h_sl"}, {p.keptNumber("h_sl")});
 }
 
 // zl_bom_del(zh_hid, mx_hid, dh): the whole BOM when the product is named, else the one
@@ -33,7 +33,11 @@ void remove_bom(tl::db::ProcContext& p) {
 void register_bom_procedures(tl::db::ProcRegistry& r) {
     register_numbering(r, kBom);
     r.add({"zl_bom_save",
-           {{"dh"}, {"hid"}, {"h_sl", false, "zl_bom_mx.h_sl"}, {"zh_h_code"}, {"zh_h_sl", false, "zl_bom_zhu.h_sl"}},
+           {{"dh"},
+            {"hid"},
+            tl::db::typedNumber("h_sl", "zl_bom_mx.h_sl"),
+            {"zh_h_code"},
+            tl::db::typedNumber("zh_h_sl", "zl_bom_zhu.h_sl")},
            save_bom});
     r.add({"zl_bom_del", {{"zh_hid"}, {"mx_hid"}, {"dh"}}, remove_bom});
     r.add({"zl_bom_del_mx", {{"dh"}, {"hid"}}, [](tl::db::ProcContext& p) {

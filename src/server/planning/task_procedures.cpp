@@ -58,11 +58,11 @@ void save_task(tl::db::ProcContext& p) {
     p.conn.exec(
         "update jxc_scrw_zhu set hid = ?, jh_sl = ?, sj_sl = ?, beg_rq = ?, jhend_rq = ?, sjend_rq = ?,"
         " bmid = ?, sellid = ?, zhaiyao = ?, dd_dh = ?, bit_end = ? where dh = ?",
-        {product, p.number("zh_jh_sl"), p.number("zh_sj_sl"), date_or_null(p, "beg_rq"),
-         date_or_null(p, "jhend_rq"), date_or_null(p, "sjend_rq"), bmid, sellid, p.text("zhaiyao"),
-         p.text("dd_dh"), bitEnd, dh});
+        {product, p.keptNumber("zh_jh_sl"), p.keptNumber("zh_sj_sl"), date_or_null(p, "beg_rq"),
+         date_or_null(p, "jhend_rq"), date_or_null(p, "sjend_rq"), bmid, sellid, p.text("zhaiyao"), p.text("dd_dh"),
+         bitEnd, dh});
     store_line(p, kTask, dh, hid, {"jh_sl", "sj_sl", "memo"},
-               {p.number("jh_sl"), p.number("sj_sl"), p.text("memo")});
+               {p.keptNumber("jh_sl"), p.keptNumber("sj_sl"), p.text("memo")});
 }
 
 // jxc_scrw_del(zh_hid, mx_hid, dh, uid): the task with its lines.
@@ -84,11 +84,13 @@ QVector<tl::db::ProcParam> save_parameters() {
     for (const QString& name : kSaveParameters) {
         const bool quantity = name.endsWith(QLatin1String("_sl"));
         const bool onHeader = name.startsWith(QLatin1String("zh_"));
+        // a quantity is typed: one finer than its column is refused, never rounded
         params.append({name, false,
                        quantity ? (onHeader ? "jxc_scrw_zhu." + name.mid(3) : "jxc_scrw_mx." + name)
                        : name == u"zhaiyao" || name == u"dd_dh" ? "jxc_scrw_zhu." + name
                        : name == u"memo"                        ? QStringLiteral("jxc_scrw_mx.memo")
-                                                                : QString()});
+                                                                : QString(),
+                       quantity ? tl::db::ExtraDecimals::Refuse : tl::db::ExtraDecimals::Round});
     }
     return params;
 }

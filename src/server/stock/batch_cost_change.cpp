@@ -2,6 +2,7 @@
 
 #include "platform/db/column_types.h"
 #include "platform/db/connection.h"
+#include "platform/db/decimal_digits.h"
 #include "platform/db/error.h"
 #include "platform/db/value_text.h"
 #include "server/documents/refusals.h"
@@ -9,8 +10,6 @@
 #include "server/shell/period_close.h"
 #include "server/stock/goods_stock_value.h"
 #include "server/table_names.h"
-
-#include <cmath>
 
 namespace tl::server::stock {
 
@@ -33,14 +32,16 @@ const QString kLineBatches = QStringLiteral(
     "with recursive T(picino) as (select picino from jxc_kucun where line_table = ? and mxid = ? and from_picino is "
     "null union all select B.picino from jxc_kucun B join T on B.from_picino = T.picino) ");
 
-// The typed price, held to what a batch's cost column can store (finite, in range, no
-// finer than its places); anything that is not a number gets the window's own words.
-double new_price(const tl::db::ProcContext& p) {
-    bool ok = false;
-    const double price = p.text("h_pici_dj").toDouble(&ok);
-    if (!ok || !std::isfinite(price)) p.fail(QStringLiteral("新成本进价格式不正确,正确格式为0.00"));
+// The typed price, held on its digits to what a batch's cost column can store (in range, no
+// finer than its places, every digit where the column keeps them); anything that is not a
+// number gets the window's own words.
+QVariant new_price(const tl::db::ProcContext& p) {
+    const QString typed = p.text("h_pici_dj");
+    if (typed.isEmpty() || !tl::db::DecimalDigits::read(typed))
+        p.fail(QStringLiteral("新成本进价格式不正确,正确格式为0.00"));
     const tl::db::ColumnType* cost = p.conn.columnType(QStringLiteral("jxc_kucun"), QStringLiteral("h_dj"));
-    return cost ? tl::db::fitToColumn(price, *cost, QStringLiteral("h_pici_dj"), tl::db::ExtraDecimals::Refuse).toDouble() : price;
+    return cost ? tl::db::fitToColumn(typed, *cost, QStringLiteral("h_pici_dj"), tl::db::ExtraDecimals::Refuse)
+                : QVariant(typed);
 }
 
 // A batch moved on, or an issue drawn from one, in a closed period keeps its cost: the
@@ -65,7 +66,7 @@ void refuse_closed_batches(const tl::db::ProcContext& p, const QString& table, q
 void pici_tiaojia_pro(tl::db::ProcContext& p) {
     const QString dh = p.text("dh");
     const qint64 mxid = p.integer("mxid");
-    const double price = new_price(p);
+    const QVariant price = new_price(p);
     const QString table = known_table(p, p.text("table1"));
     const tl::db::ResultSet line = p.conn.select("select dh, hid from " + table + " where autoid = ?", {mxid});
     if (line.rows.isEmpty()) p.fail(QStringLiteral("找不到要调价的明细（%1）。").arg(mxid));
