@@ -78,12 +78,14 @@ std::vector<double> confirmMatrices(tl::docengine::DocumentModel& model, const M
     for (int k = 0; k < lines; ++k) {
         model.lines().moveTo(k);
         tl::sizecolour::MatrixCells read;
+        double total = 0;
         for (int cell = 0; cell < kCells; ++cell) {
             const double sl = cellQuantity(k);
             read.cells.append({QString::fromUtf8(kColours[cell / 2]), colourId(m, cell),
                                QString::fromUtf8(kSizes[cell % 2]), QString::number(sl), sl});
-            read.total += sl;
+            total += sl;
         }
+        read.total = tl::db::numberText(total);
         ms.push_back(timedMs([&] {
             try {
                 tl::sizecolour::confirm_matrix(owner, matrixKind(), read);
