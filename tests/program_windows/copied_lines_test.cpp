@@ -22,9 +22,7 @@ protected:
         RegisteredWindowsTest::SetUp();
         if (IsSkipped()) return;
         addDocumentPartners();
-        exec(
-            "insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid, bit_en) select code, code, 1, 1, "
-            "autoid, 1, 1 from zl_h_jldw, (select 'A001' code union all select 'B001') G where name='个'");
+        addPieceGoods();
     }
 
     void TearDown() override {

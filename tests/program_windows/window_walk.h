@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 class QWidget;
@@ -31,6 +32,8 @@ protected:
     // What a goods document's header offers: the warehouse 一号仓, the employee 张三 of 综合部,
     // and P01-华东 as supplier and as customer.
     void addDocumentPartners();
+    // Goods items of `codes`, each named by its code and kept by the piece (个).
+    void addPieceGoods(std::initializer_list<const char*> codes = {"A001", "B001"});
     // The demo account set's rows, signed in again as admin so that its switches and warehouses
     // are read as a sign-in reads them.
     void signInToDemoRows();

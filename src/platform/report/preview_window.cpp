@@ -101,6 +101,10 @@ void PreviewWindow::setZoom(double zoom) {
     render();
 }
 
+// The page box may still hold the keys while the window's children go: leaving it then
+// would turn the page of a window half gone.
+PreviewWindow::~PreviewWindow() { pageSpin_->disconnect(this); }
+
 void PreviewWindow::render() {
     pageSpin_->setRange(1, std::max(1, pageCount()));
     pageSpin_->setValue(page_ + 1);

@@ -30,6 +30,7 @@ class PreviewWindow : public QDialog {
 public:
     // `name` is what a printed file is named after where no printer exists.
     PreviewWindow(PreparedReport report, QString name, QWidget* parent = nullptr);
+    ~PreviewWindow() override;
 
     int pageIndex() const { return page_; }   // 0-based
     int pageCount() const { return int(report_.pages.size()); }

@@ -30,10 +30,7 @@ protected:
         show_with_host(main_);
         show_other_child(HostState::Maximised);
         addDocumentPartners();
-        exec(
-            "insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid, bit_en) select code, code, 1, 1, "
-            "autoid, 1, 1 from zl_h_jldw, (select 'A001' code union all select 'B001' union all select 'C001') G "
-            "where name='个'");
+        addPieceGoods({"A001", "B001", "C001"});
     }
     void TearDown() override {
         closeWindow();

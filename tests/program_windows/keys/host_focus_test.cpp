@@ -251,7 +251,7 @@ TEST_P(HostFocus, EveryEditorThatAListsAddOpensStartsInItsFirstBox) {
                 ++editors;
                 if (editor->isModal()) EXPECT_TRUE(QTest::qWaitForWindowActive(editor));
                 else activateMain();
-                QTest::qWaitFor([editor] { return editor->isAncestorOf(QApplication::focusWidget()); }, 1000);
+                (void)QTest::qWaitFor([editor] { return editor->isAncestorOf(QApplication::focusWidget()); }, 1000);
                 EXPECT_EQ(wrong_start(editor, QApplication::focusWidget()), "")
                     << cls.toStdString() << "'s 增加 opened " << editor->metaObject()->className()
                     << " with the focus on " << tl::test::control_name(QApplication::focusWidget());

@@ -28,9 +28,7 @@ protected:
         if (IsSkipped()) return;
         show_with_host(main_);
         addDocumentPartners();
-        exec(
-            "insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid, bit_en) select code, code, 1, 1, "
-            "autoid, 1, 1 from zl_h_jldw, (select 'A001' code union all select 'B001') G where name='个'");
+        addPieceGoods();
     }
     void TearDown() override {
         closeWindow();
@@ -169,7 +167,7 @@ TEST_P(KeptTyping, AHandOverChosenByKeysSaves) {
     press_key(Qt::Key_Return);
     auto* grid = handover->findChild<tl::ui::DataGrid*>("dbgrideh1");
     ASSERT_EQ(grid->model()->rowCount(), 1);
-    for (const auto opens : {std::pair{Qt::Key_F4, Qt::NoModifier}, {Qt::Key_Down, Qt::AltModifier}}) {
+    for (const auto& opens : {std::pair{Qt::Key_F4, Qt::NoModifier}, {Qt::Key_Down, Qt::AltModifier}}) {
         press_key(opens.first, opens.second);
         press_key(Qt::Key_Down);
         press_key(Qt::Key_Return);

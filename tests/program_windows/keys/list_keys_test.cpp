@@ -42,9 +42,7 @@ protected:
         if (IsSkipped()) return;
         show_with_host(main_);
         addDocumentPartners();
-        exec(
-            "insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid, bit_en) select code, code, 1, 1, "
-            "autoid, 1, 1 from zl_h_jldw, (select 'A001' code union all select 'B001') G where name='个'");
+        addPieceGoods();
         exec("insert into zl_h_jldw (name, bit_en) values ('箱', 1), ('盒', 1)");
         exec(
             "insert into zl_hp_hj (hid, hjid, bv, kind, bit_en, bit_cg) select H.autoid, J.autoid, "
@@ -82,7 +80,7 @@ protected:
 // choose 箱, which Enter hands to the line with its ratio. Back on the cell, the list opens at
 // 箱, and Up reaches 个, in the list and, after Esc, in the editor; F2's editor starts there too.
 TEST_P(ListKeys, AUnitCellOpensItsListFromTheCellAtTheLinesUnit) {
-    for (const auto opens : {std::pair{Qt::Key_F4, Qt::NoModifier}, {Qt::Key_Down, Qt::AltModifier}}) {
+    for (const auto& opens : {std::pair{Qt::Key_F4, Qt::NoModifier}, {Qt::Key_Down, Qt::AltModifier}}) {
         SCOPED_TRACE(opens.second == Qt::AltModifier ? "Alt+Down" : "F4");
         openWithLine("Tfrm_jxc_cg_rk_zhu", "A001");
         press_key(opens.first, opens.second);
@@ -235,7 +233,7 @@ TEST_P(ListWalk, APickListCellOpensItsListFromTheCellAtItsItem) {
                         !cell.flags().testFlag(Qt::ItemIsEditable))
                         continue;
                     tried << cls + " " + grid->column(c).fieldName;
-                    for (const auto opens : {std::pair{Qt::Key_F4, Qt::NoModifier}, {Qt::Key_Down, Qt::AltModifier}}) {
+                    for (const auto& opens : {std::pair{Qt::Key_F4, Qt::NoModifier}, {Qt::Key_Down, Qt::AltModifier}}) {
                         grid->setFocus();
                         grid->setCurrentIndex(cell);
                         settle();
