@@ -53,17 +53,14 @@ QString shown(QWidget* window) {
         .arg(lines);
 }
 
-// Shows `dh` in the open window of `cls` as a document list does, guarded as its command runs.
-QWidget* show_in(const QString& cls, const QString& dh) {
-    QWidget* window = tl::shell::open_registered_window(cls, nullptr);
-    if (!window) return nullptr;
+// Shows `dh` in the open `window` as a document list does, guarded as its command runs.
+void show_in(QWidget* window, const QString& dh) {
     auto* number = window->findChild<QLineEdit*>(QStringLiteral("edit_dh"));
     {
         const QSignalBlocker quiet(number);
         number->setText(dh);
     }
     tl::ui::run_guarded([window] { QMetaObject::invokeMethod(window, "Action_showExecute", Qt::DirectConnection); });
-    return window;
 }
 
 class FailedLaterShow : public RegisteredWindowsTest {
@@ -106,25 +103,27 @@ TEST_P(FailedLaterShow, AWindowWhoseShowOfAnotherDocumentFailedClosesAndShowsItW
         SCOPED_TRACE(k.cls);
         for (const QString& seed : k.seeds) exec(seed);
         const QStringList before = stored(k);
-        QPointer<QWidget> window = show_in(k.cls, "B1");
+        QPointer<QWidget> window = tl::shell::open_registered_window(k.cls, nullptr);
         ASSERT_TRUE(window);
+        show_in(window, "B1");
         const QString whole = shown(window);
         EXPECT_EQ(whole, "B1 乙单 2");
-        show_in(k.cls, "A1");
+        show_in(window, "A1");
         EXPECT_EQ(shown(window), "A1 甲单 1");
 
         told.clear();
         tl::db::Connection& c = *tl::shell::DM->adoc_main;
         c.close();
-        show_in(k.cls, "B1");
+        show_in(window, "B1");
         c.open(c.settings());
         QApplication::processEvents();
         EXPECT_TRUE(!window || !window->isVisible()) << "left showing " << shown(window).toStdString();
         ASSERT_EQ(told.shown().size(), 1);
         EXPECT_EQ(told.shown().front().icon, tl::ui::Icon::Error);
 
-        window = show_in(k.cls, "B1");
+        window = tl::shell::open_registered_window(k.cls, nullptr);
         ASSERT_TRUE(window);
+        show_in(window, "B1");
         EXPECT_EQ(shown(window), whole);
         EXPECT_EQ(stored(k), before);
         window->close();
