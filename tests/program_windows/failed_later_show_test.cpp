@@ -48,9 +48,7 @@ QString shown(QWidget* window) {
     const auto* summary = window->findChild<QLineEdit*>(QStringLiteral("Edit_zhaiyao"));
     const tl::ui::DataGrid* grid = window->findChild<tl::ui::DataGrid*>(QStringLiteral("DBGridEh1"));
     const int lines = grid && grid->dataset() && grid->dataset()->isOpen() ? grid->dataset()->recordCount() : -1;
-    return QStringLiteral("%1 %2 %3")
-        .arg(number ? number->text() : "-", summary ? summary->text() : "-")
-        .arg(lines);
+    return QStringLiteral("%1 %2 %3").arg(number ? number->text() : "-", summary ? summary->text() : "-").arg(lines);
 }
 
 // Shows `dh` in the open `window` as a document list does, guarded as its command runs.
@@ -69,8 +67,9 @@ protected:
         RegisteredWindowsTest::SetUp();
         if (IsSkipped()) return;
         addDocumentPartners();
-        exec("insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid, bit_en) values ('W1', '垫圈', 1, 1, 1, "
-             "1, 1)");
+        exec(
+            "insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid, bit_en) values ('W1', '垫圈', 1, 1, 1, "
+            "1, 1)");
     }
 };
 
