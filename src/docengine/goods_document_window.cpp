@@ -15,6 +15,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/refusal_captions.h"
 #include "platform/ui/status_line.h"
+#include "platform/ui/whole_show.h"
 #include "shell/contexts.h"
 #include "shell/dm.h"
 #include "shell/document_checks.h"
@@ -104,7 +105,7 @@ GoodsDocumentWindow::GoodsDocumentWindow(QWidget* owner, const DocumentKind& kin
       model_(std::make_unique<DocumentModel>(kind, *tl::shell::DM->adoc_main, lines, secondLines)),
       printHeader_(printHeader) {
     // The first show shows the document: a new one, or the number written before it.
-    tl::ui::on_first_show(this, [this] { Action_showExecute(); });
+    tl::ui::on_first_show(this, [this] { showDocument(); });
     buildActions();
     buildBody();
     buildMenus();
@@ -231,6 +232,10 @@ void GoodsDocumentWindow::setPicklist(const QString& field, const QStringList& i
 // --- show and refresh
 
 void GoodsDocumentWindow::Action_showExecute() {
+    tl::ui::show_whole_or_close(*this, [this] { showDocument(); });
+}
+
+void GoodsDocumentWindow::showDocument() {
     stock_short = false;
     // A source is taken over into a new document, never into the saved one shown; what the
     // operator chose above the lines goes with it, for the fields the source leaves empty.
@@ -436,10 +441,12 @@ void GoodsDocumentWindow::Action_addExecute() {
             return;
         }
     }
-    header_->clearTexts();
-    bottom_->clearTexts();
-    model_->newDocument();
-    showModelState();
+    tl::ui::show_whole_or_close(*this, [this] {
+        header_->clearTexts();
+        bottom_->clearTexts();
+        model_->newDocument();
+        showModelState();
+    });
     focusFirstField();
 }
 
@@ -463,7 +470,7 @@ void GoodsDocumentWindow::Action_selectExecute() { openByClass(kind_.dialogs.lis
 void GoodsDocumentWindow::Action_closeExecute() { close(); }
 
 void GoodsDocumentWindow::closeEvent(QCloseEvent* event) {
-    if (!discardEditsAsked()) {
+    if (!closingUnasked() && !discardEditsAsked()) {
         event->ignore();
         return;
     }

@@ -68,7 +68,8 @@ public:
 
     // --- show and refresh
     // Show and refresh: the document of edit_dh or Edit_old_dh (lines, header, formulas),
-    // layout and footers, header controls, rights, print template.
+    // layout and footers, header controls, rights, print template. A show that fails closes
+    // the window (whole_show.h).
     Q_INVOKABLE void Action_showExecute();
     // Refresh asked by the operator: asks before discarding unsaved edits.
     void refreshAsked();
@@ -168,6 +169,7 @@ private:
     void showLineSet(int set);
     void showPicklists();
     void watchLineChanges();
+    void showDocument();  // Action_showExecute's reads, which the first show runs itself
     void showModelState();
     void showHeaderValues();  // the model's header into the controls
     void gateCommands();      // each command's right, on every way to it

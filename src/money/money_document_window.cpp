@@ -15,6 +15,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/refusal_captions.h"
 #include "platform/ui/status_line.h"
+#include "platform/ui/whole_show.h"
 #include "shell/class_pub.h"
 #include "shell/contexts.h"
 #include "shell/data_modules.h"
@@ -44,7 +45,7 @@ const QString kSecond = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 
 MoneyDocumentWindow::MoneyDocumentWindow(QWidget* owner, const MoneyDocumentKind& kind, QSize size)
     : ToolWindow(owner, kind.windowName(), kind.caption, size), kind_(kind) {
-    tl::ui::on_first_show(this, [this] { Action_showExecute(); });
+    tl::ui::on_first_show(this, [this] { showDocument(); });
 }
 
 void MoneyDocumentWindow::build(QWidget* body) {
@@ -137,6 +138,10 @@ void MoneyDocumentWindow::enterLinesFrom(QWidget* field, tl::ui::DataGrid& grid,
 QString MoneyDocumentWindow::number() const { return number_->text(); }
 
 void MoneyDocumentWindow::Action_showExecute() {
+    tl::ui::show_whole_or_close(*this, [this] { showDocument(); });
+}
+
+void MoneyDocumentWindow::showDocument() {
     status_->clear();
     showHeader();
     applyRights();

@@ -54,7 +54,8 @@ struct MoneyDocumentKind {
 class MoneyDocumentWindow : public tl::ui::ToolWindow {
     Q_OBJECT
 public:
-    // Show and refresh for the number in 单号 (edit_dh); the document lists call it.
+    // Show and refresh for the number in 单号 (edit_dh); the document lists call it. A show
+    // that fails closes the window (whole_show.h).
     Q_INVOKABLE void Action_showExecute();
     void Action_addExecute();
     void Action_delExecute();
@@ -126,6 +127,7 @@ protected:
 private:
     void buildActions();
     void buildFooter();
+    void showDocument();  // Action_showExecute's reads, which the first show runs itself
     void showHeader();
     void applyRights();
     tl::report::Report& documentReport();

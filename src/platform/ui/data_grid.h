@@ -78,6 +78,8 @@ public:
     // reason shown) asks whether to drop it, and on yes closes the cell and puts the row
     // back as it was. False when the operator keeps the change to mend it.
     bool storeOrDiscardEdits();
+    // Closes the cell and puts the row back as it was, unasked.
+    void discardEdits();
     // Whether Enter in the last column of an editable grid appends a new row (it does unless told).
     void setEnterAppendsRow(bool on) { enterAppends_ = on; }
     bool enterAppendsRow() const { return enterAppends_; }
@@ -115,7 +117,6 @@ private:
     // as on a list box; true when it did.
     bool opensPickList(const QKeyEvent& key);
     bool rowBeingChanged() const;
-    void discardEdits();
     void syncColumns();
     void syncColumn(int i);
     void followDataset(int row);

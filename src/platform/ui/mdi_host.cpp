@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QScopedValueRollback>
 #include <QWindowStateChangeEvent>
 #include <utility>
 
@@ -122,6 +123,11 @@ void MdiChildWindow::stateChanged() {
     if (!frame_ || closing_) return;
     const Qt::WindowStates now = frame_->windowState();
     if ((now & Qt::WindowActive) && !(now & Qt::WindowMinimized)) focusOwnField();
+}
+
+void MdiChildWindow::closeUnasked() {
+    const QScopedValueRollback unasked(closingUnasked_, true);
+    close();
 }
 
 void MdiChildWindow::execModal() {

@@ -33,6 +33,11 @@ public:
     QMdiSubWindow* subWindow() const { return frame_; }
     // Closed and waiting for the event loop to free it.
     bool isClosing() const { return closing_; }
+    // Closes the window dropping what it holds unsaved, without the question its close
+    // otherwise asks: for a window whose content is no longer whole.
+    void closeUnasked();
+    // Within closeUnasked: the window's close handler asks nothing and keeps nothing.
+    bool closingUnasked() const { return closingUnasked_; }
     // Where the focus goes when the window is activated, as a window of its own has it: the
     // field it last had, else where it starts (start_field.h: the field it chose before or
     // during its first show, or its first typed box); nullptr when nothing in it takes the focus.
@@ -69,6 +74,7 @@ private:
     bool changingState_ = false;       // while the frame handles a change of its state
     QEventLoop* modalLoop_ = nullptr;  // while execModal waits
     bool closing_ = false;
+    bool closingUnasked_ = false;
 };
 
 namespace detail {

@@ -31,8 +31,10 @@ void ToolWindow::insertIntoBody(QWidget* panel, QWidget* before) {
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {
-    for (DataGrid* grid : findChildren<DataGrid*>())
-        if (!grid->storeOrDiscardEdits()) return event->ignore();
+    for (DataGrid* grid : findChildren<DataGrid*>()) {
+        if (closingUnasked()) grid->discardEdits();
+        else if (!grid->storeOrDiscardEdits()) return event->ignore();
+    }
     MdiChildWindow::closeEvent(event);
 }
 

@@ -23,7 +23,8 @@ protected:
     // Puts a panel before `before` in the body.
     void insertIntoBody(QWidget* panel, QWidget* before);
     // What the window's grids still hold is stored first; a row that cannot be (the reason
-    // shown) is dropped when the operator says so, or the window stays for it to be mended.
+    // shown) is dropped when the operator says so, or the window stays for it to be mended;
+    // closed unasked, it is dropped.
     void closeEvent(QCloseEvent* event) override;
 
 private:
