@@ -41,7 +41,7 @@ Tfrm_zl_bom_mx::Tfrm_zl_bom_mx(QWidget* owner) : PlanEditor(owner, bom_look()) {
     quantity_ = header()->add(QStringLiteral("数量："), new QLineEdit, QStringLiteral("DBEdit_h_sl"));
     tl::ui::set_shown_field(quantity_, QStringLiteral("zh_h_sl"));  // the product's quantity, as the save names it
     tl::ui::enter_runs(quantity_, [this] { enterLines(); });
-    showDocument({});
+    readDocument({});
 }
 
 void Tfrm_zl_bom_mx::showHeader(const QString& dh) {

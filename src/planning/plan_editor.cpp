@@ -13,6 +13,7 @@
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/status_line.h"
+#include "platform/ui/whole_show.h"
 #include "shell/class_pub.h"
 #include "shell/data_modules.h"
 #include "shell/dm.h"
@@ -148,6 +149,10 @@ QString PlanEditor::lineText(int row, const QString& field) const {
 }
 
 void PlanEditor::showDocument(const QString& dh) {
+    tl::ui::show_whole_or_close(*this, [this, &dh] { readDocument(dh); });
+}
+
+void PlanEditor::readDocument(const QString& dh) {
     say({});
     number_->setText(dh);
     lines_.open(look_.linesSql, {dh});

@@ -44,7 +44,8 @@ struct PlanEditorLook {
 class PlanEditor : public tl::ui::ToolWindow {
     Q_OBJECT
 public:
-    // Shows the document numbered `dh`, or a new one for an empty number.
+    // Shows the document numbered `dh`, or a new one for an empty number, in place of the one
+    // shown; when that fails part way the editor closes (tl::ui::show_whole_or_close).
     void showDocument(const QString& dh);
     // Sets the product by its code (name, model and unit follow); false when no goods
     // item has that code.
@@ -62,6 +63,9 @@ public:
 protected:
     PlanEditor(QWidget* owner, const PlanEditorLook& look);
 
+    // Reads the document numbered `dh` (a new one for an empty number) into the editor: as it
+    // is made, where a failure ends the opening.
+    void readDocument(const QString& dh);
     // The header panel: the product boxes are in; a kind adds its own.
     tl::ui::FilterPanel* header() const { return header_; }
     // What the kind does with its own header when a document shows ("" for a new one).

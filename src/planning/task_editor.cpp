@@ -108,7 +108,7 @@ Tfrm_jxc_scrw_mx::Tfrm_jxc_scrw_mx(QWidget* owner) : PlanEditor(owner, task_look
     });
     tl::ui::popup_on_right_click(form, bar->menu(this, QStringLiteral("PopupMenu1"), {"Action_tishi_bom", "N1"}));
     tl::ui::popup_on_right_click(linesGrid(), bar->menu(this, QStringLiteral("PopupMenu2"), {"N3", "N5"}));
-    showDocument({});
+    readDocument({});
 }
 
 void Tfrm_jxc_scrw_mx::showHeader(const QString& dh) {

@@ -3,6 +3,7 @@
 // number beside the old document's header and lines, which 保存 would write over the new one.
 // It closes instead, asking nothing, the error told; the next opening shows the asked document
 // whole, and nothing stored changed.
+#include "planning/plan_editor.h"
 #include "platform/db/connection.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/guarded.h"
@@ -127,6 +128,28 @@ TEST_P(FailedLaterShow, AWindowWhoseShowOfAnotherDocumentFailedClosesAndShowsItW
         EXPECT_EQ(stored(k), before);
         window->close();
         QApplication::processEvents();
+    }
+}
+
+// The plan editors (BOM and task) show the document their list asks for in place, as after
+// their own save and delete: one that fails part way closes them the same way.
+TEST_P(FailedLaterShow, APlanEditorWhoseShowOfAnotherDocumentFailedCloses) {
+    tl::ui::MessageScript told;
+    for (const char* cls : {"Tfrm_zl_bom_mx", "Tfrm_jxc_scrw_mx"}) {
+        SCOPED_TRACE(cls);
+        QPointer<QWidget> window = tl::shell::open_registered_window(cls, nullptr);
+        ASSERT_TRUE(window);
+        auto* editor = qobject_cast<tl::planning::PlanEditor*>(window);
+        ASSERT_TRUE(editor);
+        told.clear();
+        tl::db::Connection& c = *tl::shell::DM->adoc_main;
+        c.close();
+        tl::ui::run_guarded([editor] { editor->showDocument(QStringLiteral("B1")); });
+        c.open(c.settings());
+        QApplication::processEvents();
+        EXPECT_TRUE(!window || !window->isVisible()) << "left showing " << editor->number().toStdString();
+        ASSERT_EQ(told.shown().size(), 1);
+        EXPECT_EQ(told.shown().front().icon, tl::ui::Icon::Error);
     }
 }
 

@@ -42,9 +42,10 @@ void RegisteredWindowsTest::addDocumentPartners() {
 
 void RegisteredWindowsTest::addPieceGoods(std::initializer_list<const char*> codes) {
     for (const char* code : codes)
-        exec("insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid, bit_en) select ?, ?, 1, 1, autoid, 1, 1 "
-             "from zl_h_jldw where name='个'",
-             {code, code});
+        exec(
+            "insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid, bit_en) "
+            "select ?, ?, 1, 1, autoid, 1, 1 from zl_h_jldw where name='个'",
+            {code, code});
 }
 
 void RegisteredWindowsTest::SetUp() {
