@@ -22,8 +22,10 @@ QString amount_in_capitals(double amount) {
         tl::ui::show_message("数据太大了，不对吧", tl::ui::kTitleTipInfo, tl::ui::Icon::Information);
         return {};
     }
-    if (amount == 0) return "零";
-    QString digits = QString::number(tl::db::roundedToPlaces(a, 2), 'f', 2);
+    // An amount kept finer than 分 (0.0012) that rounds to none is none, not a bare "整".
+    const double cents = tl::db::roundedToPlaces(a, 2);
+    if (cents == 0) return "零";
+    QString digits = QString::number(cents, 'f', 2);
     digits.remove('.');
     QString out;
     for (int i = 0; i < digits.size(); ++i) {
