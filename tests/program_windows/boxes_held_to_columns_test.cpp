@@ -229,10 +229,7 @@ protected:
         if (IsSkipped()) return;
         show_with_host(main_);
         addDocumentPartners();
-        exec(
-            "insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid, bit_en) "
-            "select G.code, G.name, 1, 1, J.autoid, 1, 1 from zl_h_jldw J, "
-            "(select 'A1' as code, '螺栓' as name union all select 'A2', '螺母') G where J.name='个'");
+        addPieceGoods({{"A1", "螺栓"}, {"A2", "螺母"}});
         exec(
             "insert into zl_hp_hj (hid, hjid, bv, kind, bit_en, bit_cg, bit_xs, bit_kc) "
             "select autoid, h_Jid, 1, '固定比例', 1, 1, 1, 1 from zl_hp where h_code in ('A1', 'A2')");

@@ -24,9 +24,7 @@ protected:
         RegisteredWindowsTest::SetUp();
         if (IsSkipped()) return;
         addDocumentPartners();
-        exec(
-            "insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid, bit_en) select 'A001', '红茶', 1, 1, "
-            "autoid, 1, 1 from zl_h_jldw where name='个'");
+        addPieceGoods({{"A001", "红茶"}});
     }
     void TearDown() override {
         closeWindow();

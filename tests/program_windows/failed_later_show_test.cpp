@@ -68,9 +68,7 @@ protected:
         RegisteredWindowsTest::SetUp();
         if (IsSkipped()) return;
         addDocumentPartners();
-        exec(
-            "insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid, bit_en) values ('W1', '垫圈', 1, 1, 1, "
-            "1, 1)");
+        addPieceGoods({{"W1", "垫圈"}});
     }
 };
 

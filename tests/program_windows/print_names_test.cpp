@@ -80,11 +80,7 @@ protected:
         if (IsSkipped()) return;
         addDocumentPartners();
         const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-        for (const char* code : {"A1", "B1"})
-            exec(
-                "insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid, bit_en) select ?, ?, 1, 1, autoid, "
-                "1, 1 from zl_h_jldw where name='个'",
-                {code, code});
+        addPieceGoods({{"A1"}, {"B1"}});
         exec(
             "insert into zl_bom_zhu (dh, rq, hid, h_sl, wid, uid) select 'BOM01', ?, autoid, 1, 1, 1 from zl_hp "
             "where h_code='A1'",

@@ -40,12 +40,12 @@ void RegisteredWindowsTest::addDocumentPartners() {
             {{"K_code", "P01"}, {"K_name", "华东"}, {"caption", "P01-华东"}, {"qyid", 1}, {"wid", 1}, {"bit_en", 1}});
 }
 
-void RegisteredWindowsTest::addPieceGoods(std::initializer_list<const char*> codes) {
-    for (const char* code : codes)
+void RegisteredWindowsTest::addPieceGoods(std::initializer_list<PieceGoods> goods) {
+    for (const PieceGoods& g : goods)
         exec(
             "insert into zl_hp (h_code, h_name, h_kindid, h_Pid, h_Jid, h_kmid, bit_en) "
             "select ?, ?, 1, 1, autoid, 1, 1 from zl_h_jldw where name='个'",
-            {code, code});
+            {g.code, g.name ? g.name : g.code});
 }
 
 void RegisteredWindowsTest::SetUp() {

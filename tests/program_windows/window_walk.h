@@ -20,6 +20,12 @@ class MdiChildWindow;
 
 namespace tl::test {
 
+// A goods item kept by the piece (个), named by its code where no name is given.
+struct PieceGoods {
+    const char* code;
+    const char* name = nullptr;
+};
+
 class RegisteredWindowsTest : public SignedInTest {
 protected:
     void SetUp() override;
@@ -32,8 +38,7 @@ protected:
     // What a goods document's header offers: the warehouse 一号仓, the employee 张三 of 综合部,
     // and P01-华东 as supplier and as customer.
     void addDocumentPartners();
-    // Goods items of `codes`, each named by its code and kept by the piece (个).
-    void addPieceGoods(std::initializer_list<const char*> codes = {"A001", "B001"});
+    void addPieceGoods(std::initializer_list<PieceGoods> goods = {{"A001"}, {"B001"}});
     // The demo account set's rows, signed in again as admin so that its switches and warehouses
     // are read as a sign-in reads them.
     void signInToDemoRows();

@@ -30,7 +30,7 @@ protected:
         show_with_host(main_);
         show_other_child(HostState::Maximised);
         addDocumentPartners();
-        addPieceGoods({"A001", "B001", "C001"});
+        addPieceGoods({{"A001"}, {"B001"}, {"C001"}});
     }
     void TearDown() override {
         closeWindow();
