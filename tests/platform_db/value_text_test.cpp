@@ -112,4 +112,34 @@ TEST(DecimalDigits, AddsAndSubtractsOnTheDigits) {
     }
 }
 
+// Products and quotients worked out from kept digits are exact, and a quotient is rounded half
+// away from zero on its exact remainder, as a numeric column rounds it.
+TEST(DecimalDigits, MultipliesAndDividesOnTheDigits) {
+    const struct {
+        const char *a, *b, *product;
+        int scale;
+        const char* quotient;
+    } cases[] = {
+        {"12345678901234.5678", "6", "74074073407407.4068", 4, "2057613150205.7613"},
+        {"18446744073709.5516", "100", "1844674407370955.16", 4, "184467440737.0955"},
+        {"0.0001", "12.3456", "0.00123456", 4, "0"},
+        {"1", "3", "3", 4, "0.3333"},
+        {"2", "3", "6", 4, "0.6667"},
+        {"-1", "8", "-8", 2, "-0.13"},
+        {"0.25", "-0.5", "-0.125", 0, "-1"},
+        {"99999999999999.9999", "1", "99999999999999.9999", 4, "99999999999999.9999"},
+        {"1234567890123.46", "0.5", "617283945061.73", 2, "2469135780246.92"},
+        {"0", "7", "0", 4, "0"},
+    };
+    for (const auto& c : cases) {
+        const tl::db::DecimalDigits a = *tl::db::DecimalDigits::read(QString::fromLatin1(c.a));
+        const tl::db::DecimalDigits b = *tl::db::DecimalDigits::read(QString::fromLatin1(c.b));
+        EXPECT_EQ(a.times(b).text().toStdString(), c.product) << c.a << " * " << c.b;
+        EXPECT_EQ(a.dividedBy(b, c.scale)->text().toStdString(), c.quotient) << c.a << " / " << c.b;
+    }
+    EXPECT_FALSE(tl::db::DecimalDigits::of(1).dividedBy(tl::db::DecimalDigits{}, 4));
+    EXPECT_EQ(tl::db::DecimalDigits::of(-3).compare(tl::db::DecimalDigits::of(2)), -1);
+    EXPECT_EQ(tl::db::DecimalDigits::read(u"2.50")->compare(*tl::db::DecimalDigits::read(u"2.5")), 0);
+}
+
 }  // namespace

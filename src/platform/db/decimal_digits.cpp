@@ -40,6 +40,52 @@ QString subtracted(const QString& a, const QString& b) {
     return difference;
 }
 
+// Whether magnitude a >= b, both without leading zeros.
+bool at_least(const QString& a, const QString& b) { return a.size() != b.size() ? a.size() > b.size() : a >= b; }
+
+QString without_leading_zeros(QString s) {
+    qsizetype k = 0;
+    while (k < s.size() && s.at(k) == u'0') ++k;
+    return s.mid(k);
+}
+
+// a - b of magnitudes without leading zeros, a >= b.
+QString magnitude_minus(const QString& a, const QString& b) {
+    return without_leading_zeros(subtracted(a, b.rightJustified(a.size(), u'0')));
+}
+
+QString magnitude_times(const QString& a, const QString& b) {
+    QVector<int> sums(a.size() + b.size(), 0);
+    for (qsizetype i = a.size() - 1; i >= 0; --i) {
+        int carry = 0;
+        for (qsizetype j = b.size() - 1; j >= 0; --j) {
+            const qsizetype at = i + j + 1;
+            const int s = sums[at] + digit(a[i]) * digit(b[j]) + carry;
+            sums[at] = s % 10;
+            carry = s / 10;
+        }
+        sums[i] += carry;
+    }
+    QString product(sums.size(), u'0');
+    for (qsizetype k = 0; k < sums.size(); ++k) product[k] = QChar(u'0' + sums[k]);
+    return without_leading_zeros(product);
+}
+
+// The whole quotient and the remainder of two magnitudes, by long division.
+std::pair<QString, QString> magnitude_divided(const QString& dividend, const QString& divisor) {
+    QString quotient, remainder;
+    for (QChar c : dividend) {
+        remainder = without_leading_zeros(remainder + c);
+        int q = 0;
+        while (!remainder.isEmpty() && at_least(remainder, divisor)) {
+            remainder = magnitude_minus(remainder, divisor);
+            ++q;
+        }
+        quotient += QChar(u'0' + q);
+    }
+    return {without_leading_zeros(quotient), remainder};
+}
+
 }  // namespace
 
 std::optional<DecimalDigits> DecimalDigits::read(QStringView text) {
@@ -108,6 +154,52 @@ DecimalDigits DecimalDigits::minus(const DecimalDigits& other) const {
     DecimalDigits negated = other;
     negated.negative_ = !other.negative_;
     return plus(negated);
+}
+
+DecimalDigits DecimalDigits::negated() const {
+    DecimalDigits r = *this;
+    r.negative_ = !negative_;
+    return r.normalise();
+}
+
+DecimalDigits DecimalDigits::of(qint64 whole) { return *read(QString::number(whole)); }
+
+int DecimalDigits::compare(const DecimalDigits& other) const {
+    const DecimalDigits d = minus(other);
+    return d.isZero() ? 0 : d.isNegative() ? -1 : 1;
+}
+
+DecimalDigits DecimalDigits::times(const DecimalDigits& other) const {
+    if (isZero() || other.isZero()) return {};
+    DecimalDigits r;
+    r.negative_ = negative_ != other.negative_;
+    r.digits_ = magnitude_times(digits_, other.digits_);
+    r.exponent_ = exponent_ + other.exponent_;
+    return r.normalise();
+}
+
+std::optional<DecimalDigits> DecimalDigits::dividedBy(const DecimalDigits& divisor, int scale) const {
+    if (divisor.isZero()) return std::nullopt;
+    if (isZero()) return DecimalDigits{};
+    // this / divisor = (digits / divisor's digits) × 10^shift; the quotient's units at `scale`
+    // places are digits × 10^(shift + scale) / divisor's digits.
+    const qint64 up = exponent_ - divisor.exponent_ + scale;
+    if (up < -kFarExponent || up > kFarExponent) return std::nullopt;
+    QString dividend = digits_, by = divisor.digits_;
+    if (up >= 0) dividend += QString(up, u'0');
+    else by += QString(-up, u'0');
+    auto [quotient, remainder] = magnitude_divided(dividend, by);
+    // half away from zero: up when twice the remainder reaches the divisor
+    if (!remainder.isEmpty() && at_least(magnitude_times(remainder, QStringLiteral("2")), by)) {
+        const qsizetype width = quotient.size() + 1;
+        quotient = without_leading_zeros(
+            added(quotient.rightJustified(width, u'0'), QStringLiteral("1").rightJustified(width, u'0')));
+    }
+    DecimalDigits r;
+    r.negative_ = negative_ != divisor.negative_;
+    r.digits_ = quotient;
+    r.exponent_ = -scale;
+    return r.normalise();
 }
 
 qint64 DecimalDigits::wholeDigits() const { return isZero() ? 0 : qMax<qint64>(0, digits_.size() + exponent_); }

@@ -28,6 +28,16 @@ public:
     // (an exponent far beyond any column's digits makes a text as long).
     DecimalDigits plus(const DecimalDigits& other) const;
     DecimalDigits minus(const DecimalDigits& other) const;
+    // The exact product: 12345678901234.5678 × 6 is 74074073407407.4068.
+    DecimalDigits times(const DecimalDigits& other) const;
+    // The quotient at `scale` places, rounded half away from zero on the exact remainder;
+    // nothing for a divisor of 0. 18446744073709.5516 / 100 at 4 places is 184467440737.0955.
+    std::optional<DecimalDigits> dividedBy(const DecimalDigits& divisor, int scale) const;
+    // -1, 0 or 1 as this number is below, equal to or above the other.
+    int compare(const DecimalDigits& other) const;
+    DecimalDigits negated() const;
+    // A whole number, exactly.
+    static DecimalDigits of(qint64 whole);
     // "-12.5", "0.0001", "100000000000000": its digits, never an exponent.
     QString text() const;
     // The nearest double, and whether it reads back as these very digits.
