@@ -1,5 +1,6 @@
 #include "docengine/document_field_panel.h"
 
+#include "platform/ui/enter_focus.h"
 #include "platform/ui/guarded.h"
 
 #include <QCheckBox>
@@ -74,9 +75,7 @@ QWidget* DocumentFieldPanel::makeControl(const PanelField& f) {
     }
     case FieldControl::Check: w = new QCheckBox(f.label, this); break;
     case FieldControl::Edit:
-    case FieldControl::Hidden:
-        w = new QLineEdit(this);
-        break;
+    case FieldControl::Hidden: w = new QLineEdit(this); break;
     }
     w->setObjectName(f.name);
     announceEdits(w);
@@ -127,11 +126,8 @@ void DocumentFieldPanel::setText(const QString& name, const QString& text) {
         // The list's place follows the text, so Down moves on from what is shown.
         c->setCurrentIndex(c->findText(text));
         c->setEditText(text);
-    }
-    else if (QLineEdit* e = edit(name))
-        e->setText(text);
-    else if (auto* l = qobject_cast<QLabel*>(w))
-        l->setText(text);
+    } else if (QLineEdit* e = edit(name)) e->setText(text);
+    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
     else if (auto* b = qobject_cast<QCheckBox*>(w)) b->setChecked(text == QLatin1String("1"));
 }
 
@@ -155,10 +151,8 @@ bool DocumentFieldPanel::eventFilter(QObject* watched, QEvent* event) {
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return QWidget::eventFilter(watched, event);
     const auto at = chain_.indexOf(static_cast<QWidget*>(watched));
     if (at < 0) return QWidget::eventFilter(watched, event);
-    if (at + 1 < chain_.size())
-        chain_[at + 1]->setFocus();
-    else if (onChainEnd)
-        tl::ui::run_guarded(onChainEnd);
+    if (at + 1 < chain_.size()) tl::ui::enter_into(chain_[at + 1]);
+    else if (onChainEnd) tl::ui::run_guarded(onChainEnd);
     return true;
 }
 
