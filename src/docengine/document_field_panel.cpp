@@ -75,7 +75,9 @@ QWidget* DocumentFieldPanel::makeControl(const PanelField& f) {
     }
     case FieldControl::Check: w = new QCheckBox(f.label, this); break;
     case FieldControl::Edit:
-    case FieldControl::Hidden: w = new QLineEdit(this); break;
+    case FieldControl::Hidden:
+        w = new QLineEdit(this);
+        break;
     }
     w->setObjectName(f.name);
     announceEdits(w);
@@ -126,8 +128,11 @@ void DocumentFieldPanel::setText(const QString& name, const QString& text) {
         // The list's place follows the text, so Down moves on from what is shown.
         c->setCurrentIndex(c->findText(text));
         c->setEditText(text);
-    } else if (QLineEdit* e = edit(name)) e->setText(text);
-    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
+    }
+    else if (QLineEdit* e = edit(name))
+        e->setText(text);
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(text);
     else if (auto* b = qobject_cast<QCheckBox*>(w)) b->setChecked(text == QLatin1String("1"));
 }
 
@@ -151,8 +156,10 @@ bool DocumentFieldPanel::eventFilter(QObject* watched, QEvent* event) {
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return QWidget::eventFilter(watched, event);
     const auto at = chain_.indexOf(static_cast<QWidget*>(watched));
     if (at < 0) return QWidget::eventFilter(watched, event);
-    if (at + 1 < chain_.size()) tl::ui::enter_into(chain_[at + 1]);
-    else if (onChainEnd) tl::ui::run_guarded(onChainEnd);
+    if (at + 1 < chain_.size())
+        tl::ui::enter_into(chain_[at + 1]);
+    else if (onChainEnd)
+        tl::ui::run_guarded(onChainEnd);
     return true;
 }
 

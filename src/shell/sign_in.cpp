@@ -50,7 +50,8 @@ void renew_password_hash(const QVariant& autoid, const QString& password, const 
     try {
         DM->adoc_main->exec("update csys_user set password=? where autoid=? and password=?",
                             {hash_password(password), autoid, stored});
-    } catch (const tl::db::DbError&) {}
+    } catch (const tl::db::DbError&) {
+    }
 }
 
 }  // namespace

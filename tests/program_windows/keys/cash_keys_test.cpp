@@ -4,33 +4,16 @@
 #include "platform/ui/action_bar.h"
 #include "program_windows/operator_input.h"
 #include "program_windows/window_walk.h"
-#include "support/documents/document_driver.h"
 #include "support/modal_dialog.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QTest>
 
 namespace tl::test {
 namespace {
 
-class CashKeys : public RegisteredWindowsTest, public DocumentDriver {
-protected:
-    void SetUp() override {
-        RegisteredWindowsTest::SetUp();
-        if (IsSkipped()) return;
-        show_with_host(main_);
-        addDocumentPartners();
-        addPieceGoods();
-    }
-    void TearDown() override {
-        closeWindow();
-        RegisteredWindowsTest::TearDown();
-    }
-
-    QMainWindow main_;
-};
+class CashKeys : public HostedDocumentsTest {};
 
 // Where the keys are: the box that has them, its text all selected.
 void expect_keys_in(const QLineEdit* box) {
