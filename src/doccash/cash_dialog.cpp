@@ -3,8 +3,10 @@
 #include "doccash/amount_text.h"
 #include "docengine/goods_document_window.h"
 #include "docengine/kind_parts.h"
+#include "platform/db/column_types.h"
 #include "platform/db/named_call.h"
 #include "platform/db/value_text.h"
+#include "platform/ui/enter_focus.h"
 #include "platform/ui/first_show.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
@@ -27,6 +29,7 @@ namespace {
 
 const char* const kCaption = "caption";
 const char* const kLastValid = "lastValid";
+const char* const kColumn = "column";  // "table.column" that keeps a typed amount
 
 // Puts a text into an amount edit as the one to fall back to.
 void put(QLineEdit* edit, const QString& text) {
@@ -66,13 +69,13 @@ CashDialog::CashDialog(const CashDialogKind& kind, tl::docengine::GoodsDocumentW
     due_ = addField(labels.due, read_only(new QLineEdit), "Edit_ys_je");
     account_ = addField(QStringLiteral("账户："), new QComboBox, "combox_zhid");
     method_ = addField(QStringLiteral("方式："), new QComboBox, "combox_fsid");
-    paid_ = addAmount(labels.paid, "Edit_fk_je");
-    writeOff_ = addAmount(QStringLiteral("整单抹零："), "Edit_zk_je");
+    paid_ = addAmount(labels.paid, "Edit_fk_je", kind.settlementLines + ".fk_je");
+    writeOff_ = addAmount(QStringLiteral("整单抹零："), "Edit_zk_je", kind.settlementLines + ".zk_je");
     auto* note = new QLabel(labels.note, this);
     note->setObjectName(QStringLiteral("Label_note"));
     note->setStyleSheet(QStringLiteral("QLabel { background: #FFFBF0; }"));
     addWide(note);
-    handedOver_ = addAmount(labels.handedOver, "Edit_shifukuan");
+    handedOver_ = addAmount(labels.handedOver, "Edit_shifukuan", opener.kind().headerTable + ".shifukuan");
     change_ = addField(QStringLiteral("找零："), read_only(new QLineEdit), "Edit_zhaoling");
     change_->setStyleSheet(QStringLiteral("QLineEdit { background: #D4D0C8; }"));
     ok_ = addDefaultButton(QStringLiteral("确定[&O]"), "BitBtn1", [this] { Action_okExecute(); });
@@ -80,16 +83,23 @@ CashDialog::CashDialog(const CashDialogKind& kind, tl::docengine::GoodsDocumentW
     resize(426, 437);
 }
 
-// A typed amount: only digits and "." are taken, every change recalculates from the text
-// as it now stands, Enter moves on by the edit's rule.
-QLineEdit* CashDialog::addAmount(const QString& label, const QString& name) {
+// A typed amount, kept in `column`: only digits and "." are taken, every change recalculates
+// from the text as it now stands, Enter moves on by the edit's rule.
+QLineEdit* CashDialog::addAmount(const QString& label, const QString& name, const QString& column) {
     auto* edit = addField(label, new QLineEdit, name);
     put(edit, QStringLiteral("0"));
     edit->setProperty(kCaption, QString(label).remove(u'：'));
+    edit->setProperty(kColumn, column);
     edit->setProperty("keepEnter", true);
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::textEdited, this,
             [this, edit] { tl::ui::run_guarded([this, edit] { amountEdited(edit); }); });
+    // The change follows every amount it is worked out from, however that amount changed
+    // (typed, pasted, written off by what was paid); the dialog shows what was recorded
+    // until the first such change.
+    connect(edit, &QLineEdit::textChanged, this, [this] {
+        if (shown_) showChange();
+    });
     return edit;
 }
 
@@ -109,6 +119,7 @@ void CashDialog::Action_showExecute() {
     // The proposal: pay the whole amount due.
     if (paid_->text() == QLatin1String("0")) put(paid_, due_->text());
     paid_->setFocus();
+    shown_ = true;
 }
 
 // The amount due, the cash columns and the approval of the header, the department and
@@ -180,17 +191,40 @@ void CashDialog::amountEdited(QLineEdit* edit) {
     statusLabel()->hide();
     edit->setProperty(kLastValid, edit->text());
     if (edit == paid_) put(writeOff_, amount(due_).minus(amount(paid_)).text());
-    if (edit == handedOver_) put(change_, amount(handedOver_).minus(amount(paid_)).minus(amount(writeOff_)).text());
+}
+
+// The change as the amounts now stand: exact on their digits, each as typed.
+void CashDialog::showChange() {
+    put(change_, amount(handedOver_).minus(amount(paid_)).minus(amount(writeOff_)).text());
+}
+
+// An amount its column cannot keep (places beyond its scale, digits beyond its range, or
+// on an engine that keeps a double, digits a double would change) is refused, naming its
+// box, which keeps the focus and the text to be corrected.
+void CashDialog::refuseUnkept(QLineEdit* edit) {
+    const QString column = edit->property(kColumn).toString();
+    const qsizetype dot = column.indexOf(u'.');
+    const tl::db::ColumnType type = tl::db::readColumnTypes(account_set(), column.left(dot)).value(column.mid(dot + 1));
+    const QString text = edit->text().trimmed();
+    try {
+        tl::db::fitToColumn(text.isEmpty() ? QStringLiteral("0") : text, type, edit->property(kCaption).toString(),
+                            tl::db::ExtraDecimals::Refuse);
+    } catch (const tl::db::DbError& e) {
+        edit->setFocus();
+        tl::ui::show_message(e.text(), tl::ui::kTitleTip, tl::ui::Icon::Warning, this);
+        throw tl::ui::AbortAction{};
+    }
 }
 
 void CashDialog::enterIn(QLineEdit* edit) {
+    refuseUnkept(edit);
     if (edit == paid_) {
-        writeOff_->setFocus();
+        tl::ui::enter_into(writeOff_);
     } else if (edit == writeOff_) {
         if (writeOffTooLarge()) warnWriteOff();
-        else handedOver_->setFocus();
+        else tl::ui::enter_into(handedOver_);
     } else if (edit == handedOver_ && ok_->isEnabled()) {
-        ok_->setFocus();
+        tl::ui::enter_into(ok_);
     }
 }
 
@@ -209,7 +243,7 @@ void CashDialog::warnWriteOff() {
 
 void CashDialog::Action_mouse_clickExecute() {
     if (writeOffTooLarge()) warnWriteOff();
-    else put(change_, amount(handedOver_).minus(amount(paid_)).minus(amount(writeOff_)).text());
+    else showChange();
 }
 
 QString CashDialog::idOf(const QString& table, const QComboBox* combo) const {
@@ -229,6 +263,8 @@ void CashDialog::Action_okExecute() {
             .scalar("select bit_jz from " + opener_.kind().headerTable + " where dh=?", {number_->text()})
             .toInt() == 1)
         refuse(tl::docengine::kClosedPeriodText);
+    // What was typed is judged before anything is asked, each box in the order it is typed.
+    for (QLineEdit* edit : {paid_, writeOff_, handedOver_}) refuseUnkept(edit);
     if (writeOffTooLarge()) refuse(kind_.writeOffWarning);
     if (!tl::ui::ask_yes_no(QStringLiteral("真的要现款结算吗？请确认数据是否正确"), tl::ui::kTitleTipInfo, this))
         return;

@@ -35,13 +35,15 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QLineEdit* addAmount(const QString& label, const QString& name);
+    QLineEdit* addAmount(const QString& label, const QString& name, const QString& column);
     void readDocument();
     void readSettlement();
     void amountEdited(QLineEdit* edit);
+    void showChange();
+    void refuseUnkept(QLineEdit* edit);
     void enterIn(QLineEdit* edit);
     tl::db::DecimalDigits amount(QLineEdit* edit);  // an empty edit becomes "0" first
-    bool writeOffTooLarge();         // written off and paid above the amount due
+    bool writeOffTooLarge();                        // written off and paid above the amount due
     void warnWriteOff();
     QString idOf(const QString& table, const QComboBox* combo) const;
 
@@ -57,6 +59,7 @@ private:
     QLineEdit* handedOver_;
     QLineEdit* change_;
     QPushButton* ok_;
+    bool shown_ = false;  // filled from the document: from now on the change follows the amounts
     // From the document's first line; empty for a document without lines.
     QString kid_, bmid_, sellid_;
 };

@@ -1,5 +1,6 @@
 #include "docengine/document_field_panel.h"
 
+#include "platform/ui/enter_focus.h"
 #include "platform/ui/guarded.h"
 
 #include <QCheckBox>
@@ -156,7 +157,7 @@ bool DocumentFieldPanel::eventFilter(QObject* watched, QEvent* event) {
     const auto at = chain_.indexOf(static_cast<QWidget*>(watched));
     if (at < 0) return QWidget::eventFilter(watched, event);
     if (at + 1 < chain_.size())
-        chain_[at + 1]->setFocus();
+        tl::ui::enter_into(chain_[at + 1]);
     else if (onChainEnd)
         tl::ui::run_guarded(onChainEnd);
     return true;

@@ -8,6 +8,7 @@
 #include "platform/db/procedures.h"
 #include "platform/db/value_text.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/enter_focus.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
@@ -146,7 +147,7 @@ bool Tfrm_h_chong_mx::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (watched == money_ && is_enter(key)) {
-        if (date_->isEnabled()) date_->setFocus();
+        if (date_->isEnabled()) tl::ui::enter_into(date_);
         else save_->click();
         return true;
     }
@@ -182,7 +183,7 @@ void Tfrm_h_chong_mx::pickMember() {
     kind_->setText(rows.field("h_kind").asString());
     mobile_->setText(rows.field("k_shouji").asString());
     pickerPanel_->hide();
-    points_->setFocus();
+    tl::ui::enter_into(points_);
 }
 
 void Tfrm_h_chong_mx::Action_saveExecute() { save(); }

@@ -5,6 +5,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/named_call.h"
 #include "platform/db/value_text.h"
+#include "platform/ui/enter_focus.h"
 #include "shell/class_pub.h"
 #include "shell/dm.h"
 #include "shell/window_openers.h"
@@ -37,8 +38,8 @@ const MoneyDocumentKind& bank_transfer() {
 Tfrm_a_bank_zhu::Tfrm_a_bank_zhu(QWidget* owner) : MoneyDocumentWindow(owner, bank_transfer(), {760, 360}) {
     build();
     // Enter runs 发票号码 → 摘要 → 部门 → 经办人员 → 保存, across the header and the footer.
-    onEnter(invoice_, [this] { summary_->setFocus(); });
-    onEnter(summary_, [this] { department_->setFocus(); });
+    onEnter(invoice_, [this] { tl::ui::enter_into(summary_); });
+    onEnter(summary_, [this] { tl::ui::enter_into(department_); });
     saveOnEnter(employee_);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/error.h"
 #include "platform/ui/chinese_dates.h"
+#include "platform/ui/enter_focus.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
@@ -90,8 +91,9 @@ Tfrm_denglu::Tfrm_denglu(QWidget* parent)
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     form->addRow(buttons);
-    connect(combox_dbname_->lineEdit(), &QLineEdit::returnPressed, Edit_usercode_, [this] { Edit_usercode_->setFocus(); });
-    connect(Edit_usercode_, &QLineEdit::returnPressed, Edit_password_, [this] { Edit_password_->setFocus(); });
+    connect(combox_dbname_->lineEdit(), &QLineEdit::returnPressed, Edit_usercode_,
+            [this] { tl::ui::enter_into(Edit_usercode_); });
+    connect(Edit_usercode_, &QLineEdit::returnPressed, Edit_password_, [this] { tl::ui::enter_into(Edit_password_); });
     connect(Edit_password_, &QLineEdit::returnPressed, this, &Tfrm_denglu::Action_okExecute);
     connect(ok, &QPushButton::clicked, this, &Tfrm_denglu::Action_okExecute);
     connect(cancel, &QPushButton::clicked, this, &Tfrm_denglu::Action_canelExecute);

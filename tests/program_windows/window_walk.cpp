@@ -64,6 +64,19 @@ void RegisteredWindowsTest::TearDown() {
     SignedInTest::TearDown();
 }
 
+void HostedDocumentsTest::SetUp() {
+    RegisteredWindowsTest::SetUp();
+    if (IsSkipped()) return;
+    show_with_host(main_);
+    addDocumentPartners();
+    addPieceGoods();
+}
+
+void HostedDocumentsTest::TearDown() {
+    closeWindow();
+    RegisteredWindowsTest::TearDown();
+}
+
 void RegisteredWindowsTest::showMainWindow() {
     using tl::shell::frm_main;
     frm_main = new tl::shell::Tfrm_main;

@@ -2,6 +2,7 @@
 // Tests that open every registered window as the program registers and opens them (offscreen,
 // or on the window system the keys tests run on): the client's folders registered, its data
 // modules made, the shipped layouts and templates beside the program.
+#include "support/documents/document_driver.h"
 #include "support/signed_in.h"
 
 #include <QList>
@@ -45,6 +46,17 @@ protected:
     // The program's main window shown and active, maximised as the window manager makes it
     // (its menus then have room); freed with the test.
     void showMainWindow();
+};
+
+// Goods documents worked in the host as the program shows it: a main window holding the host,
+// the partners of addDocumentPartners and the goods of addPieceGoods; the window `w` the
+// test opened is closed afterwards, its unsaved lines given up.
+class HostedDocumentsTest : public RegisteredWindowsTest, public DocumentDriver {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QMainWindow main_;
 };
 
 // The fields of `window` the operator types into (line edits that are not read-only,

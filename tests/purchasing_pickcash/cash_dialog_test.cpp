@@ -85,13 +85,43 @@ TEST_P(CashDialogs, SettlesAReceiptWithAWriteOffAndShowsTheSettlementAgain) {
     });
 }
 
-// Each case types into a fresh dialog over a receipt of 100; "\r" is Enter, "click" a
-// mouse press. Amounts follow the text as it stands after each key.
+namespace {
+
+// Keys typed into a cash dialog: into the box named, its text selected first as a click and
+// a select would, or, without a name, wherever Enter took the keys; "\r" is Enter, "click" a
+// mouse press.
+struct Typed {
+    const char* edit;
+    QString keys;
+};
+
+void type_into(CashDialog& d, const QVector<Typed>& typed) {
+    for (const Typed& t : typed) {
+        auto* e = t.edit ? d.findChild<QLineEdit*>(t.edit) : qobject_cast<QLineEdit*>(d.focusWidget());
+        ASSERT_TRUE(e) << "the keys are in no amount: " << (t.edit ? t.edit : "") << " " << t.keys.toStdString();
+        if (t.keys == "click") {
+            QTest::mouseClick(e, Qt::LeftButton);
+            continue;
+        }
+        if (t.edit) e->selectAll();
+        for (const QChar ch : t.keys) {
+            if (ch == u'\r') {
+                QTest::keyClick(e, Qt::Key_Return);
+                e = qobject_cast<QLineEdit*>(d.focusWidget());
+            } else {
+                ASSERT_TRUE(e) << "Enter left the keys in no amount before " << t.keys.toStdString();
+                QTest::keyClicks(e, QString(ch));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+// Each case types into a fresh dialog over a receipt of 100. Amounts follow the text as it
+// stands after each key; the change follows every amount it is worked out from, in whatever
+// order they were typed.
 TEST_P(CashDialogs, AmountsFollowWhatIsTyped) {
-    struct Typed {
-        const char* edit;
-        QString keys;
-    };
     const struct {
         const char* what;
         QVector<Typed> typed;
@@ -112,8 +142,24 @@ TEST_P(CashDialogs, AmountsFollowWhatIsTyped) {
          {"整单折扣金额+付款金额>应付,请重新录入"}},
         {"and on a mouse press",
          {{"Edit_fk_je", "95"}, {"Edit_zk_je", "10"}, {"Edit_shifukuan", "click"}},
-         {{"Edit_zhaoling", "0"}},
+         {{"Edit_zhaoling", "-105"}},
          {"整单折扣金额+付款金额>应付,请重新录入"}},
+        {"the change follows what is paid and written off after the cash handed over",
+         {{"Edit_shifukuan", "100"}, {"Edit_fk_je", "60"}, {"Edit_zk_je", "2.5"}},
+         {{"Edit_zhaoling", "37.5"}},
+         {}},
+        {"Enter takes the keys on, each box's text selected",
+         {{"Edit_fk_je", "60\r"}, {nullptr, "2.5\r"}, {nullptr, "200"}},
+         {{"Edit_zk_je", "2.5"}, {"Edit_shifukuan", "200"}, {"Edit_zhaoling", "137.5"}},
+         {}},
+        {"a write-off typed over the one proposed",
+         {{"Edit_fk_je", "60"}, {"Edit_zk_je", "0"}, {"Edit_zk_je", "2.5\r"}, {nullptr, "100"}},
+         {{"Edit_zhaoling", "37.5"}},
+         {}},
+        {"the change shows every digit worked out",
+         {{"Edit_zk_je", "326.23399"}},
+         {{"Edit_zhaoling", "-426.23399"}},
+         {}},
         {"a mouse press recalculates the change",
          {{"Edit_fk_je", "90"}, {"Edit_zk_je", "10"}, {"Edit_shifukuan", "200"}, {"Edit_fk_je", "click"}},
          {{"Edit_zhaoling", "100"}},
@@ -132,22 +178,10 @@ TEST_P(CashDialogs, AmountsFollowWhatIsTyped) {
     for (const auto& c : cases) {
         withDialog([&](CashDialog& d) {
             ScriptedMessages script;
-            for (const Typed& t : c.typed) {
-                QLineEdit* e = edit(&d, t.edit);
-                if (t.keys == "click") {
-                    QTest::mouseClick(e, Qt::LeftButton);
-                    continue;
-                }
-                e->selectAll();
-                for (const QChar ch : t.keys) {
-                    if (ch == u'\r')
-                        QTest::keyClick(e, Qt::Key_Return);
-                    else
-                        QTest::keyClicks(e, QString(ch));
-                }
-            }
+            type_into(d, c.typed);
             for (auto it = c.shown.begin(); it != c.shown.end(); ++it)
-                EXPECT_EQ(edit(&d, it.key().toUtf8().constData())->text(), it.value()) << c.what << " " << it.key().toStdString();
+                EXPECT_EQ(edit(&d, it.key().toUtf8().constData())->text(), it.value())
+                    << c.what << " " << it.key().toStdString();
             EXPECT_EQ(script.texts(), c.messages) << c.what;
         });
     }
@@ -202,10 +236,11 @@ TEST_P(CashDialogs, RefusalsSettleNothing) {
 TEST_P(CashDialogs, TypedAmountsAreStoredAsTypedOrRefusedNamingTheirBox) {
     const bool keepsAllDigits = GetParam() == tl::db::Engine::Postgres;
     const struct {
-        QString paid, writeOff, handedOver;
-        QString refusal;  // empty: settled, each amount stored as typed
+        QString paid, writeOff, handedOver;  // a null write-off is left as proposed
+        QString refusal;                     // empty: settled, each amount stored as typed
     } cases[] = {
         {"0.0001", "0", "0", {}},
+        {"1000.12345", {}, "0", "“付款金额”的值“1000.12345”有5位小数，最多只能有4位。"},
         {"99.12345", "0", "0", "“付款金额”的值“99.12345”有5位小数，最多只能有4位。"},
         {"99", "0.00001", "0", "“整单抹零”的值“0.00001”有5位小数，最多只能有4位。"},
         {"100", "0", "266.99999", "“实付”的值“266.99999”有5位小数，最多只能有4位。"},
@@ -224,14 +259,15 @@ TEST_P(CashDialogs, TypedAmountsAreStoredAsTypedOrRefusedNamingTheirBox) {
         withDialog([&](CashDialog& d) {
             for (const auto& [name, text] : {std::pair{"Edit_fk_je", c.paid}, std::pair{"Edit_zk_je", c.writeOff},
                                              std::pair{"Edit_shifukuan", c.handedOver}}) {
+                if (text.isNull()) continue;
                 edit(&d, name)->selectAll();
                 QTest::keyClicks(edit(&d, name), text);
             }
             ScriptedMessages script;
-            script.answer(true);
+            if (c.refusal.isEmpty()) script.answer(true);
             ok(d)->click();
             if (!c.refusal.isEmpty()) {
-                EXPECT_EQ(d.statusLabel()->text(), c.refusal) << what;
+                EXPECT_EQ(script.texts(), QStringList{c.refusal}) << what << ": refused before anything is asked";
                 EXPECT_TRUE(d.isVisible()) << what;
             }
         });
@@ -246,6 +282,85 @@ TEST_P(CashDialogs, TypedAmountsAreStoredAsTypedOrRefusedNamingTheirBox) {
         const QStringList typed{c.paid, c.writeOff, c.handedOver};
         for (int k = 0; k < typed.size(); ++k)
             EXPECT_EQ(tl::db::DecimalDigits::read(stored[k])->text(), typed[k]) << what << " " << k;
+    }
+}
+
+// An amount its column cannot keep is refused at its own Enter, once, naming its box, which
+// keeps the keys and the text to correct; one it keeps moves on.
+TEST_P(CashDialogs, AnAmountItsColumnCannotKeepIsRefusedAtItsEnter) {
+    const bool keepsAllDigits = GetParam() == tl::db::Engine::Postgres;
+    const struct {
+        const char* edit;
+        QString typed;
+        QString refusal;  // empty: taken, the keys move on
+    } cases[] = {
+        {"Edit_fk_je", "1000.12345", "“付款金额”的值“1000.12345”有5位小数，最多只能有4位。"},
+        {"Edit_zk_je", "0.00001", "“整单抹零”的值“0.00001”有5位小数，最多只能有4位。"},
+        {"Edit_shifukuan", "266.99999", "“实付”的值“266.99999”有5位小数，最多只能有4位。"},
+        {"Edit_shifukuan", "123456789012345",
+         "“实付”的值“123456789012345”超出了可保存的范围（绝对值须小于100000000000000）。"},
+        {"Edit_shifukuan", "12345678901234.5678",
+         keepsAllDigits ? QString()
+                        : "“实付”的值“12345678901234.5678”位数太多，无法精确保存（会变成“12345678901234.568”）。"},
+        {"Edit_fk_je", "99.9999", {}},
+    };
+    openReceipt();
+    receiptOf100();
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.edit) + " " + c.typed.toStdString();
+        withDialog([&](CashDialog& d) {
+            ScriptedMessages script;
+            type_into(d, {{c.edit, c.typed + "\r"}});
+            QLineEdit* box = edit(&d, c.edit);
+            EXPECT_EQ(script.texts(), c.refusal.isEmpty() ? QStringList{} : QStringList{c.refusal}) << what;
+            EXPECT_EQ(d.focusWidget() == box, !c.refusal.isEmpty()) << what;
+            EXPECT_EQ(box->text(), c.typed) << what;
+        });
+    }
+}
+
+// The change stored is the one worked out from the amounts settled, whatever order they were
+// typed in and however the keys moved between them.
+TEST_P(CashDialogs, TheChangeStoredFollowsTheAmountsSettled) {
+    const struct {
+        const char* what;
+        QVector<Typed> typed;
+        QString handedOver, change;
+    } cases[] = {
+        {"Enter from box to box", {{"Edit_fk_je", "60\r"}, {nullptr, "2.5\r"}, {nullptr, "100"}}, "100", "37.5"},
+        {"a write-off changed, then Enter twice and the cash handed over",
+         {{"Edit_fk_je", "60"}, {"Edit_zk_je", "0"}, {"Edit_zk_je", "2.5\r\r"}, {"Edit_shifukuan", "100"}},
+         "100",
+         "37.5"},
+        {"paid corrected after the cash handed over",
+         {{"Edit_fk_je", "99.56115"},
+          {"Edit_zk_je", "0"},
+          {"Edit_shifukuan", "1000"},
+          {"Edit_fk_je", "99.5612"},
+          {"Edit_zk_je", "0"}},
+         "1000",
+         "900.4388"},
+    };
+    openReceipt();
+    for (const auto& c : cases) {
+        run("Action_add");
+        const QString dh = receiptOf100();
+        withDialog([&](CashDialog& d) {
+            type_into(d, c.typed);
+            EXPECT_EQ(edit(&d, "Edit_zhaoling")->text(), c.change) << c.what;
+            ScriptedMessages script;
+            script.answer(true);
+            ok(d)->click();
+            EXPECT_EQ(script.texts(), QStringList{"真的要现款结算吗？请确认数据是否正确"}) << c.what;
+        });
+        const auto stored = [&](const char* column) {
+            return tl::db::DecimalDigits::read(
+                       tl::db::valueText(
+                           scalar(QStringLiteral("select %1 from jxc_cg_rk_zhu where dh=?").arg(column), {dh})))
+                ->text();
+        };
+        EXPECT_EQ(stored("shifukuan"), c.handedOver) << c.what;
+        EXPECT_EQ(stored("zhaoling"), c.change) << c.what;
     }
 }
 

@@ -71,7 +71,8 @@ TEST_P(SignIn, AccountSetListComesFromTheCatalog) {
     EXPECT_TRUE(box->currentText().isEmpty()) << "of several sets the operator chooses";
 }
 
-// Enter moves from the set to the code to the password, and signs in from there.
+// Enter moves from the set to the code to the password, each reached with its text selected,
+// and signs in from there.
 TEST_P(SignIn, EnterMovesThroughTheDialogAndSignsIn) {
     Tfrm_denglu dialog;
     dialog.show();
@@ -80,8 +81,10 @@ TEST_P(SignIn, EnterMovesThroughTheDialogAndSignsIn) {
     auto* box = dialog.findChild<QComboBox*>("combox_dbname");
     auto* code = dialog.findChild<QLineEdit*>("Edit_usercode");
     auto* password = dialog.findChild<QLineEdit*>("Edit_password");
+    code->setText("admin");
     QTest::keyClick(box->lineEdit(), Qt::Key_Return);
     EXPECT_TRUE(code->hasFocus());
+    EXPECT_EQ(code->selectedText(), "admin");
     QTest::keyClick(code, Qt::Key_Return);
     EXPECT_TRUE(password->hasFocus());
     tl::test::ScriptedMessages script;

@@ -9,6 +9,7 @@
 #include "platform/db/error.h"
 #include "platform/db/value_text.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/enter_focus.h"
 #include "platform/ui/first_show.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
@@ -287,7 +288,7 @@ void Tfrm_csh_kucun_mx::Action_zl_hp_fillExecute() {
     model_->setText(found.field("h_xh").asString());
     readGoodsFlags();
     popup_->hide();
-    warehouse_->setFocus();
+    tl::ui::enter_into(warehouse_);
 }
 
 void Tfrm_csh_kucun_mx::combox_jy_hjidChange() {

@@ -1,6 +1,7 @@
 #include "platform/ui/enter_focus.h"
 
 #include "platform/ui/guarded.h"
+#include "platform/ui/start_field.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -62,6 +63,11 @@ private:
 
 }  // namespace
 
+void enter_into(QWidget* field) {
+    field->setFocus(Qt::TabFocusReason);
+    select_text(field);
+}
+
 void enter_clicks(QWidget* control, QPushButton* button) {
     new EnterRuns(control, [button] { button->click(); });
 }
@@ -89,7 +95,8 @@ bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event) {
     }
     // Each control is passed at most once, so a form of nothing but read-only boxes stops.
     QSet<QWidget*> passed{control};
-    for (QWidget* at = control; at;) {
+    QWidget* at = control;
+    while (at) {
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         // A date box takes Tab to its next section (day, month, year); its parent moves on
         // from the focused control to the next one.
@@ -99,6 +106,8 @@ bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event) {
         if (!at || !read_only_box(at) || passed.contains(at)) break;
         passed.insert(at);
     }
+    // Tab selects the text of a box it reaches only as the box takes the focus anew.
+    if (at && at != control) select_text(at);
     return true;
 }
 

@@ -25,6 +25,11 @@ private:
     QWidget* form_;
 };
 
+// Gives `field` the keys as Enter moving on to it does, as Tab does: its text selected, so
+// that what is typed next replaces what it holds, as in the box a window starts in. Every
+// step that takes Enter on to a field of its own choosing gives the focus through here.
+void enter_into(QWidget* field);
+
 // Enter in `control` clicks `button` instead of moving on (an editor's field that saves).
 void enter_clicks(QWidget* control, QPushButton* button);
 

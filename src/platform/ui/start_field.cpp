@@ -72,12 +72,24 @@ QWidget* start_field(QWidget* window, QWidget* chosen) {
     return is_typed_box(start) || !firstOverAList ? start : firstOverAList;
 }
 
-void select_start_text(QWidget* field) {
-    auto* line = qobject_cast<QLineEdit*>(field);
-    if (auto* combo = qobject_cast<QComboBox*>(field)) line = combo->lineEdit();
-    if (line && !line->isModified()) return line->selectAll();
+namespace {
+
+QLineEdit* text_line_of(QWidget* field) {
+    if (auto* combo = qobject_cast<QComboBox*>(field)) return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(field);
+}
+
+}  // namespace
+
+void select_text(QWidget* field) {
+    if (QLineEdit* line = text_line_of(field)) return line->selectAll();
     auto* number = qobject_cast<QAbstractSpinBox*>(field);
     if (number && !qobject_cast<QDateTimeEdit*>(field)) number->selectAll();
+}
+
+void select_start_text(QWidget* field) {
+    const QLineEdit* line = text_line_of(field);
+    if (!line || !line->isModified()) select_text(field);
 }
 
 void start_dialog(QWidget* dialog) {

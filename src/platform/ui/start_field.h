@@ -20,6 +20,10 @@ bool is_typed_box(const QWidget* w);
 // grid or tree, the first of those in tab order. Nullptr when nothing in it takes the focus.
 QWidget* start_field(QWidget* window, QWidget* chosen = nullptr);
 
+// Selects the whole text of `field`: a line edit's, an editable combo box's, a number box's
+// (not a date box's, which selects its own first part as it takes the keys).
+void select_text(QWidget* field);
+
 // Selects the text of `field`, a window's start, as Tab into it does, so that the first key
 // typed replaces what the box proposes; a box the operator has typed into keeps its text as
 // it is. A date box selects its first part itself whenever it first takes the keys.

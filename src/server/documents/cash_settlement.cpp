@@ -2,6 +2,7 @@
 // approves it exactly as <kind>_zhu_en does, records an approved settlement document of
 // one line (bit_xk = 1) in the kind's settlement tables, writes the cash handed over and
 // the change on the document, and lets the payable show what the settlement paid.
+#include "platform/db/decimal_digits.h"
 #include "platform/db/value_text.h"
 #include "server/counters.h"
 #include "server/documents/arguments.h"
@@ -21,18 +22,21 @@ const SaveField kEmployee = id("sellid", "zl_yg", "经办人员");
 const SaveField kAccount = id("zhid", "zl_zhanghu", "账户");
 const SaveField kMethod = id("fsid", "zl_fangshi", "结算方式");
 
-// Amounts are kept to four places: what is owed and what settles it compare at that scale.
-constexpr double kCent = 0.00005;
+// An amount on its digits: what is owed and what settles it compare exactly, however many
+// digits they hold.
+tl::db::DecimalDigits digits_of(const QVariant& amount) {
+    return tl::db::DecimalDigits::read(tl::db::valueText(amount)).value_or(tl::db::DecimalDigits{});
+}
 
 // What the operator typed, judged against what is owed; and stored as it was typed.
 struct TypedAmount {
-    double value = 0;
+    tl::db::DecimalDigits value;
     QVariant kept;
 };
 
 TypedAmount typed_amount(const tl::db::ProcContext& p, const char* name) {
     const QVariant kept = p.keptNumber(name);
-    return {tl::db::valueDouble(kept), kept};
+    return {digits_of(kept), kept};
 }
 
 struct CashSettlement {
@@ -64,7 +68,7 @@ CashSettlement read_settlement(const tl::db::ProcContext& p, const DocumentKind&
     s.change = p.keptNumber("zhaoling");
     if (s.month != s.rq.left(7).remove(u'-'))
         p.fail(QStringLiteral("结算帐月“%1”与结算日期“%2”不符。").arg(s.month, s.rq));
-    if (s.paid.value < 0 || s.writeOff.value < 0)
+    if (s.paid.value.isNegative() || s.writeOff.value.isNegative())
         p.fail(kind.cashPaidCaption + QStringLiteral("和抹零金额不能为负数。"));
     refuse_missing_rows(p, {{&kOutletField, s.wid.toLongLong()},
                             {&kOperatorField, s.uid.toLongLong()},
@@ -81,8 +85,7 @@ void refuse_mismatch(const tl::db::ProcContext& p, const DocumentKind& kind, con
     const QVariantList row = doc.rows.value(0);
     if (tl::db::valueInt(row.value(0)) != s.kid.toLongLong())
         p.fail(QStringLiteral("结算的往来单位不是单据“%1”的往来单位。").arg(s.dh));
-    const double due = tl::db::valueDouble(row.value(1));
-    if (s.paid.value + s.writeOff.value > due + kCent)
+    if (s.paid.value.plus(s.writeOff.value).compare(digits_of(row.value(1))) > 0)
         p.fail(QStringLiteral("%1%2加抹零金额%3超过了单据金额%4。")
                    .arg(kind.cashPaidCaption, tl::db::valueText(s.paid.kept), tl::db::valueText(s.writeOff.kept),
                         tl::db::valueText(row.value(1))));
