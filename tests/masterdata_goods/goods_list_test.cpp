@@ -25,10 +25,15 @@ using tl::masterdata::frm_zl_hp_edit;
 class GoodsList : public GoodsTest {
 protected:
     tl::masterdata::Tfrm_zl_hp* openList() { return tl::ui::show_form_once(frm_zl_hp, nullptr); }
-    QStringList listedCodes() {
+    // The listed goods' codes as the list shows them, and sorted.
+    QStringList listedInOrder() {
         QStringList codes;
         const tl::db::Dataset& rows = *DM_ZL->adoq_zl_hp;
         for (int r = 0; r < rows.recordCount(); ++r) codes << rows.value(r, "h_code").toString();
+        return codes;
+    }
+    QStringList listedCodes() {
+        QStringList codes = listedInOrder();
         codes.sort();
         return codes;
     }
@@ -196,14 +201,8 @@ TEST_P(GoodsList, AGoodsIsAddedChangedAndDeletedThroughTheListAndItsEditor) {
 TEST_P(GoodsList, AnEditedGoodsKeepsItsPlaceInTheList) {
     for (const char* code : {"A1", "A2", "A3"}) addGoods(code);
     openList();
-    const auto inOrder = [] {
-        QStringList codes;
-        const tl::db::Dataset& rows = *DM_ZL->adoq_zl_hp;
-        for (int r = 0; r < rows.recordCount(); ++r) codes << rows.value(r, "h_code").toString();
-        return codes;
-    };
     const QStringList made{"A1", "A2", "A3"};
-    ASSERT_EQ(inOrder(), made);
+    ASSERT_EQ(listedInOrder(), made);
     tl::ui::MessageScript script;
     for (const int row : {0, 1, 0}) {
         DM_ZL->adoq_zl_hp->moveTo(row);
@@ -213,7 +212,7 @@ TEST_P(GoodsList, AnEditedGoodsKeepsItsPlaceInTheList) {
         click(frm_zl_hp_edit, "BitBtn1");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         trigger(frm_zl_hp, "Action_select");
-        EXPECT_EQ(inOrder(), made) << row;
+        EXPECT_EQ(listedInOrder(), made) << row;
     }
     EXPECT_EQ(scalar("select h_name from zl_hp where h_code='A1'").toString(), QStringLiteral("改过0"));
 }
