@@ -19,13 +19,14 @@ DocumentListKind assembly_list(const QString& key, const QString& templateFile,
     return k;
 }
 
-// 选择模板: the templates, whose lines a document takes over.
+// 选择模板: the templates, whose lines a document takes over; a double click takes one.
 tl::docpick::SourcePickerKind templates_for_documents(const DocumentListKind& templates) {
     tl::docpick::SourcePickerKind k = tl::docpick::picker_of(templates);
     k.windowClass = QStringLiteral("Tfrm_jxc_zuchai_mbdh");
     k.caption = QStringLiteral("选择模板");
     k.openLinesCaption = QStringLiteral("有货品");
     k.printTemplate = templates.templateFile;
+    k.doubleClickTakes = true;
     return k;
 }
 

@@ -14,8 +14,9 @@ class TDM : public QObject {
 public:
     // Makes sure config.ini exists (first-run dialog), connects to the server and signs
     // the administrator in. False when the program is to end: the first-run dialog or
-    // the sign-in was left, or the server refused the settings (config.ini is then
-    // removed, so that the next start asks for the server again).
+    // the sign-in was left, or the server failed. Settings the server refused are then
+    // removed, so that the next start asks for the server again; a server that could not
+    // be reached leaves them in place.
     bool create();
 
     tl::shell::Config config;

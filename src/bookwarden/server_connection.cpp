@@ -17,7 +17,8 @@ void test_server(const tl::shell::Config& config) {
     auto s = server_settings(config);
     if (s.engine == tl::db::Engine::Sqlite) {
         if (!QDir().mkpath(s.sqliteFolder))
-            throw tl::db::DbError(QStringLiteral("不能使用文件夹 %1。").arg(s.sqliteFolder));
+            throw tl::db::DbError(QStringLiteral("不能使用文件夹 %1。").arg(s.sqliteFolder),
+                                  tl::db::DbErrorKind::ConnectionRefused, {}, {});
         return;
     }
     s.database = QStringLiteral("postgres");

@@ -14,7 +14,8 @@ inline const QString kProgramTitle = QStringLiteral("系统配置");
 tl::db::ConnectionSettings server_settings(const tl::shell::Config& config);
 
 // Tries the configuration: a PostgreSQL server must take the login on its maintenance
-// database; the embedded engine's folder must exist or be made. DbError otherwise.
+// database; the embedded engine's folder must exist or be made. DbError otherwise, of the
+// kind ConnectionRefused where the settings are wrong (not where the server is away).
 void test_server(const tl::shell::Config& config);
 
 // Writes only the server entry of config.ini, making the file when it is missing.

@@ -435,6 +435,9 @@ DocumentKind order_kind(const Side& side, const char* key, const char* caption, 
     k.columns = line_columns({deliveredTitle, "来源单号", "来源日期"});
     k.saveParams = order_save_params(side);
     k.closedPeriod = {false, false};
+    // an item never ordered or quoted for the partner starts at 0 (and 100%): an order or
+    // quotation proposes only what the partner was offered before
+    k.lineDefaults.referenceWhenUnpriced = false;
     k.approvalDateKey = "jh_rq";
     k.deleteSteps = delete_steps(false, kTip);
     return k;

@@ -149,8 +149,10 @@ void SourcePicker::buildGrids() {
         grid->setTitleSort(true);
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
-    connect(documentsGrid_, &QAbstractItemView::doubleClicked, this,
-            [this] { tl::ui::run_guarded([this] { Action_mx_selectExecute(); }); });
+    connect(documentsGrid_, &QAbstractItemView::doubleClicked, this, [this] {
+        if (kind_.doubleClickTakes) actions_->run(QStringLiteral("Action_ok"));
+        else tl::ui::run_guarded([this] { Action_mx_selectExecute(); });
+    });
     layout()->addWidget(documentsGrid_);
     static_cast<QVBoxLayout*>(layout())->setStretchFactor(documentsGrid_, 1);
     layout()->addWidget(linesGrid_);

@@ -36,6 +36,9 @@ struct SourcePickerKind {
     QString linesLayoutFile;   // "jxc_cg_yd.ini", shared with the source kind's document window
     // The template of rep/ that 打印 prints the documents found with; empty: no 打印.
     QString printTemplate;
+    // A double click on a document takes it, as 确定 does; false: it shows the document's
+    // lines below.
+    bool doubleClickTakes = false;
 };
 
 // A picker of the documents `sourceList` lists: the source kind's tables, its list's

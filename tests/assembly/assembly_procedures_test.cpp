@@ -171,6 +171,38 @@ TEST_P(AssemblyProcedures, ApprovalMovesBothSetsAtBatchCostAndReverseWaitsForThe
     EXPECT_EQ(state(), before);
 }
 
+// The period close freezes a template dated in it as it freezes the documents: its reverse
+// approval, and any other change, is refused in the closed-period words until the close is
+// reversed.
+TEST_P(AssemblyProcedures, AClosedPeriodFreezesItsTemplatesAndDocuments) {
+    const QString closed = QStringLiteral("本数据已经结帐，如要操作请进行反结帐。");
+    posted({{tea, 10, 30}});
+    for (const AssemblyKind& kind :
+         {tl::server::assembly::assembly_template(), tl::server::assembly::assembly_document()}) {
+        const QString key = kind.incoming.key;
+        const QString dh = saved(kind, {{box, 1, 12}}, {{tea, 4, 12}});
+        ASSERT_EQ(approval(kind, dh), "") << key.toStdString();
+        call(*conn, "jxc_jiezhang", {"2024-03-10 23:59:59"});
+        EXPECT_EQ(value("select bit_jz from " + kind.incoming.header() + " where dh = ?", {dh}), 1)
+            << key.toStdString();
+        EXPECT_EQ(refusal([&] {
+                      call(*conn, kind.incoming.procedure("_zhu_en_f"), {dh, 0, kTime});
+                  }),
+                  closed)
+            << key.toStdString();
+        EXPECT_EQ(refusal([&] { call(*conn, kind.incoming.procedure("_zhu_del"), {dh}); }), closed)
+            << key.toStdString();
+        EXPECT_EQ(value("select bit_en from " + kind.incoming.header() + " where dh = ?", {dh}), 1)
+            << key.toStdString();
+        call(*conn, "jxc_jiezhang_fan", {"2024-03-10 23:59:59"});
+        EXPECT_EQ(refusal([&] {
+                      call(*conn, kind.incoming.procedure("_zhu_en_f"), {dh, 0, kTime});
+                  }),
+                  "")
+            << key.toStdString();
+    }
+}
+
 // 30 tea in stock; every client assembles boxes of 2 tea, all at once, asking for more
 // than there is: exactly the stock is used, never more.
 TEST_P(AssemblyProcedures, ClientsAssemblingFromOneComponentNeverTakeMoreThanItsStock) {

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -253,6 +254,28 @@ TEST_P(AssemblyWindows, ADocumentFromATemplateMovesStockInAndOut) {
     ScriptedMessages script;
     run("tb_bit_shf");
     EXPECT_EQ(script.texts(), QStringList{"本数据已经被销售，无法反审核。"});
+}
+
+// A double click on a template in 选择模板 takes it, as 确定引入 does: both its sets of lines
+// come over, naming it, on either engine.
+TEST_P(AssemblyWindows, ADoubleClickOnATemplateTakesIt) {
+    const QString templ = savedTemplate(20, {{"A2", 2}, {"B1", 3}}, true);
+    openFilled("Tfrm_jxc_zuchai_zhu");
+    with_modal<tl::docpick::SourcePicker>(
+        [this] { run("Action_lk_dh"); },
+        [&templ](tl::docpick::SourcePicker& picker) {
+            auto* grid = picker.findChild<tl::ui::DataGrid*>("DBGridEh_zhu");
+            ASSERT_TRUE(grid->dataset()->locate("dh", templ));
+            int column = 0;
+            while (grid->isColumnHidden(column)) ++column;
+            const QPoint at = grid->visualRect(grid->model()->index(grid->dataset()->recNo(), column)).center();
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+            EXPECT_FALSE(picker.isVisible()) << "the template was taken";
+        });
+    EXPECT_EQ(w->model().lineSetData(0)->recordCount(), 1);
+    EXPECT_EQ(w->model().lineSetData(1)->recordCount(), 2);
+    EXPECT_EQ(w->model().lineSetData(1)->value(0, "old_dh").toString().trimmed(), templ);
 }
 
 // 选择模板 prints an unapproved template's approval date empty, on either engine.

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 using namespace tl::bookwarden;
 using tl::shell::config_path;
@@ -104,15 +105,39 @@ TEST_P(BookwardenWindows, SignInComparesLoginAndPasswordExactly) {
     }
 }
 
-TEST_P(BookwardenWindows, NoSessionAfterAClosedFirstRunOrARefusedServer) {
+// No session starts without settings that connect. Settings the server refused go, so that
+// the next start asks for the server again; a server that does not answer may be back then,
+// and the login stays.
+TEST_P(BookwardenWindows, NoSessionAfterAClosedFirstRunOrAFailedServer) {
     ScriptedMessages script;
     TDM session;
     with_modal<TFrm_system_denglu_server>([&] { EXPECT_FALSE(session.create()); },
                                           [](TFrm_system_denglu_server& d) { click(d, "BitBtn2"); });
     tl::shell::write_config({"127.0.0.1:1", "sa", "pw"});
     EXPECT_FALSE(session.create());
-    EXPECT_FALSE(QFile::exists(config_path()));  // the next start asks for the server again
+    EXPECT_EQ(tl::shell::read_config().password, "pw") << "an outage keeps the login";
     EXPECT_EQ(script.texts(), QStringList({"联接失败!请重新设置服务器。", kNoAnswerAtPortOne}));
+
+    // the password refused, or a folder the embedded engine cannot use
+    QTemporaryDir files;
+    QFile blocker(files.filePath("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    tl::shell::write_config(server.engine == Engine::Sqlite
+                                ? tl::shell::Config{"sqlite:" + blocker.fileName() + "/data", "", ""}
+                                : tl::shell::Config{server_text(), server.user, server.password + "x"});
+    EXPECT_FALSE(session.create());
+    EXPECT_FALSE(QFile::exists(config_path()));
+}
+
+// The embedded engine has no login: a user line left from a server named before asks for
+// none.
+TEST_P(BookwardenWindows, TheEmbeddedEngineAsksForNoLogin) {
+    QTemporaryDir files;
+    tl::shell::write_config({"sqlite:" + files.path(), "sa", "pw"});
+    ScriptedMessages script;
+    TDM session;
+    EXPECT_FALSE(shows_modal([&] { EXPECT_TRUE(session.create()); }));
+    EXPECT_EQ(script.texts(), QStringList{});
 }
 
 TEST_P(BookwardenWindows, TheSetupWindowCreatesMarksAndDeletesSets) {

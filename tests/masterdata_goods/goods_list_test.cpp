@@ -25,10 +25,15 @@ using tl::masterdata::frm_zl_hp_edit;
 class GoodsList : public GoodsTest {
 protected:
     tl::masterdata::Tfrm_zl_hp* openList() { return tl::ui::show_form_once(frm_zl_hp, nullptr); }
-    QStringList listedCodes() {
+    // The listed goods' codes as the list shows them, and sorted.
+    QStringList listedInOrder() {
         QStringList codes;
         const tl::db::Dataset& rows = *DM_ZL->adoq_zl_hp;
         for (int r = 0; r < rows.recordCount(); ++r) codes << rows.value(r, "h_code").toString();
+        return codes;
+    }
+    QStringList listedCodes() {
+        QStringList codes = listedInOrder();
         codes.sort();
         return codes;
     }
@@ -189,6 +194,27 @@ TEST_P(GoodsList, AGoodsIsAddedChangedAndDeletedThroughTheListAndItsEditor) {
     trigger(frm_zl_hp, "Action_del");
     EXPECT_EQ(scalar("select count(*) from zl_hp").toInt(), 0);
     EXPECT_TRUE(listedCodes().isEmpty());
+}
+
+// An edited goods keeps its place: the list shows the goods in the order they were made,
+// however often they change, so the row clicked next is the goods it was before.
+TEST_P(GoodsList, AnEditedGoodsKeepsItsPlaceInTheList) {
+    for (const char* code : {"A1", "A2", "A3"}) addGoods(code);
+    openList();
+    const QStringList made{"A1", "A2", "A3"};
+    ASSERT_EQ(listedInOrder(), made);
+    tl::ui::MessageScript script;
+    for (const int row : {0, 1, 0}) {
+        DM_ZL->adoq_zl_hp->moveTo(row);
+        trigger(frm_zl_hp, "Action_edit");
+        ASSERT_NE(frm_zl_hp_edit, nullptr);
+        frm_zl_hp_edit->findChild<QLineEdit*>("DBEdit_h_name")->setText(QStringLiteral("改过%1").arg(row));
+        click(frm_zl_hp_edit, "BitBtn1");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        trigger(frm_zl_hp, "Action_select");
+        EXPECT_EQ(listedInOrder(), made) << row;
+    }
+    EXPECT_EQ(scalar("select h_name from zl_hp where h_code='A1'").toString(), QStringLiteral("改过0"));
 }
 
 TL_ENGINES(GoodsList);

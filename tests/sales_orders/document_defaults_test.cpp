@@ -9,10 +9,11 @@ namespace {
 
 using DocumentDefaults = SalesDocumentTest;
 
-// An item never bought from the supplier (or sold to the customer) on the kind starts at
-// its purchase (sales) price, per the unit the line takes: A1 is bought by the box of 12.
-// Once priced there, the last price rules.
-TEST_P(DocumentDefaults, AnItemNeverPricedStartsAtItsReferencePrice) {
+// An item never bought from the supplier (or sold to the customer) on a receipt or delivery
+// starts at its purchase (sales) price, per the unit the line takes: A1 is bought by the box
+// of 12. An order or quotation of an item never ordered or quoted for the partner starts at 0
+// and 100%. Once priced there, the last price rules.
+TEST_P(DocumentDefaults, AnItemNeverPricedStartsAtItsKindsDefault) {
     exec("update zl_hp set h_jia_ls_can=4.5");
     const struct {
         const char* window;
@@ -21,8 +22,8 @@ TEST_P(DocumentDefaults, AnItemNeverPricedStartsAtItsReferencePrice) {
         double price;
     } cases[] = {
         {"Tfrm_jxc_cg_rk_zhu", "G01-华东五金", "A1", 30},  {"Tfrm_jxc_cg_rk_zhu", "G01-华东五金", "A2", 2.5},
-        {"Tfrm_jxc_cg_yd_zhu", "G01-华东五金", "A2", 2.5}, {"Tfrm_jxc_xs_yd_zhu", "C01-东方商贸", "A2", 4.5},
-        {"Tfrm_jxc_xs_bj_zhu", "C01-东方商贸", "A1", 4.5},
+        {"Tfrm_jxc_xs_ck_zhu", "C01-东方商贸", "A2", 4.5}, {"Tfrm_jxc_cg_yd_zhu", "G01-华东五金", "A2", 0},
+        {"Tfrm_jxc_xs_yd_zhu", "C01-东方商贸", "A2", 0},   {"Tfrm_jxc_xs_bj_zhu", "C01-东方商贸", "A1", 0},
     };
     for (const auto& c : cases) {
         closeWindow();
@@ -32,6 +33,7 @@ TEST_P(DocumentDefaults, AnItemNeverPricedStartsAtItsReferencePrice) {
         run("Action_rowadd");
         typeAndEnter("h_code", c.code);
         EXPECT_DOUBLE_EQ(line(0, "jy_h_dj").toDouble(), c.price) << c.window << " " << c.code;
+        EXPECT_DOUBLE_EQ(line(0, "zk_bl").toDouble(), 100) << c.window << " " << c.code;
     }
 
     closeWindow();
@@ -89,10 +91,10 @@ TEST_P(DocumentDefaults, ADeliveryTakingAnOrderKeepsWhatTheOrderDoesNotSet) {
     EXPECT_EQ(line(0, "old_dh"), order);
     EXPECT_EQ(text("combox_tid"), "普通发票");
     EXPECT_EQ(save(), "保存成功");
-    EXPECT_EQ(scalar("select T.t_name from jxc_xs_ck_zhu Z join zl_tv T on T.autoid=Z.tid where Z.dh=?",
-                     {text("edit_dh")})
-                  .toString(),
-              "普通发票");
+    EXPECT_EQ(
+        scalar("select T.t_name from jxc_xs_ck_zhu Z join zl_tv T on T.autoid=Z.tid where Z.dh=?", {text("edit_dh")})
+            .toString(),
+        "普通发票");
 }
 
 TL_ENGINES(DocumentDefaults);

@@ -10,6 +10,7 @@
 #include "support/engines.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 
 using namespace tl::server;
@@ -91,6 +92,21 @@ QMap<QString, QStringList> table_rows(tl::db::Connection& c) {
     return out;
 }
 
+// Each view's columns in their order, lower case: on SQLite as a query of it gives them
+// now (it reads a * at each query), on PostgreSQL as the view was made.
+QMap<QString, QStringList> view_columns(tl::db::Connection& c) {
+    const QString sql = c.engine() == Engine::Postgres
+                            ? "select table_name, column_name from information_schema.columns"
+                              " where table_schema = current_schema() and table_name in"
+                              " (select viewname from pg_views where schemaname = current_schema())"
+                              " order by table_name, ordinal_position"
+                            : "select m.name, p.name from sqlite_master m, pragma_table_info(m.name) p"
+                              " where m.type = 'view' order by m.name, p.cid";
+    QMap<QString, QStringList> out;
+    for (const QVariantList& row : c.select(sql).rows) out[row[0].toString().toLower()] << row[1].toString().toLower();
+    return out;
+}
+
 class EnginesHoldTheSame : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -105,12 +121,16 @@ protected:
                 if (admin::databaseExists(server, db)) admin::dropDatabase(server, db);
         qunsetenv("TL_CATALOG_DB");
     }
-    QMap<QString, QStringList> demo_set_rows(Engine e) {
-        ensure_account_set(servers[e], dbName, QStringLiteral("演示帐套"), SampleRows::Yes);
-        tl::db::Connection c;
+    // A new account set on the engine, opened on `c`.
+    void open_set(Engine e, SampleRows sample, tl::db::Connection& c) {
+        ensure_account_set(servers[e], dbName, QStringLiteral("演示帐套"), sample);
         tl::db::ConnectionSettings s = servers[e];
         s.database = dbName;
         c.open(s);
+    }
+    QMap<QString, QStringList> demo_set_rows(Engine e) {
+        tl::db::Connection c;
+        open_set(e, SampleRows::Yes, c);
         return table_rows(c);
     }
     QTemporaryDir dir;
@@ -134,6 +154,29 @@ TEST_F(EnginesHoldTheSame, ANewDemoSetHoldsTheSameValuesOnEitherEngine) {
         ADD_FAILURE() << it.key().toStdString() << "\n  SQLite only:     " << onlySqlite.join("\n    ").toStdString()
                       << "\n  PostgreSQL only: " << onlyPostgres.join("\n    ").toStdString();
     }
+}
+
+// A view names its columns: PostgreSQL fixes a view's * when the view is made, so a column
+// its table gains later would be missing there, while SQLite reads it at each query. Every
+// view has the same columns, in the same order, on both engines, and none selects *.
+TEST_F(EnginesHoldTheSame, EveryViewHasItsTablesColumnsOnEitherEngine) {
+    tl::db::Connection sqlite;
+    open_set(Engine::Sqlite, SampleRows::No, sqlite);
+    tl::db::Connection postgres;
+    open_set(Engine::Postgres, SampleRows::No, postgres);
+    const QMap<QString, QStringList> onSqlite = view_columns(sqlite);
+    const QMap<QString, QStringList> onPostgres = view_columns(postgres);
+    // a view one engine alone has is written for it ("-- sqlite only": the empty views whose
+    // triggers stand for PostgreSQL's statement triggers)
+    for (auto it = onPostgres.cbegin(); it != onPostgres.cend(); ++it)
+        EXPECT_TRUE(onSqlite.contains(it.key())) << it.key().toStdString() << " on PostgreSQL alone";
+    for (auto it = onSqlite.cbegin(); it != onSqlite.cend(); ++it)
+        if (onPostgres.contains(it.key()))
+            EXPECT_EQ(it.value().join(',').toStdString(), onPostgres.value(it.key()).join(',').toStdString())
+                << it.key().toStdString();
+    const QRegularExpression star(QStringLiteral(R"((\bselect|,|\.)\s*\*)"), QRegularExpression::CaseInsensitiveOption);
+    for (const QVariantList& row : sqlite.select("select name, sql from sqlite_master where type = 'view'").rows)
+        EXPECT_FALSE(star.match(row[1].toString()).hasMatch()) << row[0].toString().toStdString() << " selects *";
 }
 
 }  // namespace

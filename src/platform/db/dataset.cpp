@@ -1,6 +1,7 @@
 #include "platform/db/dataset.h"
 
 #include "platform/db/dataset_impl.h"
+#include "platform/db/made_order.h"
 #include "platform/db/procedures.h"
 #include "platform/db/stored_date.h"
 #include "platform/db/value_text.h"
@@ -82,7 +83,8 @@ void Dataset::open(const QString& sql, const QVariantList& params) {
 }
 
 void Dataset::open() {
-    ResultSet rs = connectionOf(conn_).select(sql_, params_);
+    Connection& c = connectionOf(conn_);
+    ResultSet rs = c.select(in_made_order(c, sql_), params_);
     d_->source = Impl::Source::Query;
     load(std::move(rs));
 }
@@ -156,7 +158,7 @@ void Dataset::refresh() {
     requireOpen();
     ResultSet rs;
     switch (d_->source) {
-    case Impl::Source::Query: rs = connectionOf(conn_).select(sql_, params_); break;
+    case Impl::Source::Query: rs = connectionOf(conn_).select(in_made_order(connectionOf(conn_), sql_), params_); break;
     case Impl::Source::Procedure: rs = call(connectionOf(conn_), d_->procName, d_->procArgs).results.value(0); break;
     default: return;
     }

@@ -28,10 +28,9 @@ AssemblyKind assembly_kind(const char* key, const char* prefix, const char* capt
 
 }  // namespace
 
+// A template moves no stock, but the period close freezes it with the documents.
 AssemblyKind assembly_template() {
-    AssemblyKind k = assembly_kind("jxc_zuchai_mb", "ZM", "组拆模板", StockDirection::None, StockDirection::None, {});
-    k.incoming.closable = k.outgoing.closable = false;
-    return k;
+    return assembly_kind("jxc_zuchai_mb", "ZM", "组拆模板", StockDirection::None, StockDirection::None, {});
 }
 
 // A line of either set copied from a template names it (old_dh) and keeps the template line's
