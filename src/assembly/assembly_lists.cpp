@@ -26,6 +26,7 @@ tl::docpick::SourcePickerKind templates_for_documents(const DocumentListKind& te
     k.caption = QStringLiteral("选择模板");
     k.openLinesCaption = QStringLiteral("有货品");
     k.printTemplate = templates.templateFile;
+    k.inHost = true;
     return k;
 }
 
