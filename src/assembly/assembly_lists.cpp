@@ -27,6 +27,7 @@ tl::docpick::SourcePickerKind templates_for_documents(const DocumentListKind& te
     k.openLinesCaption = QStringLiteral("有货品");
     k.printTemplate = templates.templateFile;
     k.doubleClickTakes = true;
+    k.inHost = true;
     return k;
 }
 

@@ -340,6 +340,13 @@ struct SecondLines {
 // works on a difference, brings its own).
 using RecalcFn = void (*)(LineFields&, const LineGoods&);
 
+// The line columns an invoice type of rate 0 hides and one with a rate shows again, as the
+// type is chosen; `onShow`: after every show too, whatever the column layout says.
+struct RateColumns {
+    QStringList fields = {"h_sl", "h_dj", "zk_bl"};
+    bool onShow = false;
+};
+
 struct DocumentKind {
     // identity
     QString key;            // "jxc_cg_rk"
@@ -382,6 +389,7 @@ struct DocumentKind {
     QVector<LineColumn> columns;     // in grid order
     QString footerLabelColumn;       // shows "合计"
     QStringList footerSums;          // summed columns
+    RateColumns rateColumns;
     QVector<PickPrecondition> pickPreconditions;
 
     // header lists (columns `name`)

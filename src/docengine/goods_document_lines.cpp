@@ -444,7 +444,7 @@ void GoodsDocumentWindow::combox_tidChange() {
     }
     current_tax_rate = *rate;
     const bool shown = rate->toDouble() != 0;
-    for (const char* field : {"h_sl", "h_dj", "zk_bl"}) {
+    for (const QString& field : kind_.rateColumns.fields) {
         const int i = columnOf(field);
         if (i < 0) continue;
         tl::ui::GridColumn column = grid_->column(i);

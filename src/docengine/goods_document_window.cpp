@@ -257,6 +257,7 @@ void GoodsDocumentWindow::showModelState() {
     Action_show_zhuExecute();
     Action_show_qxExecute();
     loadTemplate();
+    if (kind_.rateColumns.onShow) combox_tidChange();
 }
 
 void GoodsDocumentWindow::refreshAsked() {

@@ -115,7 +115,8 @@ public:
     void Action_rowdelExecute();       // 删除行
     // Recalculates the current line (also run by the size-colour dialog).
     Q_INVOKABLE void Action_mouse_clickExecute();
-    // The invoice type chosen by the operator: its rate, which new lines take.
+    // The invoice type chosen by the operator (and shown, where the kind says so): its rate,
+    // which new lines take, and the rate columns it shows or hides.
     void combox_tidChange();
 
     // --- save, approval, reverse approval, delete

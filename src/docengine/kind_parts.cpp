@@ -491,13 +491,13 @@ QVector<Step> issue_checks() {
 }
 
 DocumentKind issuing_kind(const Side& side, const char* key, const char* caption, const char* prefix,
-                          const QVector<Step>& limits) {
+                          const QVector<Step>& limits, LimitsChecked when) {
     DocumentKind k = invoiced_kind(side, key, caption, prefix);
     k.closedPeriod.onRowChange = false;
     k.batchesInStockOnly = true;
-    k.approveSteps =
-        issue_checks() + QVector<Step>{approve_confirm()} + limits +
-        QVector<Step>{stock_check(), step(StepKind::Call)};
+    const QVector<Step> asked{approve_confirm()};
+    k.approveSteps = issue_checks() + (when == LimitsChecked::BeforeQuestion ? limits + asked : asked + limits) +
+                     QVector<Step>{stock_check(), step(StepKind::Call)};
     // it makes no batch, so nothing can have been issued from one
     k.reverseSteps = settled_reverse_steps();
     k.deleteSteps = delete_steps(true, kTip);

@@ -136,13 +136,16 @@ DocumentKind order_kind(const Side& side, const char* key, const char* caption, 
 // delivery): invoice type, S/N, batch and zero quantity checks, the invoiced save parameters,
 // cash settlement and the flag 0 of approval.
 DocumentKind invoiced_kind(const Side& side, const char* key, const char* caption, const char* prefix);
+// Whether an issuing kind's approval checks its limits (minimum price, credit) after its
+// question or before it.
+enum class LimitsChecked { AfterQuestion, BeforeQuestion };
 // An invoiced kind that issues goods (purchase return, sales delivery): batches in stock
 // only, the closed period tested at approval only; approval checks the S/N numbers and
 // their stock, the size-colour quantities, the closed period and the saved state, asks,
-// then checks `limits` and the stock of every line; reverse approval and deletion as a
-// settled kind's.
+// checks `limits` (after the question or before it, as `when` says) and the stock of every
+// line; reverse approval and deletion as a settled kind's.
 DocumentKind issuing_kind(const Side& side, const char* key, const char* caption, const char* prefix,
-                          const QVector<Step>& limits = {});
+                          const QVector<Step>& limits = {}, LimitsChecked when = LimitsChecked::AfterQuestion);
 // What the approval of a kind that issues goods checks before its question: the saves, the
 // number, the S/N numbers and their stock, the size-colour quantities, the closed period
 // and the saved state.

@@ -13,6 +13,7 @@
 #include "platform/ui/enter_focus.h"
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/first_show.h"
+#include "platform/ui/forms.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
@@ -23,12 +24,13 @@
 #include "shell/window_openers.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QScopeGuard>
-#include <QStatusBar>
-#include <QVBoxLayout>
+
+#include <memory>
 
 namespace tl::docpick {
 
@@ -64,36 +66,33 @@ tl::docengine::DocumentFieldPanel& panel_with(tl::docengine::GoodsDocumentWindow
 
 SourcePicker::SourcePicker(const SourcePickerKind& kind, tl::db::Dataset& documents, tl::db::Dataset& lines,
                            tl::docengine::GoodsDocumentWindow& opener)
-    : QDialog(&opener), kind_(kind), documents_(documents), lines_(lines), opener_(opener) {
+    : ToolWindow(&opener, kind.windowClass.mid(1), kind.caption, {900, 600}),
+      kind_(kind),
+      documents_(documents),
+      lines_(lines),
+      opener_(&opener) {
     tl::ui::on_first_show(this, [this] { Action_showExecute(); });
-    setObjectName(kind.windowClass.mid(1));
-    setWindowTitle(kind.caption);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    auto* layout = new QVBoxLayout(this);
-    actions_ = new tl::ui::ActionBar(this);
-    actions_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    actions_->add("Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
-    actions_->add("Action_chong", tl::ui::lettered(QStringLiteral("重置")), [this] { Action_chongExecute(); });
-    actions_->add("Action_ok", QStringLiteral("确定[&O]"), [this] { Action_okExecute(); });
+    tl::ui::ActionBar* bar = actions();
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->add("Action_select", QStringLiteral("查询[&S]"), [this] { Action_selectExecute(); });
+    bar->add("Action_chong", tl::ui::lettered(QStringLiteral("重置")), [this] { Action_chongExecute(); });
+    bar->add("Action_ok", QStringLiteral("确定[&O]"), [this] { Action_okExecute(); });
     if (!kind.printTemplate.isEmpty()) {
-        actions_->add("Action_print", QStringLiteral("打印[&P]"), [this] { Action_printExecute(); });
-        actions_->addHidden("Action_prieve", QStringLiteral("预览"), [this] { Action_prieveExecute(); });
-        actions_->addHidden("Action_sheji", QStringLiteral("设计"), [this] { Action_shejiExecute(); });
+        bar->add("Action_print", QStringLiteral("打印[&P]"), [this] { Action_printExecute(); });
+        bar->addHidden("Action_prieve", QStringLiteral("预览"), [this] { Action_prieveExecute(); });
+        bar->addHidden("Action_sheji", QStringLiteral("设计"), [this] { Action_shejiExecute(); });
     }
-    actions_->add("Action_excel", QStringLiteral("导出[&E]"), [this] { Action_excelExecute(); });
-    actions_->add("Action_close", QStringLiteral("退出[&C]"), [this] { reject(); });
-    layout->addWidget(actions_);
+    bar->add("Action_excel", QStringLiteral("导出[&E]"), [this] { Action_excelExecute(); });
+    bar->add("Action_close", QStringLiteral("退出[&C]"), [this] { close(); });
     buildFilters();
     buildGrids();
     buildPrinting();
-    auto* status = new QStatusBar(this);
-    status->setObjectName(QStringLiteral("StatusBar1"));
-    layout->addWidget(status);
     documents_.setReadOnly(true);
     lines_.setReadOnly(true);
     tl::ui::EnterMovesFocus::install(this);
-    resize(900, 600);
 }
+
+void SourcePicker::setOpener(tl::docengine::GoodsDocumentWindow& opener) { opener_ = &opener; }
 
 void SourcePicker::buildFilters() {
     auto* filters = new tl::ui::FilterPanel(QStringLiteral("过滤条件"), this, 5);
@@ -134,7 +133,7 @@ void SourcePicker::buildFilters() {
         date->setCalendarPopup(true);
         date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     }
-    layout()->addWidget(filters);
+    addToBody(filters);
 }
 
 void SourcePicker::buildGrids() {
@@ -153,9 +152,8 @@ void SourcePicker::buildGrids() {
         if (kind_.doubleClickTakes) actions_->run(QStringLiteral("Action_ok"));
         else tl::ui::run_guarded([this] { Action_mx_selectExecute(); });
     });
-    layout()->addWidget(documentsGrid_);
-    static_cast<QVBoxLayout*>(layout())->setStretchFactor(documentsGrid_, 1);
-    layout()->addWidget(linesGrid_);
+    addToBody(documentsGrid_, 1);
+    addToBody(linesGrid_);
 }
 
 // 打印 drops down 打印, 预览 and 设计; a right click on the documents adds 确定引入.
@@ -165,11 +163,11 @@ void SourcePicker::buildPrinting() {
     report_->setObjectName(QStringLiteral("frReport1"));
     report_->setFileName(tl::os::beside_program("rep/" + kind_.printTemplate));
     const QStringList printing{"Action_print", "Action_prieve", "Action_sheji"};
-    actions_->setButtonMenu(QStringLiteral("Action_print"),
-                            actions_->menu(this, QStringLiteral("PopupMenu_print"), printing));
-    tl::ui::popup_on_right_click(documentsGrid_, actions_->menu(this, QStringLiteral("PopupMenu1"),
-                                                                QStringList(printing) << "-"
-                                                                                      << "Action_ok:确定引入"));
+    actions()->setButtonMenu(QStringLiteral("Action_print"),
+                             actions()->menu(this, QStringLiteral("PopupMenu_print"), printing));
+    tl::ui::popup_on_right_click(documentsGrid_, actions()->menu(this, QStringLiteral("PopupMenu1"),
+                                                                 QStringList(printing) << "-"
+                                                                                       << "Action_ok:确定引入"));
 }
 
 // The documents found, as the report prints them; its template read as it now is.
@@ -205,7 +203,7 @@ void SourcePicker::fill_people(const QString& department) {
 void SourcePicker::Action_showExecute() {
     if (partner_) {
         tl::shell::fill_combo(*partner_, "select caption as name from " + kind_.partnerTable + " where bit_en=1");
-        partner_->setEditText(opener_.headerPanel()->text("combox_kid"));
+        if (opener_) partner_->setEditText(opener_->headerPanel()->text("combox_kid"));
     } else {
         tl::shell::fill_combo(*department_, QStringLiteral("select name as name from zl_bumen where bit_en=1"));
         fill_people({});
@@ -262,18 +260,28 @@ void SourcePicker::Action_chongExecute() {
 }
 
 // The document under the cursor, whether or not its lines are shown, becomes the opener's
-// source for one show; with none chosen the opener stays as it is.
+// source for one show; with none chosen the opener stays as it is, and with the opener
+// closed meanwhile nothing happens. A picker inside the main window stays open, minimised,
+// for the next document; one run as a dialog closes.
 void SourcePicker::Action_okExecute() {
     if (!documents_.isOpen() || documents_.recNo() < 0) {
         tl::ui::show_message(QStringLiteral("请先选择一张单据。"), tl::ui::kTitleTip, tl::ui::Icon::Information, this);
         return;
     }
+    const QPointer<tl::docengine::GoodsDocumentWindow> opener = opener_;
+    if (!opener) return;
     const QString number = documents_.field("dh").asString();
-    accept();
-    tl::docengine::DocumentFieldPanel& panel = panel_with(opener_, kSourceNumber);
+    if (!kind_.inHost) {
+        close();
+    } else {
+        if (subWindow()) subWindow()->showMinimized();
+        else showMinimized();
+        tl::ui::bring_to_front(opener);
+    }
+    tl::docengine::DocumentFieldPanel& panel = panel_with(*opener, kSourceNumber);
     panel.setText(kSourceNumber, number);
     const auto clear = qScopeGuard([&panel] { panel.setText(kSourceNumber, {}); });
-    opener_.Action_showExecute();
+    opener->Action_showExecute();
 }
 
 void SourcePicker::Action_excelExecute() {
@@ -281,19 +289,33 @@ void SourcePicker::Action_excelExecute() {
     tl::xlsx::export_grids_eh_to_excel({documentsGrid_});
 }
 
-void SourcePicker::done(int result) {
+void SourcePicker::closeEvent(QCloseEvent* event) {
+    ToolWindow::closeEvent(event);
+    if (!event->isAccepted()) return;
     documents_.close();
     lines_.close();
-    QDialog::done(result);
 }
 
 void register_source_picker(const SourcePickerKind& kind, std::function<PickerDatasets()> datasets) {
-    tl::shell::register_window(kind.windowClass, [kind, datasets](QWidget* owner) -> QWidget* {
+    auto instance = std::make_shared<QPointer<SourcePicker>>();
+    tl::shell::register_window(kind.windowClass, [kind, datasets, instance](QWidget* owner) -> QWidget* {
         auto* opener = qobject_cast<tl::docengine::GoodsDocumentWindow*>(owner);
         if (!opener) return nullptr;
         const PickerDatasets rows = datasets();
-        SourcePicker picker(kind, *rows.documents, *rows.lines, *opener);
-        picker.exec();
+        const std::function<SourcePicker*()> make = [&] {
+            return new SourcePicker(kind, *rows.documents, *rows.lines, *opener);
+        };
+        if (kind.inHost) {
+            SourcePicker* picker = tl::ui::show_instance_once(*instance, make);
+            picker->setOpener(*opener);
+            return picker;
+        }
+        // made outside the host for this one use, run as a dialog over its opener, then freed
+        tl::ui::detail::keep_next_window_out_of_host();
+        const QPointer<SourcePicker> picker = make();
+        *instance = picker;
+        picker->execModal();
+        delete picker.data();
         return nullptr;
     });
 }

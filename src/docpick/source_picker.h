@@ -4,8 +4,9 @@
 // the opening window then shows that document taken over as a new, unsaved document of
 // its own kind. The member's descriptor says which documents and columns.
 #include "docpick/source_picker_kind.h"
+#include "platform/ui/tool_window.h"
 
-#include <QDialog>
+#include <QPointer>
 #include <functional>
 
 class QCheckBox;
@@ -31,7 +32,7 @@ namespace tl::docpick {
 
 struct PickerFilter;
 
-class SourcePicker : public QDialog {
+class SourcePicker : public tl::ui::ToolWindow {
     Q_OBJECT
 public:
     // `documents` and `lines` are the member's datasets of its data module; `opener` the
@@ -39,7 +40,8 @@ public:
     SourcePicker(const SourcePickerKind& kind, tl::db::Dataset& documents, tl::db::Dataset& lines,
                  tl::docengine::GoodsDocumentWindow& opener);
 
-    tl::ui::ActionBar* actions() const { return actions_; }
+    // The window a picker left open takes its documents over to when opened again.
+    void setOpener(tl::docengine::GoodsDocumentWindow& opener);
 
     void Action_showExecute();       // the opener's partner, today's documents
     void Action_selectExecute();     // 查询
@@ -51,7 +53,8 @@ public:
     void Action_prieveExecute();
     void Action_shejiExecute();
 
-    void done(int result) override;
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildFilters();
@@ -64,8 +67,7 @@ private:
     const SourcePickerKind& kind_;
     tl::db::Dataset& documents_;
     tl::db::Dataset& lines_;
-    tl::docengine::GoodsDocumentWindow& opener_;
-    tl::ui::ActionBar* actions_ = nullptr;
+    QPointer<tl::docengine::GoodsDocumentWindow> opener_;  // gone once it has closed
     QLineEdit* number_ = nullptr;
     QLineEdit* contact_ = nullptr;
     QDateEdit* from_ = nullptr;
@@ -91,7 +93,8 @@ struct PickerDatasets {
 };
 
 // Registers the member under its window class: opened by a goods document window (its
-// 选择订单-style menu item), it runs modally over that window and is freed when it closes.
+// 选择订单-style menu item), it runs modally over that window and is freed when it closes;
+// a member `inHost` opens once inside the main window instead, and lives until closed.
 void register_source_picker(const SourcePickerKind& kind, std::function<PickerDatasets()> datasets);
 
 }  // namespace tl::docpick

@@ -1,8 +1,9 @@
 #pragma once
 // What makes one source-document picker: the documents it offers (the source kind's
 // tables and partner), the columns of its two grids and their layout files, its captions.
-// One dialog (source_picker.h) serves every member: the purchase receipt takes an order,
-// the purchase return a receipt, the sales delivery an order, the sales return a delivery.
+// One window (source_picker.h) serves every member: the purchase receipt takes an order,
+// the purchase return a receipt, the sales delivery an order, the sales return a delivery,
+// the material return an issue, the assembly a template.
 #include <QString>
 
 namespace tl::doclist {
@@ -12,7 +13,7 @@ struct DocumentListKind;
 namespace tl::docpick {
 
 struct SourcePickerKind {
-    QString windowClass;   // "Tfrm_jxc_cg_rk_yddh"; the dialog's objectName drops the "T"
+    QString windowClass;   // "Tfrm_jxc_cg_rk_yddh"; the window's objectName drops the "T"
     QString caption;       // "选择采购订单"
     QString sourceKey;     // "jxc_cg_yd": the source's tables <key>_zhu and <key>_mx
     QString linesTable;    // the source's lines table or view, "jxc_cg_yd_mx"
@@ -39,6 +40,9 @@ struct SourcePickerKind {
     // A double click on a document takes it, as 确定 does; false: it shows the document's
     // lines below.
     bool doubleClickTakes = false;
+    // It opens inside the main window beside its opener, as the other pickers do, and
+    // stays open, minimised, after 确定; otherwise it runs as a dialog over its opener.
+    bool inHost = false;
 };
 
 // A picker of the documents `sourceList` lists: the source kind's tables, its list's

@@ -26,13 +26,17 @@ LookupOption current_plan_lines() {
 DocumentKind make_exchange_sale_kind() {
     const Step minimumPrice = step(StepKind::MinimumPriceCheck);
     const Step credit = step(StepKind::CreditCheck);
-    DocumentKind k = issuing_kind(kSalesSide, "h_huan", "换购管理", "HC", {minimumPrice, credit});
+    // a sale below its minimum price or beyond the member's credit is refused before it asks
+    DocumentKind k =
+        issuing_kind(kSalesSide, "h_huan", "换购管理", "HC", {minimumPrice, credit}, LimitsChecked::BeforeQuestion);
     k.businessKind = "换购出库";
     k.layoutName = "h_huan_zhu.ini";
     for (HeaderField& f : k.header)
         if (f.key == QLatin1String("fk_rq")) f.label = "收款日期：";
     k.zeroQuantityText = "不能录入数量为0的货品，请重新录入";
     k.columns = line_columns({"原数量", "原单号", "原日期"});
+    // an untaxed sale shows its base figures and discount nowhere, whatever the layout says
+    k.rateColumns = {{"h_sl", "h_dj", "zk_bl", "zk_dj"}, true};
     add_member_points(k);
     // the points come from the plan per unit, not from the points rule per money
     k.memberPoints = false;

@@ -102,8 +102,13 @@ void MoneyLinesWindow::openPicker() {
         return;
     }
     if (lines_.isEmpty()) Action_rowaddExecute();
-    findPicks(lines_.field(look_.field).asString());
+    lookUp(lines_.field(look_.field).asString());
     popUpPicker();
+}
+
+void MoneyLinesWindow::lookUp(const QString& typed) {
+    lastLookUp_ = typed;
+    findPicks(typed);
 }
 
 void MoneyLinesWindow::sayMissing(const QString& what) {
@@ -132,11 +137,16 @@ bool MoneyLinesWindow::eventFilter(QObject* watched, QEvent* event) {
                         (watched == grid_ || (watched->isWidgetType() &&
                                               grid_->viewport()->isAncestorOf(static_cast<QWidget*>(watched)))) &&
                         grid_->takesKeys();
-    // Down in a line's first cell goes to the picker's last choices, not to the next line;
-    // in another cell it moves on as usual and the picker goes.
+    // Down in a line's first cell goes to the picker's last choices, not to the next line:
+    // read again, so that a document settled since offers what it still owes; in another
+    // cell it moves on as usual and the picker goes.
     if (inGrid && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
         if (grid_->currentColumn() == kFirstColumn) {
-            popUpPicker();
+            tl::ui::run_guarded([this] {
+                if (!lastLookUp_) return openPicker();
+                lookUp(*lastLookUp_);
+                popUpPicker();
+            });
             return true;
         }
         picker_->hide();
@@ -157,7 +167,7 @@ void MoneyLinesWindow::enterInFirstCell() {
         emit grid_->itemDelegate()->closeEditor(editor);
     }
     if (!readyToPick()) return;
-    findPicks(typed.trimmed());
+    lookUp(typed.trimmed());
     const int found = picks_.recordCount();
     if (found == 1) {
         pick();

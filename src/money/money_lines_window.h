@@ -3,9 +3,12 @@
 // funds): the lines grid below the header, its commands (导出, 增加行, 删除行, and 列设置
 // where the kind has a layout dialog), and the picker that a double click or Enter in the
 // first column opens over the rows matching what was typed there: one match is taken at
-// once, several are offered, none is refused; Down there shows the last rows offered.
+// once, several are offered, none is refused; Down there offers the rows of the last
+// look-up again, read afresh.
 #include "docengine/goods_popups.h"
 #include "money/money_document_window.h"
+
+#include <optional>
 
 namespace tl::ui {
 class DataGrid;
@@ -71,8 +74,11 @@ protected:
 private:
     void popUpPicker();
     void enterInFirstCell();
+    // Opens the picker's rows for `typed`, remembered for Down.
+    void lookUp(const QString& typed);
 
     LinesLook look_;
+    std::optional<QString> lastLookUp_;
     tl::ui::DataGrid* grid_ = nullptr;
     tl::docengine::GoodsPopup* picker_ = nullptr;
 };

@@ -70,7 +70,6 @@ Tfrm_jxc_scrw_dddh::Tfrm_jxc_scrw_dddh(QWidget* owner)
     setLayoutFile(QStringLiteral("jxc_xs_yd_select.ini"));
     setStriped(true);
     setTitleSort(true);
-    setTotals({7, 8, 9, 10});
     onRowDoubleClicked(QStringLiteral("Action_mx_select"));
 
     lines_ = new tl::ui::DataGrid;
@@ -101,6 +100,8 @@ void Tfrm_jxc_scrw_dddh::Action_selectExecute() {
     add_like(sql, params, people_->text(), {"BM.name", "U.username", "SH.username", "Y.y_name", "C.name"});
     add_like(sql, params, memo_->text(), {"ZH.zhaiyao", "M.h_memo"});
     showRows(shengchan("adoq_jxc_scrw_dddhzhu"), sql + " order by ZH.dh", params);
+    // the grid's columns are the rows' own: the sums go under them once they are shown
+    setTotals({7, 8, 9, 10});
 }
 
 void Tfrm_jxc_scrw_dddh::Action_mx_selectExecute() {

@@ -14,6 +14,7 @@ tl::docpick::SourcePickerKind issues_for_return() {
     k.windowClass = QStringLiteral("Tfrm_jxc_ltui_lingdh");
     k.caption = QStringLiteral("选择领用单");
     k.linesTail += QStringLiteral(",M.scrw_dh");
+    k.inHost = true;
     return k;
 }
 

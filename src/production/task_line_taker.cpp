@@ -17,10 +17,11 @@ TaskLineTakerWindow::TaskLineTakerWindow(QWidget* owner, const tl::docengine::Do
     QAction* pick = actions()->addHidden("N_scrw", QStringLiteral("选生产任务单"), [this] {
         tl::docpick::open_line_picker(QStringLiteral("Tfrm_jxc_scrw_tishi"), this->kind().caption.trimmed(), this);
     });
-    // on the lines' menu after 查看货品
+    // on the lines' menu after the items that look things up and pick (查看库存, 选择领用单),
+    // before the separator over 打印
     if (auto* menu = findChild<QMenu*>("PopupMenu_main")) {
         const QList<QAction*> items = menu->actions();
-        menu->insertAction(items.value(items.indexOf(actions()->action("Action_lk_hp")) + 1), pick);
+        menu->insertAction(items.value(items.indexOf(actions()->action("Action_print")) - 1), pick);
     }
 }
 

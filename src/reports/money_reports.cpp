@@ -19,11 +19,14 @@ ReportFilter method_filter(const char* label, const QString& column) {
     return {"combox_fsid", QString::fromUtf8(label), {column}, "select name as name from zl_fangshi where bit_en=1"};
 }
 
-// The business kinds, each picking its rows exactly.
+// The business kinds, each picking its rows exactly; the list takes a pick only, the empty
+// one picking every kind.
 ReportFilter kind_pick_filter(const char* label, const QString& column, const QStringList& kinds) {
     QVector<tl::reportengine::FlagClause> picks;
     for (const QString& kind : kinds) picks << tl::reportengine::FlagClause{kind, column + "='" + kind + "'"};
-    return pick_filter("combox_yw_kind", QString::fromUtf8(label), picks);
+    ReportFilter f = pick_filter("combox_yw_kind", QString::fromUtf8(label), picks);
+    f.listOnly = true;
+    return f;
 }
 
 struct BalanceSide {

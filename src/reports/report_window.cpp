@@ -59,6 +59,9 @@ QComboBox* editable_combo() {
     return box;
 }
 
+// A drop-down that takes typed text, or only a pick of its list.
+QComboBox* choice_box(bool listOnly) { return listOnly ? new QComboBox : editable_combo(); }
+
 QString date_text(const QDateEdit* picker) { return picker->date().toString(QStringLiteral("yyyy-MM-dd")); }
 
 void fail_with(const QString& text, QWidget* parent) {
@@ -112,7 +115,7 @@ void ReportWindow::buildFilters() {
     if (!kind_.kindChooser.isEmpty()) buildKindChooser(panel);
     // A window of one statement of its own has no type to choose.
     if (!kind_.fixedDefinition) {
-        type_ = panel->add(QStringLiteral("报表类型："), editable_combo(), QStringLiteral("combox_rep"));
+        type_ = panel->add(QStringLiteral("报表类型："), choice_box(kind_.typeListOnly), QStringLiteral("combox_rep"));
         type_->setEnabled(!kind_.fixedType);
     }
     if (!kind_.sourceList.isEmpty()) buildSourceList(panel);
@@ -130,9 +133,11 @@ void ReportWindow::addFilter(tl::ui::FilterPanel* panel, const ReportFilter& f) 
         box->setChecked(f.startsTicked);
         checks_.insert(f.control, box);
     } else if (!f.picks.isEmpty()) {
-        QComboBox* box = panel->add(f.label, editable_combo(), f.control);
+        QComboBox* box = panel->add(f.label, choice_box(f.listOnly), f.control);
+        if (f.listOnly) box->addItem(QString());
         for (const tl::reportengine::FlagClause& pick : f.picks) box->addItem(pick.label);
-        box->setEditText({});
+        if (f.listOnly) box->setCurrentIndex(0);
+        else box->setEditText({});
         picks_.insert(f.control, box);
     } else if (f.itemsSql.isEmpty()) {
         auto* edit = panel->add(f.label, new QLineEdit(f.initialText), f.control);
@@ -193,7 +198,9 @@ void ReportWindow::fillTypes() {
     if (!type_) return;
     type_->clear();
     type_->addItems(tl::reportengine::report_types(*tl::shell::DM->adoc_main, definitions()));
-    type_->setEditText(kind_.emptyTypeRunsDefault ? QString() : kind_.defaultType);
+    const QString initial = kind_.emptyTypeRunsDefault ? QString() : kind_.defaultType;
+    if (type_->isEditable()) type_->setEditText(initial);
+    else type_->setCurrentIndex(type_->findText(initial));
 }
 
 QString ReportWindow::chosenType() const {
@@ -471,10 +478,12 @@ void ReportWindow::closeEvent(QCloseEvent* event) {
     ListWindow::closeEvent(event);
 }
 
-// The grid keeps footers by position from type to type: only this type's sums stay.
+// The grid keeps footers by position from type to type: only this type's sums stay. A sum
+// the definition puts under no column of its rows is its fault, said in the error box;
+// the rows stay shown, without sums.
 void ReportWindow::setSums() {
     for (int i = 0; i < grid()->columnCount(); ++i) grid()->setFooter(i, {});
-    if (kind_.footer) setTotals(definition_.sums);
+    if (kind_.footer) tl::ui::run_guarded([this] { setTotals(definition_.sums); }, this);
     setPercents();
 }
 

@@ -1,5 +1,6 @@
 #include "reports/report_window_kind.h"
 
+#include "platform/ui/command_letters.h"
 #include "shell/data_modules.h"
 
 namespace tl::reports {
@@ -135,6 +136,8 @@ ReportWindowKind fixed_report(const char* windowClass, const char* caption, Repo
     k.composition = tl::reportengine::Composition::Marker;
     k.categoryCode.clear();
     k.query = std::move(query);
+    // these windows' reset says 重置, on the letter every window gives it (退出 holds C)
+    k.resetCaption = tl::ui::lettered(QStringLiteral("重置"));
     return k;
 }
 

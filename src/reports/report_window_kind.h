@@ -53,6 +53,8 @@ struct ReportFilter {
     bool startsTicked = false;  // a check box ticked when the window opens; 重录 keeps it
     // Applies only while the type's date switch (ReportWindowKind::datesSwitch) is on.
     bool needsDates = false;
+    // With `picks`: a fixed list, an empty item before the picks, that takes a pick only.
+    bool listOnly = false;
 };
 
 // A text box taking a whole number that each term compares ('?' is the number); another
@@ -139,6 +141,7 @@ struct ReportWindowKind {
     QString outletCodeColumn;      // the outlet scope over a column of outlet codes instead
     QString orderTail;             // appended after the grouping tail, whatever the type
     bool fixedType = false;        // 报表类型 shows the default type and cannot be changed
+    bool typeListOnly = false;     // 报表类型 takes a type of its list only, nothing typed
     // 报表类型 opens empty, and 查询 runs the default type while it is empty.
     bool emptyTypeRunsDefault = false;
     bool resetKeepsDates = false;  // 重录 leaves the dates as they are
@@ -207,7 +210,8 @@ ReportWindowKind single_type_report(const char* windowClass, const char* caption
 
 // A window of one fixed statement `sql` (holding "tiaojian" where the condition goes),
 // followed by the ordering `tail`, shown under the layout `ini` and printed with `frf`, the grid
-// positions `sums` summed; no level, outlet scope over ZH.wid; it opens in its start date.
+// positions `sums` summed; no level, outlet scope over ZH.wid; it opens in its start date;
+// its reset is 重置.
 ReportWindowKind fixed_report(const char* windowClass, const char* caption, ReportQuery query, const QString& sql,
                               const QString& tail, const char* frf, const char* ini, const QList<int>& sums);
 

@@ -52,6 +52,7 @@ ReportWindowKind trade_report(Side side, const char* windowClass, const char* ca
     k.definitions.kindColumn = QStringLiteral("yw_kind");
     k.kindChooser = {QStringLiteral("combox_yw_kind"), QStringLiteral("业务："), businessKinds,
                      QString::fromUtf8(initialKind)};
+    k.typeListOnly = true;
     k.filters << colour_and_size("CO.name", "CM.name");
     k.customLabels = QStringList{"",         "联系人", "电话", "制单人", "部门",   "生产批号", "有效日期",
                                  "关联单号", "单价",   "数量", "税率",   "折扣率", "赠品"};

@@ -15,6 +15,7 @@
 #include "platform_xlsx/exported_workbook.h"
 #include "purchasing_receipt/receipt_fixture.h"
 #include "shell/dm.h"
+#include "support/documents/source_picking.h"
 #include "support/message_script_guard.h"
 #include "support/modal_dialog.h"
 
@@ -199,21 +200,21 @@ TEST_P(AssemblyWindows, ADocumentFromATemplateMovesStockInAndOut) {
     const QString templ = savedTemplate(20, {{"A2", 2}, {"B1", 3}}, true);
     openFilled("Tfrm_jxc_zuchai_zhu");
     // 选择模板 lists today's templates, prints them, and its pop-up's 确定引入 copies the one chosen
-    with_modal<tl::docpick::SourcePicker>(
-        [this] { run("Action_lk_dh"); },
-        [&templ](tl::docpick::SourcePicker& picker) {
-            tl::db::Dataset* found = picker.findChild<tl::ui::DataGrid*>("DBGridEh_zhu")->dataset();
-            ASSERT_TRUE(found->locate("dh", templ));
-            const auto captions = [&picker](const char* menu) {
-                QStringList texts;
-                for (QAction* a : picker.findChild<QMenu*>(menu)->actions()) texts << a->text();
-                return texts;
-            };
-            EXPECT_EQ(captions("PopupMenu_print"), (QStringList{"打印[&P]", "预览", "设计"}));
-            const QStringList popup = captions("PopupMenu1");
-            EXPECT_EQ(popup, (QStringList{"打印[&P]", "预览", "设计", "", "确定引入"}));
-            picker.findChild<QMenu*>("PopupMenu1")->actions().last()->trigger();
-        });
+    with_hosted_picker([this] { run("Action_lk_dh"); },
+                       [&templ](tl::docpick::SourcePicker& picker) {
+                           tl::db::Dataset* found = picker.findChild<tl::ui::DataGrid*>("DBGridEh_zhu")->dataset();
+                           ASSERT_TRUE(found->locate("dh", templ));
+                           const auto captions = [&picker](const char* menu) {
+                               QStringList texts;
+                               for (QAction* a : picker.findChild<QMenu*>(menu)->actions()) texts << a->text();
+                               return texts;
+                           };
+                           EXPECT_EQ(captions("PopupMenu_print"), (QStringList{"打印[&P]", "预览", "设计"}));
+                           const QStringList popup = captions("PopupMenu1");
+                           EXPECT_EQ(popup, (QStringList{"打印[&P]", "预览", "设计", "", "确定引入"}));
+                           picker.findChild<QMenu*>("PopupMenu1")->actions().last()->trigger();
+                           EXPECT_TRUE(picker.isMinimized()) << "it stays open, minimised, for the next document";
+                       });
     EXPECT_EQ(w->model().lineSetData(0)->recordCount(), 1);
     EXPECT_EQ(w->model().lineSetData(1)->recordCount(), 2);
     ASSERT_EQ(save(), "保存成功");
@@ -284,13 +285,13 @@ TEST_P(AssemblyWindows, ThePickerPrintsNoApprovalDateOfAnUnapprovedTemplate) {
     const QString templ = savedTemplate(20, {{"A2", 2}, {"B1", 3}}, true);
     openFilled("Tfrm_jxc_zuchai_zhu");
     QString printed;
-    with_modal<tl::docpick::SourcePicker>([this] { run("Action_lk_dh"); },
-                                          [&printed](tl::docpick::SourcePicker& picker) {
-                                              printed = tl::report::test::printed_text(picker.windowTitle(), [&] {
-                                                  tl::ui::MessageScript quiet;
-                                                  trigger(&picker, "Action_print");
-                                              });
-                                          });
+    with_hosted_picker([this] { run("Action_lk_dh"); },
+                       [&printed](tl::docpick::SourcePicker& picker) {
+                           printed = tl::report::test::printed_text(picker.windowTitle(), [&] {
+                               tl::ui::MessageScript quiet;
+                               trigger(&picker, "Action_print");
+                           });
+                       });
     EXPECT_TRUE(printed.contains(templ)) << printed.toStdString();
     for (const QString& error : tl::report::test::kErrorTexts)
         EXPECT_FALSE(printed.contains(error)) << error.toStdString() << "\n" << printed.toStdString();

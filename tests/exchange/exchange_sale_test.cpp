@@ -7,6 +7,7 @@
 #include "exchange/exchange_fixture.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
+#include "shell/contexts.h"
 #include "shell/dm.h"
 #include "support/message_script_guard.h"
 #include "support/modal_dialog.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTest>
 
 #include <functional>
@@ -319,6 +321,58 @@ TEST_P(ExchangeSale, TheCashDialogRefusesAClosedPeriod) {
     EXPECT_EQ(scalar("select bit_en from h_huan_zhu").toInt(), 0);
     EXPECT_EQ(scalar("select count(*) from jxc_xs_ss_mx").toInt(), 0);
     EXPECT_EQ(stock("A1"), 10);
+}
+
+// An untaxed invoice type hides the base quantity and price, the discount and the
+// discounted price, though the layout shows them: as it is chosen and after every show,
+// here a new sale's, which starts untaxed. A type with a rate shows them again.
+TEST_P(ExchangeSale, AnUntaxedTypeHidesTheBaseFiguresAndTheDiscount) {
+    const QStringList rateColumns = {"h_sl", "h_dj", "zk_bl", "zk_dj"};
+    const auto shown = [this, &rateColumns] {
+        QStringList fields;
+        const auto* grid = w->findChild<tl::ui::DataGrid*>("DBGridEh1");
+        for (int i = 0; i < grid->columnCount(); ++i)
+            if (grid->column(i).visible && rateColumns.contains(grid->column(i).fieldName))
+                fields << grid->column(i).fieldName;
+        return fields;
+    };
+    openExchange();
+    EXPECT_EQ(shown(), rateColumns) << "13%";
+    choose("combox_tid", "销项无税");
+    EXPECT_EQ(shown(), QStringList{}) << "chosen untaxed";
+    choose("combox_tid", "销项税13%");
+    EXPECT_EQ(shown(), rateColumns) << "chosen 13% again";
+    run("Action_add");
+    ASSERT_EQ(text("combox_tid"), "销项无税");
+    EXPECT_EQ(shown(), QStringList{}) << "a new sale, untaxed";
+    run("Action_show");
+    EXPECT_EQ(shown(), QStringList{}) << "shown again";
+}
+
+// Approval refuses a line below its minimum price, and a sale beyond the member's credit,
+// before it asks; within both it asks and approves.
+TEST_P(ExchangeSale, ApprovalRefusesTheMinimumPriceAndTheCreditBeforeItAsks) {
+    ASSERT_EQ(saveSaleOfTwo(), "保存成功");
+    exec("update zl_hp set h_jia_ls_zd=60 where h_code='A1'");
+    exec("update zl_qy_kehu set xyd_je=99.99");
+    // refused, nothing is asked: a question would find no answer
+    const auto refused = [this] {
+        ScriptedMessages script;
+        run("Action_en");
+        return script.texts();
+    };
+    {
+        const QScopedValueRollback minimumPrice(tl::shell::sys_bit_ls_jia, true);
+        EXPECT_EQ(refused(), QStringList{"A1六角螺栓最低限价为60//"});
+    }
+    {
+        const QScopedValueRollback credit(tl::shell::sys_bit_k_je, true);
+        EXPECT_EQ(refused(), QStringList{"本客户余额为0，不足"});
+        EXPECT_EQ(w->doc_bit_en, 0);
+        exec("update zl_qy_kehu set xyd_je=100");
+        EXPECT_EQ(approve(), QStringList{"真的要审核吗？请确认数据是否正确"});
+    }
+    EXPECT_EQ(w->statusText(), "审核成功");
 }
 
 TL_ENGINES(ExchangeSale);

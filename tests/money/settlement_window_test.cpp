@@ -268,6 +268,28 @@ TEST_P(SettlementWindowTest, AFullySettledDeliveryIsOfferedOnlyWhenAskedForAndTa
     EXPECT_EQ(balance("银行"), 1000);
 }
 
+// Down in a line's first cell offers the documents of the last look-up read afresh: a
+// delivery settled meanwhile shows what it still owes, and taking it proposes that.
+TEST_P(SettlementWindowTest, DownOffersWhatTheDocumentsOweNow) {
+    ScriptedMessages script;
+    SettlementWindow* w = open();
+    typeSource(w);
+    ASSERT_EQ(w->grid()->dataset()->field("fk_je").asDouble(), 1000);
+    exec("update jxc_xs_ck_zhu set ss_je=600, ws_je=400 where dh='XC001'");
+    tl::ui::DataGrid* lines = w->grid();
+    lines->setFocus();
+    lines->setCurrentIndex(lines->model()->index(0, 0));
+    QTest::keyClick(lines, Qt::Key_Down);
+    auto* candidates = w->findChild<tl::ui::DataGrid*>("DBGridEh_tishi");
+    ASSERT_TRUE(candidates->isVisibleTo(w));
+    ASSERT_EQ(candidates->dataset()->recordCount(), 1);
+    EXPECT_EQ(candidates->dataset()->field("ws_je").asDouble(), 400);
+    QTest::keyClick(candidates, Qt::Key_Return);
+    EXPECT_EQ(lines->dataset()->field("ws_je").asDouble(), 400);
+    EXPECT_EQ(lines->dataset()->field("fk_je").asDouble(), 400);
+    EXPECT_EQ(script.texts(), QStringList{});
+}
+
 // A saved settlement whose amount is typed over, the cell still open, is not approved
 // until it is saved again: the approval would settle what the screen no longer shows.
 TEST_P(SettlementWindowTest, AnEditLeftUnsavedStopsTheApproval) {

@@ -396,6 +396,9 @@ TEST_P(PlanningWindows, SalesOrderPlansOneWithTheComponentsOfEveryBom) {
     ASSERT_NE(import, nullptr);
     auto* orders = control<tl::ui::DataGrid>(import, "DBGridEh1");
     ASSERT_EQ(orders->dataset()->recordCount(), 1);
+    EXPECT_EQ(orders->footerText(0), "合计");
+    for (int amount = 7; amount <= 10; ++amount)  // h_je, t_je, zk_je, ys_je
+        EXPECT_EQ(orders->column(amount).footer.kind, tl::ui::FooterKind::Sum) << amount;
     trigger(import, "Action_ok");  // no order opened yet: nothing happens
     EXPECT_TRUE(control(task, "Edit_h_code")->text().isEmpty());
     trigger(import, "Action_mx_select");  // a double click on the order

@@ -69,7 +69,8 @@ TEST_F(ExportFixture, WorkbookHoldsTitlesAndValuesOfEveryColumn) {
 }
 
 // Each column holds what the grid shows: a price kept per base unit in the row's own unit,
-// a percentage as the whole number it shows, a code as text; numbers are numbers.
+// a percentage as its value (not the whole number shown), a code as text; numbers are
+// numbers.
 TEST(ShownValues, EachColumnHoldsWhatTheGridShows) {
     Dataset ds;
     ds.openResult(ResultSet{{"h_code", "jy_h_bv", "zk_dj", "t_dj", "lr_bl"},
@@ -94,8 +95,8 @@ TEST(ShownValues, EachColumnHoldsWhatTheGridShows) {
         QString value;
         bool number;
     } cases[] = {
-        {"A2", "00123", false}, {"B2", "12", true}, {"C2", "150", true},  {"D2", "175.5", true},
-        {"E2", "13", true},     {"C3", "2.25", true}, {"E3", "4", true},
+        {"A2", "00123", false}, {"B2", "12", true},   {"C2", "150", true}, {"D2", "175.5", true},
+        {"E2", "12.6", true},   {"C3", "2.25", true}, {"E3", "4.4", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(sheet.cells.value(c.cell), c.value) << c.cell;

@@ -6,9 +6,9 @@
 #include "platform/ui/data_grid.h"
 #include "production/production_fixture.h"
 #include "shell/window_openers.h"
+#include "support/documents/source_picking.h"
 #include "support/filter_controls.h"
 #include "support/message_script_guard.h"
-#include "support/modal_dialog.h"
 
 #include <QComboBox>
 #include <gtest/gtest.h>
@@ -96,18 +96,18 @@ TEST_P(MaterialReturn, ThePickerListsTheIssuesOfThePersonOrWarehouseNamed) {
     openFilled("Tfrm_jxc_ltui_zhu");
     const auto found = [this](const char* filter, const QString& text) {
         QStringList numbers;
-        with_modal<tl::docpick::SourcePicker>([this] { run("Action_lk_dh"); },
-                                              [&](tl::docpick::SourcePicker& picker) {
-                                                  EXPECT_EQ(picker.windowTitle(), "选择领用单");
-                                                  EXPECT_EQ(picker.findChild<QWidget*>("Edit_ry_info"), nullptr);
-                                                  EXPECT_EQ(picker.findChild<QWidget*>("CheckBox1"), nullptr);
-                                                  set_control(&picker, filter, text);
-                                                  picker.Action_selectExecute();
-                                                  tl::db::Dataset* documents =
-                                                      picker.findChild<tl::ui::DataGrid*>("DBGridEh_zhu")->dataset();
-                                                  for (int row = 0; row < documents->recordCount(); ++row)
-                                                      numbers << documents->value(row, "dh").toString();
-                                              });
+        with_hosted_picker([this] { run("Action_lk_dh"); },
+                           [&](tl::docpick::SourcePicker& picker) {
+                               EXPECT_EQ(picker.windowTitle(), "选择领用单");
+                               EXPECT_EQ(picker.findChild<QWidget*>("Edit_ry_info"), nullptr);
+                               EXPECT_EQ(picker.findChild<QWidget*>("CheckBox1"), nullptr);
+                               set_control(&picker, filter, text);
+                               picker.Action_selectExecute();
+                               tl::db::Dataset* documents =
+                                   picker.findChild<tl::ui::DataGrid*>("DBGridEh_zhu")->dataset();
+                               for (int row = 0; row < documents->recordCount(); ++row)
+                                   numbers << documents->value(row, "dh").toString();
+                           });
         return numbers;
     };
     const struct {
@@ -120,6 +120,31 @@ TEST_P(MaterialReturn, ThePickerListsTheIssuesOfThePersonOrWarehouseNamed) {
                  {"Edit_ck_info", "二号", false}};
     for (const auto& c : cases)
         EXPECT_EQ(found(c.filter, c.text), c.finds ? QStringList{issue} : QStringList{}) << c.filter << c.text;
+}
+
+// 选择领用单 opens beside the return, leaving it usable, and stays open, minimised, after
+// 确定, which takes the issue over as a new return: its lines, department and person, but
+// not who approved the issue nor when. Opened again it is the same picker, restored.
+TEST_P(MaterialReturn, ThePickerStaysOpenAndTheIssueTakenOverBringsNoApprover) {
+    purchased("A2", 10, 3);
+    const QString issue = issued({{"A2", 2}});
+    ASSERT_EQ(scalar("select bit_en from jxc_ling_zhu where dh=?", {issue}).toInt(), 1);
+    openFilled("Tfrm_jxc_ltui_zhu");
+    with_hosted_picker(
+        [this] { run("Action_lk_dh"); },
+        [&](tl::docpick::SourcePicker& picker) {
+            ASSERT_TRUE(picker.findChild<tl::ui::DataGrid*>("DBGridEh_zhu")->dataset()->locate("dh", issue));
+            picker.actions()->action("Action_ok")->trigger();
+            EXPECT_TRUE(picker.isMinimized());
+            EXPECT_FALSE(picker.isClosing());
+            run("Action_lk_dh");
+            EXPECT_FALSE(picker.isMinimized()) << "opened again, it is restored";
+        });
+    EXPECT_EQ(line(0, "old_dh"), issue);
+    EXPECT_EQ(line(0, "h_sl").toDouble(), 2);
+    EXPECT_TRUE(text("edit_dh").isEmpty());
+    EXPECT_TRUE(text("Edit_shid").isEmpty());
+    EXPECT_TRUE(text("Edit_shrq").isEmpty());
 }
 
 TL_ENGINES(MaterialReturn);

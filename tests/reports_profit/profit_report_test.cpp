@@ -9,12 +9,13 @@
 #include "platform/ui/grid_model.h"
 #include "platform_grid/grid_fixture.h"
 #include "platform_report/report_fixture.h"
+#include "platform_xlsx/exported_workbook.h"
 #include "reportengine/condition.h"
 #include "reports/report_windows.h"
+#include "reports_stock/stock_fixture.h"
 #include "sales/dm_jxc_xs.h"
 #include "shell/contexts.h"
 #include "shell/sign_in_context.h"
-#include "reports_stock/stock_fixture.h"
 #include "support/message_script_guard.h"
 #include "support/shipped_files.h"
 
@@ -107,6 +108,12 @@ TEST_P(ProfitReportTest, ShowsRevenueAgainstTheCostTheBatchesGaveAndReturnsBack)
     EXPECT_DOUBLE_EQ(shownNumber(0, "lr_je"), 10);
     EXPECT_EQ(shownText(0, 13), "31%") << "a profit rate of 31.25";
     EXPECT_DOUBLE_EQ(report->grid()->footerText(12).toDouble(), 10);
+    // 导出 writes the rate's value, whatever digits the grid shows of it
+    const tl::xlsx::test::Sheet sheet =
+        tl::xlsx::test::exported_first_sheet([this] { report->findChild<QAction*>("Action_excel")->trigger(); });
+    ASSERT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
+    EXPECT_EQ(sheet.cells.value(tl::xlsx::test::column_letters(13) + "2"), "31.25");
+    EXPECT_TRUE(sheet.numbers.contains(tl::xlsx::test::column_letters(13) + "2"));
 
     returnOne();
     run("明细表", "");

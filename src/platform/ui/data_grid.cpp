@@ -19,6 +19,8 @@
 #include <QScopeGuard>
 #include <QScrollBar>
 
+#include <stdexcept>
+
 namespace tl::ui {
 
 namespace {
@@ -106,9 +108,12 @@ void DataGrid::setFooter(int column, const Footer& footer) {
 }
 
 void DataGrid::setTotals(const QList<int>& sumPositions) {
-    if (columnCount() > 0) setFooter(0, {FooterKind::Text, QStringLiteral("合计")});
     for (int i : sumPositions)
-        if (i < columnCount()) setFooter(i, {FooterKind::Sum, {}});
+        if (i < 0 || i >= columnCount())
+            throw std::runtime_error(
+                QStringLiteral("合计列%1不存在：表格只有%2列（从0起数）。").arg(i).arg(columnCount()).toStdString());
+    if (columnCount() > 0) setFooter(0, {FooterKind::Text, QStringLiteral("合计")});
+    for (int i : sumPositions) setFooter(i, {FooterKind::Sum, {}});
 }
 
 void DataGrid::setLocked(bool locked) {

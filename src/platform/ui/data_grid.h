@@ -37,14 +37,15 @@ public:
     // Designed columns; without them the columns are the dataset's fields.
     void setColumns(const QVector<GridColumn>& columns);
     int fieldIndex(int column) const;  // the dataset column that grid column shows; -1
-    // The number the cell shows (a price in its row's unit, a rounded percentage); null
-    // where it shows no number.
+    // The number the cell shows (a price in its row's unit; a percentage as its value, not
+    // the whole number shown); null where it shows no number.
     QVariant shownNumber(int row, int column) const;
     int currentColumn() const;
     void setCurrentColumn(int column);
 
     void setFooter(int column, const Footer& footer);
-    // The totals row most windows use: "合计" under position 0, sums under the others.
+    // The totals row most windows use: "合计" under position 0, sums under the others. A
+    // position that is no column of the grid raises, naming it, and sets nothing.
     void setTotals(const QList<int>& sumPositions);
     QString footerText(int column) const;
 

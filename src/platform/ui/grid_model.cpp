@@ -244,11 +244,12 @@ QVariant GridModel::shownNumber(const QModelIndex& index) const {
     if (!value) return {};
     const GridColumn& c = columns_[index.column()];
     // a number by its column's type, whatever the cell holds now (a price proposed as text is
-    // a number, a code of digits stays text); a column that shapes its numbers shows numbers
+    // a number, a code of digits stays text); a column that shapes its numbers shows numbers.
+    // A display format shapes the cell's text only: the number is the field's value (a
+    // percentage its fraction too).
     const bool shaped = !c.ratioField.isEmpty() || !c.displayFormat.isEmpty();
     const CellKind kind = cellType(index).kind;
     if (!shaped && kind != CellKind::Number && kind != CellKind::Flag) return {};
-    if (!c.displayFormat.isEmpty()) return std::round(*value);  // as display_number shows it
     return c.ratioField.isEmpty() ? *value : footer_number(*value).toDouble();
 }
 

@@ -37,8 +37,8 @@ public:
     bool takesTyping() const;
     int fieldIndex(int column) const;  // dataset column shown by the grid column; -1
     // The number a cell shows, as a number: its value, in the row's unit where the column
-    // keeps it per base unit, rounded as the column's display pattern rounds it; null for a
-    // cell whose value is no number (a text, a date, an empty cell).
+    // keeps it per base unit, whatever digits the column's display pattern shows of it;
+    // null for a cell whose value is no number (a text, a date, an empty cell).
     QVariant shownNumber(const QModelIndex& index) const;
     // What the cell takes when typed: its column's own type, else its field's as the
     // engine declared it; a field of undeclared type (rows made in memory) holds numbers

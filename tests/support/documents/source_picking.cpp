@@ -7,7 +7,9 @@
 #include "support/modal_dialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 
 namespace tl::test {
@@ -20,6 +22,21 @@ void run_menu_item(QWidget& window, const QString& caption) {
                 return;
             }
     ADD_FAILURE() << "no menu item " << caption.toStdString();
+}
+
+void with_hosted_picker(const std::function<void()>& open,
+                        const std::function<void(tl::docpick::SourcePicker&)>& steps) {
+    open();
+    tl::docpick::SourcePicker* picker = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<tl::docpick::SourcePicker*>(window); found && !found->isClosing())
+            picker = found;
+    ASSERT_NE(picker, nullptr) << "no picker opened";
+    EXPECT_FALSE(picker->isModal()) << "it leaves the other windows usable";
+    const QPointer<tl::docpick::SourcePicker> alive(picker);
+    steps(*picker);
+    if (alive && !alive->isClosing()) alive->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 OpenQuantities pick_source(QWidget& window, const QString& caption, const QString& take) {

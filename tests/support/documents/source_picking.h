@@ -5,11 +5,22 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
 #include <utility>
 
 class QWidget;
 
+namespace tl::docpick {
+class SourcePicker;
+}
+
 namespace tl::test {
+
+// Hands the picker that `open` shows inside the main window (a window of its own here,
+// where no main window is) to `steps`, and closes it after unless the steps did; fails
+// when none showed, or when it showed as a dialog holding the other windows.
+void with_hosted_picker(const std::function<void()>& open,
+                        const std::function<void(tl::docpick::SourcePicker&)>& steps);
 
 // Runs the item `caption` of the window's pop-up menus, as the operator picks it; fails
 // the test when no menu has it.
