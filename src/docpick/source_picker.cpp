@@ -149,7 +149,7 @@ void SourcePicker::buildGrids() {
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
     connect(documentsGrid_, &QAbstractItemView::doubleClicked, this, [this] {
-        if (kind_.doubleClickTakes) actions_->run(QStringLiteral("Action_ok"));
+        if (kind_.doubleClickTakes) actions()->run(QStringLiteral("Action_ok"));
         else tl::ui::run_guarded([this] { Action_mx_selectExecute(); });
     });
     addToBody(documentsGrid_, 1);

@@ -16,6 +16,9 @@ DocumentKind make_material_return_kind() {
     k.source = {"jxc_ling_zhu", "jxc_ling_mx", "请选择部门和人员后再选择领用单。",
                 false,          "选择领用单",  {ListSource::Departments, ListSource::Employees}};
     k.dialogs.sourcePicker = "Tfrm_jxc_ltui_lingdh";
+    // The issue taken over shows who approved it and when, below the return's lines.
+    for (HeaderField& f : k.header)
+        if (f.key == QLatin1String("shid") || f.key == QLatin1String("shrq")) f.onTakeOver = OnTakeOver::Load;
     k.receivesBatches = true;
     k.print = {false, "rep/JXC_ltui.frf"};
     // The window's caption ends in a blank; the goods browser and the ledger name the kind without it.

@@ -262,7 +262,7 @@ TEST_P(AssemblyWindows, ADocumentFromATemplateMovesStockInAndOut) {
 TEST_P(AssemblyWindows, ADoubleClickOnATemplateTakesIt) {
     const QString templ = savedTemplate(20, {{"A2", 2}, {"B1", 3}}, true);
     openFilled("Tfrm_jxc_zuchai_zhu");
-    with_modal<tl::docpick::SourcePicker>(
+    with_hosted_picker(
         [this] { run("Action_lk_dh"); },
         [&templ](tl::docpick::SourcePicker& picker) {
             auto* grid = picker.findChild<tl::ui::DataGrid*>("DBGridEh_zhu");
@@ -272,7 +272,7 @@ TEST_P(AssemblyWindows, ADoubleClickOnATemplateTakesIt) {
             const QPoint at = grid->visualRect(grid->model()->index(grid->dataset()->recNo(), column)).center();
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
             QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
-            EXPECT_FALSE(picker.isVisible()) << "the template was taken";
+            EXPECT_TRUE(picker.isMinimized()) << "the template was taken";
         });
     EXPECT_EQ(w->model().lineSetData(0)->recordCount(), 1);
     EXPECT_EQ(w->model().lineSetData(1)->recordCount(), 2);

@@ -123,9 +123,10 @@ TEST_P(MaterialReturn, ThePickerListsTheIssuesOfThePersonOrWarehouseNamed) {
 }
 
 // 选择领用单 opens beside the return, leaving it usable, and stays open, minimised, after
-// 确定, which takes the issue over as a new return: its lines, department and person, but
-// not who approved the issue nor when. Opened again it is the same picker, restored.
-TEST_P(MaterialReturn, ThePickerStaysOpenAndTheIssueTakenOverBringsNoApprover) {
+// 确定, which takes the issue over as a new return: its lines, department and person, and
+// who approved the issue and when, shown below the lines of a return still unapproved.
+// Opened again it is the same picker, restored.
+TEST_P(MaterialReturn, ThePickerStaysOpenAndTheIssueTakenOverShowsItsApprover) {
     purchased("A2", 10, 3);
     const QString issue = issued({{"A2", 2}});
     ASSERT_EQ(scalar("select bit_en from jxc_ling_zhu where dh=?", {issue}).toInt(), 1);
@@ -143,8 +144,15 @@ TEST_P(MaterialReturn, ThePickerStaysOpenAndTheIssueTakenOverBringsNoApprover) {
     EXPECT_EQ(line(0, "old_dh"), issue);
     EXPECT_EQ(line(0, "h_sl").toDouble(), 2);
     EXPECT_TRUE(text("edit_dh").isEmpty());
-    EXPECT_TRUE(text("Edit_shid").isEmpty());
-    EXPECT_TRUE(text("Edit_shrq").isEmpty());
+    EXPECT_EQ(
+        text("Edit_shid"),
+        scalar("select SH.username from jxc_ling_zhu ZH join csys_user SH on ZH.shid=SH.autoid where ZH.dh=?", {issue})
+            .toString());
+    EXPECT_FALSE(text("Edit_shrq").isEmpty());
+    ASSERT_EQ(save(), "保存成功");
+    const QString saved = text("edit_dh");
+    EXPECT_EQ(scalar("select bit_en from jxc_ltui_zhu where dh=?", {saved}).toInt(), 0);
+    EXPECT_TRUE(scalar("select shid from jxc_ltui_zhu where dh=?", {saved}).isNull());
 }
 
 TL_ENGINES(MaterialReturn);
