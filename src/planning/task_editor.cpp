@@ -125,8 +125,9 @@ void Tfrm_jxc_scrw_mx::showHeader(const QString& dh) {
     plannedEnd_->setDate(day("jhend_rq"));
     actualEnd_->setDate(day("sjend_rq"));
     const auto text = [&](const char* field) { return stored ? q.field(field).asString() : QString(); };
-    planned_->setText(stored ? tl::db::numberText(q.field("jh_sl").asDouble()) : QString());
-    actual_->setText(stored ? tl::db::numberText(q.field("sj_sl").asDouble()) : QString());
+    // the quantities as stored, every digit: a save without an edit stores them again unchanged
+    planned_->setText(stored ? tl::db::valueText(q.field("jh_sl").value()) : QString());
+    actual_->setText(stored ? tl::db::valueText(q.field("sj_sl").value()) : QString());
     order_->setText(text("dd_dh"));
     outlet_->setText(stored ? text("wd") : tl::shell::cur_wd);
     maker_->setText(stored ? text("username") : tl::shell::cur_username);
