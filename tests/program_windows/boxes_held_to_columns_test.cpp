@@ -83,6 +83,19 @@ struct Place {
     ColumnType type;
 };
 
+// The tables of the set, but for SQLite's full-text search's own.
+QStringList set_tables() {
+    tl::db::Connection& c = *tl::shell::DM->adoc_main;
+    const QString tables = c.engine() == tl::db::Engine::Sqlite
+                               ? "select name from sqlite_master where type='table' and name not like 'sqlite%'"
+                               : "select table_name from information_schema.tables where table_schema='public' "
+                                 "and table_type='BASE TABLE'";
+    QStringList names;
+    for (const QVariantList& t : c.select(tables).rows)
+        if (!t[0].toString().contains("fts")) names << t[0].toString();
+    return names;
+}
+
 // The boxes of `form` the operator types into: line edits and editable combo boxes.
 QList<QWidget*> boxes_of(QWidget* form) {
     QList<QWidget*> boxes;
@@ -345,14 +358,8 @@ protected:
     QHash<QString, Place> placesOf(const QStringList& values) {
         static const QStringList workedOut{"zl_hp.kc_sl", "zl_hp.kc_dj", "zl_hp.kc_je"};
         tl::db::Connection& c = *tl::shell::DM->adoc_main;
-        const QString tables = c.engine() == tl::db::Engine::Sqlite
-                                   ? "select name from sqlite_master where type='table' and name not like 'sqlite%'"
-                                   : "select table_name from information_schema.tables where table_schema='public' "
-                                     "and table_type='BASE TABLE'";
         QHash<QString, Place> places;
-        for (const QVariantList& t : c.select(tables).rows) {
-            const QString table = t[0].toString();
-            if (table.contains("fts")) continue;
+        for (const QString& table : set_tables()) {
             const tl::db::ResultSet rows = c.select("select * from " + table);
             for (const QVariantList& row : rows.rows)
                 for (int i = 0; i < row.size(); ++i) {
@@ -576,14 +583,9 @@ TEST_P(BoxesHeldToColumns, EveryNumberBoxStoresTheDigitsTypedOrRefusesThemNaming
 
 // The tables of the set with a column named `field`.
 QStringList tables_with(const QString& field) {
-    tl::db::Connection& c = *tl::shell::DM->adoc_main;
-    const QString tables = c.engine() == tl::db::Engine::Sqlite
-                               ? "select name from sqlite_master where type='table' and name not like 'sqlite%'"
-                               : "select table_name from information_schema.tables where table_schema='public' "
-                                 "and table_type='BASE TABLE'";
     QStringList with;
-    for (const QVariantList& t : c.select(tables).rows)
-        if (!t[0].toString().contains("fts") && c.columnType(t[0].toString(), field)) with << t[0].toString();
+    for (const QString& table : set_tables())
+        if (tl::shell::DM->adoc_main->columnType(table, field)) with << table;
     return with;
 }
 
@@ -697,17 +699,11 @@ const QStringList kKeys{"autoid"};
 const QString kQuotationKey = QStringLiteral("jxc_xs_bj_mx.orderid");
 
 QHash<QString, QStringList> all_rows() {
-    tl::db::Connection& c = *tl::shell::DM->adoc_main;
-    const QString tables = c.engine() == tl::db::Engine::Sqlite
-                               ? "select name from sqlite_master where type='table' and name not like 'sqlite%'"
-                               : "select table_name from information_schema.tables where table_schema='public' "
-                                 "and table_type='BASE TABLE'";
     QHash<QString, QStringList> rows;
-    for (const QVariantList& t : c.select(tables).rows) {
-        const QString table = t[0].toString().toLower();
-        if (table.contains("fts") || table.startsWith("zl_hp_search") || table == "csys_log" || table == "csys_counter")
-            continue;
-        const tl::db::ResultSet read = c.select("select * from " + table);
+    for (const QString& name : set_tables()) {
+        const QString table = name.toLower();
+        if (table.startsWith("zl_hp_search") || table == "csys_log" || table == "csys_counter") continue;
+        const tl::db::ResultSet read = tl::shell::DM->adoc_main->select("select * from " + table);
         QStringList texts;
         for (const QVariantList& row : read.rows) {
             QStringList values;
