@@ -1,6 +1,7 @@
 // The production receipt: each line priced from its four cost parts, the products received
 // as batches at that price, and the reverse refused once a batch was issued.
 #include "platform/db/dataset.h"
+#include "platform/db/decimal_digits.h"
 #include "platform/db/error.h"
 #include "production/cost_price.h"
 #include "production/production_fixture.h"
@@ -59,6 +60,18 @@ TEST(CostPrice, APriceBeyondItsColumnIsRefusedQuotingItsDigits) {
             EXPECT_TRUE(e.text().contains(QLatin1String(c.quoted))) << e.what();
         }
     }
+}
+
+// 材料 18446744073709.5516 over 100 units is 184467440737.0955 a unit, worked out on the
+// digits; SQLite, whose double cannot hold the material's digits, refuses them naming 材料.
+TEST_P(ProductionReceipt, PricesTheLineOnTheDigitsOfItsCostParts) {
+    openFilled("Tfrm_jxc_scrk_zhu");
+    w->findChild<QCheckBox*>("CheckBox2")->setChecked(false);
+    addLine("A2", 100, 0);
+    setLine("cailiao", "18446744073709.5516");
+    enterIn("jy_h_sl");
+    EXPECT_EQ(tl::db::DecimalDigits::ofValue(line(0, "jy_h_dj")).text(), "184467440737.0955");
+    if (GetParam() == tl::db::Engine::Sqlite) EXPECT_TRUE(save().contains("“材料”的值“18446744073709.5516”"));
 }
 
 // Parts 60, 30, 10 and 0 over 4 units give 25 whatever price was typed, over 3 units
