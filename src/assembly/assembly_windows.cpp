@@ -6,7 +6,6 @@
 #include "docengine/line_dataset.h"
 #include "docengine/register_document_window.h"
 #include "platform/db/dataset.h"
-#include "platform/db/value_text.h"
 #include "platform/ui/messages.h"
 
 namespace tl::assembly {
@@ -17,12 +16,13 @@ QPointer<Tfrm_jxc_zuchai_zhu> frm_jxc_zuchai_zhu;
 namespace {
 
 using tl::db::Dataset;
+using tl::db::DecimalDigits;
 
-// What the lines hold in `field`, a pending edit of the current line included.
-QVector<double> column_values(Dataset& lines, const char* field) {
+// What the lines hold in `field`, on its digits, a pending edit of the current line included.
+QVector<DecimalDigits> column_values(Dataset& lines, const char* field) {
     if (lines.state() != Dataset::State::Browse) lines.post();
-    QVector<double> values;
-    for (int row = 0; row < lines.recordCount(); ++row) values << tl::db::valueDouble(lines.value(row, field));
+    QVector<DecimalDigits> values;
+    for (int row = 0; row < lines.recordCount(); ++row) values << DecimalDigits::ofValue(lines.value(row, field));
     return values;
 }
 
@@ -36,18 +36,20 @@ AssemblyWindow::AssemblyWindow(QWidget* owner, const tl::docengine::DocumentKind
 
 void AssemblyWindow::Action_fentanExecute() {
     Dataset& outgoing = *model().lineSetData(1);
-    double total = 0;
-    for (double amount : column_values(*model().lineSetData(0), "h_je")) total += amount;
+    DecimalDigits total;
+    for (const DecimalDigits& amount : column_values(*model().lineSetData(0), "h_je")) total = total.plus(amount);
     const auto shares = split_cost(total, column_values(outgoing, "h_sl"));
     if (!shares) return tl::ui::show_message(QStringLiteral("出货总数量不能为0。"), tl::ui::kTitleTipInfo);
     for (int row = 0; row < outgoing.recordCount(); ++row) {
         outgoing.moveTo(row);
         tl::docengine::LineFields line = tl::docengine::read_line(outgoing);
-        const double ratio = line.isEmpty("jy_h_bv") ? 1 : line.number("jy_h_bv");
-        line.set("h_dj", (*shares)[row].price);
-        line.set("h_je", (*shares)[row].amount);
-        line.set("HT_je", (*shares)[row].amount);
-        line.set("jy_h_dj", (*shares)[row].price * ratio);
+        const DecimalDigits ratio =
+            line.isEmpty("jy_h_bv") ? DecimalDigits::of(1) : DecimalDigits::ofValue(line.value("jy_h_bv"));
+        const SplitShare& share = (*shares)[row];
+        line.set("h_dj", share.price.held());
+        line.set("h_je", share.amount.held());
+        line.set("HT_je", share.amount.held());
+        line.set("jy_h_dj", price_in_unit(share, ratio).held());
         tl::docengine::write_line(outgoing, line);
         outgoing.post();
     }

@@ -3,6 +3,7 @@
 #include "docengine/document_model.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/decimal_digits.h"
 #include "platform/db/value_text.h"
 
 #include <QtMath>
@@ -16,7 +17,7 @@ using tl::db::valueDouble;
 // Amounts are kept to four decimals: a difference smaller than that is none.
 bool exceeds(double amount, double limit) { return qRound64((amount - limit) * 10000) > 0; }
 
-QString amount_text(const QVariant& v) { return tl::db::numberText(valueDouble(v)); }
+QString amount_text(const QVariant& v) { return tl::db::DecimalDigits::ofValue(v).text(); }
 
 }  // namespace
 
@@ -27,8 +28,8 @@ QString DocumentModel::minimumPriceProblems() const {
                                               {number_});
     QString problems;
     for (const QVariantList& r : rs.rows)
-        problems += tl::db::valueText(r[0]) + tl::db::valueText(r[1]) + QStringLiteral("最低限价为") + amount_text(r[2]) +
-                    QStringLiteral("//");
+        problems += tl::db::valueText(r[0]) + tl::db::valueText(r[1]) + QStringLiteral("最低限价为") +
+                    amount_text(r[2]) + QStringLiteral("//");
     return problems;
 }
 
@@ -40,7 +41,8 @@ QString DocumentModel::creditProblem() const {
     const QString partner = header_.value(partnerField->key);
     const QVariant balance = conn_.scalar(
         "select sum(ss_je+zk_je-qc_je-ys_je) from " + kind_.partner.balanceView + " where caption=?", {partner});
-    const double amount = valueDouble(conn_.scalar("select ys_je from " + kind_.headerTable + " where dh=?", {number_}));
+    const double amount =
+        valueDouble(conn_.scalar("select ys_je from " + kind_.headerTable + " where dh=?", {number_}));
     const double limit =
         valueDouble(conn_.scalar("select xyd_je from " + kind_.partner.table + " where caption=?", {partner}));
     if (!exceeds(amount - valueDouble(balance), limit)) return {};

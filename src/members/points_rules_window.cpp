@@ -27,7 +27,7 @@ const DictionaryKind& points_rules() {
             typed_column("memo", QStringLiteral("备注"), 160), typed_column("rq", QStringLiteral("日期"), 100),
             shown_column("bit_name", QStringLiteral("状态")),  hidden_column("autoid", QStringLiteral("编号"))};
         r.rowName = [](const tl::db::Dataset& row) {
-            return points_rule_name(row.field("je").asDouble(), row.field("fen").asDouble());
+            return points_rule_name(row.field("je").value(), row.field("fen").value());
         };
         return r;
     }();
@@ -36,8 +36,8 @@ const DictionaryKind& points_rules() {
 
 }  // namespace
 
-QString points_rule_name(double je, double fen) {
-    return QStringLiteral("每%1元积%2分").arg(tl::db::numberText(je), tl::db::numberText(fen));
+QString points_rule_name(const QVariant& je, const QVariant& fen) {
+    return QStringLiteral("每%1元积%2分").arg(tl::db::valueText(je), tl::db::valueText(fen));
 }
 
 Tfrm_h_jifen_set::Tfrm_h_jifen_set(QWidget* owner) : DictionaryWindow(owner, points_rules()) {}

@@ -16,7 +16,7 @@ public:
 extern QPointer<Tfrm_h_jifen_set> frm_h_jifen_set;
 
 // What the status question calls a rule: "每100元积10分".
-QString points_rule_name(double je, double fen);
+QString points_rule_name(const QVariant& je, const QVariant& fen);
 
 void register_points_rules_window();
 

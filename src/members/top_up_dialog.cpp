@@ -110,8 +110,8 @@ void Tfrm_h_chong_mx::showStored(const QString& dh) {
     code_->setText(value("h_code").toString());
     kind_->setText(value("h_kind").toString());
     name_->setText(value("caption").toString());
-    points_->setText(tl::db::numberText(value("fen").toDouble()));
-    money_->setText(tl::db::numberText(value("je").toDouble()));
+    points_->setText(tl::db::valueText(value("fen")));
+    money_->setText(tl::db::valueText(value("je")));
     memo_->setText(value("memo").toString());
     approved_ = value("bit_en").toInt() == 1;
     account_->setCurrentText(tl::shell::query_value(QStringLiteral("select name as zhi from zl_zhanghu where autoid=?"),

@@ -6,13 +6,13 @@
 
 namespace tl::planning {
 
-QVector<Material> bom_materials(const QString& dh, double factor) {
+QVector<Material> bom_materials(const QString& dh) {
     tl::db::Dataset q(tl::shell::DM->adoc_main);
     q.open(QStringLiteral("select H.h_code,M.h_sl from zl_bom_mx M join zl_hp H on H.autoid=M.hid where M.dh=?"
                           " order by M.autoid"),
            {dh});
     QVector<Material> materials;
-    q.forEachRow([&] { materials.append({q.field("h_code").asString(), q.field("h_sl").asDouble() * factor}); });
+    q.forEachRow([&] { materials.append({q.field("h_code").asString(), q.field("h_sl").value()}); });
     return materials;
 }
 

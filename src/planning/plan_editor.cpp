@@ -7,6 +7,7 @@
 #include "platform/db/dataset.h"
 #include "platform/db/error.h"
 #include "platform/db/named_call.h"
+#include "platform/db/value_text.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/filter_panel.h"
 #include "platform/ui/grid_layout.h"
@@ -144,7 +145,7 @@ void PlanEditor::refuse(const QString& text) {
 qint64 PlanEditor::productId() const { return goods_by_code(code_->text()); }
 
 QString PlanEditor::lineText(int row, const QString& field) const {
-    const QString text = lines_.value(row, field).toString().trimmed();
+    const QString text = tl::db::valueText(lines_.value(row, field)).trimmed();
     return text.isEmpty() ? QStringLiteral("0") : text;
 }
 

@@ -117,16 +117,19 @@ void Tfrm_jxc_scrw_mx::showHeader(const QString& dh) {
     tl::db::Dataset q(DM->adoc_main);
     q.open(task_sql(QStringLiteral("ZH.dh=?")), {dh});
     const bool stored = !q.isEmpty();
-    const auto day = [&](const char* field) {
-        const QDate d = stored ? q.field(field).asDateTime().date() : QDate();
-        return d.isValid() ? d : QDate::currentDate();
+    storedTimes_.clear();
+    const auto day = [&](QDateEdit* picker, const char* field) {
+        const QDateTime time = stored ? q.field(field).asDateTime() : QDateTime();
+        if (time.isValid()) storedTimes_.insert(picker, time);
+        picker->setDate(time.isValid() ? time.date() : QDate::currentDate());
     };
-    begins_->setDate(day("beg_rq"));
-    plannedEnd_->setDate(day("jhend_rq"));
-    actualEnd_->setDate(day("sjend_rq"));
+    day(begins_, "beg_rq");
+    day(plannedEnd_, "jhend_rq");
+    day(actualEnd_, "sjend_rq");
     const auto text = [&](const char* field) { return stored ? q.field(field).asString() : QString(); };
-    planned_->setText(stored ? tl::db::numberText(q.field("jh_sl").asDouble()) : QString());
-    actual_->setText(stored ? tl::db::numberText(q.field("sj_sl").asDouble()) : QString());
+    // the quantities as stored, every digit: a save without an edit stores them again unchanged
+    planned_->setText(stored ? tl::db::valueText(q.field("jh_sl").value()) : QString());
+    actual_->setText(stored ? tl::db::valueText(q.field("sj_sl").value()) : QString());
     order_->setText(text("dd_dh"));
     outlet_->setText(stored ? text("wd") : tl::shell::cur_wd);
     maker_->setText(stored ? text("username") : tl::shell::cur_username);
@@ -181,6 +184,9 @@ void Tfrm_jxc_scrw_mx::fillEmployees(const QString& department) {
 }
 
 QString Tfrm_jxc_scrw_mx::dateText(const QDateEdit* picker) const {
+    // a date kept keeps its time: a save without an edit stores the task as it was
+    if (const QDateTime kept = storedTimes_.value(picker); kept.isValid() && kept.date() == picker->date())
+        return kept.toString(tl::db::kDateTimeFormat);
     return picker->date().toString(QStringLiteral("yyyy-MM-dd ")) +
            tl::shell::local_now().time().toString(QStringLiteral("hh:mm:ss"));
 }

@@ -6,6 +6,8 @@
 #include "planning/materials.h"
 #include "planning/plan_editor.h"
 
+#include <QDateTime>
+#include <QHash>
 #include <QPointer>
 
 class QCheckBox;
@@ -42,6 +44,8 @@ private:
     QDateEdit* begins_;
     QDateEdit* plannedEnd_;
     QDateEdit* actualEnd_;
+    // The stored date-times the pickers show, by picker: a date left as it was keeps its time.
+    QHash<const QDateEdit*, QDateTime> storedTimes_;
     QLineEdit* planned_;
     QLineEdit* actual_;
     QCheckBox* finished_;

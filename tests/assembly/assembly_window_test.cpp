@@ -9,6 +9,7 @@
 #include "docpick/source_picker.h"
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
+#include "platform/db/decimal_digits.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/messages.h"
 #include "platform_report/report_fixture.h"
@@ -109,6 +110,21 @@ TEST_P(AssemblyWindows, SplitsTheIncomingAmountOverTheOutgoingLinesAndApprovesEq
     EXPECT_EQ(scalar("select h_je from jxc_zuchai_mb_jian_mx where dh=?", {dh}).toDouble(), 100);
     approve();
     EXPECT_EQ(w->statusText(), "审核成功");
+}
+
+// Beyond a double's digits: 1234567890123.46 over 3 and 0.5 gives the lines
+// 1058201048677.2514 and 176366841446.2086, which add up to it exactly.
+TEST_P(AssemblyWindows, SplitsAnAmountBeyondADoublesDigitsExactly) {
+    openFilled("Tfrm_jxc_zuchai_mb_zhu");
+    addLine("A1", 10, 123456789012.346);  // beyond a price's twelve whole digits as one piece
+    showPage(1);
+    addLine("A2", 3, 0);
+    addLine("B1", 0.5, 0);
+    run("Action_fentan");
+    const QStringList expected{"1058201048677.2514", "176366841446.2086"};
+    for (int row = 0; row < expected.size(); ++row)
+        EXPECT_EQ(tl::db::DecimalDigits::ofValue(line(row, "h_je")).text(), expected[row]) << row;
+    EXPECT_EQ(tl::db::DecimalDigits::ofValue(line(0, "h_dj")).text(), "352733682892.417133");
 }
 
 // Without the split the outgoing side is worth nothing: the approval is refused in a box,

@@ -4,39 +4,55 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 
 namespace tl::assembly {
 namespace {
 
+using tl::db::DecimalDigits;
+
+DecimalDigits digits(const char* text) { return *DecimalDigits::read(QString::fromLatin1(text)); }
+
+QVector<DecimalDigits> digits(std::initializer_list<const char*> texts) {
+    QVector<DecimalDigits> all;
+    for (const char* t : texts) all << digits(t);
+    return all;
+}
+
+// Worked out on the digits: amounts beyond a double's 15 digits still add up exactly.
 TEST(CostSplit, SharesTheIncomingAmountByQuantityWithTheRemainderOnTheLastLine) {
     const struct {
-        double total;
-        QVector<double> quantities;
-        QVector<double> prices, amounts;
+        const char* total;
+        std::initializer_list<const char*> quantities, prices, amounts;
     } cases[] = {
-        {100, {2, 3}, {20, 20}, {40, 60}},
-        {100, {1, 1, 1}, {33.3333, 33.3333, 33.3334}, {33.3333, 33.3333, 33.3334}},
-        {10, {3, 0, 1}, {2.5, 2.5, 2.5}, {7.5, 0, 2.5}},
-        {0.01, {1, 1, 1}, {0.0033, 0.0033, 0.0034}, {0.0033, 0.0033, 0.0034}},
+        {"100", {"2", "3"}, {"20", "20"}, {"40", "60"}},
+        {"100", {"1", "1", "1"}, {"33.3333", "33.3333", "33.3334"}, {"33.3333", "33.3333", "33.3334"}},
+        {"10", {"3", "0", "1"}, {"2.5", "2.5", "2.5"}, {"7.5", "0", "2.5"}},
+        {"0.01", {"1", "1", "1"}, {"0.0033", "0.0033", "0.0034"}, {"0.0033", "0.0033", "0.0034"}},
+        {"1234567890123.46",
+         {"3", "0.5"},
+         {"352733682892.417133", "352733682892.4172"},
+         {"1058201048677.2514", "176366841446.2086"}},
+        {"99999999999999.9999", {"1", "2"}, {"33333333333333.3333", "33333333333333.3333"},
+         {"33333333333333.3333", "66666666666666.6666"}},
     };
     for (const auto& c : cases) {
-        const auto shares = split_cost(c.total, c.quantities);
+        const auto shares = split_cost(digits(c.total), digits(c.quantities));
         ASSERT_TRUE(shares);
-        ASSERT_EQ(shares->size(), c.amounts.size());
-        qint64 stored = 0;
-        for (int i = 0; i < c.amounts.size(); ++i) {
-            EXPECT_DOUBLE_EQ((*shares)[i].price, c.prices[i]) << i;
-            EXPECT_DOUBLE_EQ((*shares)[i].amount, c.amounts[i]) << i;
-            stored += std::llround((*shares)[i].amount * 10000);
+        const QVector<DecimalDigits> prices = digits(c.prices), amounts = digits(c.amounts);
+        ASSERT_EQ(shares->size(), amounts.size());
+        DecimalDigits stored;
+        for (int i = 0; i < amounts.size(); ++i) {
+            EXPECT_EQ((*shares)[i].price.text(), prices[i].text()) << c.total << " " << i;
+            EXPECT_EQ((*shares)[i].amount.text(), amounts[i].text()) << c.total << " " << i;
+            stored = stored.plus((*shares)[i].amount);
         }
-        EXPECT_EQ(stored, std::llround(c.total * 10000));
+        EXPECT_EQ(stored.text(), digits(c.total).text());
     }
 }
 
 TEST(CostSplit, NothingToShareOverNoQuantity) {
-    EXPECT_FALSE(split_cost(100, {}));
-    EXPECT_FALSE(split_cost(100, {0, 0}));
+    EXPECT_FALSE(split_cost(digits("100"), {}));
+    EXPECT_FALSE(split_cost(digits("100"), digits({"0", "0"})));
 }
 
 }  // namespace

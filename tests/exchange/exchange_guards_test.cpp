@@ -160,6 +160,17 @@ TEST_P(ExchangeGuards, ApprovalSpendsNoMorePointsThanTheMemberHas) {
     EXPECT_EQ(points(), 20);
 }
 
+// The refusal quotes points as they are kept, from their digits: a member holding 0.3456
+// after a sale of 0.1 has it, whatever a double made of the sum.
+TEST_P(ExchangeGuards, ARefusalQuotesThePointsAsTheyAreKept) {
+    topUp(0.3456);
+    save_plan(*conn, {tea, 50, 0.1});
+    const QString dh = saved(*conn, tea, 4, 50, 0.1);
+    EXPECT_EQ(refusal([&] { approve(dh, kExchange); }),
+              QStringLiteral("会员积分不足：本单需扣0.4分，会员现有0.3456分。"));
+    EXPECT_EQ(value("select bit_en from h_huan_zhu where dh = ?", {dh}), 0);
+}
+
 // 100 points; every client approves a sale of its own goods item taking 30, all at once:
 // three are approved, the others refused for the points, and the member keeps 10.
 TEST_P(ExchangeGuards, ClientsApprovingAtOnceNeverSpendMorePointsThanTheMemberHas) {

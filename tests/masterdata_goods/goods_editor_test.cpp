@@ -228,7 +228,9 @@ TEST_P(GoodsEditor, UnitsAreKeptOnlyForASavedGoodsOncePerUnit) {
              field("edit_bv")->setText("1x");
          }},
         // a refusal of the value names its box, not the column
-        {"“比率”的值“1x”不是数字。", [&] { field("edit_bv")->setText("12"); }},
+        {"“比率”的值“1x”不是数字。", [&] { field("edit_bv")->setText("0.1234567"); }},
+        // typed finer than the column keeps: refused, never rounded to 0.123457
+        {"“比率”的值“0.1234567”有7位小数，最多只能有6位。", [&] { field("edit_bv")->setText("12"); }},
     };
     field("edit_bv")->clear();
     QStringList expected;

@@ -45,6 +45,7 @@ TEST_P(GoodsUnitProcedures, BadUnitsAreRefusedAndChangeNothing) {
                {goods, box + 100, "1", "固定比例"},  // no such unit
                {goods, box, "abc", "固定比例"},
                {goods, box, "0", "固定比例"},
+               {goods, box, "0.1234567", "固定比例"},  // finer than its column: refused, not rounded
                {goods, box, "1", "按重量"}};
     for (const auto& b : bad)
         EXPECT_THROW(call("zl_hp_hj_save", {b.goods, b.unit, b.ratio, true, true, true, b.mode}), tl::db::DbError)

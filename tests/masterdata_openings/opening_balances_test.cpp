@@ -65,7 +65,7 @@ TEST_P(OpeningBalances, ATypedDateIsStoredInTheOneDateForm) {
         OpeningBalanceWindow* w = open("Tfrm_csh_zl_qy_gys");
         ASSERT_TRUE(w->query().locate("k_name", QStringLiteral("甲供应商")));
         ASSERT_TRUE(type(w, "qc_rq", typed));
-        ASSERT_TRUE(type(w, "qc_je", "12.00005"));
+        ASSERT_TRUE(type(w, "qc_je", "12.0001"));
         trigger(w, "Action_save");
         ASSERT_TRUE(type(w, "qc_je", "13"));
         trigger(w, "Action_save");

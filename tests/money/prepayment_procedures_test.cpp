@@ -124,8 +124,8 @@ TEST_P(PrepaymentProcedures, ARefundTakesNoMoreThanWasPaidAhead) {
         const Side& side;
         QString refused;
     } cases[] = {
-        {kPrepayment, "预付款余额不足，不能审核：本单金额-50.00，供应商现有预付款余额0.00。"},
-        {kAdvance, "预收款余额不足，不能审核：本单金额-50.00，客户现有预收款余额0.00。"},
+        {kPrepayment, "预付款余额不足，不能审核：本单金额-50，供应商现有预付款余额0。"},
+        {kAdvance, "预收款余额不足，不能审核：本单金额-50，客户现有预收款余额0。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.side.key);

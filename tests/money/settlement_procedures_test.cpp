@@ -104,7 +104,7 @@ TEST_P(SettlementProcedures, ASourceIsNeverSettledBeyondWhatItOwes) {
     EXPECT_EQ(scalar("select ss_je from vjxc_xs_ckth_zhu where dh='XC001'").toDouble(), 600);
 
     const QString second = settlement("XC001", 500);
-    EXPECT_TRUE(refusal([&] { approve(c, second); }).contains("超过未结金额100.00"))
+    EXPECT_TRUE(refusal([&] { approve(c, second); }).contains("超过未结金额100。"))
         << refusal([&] { approve(c, second); }).toStdString();
     EXPECT_EQ(scalar("select bit_en from jxc_xs_ss_zhu where dh=?", {second}).toInt(), 0);
     EXPECT_EQ(outstanding("XC001"), 400);
@@ -119,13 +119,15 @@ TEST_P(SettlementProcedures, ASourceIsNeverSettledBeyondWhatItOwes) {
 // beyond what it owes, and owed again once the settlement is taken back.
 TEST_P(SettlementProcedures, AnExchangeSaleOnCreditIsSettledAsADeliveryIs) {
     tl::db::Connection& c = *tl::shell::DM->adoc_main;
-    exec("insert into h_huan_zhu (dh, rq, kid, wid, uid, bit_en, ys_je, ws_je) values ('HC001', ?, ?, 1, 1, 1, 500, 500)",
-         {kTime, customer});
+    exec(
+        "insert into h_huan_zhu (dh, rq, kid, wid, uid, bit_en, ys_je, ws_je) values ('HC001', ?, ?, 1, 1, 1, 500, "
+        "500)",
+        {kTime, customer});
     const QString first = settlement("HC001", 300);
     approve(c, first);
     EXPECT_EQ(outstanding("HC001"), 200);
     EXPECT_EQ(scalar("select ws_je from h_huan_zhu where dh='HC001'").toDouble(), 200);
-    EXPECT_TRUE(refusal([&] { approve(c, settlement("HC001", 201)); }).contains("超过未结金额1.00"));
+    EXPECT_TRUE(refusal([&] { approve(c, settlement("HC001", 201)); }).contains("超过未结金额1。"));
     tl::db::call(c, "jxc_xs_ss_zhu_en_f", tl::db::NamedArgs{{"dh", first}, {"uid", tl::shell::cur_uid}, {"rq", kTime}});
     EXPECT_EQ(outstanding("HC001"), 500);
 }
@@ -167,8 +169,36 @@ TEST_P(SettlementProcedures, AdvancesAreDrawnOnNoFurtherThanTheyGo) {
     delivery("XC001", customer, 1000);
     approve(c, settlement("XC001", 200, 1));
     const QString more = settlement("XC001", 200, 1);
-    EXPECT_TRUE(refusal([&] { approve(c, more); }).contains("客户的预收款不足，还差100.00。"));
+    EXPECT_TRUE(refusal([&] { approve(c, more); }).contains("客户的预收款不足，还差100。"));
     EXPECT_EQ(outstanding("XC001"), 800);
+}
+
+// A refusal quotes the amount short or over at the four places amounts are kept, from its
+// digits: never rounded to 分 into another amount, or into nothing.
+TEST_P(SettlementProcedures, RefusalsQuoteTheAmountAsItIsKept) {
+    tl::db::Connection& c = *tl::shell::DM->adoc_main;
+    approvedAdvance(100);
+    delivery("XC001", customer, 1000);
+    delivery("XC002", customer, 50);
+    const struct {
+        const char* source;
+        double paid;
+        int type;
+        QString refusal;
+    } cases[] = {
+        {"XC001", 112.3456, 1, "客户的预收款不足，还差12.3456。"},
+        {"XC001", 100.0001, 1, "客户的预收款不足，还差0.0001。"},
+        {"XC002", 50.0001, 0, "引用单号“XC002”的冲款金额超过未结金额0.0001。"},
+        {"XC002", 62.35, 0, "引用单号“XC002”的冲款金额超过未结金额12.35。"},
+    };
+    for (const auto& k : cases) {
+        const QString dh = settlement(k.source, k.paid, k.type);
+        EXPECT_TRUE(refusal([&] { approve(c, dh); }).endsWith(k.refusal))
+            << k.paid << ": " << refusal([&] { approve(c, dh); }).toStdString();
+        EXPECT_EQ(scalar("select bit_en from jxc_xs_ss_zhu where dh=?", {dh}).toInt(), 0);
+    }
+    EXPECT_EQ(outstanding("XC001"), 1000);
+    EXPECT_EQ(outstanding("XC002"), 50);
 }
 
 // An approved advance a settlement drew on stays approved and stored while the customer's

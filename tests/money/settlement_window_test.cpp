@@ -263,7 +263,7 @@ TEST_P(SettlementWindowTest, AFullySettledDeliveryIsOfferedOnlyWhenAskedForAndTa
     ASSERT_EQ(status(w), "保存成功");
     script.answer(true);
     trigger(w, "Action_en");
-    EXPECT_TRUE(status(w).contains("超过未结金额10.00")) << status(w).toStdString();
+    EXPECT_TRUE(status(w).contains("超过未结金额10")) << status(w).toStdString();
     EXPECT_EQ(outstanding(), 0);
     EXPECT_EQ(balance("银行"), 1000);
 }

@@ -10,6 +10,7 @@
 #include "planning/task_line_picker.h"
 #include "planning/task_window.h"
 #include "platform/db/dataset.h"
+#include "platform/db/value_text.h"
 #include "platform/report/report.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/mdi_host.h"
@@ -226,6 +227,39 @@ TEST_P(PlanningWindows, TypedQuantitiesKeepTheirDecimals) {
     trigger(task, "Action_save");
     ASSERT_EQ(task->statusText(), "保存成功");
     EXPECT_EQ(scalar("select jh_sl from jxc_scrw_mx where dh=?", {task->number()}).toDouble(), 2.5);
+}
+
+// A task shows its quantities as stored, every digit, once its save has shown it again: a
+// second 保存 without an edit stores them unchanged. PostgreSQL keeps digits a double would not.
+TEST_P(PlanningWindows, ATaskShowsItsQuantitiesAsStoredAndAnUnchangedSaveKeepsThem) {
+    QStringList quantities{"12.3456", "0.0001", "99999999999.9999"};
+    if (GetParam() == tl::db::Engine::Postgres) quantities << "12345678901234.5678" << "99999999999999.9999";
+    const auto stored = [&](const char* table, const QString& dh) {
+        return tl::db::valueText(scalar(QString("select jh_sl from %1 where dh=?").arg(table), {dh}));
+    };
+    for (const QString& quantity : quantities) {
+        auto* task = newTask();
+        type(task, "Edit_h_code", "B1");
+        type(task, "Edit_jh_sl", quantity);
+        type(task, "Edit_sj_sl", "0");
+        task->addLine("A1", {{"jh_sl", quantity}, {"sj_sl", 0}});
+        chooseCharge(task);
+        trigger(task, "Action_save");
+        ASSERT_EQ(task->statusText(), "保存成功") << quantity.toStdString();
+        const QString dh = task->number();
+        EXPECT_EQ(control(task, "Edit_jh_sl")->text(), quantity);
+        trigger(task, "Action_save");
+        ASSERT_EQ(task->statusText(), "保存成功") << quantity.toStdString();
+        EXPECT_EQ(stored("jxc_scrw_zhu", dh), quantity);
+        EXPECT_EQ(stored("jxc_scrw_mx", dh), quantity);
+        task->showDocument(dh);
+        EXPECT_EQ(control(task, "Edit_jh_sl")->text(), quantity) << "shown again";
+        trigger(task, "Action_save");
+        EXPECT_EQ(stored("jxc_scrw_zhu", dh), quantity);
+        EXPECT_EQ(stored("jxc_scrw_mx", dh), quantity);
+        task->close();
+        QApplication::processEvents();
+    }
 }
 
 // Enter walks the product and the header fields after it into the lines, starting the first

@@ -1,6 +1,6 @@
+#include "platform/db/procedures.h"
 #include "db_test.h"
 #include "platform/db/named_call.h"
-#include "platform/db/procedures.h"
 #include "platform/db/transaction_work.h"
 
 #include <QThread>
@@ -57,16 +57,23 @@ void registerTestProcedures() {
                    throw DbError("collided", collision, "x", "");
                }});
         // test_report: the count of numbers before and after another client's work
-        r.add({"test_report", {}, [](ProcContext& ctx) {
+        r.add({"test_report",
+               {},
+               [](ProcContext& ctx) {
                    ctx.addQueryResult("select count(*) from numbers");
                    if (duringReport) duringReport();
                    ctx.addQueryResult("select count(*) from numbers");
-               }, Access::Read});
-        r.add({"test_report_writes", {}, [](ProcContext& ctx) {
-                   ctx.conn.exec("insert into numbers (kind) values ('no')");
-               }, Access::Read});
-        // test_store(@amount, @memo, @rq, @n): one row of `stored`, each value as given
-        r.add({"test_store", {{"@amount"}, {"@memo"}, {"@rq"}, {"@n"}}, [](ProcContext& ctx) {
+               },
+               Access::Read});
+        r.add({"test_report_writes",
+               {},
+               [](ProcContext& ctx) { ctx.conn.exec("insert into numbers (kind) values ('no')"); },
+               Access::Read});
+        // test_store(@amount, @memo, @rq, @n): one row of `stored`, each value as given, the
+        // amount one worked out, rounded to its column
+        r.add({"test_store",
+               {{"@amount", false, "stored.amount", tl::db::ExtraDecimals::Round}, {"@memo"}, {"@rq"}, {"@n"}},
+               [](ProcContext& ctx) {
                    ctx.conn.exec("insert into stored (amount, memo, rq, n) values (?, ?, ?, ?)",
                                  {ctx.arg("amount"), ctx.arg("memo"), ctx.arg("rq"), ctx.arg("n")});
                }});
@@ -75,6 +82,11 @@ void registerTestProcedures() {
         r.add({"test_store_typed",
                {{"@amount", false, "stored.amount", tl::db::ExtraDecimals::Refuse}},
                [](ProcContext& ctx) { ctx.conn.exec("insert into stored (amount) values (?)", {ctx.arg("amount")}); }});
+        // test_store_entered(@amount): the same, its column given by the table alone
+        r.add({"test_store_entered", {{"@amount"}}, [](ProcContext& ctx) {
+                   ctx.conn.exec("insert into stored (amount) values (?)", {ctx.arg("amount")});
+               }});
+        r.storeArgumentsIn("test_store_entered", "stored");
         // test_store_doubled(@amount): twice the amount, worked out in doubles
         r.add({"test_store_doubled",
                {{"@amount", false, "stored.amount", tl::db::ExtraDecimals::Refuse}},
@@ -176,8 +188,7 @@ TEST_P(ProceduresTest, CallsNestInsideTheCallersTransaction) {
             Transaction own(*conn);  // a level of the caller's own takes back the refused call alone
             call(*conn, "test_take_number", {""});
             own.commit();
-        } catch (const DbError&) {
-        }
+        } catch (const DbError&) {}
         t.commit();
     }
     EXPECT_EQ(numbers(), 2);
@@ -510,7 +521,8 @@ TEST_P(ProceduresTest, ARefusedArgumentIsNamedByTheBoxOfItsParameterElseOfItsCol
 }
 
 // What the operator typed is kept, or refused when it is finer than its column keeps: never
-// rounded into another quantity. A double is read on the 15 digits a window shows of it.
+// rounded into another quantity, whether its parameter says so or takes its table's column.
+// A double is read on the 15 digits a window shows of it.
 TEST_P(ProceduresTest, TypedArgumentsFinerThanTheirColumnAreRefusedNotRounded) {
     const QString finer = "有5位小数，最多只能有4位。";
     const struct {
@@ -527,17 +539,18 @@ TEST_P(ProceduresTest, TypedArgumentsFinerThanTheirColumnAreRefusedNotRounded) {
         {1.1 * 3, "3.3", {}},
         {8.0001 - 8, "0.0001", {}},  // a count's difference to its book
     };
-    for (const auto& c : cases) {
-        conn->exec("delete from stored");
-        const QString what = tl::db::valueText(c.amount);
-        try {
-            call(*conn, "test_store_typed", {c.amount});
-            EXPECT_TRUE(c.refusal.isEmpty()) << what.toStdString();
-        } catch (const DbError& e) {
-            EXPECT_EQ(e.text(), c.refusal) << what.toStdString();
+    for (const char* procedure : {"test_store_typed", "test_store_entered"})
+        for (const auto& c : cases) {
+            conn->exec("delete from stored");
+            const QString what = QLatin1String(procedure) + " " + tl::db::valueText(c.amount);
+            try {
+                call(*conn, procedure, {c.amount});
+                EXPECT_TRUE(c.refusal.isEmpty()) << what.toStdString();
+            } catch (const DbError& e) {
+                EXPECT_EQ(e.text(), c.refusal) << what.toStdString();
+            }
+            EXPECT_EQ(tl::db::valueText(conn->scalar("select amount from stored")), c.stored) << what.toStdString();
         }
-        EXPECT_EQ(tl::db::valueText(conn->scalar("select amount from stored")), c.stored) << what.toStdString();
-    }
 }
 
 // Neither engine keeps a text holding U+0000 as typed: it is refused in words the operator
@@ -546,7 +559,9 @@ TEST_P(ProceduresTest, ATextHoldingNulIsRefusedInChinese) {
     const QString nul = QString("备") + QChar(0) + "注";
     const QString refusal = "文本中含有空字符（U+0000），不能保存，请删除该字符后再试。";
     for (const std::function<void()>& store : std::initializer_list<std::function<void()>>{
-             [&] { call(*conn, "test_store", {1, nul, QVariant(), 1}); },
+             [&] {
+                 call(*conn, "test_store", {1, nul, QVariant(), 1});
+             },
              [&] { conn->exec("insert into stored (memo) values (?)", {nul}); }}) {
         try {
             store();

@@ -14,9 +14,30 @@ namespace {
 // The quick reading of plain decimals gives what Qt's reading gives, to the bit, and every
 // other text still goes Qt's way.
 TEST(TextDouble, ReadsEveryTextAsQtDoes) {
-    for (const char* text : {"12", "-0.5", "+3", " 7.25 ", "0", "-0", "00012.5000", "0.1", "1.", ".5", "-.5",
-                             "123456789012345678901234567890", "0.30000000000000004", "1e3", "-2.5E-3", "1,000",
-                             "-", "+-1", "1.2.3", "abc", "", "  ", "inf", "12a"}) {
+    for (const char* text : {"12",
+                             "-0.5",
+                             "+3",
+                             " 7.25 ",
+                             "0",
+                             "-0",
+                             "00012.5000",
+                             "0.1",
+                             "1.",
+                             ".5",
+                             "-.5",
+                             "123456789012345678901234567890",
+                             "0.30000000000000004",
+                             "1e3",
+                             "-2.5E-3",
+                             "1,000",
+                             "-",
+                             "+-1",
+                             "1.2.3",
+                             "abc",
+                             "",
+                             "  ",
+                             "inf",
+                             "12a"}) {
         bool ok = false;
         const double qt = QString::fromLatin1(text).toDouble(&ok);
         const std::optional<double> ours = tl::db::textDouble(QString::fromLatin1(text));
@@ -140,6 +161,36 @@ TEST(DecimalDigits, MultipliesAndDividesOnTheDigits) {
     EXPECT_FALSE(tl::db::DecimalDigits::of(1).dividedBy(tl::db::DecimalDigits{}, 4));
     EXPECT_EQ(tl::db::DecimalDigits::of(-3).compare(tl::db::DecimalDigits::of(2)), -1);
     EXPECT_EQ(tl::db::DecimalDigits::read(u"2.50")->compare(*tl::db::DecimalDigits::read(u"2.5")), 0);
+}
+
+// A quotient's exact half goes to the even neighbour where asked (a cost price), away from
+// zero otherwise; a half below the last place is no half.
+TEST(DecimalDigits, AnExactHalfGoesToTheEvenNeighbourWhereAsked) {
+    using Halves = tl::db::DecimalDigits::Halves;
+    const struct {
+        const char *a, *b;
+        const char *awayFromZero, *toEven;
+    } cases[] = {
+        {"0.0001", "2", "0.0001", "0"},         {"0.0003", "2", "0.0002", "0.0002"},  {"-0.0001", "2", "-0.0001", "0"},
+        {"0.0005", "-2", "-0.0003", "-0.0002"}, {"1.00011", "2", "0.5001", "0.5001"}, {"7", "2", "3.5", "3.5"},
+    };
+    for (const auto& c : cases) {
+        const tl::db::DecimalDigits a = *tl::db::DecimalDigits::read(QString::fromLatin1(c.a));
+        const tl::db::DecimalDigits b = *tl::db::DecimalDigits::read(QString::fromLatin1(c.b));
+        EXPECT_EQ(a.dividedBy(b, 4)->text().toStdString(), c.awayFromZero) << c.a << " / " << c.b;
+        EXPECT_EQ(a.dividedBy(b, 4, Halves::ToEven)->text().toStdString(), c.toEven) << c.a << " / " << c.b;
+    }
+}
+
+// A value read as the number it holds, and held as a cell keeps it: a double where one reads
+// back as the digits, else the digits as text.
+TEST(DecimalDigits, ReadsAValueAndHoldsItAsACellDoes) {
+    EXPECT_EQ(tl::db::DecimalDigits::ofValue(QVariant(0.1 + 0.2)).text(), "0.3");
+    EXPECT_EQ(tl::db::DecimalDigits::ofValue(QVariant("12345678901234.5678")).text(), "12345678901234.5678");
+    EXPECT_TRUE(tl::db::DecimalDigits::ofValue(QVariant()).isZero());
+    EXPECT_TRUE(tl::db::DecimalDigits::ofValue(QVariant("abc")).isZero());
+    EXPECT_EQ(tl::db::DecimalDigits::read(u"12.5")->held(), QVariant(12.5));
+    EXPECT_EQ(tl::db::DecimalDigits::read(u"12345678901234.5678")->held(), QVariant("12345678901234.5678"));
 }
 
 }  // namespace

@@ -82,6 +82,25 @@ TEST(ReportExpression, FormatFloatRoundsTheAmountAsItsDigitsRead) {
     }
 }
 
+// A number PostgreSQL keeps beyond a double's digits (handed over as its digits) prints them
+// all, alone, formatted and added up: 12345678901234.6003 never prints as ...234.5996.
+TEST(ReportExpression, DigitsBeyondADoublePrintAsKept) {
+    ReportData data;
+    data.master = std::make_shared<TableSource>(
+        QStringList{"h_je"}, QVector<QVariantList>{{"12345678901234.6003"}, {"99999999999999.9999"}, {0.0001}});
+    data.getValue = [](const QString&) -> std::optional<QVariant> { return QVariant("12345678901234.6003"); };
+    const struct {
+        QString text, printed;
+    } cases[] = {
+        {"[x]", "12345678901234.6003"},
+        {"[FormatFloat('0.00##', x)]", "12345678901234.6003"},
+        {"[FormatFloat('#,##0.00', x)]", "12,345,678,901,234.60"},
+        {"[FormatFloat('0.00##', SUM(h_je))]", "112345678901234.6003"},
+        {"[SUM(h_je)]", "112345678901234.6003"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(print_text(c.text, data), c.printed) << c.text.toStdString();
+}
+
 TEST(ReportExpression, FaultsPrintTheirErrorInPlace) {
     EXPECT_EQ(print_text("x=[h_jee];"), QStringLiteral("x=未知的字段或变量 \"h_jee\";"));
     EXPECT_TRUE(print_text("[1/0]").contains(QStringLiteral("除数为零")));

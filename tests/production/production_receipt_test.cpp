@@ -1,6 +1,7 @@
 // The production receipt: each line priced from its four cost parts, the products received
 // as batches at that price, and the reverse refused once a batch was issued.
 #include "platform/db/dataset.h"
+#include "platform/db/decimal_digits.h"
 #include "platform/db/error.h"
 #include "production/cost_price.h"
 #include "production/production_fixture.h"
@@ -16,29 +17,61 @@ namespace {
 
 using ProductionReceipt = ProductionTest;
 
-// Four places, a half going to the even neighbour.
+// Worked out on the digits, four places, a half going to the even neighbour.
 TEST(CostPrice, RoundsToFourPlacesHalfToEven) {
     const struct {
-        double parts, quantity, price;
-    } cases[] = {{100, 4, 25},
-                 {100, 3, 33.3333},
-                 {200, 3, 66.6667},
-                 {0.0001, 2, 0},
-                 {0.0003, 2, 0.0002},
-                 {-100, 3, -33.3333},
-                 {100, -4, -25},
-                 // a quantity whose units pass 2^63 / 10^4
-                 {99999999999999.9999, 99999999999999.9999, 1},
-                 {1, 99999999999999.9999, 0}};
+        const char *parts, *quantity, *price;
+    } cases[] = {{"100", "4", "25"},
+                 {"100", "3", "33.3333"},
+                 {"200", "3", "66.6667"},
+                 {"0.0001", "2", "0"},
+                 {"0.0003", "2", "0.0002"},
+                 {"-100", "3", "-33.3333"},
+                 {"100", "-4", "-25"},
+                 // held to their four places first
+                 {"100.00004", "3", "33.3333"},
+                 {"99999999999999.9999", "99999999999999.9999", "1"},
+                 {"1", "99999999999999.9999", "0"},
+                 // beyond a double's 15 digits
+                 {"18446744073709.5516", "100", "184467440737.0955"},
+                 {"12345678901234.5678", "1000", "12345678901.2346"}};
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(tl::production::cost_price(c.parts, c.quantity), c.price) << c.parts << "/" << c.quantity;
+        EXPECT_EQ(tl::production::cost_price(*tl::db::DecimalDigits::read(QString::fromLatin1(c.parts)),
+                                             *tl::db::DecimalDigits::read(QString::fromLatin1(c.quantity)))
+                      .text(),
+                  c.price)
+            << c.parts << "/" << c.quantity;
 }
 
-// A price beyond its column is refused, never wrapped round past 2^63 / 10^4 into a small one.
-TEST(CostPrice, APriceBeyondItsColumnIsRefused) {
-    const std::pair<double, double> beyond[] = {{1e12, 1}, {1e13, 0.01}, {4e14, 0.0001}, {-4e14, 0.0001}};
-    for (const auto& [parts, quantity] : beyond)
-        EXPECT_THROW(tl::production::cost_price(parts, quantity), tl::db::DbError) << parts << "/" << quantity;
+// A price beyond its column is refused quoting its digits, never wrapped round into a small one.
+TEST(CostPrice, APriceBeyondItsColumnIsRefusedQuotingItsDigits) {
+    const struct {
+        const char *parts, *quantity, *quoted;
+    } beyond[] = {{"1000000000000", "1", "1000000000000"},
+                  {"18446744073709.5516", "0.01", "1844674407370955.16"},
+                  {"40000000000000", "0.0001", "400000000000000000"},
+                  {"-40000000000000", "0.0001", "-400000000000000000"}};
+    for (const auto& c : beyond) {
+        try {
+            tl::production::cost_price(*tl::db::DecimalDigits::read(QString::fromLatin1(c.parts)),
+                                       *tl::db::DecimalDigits::read(QString::fromLatin1(c.quantity)));
+            ADD_FAILURE() << c.parts << "/" << c.quantity << ": accepted";
+        } catch (const tl::db::DbError& e) {
+            EXPECT_TRUE(e.text().contains(QLatin1String(c.quoted))) << e.what();
+        }
+    }
+}
+
+// 材料 18446744073709.5516 over 100 units is 184467440737.0955 a unit, worked out on the
+// digits; SQLite, whose double cannot hold the material's digits, refuses them naming 材料.
+TEST_P(ProductionReceipt, PricesTheLineOnTheDigitsOfItsCostParts) {
+    openFilled("Tfrm_jxc_scrk_zhu");
+    w->findChild<QCheckBox*>("CheckBox2")->setChecked(false);
+    addLine("A2", 100, 0);
+    setLine("cailiao", "18446744073709.5516");
+    enterIn("jy_h_sl");
+    EXPECT_EQ(tl::db::DecimalDigits::ofValue(line(0, "jy_h_dj")).text(), "184467440737.0955");
+    if (GetParam() == tl::db::Engine::Sqlite) EXPECT_TRUE(save().contains("“材料”的值“18446744073709.5516”"));
 }
 
 // Parts 60, 30, 10 and 0 over 4 units give 25 whatever price was typed, over 3 units

@@ -83,6 +83,19 @@ struct Place {
     ColumnType type;
 };
 
+// The tables of the set, but for SQLite's full-text search's own.
+QStringList set_tables() {
+    tl::db::Connection& c = *tl::shell::DM->adoc_main;
+    const QString tables = c.engine() == tl::db::Engine::Sqlite
+                               ? "select name from sqlite_master where type='table' and name not like 'sqlite%'"
+                               : "select table_name from information_schema.tables where table_schema='public' "
+                                 "and table_type='BASE TABLE'";
+    QStringList names;
+    for (const QVariantList& t : c.select(tables).rows)
+        if (!t[0].toString().contains("fts")) names << t[0].toString();
+    return names;
+}
+
 // The boxes of `form` the operator types into: line edits and editable combo boxes.
 QList<QWidget*> boxes_of(QWidget* form) {
     QList<QWidget*> boxes;
@@ -345,14 +358,8 @@ protected:
     QHash<QString, Place> placesOf(const QStringList& values) {
         static const QStringList workedOut{"zl_hp.kc_sl", "zl_hp.kc_dj", "zl_hp.kc_je"};
         tl::db::Connection& c = *tl::shell::DM->adoc_main;
-        const QString tables = c.engine() == tl::db::Engine::Sqlite
-                                   ? "select name from sqlite_master where type='table' and name not like 'sqlite%'"
-                                   : "select table_name from information_schema.tables where table_schema='public' "
-                                     "and table_type='BASE TABLE'";
         QHash<QString, Place> places;
-        for (const QVariantList& t : c.select(tables).rows) {
-            const QString table = t[0].toString();
-            if (table.contains("fts")) continue;
+        for (const QString& table : set_tables()) {
             const tl::db::ResultSet rows = c.select("select * from " + table);
             for (const QVariantList& row : rows.rows)
                 for (int i = 0; i < row.size(); ++i) {
@@ -395,6 +402,42 @@ protected:
              tl::shell::DM->adoc_main->select("select " + place.column + " from " + place.table).rows)
             count += tl::db::valueText(row[0]) == value;
         return count;
+    }
+
+    // Opens `cls`, a list, on its row holding one of `values` (what an editor saved) and
+    // hands `work` the editor its 修改 opens there; nothing where the list shows no such row.
+    void withSavedRecord(const QString& cls, const QStringList& values, const std::function<void(QWidget*)>& work) {
+        tl::ui::MessageScript closing;
+        closing.unexpected = [](const tl::ui::Shown&) {};
+        look_at_opened([&]() -> QWidget* { return tl::shell::open_registered_window(cls, nullptr); },
+                       [&](QWidget* window) {
+                           auto* edit = window->findChild<QAction*>("Action_edit");
+                           auto* grid = window->findChild<tl::ui::DataGrid*>("DBGridEh1");
+                           if (!edit || !grid || !grid->dataset()) return;
+                           tl::db::Dataset& rows = *grid->dataset();
+                           const auto savedRow = [&] {
+                               for (int row = 0; row < rows.recordCount(); ++row)
+                                   for (const QVariant& v : rows.rowValues(row))
+                                       if (values.contains(tl::db::valueText(v))) return row;
+                               return -1;
+                           };
+                           // a list that shows nothing until asked shows its rows by its 查询
+                           auto* select = window->findChild<QAction*>("Action_select");
+                           if (savedRow() < 0 && select && select->isEnabled()) select->trigger();
+                           const int row = savedRow();
+                           if (row < 0) return;
+                           rows.moveTo(row);
+                           const QList<tl::ui::MdiChildWindow*> before = open_children();
+                           look_at_opened(
+                               [&]() -> QWidget* {
+                                   edit->trigger();
+                                   for (tl::ui::MdiChildWindow* child : open_children())
+                                       if (!before.contains(child)) return child;
+                                   return nullptr;
+                               },
+                               work);
+                       });
+        QApplication::processEvents();
     }
 
     int marker_ = 730000;
@@ -540,14 +583,9 @@ TEST_P(BoxesHeldToColumns, EveryNumberBoxStoresTheDigitsTypedOrRefusesThemNaming
 
 // The tables of the set with a column named `field`.
 QStringList tables_with(const QString& field) {
-    tl::db::Connection& c = *tl::shell::DM->adoc_main;
-    const QString tables = c.engine() == tl::db::Engine::Sqlite
-                               ? "select name from sqlite_master where type='table' and name not like 'sqlite%'"
-                               : "select table_name from information_schema.tables where table_schema='public' "
-                                 "and table_type='BASE TABLE'";
     QStringList with;
-    for (const QVariantList& t : c.select(tables).rows)
-        if (!t[0].toString().contains("fts") && c.columnType(t[0].toString(), field)) with << t[0].toString();
+    for (const QString& table : set_tables())
+        if (tl::shell::DM->adoc_main->columnType(table, field)) with << table;
     return with;
 }
 
@@ -642,6 +680,125 @@ TEST_P(BoxesHeldToColumns, EveryNumberLineCellStoresTheDigitsTypedOrRefusesThemN
         }
     }
     EXPECT_GT(judged, 0);
+}
+
+// A number of as many digits as `type` keeps where the engine keeps them all (PostgreSQL:
+// 12345678901234.5678 in a numeric(18,4)), else one a double holds (12.3456).
+QString digits_kept(const ColumnType& type, tl::db::Engine engine) {
+    const bool all = engine == tl::db::Engine::Postgres;
+    const QString whole =
+        all ? QStringLiteral("123456789012345678").left(qMax(1, type.precision - type.scale)) : QStringLiteral("12");
+    const QString places = (all ? QStringLiteral("567812345678") : QStringLiteral("3456")).left(type.scale);
+    return places.isEmpty() ? whole : whole + "." + places;
+}
+
+// Every row of the set's tables as text, by table, but for the log of what operators did, the
+// counters, SQLite's goods search index and the keys rows were given: a quotation's lines,
+// which have no key of their own, are stored anew by each save.
+const QStringList kKeys{"autoid"};
+const QString kQuotationKey = QStringLiteral("jxc_xs_bj_mx.orderid");
+
+QHash<QString, QStringList> all_rows() {
+    QHash<QString, QStringList> rows;
+    for (const QString& name : set_tables()) {
+        const QString table = name.toLower();
+        if (table.startsWith("zl_hp_search") || table == "csys_log" || table == "csys_counter") continue;
+        const tl::db::ResultSet read = tl::shell::DM->adoc_main->select("select * from " + table);
+        QStringList texts;
+        for (const QVariantList& row : read.rows) {
+            QStringList values;
+            for (int i = 0; i < row.size(); ++i)
+                if (!kKeys.contains(read.columns[i].toLower()) &&
+                    table + "." + read.columns[i].toLower() != kQuotationKey)
+                    values << tl::db::valueText(row[i]);
+            texts << values.join(u'|');
+        }
+        texts.sort();
+        rows.insert(table, texts);
+    }
+    return rows;
+}
+
+// The rows of `after` that are not in `before` and the other way round, table by table.
+QStringList changed_rows(const QHash<QString, QStringList>& before, const QHash<QString, QStringList>& after) {
+    QStringList changed;
+    for (auto t = after.cbegin(); t != after.cend(); ++t) {
+        const QStringList& was = before.value(t.key());
+        if (was == *t) continue;
+        for (const QString& row : *t)
+            if (!was.contains(row)) changed << t.key() + " now " + row;
+        for (const QString& row : was)
+            if (!t->contains(row)) changed << t.key() + " was " + row;
+    }
+    return changed;
+}
+
+// The forms the walk below must save twice: the editors and document windows whose boxes
+// hold numbers.
+const QStringList kSavedTwice{"frm_jxc_cg_rk_zhu", "frm_jxc_scrw_mx", "frm_zl_bom_mx",    "frm_jxc_scrk_zhu",
+                              "frm_h_chong_mx",    "frm_a_bank_zhu",  "frm_jxc_cg_yf_mx", "frm_zl_hp_edit"};
+
+// Every form a registered window saves, saved with each number box holding as many digits as
+// its column keeps, shown again from what it stored (its 刷新, where it has one) and saved
+// once more without an edit, leaves every row of the set as the first save left it.
+TEST_P(BoxesHeldToColumns, EveryFormSavedAgainUnchangedLeavesItsRowsUnchanged) {
+    const tl::db::Engine engine = tl::shell::DM->adoc_main->engine();
+    QStringList judged;
+    for (const QString& cls : tl::shell::registered_windows()) {
+        const QHash<QString, Place> placeOf = boxPlaces(cls);
+        for (const bool withDigits : {true, false}) {
+            bool saved = false;
+            QString name;
+            QStringList typed;  // what the form saved, by which its list finds it again
+            QHash<QString, QStringList> first;
+            bool closedOnSave = false;
+            withNewForm(cls, [&](QWidget* form) {
+                const std::function<void()> save = save_of(form);
+                if (!save) return;
+                tl::ui::MessageScript script;
+                script.unexpected = [](const tl::ui::Shown&) {};
+                for (int question = 0; question < 6; ++question) script.answer(true);
+                typed = fillBaseline(form).values();
+                if (withDigits)
+                    for (auto p = placeOf.cbegin(); p != placeOf.cend(); ++p)
+                        if (QWidget* box = form->findChild<QWidget*>(p.key());
+                            box && p->type.kind == ColumnType::Kind::Decimal && p->type.precision > 0)
+                            typeInto(form, box, digits_kept(p->type, engine));
+                name = form->objectName();
+                const QPointer<QWidget> open(form);
+                const QHash<QString, QStringList> empty = all_rows();
+                save();
+                first = all_rows();
+                if (first == empty) return;  // the form refused what the walk typed
+                saved = true;
+                QApplication::processEvents();
+                closedOnSave = !open;
+                if (closedOnSave) return;
+                if (auto* show = form->findChild<QAction*>("Action_show"); show && show->isEnabled()) show->trigger();
+                if (const std::function<void()> again = save_of(form)) again();
+                const QStringList changed = changed_rows(first, all_rows());
+                EXPECT_TRUE(changed.isEmpty()) << cls.toStdString() << (withDigits ? " with digits" : "") << ":\n"
+                                               << changed.join("\n").toStdString();
+                judged << name;
+            });
+            if (closedOnSave) {
+                // an editor that closes once it has saved: opened again on the row it saved
+                withSavedRecord(cls, typed, [&](QWidget* editor) {
+                    tl::ui::MessageScript script;
+                    script.unexpected = [](const tl::ui::Shown&) {};
+                    for (int question = 0; question < 6; ++question) script.answer(true);
+                    if (const std::function<void()> again = save_of(editor)) again();
+                    judged << name;
+                });
+                const QStringList changed = changed_rows(first, all_rows());
+                EXPECT_TRUE(changed.isEmpty())
+                    << cls.toStdString() << (withDigits ? " with digits" : "") << ", opened again:\n"
+                    << changed.join("\n").toStdString();
+            }
+            if (saved) break;
+        }
+    }
+    for (const QString& form : kSavedTwice) EXPECT_TRUE(judged.contains(form)) << form.toStdString() << " not saved";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BoxesHeldToColumns,

@@ -271,7 +271,7 @@ TEST_P(SettlementPath, AReceiptTypedAgainstADeliveryOnCreditAddsUpEverywhere) {
     ASSERT_EQ(status(pay), "保存成功");
     script.answer(true);
     trigger(pay, "Action_en");
-    EXPECT_TRUE(status(pay).contains("超过未结金额50.00")) << status(pay).toStdString();
+    EXPECT_TRUE(status(pay).contains("超过未结金额50")) << status(pay).toStdString();
     EXPECT_EQ(number("select ws_je from jxc_xs_ck_zhu where dh=?", {delivery}), 100);
     EXPECT_EQ(cash(), 300);
     script.answer(true);
@@ -361,7 +361,7 @@ TEST_P(SettlementPath, ASupplierPaidAheadAndInCashIsOwedWhatTheReportSays) {
     EXPECT_EQ(settle("预付冲应付", "50", "500"), "审核成功");
     EXPECT_EQ(number("select ws_je from jxc_cg_rk_zhu where dh=?", {receipt}), 950);
     EXPECT_EQ(cash(), -500) << "setting a prepayment against a receipt moves no money";
-    EXPECT_TRUE(settle("预付冲应付", "0", "100").contains("供应商的预付款不足，还差100.00。"))
+    EXPECT_TRUE(settle("预付冲应付", "0", "100").contains("供应商的预付款不足，还差100。"))
         << status(pay).toStdString();
     script.answer(true);
     trigger(pay, "Action_del");

@@ -49,6 +49,8 @@ TEST_P(BatchCostTest, UnknownTablesLinesAndNumbersAreRefusedAndChangeNothing) {
         {"a line that does not exist", secondReceipt, 99999, "7", "jxc_cg_rk_mx", "找不到要调价的明细"},
         {"the line of another document", firstReceipt, line, "7", "jxc_cg_rk_mx", "不属于单据"},
         {"a price that is not a number", secondReceipt, line, "7元", "jxc_cg_rk_mx", "新成本进价格式不正确"},
+        {"a price below zero", secondReceipt, line, "-5", "jxc_cg_rk_mx", "新成本进价不能小于0。"},
+        {"a price below zero by a fraction", secondReceipt, line, "-0.0001", "jxc_cg_rk_mx", "新成本进价不能小于0。"},
     };
     for (const auto& c : cases) {
         try {

@@ -166,6 +166,12 @@ TEST_P(BatchCostWindowTest, SaveAsksThenChangesTheCurrentRowAndMovesOn) {
         click(&d, "BitBtn1");
         EXPECT_EQ(script.texts(), QStringList{"新成本进价格式不正确,正确格式为0.00"});
         script.clear();
+        enterPrice(d, "-5");
+        script.answer(true);
+        click(&d, "BitBtn1");
+        EXPECT_EQ(script.texts(), (QStringList{"真的要执行此操作吗？", "执行失败！新成本进价不能小于0。"}));
+        EXPECT_EQ(ledger(), before) << "a cost below zero changes nothing";
+        script.clear();
         enterPrice(d, "7.5");
         script.answer(false);
         click(&d, "BitBtn1");

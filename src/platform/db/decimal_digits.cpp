@@ -1,5 +1,7 @@
 #include "platform/db/decimal_digits.h"
 
+#include "platform/db/value_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -164,6 +166,8 @@ DecimalDigits DecimalDigits::negated() const {
 
 DecimalDigits DecimalDigits::of(qint64 whole) { return *read(QString::number(whole)); }
 
+DecimalDigits DecimalDigits::ofValue(const QVariant& v) { return read(valueText(v)).value_or(DecimalDigits{}); }
+
 int DecimalDigits::compare(const DecimalDigits& other) const {
     const DecimalDigits d = minus(other);
     return d.isZero() ? 0 : d.isNegative() ? -1 : 1;
@@ -178,7 +182,7 @@ DecimalDigits DecimalDigits::times(const DecimalDigits& other) const {
     return r.normalise();
 }
 
-std::optional<DecimalDigits> DecimalDigits::dividedBy(const DecimalDigits& divisor, int scale) const {
+std::optional<DecimalDigits> DecimalDigits::dividedBy(const DecimalDigits& divisor, int scale, Halves halves) const {
     if (divisor.isZero()) return std::nullopt;
     if (isZero()) return DecimalDigits{};
     // this / divisor = (digits / divisor's digits) × 10^shift; the quotient's units at `scale`
@@ -189,8 +193,12 @@ std::optional<DecimalDigits> DecimalDigits::dividedBy(const DecimalDigits& divis
     if (up >= 0) dividend += QString(up, u'0');
     else by += QString(-up, u'0');
     auto [quotient, remainder] = magnitude_divided(dividend, by);
-    // half away from zero: up when twice the remainder reaches the divisor
-    if (!remainder.isEmpty() && at_least(magnitude_times(remainder, QStringLiteral("2")), by)) {
+    // up when twice the remainder passes the divisor; at exactly a half, away from zero or
+    // to the even neighbour
+    const QString twice = remainder.isEmpty() ? QString() : magnitude_times(remainder, QStringLiteral("2"));
+    const bool half = twice == by;
+    const bool odd = !quotient.isEmpty() && digit(quotient.back()) % 2 != 0;
+    if (!twice.isEmpty() && at_least(twice, by) && (!half || halves == Halves::AwayFromZero || odd)) {
         const qsizetype width = quotient.size() + 1;
         quotient = without_leading_zeros(
             added(quotient.rightJustified(width, u'0'), QStringLiteral("1").rightJustified(width, u'0')));
@@ -239,6 +247,8 @@ double DecimalDigits::toDouble() const {
 }
 
 bool DecimalDigits::heldByDouble() const { return shortestDigits(toDouble()) == text(); }
+
+QVariant DecimalDigits::held() const { return heldByDouble() ? QVariant(toDouble()) : QVariant(text()); }
 
 QString shortestDigits(double v) {
     if (!std::isfinite(v)) return QString::number(v);

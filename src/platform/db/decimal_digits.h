@@ -4,6 +4,7 @@
 // column keeps of it (its places, its range) is judged on the digits, and a number becomes
 // fixed point only where its units fit 64 bits.
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 namespace tl::db {
@@ -30,19 +31,29 @@ public:
     DecimalDigits minus(const DecimalDigits& other) const;
     // The exact product: 12345678901234.5678 × 6 is 74074073407407.4068.
     DecimalDigits times(const DecimalDigits& other) const;
-    // The quotient at `scale` places, rounded half away from zero on the exact remainder;
-    // nothing for a divisor of 0. 18446744073709.5516 / 100 at 4 places is 184467440737.0955.
-    std::optional<DecimalDigits> dividedBy(const DecimalDigits& divisor, int scale) const;
+    // How a quotient's exact half is rounded: away from zero, as a numeric column rounds,
+    // or to the even neighbour.
+    enum class Halves { AwayFromZero, ToEven };
+    // The quotient at `scale` places, rounded on the exact remainder; nothing for a divisor
+    // of 0. 18446744073709.5516 / 100 at 4 places is 184467440737.0955.
+    std::optional<DecimalDigits> dividedBy(const DecimalDigits& divisor, int scale,
+                                           Halves halves = Halves::AwayFromZero) const;
     // -1, 0 or 1 as this number is below, equal to or above the other.
     int compare(const DecimalDigits& other) const;
     DecimalDigits negated() const;
     // A whole number, exactly.
     static DecimalDigits of(qint64 whole);
+    // The number a value holds, as its text reads (a double on its 15 significant digits,
+    // the digits a cell keeps as text as they are); 0 for null, empty or no number.
+    static DecimalDigits ofValue(const QVariant& v);
     // "-12.5", "0.0001", "100000000000000": its digits, never an exponent.
     QString text() const;
     // The nearest double, and whether it reads back as these very digits.
     double toDouble() const;
     bool heldByDouble() const;
+    // The number as a cell or an argument holds it: a double where one reads back as these
+    // digits, else the digits as text, which a column that keeps them stores as they are.
+    QVariant held() const;
 
 private:
     // Leading and trailing zeros dropped, the exponent carrying the trailing ones.

@@ -117,7 +117,10 @@ void ProcRegistry::storeArgument(const QString& name, const QString& parameter, 
     const auto it = defs_.find(name.toLower());
     if (it == defs_.end()) throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(name));
     for (ProcParam& p : it->params)
-        if (bareName(p.name).compare(bareName(parameter), Qt::CaseInsensitive) == 0) p.column = column;
+        if (bareName(p.name).compare(bareName(parameter), Qt::CaseInsensitive) == 0) {
+            p.column = column;
+            p.decimals = ExtraDecimals::Refuse;
+        }
 }
 
 void ProcRegistry::storeArgumentsIn(const QString& name, const QString& table) {

@@ -56,8 +56,10 @@ struct ProcParam {
     // box that shows the column (fieldCaptionInUse). Empty: the procedure reads the
     // argument as it likes.
     QString column;
-    // What fitting does with more decimals than the column keeps.
-    ExtraDecimals decimals = ExtraDecimals::Round;
+    // What fitting does with more decimals than the column keeps: a number stored is one
+    // the operator typed, refused finer than its column naming its box, unless declared
+    // Round (a figure a window works out and sends as its column keeps it).
+    ExtraDecimals decimals = ExtraDecimals::Refuse;
 };
 
 // A number the operator types, stored in `column`: more decimals than the column keeps are
@@ -112,7 +114,9 @@ public:
     // Every registered procedure's name, in no particular order.
     QStringList names() const;
     // Declares the column ("table.column") that an argument of procedure `name` is stored
-    // in (ProcParam::column), for procedures registered elsewhere.
+    // in (ProcParam::column), for procedures registered elsewhere. The argument is what the
+    // operator typed into the box that shows it: a number finer than the column is refused
+    // naming that box, never rounded (ExtraDecimals::Refuse).
     void storeArgument(const QString& name, const QString& parameter, const QString& column);
     // The same for every parameter of `name` that names no column yet: the same-named
     // column of `table`.

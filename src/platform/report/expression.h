@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/decimal_digits.h"
+
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -33,9 +35,9 @@ struct Node {
     enum class Type { Literal, Name, Call, Unary, Operators };
     Type type = Type::Literal;
     QVariant literal;
-    QString name;                // name or function
-    std::vector<NodePtr> args;   // call arguments, the unary operand, or the operands
-    std::vector<QString> ops;    // Operators: ops[i] stands between args[i] and args[i + 1]
+    QString name;               // name or function
+    std::vector<NodePtr> args;  // call arguments, the unary operand, or the operands
+    std::vector<QString> ops;   // Operators: ops[i] stands between args[i] and args[i + 1]
 };
 
 // How deep parentheses, calls and unary minus may nest in one expression.
@@ -48,8 +50,9 @@ class Scope {
 public:
     virtual ~Scope() = default;
     virtual QVariant name(const QString& name) const = 0;  // ExprError for an unknown name
-    // The sum of `arg` over the master rows the band stands for.
-    virtual double sum(const Node& arg) const = 0;
+    // The sum of `arg` over the master rows the band stands for, added on the digits each
+    // row holds (numbers beyond a double's 15 digits included).
+    virtual QVariant sum(const Node& arg) const = 0;
 };
 
 // Built-in functions: SUM(expr), FORMATFLOAT('#,##0.00', v), FORMATDATETIME('yyyy-mm-dd', v),
@@ -60,7 +63,14 @@ QVariant evaluate(const Node& node, const Scope& scope);  // ExprError
 // date-times as yyyy-MM-dd hh:mm:ss.
 QString value_text(const QVariant& v);
 
-QString format_float(const QString& format, double value);
+// The number a value holds, on its digits: a text (PostgreSQL's numeric beyond a double's
+// digits) as it reads, a double on its 15 significant digits; 0 for null or an empty text.
+// ExprError for a text that is no number.
+tl::db::DecimalDigits number_digits(const QVariant& v);
+
+// `value` with the places `format` gives ('0.00##': two always, two more where they are not
+// trailing zeros; ',' groups the thousands), rounded half away from zero on its digits.
+QString format_float(const QString& format, const tl::db::DecimalDigits& value);
 QString format_date_time(const QString& format, const QDateTime& value);
 
 }  // namespace tl::report

@@ -1,11 +1,9 @@
 #include "platform/report/expression.h"
 
-#include "platform/db/column_types.h"
 #include "platform/db/value_text.h"
 #include "platform/report/functions.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <cmath>
 
 namespace tl::report {
@@ -14,11 +12,14 @@ namespace {
 
 bool is_number(const QVariant& v) {
     switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Bool:
-        return true;
-    default:
-        return false;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Bool: return true;
+    default: return false;
     }
 }
 
@@ -63,8 +64,7 @@ QVariant binary(const QString& op, const QVariant& a, const QVariant& b) {
 }
 
 void need_args(const Node& call, std::size_t n) {
-    if (call.args.size() != n)
-        throw ExprError(QStringLiteral("函数 %1 需要 %2 个参数").arg(call.name).arg(n));
+    if (call.args.size() != n) throw ExprError(QStringLiteral("函数 %1 需要 %2 个参数").arg(call.name).arg(n));
 }
 
 // A date left empty (a null, or an empty text as SQLite gives a null date) is no date and
@@ -94,7 +94,7 @@ QVariant call(const Node& n, const Scope& scope) {
     for (const NodePtr& a : n.args) args << evaluate(*a, scope);
     if (f == "FORMATFLOAT") {
         need_args(n, 2);
-        return format_float(args[0].toString(), to_number(args[1]));
+        return format_float(args[0].toString(), number_digits(args[1]));
     }
     if (f == "FORMATDATETIME") {
         need_args(n, 2);
@@ -133,25 +133,35 @@ QString value_text(const QVariant& v) {
     }
 }
 
-// After the point a 0 is a place always printed, a # one printed unless it is a trailing zero.
-QString format_float(const QString& format, double value) {
+tl::db::DecimalDigits number_digits(const QVariant& v) {
+    if (is_number(v)) return tl::db::DecimalDigits::ofValue(v);
+    const QString text = v.toString().trimmed();
+    if (v.isNull() || text.isEmpty()) return {};
+    const std::optional<tl::db::DecimalDigits> digits = tl::db::DecimalDigits::read(text);
+    if (!digits) throw ExprError(QStringLiteral("\"%1\" 不是数字").arg(v.toString()));
+    return *digits;
+}
+
+// After the point a 0 is a place always printed, a # one printed unless it is a trailing
+// zero. Rounded on the digits as a column of these places keeps them, so that the column and
+// its print agree to the last digit.
+QString format_float(const QString& format, const tl::db::DecimalDigits& value) {
     const int dot = int(format.indexOf('.'));
     const QString places = dot < 0 ? QString() : format.mid(dot + 1);
     const int required = int(places.count('0'));
     const int decimals = required + int(places.count('#'));
-    // rounded as the amount's digits read, so that a column of these places and its print agree
-    const double rounded = tl::db::roundedToPlaces(value, decimals);
-    QString text;
-    if (!format.contains(',')) {
-        text = QString::number(rounded, 'f', decimals);
-    } else {
-        QLocale c(QLocale::C);
-        c.setNumberOptions(QLocale::DefaultNumberOptions);
-        text = c.toString(rounded, 'f', decimals);
-    }
-    for (int optional = decimals - required; optional > 0 && text.endsWith('0'); --optional) text.chop(1);
-    if (text.endsWith('.')) text.chop(1);
-    return text;
+    const tl::db::DecimalDigits rounded = value.roundedTo(decimals);
+    QString digits = rounded.text();
+    const bool negative = digits.startsWith(u'-');
+    if (negative) digits.remove(0, 1);
+    const qsizetype point = digits.indexOf(u'.');
+    QString whole = point < 0 ? digits : digits.left(point);
+    QString fraction = point < 0 ? QString() : digits.mid(point + 1);
+    if (fraction.size() < required) fraction += QString(required - fraction.size(), u'0');
+    if (format.contains(','))
+        for (qsizetype at = whole.size() - 3; at > 0; at -= 3) whole.insert(at, u',');
+    return (negative ? QStringLiteral("-") : QString()) + whole +
+           (fraction.isEmpty() ? QString() : QStringLiteral(".") + fraction);
 }
 
 QString format_date_time(const QString& format, const QDateTime& value) {

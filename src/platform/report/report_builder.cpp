@@ -17,7 +17,7 @@ const QString kTotalPagesMark = QStringLiteral("\x01TOTALPAGES\x01");
 // every row asks for the same sum each time, and a sum is taken once, so building stays
 // linear in the rows. A sum of a range is the same wherever it is printed.
 struct SumResult {
-    double value = 0;
+    tl::db::DecimalDigits value;
     QString error;  // the sum failed with this text
 };
 using SumCache = std::map<std::tuple<const Node*, int, int>, SumResult>;
@@ -28,7 +28,7 @@ class BandScope : public Scope {
 public:
     BandScope(const ReportData& d, SumCache& sums) : d_(d), sums_(sums) {}
 
-    int row = -1;          // master row, -1 for none
+    int row = -1;  // master row, -1 for none
     int page = 1;
     int sumFrom = 0, sumTo = 0;  // master rows a SUM adds up
 
@@ -46,12 +46,12 @@ public:
         throw ExprError(QStringLiteral("未知的字段或变量 \"%1\"").arg(n));
     }
 
-    double sum(const Node& arg) const override {
+    QVariant sum(const Node& arg) const override {
         const auto key = std::make_tuple(&arg, sumFrom, sumTo);
         auto it = sums_.find(key);
         if (it == sums_.end()) it = sums_.emplace(key, add_up(arg)).first;
         if (!it->second.error.isEmpty()) throw ExprError(it->second.error);
-        return it->second.value;
+        return it->second.value.held();
     }
 
 private:
@@ -59,7 +59,8 @@ private:
         BandScope s(*this);
         SumResult r;
         try {
-            for (s.row = sumFrom; s.row < sumTo; ++s.row) r.value += evaluate(arg, s).toDouble();
+            for (s.row = sumFrom; s.row < sumTo; ++s.row)
+                r.value = r.value.plus(tl::db::DecimalDigits::ofValue(evaluate(arg, s)));
         } catch (const ExprError& e) {
             r.error = e.text();
         }
@@ -100,7 +101,8 @@ public:
         rows_ = d.master ? d.master->rowCount() : 0;
         for (const Band& b : t.bands) {
             CompiledBand cb{&b, {}};
-            for (const ReportObject& o : b.objects) cb.texts.emplace_back(o.kind == ObjectKind::Picture ? QString() : o.text);
+            for (const ReportObject& o : b.objects)
+                cb.texts.emplace_back(o.kind == ObjectKind::Picture ? QString() : o.text);
             bands_.push_back(std::move(cb));
         }
         out_.page = t.page;

@@ -2,6 +2,7 @@
 
 #include "platform/db/error.h"
 #include "platform/db/value_text.h"
+#include "server/documents/totals.h"
 
 namespace tl::server::documents {
 
@@ -20,6 +21,6 @@ void refuse_naming_lines(const QString& words, int count, const std::function<QS
     throw tl::db::DbError(words + named);
 }
 
-QString quantity_text(const QVariant& v) { return tl::db::numberText(tl::db::valueDouble(v)); }
+QString quantity_text(const QVariant& v) { return amount_digits(v).text(); }
 
 }  // namespace tl::server::documents

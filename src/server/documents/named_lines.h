@@ -11,7 +11,7 @@ namespace tl::server::documents {
 // then "等<count>行；" when there are more). Returns when `count` is 0.
 void refuse_naming_lines(const QString& words, int count, const std::function<QString(int)>& line);
 
-// A quantity as a refusal shows it: 10, -1.5.
+// A quantity as a refusal shows it, from its digits at the four places it is kept: 10, -1.5.
 QString quantity_text(const QVariant& v);
 
 }  // namespace tl::server::documents

@@ -19,6 +19,10 @@ QString kept(const QString& sum) { return kept_amount(sum); }
 
 QString kept_amount(const QString& expression) { return "round(" + expression + ", 4)"; }
 
+tl::db::DecimalDigits amount_digits(const QVariant& amount) {
+    return tl::db::DecimalDigits::ofValue(amount).roundedTo(4);
+}
+
 // The lines are read once for all four sums.
 TotalsUpdate totals_update(const DocumentKind& kind) {
     const QString lines = kind.totalsLines.isEmpty() ? kind.lines() : kind.totalsLines;

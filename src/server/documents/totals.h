@@ -3,6 +3,7 @@
 // zk_je (discount), t_je (tax) and ys_je (what is owed: the sum of HT_je, tax included),
 // each kept to the four places of its column on both engines.
 #include "platform/db/connection.h"
+#include "platform/db/decimal_digits.h"
 #include "server/documents/document_kind.h"
 
 namespace tl::server::documents {
@@ -11,6 +12,9 @@ namespace tl::server::documents {
 // the same on both engines: SQLite adds and subtracts the binary numbers it keeps, which
 // leave a trace (0.1 + 0.2 - 0.3 is not 0) that the amount's four places drop.
 QString kept_amount(const QString& expression);
+// An amount read back, on its digits as its four places keep it: what a comparison or a
+// message works with ("还差0.0001", never a double's "0.00" or "0.345599999999999").
+tl::db::DecimalDigits amount_digits(const QVariant& amount);
 
 // Computes the totals of `dh` again from its lines.
 void refresh_totals(tl::db::Connection& c, const DocumentKind& kind, const QString& dh);

@@ -2,6 +2,7 @@
 
 #include "platform/db/line_values.h"
 #include "platform/db/value_text.h"
+#include "server/documents/totals.h"
 
 namespace tl::server::exchange {
 
@@ -40,14 +41,14 @@ void refuse_overspent_points(const tl::db::ProcContext& p, const QString& dh) {
         {dh});
     if (sale.rows.isEmpty()) return;
     const QVariant kid = sale.rows[0][0];
-    const double spent = tl::db::valueDouble(sale.rows[0][1]);
-    if (spent <= 0) return;
+    const tl::db::DecimalDigits spent = documents::amount_digits(sale.rows[0][1]);
+    if (spent.compare({}) <= 0) return;
     if (p.conn.engine() == tl::db::Engine::Postgres)
         p.conn.select(QStringLiteral("select autoid from zl_qy_kehu where autoid = ? for update"), {kid});
-    const double left = tl::db::valueDouble(p.conn.scalar("select fen from va_h_jifen where kid = ?", {kid}));
-    if (left < -0.00005)
-        p.fail(QStringLiteral("会员积分不足：本单需扣%1分，会员现有%2分。")
-                   .arg(tl::db::valueText(spent), tl::db::valueText(left + spent)));
+    const tl::db::DecimalDigits left =
+        documents::amount_digits(p.conn.scalar("select fen from va_h_jifen where kid = ?", {kid}));
+    if (left.isNegative())
+        p.fail(QStringLiteral("会员积分不足：本单需扣%1分，会员现有%2分。").arg(spent.text(), left.plus(spent).text()));
 }
 
 // Replaces the body of the registered procedure `name` by the body followed by `check`

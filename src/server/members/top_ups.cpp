@@ -5,10 +5,9 @@
 #include "server/documents/arguments.h"
 #include "server/documents/document_procedures.h"
 #include "server/documents/refusals.h"
+#include "server/documents/totals.h"
 #include "server/shell/closed_period_guard.h"
 #include "server/shell/period_close.h"
-
-#include <cmath>
 
 namespace tl::server::members {
 
@@ -74,8 +73,8 @@ void save_top_up(tl::db::ProcContext& p) {
 }
 
 struct Balance {
-    double points = 0;
-    double money = 0;
+    tl::db::DecimalDigits points;
+    tl::db::DecimalDigits money;
 };
 
 // The member's points and stored value as the approved documents leave them, once the
@@ -86,11 +85,8 @@ Balance member_balance(const tl::db::ProcContext& p, const QVariant& kid) {
     const tl::db::ResultSet row =
         p.conn.select(QStringLiteral("select fen, chong_je from va_h_jifen where kid = ?"), {kid});
     if (row.rows.isEmpty()) return {};
-    return {tl::db::valueDouble(row.rows[0][0]), tl::db::valueDouble(row.rows[0][1])};
+    return {documents::amount_digits(row.rows[0][0]), documents::amount_digits(row.rows[0][1])};
 }
-
-// Below this a balance is nothing: both are kept to four places.
-constexpr double kNothing = 0.00005;
 
 // Refuses, after approval (`sign` 1) or reversal (-1) of top-up `dh`, a member's points or
 // stored value below zero, naming what the top-up moves and what the member holds without it.
@@ -98,14 +94,17 @@ void refuse_balance_below_zero(const tl::db::ProcContext& p, int sign, const QSt
     const tl::db::ResultSet topUp =
         p.conn.select(QStringLiteral("select kid, fen, je from h_chong where dh = ?"), {p.text("dh")});
     const QVariant kid = topUp.rows[0][0];
-    const Balance moved{tl::db::valueDouble(topUp.rows[0][1]), tl::db::valueDouble(topUp.rows[0][2])};
+    const Balance moved{documents::amount_digits(topUp.rows[0][1]), documents::amount_digits(topUp.rows[0][2])};
     const Balance after = member_balance(p, kid);
-    const auto text = [](double v) { return tl::db::valueText(std::round(v * 10000) / 10000); };
+    // what the member holds without the top-up
+    const auto without = [sign](const tl::db::DecimalDigits& balance, const tl::db::DecimalDigits& top) {
+        return (sign > 0 ? balance.minus(top) : balance.plus(top)).text();
+    };
     const QString why = sign > 0 ? QStringLiteral("会员%1不足，不能审核：本单%1%2，会员现有%1%3。") : reversal;
-    if (after.points < -kNothing)
-        p.fail(why.arg(QStringLiteral("积分"), text(moved.points), text(after.points - sign * moved.points)));
-    if (after.money < -kNothing)
-        p.fail(why.arg(QStringLiteral("储值"), text(moved.money), text(after.money - sign * moved.money)));
+    if (after.points.isNegative())
+        p.fail(why.arg(QStringLiteral("积分"), moved.points.text(), without(after.points, moved.points)));
+    if (after.money.isNegative())
+        p.fail(why.arg(QStringLiteral("储值"), moved.money.text(), without(after.money, moved.money)));
 }
 
 // Outside a closed period, a top-up that would leave the member owing points or stored

@@ -12,9 +12,6 @@
 
 namespace tl::server::money {
 
-// Amounts are kept to four places: what is owed and what settles it compare at that scale.
-inline constexpr double kCent = 0.00005;
-
 // An id of `table` passed as `name`; `label` names it in a refusal.
 documents::SaveField id_field(const char* name, const QString& table, const QString& label);
 

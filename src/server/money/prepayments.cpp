@@ -3,6 +3,7 @@
 #include "platform/db/value_text.h"
 #include "server/documents/document_state.h"
 #include "server/documents/refusals.h"
+#include "server/documents/totals.h"
 #include "server/money/money_document.h"
 #include "server/money/settlements.h"
 
@@ -46,13 +47,12 @@ void approve(tl::db::ProcContext& p, const PrepaymentKind& kind, const documents
     if (row.rows.isEmpty()) p.fail(documents::kNoDocument);
     const auto id = [&](int column) { return tl::db::valueInt(row.rows[0][column]); };
     approve_header(p, d, {{&d.numberKeys.first(), id(0)}, {&kAccount, id(1)}, {&kMethod, id(2)}});
-    const double amount = tl::db::valueDouble(row.rows[0][3]);
+    const tl::db::DecimalDigits amount = documents::amount_digits(row.rows[0][3]);
     const SettlementKind& settlements = drawn_on_by(kind);
-    const double left = prepayment_left(p, settlements, id(0));
-    if (left < -kCent)
+    const tl::db::DecimalDigits left = prepayment_left(p, settlements, id(0));
+    if (left.isNegative())
         p.fail(QStringLiteral("%1余额不足，不能审核：本单金额%2，%3现有%1余额%4。")
-                   .arg(settlements.prepaymentName, QString::number(amount, 'f', 2), kind.partnerLabel,
-                        QString::number(left - amount, 'f', 2)));
+                   .arg(settlements.prepaymentName, amount.text(), kind.partnerLabel, left.minus(amount).text()));
 }
 
 // dh, uid, rq: the approval taken back, outside a closed period, unless approved
@@ -60,8 +60,9 @@ void approve(tl::db::ProcContext& p, const PrepaymentKind& kind, const documents
 void reverse(tl::db::ProcContext& p, const PrepaymentKind& kind, const documents::DocumentKind& d) {
     reverse_header(p, d);
     const SettlementKind& settlements = drawn_on_by(kind);
-    const qint64 kid = tl::db::valueInt(p.conn.scalar("select kid from " + d.header() + " where dh = ?", {p.text("dh")}));
-    if (prepayment_left(p, settlements, kid) < -kCent)
+    const qint64 kid =
+        tl::db::valueInt(p.conn.scalar("select kid from " + d.header() + " where dh = ?", {p.text("dh")}));
+    if (prepayment_left(p, settlements, kid).isNegative())
         p.fail(QStringLiteral("本单已被已审核的%1冲抵，请先反审核该%1后再操作。").arg(settlements.caption));
 }
 

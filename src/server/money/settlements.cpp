@@ -5,6 +5,7 @@
 #include "server/documents/document_state.h"
 #include "server/documents/payable.h"
 #include "server/documents/refusals.h"
+#include "server/documents/totals.h"
 #include "server/exchange/exchange_sale.h"
 #include "server/money/money_document.h"
 #include "server/purchasing/purchase_kinds.h"
@@ -101,13 +102,14 @@ const documents::DocumentKind* lock_source(const tl::db::ProcContext& p, const S
 }
 
 // What the approved settlements take from `source`, beyond what it owes.
-double excess(const tl::db::ProcContext& p, const documents::DocumentKind& source, const QString& dh) {
+tl::db::DecimalDigits excess(const tl::db::ProcContext& p, const documents::DocumentKind& source, const QString& dh) {
     const QString settled = QStringLiteral(
                                 "(select coalesce(sum(M.fk_je + M.zk_je), 0) from %1 M join %2 S on S.dh = M.dh"
                                 " where S.bit_en = 1 and M.yw_dh = ZH.dh)")
                                 .arg(source.settlementLines, source.settlementHeader);
-    return tl::db::valueDouble(
-        p.conn.scalar("select " + settled + " - ZH.ys_je from " + source.header() + " ZH where ZH.dh = ?", {dh}));
+    return documents::amount_digits(p.conn.scalar("select " + documents::kept_amount(settled + " - ZH.ys_je") +
+                                                      " from " + source.header() + " ZH where ZH.dh = ?",
+                                                  {dh}));
 }
 
 // dh, uid, rq, flag: approval, which then sets each source's settled and outstanding amounts.
@@ -121,16 +123,16 @@ void approve(tl::db::ProcContext& p, const SettlementKind& kind) {
     for (const QString& source : sources) {
         const documents::DocumentKind* s = lock_source(p, kind, source);
         refuse_foreign_source(p, kind, source, h.kid);
-        const double over = excess(p, *s, source);
-        if (over > kCent)
-            p.fail(QStringLiteral("引用单号“%1”的冲款金额超过未结金额%2。").arg(source, QString::number(over, 'f', 2)));
+        const tl::db::DecimalDigits over = excess(p, *s, source);
+        if (over.compare({}) > 0)
+            p.fail(QStringLiteral("引用单号“%1”的冲款金额超过未结金额%2。").arg(source, over.text()));
         documents::keep_payable(p.conn, *s, source, true);
     }
     if (h.type == 1) {
-        const double left = prepayment_left(p, kind, h.kid);
-        if (left < -kCent)
+        const tl::db::DecimalDigits left = prepayment_left(p, kind, h.kid);
+        if (left.isNegative())
             p.fail(QStringLiteral("%1的%2不足，还差%3。")
-                       .arg(kind.partnerLabel, kind.prepaymentName, QString::number(-left, 'f', 2)));
+                       .arg(kind.partnerLabel, kind.prepaymentName, left.negated().text()));
     }
 }
 
@@ -147,7 +149,7 @@ void reverse(tl::db::ProcContext& p, const SettlementKind& kind) {
 
 // The partner's row is locked first: approvals drawing on its prepayments and reverse
 // approvals of them wait for each other.
-double prepayment_left(const tl::db::ProcContext& p, const SettlementKind& kind, qint64 kid) {
+tl::db::DecimalDigits prepayment_left(const tl::db::ProcContext& p, const SettlementKind& kind, qint64 kid) {
     const documents::DocumentKind d = as_document(kind);
     p.conn.exec("update " + kind.partnerTable + " set qyid = qyid where autoid = ?", {kid});
     const QVariant paid =
@@ -157,7 +159,7 @@ double prepayment_left(const tl::db::ProcContext& p, const SettlementKind& kind,
                           " S on S.dh = M.dh where S.kid = ? and S.bit_en = 1 and"
                           " S.bit_yf = 1",
                       {kid});
-    return tl::db::valueDouble(paid) - tl::db::valueDouble(drawn);
+    return documents::amount_digits(paid).minus(documents::amount_digits(drawn));
 }
 
 const QVector<SettlementKind>& settlement_kinds() {

@@ -5,6 +5,7 @@
 // kinds: <key>_zhu_dh, <key>_mx_del, <key>_save (one line and the header), <key>_zhu_en,
 // <key>_zhu_en_f, <key>_zhu_del. Approval settles no source beyond what it owes, whatever
 // other settlements approve at the same moment.
+#include "platform/db/decimal_digits.h"
 #include "platform/db/procedures.h"
 #include "server/documents/document_kind.h"
 
@@ -30,7 +31,7 @@ const QVector<SettlementKind>& settlement_kinds();
 
 // What the partner's approved prepayments (advances) leave after every approved
 // settlement against them drew on them; negative when they drew more.
-double prepayment_left(const tl::db::ProcContext& p, const SettlementKind& kind, qint64 kid);
+tl::db::DecimalDigits prepayment_left(const tl::db::ProcContext& p, const SettlementKind& kind, qint64 kid);
 
 void register_settlements(tl::db::ProcRegistry& r);
 

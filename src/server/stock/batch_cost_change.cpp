@@ -21,7 +21,8 @@ namespace {
 // statement.
 QString known_table(const tl::db::ProcContext& p, const QString& name) {
     const QVariant table = p.conn.scalar(
-        QStringLiteral("select line_table from jxc_kucun where line_table = ? and from_picino is null limit 1"), {name});
+        QStringLiteral("select line_table from jxc_kucun where line_table = ? and from_picino is null limit 1"),
+        {name});
     if (table.isNull()) p.fail(QStringLiteral("“%1”不是可以调价的明细表。").arg(name));
     return checked_identifier(table.toString());
 }
@@ -34,11 +35,13 @@ const QString kLineBatches = QStringLiteral(
 
 // The typed price, held on its digits to what a batch's cost column can store (in range, no
 // finer than its places, every digit where the column keeps them); anything that is not a
-// number gets the window's own words.
+// number gets the window's own words. A cost below zero would value the goods drawn from
+// the batch below nothing.
 QVariant new_price(const tl::db::ProcContext& p) {
     const QString typed = p.text("h_pici_dj");
-    if (typed.isEmpty() || !tl::db::DecimalDigits::read(typed))
-        p.fail(QStringLiteral("新成本进价格式不正确,正确格式为0.00"));
+    const std::optional<tl::db::DecimalDigits> digits = tl::db::DecimalDigits::read(typed);
+    if (typed.isEmpty() || !digits) p.fail(QStringLiteral("新成本进价格式不正确,正确格式为0.00"));
+    if (digits->isNegative()) p.fail(QStringLiteral("新成本进价不能小于0。"));
     const tl::db::ColumnType* cost = p.conn.columnType(QStringLiteral("jxc_kucun"), QStringLiteral("h_dj"));
     return cost ? tl::db::fitToColumn(typed, *cost, QStringLiteral("h_pici_dj"), tl::db::ExtraDecimals::Refuse)
                 : QVariant(typed);

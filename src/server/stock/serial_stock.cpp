@@ -1,6 +1,7 @@
 #include "server/stock/serial_stock.h"
 
 #include "platform/db/value_text.h"
+#include "server/documents/named_lines.h"
 #include "server/table_names.h"
 
 namespace tl::server::stock {
@@ -19,7 +20,7 @@ QString cell_stock_entry(const QVariantList& row) {
     return QStringLiteral("“%1%2”%3%4库存%5")
         .arg(tl::db::valueText(row[0]).trimmed(), tl::db::valueText(row[1]).trimmed(),
              tl::db::valueText(row[2]).trimmed(), tl::db::valueText(row[3]).trimmed(),
-             tl::db::numberText(tl::db::valueDouble(row[4])));
+             documents::quantity_text(row[4]));
 }
 
 QString side_columns(const DocumentDetails& doc) {
@@ -105,7 +106,7 @@ void refuse_cells_below_stock(tl::db::Connection& c, const QString& kind, const 
     QString entries;
     for (const QVariantList& row : short_.rows)
         entries +=
-            cell_stock_entry(row) + QStringLiteral("，出库%1；").arg(tl::db::numberText(tl::db::valueDouble(row[5])));
+            cell_stock_entry(row) + QStringLiteral("，出库%1；").arg(documents::quantity_text(row[5]));
     throw tl::db::DbError(QStringLiteral("颜色尺码库存不够，不能审核：") + entries);
 }
 
