@@ -31,6 +31,7 @@ bool GoodsDocumentWindow::reportSave(const SaveResult& result) {
     else if (result.ok()) setStatusText(result.panelText);
     else showRefusal(result.panelText);
     header_->setText("edit_dh", model_->number());
+    if (result.ok()) keepTypedWork();
     return result.ok();
 }
 

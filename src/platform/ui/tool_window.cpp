@@ -1,6 +1,7 @@
 #include "platform/ui/tool_window.h"
 
 #include "platform/ui/data_grid.h"
+#include "platform/ui/discard_edits.h"
 
 #include <QCloseEvent>
 #include <QStatusBar>
@@ -35,7 +36,15 @@ void ToolWindow::closeEvent(QCloseEvent* event) {
         if (closingUnasked()) grid->discardEdits();
         else if (!grid->storeOrDiscardEdits()) return event->ignore();
     }
+    if (!closingUnasked() && !typedWorkDropAsked()) return event->ignore();
     MdiChildWindow::closeEvent(event);
 }
+
+void ToolWindow::keepTypedWork() {
+    if (!typedWork_) typedWork_.emplace();
+    typedWork_->keep(this);
+}
+
+bool ToolWindow::typedWorkDropAsked() { return !typedWork_ || !typedWork_->changed(this) || ask_discard_edits(this); }
 
 }  // namespace tl::ui
