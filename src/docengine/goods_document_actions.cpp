@@ -116,6 +116,7 @@ CallResult GoodsDocumentWindow::callApproval(bool approve) {
         setStatusText(result.panelText);
     }
     Action_show_qxExecute();
+    keepTypedWork();  // the document as stored, its approval's time and people shown
     return result;
 }
 

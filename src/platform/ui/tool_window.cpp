@@ -3,6 +3,7 @@
 #include "platform/ui/data_grid.h"
 #include "platform/ui/discard_edits.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -45,6 +46,14 @@ void ToolWindow::keepTypedWork() {
     typedWork_->keep(this);
 }
 
-bool ToolWindow::typedWorkDropAsked() { return !typedWork_ || !typedWork_->changed(this) || ask_discard_edits(this); }
+void ToolWindow::noteStartedRow(const DataGrid& grid) {
+    if (typedWork_) typedWork_->noteStartedRow(grid);
+}
+
+bool ToolWindow::typedWorkDropAsked() {
+    const bool keeps = !actions_->findChild<QAction*>("Action_save", Qt::FindDirectChildrenOnly) ||
+                       actions_->allows(QStringLiteral("Action_save"));
+    return !typedWork_ || !keeps || !typedWork_->changed(this) || ask_discard_edits(this);
+}
 
 }  // namespace tl::ui

@@ -34,7 +34,10 @@ protected:
     // A window that keeps a document calls it as the document shows and once it is saved:
     // what the window holds now is nothing to lose.
     void keepTypedWork();
-    // True when nothing typed since would be lost, or the operator agrees to drop it.
+    // The current row of `grid`, just started by the window, holds nothing typed yet.
+    void noteStartedRow(const DataGrid& grid);
+    // True when nothing typed since would be lost, or the operator agrees to drop it. While
+    // the window's 保存 would not run, nothing typed could be kept anyway.
     bool typedWorkDropAsked();
 
 private:

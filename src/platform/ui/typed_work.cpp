@@ -4,13 +4,6 @@
 #include "platform/db/value_text.h"
 #include "platform/ui/data_grid.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QDateTimeEdit>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
-
 namespace tl::ui {
 
 namespace {
@@ -22,39 +15,42 @@ QString comparable(const QString& text) {
     return number ? tl::db::numberText(value) : text;
 }
 
-QStringList typed_in(const QWidget* window) {
-    QStringList texts;
-    for (const QWidget* w : window->findChildren<QWidget*>()) {
-        if (const auto* grid = qobject_cast<const DataGrid*>(w)) {
-            const tl::db::Dataset* rows = grid->dataset();
-            if (!grid->takesKeys() || !rows || !rows->isOpen()) continue;
-            texts << QString::number(rows->recordCount());
-            for (int row = 0; row < rows->recordCount(); ++row)
-                for (int field = 0; field < rows->fieldCount(); ++field)
-                    texts << comparable(tl::db::valueText(rows->value(row, field)));
-        } else if (const auto* box = qobject_cast<const QComboBox*>(w)) {
-            texts << box->currentText();
-        } else if (const auto* line = qobject_cast<const QLineEdit*>(w)) {
-            if (!line->isReadOnly() && !qobject_cast<const QComboBox*>(w->parentWidget()) &&
-                !qobject_cast<const QAbstractSpinBox*>(w->parentWidget()))
-                texts << comparable(line->text());
-        } else if (const auto* date = qobject_cast<const QDateTimeEdit*>(w)) {
-            texts << date->text();
-        } else if (const auto* check = qobject_cast<const QAbstractButton*>(w); check && check->isCheckable()) {
-            texts << QString::number(check->isChecked());
-        } else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(w)) {
-            texts << plain->toPlainText();
-        } else if (const auto* rich = qobject_cast<const QTextEdit*>(w)) {
-            texts << rich->toPlainText();
-        }
-    }
-    return texts;
+// A grid's rows are those the operator types (a pop-up's list of goods is not).
+bool typed_rows(const DataGrid& grid) {
+    const tl::db::Dataset* rows = grid.dataset();
+    return rows && rows->isOpen() && !rows->isReadOnly() && grid.editTriggers() != QAbstractItemView::NoEditTriggers;
+}
+
+QString row_text(const tl::db::Dataset& rows, int row) {
+    QStringList values;
+    for (int field = 0; field < rows.fieldCount(); ++field)
+        values << comparable(tl::db::valueText(rows.value(row, field)));
+    return values.join(QChar(0x1f));
 }
 
 }  // namespace
 
-void TypedWork::keep(const QWidget* window) { kept_ = typed_in(window); }
+QStringList TypedWork::typedIn(const QWidget* window) const {
+    QStringList rows;
+    for (const DataGrid* grid : window->findChildren<DataGrid*>()) {
+        if (!typed_rows(*grid)) continue;
+        for (int row = 0; row < grid->dataset()->recordCount(); ++row)
+            if (const QString text = row_text(*grid->dataset(), row); !started_.contains(text)) rows << text;
+        rows << QString();  // the grid's rows end
+    }
+    return rows;
+}
 
-bool TypedWork::changed(const QWidget* window) const { return typed_in(window) != kept_; }
+void TypedWork::keep(const QWidget* window) {
+    started_.clear();
+    kept_ = typedIn(window);
+}
+
+void TypedWork::noteStartedRow(const DataGrid& grid) {
+    const tl::db::Dataset* rows = grid.dataset();
+    if (typed_rows(grid) && !rows->isEmpty()) started_.insert(row_text(*rows, rows->recNo()));
+}
+
+bool TypedWork::changed(const QWidget* window) const { return typedIn(window) != kept_; }
 
 }  // namespace tl::ui

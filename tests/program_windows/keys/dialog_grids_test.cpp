@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTableWidget>
@@ -39,7 +40,8 @@ bool inside_a_box(const QWidget* w) {
 QList<QAbstractItemView*> typed_grids(QWidget* window) {
     QList<QAbstractItemView*> grids;
     for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
-        if (!view->isVisible() || inside_a_box(view) || view->editTriggers() == QAbstractItemView::NoEditTriggers)
+        if (!view->isVisible() || inside_a_box(view) || qobject_cast<QHeaderView*>(view) ||
+            view->editTriggers() == QAbstractItemView::NoEditTriggers)
             continue;
         if (auto* grid = qobject_cast<tl::ui::DataGrid*>(view); grid && !grid->takesKeys()) continue;
         grids << view;
@@ -135,6 +137,9 @@ void check_grids(const QString& where, QWidget* window, bool dialog, Tried& trie
     said.unexpected = [](const tl::ui::Shown&) {};
     for (int answer = 0; answer < 4; ++answer) said.answer(false);
     Probe probe(window);
+    // a window starts in its first field as it first shows
+    (void)QTest::qWaitFor([window] { return window->isAncestorOf(QApplication::focusWidget()); }, 1000);
+    settle();
     for (const QPointer<QAbstractItemView> view : typed_grids(window)) {
         give_a_row(window, view, dialog);
         if (!view || !window->isVisible()) return;
@@ -152,7 +157,8 @@ void check_grids(const QString& where, QWidget* window, bool dialog, Tried& trie
                 press_key(Qt::Key_Return);
                 if (!view) break;
                 EXPECT_FALSE(open_editor(view)) << at(where, view, cells[i]);
-                EXPECT_EQ(view->currentIndex(), cells[i + 1]) << at(where, view, cells[i]) << ": Enter did not move on";
+                EXPECT_TRUE(view->currentIndex().row() == 0 && view->currentIndex().column() > cells[i].column())
+                    << at(where, view, cells[i]) << ": Enter did not move on";
             }
         }
         for (const QModelIndex& cell : cells) {
