@@ -21,10 +21,19 @@ bool typed_rows(const DataGrid& grid) {
     return rows && rows->isOpen() && !rows->isReadOnly() && grid.editTriggers() != QAbstractItemView::NoEditTriggers;
 }
 
+// A number field left empty holds no amount, as 0 does (a line recalculated writes its 0).
+bool number_field(const tl::db::Dataset& rows, int field) {
+    using Kind = tl::db::ColumnType::Kind;
+    const Kind kind = rows.fieldType(field).kind;
+    return kind == Kind::Integer || kind == Kind::Decimal || kind == Kind::Float;
+}
+
 QString row_text(const tl::db::Dataset& rows, int row) {
     QStringList values;
-    for (int field = 0; field < rows.fieldCount(); ++field)
-        values << comparable(tl::db::valueText(rows.value(row, field)));
+    for (int field = 0; field < rows.fieldCount(); ++field) {
+        const QString text = tl::db::valueText(rows.value(row, field));
+        values << comparable(text.isEmpty() && number_field(rows, field) ? QStringLiteral("0") : text);
+    }
     return values.join(QChar(0x1f));
 }
 

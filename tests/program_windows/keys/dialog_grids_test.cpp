@@ -256,6 +256,7 @@ TEST_P(ColumnLayoutKeys, SaveWhileAWidthIsInItsEditorSavesIt) {
             [this] { run("Action_col_set"); },
             [&](tl::docservices::ColumnLayoutDialog& dialog) {
                 ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+                (void)QTest::qWaitFor([&dialog] { return dialog.isAncestorOf(QApplication::focusWidget()); }, 1000);
                 file = dialog.layoutPath();
                 QTableWidget* table = dialog.table();
                 const QRect width = table->visualRect(table->model()->index(0, 2));
