@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QToolButton>
 
 namespace tl::test {
 namespace {
