@@ -67,13 +67,17 @@ struct PickedGoods {
 
 // What a new line of this item starts with (Action_zl_hp_fuzhuExecute).
 struct LineDefaults {
-    QString unit;            // the unit flagged for the kind's side, else the base unit
-    QString ratio;           // its ratio, "1" for the base unit
-    QString attribute;       // the item's first allowed attribute, else the kind's default
-    QString price;                  // last price of this kind, partner and item; none: see referenceWhenUnpriced
-    QString discount;        // its discount, "100" when none
-    QStringList unitPicklist;       // the item's enabled units
-    QStringList attributePicklist;  // its allowed attributes, or every enabled one
+    QString unit;       // the unit flagged for the kind's side, else the base unit
+    QString ratio;      // its ratio, "1" for the base unit
+    QString attribute;  // the item's first allowed attribute, else the kind's default
+    QString price;      // last price of this kind, partner and item; none: see referenceWhenUnpriced
+    QString discount;   // its discount, "100" when none
+};
+
+// What the unit and attribute cells of a line of an item offer.
+struct LinePicklists {
+    QStringList units;       // the item's enabled units
+    QStringList attributes;  // its allowed attributes, or every enabled one
 };
 
 // Goods flags of a line's item; both false for an unknown code.
@@ -105,7 +109,7 @@ struct StoredFacts {
 // nothing stored changed and a new document's number stayed empty).
 struct SaveResult {
     enum Outcome { Saved, Refused, ClosedPeriod, Failed } outcome = Saved;
-    QString panelText;              // the text for Panel_err
+    QString panelText;  // the text for Panel_err
     // A line's formulas failed (its units and amounts were left as they were): the window
     // says "定义公式错误，请重新定义公式或删除公式！"; the save went on.
     bool formulaFailed = false;
@@ -116,7 +120,7 @@ struct SaveResult {
 struct CallResult {
     bool ok = false;
     QString panelText;  // "审核成功" / "审核失败,请重新操作" / "反审核成功" / "反审核失败,请重新操作"
-    QString reason;     // the server's refusal, when it refused
+    QString reason;  // the server's refusal, when it refused
     // An issuing approval refused for stock: its lines short of it, in line order, each as
     // "<code>><attribute>><warehouse>><stock>库存不够。   " (tl::server::stock::StockShortage).
     QStringList shortages;
@@ -139,13 +143,13 @@ public:
     void useLineSet(int set) { lineSet_ = set; }
 
     // --- which document
-    QString number() const { return number_; }           // edit_dh
-    void setNumber(const QString& dh) { number_ = dh; }  // the list window's pick
+    QString number() const { return number_; }              // edit_dh
+    void setNumber(const QString& dh) { number_ = dh; }     // the list window's pick
     QString sourceNumber() const { return sourceNumber_; }  // Edit_old_dh
     void setSourceNumber(const QString& dh) { sourceNumber_ = dh; }
     DocumentState state() const;
-    int approved() const { return docBitEn_; }           // doc_bit_en
-    void setApproved(int bitEn) { docBitEn_ = bitEn; }   // the cash dialog's settlement
+    int approved() const { return docBitEn_; }          // doc_bit_en
+    void setApproved(int bitEn) { docBitEn_ = bitEn; }  // the cash dialog's settlement
 
     // --- showing (Action_showExecute)
     // Opens the lines of the state (empty for a new document), fills lists(), puts the
@@ -185,6 +189,7 @@ public:
     // The first header precondition of a pick that fails, or nothing.
     std::optional<PickPrecondition> pickRefusal() const;
     LineDefaults lineDefaults(const QString& code) const;
+    LinePicklists linePicklists(const QString& code) const;
     // Writes a picked item onto `line` (amounts 0, rate current_tax_rate, warehouse the
     // kind's default, each column's header value where it copies one that is set; a kind
     // with member points: fen := pointsRate()).
@@ -303,6 +308,7 @@ private:
     double unpricedPrice(const QString& code) const;
     static double proposedPrice(double piece, double ratio);
     void defaultUnit(const QString& code, LineDefaults& d) const;
+    QStringList itemAttributes(const QString& code) const;  // none: it takes any
     // The item's price per base unit by `last` (a row of lastPriceSql()), or its reference price.
     double piecePrice(const QString& code, const QVariantList& last) const;
     // The partner a new line's last price is looked up for; null: any partner's.
@@ -328,7 +334,7 @@ private:
     int docBitEn_ = 0;
     QString currentTaxRate_ = "0";
     DocumentHeader header_;
-    DocumentHeader storedHeader_;  // as last stored or read: a line changed in place leaves it so
+    DocumentHeader storedHeader_;               // as last stored or read: a line changed in place leaves it so
     std::shared_ptr<LineLookups> keptLookups_;  // lineChangeInPlace's goods answers
     HeaderLists lists_;
     QVector<LineFormula> formulas_;

@@ -19,8 +19,9 @@ using tl::db::valueText;
 
 namespace {
 
-const QString kItemUnits = "select J.name,HJ.bv,HJ.kind from zl_hp_hj HJ join zl_hp H on HJ.hid=H.autoid "
-                           "join zl_h_jldw J on HJ.hjid=J.autoid where H.h_code=?";
+const QString kItemUnits =
+    "select J.name,HJ.bv,HJ.kind from zl_hp_hj HJ join zl_hp H on HJ.hid=H.autoid "
+    "join zl_h_jldw J on HJ.hjid=J.autoid where H.h_code=?";
 
 QString or_default(const QString& text, const QString& fallback) { return text.isEmpty() ? fallback : text; }
 
@@ -36,32 +37,38 @@ std::optional<PickPrecondition> DocumentModel::pickRefusal() const {
 
 LineDefaults DocumentModel::lineDefaults(const QString& code) const {
     LineDefaults d;
-    d.unitPicklist = sql::texts(conn_, kItemUnits + " and HJ.bit_en=1 order by HJ.autoid", {code});
     defaultUnit(code, d);
-    d.attributePicklist = sql::texts(conn_,
-                                     "select HK.name from zl_hk HK join zl_hp_hk HHK on HHK.hkid=HK.autoid "
-                                     "join zl_hp H on HHK.hid=H.autoid where H.h_code=? order by HHK.autoid",
-                                     {code});
-    if (d.attributePicklist.isEmpty()) {
-        d.attribute = kind_.lineDefaults.attribute ? *kind_.lineDefaults.attribute : QString();
-        d.attributePicklist = lists_.items(ListSource::Attributes);
-    } else {
-        d.attribute = d.attributePicklist.first();
-    }
+    const QStringList attributes = itemAttributes(code);
+    if (!attributes.isEmpty()) d.attribute = attributes.first();
+    else if (kind_.lineDefaults.attribute) d.attribute = *kind_.lineDefaults.attribute;
     const QVariantList last = conn_.select(lastPriceSql(), lastPriceParams(code)).rows.value(0);
     d.price = valueText(proposedPrice(piecePrice(code, last), d.ratio.toDouble()));
     d.discount = or_default(valueText(last.value(1)), "100");
     return d;
 }
 
+LinePicklists DocumentModel::linePicklists(const QString& code) const {
+    LinePicklists lists;
+    lists.units = sql::texts(conn_, kItemUnits + " and HJ.bit_en=1 order by HJ.autoid", {code});
+    lists.attributes = itemAttributes(code);
+    if (lists.attributes.isEmpty()) lists.attributes = lists_.items(ListSource::Attributes);
+    return lists;
+}
+
+QStringList DocumentModel::itemAttributes(const QString& code) const {
+    return sql::texts(conn_,
+                      "select HK.name from zl_hk HK join zl_hp_hk HHK on HHK.hkid=HK.autoid "
+                      "join zl_hp H on HHK.hid=H.autoid where H.h_code=? order by HHK.autoid",
+                      {code});
+}
+
 // The unit flagged for the kind's side with its ratio, else the base unit at 1.
 void DocumentModel::defaultUnit(const QString& code, LineDefaults& d) const {
-    const tl::db::ResultSet unit =
-        kind_.lineDefaults.unitFlag.isEmpty()
-            ? tl::db::ResultSet{}
-            : conn_.select(kItemUnits + " and HJ.bit_en=1 and HJ." + kind_.lineDefaults.unitFlag +
-                               "=1 order by HJ.autoid limit 1",
-                           {code});
+    const tl::db::ResultSet unit = kind_.lineDefaults.unitFlag.isEmpty()
+                                       ? tl::db::ResultSet{}
+                                       : conn_.select(kItemUnits + " and HJ.bit_en=1 and HJ." +
+                                                          kind_.lineDefaults.unitFlag + "=1 order by HJ.autoid limit 1",
+                                                      {code});
     if (!unit.rows.isEmpty() && !valueText(unit.rows.first().value(0)).isEmpty()) {
         d.unit = valueText(unit.rows.first().value(0));
         d.ratio = valueText(unit.rows.first().value(1));
@@ -229,7 +236,7 @@ void DocumentModel::loadFormulas() {
     if (kind_.formulaTable.isEmpty()) return;
     const tl::db::ResultSet rs = conn_.select("select order1,field,gongshi from " + kind_.formulaTable +
                                               " where order1 between 1 and 6 order by order1 desc,autoid desc");
-    formulas_.resize(6);  // by slot: the first slot is treated apart
+    formulas_.resize(6);                     // by slot: the first slot is treated apart
     for (const QVariantList& row : rs.rows)  // the last written wins, so a slot keeps its first row
         formulas_[tl::db::valueInt(row.value(0)) - 1] = {valueText(row.value(1)),
                                                          tl::shell::split_text(valueText(row.value(2)), ",")};

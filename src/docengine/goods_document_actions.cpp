@@ -31,6 +31,7 @@ bool GoodsDocumentWindow::reportSave(const SaveResult& result) {
     else if (result.ok()) setStatusText(result.panelText);
     else showRefusal(result.panelText);
     header_->setText("edit_dh", model_->number());
+    if (result.ok()) keepTypedWork();
     return result.ok();
 }
 
@@ -115,6 +116,7 @@ CallResult GoodsDocumentWindow::callApproval(bool approve) {
         setStatusText(result.panelText);
     }
     Action_show_qxExecute();
+    keepTypedWork();  // the document as stored, its approval's time and people shown
     return result;
 }
 

@@ -426,6 +426,7 @@ void GoodsDocumentWindow::Action_rowaddExecute() {
     LineFields line;
     model_->startLine(line);
     write_line(lines, line);
+    noteStartedRow(*grid_);
     grid_->setFocus();
     selectColumn(kind_.columns.value(0).field);
 }

@@ -82,16 +82,12 @@ PickedGoods GoodsDocumentWindow::goodsOfRow(const tl::db::Dataset& rows, const Q
     return goods;
 }
 
-// The item onto the current line with its defaults; the unit and attribute columns offer
-// the item's own.
+// The item onto the current line with its defaults.
 void GoodsDocumentWindow::pickOntoLine(const PickedGoods& goods) {
     tl::db::Dataset& lines = model_->lines();
     if (lines.isEmpty()) lines.append();
     if (lines.state() == tl::db::Dataset::State::Browse) lines.edit();
     const LineDefaults defaults = model_->lineDefaults(goods.code);
-    setPicklist("jy_h_jldw", defaults.unitPicklist);
-    for (const LineColumn& c : kind_.columns)
-        if (c.list == ListSource::Attributes) setPicklist(c.field, defaults.attributePicklist);
     LineFields line = read_line(lines);
     model_->applyPick(line, goods, defaults);
     write_line(lines, line);

@@ -8,7 +8,6 @@
 #include "platform/db/dataset.h"
 #include "platform/os/program_dir.h"
 #include "platform/ui/data_grid.h"
-#include "platform/ui/discard_edits.h"
 #include "platform/ui/first_show.h"
 #include "platform/ui/grid_layout.h"
 #include "platform/ui/guarded.h"
@@ -258,13 +257,14 @@ void GoodsDocumentWindow::showModelState() {
     Action_show_qxExecute();
     loadTemplate();
     if (kind_.rateColumns.onShow) combox_tidChange();
+    keepTypedWork();
 }
 
 void GoodsDocumentWindow::refreshAsked() {
     if (discardEditsAsked()) Action_showExecute();
 }
 
-bool GoodsDocumentWindow::discardEditsAsked() { return !model_->hasUnsavedEdits() || tl::ui::ask_discard_edits(this); }
+bool GoodsDocumentWindow::discardEditsAsked() { return typedWorkDropAsked(); }
 
 void GoodsDocumentWindow::Action_show_setExecute() {
     for (const LineColumn& c : kind_.columns) {
@@ -276,6 +276,7 @@ void GoodsDocumentWindow::Action_show_setExecute() {
         grid_->setColumn(i, column);
     }
     tl::ui::apply_grid_layout(*grid_, tl::ui::layout_path(kind_.layoutFile().section('/', -1)));
+    offerLineOwnLists();
     for (const LineColumn& c : kind_.columns) {
         const int i = columnOf(c.field);
         if (i < 0 || !c.hidden) continue;
@@ -310,7 +311,27 @@ void GoodsDocumentWindow::Action_show_zhuExecute() {
 
 void GoodsDocumentWindow::showPicklists() {
     for (const LineColumn& c : kind_.columns)
-        if (c.list != ListSource::None) setPicklist(c.field, model_->lists().items(c.list));
+        if (c.list != ListSource::None && c.list != ListSource::Attributes)
+            setPicklist(c.field, model_->lists().items(c.list));
+}
+
+// A line's unit and attribute cells offer those of its own goods, however the cell is reached
+// (the line picked, typed, loaded or taken over); the layout may have moved the columns.
+void GoodsDocumentWindow::offerLineOwnLists() {
+    const QString codeField = kind_.columns.value(0).field;
+    const auto goodsAt = [this, codeField](int row) {
+        return grid_->dataset()->value(row, codeField).toString().trimmed();
+    };
+    for (int i = 0; i < grid_->columnCount(); ++i) {
+        tl::ui::GridColumn column = grid_->column(i);
+        const LineColumn* line = kind_.column(column.fieldName);
+        if (column.fieldName.compare(kLineUnit, Qt::CaseInsensitive) == 0)
+            column.rowPickList = [this, goodsAt](int row) { return model_->linePicklists(goodsAt(row)).units; };
+        else if (line && line->list == ListSource::Attributes)
+            column.rowPickList = [this, goodsAt](int row) { return model_->linePicklists(goodsAt(row)).attributes; };
+        else column.rowPickList = nullptr;
+        grid_->setColumn(i, column);
+    }
 }
 
 void GoodsDocumentWindow::showStoredHeader() {
@@ -471,14 +492,11 @@ void GoodsDocumentWindow::Action_selectExecute() { openByClass(kind_.dialogs.lis
 void GoodsDocumentWindow::Action_closeExecute() { close(); }
 
 void GoodsDocumentWindow::closeEvent(QCloseEvent* event) {
-    if (!closingUnasked() && !discardEditsAsked()) {
-        event->ignore();
-        return;
-    }
+    ToolWindow::closeEvent(event);
+    if (!event->isAccepted()) return;
     hidePopups();
     for (int set = 0; set < model_->lineSetCount(); ++set) model_->lineSetData(set)->close();
     printHeader_.close();
-    ToolWindow::closeEvent(event);
 }
 
 void GoodsDocumentWindow::openByClass(const QString& windowClass) {

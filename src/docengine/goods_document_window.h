@@ -129,10 +129,10 @@ public:
     // The current line was stored in place of Action_save_mx: shown as that command shows
     // its save.
     void showLineSaved();
-    void Action_enExecute();                   // 审核[&O]
-    void tb_bit_shfClick();                    // 反审核, guarded form
-    void Action_shfExecute();                  // reverse approval, plain form
-    void Action_delExecute();                  // 删除[&D]
+    void Action_enExecute();   // 审核[&O]
+    void tb_bit_shfClick();    // 反审核, guarded form
+    void Action_shfExecute();  // reverse approval, plain form
+    void Action_delExecute();  // 删除[&D]
     // The lines an approval found short of stock into Panel_err, one entry each (emptied
     // when there are none), and `step`'s message when there are.
     void showShortages(const QStringList& shortages, const Step& step);
@@ -169,6 +169,7 @@ private:
     void buildPages();
     void showLineSet(int set);
     void showPicklists();
+    void offerLineOwnLists();
     void watchLineChanges();
     void showDocument();  // Action_showExecute's reads, which the first show runs itself
     void showModelState();

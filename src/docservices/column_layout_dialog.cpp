@@ -2,6 +2,7 @@
 
 #include "platform/ui/action_bar.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/enter_moves_cells.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/first_show.h"
 #include "platform/ui/grid_layout.h"
@@ -57,6 +58,7 @@ ColumnLayoutDialog::ColumnLayoutDialog(const LayoutEntry& entry, QWidget* parent
     for (auto [column, width] : {std::pair{0, 71}, {1, 131}, {2, 47}, {3, 61}}) grid_->setColumnWidth(column, width);
     grid_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::SelectedClicked);
+    tl::ui::enter_moves_across_cells(*grid_);
     if (entry.toggle) connect(grid_, &QTableWidget::cellDoubleClicked, this, &ColumnLayoutDialog::StringGrid1DblClick);
 
     auto* status = new QStatusBar(this);
@@ -155,7 +157,8 @@ void ColumnLayoutDialog::callBack() {
     QWidget* owner = layout_owner(entry_);
     if (entry_.callback.isEmpty() || !owner) return;
     if (!QMetaObject::invokeMethod(owner, entry_.callback.toLatin1().constData(), Qt::DirectConnection))
-        throw std::logic_error(QStringLiteral("%1 has no action %2").arg(entry_.ownerClass, entry_.callback).toStdString());
+        throw std::logic_error(
+            QStringLiteral("%1 has no action %2").arg(entry_.ownerClass, entry_.callback).toStdString());
 }
 
 void ColumnLayoutDialog::ToolButton4Click() { close(); }
@@ -169,8 +172,6 @@ void open_column_layout_dialog(const QString& dialogClass, QWidget* parent, cons
     dialog.exec();
 }
 
-ColumnLayoutDialog* column_layout_dialog(const QString& dialogClass) {
-    return open_dialogs().value(dialogClass);
-}
+ColumnLayoutDialog* column_layout_dialog(const QString& dialogClass) { return open_dialogs().value(dialogClass); }
 
 }  // namespace tl::docservices

@@ -48,8 +48,12 @@ Qt::WindowFlags title_bar(bool minMax) {
 }  // namespace
 
 FormulaEditorDialog::FormulaEditorDialog(FormulaEntry entry, QWidget* owner, QString folder)
-    : QDialog(owner), entry_(std::move(entry)), folder_(std::move(folder)), rows_(DM->adoc_main),
-      actions_(new ui::ActionBar(this)), grid_(new ui::DataGrid(this)) {
+    : QDialog(owner),
+      entry_(std::move(entry)),
+      folder_(std::move(folder)),
+      rows_(DM->adoc_main),
+      actions_(new ui::ActionBar(this)),
+      grid_(new ui::DataGrid(this)) {
     tl::ui::on_first_show(this, [this] {
         if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
         Action_showExecute();
@@ -74,6 +78,14 @@ FormulaEditorDialog::FormulaEditorDialog(FormulaEntry entry, QWidget* owner, QSt
     target.pickList = entry_.targetPicks();
     grid_->setColumns({{"order1", QStringLiteral("公式号"), 45}, target, {"gongshi", QStringLiteral("公式"), 433}});
     grid_->setDataset(&rows_);
+    // Enter moves on through a row as the clerk types it; past its formula it starts the next
+    // row as 增加 does, held to its right and to six rows.
+    grid_->setEnterMovesColumn(true);
+    grid_->setEnterHandler([this] {
+        if (grid_->currentColumn() != grid_->columnCount() - 1) return false;
+        actions_->run(QStringLiteral("Action_add"));
+        return true;
+    });
 
     auto* status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("StatusBar1"));
@@ -182,7 +194,8 @@ bool formula_editor_available(const QString& editorClass) {
 
 void open_formula_editor(const FormulaEntry& entry, QWidget* owner, const QString& folder) {
     if (!formula_editor_available(entry))
-        throw std::logic_error(QStringLiteral("no formula table %1 for %2").arg(entry.table, entry.editorClass).toStdString());
+        throw std::logic_error(
+            QStringLiteral("no formula table %1 for %2").arg(entry.table, entry.editorClass).toStdString());
     FormulaEditorDialog editor(entry, owner, folder);
     open_editors().insert(entry.editorClass, &editor);
     editor.exec();

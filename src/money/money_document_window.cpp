@@ -75,8 +75,8 @@ void MoneyDocumentWindow::buildActions() {
     bar->addButton("tb_print", "Action_print", QStringLiteral("打印[&P]"), [this] { documentReport().print(); });
     bar->addHidden("Action_prieve", QStringLiteral("预览"), [this] { documentReport().showPreview(this); });
     bar->addHidden("Action_sheji", QStringLiteral("设计"), [this] { documentReport().design(this); });
-    bar->setButtonMenu("Action_print",
-                       bar->menu(this, QStringLiteral("PopupMenu_print"), {"Action_print", "Action_prieve", "Action_sheji"}));
+    bar->setButtonMenu("Action_print", bar->menu(this, QStringLiteral("PopupMenu_print"),
+                                                 {"Action_print", "Action_prieve", "Action_sheji"}));
     addActions();
     bar->addButton("tb_close", "Action_close", QStringLiteral("退出[&C]"), [this] { close(); });
     report_ = new tl::report::Report(this);
@@ -145,6 +145,7 @@ void MoneyDocumentWindow::showDocument() {
     status_->clear();
     showHeader();
     applyRights();
+    keepTypedWork();
 }
 
 void MoneyDocumentWindow::showHeader() {
@@ -258,6 +259,7 @@ void MoneyDocumentWindow::Action_saveExecute() {
     }
     number_->setText(dh);
     afterSave();
+    keepTypedWork();
     say(QStringLiteral("保存成功"));
 }
 

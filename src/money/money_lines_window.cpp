@@ -183,6 +183,7 @@ void MoneyLinesWindow::Action_rowaddExecute() {
     lines_.append();
     startLine();
     lines_.post();
+    noteStartedRow(*grid_);
     grid_->setFocus();
     grid_->setCurrentColumn(kFirstColumn);
 }

@@ -23,7 +23,7 @@ void MasterDataTest::SetUp() {
 }
 
 void MasterDataTest::TearDown() {
-    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    close_left_windows();
     QApplication::processEvents();
     delete tl::masterdata::DM_ZL;
     SignedInTest::TearDown();

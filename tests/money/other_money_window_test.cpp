@@ -112,6 +112,8 @@ TEST_P(OtherMoneyWindowTest, TypingRightAfterAPickLosesNothing) {
     EXPECT_DOUBLE_EQ(grid->dataset()->value(0, "je").toDouble(), 25);
     EXPECT_EQ(grid->dataset()->value(0, "memo").toString(), "memo1");
     EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join(' ').toStdString();
+    script.answer(true);  // typed and not saved: closing asks before it drops the line
+    w->close();
 }
 
 // Other funds: the people offered are the department's; the refusals name the member.

@@ -199,7 +199,8 @@ void add_line_to_shown_grid(QWidget* form) {
                 enter_in_cell(*grid, cell, given);
             else if (column.fieldName.compare("h_code", Qt::CaseInsensitive) == 0 && held.isEmpty())
                 enter_in_cell(*grid, cell, "A1");
-            else if (!column.pickList.isEmpty() && held.isEmpty()) enter_in_cell(*grid, cell, column.pickList.first());
+            else if (!grid->pickList(cell).isEmpty() && held.isEmpty())
+                enter_in_cell(*grid, cell, grid->pickList(cell).first());
             else if (model->cellType(cell).kind == tl::ui::CellKind::Number && tl::db::valueDouble(held) == 0)
                 enter_in_cell(*grid, cell, "1");
         }
@@ -618,7 +619,7 @@ QVector<NumberCell> number_cells(QWidget* form) {
             const tl::ui::CellType type = model->cellType(cell);
             if (grid->isColumnHidden(c) || !cell.flags().testFlag(Qt::ItemIsEditable) ||
                 type.kind != tl::ui::CellKind::Number || type.column.kind != ColumnType::Kind::Decimal ||
-                type.column.precision == 0 || !grid->column(c).pickList.isEmpty())
+                type.column.precision == 0 || !grid->pickList(cell).isEmpty())
                 continue;
             cells.append({grid->objectName(), c, grid->column(c).fieldName, model->caption(c), type.column});
         }

@@ -31,7 +31,7 @@ int stored_text_column(DataGrid& grid) {
     for (int c = 0; c < grid.columnCount(); ++c) {
         const QModelIndex cell = model->index(0, c);
         const auto kind = tableColumns.value(grid.column(c).fieldName.toLower()).kind;
-        if (!grid.isColumnHidden(c) && cell.flags().testFlag(Qt::ItemIsEditable) && grid.column(c).pickList.isEmpty() &&
+        if (!grid.isColumnHidden(c) && cell.flags().testFlag(Qt::ItemIsEditable) && grid.pickList(cell).isEmpty() &&
             model->cellType(cell).kind == tl::ui::CellKind::Text && kind == tl::db::ColumnType::Kind::Text)
             return c;
     }
@@ -66,7 +66,8 @@ void check_refused_row(const QString& cls, QWidget* window, QStringList& walked)
                     EXPECT_TRUE(said.texts().isEmpty()) << where << " said " << said.texts().join(" / ").toStdString();
                     return;
                 }
-                EXPECT_EQ(said.texts().count(kDiscard), 1) << where << " said " << said.texts().join(" / ").toStdString();
+                EXPECT_EQ(said.texts().count(kDiscard), 1)
+                    << where << " said " << said.texts().join(" / ").toStdString();
             }
             tl::ui::MessageScript quiet;
             quiet.strict = true;

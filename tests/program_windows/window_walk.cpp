@@ -58,7 +58,7 @@ void RegisteredWindowsTest::SetUp() {
 
 void RegisteredWindowsTest::TearDown() {
     delete tl::shell::frm_main.data();
-    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    close_left_windows();
     QApplication::processEvents();
     tl::shell::clear_window_registry();
     SignedInTest::TearDown();

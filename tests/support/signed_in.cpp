@@ -1,10 +1,12 @@
 #include "support/signed_in.h"
 
+#include "platform/ui/mdi_host.h"
 #include "shell/contexts.h"
 #include "shell/dm.h"
 #include "shell/sign_in.h"
 #include "shell/sign_in_context.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -14,6 +16,13 @@ void SignedInTest::SetUp() {
     AccountSetTest::SetUp();
     if (IsSkipped()) return;
     sign_in(signedInAs);
+}
+
+void close_left_windows() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<tl::ui::MdiChildWindow*>(w)) window->closeUnasked();
+        else w->close();
+    }
 }
 
 void SignedInTest::TearDown() {

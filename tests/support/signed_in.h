@@ -31,4 +31,7 @@ void sign_in(const QString& usercode);
 // Signs in through the dialog (needs config.ini and DM's catalog, as ShellTest has them); true when accepted.
 bool sign_in_as(const QString& usercode, const QString& password, const QString& account_set = "测试帐套");
 
+// Closes every window a test left open, dropping what was typed into them unasked.
+void close_left_windows();
+
 }  // namespace tl::test

@@ -1,5 +1,6 @@
 #include "platform/ui/action_button.h"
 
+#include "platform/ui/data_grid.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/refusal_captions.h"
 
@@ -14,6 +15,8 @@ QPushButton* action_button(const QString& caption, const QString& objectName, QW
     b->setAutoDefault(false);
     QObject::connect(b, &QPushButton::clicked, parent, guarded([b, handler = std::move(handler)] {
                          const CommandingWindow commanding(b);
+                         // Its letter leaves the focus in the cell being edited: the command works on what it holds.
+                         if (QWidget* window = window_in_use()) commit_open_cells(window);
                          handler();
                      }));
     return b;

@@ -11,6 +11,7 @@
 #include "platform/ui/guarded.h"
 #include "platform/ui/modifier_keys.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -91,6 +92,11 @@ const GridColumn& DataGrid::column(int i) const { return model_->columns().at(i)
 void DataGrid::setColumn(int i, const GridColumn& column) { model_->setColumn(i, column); }
 void DataGrid::setColumns(const QVector<GridColumn>& columns) { model_->setColumns(columns); }
 int DataGrid::fieldIndex(int column) const { return model_->fieldIndex(column); }
+
+QStringList DataGrid::pickList(const QModelIndex& cell) const {
+    const GridColumn& c = column(cell.column());
+    return c.rowPickList ? c.rowPickList(cell.row()) : c.pickList;
+}
 QVariant DataGrid::shownNumber(int row, int column) const { return model_->shownNumber(model_->index(row, column)); }
 QString DataGrid::footerText(int column) const { return model_->footerText(column); }
 
@@ -194,9 +200,8 @@ bool DataGrid::opensPickList(const QKeyEvent& key) {
     const bool listKey = (key.key() == Qt::Key_F4 && key.modifiers() == Qt::NoModifier) ||
                          (key.key() == Qt::Key_Down && key.modifiers() == Qt::AltModifier);
     const QModelIndex cell = currentIndex();
-    if (!listKey || state() == QAbstractItemView::EditingState || !cell.isValid() ||
-        column(cell.column()).pickList.isEmpty() || !cell.flags().testFlag(Qt::ItemIsEditable) ||
-        !edit(cell, QAbstractItemView::AllEditTriggers, nullptr))
+    if (!listKey || state() == QAbstractItemView::EditingState || !cell.isValid() || pickList(cell).isEmpty() ||
+        !cell.flags().testFlag(Qt::ItemIsEditable) || !edit(cell, QAbstractItemView::AllEditTriggers, nullptr))
         return false;
     if (auto* list = qobject_cast<QComboBox*>(indexWidget(cell))) list->showPopup();
     return true;
@@ -291,9 +296,20 @@ void DataGrid::enterPressed() {
     grid_enter_key(*this, Qt::Key_Return);
 }
 
+bool commit_open_cell(QAbstractItemView& view) {
+    if (auto* grid = qobject_cast<DataGrid*>(&view)) return grid->commitOpenCell();
+    const QModelIndex cell = view.currentIndex();
+    QWidget* editor = view.indexWidget(cell);
+    if (!editor) return true;
+    QAbstractItemDelegate* delegate = view.itemDelegateForIndex(cell);
+    emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
 void commit_open_cells(QWidget* window) {
-    for (DataGrid* grid : window->findChildren<DataGrid*>())
-        if (!grid->commitOpenCell()) throw AbortAction{};
+    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
+        if (!commit_open_cell(*view)) throw AbortAction{};
 }
 
 int DataGrid::footerHeight() const {

@@ -37,6 +37,9 @@ public:
     // Designed columns; without them the columns are the dataset's fields.
     void setColumns(const QVector<GridColumn>& columns);
     int fieldIndex(int column) const;  // the dataset column that grid column shows; -1
+    // The items the cell's drop-down offers (its column's, or its row's own); none: the cell
+    // is typed into.
+    QStringList pickList(const QModelIndex& cell) const;
     // The number the cell shows (a price in its row's unit; a percentage as its value, not
     // the whole number shown); null where it shows no number.
     QVariant shownNumber(int row, int column) const;
@@ -138,9 +141,14 @@ private:
     QObject* pickListKeys_;
 };
 
-// Every grid of `window` hands its open cell to its row, as a command does before it runs,
-// so that it works on what was typed; ends the command (AbortAction) when a typed text
-// cannot go to its row.
+// Hands the text of the cell open in `view` (a data grid or any other table or list typed
+// into) to its row and closes its editor; false when a data grid refused it (the operator was
+// told why), the editor left open.
+bool commit_open_cell(QAbstractItemView& view);
+
+// Every grid of `window` (a data grid or any other table or list typed into) hands its open
+// cell to its row, as a command does before it runs, so that it works on what was typed;
+// ends the command (AbortAction) when a typed text cannot go to its row.
 void commit_open_cells(QWidget* window);
 
 }  // namespace tl::ui

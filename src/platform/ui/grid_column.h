@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace tl::ui {
 
@@ -27,6 +28,9 @@ struct GridColumn {
     bool visible = true;
     Footer footer;
     QStringList pickList;  // non-empty: the cell is edited with a drop-down of these
+    // A pick list of each row's own (a goods line's units, those of its goods), read as the
+    // cell is edited; set, it stands for pickList.
+    std::function<QStringList(int row)> rowPickList;
     bool readOnly = false;
     bool checkBox = false;  // a flag (0/1) shown and ticked as a check box
     QColor background;      // invalid: the grid's row colours

@@ -10,18 +10,14 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 
 namespace tl::ui {
 
 GridDelegate::GridDelegate(DataGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
-
-const QStringList& GridDelegate::pickList(const QModelIndex& index) const {
-    return grid_->column(index.column()).pickList;
-}
 
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyleOptionViewItem opt(option);
@@ -53,13 +49,14 @@ CellType GridDelegate::cellType(const QModelIndex& index) const {
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
-    if (pickList(index).isEmpty()) {
+    const QStringList items = grid_->pickList(index);
+    if (items.isEmpty()) {
         // The item editor of a number takes whole numbers only, or two places; a date's
         // takes no date typed in full, and each engine's date would get another.
         if (cellType(index).kind != CellKind::Text) return new QLineEdit(parent);
         return QStyledItemDelegate::createEditor(parent, option, index);
     }
-    return new PickListEditor(pickList(index), parent);
+    return new PickListEditor(items, parent);
 }
 
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {

@@ -16,8 +16,7 @@ public:
     explicit GridDelegate(DataGrid* grid);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     // Whether what `editor` holds for the cell `index` can go to the row; when it cannot
@@ -34,7 +33,6 @@ protected:
 private:
     CellType cellType(const QModelIndex& index) const;
     TypedCell typed(QWidget* editor, const QModelIndex& index) const;
-    const QStringList& pickList(const QModelIndex& index) const;
     DataGrid* grid_;
     // While a refusal is shown: the box takes the focus from the editor, which must then
     // neither hand its text to the row (refused again) nor close.

@@ -1,7 +1,9 @@
 #include "platform/ui/list_box_keys.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -53,7 +55,12 @@ bool moves_from_shown_entry(QComboBox& box, const QKeyEvent& key) {
         if (shown != box.currentIndex()) box.setCurrentIndex(shown);
         return false;
     }
-    if (!moves) return false;
+    if (!moves) {
+        // The list opens at no entry, whatever the box holds as current: Down then gives the first.
+        box.showPopup();
+        box.view()->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+        return true;
+    }
     box.setCurrentIndex(0);
     if (box.isEditable()) box.setEditText(box.itemText(0));
     // chosen by the keys, as the box's own move says

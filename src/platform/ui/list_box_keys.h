@@ -11,9 +11,9 @@ namespace tl::ui {
 // (Application).
 void move_from_shown_entry(QComboBox& box);
 
-// The rule on one key pressed in `box`: true when it took the key (the first entry given);
-// otherwise the box's current entry is the one it shows, for the key to move on from or to
-// open the list at (F4, Alt+Down).
+// The rule on one key pressed in `box`: true when it took the key (the first entry given, or
+// the list opened at no entry by F4 or Alt+Down); otherwise the box's current entry is the one
+// it shows, for the key to move on from or to open the list at.
 bool moves_from_shown_entry(QComboBox& box, const QKeyEvent& key);
 
 }  // namespace tl::ui

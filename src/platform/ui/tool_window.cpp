@@ -1,7 +1,9 @@
 #include "platform/ui/tool_window.h"
 
 #include "platform/ui/data_grid.h"
+#include "platform/ui/discard_edits.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -35,7 +37,23 @@ void ToolWindow::closeEvent(QCloseEvent* event) {
         if (closingUnasked()) grid->discardEdits();
         else if (!grid->storeOrDiscardEdits()) return event->ignore();
     }
+    if (!closingUnasked() && !typedWorkDropAsked()) return event->ignore();
     MdiChildWindow::closeEvent(event);
+}
+
+void ToolWindow::keepTypedWork() {
+    if (!typedWork_) typedWork_.emplace();
+    typedWork_->keep(this);
+}
+
+void ToolWindow::noteStartedRow(const DataGrid& grid) {
+    if (typedWork_) typedWork_->noteStartedRow(grid);
+}
+
+bool ToolWindow::typedWorkDropAsked() {
+    const bool keeps = !actions_->findChild<QAction*>("Action_save", Qt::FindDirectChildrenOnly) ||
+                       actions_->allows(QStringLiteral("Action_save"));
+    return !typedWork_ || !keeps || !typedWork_->changed(this) || ask_discard_edits(this);
 }
 
 }  // namespace tl::ui

@@ -2,6 +2,7 @@
 // its list by F4 or Alt+Down from the cell and starts it at the cell's item; Down in a line's
 // unit goes on to the next line's goods code; a list box with nothing chosen gives its first
 // entry on Down. The keys go to whatever has the focus, as the window system hands them over.
+#include "docengine/registered_document_kinds.h"
 #include "platform/ui/action_bar.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/mdi_host.h"
@@ -148,6 +149,81 @@ TEST_P(ListKeys, DownInTheUnitGoesToTheNextLinesCode) {
     }
 }
 
+// In every kind, a line's unit and attribute cells offer its own goods' units and attributes
+// by F4 and Alt+Down, reached after its code and Enter, by a click or by the arrows from
+// another line (of goods with other units).
+TEST_P(ListKeys, EveryLinesOwnListsOpenHoweverTheCellWasReached) {
+    exec(
+        "insert into zl_hp_hj (hid, hjid, bv, kind, bit_en, bit_cg) select H.autoid, J.autoid, "
+        "case J.name when '盒' then 6 else 1 end, '固定比例', 1, case J.name when '个' then 1 else 0 end "
+        "from zl_hp H, zl_h_jldw J where H.h_code='B001' and J.name in ('个', '盒') order by J.autoid");
+    const QHash<QString, QStringList> units = {{"A001", {"个", "箱", "盒"}}, {"B001", {"个", "盒"}}};
+    tl::ui::MessageScript quiet;
+    quiet.unexpected = [](const tl::ui::Shown&) {};
+    int kinds = 0;
+    for (const tl::docengine::DocumentKind* kind : tl::docengine::registered_document_kinds()) {
+        const QString cls = kind->windowClass;
+        SCOPED_TRACE(cls.toStdString());
+        openWindow(cls);
+        for (auto [combo, text] : {std::pair{"combox_kid", "P01-华东"}, {"combox_ckid", "一号仓"}})
+            if (w->findChild<QComboBox*>(combo)) choose(combo, text);
+        if (auto* way = w->findChild<QComboBox*>("combox_churuid"); way && way->count() > 0)
+            choose("combox_churuid", way->itemText(way->count() - 1));
+        w->grid()->setFocus();
+        settle();
+        type_keys("A001");
+        press_key(Qt::Key_Return);
+        if (line(0, "h_code") != "A001" || currentField() != "jy_h_jldw") {  // a kind asking more above its lines
+            closeWindow();
+            continue;
+        }
+        ++kinds;
+        tl::ui::DataGrid* grid = w->grid();
+        // the lines' cells that offer the goods' own lists
+        QList<int> listed;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (grid->column(c).rowPickList && !grid->isColumnHidden(c)) listed << c;
+        ASSERT_TRUE(listed.contains(w->columnOf("jy_h_jldw")));
+        const auto opensAt = [&](const char* how, int column, std::pair<Qt::Key, Qt::KeyboardModifiers> opens) {
+            const QModelIndex cell = grid->currentIndex();
+            const QString at = QString("%1 %2 line %3").arg(how, grid->column(column).fieldName).arg(cell.row());
+            EXPECT_EQ(cell.column(), column) << at.toStdString();
+            press_key(opens.first, opens.second);
+            QComboBox* editor = open_list_cell(grid);
+            EXPECT_TRUE(editor && editor->view()->isVisible()) << at.toStdString();
+            if (!editor) return;
+            QStringList items;
+            for (int i = 0; i < editor->count(); ++i) items << editor->itemText(i);
+            const QString code = line(cell.row(), "h_code");
+            if (grid->column(column).fieldName == "jy_h_jldw") EXPECT_EQ(items, units.value(code)) << at.toStdString();
+            EXPECT_EQ(editor->currentText(), line(cell.row(), grid->column(column).fieldName)) << at.toStdString();
+            press_key(Qt::Key_Escape);
+            press_key(Qt::Key_Escape);
+        };
+        opensAt("after Enter", w->columnOf("jy_h_jldw"), {Qt::Key_F4, Qt::NoModifier});
+        press_key(Qt::Key_Down);
+        type_keys("B001");
+        press_key(Qt::Key_Return);
+        ASSERT_EQ(line(1, "h_code").toStdString(), "B001");
+        for (int column : listed) {
+            for (const auto& opens : {std::pair{Qt::Key_F4, Qt::NoModifier}, {Qt::Key_Down, Qt::AltModifier}}) {
+                // a click on the first line's cell
+                const QModelIndex first = grid->model()->index(0, column);
+                grid->scrollTo(first);
+                click_at(grid->viewport(), grid->visualRect(first).center());
+                opensAt("clicked", column, opens);
+                // the arrows: Down from the cell above goes to the line's code, so up from the second line
+                grid->setCurrentIndex(grid->model()->index(1, column));
+                settle();
+                press_key(Qt::Key_Up);
+                opensAt("arrow up", column, opens);
+            }
+        }
+        closeWindow();
+    }
+    EXPECT_GT(kinds, 10);
+}
+
 // 仓库归属到网点, reached from the outlets: a new row's 仓库名称 opens its list by F4, where
 // Down and Enter choose the first warehouse, and Enter hands it to the row.
 TEST_P(ListKeys, AWarehouseCellOfAnOutletOpensItsListByF4) {
@@ -188,7 +264,8 @@ protected:
     QMainWindow main_;
 };
 
-// In every registered window, Down in a list box that shows nothing chosen gives its first entry.
+// In every registered window, Down in a list box that shows nothing chosen gives its first
+// entry, at once or in its list opened by F4 or Alt+Down (Enter then choosing it).
 TEST_P(ListWalk, DownInAListBoxWithNothingChosenGivesItsFirstEntry) {
     int tried = 0;
     walkWindows([&](const QString& cls, QWidget* window) {
@@ -200,18 +277,34 @@ TEST_P(ListWalk, DownInAListBoxWithNothingChosenGivesItsFirstEntry) {
                 if (!box || !box->isVisible() || !box->isEnabled() || inside_grid(box) || box->count() == 0 ||
                     !box->currentText().isEmpty() || emptyChosen || !(box->focusPolicy() & Qt::TabFocus))
                     continue;
-                box->setFocus();
-                settle();
-                if (QApplication::focusWidget() != box && QApplication::focusWidget() != box->lineEdit()) continue;
-                ++tried;
-                press_key(Qt::Key_Down);
-                if (box)
-                    EXPECT_EQ(box->currentText().toStdString(), box->itemText(0).toStdString())
-                        << cls.toStdString() << " " << box->objectName().toStdString();
+                const int held = box->currentIndex();
+                for (const auto& opens : {std::pair{Qt::Key_unknown, Qt::NoModifier},
+                                          {Qt::Key_F4, Qt::NoModifier},
+                                          {Qt::Key_Down, Qt::AltModifier}}) {
+                    if (!box || !window->isVisible()) break;
+                    // as it was: nothing shown over the entry it holds
+                    box->setCurrentIndex(held);
+                    if (box->isEditable()) box->setEditText(QString());
+                    box->setFocus();
+                    settle();
+                    if (QApplication::focusWidget() != box && QApplication::focusWidget() != box->lineEdit()) break;
+                    ++tried;
+                    const std::string at = cls.toStdString() + " " + box->objectName().toStdString() +
+                                           (opens.first == Qt::Key_F4     ? " F4"
+                                            : opens.first == Qt::Key_Down ? " Alt+Down"
+                                                                          : "");
+                    if (opens.first != Qt::Key_unknown) {
+                        press_key(opens.first, opens.second);
+                        EXPECT_TRUE(box && box->view()->isVisible()) << at;
+                    }
+                    press_key(Qt::Key_Down);
+                    if (box && box->view()->isVisible()) press_key(Qt::Key_Return);
+                    if (box) EXPECT_EQ(box->currentText().toStdString(), box->itemText(0).toStdString()) << at;
+                }
             }
         });
     });
-    EXPECT_GT(tried, 20);
+    EXPECT_GT(tried, 60);
 }
 
 // In every registered window, a cell with a pick list of its grids' first row opens its list by
@@ -229,7 +322,7 @@ TEST_P(ListWalk, APickListCellOpensItsListFromTheCellAtItsItem) {
                 if (!grid || grid->model()->rowCount() == 0) continue;
                 for (int c = 0; c < grid->columnCount(); ++c) {
                     const QModelIndex cell = grid->model()->index(0, c);
-                    if (grid->column(c).pickList.isEmpty() || grid->isColumnHidden(c) ||
+                    if (grid->pickList(cell).isEmpty() || grid->isColumnHidden(c) ||
                         !cell.flags().testFlag(Qt::ItemIsEditable))
                         continue;
                     tried << cls + " " + grid->column(c).fieldName;
