@@ -128,10 +128,10 @@ public:
     // The current line was stored in place of Action_save_mx: shown as that command shows
     // its save.
     void showLineSaved();
-    void Action_enExecute();                   // 审核[&O]
-    void tb_bit_shfClick();                    // 反审核, guarded form
-    void Action_shfExecute();                  // reverse approval, plain form
-    void Action_delExecute();                  // 删除[&D]
+    void Action_enExecute();   // 审核[&O]
+    void tb_bit_shfClick();    // 反审核, guarded form
+    void Action_shfExecute();  // reverse approval, plain form
+    void Action_delExecute();  // 删除[&D]
     // The lines an approval found short of stock into Panel_err, one entry each (emptied
     // when there are none), and `step`'s message when there are.
     void showShortages(const QStringList& shortages, const Step& step);
@@ -262,6 +262,9 @@ private:
     // The goods flags of the current line's item.
     bool line_is_size_colour = false;
     bool line_is_batch = false;
+    // The current line (its row, then its values) as it stood when its recalculation was
+    // last refused; empty while none is.
+    QVariantList refusedLine_;
 };
 
 }  // namespace tl::docengine

@@ -6,7 +6,9 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QMap>
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 #include <initializer_list>
@@ -46,6 +48,13 @@ protected:
     // (its menus then have room); freed with the test.
     void showMainWindow();
 };
+
+// Every row of every table but the operation log (which names each window opened), as text,
+// by table.
+using Tables = QMap<QString, QStringList>;
+Tables every_row();
+// The tables whose rows differ between `before` and `after`.
+QStringList changed_tables(const Tables& before, const Tables& after);
 
 // The fields of `window` the operator types into (line edits that are not read-only,
 // editable combo boxes, spin and date boxes), outside grids, whose cells keep their keys.

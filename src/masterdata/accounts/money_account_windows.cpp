@@ -3,6 +3,7 @@
 #include "masterdata/accounts/account_balances.h"
 #include "masterdata/dictionaries/grid_columns.h"
 #include "masterdata/dm_zl.h"
+#include "masterdata/kit/picker_combo.h"
 #include "masterdata/kit/record_opener.h"
 #include "shell/class_pub.h"
 
@@ -27,11 +28,12 @@ const AccountListKind& money_accounts() {
         // 余额 is the balance at the end of today, as the account balances report gives it
         // (the day is a parameter: the statement is the same on any day).
         const auto today = [] { return account_balance_sums(QDate::currentDate()); };
-        a.sql = "select Z.*,K.caption kmName,W.name wd,coalesce(S.je_yu,0) je_yu from zl_zhanghu Z "
-                " LEFT OUTER JOIN czl_km K ON Z.kmid=K.autoid "
-                " LEFT OUTER JOIN csys_wd W ON Z.wid=W.autoid "
-                " LEFT OUTER JOIN (" +
-                today().sql + ") S ON S.zhid=Z.autoid";
+        a.sql =
+            "select Z.*,K.caption kmName,W.name wd,coalesce(S.je_yu,0) je_yu from zl_zhanghu Z "
+            " LEFT OUTER JOIN czl_km K ON Z.kmid=K.autoid "
+            " LEFT OUTER JOIN csys_wd W ON Z.wid=W.autoid "
+            " LEFT OUTER JOIN (" +
+            today().sql + ") S ON S.zhid=Z.autoid";
         a.params = [today] { return today().params; };
         a.columns = {typed_column("name", QStringLiteral("账户名称")),
                      typed_column("kind", QStringLiteral("类别"), 90),
@@ -76,7 +78,7 @@ void Tfrm_zl_zhanghu_edit::showRecord(const QVariantMap& row) {
 
 void Tfrm_zl_zhanghu_edit::completeValues(QVariantMap& values) {
     const QString wid =
-        tl::shell::query_value("select autoid as zhi from csys_wd where caption=?", {outlet_->currentText()});
+        tl::shell::query_value("select autoid as zhi from csys_wd where caption=?", {picked_text(*outlet_)});
     if (wid.isEmpty()) refuse(QStringLiteral("请选择分支结构！"));
     values.insert("wid", wid.toLongLong());
 }

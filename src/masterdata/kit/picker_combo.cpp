@@ -29,7 +29,9 @@ PickerCombo::PickerCombo() {
     setCompleter(nullptr);
     // An edit the line makes itself (a paste, a cut, Delete) leaves its text as the clerk
     // made it, to be looked up when read; the next key typed searches on from it.
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) { search_ = shown_ = typed_ = text; });
+    connect(lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& text) { search_ = shown_ = typed_ = text; });
+    lineEdit()->installEventFilter(this);
     connect(lineEdit(), &QLineEdit::returnPressed, this, [this] {
         if (search_.isEmpty() || currentText() != shown_) search_ = currentText().trimmed();
         showFirstFrom(shownEntry() + 1);
@@ -39,6 +41,15 @@ PickerCombo::PickerCombo() {
 bool PickerCombo::holdsUnnamedText() const {
     const QString text = currentText();
     return !text.trimmed().isEmpty() && text == typed_ && findText(text) < 0 && findText(text.trimmed()) < 0;
+}
+
+// Keys and words handed to the line itself (it holding the focus) go the box's way too.
+bool PickerCombo::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != lineEdit()) return QComboBox::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) keyPressEvent(static_cast<QKeyEvent*>(event));
+    else if (event->type() == QEvent::InputMethod) inputMethodEvent(static_cast<QInputMethodEvent*>(event));
+    else return QComboBox::eventFilter(watched, event);
+    return true;
 }
 
 void PickerCombo::keyPressEvent(QKeyEvent* event) {
