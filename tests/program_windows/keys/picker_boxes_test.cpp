@@ -53,18 +53,18 @@ void commit_word(const QString& word) {
     QApplication::processEvents();
 }
 
-// The command of `window` that reads its boxes: an editor's save (its default button, else
-// the first at its foot that saves), a list's 查询.
+// The command of `window` that reads its boxes: a list's 查询, an editor's save (its default
+// button, else the first at its foot that saves).
 std::function<void()> reading_command(QWidget* window) {
+    for (tl::ui::ActionBar* bar : window->findChildren<tl::ui::ActionBar*>())
+        if (bar->findChild<QAction*>(QStringLiteral("Action_select"), Qt::FindDirectChildrenOnly))
+            return [bar] { bar->run(QStringLiteral("Action_select")); };
     QPushButton* save = nullptr;
     for (QPushButton* b : window->findChildren<QPushButton*>())
         if (b->isVisible() &&
             (b->isDefault() || (!save && (b->text().startsWith(u"保存") || b->text().startsWith(u"确定")))))
             save = b;
     if (save) return [save] { save->click(); };
-    for (tl::ui::ActionBar* bar : window->findChildren<tl::ui::ActionBar*>())
-        if (bar->findChild<QAction*>(QStringLiteral("Action_select"), Qt::FindDirectChildrenOnly))
-            return [bar] { bar->run(QStringLiteral("Action_select")); };
     return {};
 }
 
@@ -77,15 +77,17 @@ protected:
         signInToDemoRows();
     }
 
-    // Every picker box of `window` that lists entries: found by keys and by a word, then
-    // refused with a text that names none.
-    void checkPickers(const std::string& at, QWidget* window) {
+    // Every picker box of `window` that lists entries: found by keys and by a word, then,
+    // where `refused`, refused with a text that names none (a new record's editor refuses
+    // its empty name first).
+    void checkPickers(const std::string& at, QWidget* window, bool refused = true) {
         QList<PickerCombo*> boxes;
         for (PickerCombo* box : window->findChildren<PickerCombo*>())
             if (box->isVisible() && box->isEnabled() && box->count() > 0) boxes << box;
         if (boxes.isEmpty()) return;
         work_with_keys(window, [&] {
             for (PickerCombo* box : boxes) findEntries(at + " " + control_name(box), box);
+            if (!refused) return;
             const std::function<void()> read = reading_command(window);
             ASSERT_TRUE(read) << at << ": no command reads its picker boxes";
             for (PickerCombo* box : boxes) refuseUnnamed(at + " " + control_name(box), box, read);
@@ -138,11 +140,13 @@ QList<QWidget*> shown_windows() {
 
 TEST_P(PickerBoxes, EveryPickerBoxFindsWhatIsTypedOrRefusesItNamingTheBox) {
     walkWindows([&](const QString& cls, QWidget* window) {
-        auto* bar = window->findChild<tl::ui::ActionBar*>();
+        // the editors of the windows the host shows; a window run as a dialog opens none
+        auto* bar = QApplication::activeModalWidget() ? nullptr : window->findChild<tl::ui::ActionBar*>();
         for (const char* opens : {"Action_add", "Action_edit"}) {
             if (!bar || !bar->findChild<QAction*>(QString::fromLatin1(opens), Qt::FindDirectChildrenOnly)) continue;
             const QList<QWidget*> before = shown_windows();
             const std::string at = cls.toStdString() + " " + opens + " ";
+            const bool editsARecord = std::string(opens) == "Action_edit";
             // a dialog it runs is worked on while it runs, then closed
             QTimer modal;
             bool working = false;
@@ -150,7 +154,7 @@ TEST_P(PickerBoxes, EveryPickerBoxFindsWhatIsTypedOrRefusesItNamingTheBox) {
                 QWidget* dialog = QApplication::activeModalWidget();
                 if (!dialog || working || qobject_cast<QMenu*>(dialog)) return;
                 working = true;
-                checkPickers(at + dialog->objectName().toStdString(), dialog);
+                checkPickers(at + dialog->objectName().toStdString(), dialog, editsARecord);
                 if (dialog->isVisible()) dialog->close();
                 working = false;
             });
@@ -160,7 +164,7 @@ TEST_P(PickerBoxes, EveryPickerBoxFindsWhatIsTypedOrRefusesItNamingTheBox) {
             settle();
             for (QWidget* opened : shown_windows())
                 if (!before.contains(opened) && opened->findChild<PickerCombo*>())
-                    checkPickers(at + opened->objectName().toStdString(), opened);
+                    checkPickers(at + opened->objectName().toStdString(), opened, editsARecord);
         }
         checkPickers(cls.toStdString(), window);
     });
