@@ -49,8 +49,7 @@ void renew_password_hash(const QVariant& autoid, const QString& password, const 
     try {
         DM->adoc_main->exec("update csys_user set password=? where autoid=? and password=?",
                             {hash_password(password), autoid, stored});
-    } catch (const tl::db::DbError&) {
-    }
+    } catch (const tl::db::DbError&) {}
 }
 
 }  // namespace
@@ -90,7 +89,8 @@ Tfrm_denglu::Tfrm_denglu(QWidget* parent)
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     form->addRow(buttons);
-    connect(combox_dbname_->lineEdit(), &QLineEdit::returnPressed, Edit_usercode_, [this] { Edit_usercode_->setFocus(); });
+    connect(combox_dbname_->lineEdit(), &QLineEdit::returnPressed, Edit_usercode_,
+            [this] { Edit_usercode_->setFocus(); });
     connect(Edit_usercode_, &QLineEdit::returnPressed, Edit_password_, [this] { Edit_password_->setFocus(); });
     connect(Edit_password_, &QLineEdit::returnPressed, this, &Tfrm_denglu::Action_okExecute);
     connect(ok, &QPushButton::clicked, this, &Tfrm_denglu::Action_okExecute);
@@ -128,7 +128,9 @@ void Tfrm_denglu::sign_in_to(const QString& account_set) {
     db_name_ = q->isEmpty() ? QString() : q->field("db_name").asString().trimmed();
     DM->chosen_db_name = db_name_;
     // A name typed by hand that the catalog does not list names no database to connect to.
-    if (db_name_.isEmpty()) DM->fail_account_set(tl::db::DbError(QStringLiteral("帐套“%1”不存在。").arg(account_set)));
+    if (db_name_.isEmpty())
+        DM->fail_account_set(tl::db::DbError(QStringLiteral("帐套“%1”不存在。").arg(account_set),
+                                             tl::db::DbErrorKind::ConnectionRefused, {}, {}));
     DM->open_account_set(db_name_);
     if (terminate_requested()) return QDialog::reject();
     const QString code = Edit_usercode_->text();

@@ -22,13 +22,19 @@ namespace {
 // Parsed texts kept: enough for those that windows and procedures run again and again.
 constexpr int kCachedScripts = 256;
 
+// A statement asked of a connection not open: no connection, as one the server dropped.
+DbError notOpen() {
+    return DbError(QStringLiteral("The database connection is not open."), DbErrorKind::ConnectionLost, {}, {});
+}
+
 QString nextConnectionName() {
     static std::atomic<int> counter{0};
     return QStringLiteral("tl_db_%1").arg(++counter);
 }
 
 void configureSqlite(QSqlDatabase& db, const ConnectionSettings& s) {
-    if (s.database.trimmed().isEmpty()) throw DbError(QStringLiteral("没有指定要打开的数据库。"));
+    if (s.database.trimmed().isEmpty())
+        throw DbError(QStringLiteral("没有指定要打开的数据库。"), DbErrorKind::ConnectionRefused, {}, {});
     const QString path = sqliteDatabasePath(s.sqliteFolder, s.database);
     // Opening must not create the file: only server_admin::createDatabase makes databases.
     if (!QFileInfo::exists(path))
@@ -197,8 +203,7 @@ void Connection::keepSqliteStatistics() {
     try {
         execPlain(QStringLiteral("PRAGMA analysis_limit = 400"));
         execPlain(QStringLiteral("PRAGMA optimize"));
-    } catch (const DbError&) {
-    }
+    } catch (const DbError&) {}
 }
 
 bool Connection::isOpen() const { return open_; }
@@ -272,10 +277,11 @@ void Connection::runStatement(const sqltext::Statement& st, const QVariantList& 
 
 template <typename Each>
 void Connection::runScript(const sqltext::Script& script, const QVariantList& params, Each each) {
-    if (!open_) throw DbError(QStringLiteral("The database connection is not open."));
+    if (!open_) throw notOpen();
     if (script.slotCount != params.size())
         throw DbError(QStringLiteral("The statement takes %1 parameter values but %2 were given.")
-                          .arg(script.slotCount).arg(params.size()));
+                          .arg(script.slotCount)
+                          .arg(params.size()));
     for (const QVariant& param : params) refuseNulText(param);
     if (oneStatement_ && script.statements.size() != 1)
         throw DbError(QStringLiteral("A text from outside the program runs only as exactly one statement."));
@@ -315,7 +321,7 @@ ResultSet Connection::select(const QString& sql, const QVariantList& params) {
 }
 
 PreparedStatement Connection::prepare(const QString& sql) {
-    if (!open_) throw DbError(QStringLiteral("The database connection is not open."));
+    if (!open_) throw notOpen();
     auto script = parsed(sql);
     if (script->statements.size() != 1)
         throw DbError(QStringLiteral("Only one statement can be prepared: %1").arg(sql));
@@ -359,8 +365,7 @@ void Connection::begin(Access access) {
     } else {
         reconnectIfLost();
         // one snapshot for every read, and no lock: SQLite's deferred BEGIN takes none
-        execPlain(sqlite ? QStringLiteral("BEGIN")
-                         : QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"));
+        execPlain(sqlite ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"));
         readOnly_ = true;
     }
     ++depth_;
@@ -394,7 +399,9 @@ void Connection::commit() {
     try {
         execPlain(QStringLiteral("COMMIT"));
     } catch (const DbError&) {
-        try { execPlain(QStringLiteral("ROLLBACK")); } catch (const DbError&) {}
+        try {
+            execPlain(QStringLiteral("ROLLBACK"));
+        } catch (const DbError&) {}
         settle(0, false);
         throw;
     }
