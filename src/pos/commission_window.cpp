@@ -176,9 +176,12 @@ void Tfrm_gz_set::Action_selectExecute() {
         sql += QStringLiteral(" and L.code like ?");
         params << code + u'%';
     }
-    const std::pair<const char*, QString> texts[] = {{"P.name", tl::masterdata::picked_text(*brand_)}, {"H.h_code", code_->text()},
-                                                     {"H.h_name", name_->text()},       {"H.h_xh", model_->text()},
-                                                     {"G.k_name", supplier_->text()},   {"H.memo", memo_->text()}};
+    const std::pair<const char*, QString> texts[] = {{"P.name", tl::masterdata::picked_text(*brand_)},
+                                                     {"H.h_code", code_->text()},
+                                                     {"H.h_name", name_->text()},
+                                                     {"H.h_xh", model_->text()},
+                                                     {"G.k_name", supplier_->text()},
+                                                     {"H.memo", memo_->text()}};
     for (const auto& [column, text] : texts) {
         if (text.isEmpty()) continue;
         sql += QStringLiteral(" and %1 like ?").arg(QLatin1String(column));

@@ -49,7 +49,8 @@ void renew_password_hash(const QVariant& autoid, const QString& password, const 
     try {
         DM->adoc_main->exec("update csys_user set password=? where autoid=? and password=?",
                             {hash_password(password), autoid, stored});
-    } catch (const tl::db::DbError&) {}
+    } catch (const tl::db::DbError&) {
+    }
 }
 
 }  // namespace
@@ -89,8 +90,7 @@ Tfrm_denglu::Tfrm_denglu(QWidget* parent)
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     form->addRow(buttons);
-    connect(combox_dbname_->lineEdit(), &QLineEdit::returnPressed, Edit_usercode_,
-            [this] { Edit_usercode_->setFocus(); });
+    connect(combox_dbname_->lineEdit(), &QLineEdit::returnPressed, Edit_usercode_, [this] { Edit_usercode_->setFocus(); });
     connect(Edit_usercode_, &QLineEdit::returnPressed, Edit_password_, [this] { Edit_password_->setFocus(); });
     connect(Edit_password_, &QLineEdit::returnPressed, this, &Tfrm_denglu::Action_okExecute);
     connect(ok, &QPushButton::clicked, this, &Tfrm_denglu::Action_okExecute);

@@ -1,5 +1,5 @@
-#include "platform/ui/forms.h"
 #include "platform/ui/action_bar.h"
+#include "platform/ui/forms.h"
 #include "platform/ui/mdi_host.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +8,8 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QTest>
 
@@ -204,8 +204,7 @@ QPointer<Tfrm_editor> frm_editor;
 // Whether the editor is made by show_form_once or by its opener first (which hands it the
 // record to edit) and then shown by show_form_once.
 TEST_F(MdiGeometry, AnEditorWithoutASizeOfItsOwnOpensAtTheSizeItsFieldsNeed) {
-    for (const auto& [maximised, madeByOpener] :
-         {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+    for (const auto& [maximised, madeByOpener] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
         Tfrm_list* list = show_form_once(frm_list, &main);
         if (maximised) list->subWindow()->showMaximized();
         if (madeByOpener) frm_editor = new Tfrm_editor(list);
@@ -272,9 +271,9 @@ TEST(FormPosition, Formula) {
         QPoint expected;
     };
     const Case cases[] = {
-        {{800, 600}, {400, 300}, {200, 132}},  // 300 - 2700/16
-        {{800, 600}, {401, 301}, {199, 131}},  // divisions truncate
-        {{1024, 768}, {1024, 768}, {0, 0}},    // 384 - 432 would hide the title bar
+        {{800, 600}, {400, 300}, {200, 132}},   // 300 - 2700/16
+        {{800, 600}, {401, 301}, {199, 131}},   // divisions truncate
+        {{1024, 768}, {1024, 768}, {0, 0}},     // 384 - 432 would hide the title bar
         {{800, 600}, {900, 200}, {0, 188}},
     };
     for (const Case& c : cases) EXPECT_EQ(form_position(c.screen, c.window), c.expected) << c.window.width();

@@ -1,5 +1,5 @@
-#include "platform/ui/ini_file.h"
 #include "platform/os/gbk.h"
+#include "platform/ui/ini_file.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +48,8 @@ TEST_F(IniFileTest, NamesMatchWithoutCaseAndTextIsGbkOnDisk) {
 }
 
 TEST_F(IniFileTest, ReadsAHandWrittenGbkFile) {
-    writeBytes(
-        "; written by hand\r\n[Server]\r\n server = db1 \r\nserver=ignored\r\n\r\n[pass]\r\npass=\r\n"
-        "[columns1]\r\nTitle=\xbb\xf5\xc6\xb7\r\nWidth=0x10\r\n");
+    writeBytes("; written by hand\r\n[Server]\r\n server = db1 \r\nserver=ignored\r\n\r\n[pass]\r\npass=\r\n"
+               "[columns1]\r\nTitle=\xbb\xf5\xc6\xb7\r\nWidth=0x10\r\n");
     const IniFile ini(path);
     EXPECT_EQ(ini.readString("server", "SERVER"), "db1");  // the first of two equal keys counts
     EXPECT_EQ(ini.readString("pass", "pass", "default"), "");
@@ -69,9 +68,8 @@ TEST_F(IniFileTest, FileWithAUtf8MarkIsReadAsUtf8AndWrittenBackAsGbk) {
     EXPECT_EQ(ini.readString("server", "server"), "数据库");
     EXPECT_EQ(ini.readString("pass", "pass"), "0A1B");
     ini.writeString("user", "user", "sa");
-    EXPECT_EQ(bytesOnDisk(),
-              "[Server]\r\nserver=\xCA\xFD\xBE\xDD\xBF\xE2\r\n\r\n[pass]\r\npass=0A1B\r\n\r\n"
-              "[user]\r\nuser=sa\r\n");
+    EXPECT_EQ(bytesOnDisk(), "[Server]\r\nserver=\xCA\xFD\xBE\xDD\xBF\xE2\r\n\r\n[pass]\r\npass=0A1B\r\n\r\n"
+                             "[user]\r\nuser=sa\r\n");
 }
 
 // Time this thread spent, so that other work on the machine does not count.

@@ -39,10 +39,8 @@ class EmptyCodeEnter : public tl::test::RegisteredWindowsTest {};
 
 TEST_P(EmptyCodeEnter, EnterOnAnEmptyGoodsCodeNeverSaysNoGoodsHasIt) {
     for (const char* code : {"A1", "A2"})
-        exec(
-            "insert into zl_hp (h_code, h_name, h_xh, h_kindid, h_Pid, h_Jid, h_kmid) values (?, '垫圈', '', 1, 1, 1, "
-            "1)",
-            {code});
+        exec("insert into zl_hp (h_code, h_name, h_xh, h_kindid, h_Pid, h_Jid, h_kmid) values (?, '垫圈', '', 1, 1, 1, 1)",
+             {code});
     walkWindows(check_empty_code);
 }
 

@@ -27,9 +27,8 @@ protected:
         exec("insert into zl_yg (Y_code, y_wid, y_bid, Y_name) select 'Y01', ?, autoid, '李四' from zl_bumen",
              {tl::shell::cur_wid});
         exec("insert into zl_h_jldw (name, bit_en) values ('箱', 1)");
-        exec(
-            "insert into zl_hp (h_code, h_name, h_xh, h_kindid, h_Pid, h_Jid, h_kmid) "
-            "values ('A1', '六角螺栓', 'M8', 1, 1, 1, 1)");
+        exec("insert into zl_hp (h_code, h_name, h_xh, h_kindid, h_Pid, h_Jid, h_kmid) "
+             "values ('A1', '六角螺栓', 'M8', 1, 1, 1, 1)");
         keys_ = goodsLineKeys("A1", "一号仓库", "李四");
         keys_["jy_hjid"] = scalar("select autoid from zl_h_jldw where name='箱'");
         // the other side of a transfer, the partner and the in/out kind of kinds that have one
@@ -105,8 +104,7 @@ TEST_P(EnteredUnitPrint, EveryKindPrintsALineInTheUnitItWasEnteredIn) {
         });
         EXPECT_TRUE(line.match(text).hasMatch()) << text.toStdString();
         EXPECT_FALSE(pieces.match(text).hasMatch()) << text.toStdString();
-        for (const QString& error : tl::report::test::kErrorTexts)
-            EXPECT_FALSE(text.contains(error)) << text.toStdString();
+        for (const QString& error : tl::report::test::kErrorTexts) EXPECT_FALSE(text.contains(error)) << text.toStdString();
         closeWindow();
         ++printed;
     }

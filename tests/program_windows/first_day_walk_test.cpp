@@ -18,8 +18,8 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDate>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,7 +68,9 @@ protected:
         QCoreApplication::processEvents();
     }
     double lineNumber(const QString& field) const { return line(0, field).toDouble(); }
-    double scalarNumber(const QString& sql, const QVariantList& params = {}) { return scalar(sql, params).toDouble(); }
+    double scalarNumber(const QString& sql, const QVariantList& params = {}) {
+        return scalar(sql, params).toDouble();
+    }
 
     double cashBalance() {
         const tl::money::JournalQuery q = tl::money::account_balances({QDate(2999, 12, 31), "现金", {}});
@@ -78,8 +80,7 @@ protected:
     }
     // Opens a report window as its menu does and reads it with its opening conditions.
     tl::reports::ReportWindow* openReport(const QString& windowClass) {
-        auto* report =
-            qobject_cast<tl::reports::ReportWindow*>(tl::shell::open_registered_window(windowClass, nullptr));
+        auto* report = qobject_cast<tl::reports::ReportWindow*>(tl::shell::open_registered_window(windowClass, nullptr));
         EXPECT_NE(report, nullptr) << windowClass.toStdString();
         if (report && report->isFetching())
             EXPECT_TRUE(QSignalSpy(report, &tl::reports::ReportWindow::rowsArrived).wait(10000));
@@ -125,8 +126,7 @@ TEST_P(FirstDayWalk, TheReadmesFiguresHoldStepByStep) {
     EXPECT_EQ(scalarNumber("select ws_je from jxc_cg_rk_zhu where dh=?", {receipt}), 1500);
 
     // 7. The printed receipt goes to a PDF named after the window and the document.
-    const QString printed =
-        tl::report::test::printed_text(w->windowTitle() + " " + receipt, [this] { run("Action_print"); });
+    const QString printed = tl::report::test::printed_text(w->windowTitle() + " " + receipt, [this] { run("Action_print"); });
     EXPECT_TRUE(printed.contains("1500.00")) << printed.toStdString();
     closeWindow();
 
@@ -141,22 +141,20 @@ TEST_P(FirstDayWalk, TheReadmesFiguresHoldStepByStep) {
     EXPECT_EQ(lineNumber("h_je"), 432);
     ASSERT_EQ(save().toStdString(), "保存成功");
     const QString delivery = text("edit_dh");
-    with_modal<tl::doccash::CashDialog>(
-        [this] { run(w->kind().toolbar.cash.action.toUtf8().constData()); },
-        [](tl::doccash::CashDialog& d) {
-            EXPECT_EQ(d.findChild<QComboBox*>("combox_zhid")->currentText().toStdString(), "现金");
-            EXPECT_EQ(d.findChild<QComboBox*>("combox_fsid")->currentText().toStdString(), "现金");
-            ScriptedMessages sure;
-            sure.answer(true);
-            d.findChild<QPushButton*>("BitBtn1")->click();
-        });
+    with_modal<tl::doccash::CashDialog>([this] { run(w->kind().toolbar.cash.action.toUtf8().constData()); },
+                                        [](tl::doccash::CashDialog& d) {
+                                            EXPECT_EQ(d.findChild<QComboBox*>("combox_zhid")->currentText().toStdString(), "现金");
+                                            EXPECT_EQ(d.findChild<QComboBox*>("combox_fsid")->currentText().toStdString(), "现金");
+                                            ScriptedMessages sure;
+                                            sure.answer(true);
+                                            d.findChild<QPushButton*>("BitBtn1")->click();
+                                        });
     EXPECT_EQ(scalarNumber("select bit_en from jxc_xs_ck_zhu where dh=?", {delivery}), 1);
     EXPECT_EQ(stock("A001"), 96);
     closeWindow();
 
     // 4. Pay the supplier: Enter in the new line's 业务单号 brings the one unpaid receipt.
-    auto* pay =
-        qobject_cast<tl::money::SettlementWindow*>(tl::shell::open_registered_window("Tfrm_jxc_cg_yy_zhu", nullptr));
+    auto* pay = qobject_cast<tl::money::SettlementWindow*>(tl::shell::open_registered_window("Tfrm_jxc_cg_yy_zhu", nullptr));
     ASSERT_NE(pay, nullptr);
     pay->findChild<QComboBox*>("combox_kid")->setCurrentText("G01-华东茶叶有限公司");
     pay->findChild<QComboBox*>("combox_bit_yf")->setCurrentText("应付冲款");

@@ -55,7 +55,9 @@ void type_hostile_text(const QString& cls, QWidget* window) {
 
 class HostileText : public tl::test::RegisteredWindowsTest {};
 
-TEST_P(HostileText, ATypedTextIsNeverReadAsSql) { walkWindows(type_hostile_text); }
+TEST_P(HostileText, ATypedTextIsNeverReadAsSql) {
+    walkWindows(type_hostile_text);
+}
 
 INSTANTIATE_TEST_SUITE_P(Engines, HostileText, ::testing::Values(tl::db::Engine::Sqlite, tl::db::Engine::Postgres),
                          tl::test::engine_name);

@@ -23,7 +23,7 @@ struct ListedMenu {
     QStringList items;
 };
 
-const QStringList kBomMenu = {"生产任务单", "增加", "删除", "修改",   "打印",    "预览",
+const QStringList kBomMenu = {"生产任务单", "增加", "删除", "修改", "打印", "预览",
                               "设计",       "导出", "查询", "列设置", "保存列宽"};
 const QStringList kTaskMenu = {"增加", "修改", "打印", "预览", "设计", "导出", "查询", "主列设置", "细列设置"};
 const QStringList kPrintMenu = {"打印", "预览", "设计"};

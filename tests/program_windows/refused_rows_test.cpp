@@ -66,8 +66,7 @@ void check_refused_row(const QString& cls, QWidget* window, QStringList& walked)
                     EXPECT_TRUE(said.texts().isEmpty()) << where << " said " << said.texts().join(" / ").toStdString();
                     return;
                 }
-                EXPECT_EQ(said.texts().count(kDiscard), 1)
-                    << where << " said " << said.texts().join(" / ").toStdString();
+                EXPECT_EQ(said.texts().count(kDiscard), 1) << where << " said " << said.texts().join(" / ").toStdString();
             }
             tl::ui::MessageScript quiet;
             quiet.strict = true;

@@ -10,8 +10,8 @@ class SerialButton : public tl::test::RegisteredWindowsTest {};
 
 TEST_P(SerialButton, ReadsAsItsKindCaptionsIt) {
     const QVector<std::pair<QString, QString>> captions = {
-        {"Tfrm_jxc_qtru_zhu", "S/N"},    {"Tfrm_jxc_qtchu_zhu", "S/N"},   {"Tfrm_jxc_ling_zhu", "S/N"},
-        {"Tfrm_jxc_ltui_zhu", "S/N"},    {"Tfrm_jxc_scrk_zhu", "S/N"},    {"Tfrm_jxc_cg_rk_zhu", "S/N码"},
+        {"Tfrm_jxc_qtru_zhu", "S/N"},     {"Tfrm_jxc_qtchu_zhu", "S/N"},   {"Tfrm_jxc_ling_zhu", "S/N"},
+        {"Tfrm_jxc_ltui_zhu", "S/N"},     {"Tfrm_jxc_scrk_zhu", "S/N"},    {"Tfrm_jxc_cg_rk_zhu", "S/N码"},
         {"Tfrm_jxc_xs_ck_zhu", "S/N码"}, {"Tfrm_jxc_kc_db_zhu", "S/N码"}, {"Tfrm_jxc_kc_pd_zhu", "S/N码"},
     };
     for (const auto& [cls, caption] : captions) {

@@ -124,8 +124,7 @@ protected:
         QString balance;
     };
     Report partnerReport(const char* windowClass, const char* balanceType, const QString& code) {
-        auto* report =
-            qobject_cast<tl::reports::ReportWindow*>(tl::shell::open_registered_window(windowClass, nullptr));
+        auto* report = qobject_cast<tl::reports::ReportWindow*>(tl::shell::open_registered_window(windowClass, nullptr));
         Report r;
         if (!report) return r;
         const auto read = [report, &code](const QStringList& fields) {
@@ -236,7 +235,8 @@ TEST_P(SettlementPath, AReceiptTypedAgainstADeliveryOnCreditAddsUpEverywhere) {
     for (const QString& shown : {delivery, QString("K01-城西便利店"), QString("现金"), QString("32.00"),
                                  QString("300.00"), QString("m1"), QString("叁佰圆整")})
         EXPECT_TRUE(printed.contains(shown)) << shown.toStdString() << "\n" << printed.toStdString();
-    const tl::xlsx::test::Sheet sheet = tl::xlsx::test::exported_first_sheet([&] { trigger(pay, "Action_excel"); });
+    const tl::xlsx::test::Sheet sheet =
+        tl::xlsx::test::exported_first_sheet([&] { trigger(pay, "Action_excel"); });
     EXPECT_TRUE(sheet.error.isEmpty()) << sheet.error.toStdString();
     EXPECT_EQ(sheet.cells.value("A2"), delivery);
     EXPECT_EQ(sheet.cells.value("E2").toDouble(), 432);
@@ -312,22 +312,21 @@ TEST_P(SettlementPath, ASupplierPaidAheadAndInCashIsOwedWhatTheReportSays) {
     typeOpening("Tfrm_csh_zl_qy_gys", "华东茶叶有限公司", "200");
     const QString receipt = receiveOnCredit();
 
-    auto* prepayments = qobject_cast<tl::money::PrepaymentListWindow*>(
-        tl::shell::open_registered_window("Tfrm_jxc_cg_yf_zhu", nullptr));
+    auto* prepayments =
+        qobject_cast<tl::money::PrepaymentListWindow*>(tl::shell::open_registered_window("Tfrm_jxc_cg_yf_zhu", nullptr));
     ASSERT_NE(prepayments, nullptr);
-    with_modal<tl::money::PrepaymentEditor>(
-        [&] { trigger(prepayments, "Action_add"); },
-        [&](tl::money::PrepaymentEditor& e) {
-            e.findChild<QComboBox*>("combox_kid")->setCurrentText("G01-华东茶叶有限公司");
-            e.findChild<QComboBox*>("combox_zhid")->setCurrentText("现金");
-            e.findChild<QComboBox*>("combox_fsid")->setCurrentText("现金");
-            e.findChild<QLineEdit*>("Edit_je")->setText("500");
-            e.findChild<QPushButton*>("btn_save")->click();
-            EXPECT_EQ(status(&e), "保存成功");
-            script.answer(true);
-            e.findChild<QPushButton*>("btn_en")->click();
-            EXPECT_EQ(status(&e), "审核成功");
-        });
+    with_modal<tl::money::PrepaymentEditor>([&] { trigger(prepayments, "Action_add"); },
+                                            [&](tl::money::PrepaymentEditor& e) {
+                                                e.findChild<QComboBox*>("combox_kid")->setCurrentText("G01-华东茶叶有限公司");
+                                                e.findChild<QComboBox*>("combox_zhid")->setCurrentText("现金");
+                                                e.findChild<QComboBox*>("combox_fsid")->setCurrentText("现金");
+                                                e.findChild<QLineEdit*>("Edit_je")->setText("500");
+                                                e.findChild<QPushButton*>("btn_save")->click();
+                                                EXPECT_EQ(status(&e), "保存成功");
+                                                script.answer(true);
+                                                e.findChild<QPushButton*>("btn_en")->click();
+                                                EXPECT_EQ(status(&e), "审核成功");
+                                            });
     EXPECT_EQ(cash(), -500);
     const QString paidAhead = scalar("select dh from jxc_cg_yf_zhu").toString();
     const QString printed = tl::report::test::printed_text(prepayments->windowTitle() + " " + paidAhead,
@@ -340,8 +339,7 @@ TEST_P(SettlementPath, ASupplierPaidAheadAndInCashIsOwedWhatTheReportSays) {
     EXPECT_EQ(listed.cells.value("E1"), "金额");
     EXPECT_EQ(listed.cells.value("E2").toDouble(), 500);
 
-    auto* pay =
-        qobject_cast<tl::money::SettlementWindow*>(tl::shell::open_registered_window("Tfrm_jxc_cg_yy_zhu", nullptr));
+    auto* pay = qobject_cast<tl::money::SettlementWindow*>(tl::shell::open_registered_window("Tfrm_jxc_cg_yy_zhu", nullptr));
     ASSERT_NE(pay, nullptr);
     tl::ui::DataGrid* grid = pay->grid();
     const auto settle = [&](const char* type, const char* discount, const char* paid) {
@@ -372,8 +370,7 @@ TEST_P(SettlementPath, ASupplierPaidAheadAndInCashIsOwedWhatTheReportSays) {
     EXPECT_EQ(cash(), -1100);
 
     const Report owed = payables();
-    EXPECT_EQ(owed.moves.join('|').toStdString(),
-              "采购入库 1500 0 0|预付款 0 500 0|预付冲应付 0 50 500|应付冲款 0 600 0");
+    EXPECT_EQ(owed.moves.join('|').toStdString(), "采购入库 1500 0 0|预付款 0 500 0|预付冲应付 0 50 500|应付冲款 0 600 0");
     EXPECT_EQ(owed.balance.toStdString(), "200 1500 1150 550") << "the opening 200 and the receipt's 350 left";
 
     // The prepayment a settlement drew on is not taken back.

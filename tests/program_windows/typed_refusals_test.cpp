@@ -56,14 +56,12 @@ void check_refusals(const QString& cls, QWidget* window) {
                 ASSERT_NE(editor, nullptr) << where.toStdString();
                 editor->setText(wrong);  // as pasted
                 QTest::keyClick(editor, Qt::Key_Return);
-                ASSERT_EQ(said.texts().size(), 1)
-                    << where.toStdString() << " said " << said.texts().join(" / ").toStdString();
+                ASSERT_EQ(said.texts().size(), 1) << where.toStdString() << " said " << said.texts().join(" / ").toStdString();
                 const QString text = said.texts().first();
                 const QString caption = model->caption(c);
                 // a code cell looks the text up rather than keeping it, and says what it did not find
                 if (model->cellType(cell).kind != CellKind::Text) {
-                    EXPECT_TRUE(text.contains("“" + caption + "”"))
-                        << where.toStdString() << ": " << text.toStdString();
+                    EXPECT_TRUE(text.contains("“" + caption + "”")) << where.toStdString() << ": " << text.toStdString();
                 }
                 EXPECT_FALSE(QString(text).remove(wrong).remove(caption).contains(QRegularExpression("[A-Za-z]")))
                     << where.toStdString() << ": " << text.toStdString();

@@ -28,12 +28,11 @@ const AccountListKind& money_accounts() {
         // 余额 is the balance at the end of today, as the account balances report gives it
         // (the day is a parameter: the statement is the same on any day).
         const auto today = [] { return account_balance_sums(QDate::currentDate()); };
-        a.sql =
-            "select Z.*,K.caption kmName,W.name wd,coalesce(S.je_yu,0) je_yu from zl_zhanghu Z "
-            " LEFT OUTER JOIN czl_km K ON Z.kmid=K.autoid "
-            " LEFT OUTER JOIN csys_wd W ON Z.wid=W.autoid "
-            " LEFT OUTER JOIN (" +
-            today().sql + ") S ON S.zhid=Z.autoid";
+        a.sql = "select Z.*,K.caption kmName,W.name wd,coalesce(S.je_yu,0) je_yu from zl_zhanghu Z "
+                " LEFT OUTER JOIN czl_km K ON Z.kmid=K.autoid "
+                " LEFT OUTER JOIN csys_wd W ON Z.wid=W.autoid "
+                " LEFT OUTER JOIN (" +
+                today().sql + ") S ON S.zhid=Z.autoid";
         a.params = [today] { return today().params; };
         a.columns = {typed_column("name", QStringLiteral("账户名称")),
                      typed_column("kind", QStringLiteral("类别"), 90),

@@ -177,7 +177,7 @@ GoodsFilter Tfrm_zl_hp::filter() const {
                                                     {kind.section('-', 0, 0)})
                            : QString();
     return {kindCode,          picked_text(*brand_), code_->text(),        name_->text(),        model_->text(),
-            supplier_->text(), memo_->text(),         rule_->currentText(), valid_->currentText()};
+            supplier_->text(), memo_->text(),        rule_->currentText(), valid_->currentText()};
 }
 
 void Tfrm_zl_hp::Action_selectExecute() {

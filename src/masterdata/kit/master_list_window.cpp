@@ -75,8 +75,10 @@ void MasterListWindow::setPopupMenu(const QStringList& actionNames, QWidget* als
     popup_ = new QMenu(this);
     popup_->setObjectName(QStringLiteral("PopupMenu1"));
     for (const QString& name : actionNames) {
-        if (name == QLatin1String("-")) popup_->addSeparator();
-        else popup_->addAction(actions()->action(name));
+        if (name == QLatin1String("-"))
+            popup_->addSeparator();
+        else
+            popup_->addAction(actions()->action(name));
     }
     for (QWidget* w : {static_cast<QWidget*>(grid()), also})
         if (w) tl::ui::popup_on_right_click(w, popup_);

@@ -57,9 +57,7 @@ QVariant value_of(const QWidget* w) {
 
 RecordEditorWindow::RecordEditorWindow(QWidget* owner, const QString& instanceName, const QString& caption,
                                        const QString& table, QSize size)
-    : MdiChildWindow(owner),
-      table_(tl::server::checked_identifier(table)),
-      form_(new QFormLayout),
+    : MdiChildWindow(owner), table_(tl::server::checked_identifier(table)), form_(new QFormLayout),
       buttons_(new QHBoxLayout) {
     setObjectName(instanceName);
     setWindowTitle(caption);
@@ -217,8 +215,8 @@ void save_or_refuse(const std::function<void()>& save, const QString& duplicateT
     try {
         save();
     } catch (const tl::db::DbError& e) {
-        const QString text =
-            e.kind() == tl::db::DbErrorKind::DuplicateKey ? duplicateText : failureText + "\n" + e.text();
+        const QString text = e.kind() == tl::db::DbErrorKind::DuplicateKey ? duplicateText
+                                                                          : failureText + "\n" + e.text();
         tl::ui::show_message(text, tl::ui::kTitleTip, tl::ui::Icon::Information);
         throw tl::ui::AbortAction{};
     }

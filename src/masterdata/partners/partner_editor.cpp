@@ -1,8 +1,8 @@
 #include "masterdata/partners/partner_editor.h"
 
 #include "masterdata/kit/picker_combo.h"
-#include "masterdata/partners/partner_list.h"
 #include "masterdata/partners/pickers.h"
+#include "masterdata/partners/partner_list.h"
 #include "platform/ui/messages.h"
 #include "shell/class_pub.h"
 #include "shell/contexts.h"
@@ -34,8 +34,9 @@ void PartnerEditorWindow::buildFields() {
     const struct {
         const char* column;
         const char* label;
-    } contact[] = {{"K_lxr", "联系人："},    {"K_tel", "电话："},        {"K_shouji", "手机："}, {"K_dizhi", "地址："},
-                   {"K_bank", "开户银行："}, {"K_bankNo", "银行账户："}, {"K_taxno", "税号："}};
+    } contact[] = {{"K_lxr", "联系人："},    {"K_tel", "电话："},       {"K_shouji", "手机："},
+                   {"K_dizhi", "地址："},    {"K_bank", "开户银行："}, {"K_bankNo", "银行账户："},
+                   {"K_taxno", "税号："}};
     for (const auto& c : contact) {
         const QString column = QString::fromLatin1(c.column);
         addField(QString::fromUtf8(c.label), new QLineEdit, "Edit_" + column.toLower(), column);
@@ -64,10 +65,8 @@ void PartnerEditorWindow::showRecord(qint64 autoid) {
 void PartnerEditorWindow::fillPickers() {
     tl::shell::fill_combo(*class_, kind_.classCaptionsSql());
     for (QComboBox* subject : {subject_, advanceSubject_})
-        tl::shell::fill_combo(*subject,
-                              QStringLiteral("select allname as name from czl_km where bit_en=1 order by code asc"));
-    tl::shell::fill_combo(*outlet_,
-                          QStringLiteral("select caption as name from csys_wd where bit_en=1 order by code asc"));
+        tl::shell::fill_combo(*subject, QStringLiteral("select allname as name from czl_km where bit_en=1 order by code asc"));
+    tl::shell::fill_combo(*outlet_, QStringLiteral("select caption as name from csys_wd where bit_en=1 order by code asc"));
 }
 
 // A new partner is in use and takes the class chosen in the list.
@@ -80,8 +79,7 @@ void PartnerEditorWindow::showPickers(const QVariantMap& row) {
         return;
     }
     show_choice(*class_, query_value(QStringLiteral("select caption as zhi from zl_qy where autoid=?"), {row["qyid"]}));
-    show_choice(*outlet_,
-                query_value(QStringLiteral("select caption as zhi from csys_wd where autoid=?"), {row["wid"]}));
+    show_choice(*outlet_, query_value(QStringLiteral("select caption as zhi from csys_wd where autoid=?"), {row["wid"]}));
     const QString subjectSql = QStringLiteral("select allname as zhi from czl_km where autoid=?");
     show_choice(*subject_, query_value(subjectSql, {row["kmid"]}));
     show_choice(*advanceSubject_, query_value(subjectSql, {row["kmid_yf"]}));
@@ -110,8 +108,10 @@ void PartnerEditorWindow::Action_okExecute() {
     save_or_refuse([&] { writeRecord(values); }, QStringLiteral("保存失败！编码重复"));
     tl::ui::show_message(QStringLiteral("保存成功！"), tl::ui::kTitleTip, tl::ui::Icon::Information);
     if (PartnerListWindow* list = kind_.openList()) list->Action_selectExecute();
-    if (save_mode == u"save") close();
-    else startNextRecord();
+    if (save_mode == u"save")
+        close();
+    else
+        startNextRecord();
 }
 
 PartnerEditorWindow::Picked PartnerEditorWindow::resolvePickers() const {

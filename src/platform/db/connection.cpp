@@ -203,7 +203,8 @@ void Connection::keepSqliteStatistics() {
     try {
         execPlain(QStringLiteral("PRAGMA analysis_limit = 400"));
         execPlain(QStringLiteral("PRAGMA optimize"));
-    } catch (const DbError&) {}
+    } catch (const DbError&) {
+    }
 }
 
 bool Connection::isOpen() const { return open_; }
@@ -280,8 +281,7 @@ void Connection::runScript(const sqltext::Script& script, const QVariantList& pa
     if (!open_) throw notOpen();
     if (script.slotCount != params.size())
         throw DbError(QStringLiteral("The statement takes %1 parameter values but %2 were given.")
-                          .arg(script.slotCount)
-                          .arg(params.size()));
+                          .arg(script.slotCount).arg(params.size()));
     for (const QVariant& param : params) refuseNulText(param);
     if (oneStatement_ && script.statements.size() != 1)
         throw DbError(QStringLiteral("A text from outside the program runs only as exactly one statement."));
@@ -365,7 +365,8 @@ void Connection::begin(Access access) {
     } else {
         reconnectIfLost();
         // one snapshot for every read, and no lock: SQLite's deferred BEGIN takes none
-        execPlain(sqlite ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"));
+        execPlain(sqlite ? QStringLiteral("BEGIN")
+                         : QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"));
         readOnly_ = true;
     }
     ++depth_;
@@ -399,9 +400,7 @@ void Connection::commit() {
     try {
         execPlain(QStringLiteral("COMMIT"));
     } catch (const DbError&) {
-        try {
-            execPlain(QStringLiteral("ROLLBACK"));
-        } catch (const DbError&) {}
+        try { execPlain(QStringLiteral("ROLLBACK")); } catch (const DbError&) {}
         settle(0, false);
         throw;
     }
