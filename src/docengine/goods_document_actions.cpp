@@ -3,6 +3,7 @@
 #include "docengine/document_field_panel.h"
 #include "docengine/document_kind.h"
 #include "docengine/goods_document_window.h"
+#include "platform/db/dataset.h"
 #include "platform/ui/action_bar.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/messages.h"
@@ -42,6 +43,7 @@ void GoodsDocumentWindow::Action_saveExecute() {
 }
 
 void GoodsDocumentWindow::Action_save_mxExecute() {
+    if (!model_->lines().isOpen() || model_->lines().isEmpty()) return;  // no line to save
     pushHeader();
     current_orderid = lineText("orderid");
     line_saved = reportSave(model_->saveCurrentLine());

@@ -8,6 +8,7 @@
 #include "docengine/line_dataset.h"
 #include "platform/db/dataset.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/error_box.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/messages.h"
 #include "shell/dm.h"
@@ -316,11 +317,22 @@ void GoodsDocumentWindow::gridMousePress() {
     Action_tishi_visExecute();
 }
 
+// A recalculation refused (a price beyond its column, a formula that fails) is said once for
+// the line as it stands: clicks and Enter on it say nothing more until a value of it changes.
 void GoodsDocumentWindow::Action_mouse_clickExecute() {
     tl::db::Dataset& lines = model_->lines();
     if (!lines.isOpen() || lines.isEmpty()) return;
-    if (!model_->recalculateCurrentLine())
-        tl::ui::show_message(kFormulaError, tl::ui::kTitleTip, tl::ui::Icon::Information, this);
+    QVariantList line = lines.rowValues(lines.recNo());
+    line.prepend(lines.recNo());
+    const bool saidBefore = line == refusedLine_;
+    refusedLine_ = line;
+    try {
+        if (model_->recalculateCurrentLine()) return refusedLine_.clear();
+    } catch (const tl::db::DbError&) {
+        if (saidBefore) throw tl::ui::AbortAction{};
+        throw;
+    }
+    if (!saidBefore) tl::ui::show_message(kFormulaError, tl::ui::kTitleTip, tl::ui::Icon::Information, this);
 }
 
 void GoodsDocumentWindow::Action_tishi_visExecute() {

@@ -1,6 +1,7 @@
 // The commands of a goods document window: the tool bar in its order, the actions that
 // only menus and other windows run, and the pop-up menus of the line grid and of 打印.
 #include "docengine/goods_document_window.h"
+#include "masterdata/browser/goods_picker.h"
 
 #include "platform/ui/data_grid.h"
 
@@ -44,7 +45,12 @@ void GoodsDocumentWindow::buildActions() {
     bar->addHidden("Action_sheji", QStringLiteral("设计"), [this] { Action_shejiExecute(); });
     if (kind_.print.fromCatalogue) bar->addHidden("N10", QStringLiteral("模板"), [this] { N10Click(); });
     bar->addHidden("N16", QStringLiteral("保存列宽"), [this] { N16Click(); });
-    bar->addHidden("Action_lk_hp", QStringLiteral("查看货品"), [this] { Action_lk_hpExecute(); });
+    QAction* browse = bar->addHidden("Action_lk_hp", QStringLiteral("查看货品"), [this] { Action_lk_hpExecute(); });
+    // the goods browser serves the kinds its protocol names; another has no such item
+    if (!tl::masterdata::goods_picker_labels().contains(kind_.goodsBrowserLabel())) {
+        browse->setVisible(false);
+        browse->setEnabled(false);
+    }
     bar->addHidden("Action_lk_kc", QStringLiteral("查看库存"), [this] { Action_lk_kcExecute(); });
     if (!kind_.dialogs.sizeColour.isEmpty() && !kind_.sizeColourTable.isEmpty())
         bar->addHidden("Action_cc", QStringLiteral("颜色尺码"), [this] { Action_ccExecute(); });

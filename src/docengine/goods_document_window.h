@@ -264,6 +264,9 @@ private:
     // The goods flags of the current line's item.
     bool line_is_size_colour = false;
     bool line_is_batch = false;
+    // The current line (its row, then its values) as it stood when its recalculation was
+    // last refused; empty while none is.
+    QVariantList refusedLine_;
 };
 
 }  // namespace tl::docengine

@@ -157,15 +157,15 @@ PrepaymentListWindow::Condition PrepaymentListWindow::condition() const {
     Condition c{QStringLiteral(" and W.code like ? and ZH.rq>=? and ZH.rq<=?"),
                 {tl::shell::cur_wcode + "%", from_->date().toString(tl::db::kDateFormat) + " 00:00:00",
                  to_->date().toString(tl::db::kDateFormat) + " 23:59:59"}};
-    const QString classText = class_->currentText().trimmed();
+    const QString classText = tl::masterdata::picked_text(*class_);
     if (classText.contains('-')) {
         // the class itself: neither its sub-classes nor a class whose code ends the same
         c.sql += QStringLiteral(" and QY.code=?");
         c.params << classText.section('-', 0, 0);
     }
-    const std::pair<QString, QString> contains[] = {{"K.caption", partner_->currentText()},
-                                                    {"Z.name", account_->currentText()},
-                                                    {"F.name", method_->currentText()},
+    const std::pair<QString, QString> contains[] = {{"K.caption", tl::masterdata::picked_text(*partner_)},
+                                                    {"Z.name", tl::masterdata::picked_text(*account_)},
+                                                    {"F.name", tl::masterdata::picked_text(*method_)},
                                                     {"ZH.zhaiyao", summary_->text()},
                                                     {"ZH.dh", number_ ? number_->text() : QString()}};
     for (const auto& [column, text] : contains) {

@@ -171,14 +171,17 @@ void Tfrm_gz_set::Action_selectExecute() {
         " left join (select hid, sum(kc_sl) kc_sl, sum(kc_je) kc_je from vjxc_kucun_zhu group by hid) KC"
         " on KC.hid = H.autoid where 1=1");
     QVariantList params;
-    const QString code = category_code(category_->currentText());
+    const QString code = category_code(tl::masterdata::picked_text(*category_));
     if (!code.isEmpty()) {
         sql += QStringLiteral(" and L.code like ?");
         params << code + u'%';
     }
-    const std::pair<const char*, QString> texts[] = {{"P.name", brand_->currentText()}, {"H.h_code", code_->text()},
-                                                     {"H.h_name", name_->text()},       {"H.h_xh", model_->text()},
-                                                     {"G.k_name", supplier_->text()},   {"H.memo", memo_->text()}};
+    const std::pair<const char*, QString> texts[] = {{"P.name", tl::masterdata::picked_text(*brand_)},
+                                                     {"H.h_code", code_->text()},
+                                                     {"H.h_name", name_->text()},
+                                                     {"H.h_xh", model_->text()},
+                                                     {"G.k_name", supplier_->text()},
+                                                     {"H.memo", memo_->text()}};
     for (const auto& [column, text] : texts) {
         if (text.isEmpty()) continue;
         sql += QStringLiteral(" and %1 like ?").arg(QLatin1String(column));

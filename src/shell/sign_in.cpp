@@ -130,7 +130,9 @@ void Tfrm_denglu::sign_in_to(const QString& account_set) {
     db_name_ = q->isEmpty() ? QString() : q->field("db_name").asString().trimmed();
     DM->chosen_db_name = db_name_;
     // A name typed by hand that the catalog does not list names no database to connect to.
-    if (db_name_.isEmpty()) DM->fail_account_set(tl::db::DbError(QStringLiteral("帐套“%1”不存在。").arg(account_set)));
+    if (db_name_.isEmpty())
+        DM->fail_account_set(tl::db::DbError(QStringLiteral("帐套“%1”不存在。").arg(account_set),
+                                             tl::db::DbErrorKind::ConnectionRefused, {}, {}));
     DM->open_account_set(db_name_);
     if (terminate_requested()) return QDialog::reject();
     const QString code = Edit_usercode_->text();

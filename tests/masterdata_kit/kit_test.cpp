@@ -10,8 +10,13 @@
 #include "shell/dm.h"
 #include "shell/references.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 namespace tl::test {
 
@@ -148,22 +153,65 @@ TEST_P(MasterKit, DeleteRefusesTheSystemRowAndRowsInUse) {
     EXPECT_EQ(scalar("select count(*) from zl_h_jldw").toInt(), 2);
 }
 
-TEST(PickerCombo, TypingSelectsTheNextItemContainingTheText) {
-    QComboBox* box = tl::masterdata::make_picker_combo();
-    box->addItems({"1001-供应商", "1002-客户", "1002001-零售客户"});
-    box->setCurrentIndex(-1);
-    const auto type = [box](const QString& text) {
-        box->lineEdit()->setText(text);
-        emit box->lineEdit()->textEdited(text);
+// What is typed, key by key or committed whole by an input method, is the search text: the
+// box shows the first entry holding it, Enter the next, and a text naming none stays as typed,
+// refused naming the box when read.
+TEST(PickerCombo, TheTypedTextFindsTheEntryOrIsRefusedNamingTheBox) {
+    QWidget window;
+    auto* label = new QLabel(QStringLiteral("网点："), &window);
+    auto* box = static_cast<tl::masterdata::PickerCombo*>(tl::masterdata::make_picker_combo());
+    box->setParent(&window);
+    label->setBuddy(box);
+    box->addItems({"1001-总部", "1002-分部", "1003-总部仓"});
+    const auto keys = [box](const QString& text) {
+        for (const QChar c : text) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &key);
+        }
     };
-    type("客户");
-    EXPECT_EQ(box->currentIndex(), 1);
-    type("客户");
-    EXPECT_EQ(box->currentIndex(), 2);
-    type("供应");
-    EXPECT_EQ(box->currentIndex(), 2);
-    EXPECT_EQ(box->currentText(), "供应");
-    delete box;
+    const auto word = [box](const QString& text) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(box, &commit);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> type;
+        QString shown;
+        int index;
+    } cases[] = {
+        {"keys", [&] { keys("总部"); }, "1001-总部", 0},
+        {"word", [&] { word("总部"); }, "1001-总部", 0},
+        {"keys of another", [&] { keys("分部"); }, "1002-分部", 1},
+        {"a longer text", [&] { keys("总部仓"); }, "1003-总部仓", 2},
+        {"words on", [&] { word("总"), word("部"), word("仓"); }, "1003-总部仓", 2},
+        {"Enter: the next", [&] { keys("总部"), QTest::keyClick(box, Qt::Key_Return); }, "1003-总部仓", 2},
+        {"Enter: round to the first",
+         [&] { keys("总部"), QTest::keyClick(box, Qt::Key_Return), QTest::keyClick(box, Qt::Key_Return); }, "1001-总部",
+         0},
+        {"a longer text keeps the entry Enter gave",
+         [&] { keys("总"), QTest::keyClick(box, Qt::Key_Return), keys("部"); }, "1003-总部仓", 2},
+        {"Backspace", [&] { keys("总部X"), QTest::keyClick(box, Qt::Key_Backspace); }, "1001-总部", 0},
+        {"Backspace to nothing", [&] { keys("总"), QTest::keyClick(box, Qt::Key_Backspace); }, "", -1},
+        {"no entry", [&] { keys("总部X"); }, "总部X", -1},
+    };
+    for (const auto& c : cases) {
+        box->setCurrentIndex(1);  // a record's value, selected as the box is entered: typing starts anew
+        box->lineEdit()->selectAll();
+        c.type();
+        EXPECT_EQ(box->currentText().toStdString(), c.shown.toStdString()) << c.what;
+        EXPECT_EQ(box->currentIndex(), c.index) << c.what;
+        tl::ui::MessageScript said;
+        said.unexpected = [](const tl::ui::Shown&) {};
+        if (c.index < 0 && !c.shown.isEmpty()) {
+            EXPECT_THROW(tl::masterdata::picked_text(*box), tl::ui::AbortAction) << c.what;
+            EXPECT_EQ(said.texts(), QStringList{"网点“总部X”不存在，请重新录入！"}) << c.what;
+        } else {
+            EXPECT_EQ(tl::masterdata::picked_text(*box).toStdString(), c.shown.toStdString()) << c.what;
+        }
+    }
+    box->setEditText(QStringLiteral("9009-旧网点"));  // a stored value the list no longer offers
+    EXPECT_EQ(tl::masterdata::picked_text(*box).toStdString(), "9009-旧网点");
 }
 
 TL_ENGINES(MasterKit);

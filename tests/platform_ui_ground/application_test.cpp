@@ -1,5 +1,5 @@
-#include "platform/db/error.h"
 #include "platform/ui/application.h"
+#include "platform/db/error.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/ini_file.h"
 #include "support/message_script_guard.h"
@@ -17,12 +17,16 @@ using namespace tl::ui;
 
 namespace {
 
-TEST(Application, ExceptionOfAnEventGoesToTheErrorBoxAndTheLoopGoesOn) {
+// A refusal in the operator's words comes in the program's refusal box, never the bare error
+// box, which is left to faults: an engine's words about a statement, anything else.
+TEST(Application, ExceptionOfAnEventIsShownAndTheLoopGoesOn) {
     ASSERT_NE(qobject_cast<Application*>(qApp), nullptr);
     tl::test::ScriptedMessages script;
     QEventLoop loop;
     bool after = false;
-    QTimer::singleShot(0, [] { throw tl::db::DbError("违反了 PRIMARY KEY 约束"); });
+    QTimer::singleShot(0, [] { throw tl::db::DbError("本数据已经结帐，如要操作请进行反结帐。"); });
+    QTimer::singleShot(
+        0, [] { throw tl::db::DbError("near \"selec\": syntax error", tl::db::DbErrorKind::Other, "1", "selec 1"); });
     QTimer::singleShot(0, [] { throw 42; });
     QTimer::singleShot(0, [&] {
         after = true;
@@ -30,11 +34,13 @@ TEST(Application, ExceptionOfAnEventGoesToTheErrorBoxAndTheLoopGoesOn) {
     });
     loop.exec();
     EXPECT_TRUE(after);
-    ASSERT_EQ(script.shown().size(), 2);
-    EXPECT_EQ(script.shown()[0].text, "违反了 PRIMARY KEY 约束");
-    EXPECT_EQ(script.shown()[0].title, QCoreApplication::applicationName());
-    EXPECT_EQ(script.shown()[0].icon, Icon::Error);
-    EXPECT_EQ(script.shown()[1].text, "发生未知错误。");
+    ASSERT_EQ(script.shown().size(), 3);
+    EXPECT_EQ(script.shown()[0].text, "本数据已经结帐，如要操作请进行反结帐。");
+    EXPECT_EQ(script.shown()[0].title, kTitleTipInfo);
+    EXPECT_EQ(script.shown()[0].icon, Icon::Information);
+    EXPECT_EQ(script.shown()[1].title, QCoreApplication::applicationName());
+    EXPECT_EQ(script.shown()[1].icon, Icon::Error);
+    EXPECT_EQ(script.shown()[2].text, "发生未知错误。");
 }
 
 TEST(Application, ExceptionTexts) {
@@ -64,7 +70,8 @@ TEST(Application, ChineseTextHasAFont) {
 // form of its own.
 TEST(Application, DatePickersShowTheChineseFormWhateverTheLocale) {
     const QDateTime moment(QDate(2026, 12, 13), QTime(8, 30, 5));
-    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
+    for (const QLocale& locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
         const QLocale before;
         QLocale::setDefault(locale);
         QDateEdit date(moment.date());

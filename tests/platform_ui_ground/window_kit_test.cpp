@@ -63,7 +63,7 @@ TEST(WindowKit, ActionsRunGuardedAndAreFoundByName) {
     EXPECT_TRUE(script.shown().isEmpty());  // a refusal has said its piece already
     window.actions()->action("Action_fails")->trigger();
     ASSERT_EQ(script.texts(), QStringList{"driver says no"});
-    EXPECT_EQ(script.shown()[0].icon, Icon::Error);
+    EXPECT_EQ(script.shown()[0].title, kTitleTipInfo);  // a refusal, in the program's own box
     EXPECT_THROW(window.actions()->action("Action_missing"), std::logic_error);
     // Alt and the letter after "&" run the action within its window.
     EXPECT_EQ(window.actions()->action("Action_quiet")->shortcut(), QKeySequence("Alt+Q"));

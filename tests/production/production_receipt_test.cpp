@@ -1,14 +1,18 @@
 // The production receipt: each line priced from its four cost parts, the products received
 // as batches at that price, and the reverse refused once a batch was issued.
+#include "docengine/document_kind.h"
 #include "platform/db/dataset.h"
 #include "platform/db/decimal_digits.h"
 #include "platform/db/error.h"
+#include "platform/db/procedures.h"
+#include "platform/ui/messages.h"
 #include "production/cost_price.h"
 #include "production/production_fixture.h"
 #include "shell/dm.h"
 #include "support/message_script_guard.h"
 
 #include <QCheckBox>
+#include <QDate>
 
 #include <gtest/gtest.h>
 
@@ -124,11 +128,49 @@ TEST_P(ProductionReceipt, APriceWorkedOutBeyondItsColumnIsRefusedNamingThePrice)
     {
         ScriptedMessages script;
         enterIn("jy_h_sl");
+        ASSERT_EQ(script.texts(), QStringList{refusal});
+        EXPECT_EQ(script.shown()[0].title, tl::ui::kTitleTipInfo) << "the program's refusal box";
+        // once per change: clicks on the line as it stands say nothing more, a new 数量 is
+        // recalculated and refused again
+        run("Action_mouse_click");
+        run("Action_mouse_click");
         EXPECT_EQ(script.texts(), QStringList{refusal});
+        setLine("jy_h_sl", 0.02);
+        run("Action_mouse_click");
+        setLine("jy_h_sl", 0.01);
+        run("Action_mouse_click");
+        EXPECT_EQ(script.texts().size(), 3);
     }
     EXPECT_EQ(line(0, "jy_h_dj").toDouble(), 0);
     EXPECT_EQ(save(), "保存失败：" + refusal);
     EXPECT_EQ(scalar("select count(*) from jxc_scrk_mx").toInt(), 0);
+}
+
+// In a closed period 删除 and 删除行 are refused as 保存 is, in the program's refusal box, and
+// remove nothing.
+TEST_P(ProductionReceipt, InAClosedPeriodDeleteAndDeleteLineAreRefusedInTheRefusalBox) {
+    openFilled("Tfrm_jxc_scrk_zhu");
+    w->findChild<QCheckBox*>("CheckBox2")->setChecked(false);
+    addLine("A2", 4, 25);
+    ASSERT_EQ(save(), "保存成功");
+    const QString dh = text("edit_dh");
+    closeWindow();
+    tl::db::call(*tl::shell::DM->adoc_main, "jxc_jiezhang",
+                 {QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + " 23:59:59"});
+    openWindow("Tfrm_jxc_scrk_zhu");
+    showDocument(dh);
+    // 删除 asks first, as it does whatever the period
+    for (const auto& [command, asks] : {std::pair{"Action_rowdel", false}, {"Action_del", true}}) {
+        ScriptedMessages script;
+        if (asks) script.answer(true);
+        run(command);
+        ASSERT_FALSE(script.shown().isEmpty()) << command;
+        const tl::ui::Shown& refusal = script.shown().last();
+        EXPECT_EQ(refusal.text.toStdString(), tl::docengine::kClosedPeriodText.toStdString()) << command;
+        EXPECT_EQ(refusal.title, tl::ui::kTitleTipInfo) << command;
+    }
+    EXPECT_EQ(scalar("select count(*) from jxc_scrk_mx where dh=?", {dh}).toInt(), 1);
+    EXPECT_EQ(scalar("select count(*) from jxc_scrk_zhu where dh=?", {dh}).toInt(), 1);
 }
 
 // Ticked, the look-up lists the open tasks of the goods typed, the earliest start first,

@@ -5,13 +5,11 @@
 // or another window runs it, the first row of each grid is double clicked, and every window
 // or dialog those open is worked on in turn; each question is answered Yes. Every table then
 // reads as before.
-#include "platform/db/connection.h"
-#include "platform/db/result_set.h"
+#include "platform/db/procedures.h"
 #include "platform/report/preview_window.h"
 #include "platform/ui/action_bar.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/messages.h"
-#include "server/table_names.h"
 #include "shell/dm.h"
 #include "shell/sign_in_context.h"
 #include "shell/window_openers.h"
@@ -24,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QDateTime>
 #include <QLineEdit>
 #include <QMenu>
@@ -37,9 +36,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// What looking writes by itself: the operation log names each window opened.
-const QStringList kWrittenByLooking = {QStringLiteral("csys_log")};
-
 // The windows the system holds to their menu item alone, naming no action right: the
 // administration of the set (settings, roles, operators, the own password, outlets, the
 // log, the period close and its reversal) and the report definitions. A role given their
@@ -51,31 +47,9 @@ const QStringList kMenuItemIsTheRight = {"Tfrm_sys_set",      "Tfrm_csys_role", 
 // How deep the walk follows what a command opens: the window, what it opens, what that opens.
 constexpr int kDepth = 2;
 
-using Tables = QMap<QString, QStringList>;
-
-// Every row of every table, as text.
-Tables every_row() {
-    tl::db::Connection& c = *tl::shell::DM->adoc_main;
-    Tables tables;
-    for (const QString& table : tl::server::table_names(c)) {
-        if (kWrittenByLooking.contains(table, Qt::CaseInsensitive)) continue;
-        QStringList& rows = tables[table];
-        for (const QVariantList& row : c.select("select * from " + table).rows) {
-            QStringList cells;
-            for (const QVariant& v : row) cells << v.toString();
-            rows << cells.join(u'\x1f');
-        }
-        rows.sort();
-    }
-    return tables;
-}
-
-QStringList changed_tables(const Tables& before, const Tables& after) {
-    QStringList changed;
-    for (auto it = after.cbegin(); it != after.cend(); ++it)
-        if (before.value(it.key()) != it.value()) changed << it.key();
-    return changed;
-}
+using tl::test::changed_tables;
+using tl::test::every_row;
+using tl::test::Tables;
 
 // A double click on the first row's second cell (the first may be a tick box), as the
 // operator's lands.
@@ -221,6 +195,21 @@ private:
     QSet<QWidget*> pressing_;  // the windows being pressed, outermost first
 };
 
+// Presses everything `window` offers, each question answered Yes; what the walk opened and
+// could not close at once (a document opened from a report's row, while a dialog was up) is
+// closed afterwards, its edits given up. Gives what was shown.
+QVector<tl::ui::Shown> press_everything(QWidget* window) {
+    tl::ui::MessageScript yes;
+    yes.unexpected = [](const tl::ui::Shown&) {};
+    Walker().press(window, 0);
+    for (QWidget* left : visible_windows()) {
+        if (left == window) continue;
+        for (int i = 0; i < 3; ++i) yes.answer(true);
+        left->close();
+    }
+    return yes.shown();
+}
+
 }  // namespace
 
 class LookOnlyWalk : public tl::test::RegisteredWindowsTest {
@@ -262,20 +251,25 @@ TEST_P(LookOnlyWalk, ARoleThatMayOnlyLookChangesNothingOnAnyWayToACommand) {
     Tables before = every_row();
     walkWindows([&](const QString& cls, QWidget* window) {
         if (kMenuItemIsTheRight.contains(cls)) return;
-        tl::ui::MessageScript yes;
-        yes.unexpected = [](const tl::ui::Shown&) {};
-        Walker().press(window, 0);
-        // what the walk opened and could not close at once (a document opened from a
-        // report's row, while a dialog was up) is closed now, its edits given up
-        for (QWidget* left : visible_windows()) {
-            if (left == window) continue;
-            for (int i = 0; i < 3; ++i) yes.answer(true);
-            left->close();
-        }
+        press_everything(window);
         const Tables after = every_row();
         const QStringList changed = changed_tables(before, after);
         EXPECT_TRUE(changed.isEmpty()) << cls.toStdString() << " wrote " << changed.join(u',').toStdString();
         before = after;
+    });
+}
+
+// In a closed period every command, however reached, is refused in the box its window words
+// it in, or the program's refusal box: none in the bare error box, where faults go.
+TEST_P(LookOnlyWalk, InAClosedPeriodNoCommandsRefusalComesInTheBareErrorBox) {
+    addRowsToLookAt();
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    tl::db::call(*tl::shell::DM->adoc_main, "jxc_jiezhang", {today + " 23:59:59"});
+    walkWindows([&](const QString& cls, QWidget* window) {
+        if (cls.startsWith(QLatin1String("Tfrm_jiezhang"))) return;  // the period stays closed
+        for (const tl::ui::Shown& s : press_everything(window))
+            EXPECT_FALSE(s.title == QCoreApplication::applicationName() && s.icon == tl::ui::Icon::Error)
+                << cls.toStdString() << ": " << s.text.toStdString();
     });
 }
 

@@ -2,11 +2,14 @@
 
 #include "client/register_client.h"
 #include "operator_input.h"
+#include "platform/db/connection.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/mdi_host.h"
 #include "platform/ui/messages.h"
 #include "server/sql_script.h"
+#include "server/table_names.h"
 #include "shell/data_modules.h"
+#include "shell/dm.h"
 #include "shell/main_window.h"
 #include "shell/window_openers.h"
 #include "support/modal_dialog.h"
@@ -123,6 +126,29 @@ bool part_of_a_box(const QWidget* w) {
 }
 
 }  // namespace
+
+Tables every_row() {
+    tl::db::Connection& c = *tl::shell::DM->adoc_main;
+    Tables tables;
+    for (const QString& table : tl::server::table_names(c)) {
+        if (table.compare(QLatin1String("csys_log"), Qt::CaseInsensitive) == 0) continue;
+        QStringList& rows = tables[table];
+        for (const QVariantList& row : c.select("select * from " + table).rows) {
+            QStringList cells;
+            for (const QVariant& v : row) cells << v.toString();
+            rows << cells.join(u'\x1f');
+        }
+        rows.sort();
+    }
+    return tables;
+}
+
+QStringList changed_tables(const Tables& before, const Tables& after) {
+    QStringList changed;
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        if (before.value(it.key()) != it.value()) changed << it.key();
+    return changed;
+}
 
 QList<QPointer<QWidget>> typed_fields(QWidget* window) {
     QList<QPointer<QWidget>> fields;

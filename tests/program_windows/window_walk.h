@@ -7,7 +7,9 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QMap>
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 #include <initializer_list>
@@ -58,6 +60,13 @@ protected:
 
     QMainWindow main_;
 };
+
+// Every row of every table but the operation log (which names each window opened), as text,
+// by table.
+using Tables = QMap<QString, QStringList>;
+Tables every_row();
+// The tables whose rows differ between `before` and `after`.
+QStringList changed_tables(const Tables& before, const Tables& after);
 
 // The fields of `window` the operator types into (line edits that are not read-only,
 // editable combo boxes, spin and date boxes), outside grids, whose cells keep their keys.

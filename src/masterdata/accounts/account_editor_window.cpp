@@ -53,7 +53,7 @@ void AccountEditorWindow::Action_showExecute() {
 void AccountEditorWindow::Action_saveExecute() {
     QVariantMap values = boundValues();
     const QString kmid =
-        tl::shell::query_value("select autoid as zhi from czl_km where allname=?", {subject_->currentText()});
+        tl::shell::query_value("select autoid as zhi from czl_km where allname=?", {picked_text(*subject_)});
     values.insert("kmid", kmid.isEmpty() ? 0 : kmid.toLongLong());
     completeValues(values);
     save_or_refuse([&] { write(values); }, QStringLiteral("保存失败！"));

@@ -3,6 +3,7 @@
 #include "masterdata/accounts/account_balances.h"
 #include "masterdata/dictionaries/grid_columns.h"
 #include "masterdata/dm_zl.h"
+#include "masterdata/kit/picker_combo.h"
 #include "masterdata/kit/record_opener.h"
 #include "shell/class_pub.h"
 
@@ -76,7 +77,7 @@ void Tfrm_zl_zhanghu_edit::showRecord(const QVariantMap& row) {
 
 void Tfrm_zl_zhanghu_edit::completeValues(QVariantMap& values) {
     const QString wid =
-        tl::shell::query_value("select autoid as zhi from csys_wd where caption=?", {outlet_->currentText()});
+        tl::shell::query_value("select autoid as zhi from csys_wd where caption=?", {picked_text(*outlet_)});
     if (wid.isEmpty()) refuse(QStringLiteral("请选择分支结构！"));
     values.insert("wid", wid.toLongLong());
 }

@@ -211,12 +211,12 @@ void Tfrm_zl_hp_return::Action_showExecute() {
 
 void Tfrm_zl_hp_return::Action_selectExecute() {
     Condition c;
-    const QString code = category_code(kind_->currentText().trimmed());
+    const QString code = category_code(picked_text(*kind_));
     if (!code.isEmpty()) {
         c.sql += QStringLiteral(" and L.code like ?");
         c.params << code + "%";
     }
-    add_like(c, "P.name", brand_->currentText().trimmed());
+    add_like(c, "P.name", picked_text(*brand_));
     add_like(c, "H.h_code", code_->text());
     add_like(c, "H.h_name", name_->text());
     add_like(c, "H.h_xh", model_->text());

@@ -105,9 +105,9 @@ void Tfrm_zl_hp_return_edit::Action_okExecute() {
 
 void Tfrm_zl_hp_return_edit::readPicked(QVariantMap& values) {
     for (const Picked& p : picked_) {
-        const QString id = tl::shell::query_value(
-            QStringLiteral("select autoid as zhi from %1 where %2=?").arg(QLatin1String(p.table), QLatin1String(p.shown)),
-            {p.box->currentText().trimmed()});
+        const QString id = tl::shell::query_value(QStringLiteral("select autoid as zhi from %1 where %2=?")
+                                                      .arg(QLatin1String(p.table), QLatin1String(p.shown)),
+                                                  {picked_text(*p.box)});
         if (id.isEmpty() && !p.emptyText.isEmpty()) refuse(p.emptyText);
         values.insert(QLatin1String(p.idColumn), id.isEmpty() ? QVariant() : QVariant(id.toLongLong()));
     }

@@ -14,11 +14,12 @@ namespace tl::masterdata {
 
 namespace {
 
-// The autoid of the row whose `column` is the text, null when none is.
-QVariant id_of(const char* table, const char* column, const QComboBox* list) {
+// The autoid of the row whose `column` is the text, null when none is; a text typed that
+// names no entry of the list is refused.
+QVariant id_of(const char* table, const char* column, QComboBox* list) {
     const QString id = tl::shell::query_value(
         QStringLiteral("select autoid as zhi from %1 where %2=?").arg(QLatin1String(table), QLatin1String(column)),
-        {list->currentText()});
+        {picked_text(*list)});
     return id.isEmpty() ? QVariant() : QVariant(id.toLongLong());
 }
 

@@ -171,13 +171,13 @@ void Tfrm_zl_hp::Action_showExecute() {
 }
 
 GoodsFilter Tfrm_zl_hp::filter() const {
-    const QString kind = kind_->currentText();
+    const QString kind = picked_text(*kind_);
     const QString kindCode =
         kind.contains('-') ? tl::shell::query_value(QStringLiteral("select code as zhi from zl_h_kind where code=?"),
                                                     {kind.section('-', 0, 0)})
                            : QString();
-    return {kindCode,          brand_->currentText(), code_->text(),        name_->text(),        model_->text(),
-            supplier_->text(), memo_->text(),         rule_->currentText(), valid_->currentText()};
+    return {kindCode,          picked_text(*brand_), code_->text(),        name_->text(),        model_->text(),
+            supplier_->text(), memo_->text(),        rule_->currentText(), valid_->currentText()};
 }
 
 void Tfrm_zl_hp::Action_selectExecute() {

@@ -104,12 +104,8 @@ void Tfrm_csh_kucun_zhu::Action_show_fillExecute() {
 }
 
 OpeningStockFilter Tfrm_csh_kucun_zhu::filter() const {
-    return {warehouse_->currentText().trimmed(),
-            code_->text().trimmed(),
-            name_->text().trimmed(),
-            other_->text().trimmed(),
-            category_->currentText().trimmed(),
-            attribute_->currentText().trimmed()};
+    return {picked_text(*warehouse_), code_->text().trimmed(), name_->text().trimmed(),
+            other_->text().trimmed(), picked_text(*category_), picked_text(*attribute_)};
 }
 
 void Tfrm_csh_kucun_zhu::Action_selectExecute() {

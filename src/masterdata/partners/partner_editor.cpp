@@ -116,16 +116,15 @@ void PartnerEditorWindow::Action_okExecute() {
 
 PartnerEditorWindow::Picked PartnerEditorWindow::resolvePickers() const {
     using tl::shell::query_value;
-    const auto subject = [](const QComboBox* box) {
-        const QString id = query_value(QStringLiteral("select autoid as zhi from czl_km where allname=?"),
-                                       {box->currentText().trimmed()});
+    const auto subject = [](QComboBox* box) {
+        const QString id =
+            query_value(QStringLiteral("select autoid as zhi from czl_km where allname=?"), {picked_text(*box)});
         return id.isEmpty() ? QStringLiteral("0") : id;
     };
     return {query_value(QStringLiteral("select autoid as zhi from zl_qy where caption=? and bit_gys=?"),
-                        {class_->currentText().trimmed(), kind_.bitGys}),
+                        {picked_text(*class_), kind_.bitGys}),
             subject(subject_), subject(advanceSubject_),
-            query_value(QStringLiteral("select autoid as zhi from csys_wd where caption=?"),
-                        {outlet_->currentText().trimmed()})};
+            query_value(QStringLiteral("select autoid as zhi from csys_wd where caption=?"), {picked_text(*outlet_)})};
 }
 
 void PartnerEditorWindow::check(const Picked& picked) {

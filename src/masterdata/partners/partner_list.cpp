@@ -130,7 +130,7 @@ QString PartnerListWindow::selectSql() const {
 // text filter keeps the rows with the text in one of its columns.
 PartnerListWindow::Condition PartnerListWindow::condition() const {
     Condition c;
-    const QString classText = class_->currentText().trimmed();
+    const QString classText = picked_text(*class_);
     if (classText.contains('-')) {
         c.sql += QStringLiteral(" and QY.code like ?");
         c.params << classText.section('-', 0, 0) + "%";

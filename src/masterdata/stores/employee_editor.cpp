@@ -83,11 +83,9 @@ void Tfrm_zl_yg_edit::Action_addExecute() {
 }
 
 void Tfrm_zl_yg_edit::store() {
-    const QString wid =
-        query_value("select autoid as zhi from csys_wd where caption=?", {outlet_->currentText().trimmed()});
+    const QString wid = query_value("select autoid as zhi from csys_wd where caption=?", {picked_text(*outlet_)});
     if (wid.isEmpty()) refuse(QStringLiteral("网点名称不正确，请重新选择！"));
-    const QString bid =
-        query_value("select autoid as zhi from zl_bumen where name=?", {department_->currentText().trimmed()});
+    const QString bid = query_value("select autoid as zhi from zl_bumen where name=?", {picked_text(*department_)});
     if (bid.isEmpty()) refuse(QStringLiteral("部门名称不正确，请重新选择！"));
     QVariantMap values = boundValues();
     const QVariant name = values.value("Y_name");

@@ -108,8 +108,8 @@ void Tfrm_zl_yg::Action_selectExecute() {
         sql += QString::fromLatin1(condition);
         for (int i = 0; i < times; ++i) params << "%" + text + "%";
     };
-    like(outlet_->currentText(), " and W.name like ?");
-    like(department_->currentText(), " and B.name like ?");
+    like(picked_text(*outlet_), " and W.name like ?");
+    like(picked_text(*department_), " and B.name like ?");
     like(code_->text(), " and Y.y_code like ?");
     like(name_->text(), " and Y.y_name like ?");
     like(sex_->text(), " and Y.y_sex like ?");

@@ -60,7 +60,7 @@ void Tfrm_zl_h_km_edit::Action_showExecute() {
 void Tfrm_zl_h_km_edit::Action_saveExecute() {
     QVariantMap values = boundValues();
     if (values.value("name").isNull()) refuse(QStringLiteral("名称不能为空,请重新录入！"));
-    for (const Subject& s : subjects_) values.insert(QString::fromLatin1(s.column), subject_id(s.box->currentText()));
+    for (const Subject& s : subjects_) values.insert(QString::fromLatin1(s.column), subject_id(picked_text(*s.box)));
     save_or_refuse([&] { writeRecord(values); }, QStringLiteral("保存失败！核算名称重复"));
     tl::ui::show_message(QStringLiteral("保存成功！"));
     if (frm_zl_h_km) frm_zl_h_km->Action_activeExecute();

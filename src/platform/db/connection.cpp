@@ -22,13 +22,19 @@ namespace {
 // Parsed texts kept: enough for those that windows and procedures run again and again.
 constexpr int kCachedScripts = 256;
 
+// A statement asked of a connection not open: no connection, as one the server dropped.
+DbError notOpen() {
+    return DbError(QStringLiteral("The database connection is not open."), DbErrorKind::ConnectionLost, {}, {});
+}
+
 QString nextConnectionName() {
     static std::atomic<int> counter{0};
     return QStringLiteral("tl_db_%1").arg(++counter);
 }
 
 void configureSqlite(QSqlDatabase& db, const ConnectionSettings& s) {
-    if (s.database.trimmed().isEmpty()) throw DbError(QStringLiteral("没有指定要打开的数据库。"));
+    if (s.database.trimmed().isEmpty())
+        throw DbError(QStringLiteral("没有指定要打开的数据库。"), DbErrorKind::ConnectionRefused, {}, {});
     const QString path = sqliteDatabasePath(s.sqliteFolder, s.database);
     // Opening must not create the file: only server_admin::createDatabase makes databases.
     if (!QFileInfo::exists(path))
@@ -272,7 +278,7 @@ void Connection::runStatement(const sqltext::Statement& st, const QVariantList& 
 
 template <typename Each>
 void Connection::runScript(const sqltext::Script& script, const QVariantList& params, Each each) {
-    if (!open_) throw DbError(QStringLiteral("The database connection is not open."));
+    if (!open_) throw notOpen();
     if (script.slotCount != params.size())
         throw DbError(QStringLiteral("The statement takes %1 parameter values but %2 were given.")
                           .arg(script.slotCount).arg(params.size()));
@@ -315,7 +321,7 @@ ResultSet Connection::select(const QString& sql, const QVariantList& params) {
 }
 
 PreparedStatement Connection::prepare(const QString& sql) {
-    if (!open_) throw DbError(QStringLiteral("The database connection is not open."));
+    if (!open_) throw notOpen();
     auto script = parsed(sql);
     if (script->statements.size() != 1)
         throw DbError(QStringLiteral("Only one statement can be prepared: %1").arg(sql));

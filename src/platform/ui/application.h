@@ -4,8 +4,8 @@
 namespace tl::ui {
 
 // The programs' application object. An exception that no handler caught ends only
-// the event that raised it: its text goes to the standard error box and the event
-// loop goes on. Chinese text gets a font that holds it, on screen and offscreen, the
+// the event that raised it: a refusal goes to the refusal box, a fault to the standard
+// error box (error_box.h), and the event loop goes on. Chinese text gets a font that holds it, on screen and offscreen, the
 // toolkit's own dialogs (file choosers, the preview's) speak Chinese, and date pickers
 // show dates in the Chinese form whatever the system's locale and take a whole date typed
 // into them (typed_dates.h). A refusal of a value too long, too large or no date names the

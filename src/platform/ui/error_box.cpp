@@ -27,14 +27,30 @@ QString exception_text(std::exception_ptr error, const QWidget* window) {
     }
 }
 
+void show_refusal_box(const QString& text, QWidget* parent) {
+    show_message(text, kTitleTipInfo, Icon::Information, parent);
+}
+
+namespace {
+
+// A refusal in words for the operator: a rule the server keeps, a value its column refuses;
+// not a connection lost or refused, nor a wait that ran out.
+bool is_refusal(const tl::db::DbError& e) {
+    return e.forOperator() && (e.kind() == tl::db::DbErrorKind::Other || e.kind() == tl::db::DbErrorKind::DuplicateKey);
+}
+
+}  // namespace
+
 void show_current_exception(const QWidget* window) {
+    const std::exception_ptr error = std::current_exception();
     try {
         throw;
     } catch (const AbortAction&) {
         return;
-    } catch (...) {
-        show_error_box(exception_text(std::current_exception(), window));
-    }
+    } catch (const tl::db::DbError& e) {
+        if (is_refusal(e)) return show_refusal_box(named_in(e.text(), window));
+    } catch (...) {}
+    show_error_box(exception_text(error, window));
 }
 
 }  // namespace tl::ui

@@ -20,8 +20,14 @@ void show_error_box(const QString& text, QWidget* parent = nullptr);
 // (refusal_captions.h).
 QString exception_text(std::exception_ptr error, const QWidget* window = nullptr);
 
-// For a catch (...) block that ends an action the way an uncaught exception would:
-// shows the current exception in the standard error box, named as in `window`.
+// The program's box for a refusal that no window words itself: the reason in a box titled
+// "提示信息" with an information icon.
+void show_refusal_box(const QString& text, QWidget* parent = nullptr);
+
+// For a catch (...) block that ends an action the way an uncaught exception would: a
+// refusal in words for the operator (a rule the server keeps, a value its column refuses)
+// in the refusal box, anything else (an engine's words about a statement, a connection
+// lost, a fault of the program) in the standard error box; named as in `window`.
 void show_current_exception(const QWidget* window = nullptr);
 
 }  // namespace tl::ui

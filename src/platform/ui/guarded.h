@@ -6,8 +6,9 @@ class QWidget;
 namespace tl::ui {
 
 // Runs one action of a window the way every handler runs: a refusal (AbortAction, thrown
-// after the action has said why) ends it quietly; any other error goes to the standard
-// error box, naming a field by its caption in `window` where given. Either way the window
+// after the action has said why) ends it quietly; any other error is shown as
+// show_current_exception shows it (error_box.h), naming a field by its caption in `window`
+// where given. Either way the window
 // stays and the event loop goes on.
 void run_guarded(const std::function<void()>& action, const QWidget* window = nullptr);
 

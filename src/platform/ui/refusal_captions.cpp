@@ -31,11 +31,16 @@ QWidget* window_of(QWidget* widget) {
     return nullptr;
 }
 
-// The caption of `field` in `captions`, without the colon a label ends with.
-QString caption_of(const QString& field, const QHash<QString, QString>& captions) {
-    QString caption = captions.value(field.toLower()).trimmed();
+// A label's text without the colon it ends with.
+QString without_colon(QString caption) {
+    caption = caption.trimmed();
     while (caption.endsWith(u'：') || caption.endsWith(u':')) caption.chop(1);
     return caption;
+}
+
+// The caption of `field` in `captions`, without the colon a label ends with.
+QString caption_of(const QString& field, const QHash<QString, QString>& captions) {
+    return without_colon(captions.value(field.toLower()));
 }
 
 }  // namespace
@@ -55,6 +60,12 @@ QString named_by_captions(const QString& refusal, const QHash<QString, QString>&
 }
 
 void set_shown_field(QWidget* control, const QString& field) { control->setProperty(kShownField, field); }
+
+QString box_caption(const QWidget* box) {
+    for (const QLabel* label : box->window()->findChildren<QLabel*>())
+        if (label->buddy() == box) return without_colon(label->text());
+    return {};
+}
 
 QHash<QString, QString> window_captions(const QWidget* window) {
     QHash<QString, QString> captions;

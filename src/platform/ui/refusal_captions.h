@@ -18,6 +18,9 @@ QString named_by_captions(const QString& refusal, const QHash<QString, QString>&
 // showing Y_code).
 void set_shown_field(QWidget* control, const QString& field);
 
+// What the label whose buddy `box` is calls it, without a trailing colon; empty for none.
+QString box_caption(const QWidget* box);
+
 // The captions of `window`'s fields by lower-case name: each titled grid column's by the
 // field it shows (a grid on screen before a hidden one), each labelled control's by the
 // field declared for it and by its objectName past the first '_' ("Edit_zhaiyao": the
