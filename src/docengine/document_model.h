@@ -76,6 +76,13 @@ struct LineDefaults {
     QStringList attributePicklist;  // its allowed attributes, or every enabled one
 };
 
+// A base unit's price as a price of `per` base units: a last line's price and the ratio of
+// its unit, worked out exactly only as a price for the unit proposed.
+struct PiecePrice {
+    tl::db::DecimalDigits price;
+    tl::db::DecimalDigits per;
+};
+
 // Goods flags of a line's item; both false for an unknown code.
 struct GoodsFlags {
     bool sizeColour = false;  // bit_cc
@@ -199,19 +206,26 @@ public:
     // The line names a unit other than the one of ratio `before`: it takes that unit's ratio,
     // and a price the program proposed for the old unit (which the operator left) is
     // proposed again for the new one. A price the operator typed stays.
-    void takeUnit(LineFields& line, double before) const;
+    void takeUnit(LineFields& line, const tl::db::DecimalDigits& before) const;
     UnitRule unitRule(const QString& code, const QString& unit) const;
     // Recalculates `line`: the kind's formulas, then units and amounts, and for a kind with
-    // member points fen_kou := fen × h_je. False when a formula failed: units, amounts and
-    // points were then left as they were.
+    // member points fen_kou := fen × h_je, each figure kept in its column of the current
+    // line set (figureColumns) unless the line was given its own. False when a formula
+    // failed: units, amounts and points were then left as they were. A figure its column
+    // cannot hold is refused (a DbError), the line left part way.
     bool recalculate(LineFields& line) const;
     bool recalculate(LineFields& line, LineLookups& lookups) const;
+    // The columns of line set `set`'s table, which keep a line's figures; a refusal of one
+    // names `typed`, the field the clerk typed.
+    std::shared_ptr<const FigureColumns> figureColumns(int set, const QString& typed = {}) const;
     // What the recalculation and the checks of lines ask the database: inside a transaction
     // one set of answers until it ends, so a line recalculated and then saved in it reads its
     // goods once; outside one, fresh answers each time.
     std::shared_ptr<LineLookups> lineLookups() const;
-    // The same on the lines dataset's current row, written back into it.
-    bool recalculateCurrentLine();
+    // The same on the lines dataset's current row, written back into it; a refusal names the
+    // field `typed` (the cell the clerk typed), else the figure's own column, and writes
+    // nothing back.
+    bool recalculateCurrentLine(const QString& typed = {});
     // Deletes the current line, a stored one on the server too (`<kind>_mx_del`); DbError
     // on refusal, the line then stays.
     // True when the current line is stored under this document, so deleting it deletes it
@@ -300,11 +314,11 @@ private:
     void loadFormulas();
     QString taxTypeFilter() const;
     QString lastPriceSql() const;
-    double unpricedPrice(const QString& code) const;
-    static double proposedPrice(double piece, double ratio);
+    tl::db::DecimalDigits unpricedPrice(const QString& code) const;
+    static tl::db::DecimalDigits proposedPrice(const PiecePrice& piece, const tl::db::DecimalDigits& ratio);
     void defaultUnit(const QString& code, LineDefaults& d) const;
     // The item's price per base unit by `last` (a row of lastPriceSql()), or its reference price.
-    double piecePrice(const QString& code, const QVariantList& last) const;
+    PiecePrice piecePrice(const QString& code, const QVariantList& last) const;
     // The partner a new line's last price is looked up for; null: any partner's.
     const HeaderField* pricingPartner() const;
     QString approvalTimeArgument(const QDateTime& time) const;

@@ -229,7 +229,7 @@ bool GoodsDocumentWindow::lineFilled() const {
 void GoodsDocumentWindow::takeUnitRatio() {
     tl::db::Dataset& lines = model_->lines();
     LineFields line = read_line(lines);
-    model_->takeUnit(line, line.number("jy_h_bv"));
+    model_->takeUnit(line, line.digits("jy_h_bv"));
     write_line(lines, line);
 }
 
@@ -319,7 +319,8 @@ void GoodsDocumentWindow::gridMousePress() {
 void GoodsDocumentWindow::Action_mouse_clickExecute() {
     tl::db::Dataset& lines = model_->lines();
     if (!lines.isOpen() || lines.isEmpty()) return;
-    if (!model_->recalculateCurrentLine())
+    // a figure its column cannot hold is refused naming the cell typed, the current one
+    if (!model_->recalculateCurrentLine(kind_.column(currentField()) ? currentField() : QString()))
         tl::ui::show_message(kFormulaError, tl::ui::kTitleTip, tl::ui::Icon::Information, this);
 }
 

@@ -164,6 +164,24 @@ DecimalDigits DecimalDigits::negated() const {
 
 DecimalDigits DecimalDigits::of(qint64 whole) { return *read(QString::number(whole)); }
 
+std::optional<DecimalDigits> DecimalDigits::ofValue(const QVariant& v) {
+    if (v.isNull()) return std::nullopt;
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        if (!std::isfinite(d)) return std::nullopt;
+        return read(shortestDigits(d));
+    }
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: return read(v.toString());
+    case QMetaType::Bool: return of(v.toBool() ? 1 : 0);
+    default: return read(v.toString());
+    }
+}
+
 int DecimalDigits::compare(const DecimalDigits& other) const {
     const DecimalDigits d = minus(other);
     return d.isZero() ? 0 : d.isNegative() ? -1 : 1;
@@ -238,7 +256,13 @@ double DecimalDigits::toDouble() const {
     return v;
 }
 
-bool DecimalDigits::heldByDouble() const { return shortestDigits(toDouble()) == text(); }
+// A decimal of at most 15 significant digits, well inside a double's range, reads back as
+// itself from its nearest double.
+bool DecimalDigits::fifteenDigits() const { return digits_.size() <= 15 && exponent_ > -290 && exponent_ < 280; }
+
+QVariant DecimalDigits::held() const { return fifteenDigits() ? QVariant(toDouble()) : QVariant(text()); }
+
+bool DecimalDigits::heldByDouble() const { return fifteenDigits() || shortestDigits(toDouble()) == text(); }
 
 QString shortestDigits(double v) {
     if (!std::isfinite(v)) return QString::number(v);
