@@ -313,8 +313,13 @@ void Tfrm_csh_kucun_mx::Action_jisuanExecute() {
     if (ratio->isZero()) refuse(QStringLiteral("比率不能为0"));
     const QString quantity = checkedNumber(quantity_, QStringLiteral("交易数量不是数值格式"));
     const QString price = checkedNumber(price_, QStringLiteral("交易价不是数值格式"));
-    const UnitAmounts a =
-        unit_amounts(jy_hj_kind, *tl::db::DecimalDigits::read(quantity), *tl::db::DecimalDigits::read(price), *ratio);
+    UnitAmounts a;
+    try {
+        a = unit_amounts(jy_hj_kind, *tl::db::DecimalDigits::read(quantity), *tl::db::DecimalDigits::read(price),
+                         *ratio);
+    } catch (const tl::db::DbError& e) {
+        refuse(e.text());  // a figure its column cannot hold, named by the box typed
+    }
     amount_->setText(a.amount);
     if (a.baseQuantity) baseQuantity_->setText(*a.baseQuantity);
     if (a.basePrice) basePrice_->setText(*a.basePrice);
@@ -340,7 +345,11 @@ QVariantList Tfrm_csh_kucun_mx::saveArguments() {
     readGoodsFlags();
     if (goods_bit_ph && batch_->text().trimmed().isEmpty())
         refuse(goodsName_->text() + QStringLiteral("的批号/生产批号不能为空"));
-    amount_->setText(stock_amount(*tl::db::DecimalDigits::read(quantity), *tl::db::DecimalDigits::read(cost)));
+    try {
+        amount_->setText(stock_amount(*tl::db::DecimalDigits::read(quantity), *tl::db::DecimalDigits::read(cost)));
+    } catch (const tl::db::DbError& e) {
+        refuse(e.text());
+    }
     return {number_->text(),
             date_and_now(*date_),
             goodsId_->text(),
