@@ -261,13 +261,15 @@ public:
 
     // --- a stored line changed in place (the size-colour 确定: its quantity and amounts
     // stored with its cells in one call rather than through the line's save)
-    // The current line with `value` in `field`, recalculated, when it may change in place:
+    // The current line with `value` (a number as a cell holds it) in `field`, recalculated,
+    // when it may change in place:
     // the document is stored as shown (a saved number, not approved, its header as last
     // stored or read), so is the line (a key, no change pending), its formulas ran, and of
     // its fields only `changeable` differ from what is stored. Their values, in that order;
     // none otherwise. Writes nothing. The goods' answers the recalculation reads are the
     // last save's, or read once since the document was shown.
-    std::optional<QVariantList> lineChangeInPlace(const QString& field, double value, const QStringList& changeable);
+    std::optional<QVariantList> lineChangeInPlace(const QString& field, const QVariant& value,
+                                                  const QStringList& changeable);
     // The current line holds those values as stored: no change pending.
     void keepLineChange(const QStringList& changeable, const QVariantList& values);
 

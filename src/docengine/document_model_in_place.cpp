@@ -16,7 +16,7 @@ bool among(const QStringList& names, const QString& name) { return names.contain
 
 }  // namespace
 
-std::optional<QVariantList> DocumentModel::lineChangeInPlace(const QString& field, double value,
+std::optional<QVariantList> DocumentModel::lineChangeInPlace(const QString& field, const QVariant& value,
                                                              const QStringList& changeable) {
     tl::db::Dataset& set = lines();
     if (state() != DocumentState::Loaded || docBitEn_ == 1 || kind_.replaceLinesOnSave || set.isEmpty())
