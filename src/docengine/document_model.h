@@ -223,8 +223,8 @@ public:
     // goods once; outside one, fresh answers each time.
     std::shared_ptr<LineLookups> lineLookups() const;
     // The same on the lines dataset's current row, written back into it; a refusal names the
-    // field `typed` (the cell the clerk typed), else the figure's own column, and writes
-    // nothing back.
+    // field `typed` (the cell the clerk typed), else the figure's own column, and the row
+    // holds the refused figure, which its save refuses too.
     bool recalculateCurrentLine(const QString& typed = {});
     // Deletes the current line, a stored one on the server too (`<kind>_mx_del`); DbError
     // on refusal, the line then stays.

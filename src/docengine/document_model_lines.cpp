@@ -6,6 +6,7 @@
 #include "docengine/line_lookups.h"
 #include "platform/db/column_types.h"
 #include "platform/db/dataset.h"
+#include "platform/db/error.h"
 #include "platform/db/named_call.h"
 #include "platform/db/value_text.h"
 #include "platform/script/eval_expression.h"
@@ -219,7 +220,13 @@ std::shared_ptr<const FigureColumns> DocumentModel::figureColumns(int set, const
 bool DocumentModel::recalculateCurrentLine(const QString& typed) {
     LineFields line = read_line(lines());
     line.keepFiguresIn(figureColumns(lineSet_, typed));
-    const bool ok = recalculate(line);
+    bool ok = false;
+    try {
+        ok = recalculate(line);
+    } catch (const tl::db::DbError&) {
+        write_line(lines(), line);  // what was worked out, the refused figure as it came
+        throw;
+    }
     write_line(lines(), line);
     return ok;
 }

@@ -1,6 +1,7 @@
 #include "docengine/line_fields.h"
 
 #include "platform/db/column_types.h"
+#include "platform/db/error.h"
 #include "platform/db/value_text.h"
 #include "platform/goodsline/goods_line_columns.h"
 
@@ -39,7 +40,14 @@ void LineFields::setFigure(const QString& name, const tl::db::DecimalDigits& fig
     const tl::db::ColumnType* column = columnOf(name);
     if (!column) return set(name, figure.held());
     const QString typed = figures_ ? figures_->typed : QString();
-    set(name, tl::db::keptFigure(figure, *column, name, typed, typed.isEmpty() ? QString() : text(typed)));
+    try {
+        set(name, tl::db::keptFigure(figure, *column, name, typed.isEmpty() ? QStringList() : QStringList{typed}));
+    } catch (const tl::db::DbError&) {
+        // the line holds it as worked out, which its save refuses too: never a line whose
+        // figures lag behind what was typed
+        set(name, figure.roundedTo(places(name, int(figure.places()))).held());
+        throw;
+    }
 }
 
 void LineFields::set(const QString& name, const QVariant& v) {

@@ -65,7 +65,8 @@ public:
     // places, a double where that holds its digits, else its digits as text, which a column
     // that keeps every digit stores as they are. One beyond the column's range, or whose
     // digits the column would change, is refused (a DbError) naming the field typed, which
-    // the window shows by its caption, and quoting the figure's digits.
+    // the window shows by its caption, and quoting the figure's digits; the line then holds
+    // it as worked out, for its save to refuse again.
     void setFigure(const QString& name, const tl::db::DecimalDigits& figure);
 
     // The row's name index and values (by column), and the fields set beyond the row.

@@ -102,7 +102,7 @@ TEST_P(ExactFigures, EachFigureIsTheExactResultAtItsColumn) {
                 typeLine(c.code, c.typed);
                 ADD_FAILURE() << "not refused";
             } catch (const tl::db::DbError& e) {
-                EXPECT_TRUE(e.text().startsWith(QStringLiteral("“jy_h_sl”为“"))) << e.text().toStdString();
+                EXPECT_TRUE(e.text().startsWith(QStringLiteral("由“jy_h_sl”算出的"))) << e.text().toStdString();
             }
             continue;
         }

@@ -263,7 +263,7 @@ TEST(LineRecalc, FiguresAreExactAtTheirColumns) {
                     recalc_units_and_amounts(line, c.unit);
                     ADD_FAILURE() << name << ": not refused";
                 } catch (const tl::db::DbError& e) {
-                    EXPECT_TRUE(e.text().startsWith(QStringLiteral("“jy_h_sl”为“"))) << name << e.text().toStdString();
+                    EXPECT_TRUE(e.text().startsWith(QStringLiteral("由“jy_h_sl”算出的"))) << name << e.text().toStdString();
                     EXPECT_TRUE(e.text().contains(QStringLiteral("位数太多"))) << name << e.text().toStdString();
                 }
                 continue;
@@ -275,7 +275,8 @@ TEST(LineRecalc, FiguresAreExactAtTheirColumns) {
     }
 }
 
-// A figure beyond its column is refused quoting its digits, naming the box typed first.
+// A figure beyond its column is refused quoting its digits, naming the box typed first;
+// the line holds it as worked out, for its save to refuse again.
 TEST(LineRecalc, AFigureBeyondItsColumnIsRefusedWithItsDigits) {
     LineFields line = line_of({{"jy_h_sl", "99999999999999.9999"}, {"jy_h_dj", 1}, {"zk_bl", 100}, {"T_lv", 0}});
     line.keepFiguresIn(columns_keeping(true, "jy_h_sl"));
@@ -283,9 +284,10 @@ TEST(LineRecalc, AFigureBeyondItsColumnIsRefusedWithItsDigits) {
         recalc_units_and_amounts(line, {UnitRelation::Fixed, tl::db::DecimalDigits::of(2)});
         ADD_FAILURE() << "not refused";
     } catch (const tl::db::DbError& e) {
-        EXPECT_EQ(e.text(), QStringLiteral("“jy_h_sl”为“99999999999999.9999”时，“h_sl”的值“199999999999999.9998”"
+        EXPECT_EQ(e.text(), QStringLiteral("由“jy_h_sl”算出的“h_sl”的值“199999999999999.9998”"
                                            "超出了可保存的范围（绝对值须小于100000000000000）。"));
     }
+    EXPECT_EQ(line.digits("h_sl").text(), "199999999999999.9998");
 }
 
 // A formula reads the values the line keeps and its result is kept at its target's places,
@@ -327,6 +329,7 @@ TEST(LineFormulas, WorkOnKeptValuesAndRefuseWhatADoubleWouldChange) {
         } catch (const tl::db::DbError& e) {
             EXPECT_EQ(e.text(), c.refusal) << c.name;
         }
-        EXPECT_TRUE(line.isEmpty("jy_h_sl")) << c.name;
+        // a result beyond its column is held as it came, for the save to refuse again
+        if (!c.refusal.contains(QStringLiteral("超出"))) EXPECT_TRUE(line.isEmpty("jy_h_sl")) << c.name;
     }
 }

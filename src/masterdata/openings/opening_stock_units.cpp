@@ -28,12 +28,17 @@ const tl::db::ColumnType& column(const char* name) {
     return *type;
 }
 
-// A figure as column `name` keeps it, as its box shows it; a refusal names the box of
-// `typed`, which holds `typedText`.
-QString kept(const char* name, const DecimalDigits& figure, const char* typed, const QString& typedText) {
-    const QVariant kept =
-        tl::db::keptFigure(figure, column(name), QLatin1String(name), QLatin1String(typed), typedText);
-    return tl::db::DecimalDigits::ofValue(kept)->text();
+// A figure as column `name` keeps it, as its box shows it; a refusal names the boxes of
+// `typed`, which it was worked out from.
+QString kept(const char* name, const DecimalDigits& figure, const QStringList& typed) {
+    return DecimalDigits::ofValue(tl::db::keptFigure(figure, column(name), QLatin1String(name), typed))->text();
+}
+
+// A number typed into the box of `name`, refused (naming the box, quoting it) where its
+// column cannot keep it, before anything is worked out from it.
+const DecimalDigits& typed(const char* name, const DecimalDigits& number) {
+    tl::db::fitToColumn(number.text(), column(name), QLatin1String(name), tl::db::ExtraDecimals::Refuse);
+    return number;
 }
 
 }  // namespace
@@ -47,17 +52,18 @@ GoodsUnit goods_unit(const QString& hid, const QString& unitName) {
 
 UnitAmounts unit_amounts(const QString& relation, const DecimalDigits& quantity, const DecimalDigits& price,
                          const DecimalDigits& ratio) {
-    const QString typed = quantity.text();
-    UnitAmounts a{kept("h_je", quantity.times(price), "jy_h_sl", typed), {}, {}};
+    const DecimalDigits& q = typed("jy_h_sl", quantity);
+    const DecimalDigits& p = typed("jy_h_dj", price);
+    UnitAmounts a{kept("h_je", q.times(p), {"jy_h_sl", "jy_h_dj"}), {}, {}};
     if (relation != kNoRatio) {
-        a.baseQuantity = kept("h_sl", quantity.times(ratio), "jy_h_sl", typed);
-        a.basePrice = kept("h_dj", *price.dividedBy(ratio, column("h_dj").scale), "jy_h_sl", typed);
+        a.baseQuantity = kept("h_sl", q.times(ratio), {"jy_h_sl"});
+        a.basePrice = kept("h_dj", *p.dividedBy(ratio, column("h_dj").scale), {"jy_h_dj"});
     }
     return a;
 }
 
 QString stock_amount(const DecimalDigits& quantity, const DecimalDigits& price) {
-    return kept("h_je", quantity.times(price), "h_sl", quantity.text());
+    return kept("h_je", quantity.times(price), {"h_sl", "h_dj"});
 }
 
 }  // namespace tl::masterdata

@@ -23,8 +23,9 @@ GoodsUnit goods_unit(const QString& hid, const QString& unitName);
 
 // From transaction quantity q, price p and ratio b (not 0), exactly: the amount q x p and,
 // unless the unit has no ratio to the base unit, base quantity q x b and base price p / b,
-// each as its column of jxc_kucun_csh keeps it (keptFigure), a refusal naming the box of the
-// transaction quantity. Each figure as a box shows it: its digits.
+// each as its column of jxc_kucun_csh keeps it (keptFigure), a refusal naming the boxes it
+// was worked out from; q and p are first held to their own columns, as typed. Each figure
+// as a box shows it: its digits.
 struct UnitAmounts {
     QString amount;
     std::optional<QString> baseQuantity;
@@ -33,7 +34,7 @@ struct UnitAmounts {
 UnitAmounts unit_amounts(const QString& relation, const tl::db::DecimalDigits& quantity,
                          const tl::db::DecimalDigits& price, const tl::db::DecimalDigits& ratio);
 // The row's amount q x p (base quantity and price) as its column keeps it, refused naming
-// the base quantity's box.
+// their boxes.
 QString stock_amount(const tl::db::DecimalDigits& quantity, const tl::db::DecimalDigits& price);
 
 }  // namespace tl::masterdata

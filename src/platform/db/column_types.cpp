@@ -298,16 +298,18 @@ double typedDouble(const QVariant& value, const QString& field) {
     return *v;
 }
 
-QVariant keptFigure(const DecimalDigits& figure, const ColumnType& t, const QString& field, const QString& typed,
-                    const QString& typedText) {
+QVariant keptFigure(const DecimalDigits& figure, const ColumnType& t, const QString& field, const QStringList& typed) {
     const DecimalDigits kept = t.kind == ColumnType::Kind::Decimal ? figure.roundedTo(t.scale) : figure;
     QVariant fitted;
     try {
         // judged on its digits, which a refusal quotes
         fitted = fitToColumn(kept.text(), t, field);
     } catch (const DbError& e) {
-        if (typed.isEmpty() || typed.compare(field, Qt::CaseInsensitive) == 0) throw;
-        throw DbError(QStringLiteral("“%1”为“%2”时，%3").arg(fieldCaptionInUse(typed), typedText.trimmed(), e.text()));
+        QStringList from;
+        for (const QString& box : typed)
+            if (box.compare(field, Qt::CaseInsensitive) != 0) from << QStringLiteral("“%1”").arg(fieldCaptionInUse(box));
+        if (from.isEmpty()) throw;
+        throw DbError(QStringLiteral("由%1算出的%2").arg(from.join(u'、'), e.text()));
     }
     return fitted.typeId() == QMetaType::QString ? kept.held() : fitted;
 }

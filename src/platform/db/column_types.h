@@ -103,10 +103,10 @@ double keptAs(double value, const ColumnType& type);
 // typed number is (DecimalDigits::held: its digits as text only where a double would change
 // them, which only a column keeping every digit stores). One beyond the column, or whose
 // digits the column would change, is refused quoting its digits under `field`'s caption
-// (fieldCaptionInUse) and, where it was worked out from the number `typedText` typed into
-// `typed`, naming that box first.
-QVariant keptFigure(const DecimalDigits& figure, const ColumnType& t, const QString& field, const QString& typed = {},
-                    const QString& typedText = {});
+// (fieldCaptionInUse), saying first the boxes `typed` it was worked out from, by their
+// captions: "由“数量”算出的“金额”的值“…”超出了可保存的范围…".
+QVariant keptFigure(const DecimalDigits& figure, const ColumnType& t, const QString& field,
+                    const QStringList& typed = {});
 
 // `v` as a whole number of 10^-places units (toUnits), where a worked-out number becomes
 // fixed point; refused, naming `field` by fieldCaptionInUse, where they lie beyond 64 bits.
