@@ -59,40 +59,40 @@ void convert_units(LineFields& line, const UnitRule& unit) {
     case UnitRelation::NoRatio: line.setFigure(QStringLiteral("jy_h_bv"), one()); break;
     case UnitRelation::Other: break;
     }
-    }
+}
 
-    // The discount is the percentage paid: each figure is a product over 100, rounded once.
-    void compute_amounts(LineFields& line) {
-        const DecimalDigits paid = line.kept(QStringLiteral("zk_bl"));
-        const DecimalDigits price = line.kept(QStringLiteral("h_dj"));
-        const DecimalDigits amount = line.kept(QStringLiteral("h_sl")).times(price);
-        const DecimalDigits paidAmount = amount.times(paid);
-        const DecimalDigits rate = line.kept(QStringLiteral("t_lv"));
-        const DecimalDigits taxed = one().plus(rate);
-        set_quotient(line, QStringLiteral("h_je"), paidAmount, hundred());
-        set_quotient(line, QStringLiteral("zk_dj"), price.times(paid), hundred());
-        set_quotient(line, QStringLiteral("zk_je"), amount.times(hundred().minus(paid)), hundred());
-        set_quotient(line, QStringLiteral("t_dj"), price.times(paid).times(taxed), hundred());
-        set_quotient(line, QStringLiteral("t_je"), paidAmount.times(rate), hundred());
-        set_quotient(line, QStringLiteral("ht_je"), paidAmount.times(taxed), hundred());
-    }
+// The discount is the percentage paid: each figure is a product over 100, rounded once.
+void compute_amounts(LineFields& line) {
+    const DecimalDigits paid = line.kept(QStringLiteral("zk_bl"));
+    const DecimalDigits price = line.kept(QStringLiteral("h_dj"));
+    const DecimalDigits amount = line.kept(QStringLiteral("h_sl")).times(price);
+    const DecimalDigits paidAmount = amount.times(paid);
+    const DecimalDigits rate = line.kept(QStringLiteral("t_lv"));
+    const DecimalDigits taxed = one().plus(rate);
+    set_quotient(line, QStringLiteral("h_je"), paidAmount, hundred());
+    set_quotient(line, QStringLiteral("zk_dj"), price.times(paid), hundred());
+    set_quotient(line, QStringLiteral("zk_je"), amount.times(hundred().minus(paid)), hundred());
+    set_quotient(line, QStringLiteral("t_dj"), price.times(paid).times(taxed), hundred());
+    set_quotient(line, QStringLiteral("t_je"), paidAmount.times(rate), hundred());
+    set_quotient(line, QStringLiteral("ht_je"), paidAmount.times(taxed), hundred());
+}
 
-    // More significant digits than a double's result is sure of.
-    constexpr qint64 kDoubleDigits = 15;
+// More significant digits than a double's result is sure of.
+constexpr qint64 kDoubleDigits = 15;
 
-    [[noreturn]] void refuse_inexact(const QString& field, const QString& digits, const QString& why) {
-        throw tl::db::DbError(QStringLiteral("“%1”的值“%2”%3").arg(tl::db::fieldCaptionInUse(field), digits, why));
-    }
+[[noreturn]] void refuse_inexact(const QString& field, const QString& digits, const QString& why) {
+    throw tl::db::DbError(QStringLiteral("“%1”的值“%2”%3").arg(tl::db::fieldCaptionInUse(field), digits, why));
+}
 
-    // A formula's result kept in its target: at its column's places, where a double's 15
-    // significant digits still hold it.
-    void keep_result(LineFields& line, const QString& target, double result) {
-        const DecimalDigits digits = *DecimalDigits::read(tl::db::shortestDigits(result));
-        const DecimalDigits kept = digits.roundedTo(line.places(target, kUnkeptPlaces));
-        if (kept.significantDigits() > kDoubleDigits && kept.wholeDigits() <= kDoubleDigits)
-            refuse_inexact(target, kept.text(), QStringLiteral("位数太多，公式无法精确算出。"));
-        line.setFigure(target, kept);
-    }
+// A formula's result kept in its target: at its column's places, where a double's 15
+// significant digits still hold it.
+void keep_result(LineFields& line, const QString& target, double result) {
+    const DecimalDigits digits = *DecimalDigits::read(tl::db::shortestDigits(result));
+    const DecimalDigits kept = digits.roundedTo(line.places(target, kUnkeptPlaces));
+    if (kept.significantDigits() > kDoubleDigits && kept.wholeDigits() <= kDoubleDigits)
+        refuse_inexact(target, kept.text(), QStringLiteral("位数太多，公式无法精确算出。"));
+    line.setFigure(target, kept);
+}
 
 }  // namespace
 

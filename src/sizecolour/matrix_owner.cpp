@@ -110,8 +110,7 @@ public:
     }
     QString quantity() const override { return in_base_unit(text<QLineEdit>("Edit_jy_h_sl"), ratio()); }
     void showQuantity(const QString& quantity) override {
-        editor_.findChild<QLineEdit*>(QStringLiteral("Edit_jy_h_sl"))
-            ->setText(in_line_unit(quantity, ratio()).text());
+        editor_.findChild<QLineEdit*>(QStringLiteral("Edit_jy_h_sl"))->setText(in_line_unit(quantity, ratio()).text());
     }
     // The matrix shows the cells of the row its key finds, one this entry saved a moment
     // ago included: its 确定 saves that row, where the entry's own number would add another.
@@ -177,7 +176,7 @@ std::optional<QVariantList> ModelLineOwner::lineChangeInPlace(const QString& qua
 
 DecimalDigits ModelLineOwner::unitRatio() const {
     return quantityField_ == QLatin1String("jy_h_sl") ? unit_ratio(lineText(QStringLiteral("jy_h_bv")))
-                                                       : DecimalDigits::of(1);
+                                                      : DecimalDigits::of(1);
 }
 
 DecimalDigits ModelLineOwner::lineQuantity(const QString& quantity) const {

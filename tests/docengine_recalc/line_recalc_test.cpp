@@ -263,7 +263,8 @@ TEST(LineRecalc, FiguresAreExactAtTheirColumns) {
                     recalc_units_and_amounts(line, c.unit);
                     ADD_FAILURE() << name << ": not refused";
                 } catch (const tl::db::DbError& e) {
-                    EXPECT_TRUE(e.text().startsWith(QStringLiteral("由“jy_h_sl”算出的"))) << name << e.text().toStdString();
+                    EXPECT_TRUE(e.text().startsWith(QStringLiteral("由“jy_h_sl”算出的")))
+                        << name << e.text().toStdString();
                     EXPECT_TRUE(e.text().contains(QStringLiteral("位数太多"))) << name << e.text().toStdString();
                 }
                 continue;

@@ -43,8 +43,10 @@ TEST_P(RefusalCaptions, ALineValueWorkedOutBeyondItsColumnIsRefusedByItsColumnsC
         const char* typed;
         const char* figure;
     } cases[] = {
-        {1e10, 1e6, "由“单价”算出的", "“金额”的值“9999999999960000”超出了可保存的范围（绝对值须小于100000000000000）。"},
-        {9e12, 1, "由“单价”算出的", "“基本数量”的值“108000000000000”超出了可保存的范围（绝对值须小于100000000000000）。"},
+        {1e10, 1e6, "由“单价”算出的",
+         "“金额”的值“9999999999960000”超出了可保存的范围（绝对值须小于100000000000000）。"},
+        {9e12, 1, "由“单价”算出的",
+         "“基本数量”的值“108000000000000”超出了可保存的范围（绝对值须小于100000000000000）。"},
     };
     for (const auto& c : cases) {
         openReceipt();
@@ -52,7 +54,8 @@ TEST_P(RefusalCaptions, ALineValueWorkedOutBeyondItsColumnIsRefusedByItsColumnsC
         tl::ui::MessageScript script;
         addLine("A1", c.quantity, c.price);
         EXPECT_EQ(script.texts(), QStringList{QString::fromUtf8(c.typed) + QString::fromUtf8(c.figure)});
-        EXPECT_EQ(save(), QStringLiteral("保存失败：") + QString::fromUtf8(c.figure)) << c.quantity << " at " << c.price;
+        EXPECT_EQ(save(), QStringLiteral("保存失败：") + QString::fromUtf8(c.figure))
+            << c.quantity << " at " << c.price;
         EXPECT_EQ(scalar("select count(*) from jxc_cg_rk_zhu").toInt(), 0);
         closeWindow();
     }

@@ -307,7 +307,8 @@ QVariant keptFigure(const DecimalDigits& figure, const ColumnType& t, const QStr
     } catch (const DbError& e) {
         QStringList from;
         for (const QString& box : typed)
-            if (box.compare(field, Qt::CaseInsensitive) != 0) from << QStringLiteral("“%1”").arg(fieldCaptionInUse(box));
+            if (box.compare(field, Qt::CaseInsensitive) != 0)
+                from << QStringLiteral("“%1”").arg(fieldCaptionInUse(box));
         if (from.isEmpty()) throw;
         throw DbError(QStringLiteral("由%1算出的%2").arg(from.join(u'、'), e.text()));
     }
