@@ -210,8 +210,12 @@ bool DocumentModel::recalculate(LineFields& line, LineLookups& lookups) const {
 
 std::shared_ptr<const FigureColumns> DocumentModel::figureColumns(int set, const QString& typed) const {
     auto columns = std::make_shared<FigureColumns>();
-    columns->of = [&conn = conn_, table = kind_.lineTarget(set).linesTable](const QString& field) {
-        return conn.columnType(table, field);
+    // each field's column looked up once: a line's figures ask for them again and again
+    columns->of = [&conn = conn_, table = kind_.lineTarget(set).linesTable,
+                   known = std::make_shared<QHash<QString, const tl::db::ColumnType*>>()](const QString& field) {
+        auto found = known->constFind(field);
+        if (found == known->cend()) found = known->insert(field, conn.columnType(table, field));
+        return *found;
     };
     columns->typed = typed;
     return columns;
