@@ -22,7 +22,7 @@ using tl::db::DecimalDigits;
 QVector<DecimalDigits> column_values(Dataset& lines, const char* field) {
     if (lines.state() != Dataset::State::Browse) lines.post();
     QVector<DecimalDigits> values;
-    for (int row = 0; row < lines.recordCount(); ++row) values << DecimalDigits::ofValue(lines.value(row, field));
+    for (int row = 0; row < lines.recordCount(); ++row) values << DecimalDigits::ofValue(lines.value(row, field)).value_or(DecimalDigits{});
     return values;
 }
 
@@ -44,7 +44,7 @@ void AssemblyWindow::Action_fentanExecute() {
         outgoing.moveTo(row);
         tl::docengine::LineFields line = tl::docengine::read_line(outgoing);
         const DecimalDigits ratio =
-            line.isEmpty("jy_h_bv") ? DecimalDigits::of(1) : DecimalDigits::ofValue(line.value("jy_h_bv"));
+            line.isEmpty("jy_h_bv") ? DecimalDigits::of(1) : DecimalDigits::ofValue(line.value("jy_h_bv")).value_or(DecimalDigits{});
         const SplitShare& share = (*shares)[row];
         line.set("h_dj", share.price.held());
         line.set("h_je", share.amount.held());

@@ -80,6 +80,13 @@ struct LinePicklists {
     QStringList attributes;  // its allowed attributes, or every enabled one
 };
 
+// A base unit's price as a price of `per` base units: a last line's price and the ratio of
+// its unit, worked out exactly only as a price for the unit proposed.
+struct PiecePrice {
+    tl::db::DecimalDigits price;
+    tl::db::DecimalDigits per;
+};
+
 // Goods flags of a line's item; both false for an unknown code.
 struct GoodsFlags {
     bool sizeColour = false;  // bit_cc
@@ -204,19 +211,26 @@ public:
     // The line names a unit other than the one of ratio `before`: it takes that unit's ratio,
     // and a price the program proposed for the old unit (which the operator left) is
     // proposed again for the new one. A price the operator typed stays.
-    void takeUnit(LineFields& line, double before) const;
+    void takeUnit(LineFields& line, const tl::db::DecimalDigits& before) const;
     UnitRule unitRule(const QString& code, const QString& unit) const;
     // Recalculates `line`: the kind's formulas, then units and amounts, and for a kind with
-    // member points fen_kou := fen × h_je. False when a formula failed: units, amounts and
-    // points were then left as they were.
+    // member points fen_kou := fen × h_je, each figure kept in its column of the current
+    // line set (figureColumns) unless the line was given its own. False when a formula
+    // failed: units, amounts and points were then left as they were. A figure its column
+    // cannot hold is refused (a DbError), the line left part way.
     bool recalculate(LineFields& line) const;
     bool recalculate(LineFields& line, LineLookups& lookups) const;
+    // The columns of line set `set`'s table, which keep a line's figures; a refusal of one
+    // names `typed`, the field the clerk typed.
+    std::shared_ptr<const FigureColumns> figureColumns(int set, const QString& typed = {}) const;
     // What the recalculation and the checks of lines ask the database: inside a transaction
     // one set of answers until it ends, so a line recalculated and then saved in it reads its
     // goods once; outside one, fresh answers each time.
     std::shared_ptr<LineLookups> lineLookups() const;
-    // The same on the lines dataset's current row, written back into it.
-    bool recalculateCurrentLine();
+    // The same on the lines dataset's current row, written back into it; a refusal names the
+    // field `typed` (the cell the clerk typed), else the figure's own column, and the row
+    // holds the refused figure, which its save refuses too.
+    bool recalculateCurrentLine(const QString& typed = {});
     // Deletes the current line, a stored one on the server too (`<kind>_mx_del`); DbError
     // on refusal, the line then stays.
     // True when the current line is stored under this document, so deleting it deletes it
@@ -252,13 +266,15 @@ public:
 
     // --- a stored line changed in place (the size-colour 确定: its quantity and amounts
     // stored with its cells in one call rather than through the line's save)
-    // The current line with `value` in `field`, recalculated, when it may change in place:
+    // The current line with `value` (a number as a cell holds it) in `field`, recalculated,
+    // when it may change in place:
     // the document is stored as shown (a saved number, not approved, its header as last
     // stored or read), so is the line (a key, no change pending), its formulas ran, and of
     // its fields only `changeable` differ from what is stored. Their values, in that order;
     // none otherwise. Writes nothing. The goods' answers the recalculation reads are the
     // last save's, or read once since the document was shown.
-    std::optional<QVariantList> lineChangeInPlace(const QString& field, double value, const QStringList& changeable);
+    std::optional<QVariantList> lineChangeInPlace(const QString& field, const QVariant& value,
+                                                  const QStringList& changeable);
     // The current line holds those values as stored: no change pending.
     void keepLineChange(const QStringList& changeable, const QVariantList& values);
 
@@ -305,12 +321,12 @@ private:
     void loadFormulas();
     QString taxTypeFilter() const;
     QString lastPriceSql() const;
-    double unpricedPrice(const QString& code) const;
-    static double proposedPrice(double piece, double ratio);
+    tl::db::DecimalDigits unpricedPrice(const QString& code) const;
+    static tl::db::DecimalDigits proposedPrice(const PiecePrice& piece, const tl::db::DecimalDigits& ratio);
     void defaultUnit(const QString& code, LineDefaults& d) const;
     QStringList itemAttributes(const QString& code) const;  // none: it takes any
     // The item's price per base unit by `last` (a row of lastPriceSql()), or its reference price.
-    double piecePrice(const QString& code, const QVariantList& last) const;
+    PiecePrice piecePrice(const QString& code, const QVariantList& last) const;
     // The partner a new line's last price is looked up for; null: any partner's.
     const HeaderField* pricingPartner() const;
     QString approvalTimeArgument(const QDateTime& time) const;

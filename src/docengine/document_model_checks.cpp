@@ -62,7 +62,7 @@ QString DocumentModel::checkLine(const LineFields& line, LineLookups& lookups) c
             return code + kind_.batchNumberSuffix;
         if (line.isEmpty(QStringLiteral("h_yxrq")) && !kind_.expirySuffix.isEmpty()) return code + kind_.expirySuffix;
     }
-    if (!kind_.zeroQuantityText.isEmpty() && line.number(kind_.quantityField) == 0) return kind_.zeroQuantityText;
+    if (!kind_.zeroQuantityText.isEmpty() && line.digits(kind_.quantityField).isZero()) return kind_.zeroQuantityText;
     return {};
 }
 

@@ -5,8 +5,8 @@
 #include "docengine/document_store.h"
 #include "docengine/line_dataset.h"
 #include "docengine/line_lookups.h"
-#include "platform/db/column_types.h"
 #include "platform/db/dataset.h"
+#include "platform/db/error.h"
 
 namespace tl::docengine {
 
@@ -16,7 +16,7 @@ bool among(const QStringList& names, const QString& name) { return names.contain
 
 }  // namespace
 
-std::optional<QVariantList> DocumentModel::lineChangeInPlace(const QString& field, double value,
+std::optional<QVariantList> DocumentModel::lineChangeInPlace(const QString& field, const QVariant& value,
                                                              const QStringList& changeable) {
     tl::db::Dataset& set = lines();
     if (state() != DocumentState::Loaded || docBitEn_ == 1 || kind_.replaceLinesOnSave || set.isEmpty())
@@ -34,7 +34,11 @@ std::optional<QVariantList> DocumentModel::lineChangeInPlace(const QString& fiel
         if (set.fieldIndex(name) < 0) return std::nullopt;  // what the line does not show, it cannot say
     line.set(field, value);
     if (!keptLookups_) keptLookups_ = std::make_shared<LineLookups>(kind_, conn_);
-    if (!recalculate(line, *keptLookups_)) return std::nullopt;
+    try {
+        if (!recalculate(line, *keptLookups_)) return std::nullopt;
+    } catch (const tl::db::DbError&) {
+        return std::nullopt;  // a figure its column cannot hold: the save says so
+    }
     // a line its save refuses (a quantity of 0) goes that way, which says why and stores nothing
     if (!checkLine(line, *keptLookups_).isEmpty()) return std::nullopt;
     const QVariantList& stored = set.rowValues(row);
@@ -43,17 +47,10 @@ std::optional<QVariantList> DocumentModel::lineChangeInPlace(const QString& fiel
         if (now.typeId() == stored[c].typeId() && now == stored[c]) continue;
         if (!among(changeable, set.fieldName(c))) return std::nullopt;
     }
-    // those worked out from `value` each as its column keeps it, which the row then shows
+    // those worked out from `value`, as their columns keep them, which the row then shows
     // (keepLineChange); `value` itself as given, for the call to judge as typed
-    const QString table = kind_.lineTarget(lineSet()).linesTable;
     QVariantList values;
-    for (const QString& name : changeable) {
-        const double worked = fifteen_digits(line.number(name));
-        const tl::db::ColumnType* type = conn_.columnType(table, name);
-        const bool kept =
-            type && type->kind == tl::db::ColumnType::Kind::Decimal && name.compare(field, Qt::CaseInsensitive) != 0;
-        values << (kept ? tl::db::keptAs(worked, *type) : worked);
-    }
+    for (const QString& name : changeable) values << line.value(name);
     return values;
 }
 

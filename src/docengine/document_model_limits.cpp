@@ -17,7 +17,7 @@ using tl::db::valueDouble;
 // Amounts are kept to four decimals: a difference smaller than that is none.
 bool exceeds(double amount, double limit) { return qRound64((amount - limit) * 10000) > 0; }
 
-QString amount_text(const QVariant& v) { return tl::db::DecimalDigits::ofValue(v).text(); }
+QString amount_text(const QVariant& v) { return tl::db::DecimalDigits::ofValue(v).value_or(tl::db::DecimalDigits{}).text(); }
 
 }  // namespace
 

@@ -6,18 +6,24 @@
 #include "docengine/line_lookups.h"
 #include "platform/db/column_types.h"
 #include "platform/db/dataset.h"
+#include "platform/db/error.h"
 #include "platform/db/named_call.h"
 #include "platform/db/value_text.h"
 #include "platform/script/eval_expression.h"
 #include "shell/class_pub.h"
 
-#include <cmath>
-
 namespace tl::docengine {
 
+using tl::db::DecimalDigits;
 using tl::db::valueText;
 
 namespace {
+
+// The places of a price column (numeric(18,6)), which a proposed price is kept to.
+constexpr int kPricePlaces = 6;
+
+// The number a value holds, exactly; 0 for none.
+DecimalDigits digits_of(const QVariant& v) { return DecimalDigits::ofValue(v).value_or(DecimalDigits{}); }
 
 const QString kItemUnits =
     "select J.name,HJ.bv,HJ.kind from zl_hp_hj HJ join zl_hp H on HJ.hid=H.autoid "
@@ -42,7 +48,7 @@ LineDefaults DocumentModel::lineDefaults(const QString& code) const {
     if (!attributes.isEmpty()) d.attribute = attributes.first();
     else if (kind_.lineDefaults.attribute) d.attribute = *kind_.lineDefaults.attribute;
     const QVariantList last = conn_.select(lastPriceSql(), lastPriceParams(code)).rows.value(0);
-    d.price = valueText(proposedPrice(piecePrice(code, last), d.ratio.toDouble()));
+    d.price = proposedPrice(piecePrice(code, last), digits_of(d.ratio)).text();
     d.discount = or_default(valueText(last.value(1)), "100");
     return d;
 }
@@ -80,36 +86,36 @@ void DocumentModel::defaultUnit(const QString& code, LineDefaults& d) const {
 }
 
 // The last price per base unit (its price over its ratio), or the reference price.
-double DocumentModel::piecePrice(const QString& code, const QVariantList& last) const {
-    if (last.isEmpty()) return unpricedPrice(code);
-    const double ratio = tl::db::valueDouble(last.value(2));
-    return tl::db::valueDouble(last.value(0)) / (ratio == 0 ? 1 : ratio);
+PiecePrice DocumentModel::piecePrice(const QString& code, const QVariantList& last) const {
+    if (last.isEmpty()) return {unpricedPrice(code), DecimalDigits::of(1)};
+    const DecimalDigits ratio = digits_of(last.value(2));
+    return {digits_of(last.value(0)), ratio.isZero() ? DecimalDigits::of(1) : ratio};
 }
 
 // A unit of `ratio` base units at the price of a base unit, as a price column keeps it.
-double DocumentModel::proposedPrice(double piece, double ratio) {
-    return tl::db::keptAs(piece * (ratio == 0 ? 1 : ratio), QStringLiteral("numeric(18,6)"));
+DecimalDigits DocumentModel::proposedPrice(const PiecePrice& piece, const DecimalDigits& ratio) {
+    return *piece.price.times(ratio.isZero() ? DecimalDigits::of(1) : ratio).dividedBy(piece.per, kPricePlaces);
 }
 
 // The price stays the operator's unless it is the one the program proposes for the unit it
 // was left at: the piece price times that unit's ratio.
-void DocumentModel::takeUnit(LineFields& line, double before) const {
+void DocumentModel::takeUnit(LineFields& line, const DecimalDigits& before) const {
     const QString code = line.text(QStringLiteral("h_code"));
-    const double ratio = unitRatio(code, line.text(QStringLiteral("jy_h_jldw"))).toDouble();
-    line.set(QStringLiteral("jy_h_bv"), ratio);
-    if (code.isEmpty() || qFuzzyCompare(ratio, before == 0 ? 1 : before)) return;
-    const double piece = piecePrice(code, conn_.select(lastPriceSql(), lastPriceParams(code)).rows.value(0));
-    if (std::abs(line.number(QStringLiteral("jy_h_dj")) - proposedPrice(piece, before)) < 5e-7)
-        line.set(QStringLiteral("jy_h_dj"), proposedPrice(piece, ratio));
+    const DecimalDigits ratio = unitRule(code, line.text(QStringLiteral("jy_h_jldw"))).storedRatio;
+    const DecimalDigits taken = ratio.isZero() ? DecimalDigits::of(1) : ratio;
+    line.set(QStringLiteral("jy_h_bv"), taken.held());
+    if (code.isEmpty() || taken.compare(before.isZero() ? DecimalDigits::of(1) : before) == 0) return;
+    const PiecePrice piece = piecePrice(code, conn_.select(lastPriceSql(), lastPriceParams(code)).rows.value(0));
+    if (line.digits(QStringLiteral("jy_h_dj")).compare(proposedPrice(piece, before)) == 0)
+        line.set(QStringLiteral("jy_h_dj"), proposedPrice(piece, taken).held());
 }
 
 // The reference price of a base unit of the item, where the kind starts an item never
 // priced there at it; 0 otherwise.
-double DocumentModel::unpricedPrice(const QString& code) const {
+DecimalDigits DocumentModel::unpricedPrice(const QString& code) const {
     const QString column = kind_.lineDefaults.referencePrice;
-    if (!kind_.lineDefaults.referenceWhenUnpriced || column.isEmpty()) return 0;
-    return tl::db::valueDouble(
-        conn_.select("select " + column + " from zl_hp where h_code=?", {code}).rows.value(0).value(0));
+    if (!kind_.lineDefaults.referenceWhenUnpriced || column.isEmpty()) return {};
+    return digits_of(conn_.select("select " + column + " from zl_hp where h_code=?", {code}).rows.value(0).value(0));
 }
 
 // The price, discount and unit ratio of the newest document of this kind for this item (and
@@ -173,8 +179,8 @@ void DocumentModel::startLine(LineFields& line) const {
 }
 
 QString DocumentModel::unitRatio(const QString& code, const QString& unit) const {
-    const double ratio = unitRule(code, unit).storedRatio;
-    return ratio == 0 ? QStringLiteral("1") : valueText(ratio);
+    const DecimalDigits ratio = unitRule(code, unit).storedRatio;
+    return ratio.isZero() ? QStringLiteral("1") : ratio.text();
 }
 
 UnitRule DocumentModel::unitRule(const QString& code, const QString& unit) const {
@@ -197,19 +203,41 @@ std::shared_ptr<LineLookups> DocumentModel::lineLookups() const {
 }
 
 bool DocumentModel::recalculate(LineFields& line, LineLookups& lookups) const {
+    if (!line.keepsFigures()) line.keepFiguresIn(figureColumns(lineSet_));
     const auto evaluate = [](const QString& expression) { return tl::script::eval_expression(expression); };
     if (!apply_formulas(line, formulas_, evaluate)) return false;
     const QString code = line.text(QStringLiteral("h_code"));
     kind_.recalc(line,
                  {lookups.unitRule(code, line.text(QStringLiteral("jy_h_jldw"))), lookups.goodsFlags(code).sizeColour});
     if (kind_.memberPoints)
-        line.set(QStringLiteral("fen_kou"), line.number(QStringLiteral("fen")) * line.number(QStringLiteral("h_je")));
+        line.setFigure(QStringLiteral("fen_kou"),
+                       line.kept(QStringLiteral("fen")).times(line.kept(QStringLiteral("h_je"))));
     return true;
 }
 
-bool DocumentModel::recalculateCurrentLine() {
+std::shared_ptr<const FigureColumns> DocumentModel::figureColumns(int set, const QString& typed) const {
+    auto columns = std::make_shared<FigureColumns>();
+    // each field's column looked up once: a line's figures ask for them again and again
+    columns->of = [&conn = conn_, table = kind_.lineTarget(set).linesTable,
+                   known = std::make_shared<QHash<QString, const tl::db::ColumnType*>>()](const QString& field) {
+        auto found = known->constFind(field);
+        if (found == known->cend()) found = known->insert(field, conn.columnType(table, field));
+        return *found;
+    };
+    columns->typed = typed;
+    return columns;
+}
+
+bool DocumentModel::recalculateCurrentLine(const QString& typed) {
     LineFields line = read_line(lines());
-    const bool ok = recalculate(line);
+    line.keepFiguresIn(figureColumns(lineSet_, typed));
+    bool ok = false;
+    try {
+        ok = recalculate(line);
+    } catch (const tl::db::DbError&) {
+        write_line(lines(), line);  // what was worked out, the refused figure as it came
+        throw;
+    }
     write_line(lines(), line);
     return ok;
 }

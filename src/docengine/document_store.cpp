@@ -27,14 +27,13 @@ bool line_source(ParamSource s) {
            s == ParamSource::OrderId || s == ParamSource::EmptyParameters;
 }
 
-// A number the window worked out (a box price over its ratio, a formula's result, an amount,
-// a cost split) goes as the number its text would give and, for a decimal column, as that
-// column keeps it, rounded as the server rounds: what is stored is what the window
-// reckoned. What the operator typed is text and goes as typed: the server refuses a value
-// typed finer than its column rather than round it.
+// A number a line holds as a double goes, for a decimal column, as that column keeps it,
+// rounded as the server rounds: what is stored is what the line shows. The line's own
+// figures are kept so as they are worked out (LineFields::setFigure); one worked out in
+// doubles elsewhere (a cost split) is kept so here. What the operator typed is text and goes
+// as typed: the server refuses a value typed finer than its column rather than round it.
 double worked_out(const std::optional<tl::db::ColumnType>& column, double value) {
-    const double d = fifteen_digits(value);
-    return column ? tl::db::keptAs(d, *column) : d;
+    return column ? tl::db::keptAs(value, *column) : value;
 }
 
 // The decimal column the procedure `proc` stores its parameter `name` in, if it names one.
@@ -99,7 +98,10 @@ bool empty_line_key(const QString& orderid) { return orderid.isEmpty() || orderi
 QStringList number_parameter_names(const DocumentKind& kind) {
     QStringList names;
     for (const SaveParam& p : kind.numberKeys) names << p.name;
-    return names << "rq" << "wid" << "uid" << "my_head";
+    return names << "rq"
+                 << "wid"
+                 << "uid"
+                 << "my_head";
 }
 
 QStringList save_parameter_names(const DocumentKind& kind, int set) {

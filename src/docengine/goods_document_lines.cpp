@@ -230,7 +230,7 @@ bool GoodsDocumentWindow::lineFilled() const {
 void GoodsDocumentWindow::takeUnitRatio() {
     tl::db::Dataset& lines = model_->lines();
     LineFields line = read_line(lines);
-    model_->takeUnit(line, line.number("jy_h_bv"));
+    model_->takeUnit(line, line.digits("jy_h_bv"));
     write_line(lines, line);
 }
 
@@ -327,7 +327,9 @@ void GoodsDocumentWindow::Action_mouse_clickExecute() {
     const bool saidBefore = line == refusedLine_;
     refusedLine_ = line;
     try {
-        if (model_->recalculateCurrentLine()) return refusedLine_.clear();
+        // a figure its column cannot hold is refused naming the cell typed, the current one
+        if (model_->recalculateCurrentLine(kind_.column(currentField()) ? currentField() : QString()))
+            return refusedLine_.clear();
     } catch (const tl::db::DbError&) {
         if (saidBefore) throw tl::ui::AbortAction{};
         throw;

@@ -7,6 +7,7 @@
 #include "masterdata/dm_zl.h"
 #include "masterdata/search/goods_search.h"
 #include "platform/db/dataset.h"
+#include "platform/db/decimal_digits.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/messages.h"
 #include "shell/dm.h"
@@ -137,7 +138,9 @@ void GoodsDocumentWindow::proposeFromRow(LineFields& line, const tl::db::Dataset
         QVariantList params;
         for (const QString& name : p.params)
             params << (name == QLatin1String("dh") ? QVariant(number()) : row.field(name).value());
-        line.set(p.field, DM->adoc_main->scalar(p.sql, params).toDouble());
+        // its digits as the database gives them (0 for none), never through a double
+        const QVariant proposed = DM->adoc_main->scalar(p.sql, params);
+        line.set(p.field, tl::db::DecimalDigits::ofValue(proposed).value_or(tl::db::DecimalDigits{}).held());
     }
 }
 

@@ -1,18 +1,31 @@
 #pragma once
+#include "platform/db/decimal_digits.h"
 #include "platform/db/value_text.h"
 
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <functional>
+#include <memory>
+
+namespace tl::db {
+struct ColumnType;
+}
 
 namespace tl::docengine {
 
 // A line field's value as text: empty when null, numbers without a trailing ".0", trimmed.
 QString line_text(const QVariant& v);
 
-// `d` as it reads back from its text of 15 significant digits, which drops what binary
-// arithmetic left beyond them (0.1 + 0.2 reads as 0.3), without building the text.
-double fifteen_digits(double d);
+// The columns a line keeps the figures worked out on it in, and what a refusal of one names.
+struct FigureColumns {
+    // The column of a field as the engine declares it (its places, its range, whether it
+    // keeps every digit); nullptr for a field of none.
+    std::function<const tl::db::ColumnType*(const QString& field)> of;
+    // The field the clerk typed, from which the figures are worked out: a figure its column
+    // cannot hold is refused naming it. Empty: the refusal names the figure's own column.
+    QString typed;
+};
 
 // One document line's fields as the engine computes on them, by lower-case field name. A field
 // that is missing or null is empty; numbers are read from whatever the line holds.
@@ -33,8 +46,28 @@ public:
     const QVariant& value(const QString& name) const;  // a null one when missing
     bool isEmpty(const QString& name) const { return text(name).isEmpty(); }
     QString text(const QString& name) const { return line_text(value(name)); }
-    double number(const QString& name) const;  // 0 when empty or not a number
+    // The number the field holds, exactly (a typed text's digits, a double's shortest
+    // digits); 0 when empty or not a number.
+    tl::db::DecimalDigits digits(const QString& name) const;
+    // The same at the places its column keeps: what a figure is worked out from.
+    tl::db::DecimalDigits kept(const QString& name) const;
+    // The same as a double, for work done in doubles.
+    double number(const QString& name) const { return digits(name).toDouble(); }
     void set(const QString& name, const QVariant& v);
+
+    // Where the figures worked out on the line are kept; without it, in the goods line's
+    // shared columns as they are declared.
+    void keepFiguresIn(std::shared_ptr<const FigureColumns> columns) { figures_ = std::move(columns); }
+    bool keepsFigures() const { return bool(figures_); }
+    // The places of the field's column; `otherwise` for a field of no decimal column.
+    int places(const QString& name, int otherwise) const;
+    // A figure worked out, as its column keeps it: rounded half away from zero to its
+    // places, a double where that holds its digits, else its digits as text, which a column
+    // that keeps every digit stores as they are. One beyond the column's range, or whose
+    // digits the column would change, is refused (a DbError) naming the field typed, which
+    // the window shows by its caption, and quoting the figure's digits; the line then holds
+    // it as worked out, for its save to refuse again.
+    void setFigure(const QString& name, const tl::db::DecimalDigits& figure);
 
     // The row's name index and values (by column), and the fields set beyond the row.
     const QHash<QString, int>& columns() const { return columns_; }
@@ -42,9 +75,12 @@ public:
     const QHash<QString, QVariant>& extra() const { return extra_; }
 
 private:
+    const tl::db::ColumnType* columnOf(const QString& name) const;
+
     QHash<QString, int> columns_;
     QVariantList row_;
     QHash<QString, QVariant> extra_;
+    std::shared_ptr<const FigureColumns> figures_;
 };
 
 }  // namespace tl::docengine

@@ -68,7 +68,7 @@ const LineLookups::Goods& LineLookups::goods(const QString& code) {
 }
 
 UnitRule LineLookups::unitRule(const QString& code, const QString& unit) {
-    return goods(code).units.value(unit, UnitRule{UnitRelation::Fixed, 1});
+    return goods(code).units.value(unit, UnitRule{});
 }
 
 bool LineLookups::unitKnown(const QString& code, const QString& unit) {
@@ -135,7 +135,8 @@ void LineLookups::readGoods(const QStringList& codes) {
         }
         if (!r[5].isNull())
             item.units.insert(tl::db::valueText(r[5]),
-                              {unit_relation_from_text(tl::db::valueText(r[7])), tl::db::valueDouble(r[6])});
+                              {unit_relation_from_text(tl::db::valueText(r[7])),
+                               tl::db::DecimalDigits::ofValue(r[6]).value_or(tl::db::DecimalDigits{})});
     }
 }
 

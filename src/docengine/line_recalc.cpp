@@ -1,10 +1,15 @@
 #include "docengine/line_recalc.h"
 
+#include "platform/db/column_types.h"
+#include "platform/db/error.h"
+
 #include <QDebug>
+#include <cmath>
 
 namespace tl::docengine {
 
-const QString kFormulaOperands = QStringLiteral("canshua,canshub,canshuc,canshud,canshue,canshuf,jy_h_sl,jy_h_dj,h_sl,h_dj");
+const QString kFormulaOperands =
+    QStringLiteral("canshua,canshub,canshuc,canshud,canshue,canshuf,jy_h_sl,jy_h_dj,h_sl,h_dj");
 
 UnitRelation unit_relation_from_text(const QString& kind) {
     const QString k = kind.trimmed();
@@ -16,42 +21,77 @@ UnitRelation unit_relation_from_text(const QString& kind) {
 
 namespace {
 
-double ratio_or_one(double r) { return r == 0 ? 1 : r; }
+using tl::db::DecimalDigits;
+
+// The places a figure is worked out to when its field has no decimal column: a price's.
+constexpr int kUnkeptPlaces = 6;
+
+const DecimalDigits& one() {
+    static const DecimalDigits d = DecimalDigits::of(1);
+    return d;
+}
+
+const DecimalDigits& hundred() {
+    static const DecimalDigits d = DecimalDigits::of(100);
+    return d;
+}
+
+DecimalDigits ratio_or_one(const DecimalDigits& r) { return r.isZero() ? one() : r; }
+
+// `dividend` / `divisor` (not 0) at the places of `field`'s column, which keeps it.
+void set_quotient(LineFields& line, const QString& field, const DecimalDigits& dividend, const DecimalDigits& divisor) {
+    line.setFigure(field, *dividend.dividedBy(divisor, line.places(field, kUnkeptPlaces)));
+}
+
+// A base unit's quantity and price from the transaction unit's.
+void take_ratio(LineFields& line, const DecimalDigits& ratio) {
+    line.setFigure(QStringLiteral("h_sl"), line.kept(QStringLiteral("jy_h_sl")).times(ratio));
+    set_quotient(line, QStringLiteral("h_dj"), line.kept(QStringLiteral("jy_h_dj")), ratio);
+}
 
 void convert_units(LineFields& line, const UnitRule& unit) {
     switch (unit.relation) {
-    case UnitRelation::Fixed: {
-        const double ratio = ratio_or_one(unit.storedRatio);
-        line.set(QStringLiteral("jy_h_bv"), ratio);
-        line.set(QStringLiteral("h_sl"), line.number(QStringLiteral("jy_h_sl")) * ratio);
-        line.set(QStringLiteral("h_dj"), line.number(QStringLiteral("jy_h_dj")) / ratio);
+    case UnitRelation::Fixed:
+        line.setFigure(QStringLiteral("jy_h_bv"), ratio_or_one(unit.storedRatio));
+        take_ratio(line, line.kept(QStringLiteral("jy_h_bv")));
         break;
-    }
-    case UnitRelation::Floating: {
-        const double ratio = ratio_or_one(line.number(QStringLiteral("jy_h_bv")));
-        line.set(QStringLiteral("h_sl"), line.number(QStringLiteral("jy_h_sl")) * ratio);
-        line.set(QStringLiteral("h_dj"), line.number(QStringLiteral("jy_h_dj")) / ratio);
-        break;
-    }
-    case UnitRelation::NoRatio:
-        line.set(QStringLiteral("jy_h_bv"), 1.0);
-        break;
-    case UnitRelation::Other:
-        break;
+    case UnitRelation::Floating: take_ratio(line, ratio_or_one(line.kept(QStringLiteral("jy_h_bv")))); break;
+    case UnitRelation::NoRatio: line.setFigure(QStringLiteral("jy_h_bv"), one()); break;
+    case UnitRelation::Other: break;
     }
 }
 
+// The discount is the percentage paid: each figure is a product over 100, rounded once.
 void compute_amounts(LineFields& line) {
-    const double paid = line.number(QStringLiteral("zk_bl"));
-    const double qty = line.number(QStringLiteral("h_sl"));
-    const double price = line.number(QStringLiteral("h_dj"));
-    const double rate = line.number(QStringLiteral("t_lv"));
-    line.set(QStringLiteral("h_je"), paid / 100 * qty * price);
-    line.set(QStringLiteral("zk_dj"), paid / 100 * price);
-    line.set(QStringLiteral("zk_je"), (100 - paid) / 100 * price * qty);
-    line.set(QStringLiteral("t_dj"), price * paid / 100 * (1 + rate));
-    line.set(QStringLiteral("t_je"), price * qty * paid / 100 * rate);
-    line.set(QStringLiteral("ht_je"), price * qty * paid / 100 * (1 + rate));
+    const DecimalDigits paid = line.kept(QStringLiteral("zk_bl"));
+    const DecimalDigits price = line.kept(QStringLiteral("h_dj"));
+    const DecimalDigits amount = line.kept(QStringLiteral("h_sl")).times(price);
+    const DecimalDigits paidAmount = amount.times(paid);
+    const DecimalDigits rate = line.kept(QStringLiteral("t_lv"));
+    const DecimalDigits taxed = one().plus(rate);
+    set_quotient(line, QStringLiteral("h_je"), paidAmount, hundred());
+    set_quotient(line, QStringLiteral("zk_dj"), price.times(paid), hundred());
+    set_quotient(line, QStringLiteral("zk_je"), amount.times(hundred().minus(paid)), hundred());
+    set_quotient(line, QStringLiteral("t_dj"), price.times(paid).times(taxed), hundred());
+    set_quotient(line, QStringLiteral("t_je"), paidAmount.times(rate), hundred());
+    set_quotient(line, QStringLiteral("ht_je"), paidAmount.times(taxed), hundred());
+}
+
+// More significant digits than a double's result is sure of.
+constexpr qint64 kDoubleDigits = 15;
+
+[[noreturn]] void refuse_inexact(const QString& field, const QString& digits, const QString& why) {
+    throw tl::db::DbError(QStringLiteral("“%1”的值“%2”%3").arg(tl::db::fieldCaptionInUse(field), digits, why));
+}
+
+// A formula's result kept in its target: at its column's places, where a double's 15
+// significant digits still hold it.
+void keep_result(LineFields& line, const QString& target, double result) {
+    const DecimalDigits digits = *DecimalDigits::read(tl::db::shortestDigits(result));
+    const DecimalDigits kept = digits.roundedTo(line.places(target, kUnkeptPlaces));
+    if (kept.significantDigits() > kDoubleDigits && kept.wholeDigits() <= kDoubleDigits)
+        refuse_inexact(target, kept.text(), QStringLiteral("位数太多，公式无法精确算出。"));
+    line.setFigure(target, kept);
 }
 
 }  // namespace
@@ -71,7 +111,13 @@ QString formula_expression(const LineFields& line, const QStringList& tokens, co
             continue;
         }
         if (!line.has(token)) return {};
-        expression += line.isEmpty(token) ? QStringLiteral("1") : line.text(token);
+        if (line.isEmpty(token)) {
+            expression += QStringLiteral("1");
+            continue;
+        }
+        const tl::db::DecimalDigits kept = line.kept(token);
+        if (!kept.heldByDouble()) refuse_inexact(token, kept.text(), QStringLiteral("位数太多，公式无法精确计算。"));
+        expression += kept.text();
     }
     return expression;
 }
@@ -83,16 +129,21 @@ bool apply_formulas(LineFields& line, const QVector<LineFormula>& formulas, cons
         const QString expression = formula_expression(line, f.tokens);
         if (expression.isEmpty()) return false;
         QString failure;
+        double result = 0;
         if (!line.has(f.target)) {
             failure = QStringLiteral("no line field %1").arg(f.target);
         } else {
             try {
-                line.set(f.target, evaluate(expression));
+                result = evaluate(expression);
+                if (!std::isfinite(result)) failure = QStringLiteral("no finite number");
             } catch (const std::exception& e) {
                 failure = QString::fromUtf8(e.what());
             }
         }
-        if (failure.isEmpty()) continue;
+        if (failure.isEmpty()) {
+            keep_result(line, f.target, result);
+            continue;
+        }
         if (slot != 0) return false;
         qWarning().noquote() << "line formula 1 skipped:" << expression << "->" << f.target << ":" << failure;
     }

@@ -59,8 +59,8 @@ DocumentKind make_exchange_sale_kind() {
 
 void recalc_exchange_line(LineFields& line, const LineGoods& goods) {
     line.set("jy_h_bv", 1.0);
-    recalc_goods_line(line, {{UnitRelation::Fixed, 1}, goods.sizeColour});
-    line.set("fen_kou", line.number("fen") * line.number("h_sl"));
+    recalc_goods_line(line, {UnitRule{}, goods.sizeColour});
+    line.setFigure("fen_kou", line.kept("fen").times(line.kept("h_sl")));
 }
 
 const DocumentKind& exchange_sale_kind() {

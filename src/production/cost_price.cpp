@@ -14,7 +14,7 @@ using tl::db::DecimalDigits;
 constexpr int kPlaces = 4;
 
 DecimalDigits field_amount(const tl::docengine::LineFields& line, const char* field) {
-    return DecimalDigits::ofValue(line.value(QLatin1String(field))).roundedTo(kPlaces);
+    return DecimalDigits::ofValue(line.value(QLatin1String(field))).value_or(DecimalDigits{}).roundedTo(kPlaces);
 }
 
 }  // namespace

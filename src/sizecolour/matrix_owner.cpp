@@ -5,6 +5,7 @@
 #include "docengine/goods_document_window.h"
 #include "docengine/line_dataset.h"
 #include "masterdata/openings/opening_stock_entry.h"
+#include "platform/db/decimal_digits.h"
 #include "platform/db/value_text.h"
 #include "shell/dm.h"
 #include "sizecolour/size_colour_kind.h"
@@ -17,20 +18,28 @@ namespace tl::sizecolour {
 
 namespace {
 
+using tl::db::DecimalDigits;
 using tl::docengine::GoodsDocumentWindow;
 using tl::masterdata::Tfrm_csh_kucun_mx;
 
 // The matrix counts the goods' base unit, as its cells' stock and the approval's check of
 // the cells against a line's base quantity do; a line in a unit of `ratio` of them (a box
 // of 12) counts a `ratio`th of it.
-double unit_ratio(const QString& ratio) {
-    const double r = ratio.toDouble();
-    return r > 0 ? r : 1;
+// Worked out on the digits: a quotient to 12 places, which the line's save refuses where it
+// is finer than its column (13 pieces in boxes of 12), never rounds.
+constexpr int kQuotientPlaces = 12;
+
+DecimalDigits digits_of(const QString& text) { return DecimalDigits::read(text).value_or(DecimalDigits{}); }
+DecimalDigits unit_ratio(const QString& ratio) {
+    const DecimalDigits r = digits_of(ratio);
+    return r.isZero() || r.isNegative() ? DecimalDigits::of(1) : r;
 }
-QString in_base_unit(const QString& lineQuantity, double ratio) {
-    return tl::db::numberText(lineQuantity.toDouble() * ratio);
+QString in_base_unit(const QString& lineQuantity, const DecimalDigits& ratio) {
+    return digits_of(lineQuantity).times(ratio).text();
 }
-double in_line_unit(const QString& matrixQuantity, double ratio) { return matrixQuantity.toDouble() / ratio; }
+DecimalDigits in_line_unit(const QString& matrixQuantity, const DecimalDigits& ratio) {
+    return *digits_of(matrixQuantity).dividedBy(ratio, kQuotientPlaces);
+}
 
 // A goods document window: its current line is the matrix's line, saved as the window's
 // 保存 of one line does.
@@ -101,8 +110,7 @@ public:
     }
     QString quantity() const override { return in_base_unit(text<QLineEdit>("Edit_jy_h_sl"), ratio()); }
     void showQuantity(const QString& quantity) override {
-        editor_.findChild<QLineEdit*>(QStringLiteral("Edit_jy_h_sl"))
-            ->setText(tl::db::numberText(in_line_unit(quantity, ratio())));
+        editor_.findChild<QLineEdit*>(QStringLiteral("Edit_jy_h_sl"))->setText(in_line_unit(quantity, ratio()).text());
     }
     // The matrix shows the cells of the row its key finds, one this entry saved a moment
     // ago included: its 确定 saves that row, where the entry's own number would add another.
@@ -123,7 +131,7 @@ private:
         const Control* c = editor_.findChild<Control*>(name);
         return c ? c->text().trimmed() : QString();
     }
-    double ratio() const {
+    DecimalDigits ratio() const {
         const QComboBox* ratio = editor_.findChild<QComboBox*>(QStringLiteral("combox_jy_h_bv"));
         return unit_ratio(ratio ? ratio->currentText() : QString());
     }
@@ -152,7 +160,7 @@ void ModelLineOwner::showQuantity(const QString& quantity) {
     // The cells' sum in the line's unit, as its digits: a quantity typed through the cells,
     // which the save judges as typed, refusing one its column cannot keep (13 pieces in
     // boxes of 12) rather than rounding it.
-    lines.setValue(quantityField_, tl::db::numberText(lineQuantity(quantity)));
+    lines.setValue(quantityField_, lineQuantity(quantity).text());
 }
 
 bool ModelLineOwner::saveLineWith(const QString& quantity) {
@@ -163,14 +171,17 @@ bool ModelLineOwner::saveLineWith(const QString& quantity) {
 void ModelLineOwner::recalculateLine() { model_.recalculateCurrentLine(); }
 
 std::optional<QVariantList> ModelLineOwner::lineChangeInPlace(const QString& quantity, const QStringList& fields) {
-    return model_.lineChangeInPlace(quantityField_, lineQuantity(quantity), fields);
+    return model_.lineChangeInPlace(quantityField_, lineQuantity(quantity).held(), fields);
 }
 
-double ModelLineOwner::unitRatio() const {
-    return quantityField_ == QLatin1String("jy_h_sl") ? unit_ratio(lineText(QStringLiteral("jy_h_bv"))) : 1;
+DecimalDigits ModelLineOwner::unitRatio() const {
+    return quantityField_ == QLatin1String("jy_h_sl") ? unit_ratio(lineText(QStringLiteral("jy_h_bv")))
+                                                      : DecimalDigits::of(1);
 }
 
-double ModelLineOwner::lineQuantity(const QString& quantity) const { return in_line_unit(quantity, unitRatio()); }
+DecimalDigits ModelLineOwner::lineQuantity(const QString& quantity) const {
+    return in_line_unit(quantity, unitRatio());
+}
 
 void ModelLineOwner::keepLineChange(const QStringList& fields, const QVariantList& values) {
     model_.keepLineChange(fields, values);

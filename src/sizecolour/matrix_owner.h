@@ -13,6 +13,7 @@ class QWidget;
 
 namespace tl::db {
 class Connection;
+class DecimalDigits;
 }
 namespace tl::docengine {
 class DocumentModel;
@@ -77,8 +78,8 @@ protected:
 
 private:
     // How many of the base unit the line's quantity counts in one of its own.
-    double unitRatio() const;
-    double lineQuantity(const QString& matrixQuantity) const;
+    tl::db::DecimalDigits unitRatio() const;
+    tl::db::DecimalDigits lineQuantity(const QString& matrixQuantity) const;
 
     QString quantityField_;
 };

@@ -2,8 +2,6 @@
 
 #include "docengine/kind_parts.h"
 
-#include <cmath>
-
 namespace tl::warehouse {
 
 using namespace tl::docengine;
@@ -11,12 +9,11 @@ using namespace parts;
 
 namespace {
 
-// Quantities are kept to four decimals: a difference of two of them has no more.
-double to_quantity(double x) { return std::round(x * 10000) / 10000; }
-
-QVariant sum_or_empty(const LineFields& line, const char* a, const char* b, double sign) {
-    if (line.isEmpty(a) || line.isEmpty(b)) return {};
-    return to_quantity(line.number(a) + sign * line.number(b));
+// The sum or difference of two quantities, exactly; empty where either is.
+void set_sum(LineFields& line, const char* target, const char* a, const char* b, bool subtract) {
+    if (line.isEmpty(a) || line.isEmpty(b)) return line.set(target, QVariant());
+    const tl::db::DecimalDigits x = line.kept(a), y = line.kept(b);
+    line.setFigure(target, subtract ? x.minus(y) : x.plus(y));
 }
 
 QVector<LineColumn> count_columns() {
@@ -127,10 +124,10 @@ DocumentKind make_count_kind() {
 }  // namespace
 
 void recalc_count_line(LineFields& line, const LineGoods& goods) {
-    if (goods.sizeColour) line.set("pd_sl", sum_or_empty(line, "kc_sl", "h_sl", 1));
-    else line.set("h_sl", sum_or_empty(line, "pd_sl", "kc_sl", -1));
-    line.set("h_je",
-             line.isEmpty("h_sl") || line.isEmpty("h_dj") ? QVariant() : line.number("h_sl") * line.number("h_dj"));
+    if (goods.sizeColour) set_sum(line, "pd_sl", "kc_sl", "h_sl", false);
+    else set_sum(line, "h_sl", "pd_sl", "kc_sl", true);
+    if (line.isEmpty("h_sl") || line.isEmpty("h_dj")) line.set("h_je", QVariant());
+    else line.setFigure("h_je", line.kept("h_sl").times(line.kept("h_dj")));
 }
 
 const DocumentKind& stock_count_kind() {

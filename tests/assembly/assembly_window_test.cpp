@@ -123,8 +123,8 @@ TEST_P(AssemblyWindows, SplitsAnAmountBeyondADoublesDigitsExactly) {
     run("Action_fentan");
     const QStringList expected{"1058201048677.2514", "176366841446.2086"};
     for (int row = 0; row < expected.size(); ++row)
-        EXPECT_EQ(tl::db::DecimalDigits::ofValue(line(row, "h_je")).text(), expected[row]) << row;
-    EXPECT_EQ(tl::db::DecimalDigits::ofValue(line(0, "h_dj")).text(), "352733682892.417133");
+        EXPECT_EQ(tl::db::DecimalDigits::ofValue(line(row, "h_je"))->text(), expected[row]) << row;
+    EXPECT_EQ(tl::db::DecimalDigits::ofValue(line(0, "h_dj"))->text(), "352733682892.417133");
 }
 
 // Without the split the outgoing side is worth nothing: the approval is refused in a box,

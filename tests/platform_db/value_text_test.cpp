@@ -185,10 +185,10 @@ TEST(DecimalDigits, AnExactHalfGoesToTheEvenNeighbourWhereAsked) {
 // A value read as the number it holds, and held as a cell keeps it: a double where one reads
 // back as the digits, else the digits as text.
 TEST(DecimalDigits, ReadsAValueAndHoldsItAsACellDoes) {
-    EXPECT_EQ(tl::db::DecimalDigits::ofValue(QVariant(0.1 + 0.2)).text(), "0.3");
-    EXPECT_EQ(tl::db::DecimalDigits::ofValue(QVariant("12345678901234.5678")).text(), "12345678901234.5678");
-    EXPECT_TRUE(tl::db::DecimalDigits::ofValue(QVariant()).isZero());
-    EXPECT_TRUE(tl::db::DecimalDigits::ofValue(QVariant("abc")).isZero());
+    EXPECT_EQ(tl::db::DecimalDigits::ofValue(QVariant(0.1 + 0.2))->text(), "0.3");
+    EXPECT_EQ(tl::db::DecimalDigits::ofValue(QVariant("12345678901234.5678"))->text(), "12345678901234.5678");
+    EXPECT_FALSE(tl::db::DecimalDigits::ofValue(QVariant()));
+    EXPECT_FALSE(tl::db::DecimalDigits::ofValue(QVariant("abc")));
     EXPECT_EQ(tl::db::DecimalDigits::read(u"12.5")->held(), QVariant(12.5));
     EXPECT_EQ(tl::db::DecimalDigits::read(u"12345678901234.5678")->held(), QVariant("12345678901234.5678"));
 }

@@ -74,7 +74,7 @@ TEST_P(ProductionReceipt, PricesTheLineOnTheDigitsOfItsCostParts) {
     addLine("A2", 100, 0);
     setLine("cailiao", "18446744073709.5516");
     enterIn("jy_h_sl");
-    EXPECT_EQ(tl::db::DecimalDigits::ofValue(line(0, "jy_h_dj")).text(), "184467440737.0955");
+    EXPECT_EQ(tl::db::DecimalDigits::ofValue(line(0, "jy_h_dj"))->text(), "184467440737.0955");
     if (GetParam() == tl::db::Engine::Sqlite) EXPECT_TRUE(save().contains("“材料”的值“18446744073709.5516”"));
 }
 

@@ -84,7 +84,8 @@ TEST_P(PricePlaces, AWorkedOutAmountIsShownExportedAndPrintedAsStored) {
 }
 
 // A formula's result finer than its column is kept at the column's places, as the amounts
-// are: a formula parameter at six, a quantity at four. The document saves.
+// are: a formula parameter at six, a quantity at four; what follows is worked out from the
+// kept quantity (0.3333 × 3). The document saves.
 TEST_P(PricePlaces, AFormulasResultIsKeptAtItsColumnsPlaces) {
     exec("insert into jxc_cg_rk_gs (order1, field, gongshi) values (1, 'canshub', 'canshua,/,3')");
     exec("insert into jxc_cg_rk_gs (order1, field, gongshi) values (2, 'jy_h_sl', 'canshua,/,3')");
@@ -103,7 +104,7 @@ TEST_P(PricePlaces, AFormulasResultIsKeptAtItsColumnsPlaces) {
     EXPECT_EQ(stored("canshub"), "0.333333");
     EXPECT_EQ(stored("jy_h_sl"), "0.3333");
     EXPECT_EQ(stored("h_sl"), "0.3333");
-    EXPECT_EQ(stored("h_je"), "1");
+    EXPECT_EQ(stored("h_je"), "0.9999");
     EXPECT_EQ(line(0, "jy_h_sl"), "0.3333");
 }
 

@@ -303,29 +303,27 @@ void Tfrm_csh_kucun_mx::combox_jy_hjidChange() {
 
 // The edit's text as a number; the refusal when it is none.
 QString Tfrm_csh_kucun_mx::checkedNumber(QLineEdit* edit, const QString& refusal) {
-    bool isNumber = false;
-    edit->text().trimmed().toDouble(&isNumber);
-    if (!isNumber) refuse(refusal);
+    if (!tl::db::DecimalDigits::read(edit->text())) refuse(refusal);
     return edit->text().trimmed();
 }
 
 void Tfrm_csh_kucun_mx::Action_jisuanExecute() {
     if (goodsName_->text().isEmpty()) return;
-    bool isNumber = false;
-    const double ratio = ratio_->currentText().trimmed().toDouble(&isNumber);
-    if (!isNumber) refuse(QStringLiteral("比率不是数值格式"));
-    if (ratio == 0) refuse(QStringLiteral("比率不能为0"));
-    const double quantity = checkedNumber(quantity_, QStringLiteral("交易数量不是数值格式")).toDouble();
-    const double price = checkedNumber(price_, QStringLiteral("交易价不是数值格式")).toDouble();
-    const UnitAmounts a = unit_amounts(jy_hj_kind, quantity, price, ratio);
-    amount_->setText(tl::db::numberText(a.amount));
-    // at a ratio of 1 the base unit's figures are the ones typed, kept as their digits
-    const auto shown = [ratio](const QLineEdit* typed, double workedOut) {
-        const std::optional<tl::db::DecimalDigits> digits = tl::db::DecimalDigits::read(typed->text());
-        return ratio == 1 && digits ? digits->text() : tl::db::numberText(workedOut);
-    };
-    if (a.baseQuantity) baseQuantity_->setText(shown(quantity_, *a.baseQuantity));
-    if (a.basePrice) basePrice_->setText(shown(price_, *a.basePrice));
+    const std::optional<tl::db::DecimalDigits> ratio = tl::db::DecimalDigits::read(ratio_->currentText());
+    if (!ratio) refuse(QStringLiteral("比率不是数值格式"));
+    if (ratio->isZero()) refuse(QStringLiteral("比率不能为0"));
+    const QString quantity = checkedNumber(quantity_, QStringLiteral("交易数量不是数值格式"));
+    const QString price = checkedNumber(price_, QStringLiteral("交易价不是数值格式"));
+    UnitAmounts a;
+    try {
+        a = unit_amounts(jy_hj_kind, *tl::db::DecimalDigits::read(quantity), *tl::db::DecimalDigits::read(price),
+                         *ratio);
+    } catch (const tl::db::DbError& e) {
+        refuse(e.text());  // a figure its column cannot hold, named by the box typed
+    }
+    amount_->setText(a.amount);
+    if (a.baseQuantity) baseQuantity_->setText(*a.baseQuantity);
+    if (a.basePrice) basePrice_->setText(*a.basePrice);
 }
 
 // The row's arguments, resolved and checked; the base quantity and price follow the
@@ -348,7 +346,11 @@ QVariantList Tfrm_csh_kucun_mx::saveArguments() {
     readGoodsFlags();
     if (goods_bit_ph && batch_->text().trimmed().isEmpty())
         refuse(goodsName_->text() + QStringLiteral("的批号/生产批号不能为空"));
-    amount_->setText(tl::db::numberText(stock_amount(quantity.toDouble(), cost.toDouble())));
+    try {
+        amount_->setText(stock_amount(*tl::db::DecimalDigits::read(quantity), *tl::db::DecimalDigits::read(cost)));
+    } catch (const tl::db::DbError& e) {
+        refuse(e.text());
+    }
     return {number_->text(),
             date_and_now(*date_),
             goodsId_->text(),

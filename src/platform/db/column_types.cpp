@@ -141,8 +141,8 @@ QVariant fitDecimal(const QVariant& value, const ColumnType& t, const QString& f
     if (std::fabs(v) >= limit) refuseBeyond(field, shown, t.precision - t.scale);
     if (extra == ExtraDecimals::Refuse && finer_than(v, t.scale))
         refuse(field, shown, QStringLiteral("有%1位小数，最多只能有%2位。").arg(decimal_places(v)).arg(t.scale));
-    const double rounded = t.precision > 18 ? std::round(v * power_of_ten(t.scale)) / power_of_ten(t.scale)
-                                            : roundedToScale(v, t.scale);
+    const double rounded =
+        t.precision > 18 ? std::round(v * power_of_ten(t.scale)) / power_of_ten(t.scale) : roundedToScale(v, t.scale);
     if (std::fabs(rounded) >= limit) refuseBeyond(field, shown, t.precision - t.scale);
     return rounded == v ? value : QVariant(rounded);
 }
@@ -202,8 +202,7 @@ QVariant fitDateTime(const QVariant& value, const QString& field) {
 }  // namespace
 
 ColumnType parseColumnType(const QString& declared) {
-    static const QRegularExpression re(
-        QStringLiteral(R"(^\s*([a-z][a-z0-9 ]*)(?:\(\s*(\d+)\s*(?:,\s*(\d+)\s*)?\))?)"));
+    static const QRegularExpression re(QStringLiteral(R"(^\s*([a-z][a-z0-9 ]*)(?:\(\s*(\d+)\s*(?:,\s*(\d+)\s*)?\))?)"));
     const auto m = re.match(declared.toLower());
     ColumnType t;
     if (!m.hasMatch()) return t;
@@ -297,6 +296,23 @@ double typedDouble(const QVariant& value, const QString& field) {
     const std::optional<DecimalDigits> typed = DecimalDigits::read(text);
     if (typed && !typed->heldByDouble()) refuseDoubleChange(field, text, *typed);
     return *v;
+}
+
+QVariant keptFigure(const DecimalDigits& figure, const ColumnType& t, const QString& field, const QStringList& typed) {
+    const DecimalDigits kept = t.kind == ColumnType::Kind::Decimal ? figure.roundedTo(t.scale) : figure;
+    QVariant fitted;
+    try {
+        // judged on its digits, which a refusal quotes
+        fitted = fitToColumn(kept.text(), t, field);
+    } catch (const DbError& e) {
+        QStringList from;
+        for (const QString& box : typed)
+            if (box.compare(field, Qt::CaseInsensitive) != 0)
+                from << QStringLiteral("“%1”").arg(fieldCaptionInUse(box));
+        if (from.isEmpty()) throw;
+        throw DbError(QStringLiteral("由%1算出的%2").arg(from.join(u'、'), e.text()));
+    }
+    return fitted.typeId() == QMetaType::QString ? kept.held() : fitted;
 }
 
 qint64 fixedPoint(double v, int places, const QString& field) {

@@ -12,6 +12,7 @@
 namespace tl::db {
 
 class Connection;
+class DecimalDigits;
 
 // What a decimal column does with more places than it keeps: rounds them away (amounts
 // and prices worked out from others), or refuses the value (a quantity, which rounding
@@ -96,6 +97,16 @@ double roundedToPlaces(double v, int places);
 double keptAs(double value, const QString& declared);
 // The same for a column type parsed once by the caller.
 double keptAs(double value, const ColumnType& type);
+
+// A figure worked out exactly (a product, a quotient of typed numbers) as a column of type
+// `t` keeps it: rounded half away from zero to a decimal column's places and held as a
+// typed number is (DecimalDigits::held: its digits as text only where a double would change
+// them, which only a column keeping every digit stores). One beyond the column, or whose
+// digits the column would change, is refused quoting its digits under `field`'s caption
+// (fieldCaptionInUse), saying first the boxes `typed` it was worked out from, by their
+// captions: "由“数量”算出的“金额”的值“…”超出了可保存的范围…".
+QVariant keptFigure(const DecimalDigits& figure, const ColumnType& t, const QString& field,
+                    const QStringList& typed = {});
 
 // `v` as a whole number of 10^-places units (toUnits), where a worked-out number becomes
 // fixed point; refused, naming `field` by fieldCaptionInUse, where they lie beyond 64 bits.

@@ -166,7 +166,7 @@ DecimalDigits DecimalDigits::negated() const {
 
 DecimalDigits DecimalDigits::of(qint64 whole) { return *read(QString::number(whole)); }
 
-DecimalDigits DecimalDigits::ofValue(const QVariant& v) { return read(valueText(v)).value_or(DecimalDigits{}); }
+std::optional<DecimalDigits> DecimalDigits::ofValue(const QVariant& v) { return read(valueText(v)); }
 
 int DecimalDigits::compare(const DecimalDigits& other) const {
     const DecimalDigits d = minus(other);
@@ -246,9 +246,13 @@ double DecimalDigits::toDouble() const {
     return v;
 }
 
-bool DecimalDigits::heldByDouble() const { return shortestDigits(toDouble()) == text(); }
+// A decimal of at most 15 significant digits, well inside a double's range, reads back as
+// itself from its nearest double.
+bool DecimalDigits::fifteenDigits() const { return digits_.size() <= 15 && exponent_ > -290 && exponent_ < 280; }
 
-QVariant DecimalDigits::held() const { return heldByDouble() ? QVariant(toDouble()) : QVariant(text()); }
+QVariant DecimalDigits::held() const { return fifteenDigits() ? QVariant(toDouble()) : QVariant(text()); }
+
+bool DecimalDigits::heldByDouble() const { return fifteenDigits() || shortestDigits(toDouble()) == text(); }
 
 QString shortestDigits(double v) {
     if (!std::isfinite(v)) return QString::number(v);

@@ -43,19 +43,24 @@ public:
     DecimalDigits negated() const;
     // A whole number, exactly.
     static DecimalDigits of(qint64 whole);
-    // The number a value holds, as its text reads (a double on its 15 significant digits,
-    // the digits a cell keeps as text as they are); 0 for null, empty or no number.
-    static DecimalDigits ofValue(const QVariant& v);
+    // The number a value holds, as its text reads: a text's digits, a double's on its 15
+    // significant digits (the decimal it was read or typed as), a flag's 0 or 1; nothing for
+    // null, an empty text, a text that is no number or a double that is none.
+    static std::optional<DecimalDigits> ofValue(const QVariant& v);
+    // Its digits from the first that is not 0 to the last: 12.3400 has four, 0.0001 one.
+    qint64 significantDigits() const { return digits_.size(); }
     // "-12.5", "0.0001", "100000000000000": its digits, never an exponent.
     QString text() const;
+    // The number as a cell or an argument holds it: a double where it has at most 15
+    // significant digits (which a double holds, and numberText shows, as they are), else
+    // the digits as text, which a column keeping every digit stores as they are.
+    QVariant held() const;
     // The nearest double, and whether it reads back as these very digits.
     double toDouble() const;
     bool heldByDouble() const;
-    // The number as a cell or an argument holds it: a double where one reads back as these
-    // digits, else the digits as text, which a column that keeps them stores as they are.
-    QVariant held() const;
 
 private:
+    bool fifteenDigits() const;
     // Leading and trailing zeros dropped, the exponent carrying the trailing ones.
     DecimalDigits& normalise();
 

@@ -134,7 +134,7 @@ QString value_text(const QVariant& v) {
 }
 
 tl::db::DecimalDigits number_digits(const QVariant& v) {
-    if (is_number(v)) return tl::db::DecimalDigits::ofValue(v);
+    if (is_number(v)) return tl::db::DecimalDigits::ofValue(v).value_or(tl::db::DecimalDigits{});
     const QString text = v.toString().trimmed();
     if (v.isNull() || text.isEmpty()) return {};
     const std::optional<tl::db::DecimalDigits> digits = tl::db::DecimalDigits::read(text);

@@ -60,7 +60,7 @@ private:
         SumResult r;
         try {
             for (s.row = sumFrom; s.row < sumTo; ++s.row)
-                r.value = r.value.plus(tl::db::DecimalDigits::ofValue(evaluate(arg, s)));
+                r.value = r.value.plus(tl::db::DecimalDigits::ofValue(evaluate(arg, s)).value_or(tl::db::DecimalDigits{}));
         } catch (const ExprError& e) {
             r.error = e.text();
         }

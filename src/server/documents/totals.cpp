@@ -20,7 +20,7 @@ QString kept(const QString& sum) { return kept_amount(sum); }
 QString kept_amount(const QString& expression) { return "round(" + expression + ", 4)"; }
 
 tl::db::DecimalDigits amount_digits(const QVariant& amount) {
-    return tl::db::DecimalDigits::ofValue(amount).roundedTo(4);
+    return tl::db::DecimalDigits::ofValue(amount).value_or(tl::db::DecimalDigits{}).roundedTo(4);
 }
 
 // The lines are read once for all four sums.

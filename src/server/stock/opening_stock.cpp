@@ -1,5 +1,8 @@
 #include "server/stock/opening_stock.h"
 
+#include "platform/db/column_types.h"
+#include "platform/db/connection.h"
+#include "platform/db/decimal_digits.h"
 #include "platform/db/error.h"
 #include "platform/db/value_text.h"
 #include "server/counters.h"
@@ -66,7 +69,10 @@ OpeningRow read_row(const tl::db::ProcContext& p) {
     OpeningRow row;
     for (const SaveField& f : save_fields()) {
         if (f.type == FieldType::Key) continue;
-        const QVariant v = documents::field_value(p, f);
+        // a number whose digits a double would change comes as its digits where the column keeps them
+        const tl::db::ColumnType* column = p.conn.columnType(kTable, f.name);
+        const QVariant v = column && column->keepsDigits ? documents::kept_field_value(p.arg(f.name), f)
+                                                         : documents::field_value(p, f);
         row.columns << f.name;
         row.values << v;
         if (f.type == FieldType::Id) row.ids.append({&f, v.toLongLong()});
@@ -81,8 +87,12 @@ void refuse_bad_row(const tl::db::ProcContext& p, const OpeningRow& row) {
     if (!head.isEmpty() && head != kPrefix)
         p.fail(QStringLiteral("单号前缀“%1”不是存货初始化的前缀“%2”。").arg(head, kPrefix));
     documents::refuse_missing_rows(p, row.ids);
-    if (row.value("h_sl").toDouble() < 0) p.fail(QStringLiteral("库存数量不能小于0。"));
-    if (row.value("h_dj").toDouble() < 0) p.fail(QStringLiteral("成本价不能小于0。"));
+    const auto negative = [&row](const char* column) {
+        const std::optional<tl::db::DecimalDigits> d = tl::db::DecimalDigits::ofValue(row.value(column));
+        return d && d->isNegative();
+    };
+    if (negative("h_sl")) p.fail(QStringLiteral("库存数量不能小于0。"));
+    if (negative("h_dj")) p.fail(QStringLiteral("成本价不能小于0。"));
     const tl::db::ResultSet goods =
         p.conn.select(QStringLiteral("select bit_ph, h_code, h_name from zl_hp where autoid = ?"), {row.value("hid")});
     const QVariantList& item = goods.rows.value(0);
