@@ -51,8 +51,6 @@ public:
     tl::db::DecimalDigits digits(const QString& name) const;
     // The same at the places its column keeps: what a figure is worked out from.
     tl::db::DecimalDigits kept(const QString& name) const;
-    // The same as a double, for work done in doubles.
-    double number(const QString& name) const { return digits(name).toDouble(); }
     void set(const QString& name, const QVariant& v);
 
     // Where the figures worked out on the line are kept; without it, in the goods line's

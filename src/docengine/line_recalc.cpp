@@ -43,38 +43,49 @@ void set_quotient(LineFields& line, const QString& field, const DecimalDigits& d
     line.setFigure(field, *dividend.dividedBy(divisor, line.places(field, kUnkeptPlaces)));
 }
 
+// The base price exactly, as a quotient: the kept base price is rounded to its column's places
+// (10 a box of 7 keeps 1.428571), so amounts are worked out from the quotient itself and 100
+// boxes of 7 at 10 come to 1000, as the clerk typed them.
+struct ExactPrice {
+    DecimalDigits dividend;
+    DecimalDigits divisor;
+};
+
 // A base unit's quantity and price from the transaction unit's.
-void take_ratio(LineFields& line, const DecimalDigits& ratio) {
+ExactPrice take_ratio(LineFields& line, const DecimalDigits& ratio) {
+    const DecimalDigits price = line.kept(QStringLiteral("jy_h_dj"));
     line.setFigure(QStringLiteral("h_sl"), line.kept(QStringLiteral("jy_h_sl")).times(ratio));
-    set_quotient(line, QStringLiteral("h_dj"), line.kept(QStringLiteral("jy_h_dj")), ratio);
+    set_quotient(line, QStringLiteral("h_dj"), price, ratio);
+    return {price, ratio};
 }
 
-void convert_units(LineFields& line, const UnitRule& unit) {
+ExactPrice convert_units(LineFields& line, const UnitRule& unit) {
     switch (unit.relation) {
     case UnitRelation::Fixed:
         line.setFigure(QStringLiteral("jy_h_bv"), ratio_or_one(unit.storedRatio));
-        take_ratio(line, line.kept(QStringLiteral("jy_h_bv")));
-        break;
-    case UnitRelation::Floating: take_ratio(line, ratio_or_one(line.kept(QStringLiteral("jy_h_bv")))); break;
+        return take_ratio(line, line.kept(QStringLiteral("jy_h_bv")));
+    case UnitRelation::Floating: return take_ratio(line, ratio_or_one(line.kept(QStringLiteral("jy_h_bv"))));
     case UnitRelation::NoRatio: line.setFigure(QStringLiteral("jy_h_bv"), one()); break;
     case UnitRelation::Other: break;
     }
+    return {line.kept(QStringLiteral("h_dj")), one()};
 }
 
-// The discount is the percentage paid: each figure is a product over 100, rounded once.
-void compute_amounts(LineFields& line) {
+// The discount is the percentage paid: each figure is a product over 100 (and the price's
+// divisor), rounded once.
+void compute_amounts(LineFields& line, const ExactPrice& price) {
     const DecimalDigits paid = line.kept(QStringLiteral("zk_bl"));
-    const DecimalDigits price = line.kept(QStringLiteral("h_dj"));
-    const DecimalDigits amount = line.kept(QStringLiteral("h_sl")).times(price);
+    const DecimalDigits amount = line.kept(QStringLiteral("h_sl")).times(price.dividend);
     const DecimalDigits paidAmount = amount.times(paid);
     const DecimalDigits rate = line.kept(QStringLiteral("t_lv"));
     const DecimalDigits taxed = one().plus(rate);
-    set_quotient(line, QStringLiteral("h_je"), paidAmount, hundred());
-    set_quotient(line, QStringLiteral("zk_dj"), price.times(paid), hundred());
-    set_quotient(line, QStringLiteral("zk_je"), amount.times(hundred().minus(paid)), hundred());
-    set_quotient(line, QStringLiteral("t_dj"), price.times(paid).times(taxed), hundred());
-    set_quotient(line, QStringLiteral("t_je"), paidAmount.times(rate), hundred());
-    set_quotient(line, QStringLiteral("ht_je"), paidAmount.times(taxed), hundred());
+    const DecimalDigits divisor = price.divisor.times(hundred());
+    set_quotient(line, QStringLiteral("h_je"), paidAmount, divisor);
+    set_quotient(line, QStringLiteral("zk_dj"), price.dividend.times(paid), divisor);
+    set_quotient(line, QStringLiteral("zk_je"), amount.times(hundred().minus(paid)), divisor);
+    set_quotient(line, QStringLiteral("t_dj"), price.dividend.times(paid).times(taxed), divisor);
+    set_quotient(line, QStringLiteral("t_je"), paidAmount.times(rate), divisor);
+    set_quotient(line, QStringLiteral("ht_je"), paidAmount.times(taxed), divisor);
 }
 
 // More significant digits than a double's result is sure of.
@@ -97,8 +108,7 @@ void keep_result(LineFields& line, const QString& target, double result) {
 }  // namespace
 
 void recalc_units_and_amounts(LineFields& line, const UnitRule& unit) {
-    convert_units(line, unit);
-    compute_amounts(line);
+    compute_amounts(line, convert_units(line, unit));
 }
 
 void recalc_goods_line(LineFields& line, const LineGoods& goods) { recalc_units_and_amounts(line, goods.unit); }

@@ -18,9 +18,10 @@ protected:
     // A purchase order with one line of 5 boxes of A01 (its line key 7), its parameter
     // canshua left empty, as the order's window would have saved it.
     void addOrder() {
-        exec("insert into jxc_cg_yd_zhu (dh, rq, kid, lxr, wid, uid, zhaiyao) "
-             "select 'CD1', '2024-03-01 09:00:00', autoid, '王五', ?, ?, '订单摘要' from zl_qy_gys where K_code='G01'",
-             {tl::shell::cur_wid, tl::shell::cur_uid});
+        exec(
+            "insert into jxc_cg_yd_zhu (dh, rq, kid, lxr, wid, uid, zhaiyao) "
+            "select 'CD1', '2024-03-01 09:00:00', autoid, '王五', ?, ?, '订单摘要' from zl_qy_gys where K_code='G01'",
+            {tl::shell::cur_wid, tl::shell::cur_uid});
         exec(
             "insert into jxc_cg_yd_mx (dh, orderid, hid, jy_hjid, hkid, ckid, bmid, sellid, jy_h_sl, jy_h_dj, "
             "jy_h_bv, h_sl, h_dj, zk_bl, canshu_kong) "
@@ -177,16 +178,16 @@ TEST_P(DocumentShow, RecalculationRunsTheFormulasThenTheUnitRuleOfTheLine) {
     line.set("T_lv", 0.17);
     for (const char* f : {"h_sl", "h_dj", "h_je", "zk_dj", "zk_je", "t_dj", "t_je", "HT_je"}) line.set(f, 0);
     EXPECT_TRUE(model->recalculate(line));
-    EXPECT_EQ(line.number("jy_h_sl"), 2);
-    EXPECT_EQ(line.number("jy_h_bv"), 12);
-    EXPECT_EQ(line.number("h_sl"), 24);
-    EXPECT_DOUBLE_EQ(line.number("HT_je"), 126.36);
+    EXPECT_EQ(line.digits("jy_h_sl").toDouble(), 2);
+    EXPECT_EQ(line.digits("jy_h_bv").toDouble(), 12);
+    EXPECT_EQ(line.digits("h_sl").toDouble(), 24);
+    EXPECT_DOUBLE_EQ(line.digits("HT_je").toDouble(), 126.36);
 
     exec("insert into jxc_cg_rk_gs (order1, field, gongshi) values (2, 'nofield', 'jy_h_sl')");
     model->show();
     line.set("canshua", 3);
     EXPECT_FALSE(model->recalculate(line));
-    EXPECT_EQ(line.number("h_sl"), 24);  // units and amounts were left as they were
+    EXPECT_EQ(line.digits("h_sl").toDouble(), 24);  // units and amounts were left as they were
 
     // a formula keeps its slot when the slots before it are empty: slot 2 still stops
     exec("delete from jxc_cg_rk_gs where order1=1");
@@ -247,8 +248,8 @@ TEST_P(DocumentShow, AFailingFirstFormulaIsSkipped) {
     line.set("jy_h_dj", 60);
     for (const char* f : {"jy_h_sl", "jy_h_bv", "h_sl", "h_dj", "zk_bl", "h_je"}) line.set(f, 0);
     EXPECT_TRUE(model->recalculate(line));
-    EXPECT_EQ(line.number("jy_h_sl"), 2);
-    EXPECT_EQ(line.number("h_sl"), 24);
+    EXPECT_EQ(line.digits("jy_h_sl").toDouble(), 2);
+    EXPECT_EQ(line.digits("h_sl").toDouble(), 24);
 }
 
 TL_ENGINES(DocumentShow);

@@ -33,8 +33,8 @@ TEST(LineDataset, LineWrittenBackChangesOnlyWhatChanged) {
     line.set("H_Je", 25.0);
     line.set("h_sl", 2.0);  // as held: no change to show
     line.set("zk_je", 1.5);
-    EXPECT_EQ(line.number("h_je"), 25);
-    EXPECT_EQ(line.number("ZK_JE"), 1.5);
+    EXPECT_EQ(line.digits("h_je").toDouble(), 25);
+    EXPECT_EQ(line.digits("ZK_JE").toDouble(), 1.5);
     QSignalSpy changed(lines.get(), &tl::db::Dataset::dataChanged);
     write_line(*lines, line);
     lines->post();
@@ -62,7 +62,7 @@ TEST(LineDataset, LinesOfOtherShapesGoByName) {
 
     const auto twice = grid({"h_sl", "h_code", "H_SL"}, {1.0, "G03", 4.0});
     const LineFields read = read_line(*twice);
-    EXPECT_EQ(read.number("h_sl"), 4);
+    EXPECT_EQ(read.digits("h_sl").toDouble(), 4);
     write_line(*lines, read);
     lines->post();
     EXPECT_EQ(lines->rowValues(0), (QVariantList{"G03", 4.0, 0.0}));

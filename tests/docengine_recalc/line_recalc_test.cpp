@@ -100,7 +100,7 @@ TEST(LineRecalc, UnitStrategiesAndAmounts) {
         LineFields line = c.line;
         recalc_units_and_amounts(line, c.unit);
         for (const auto& [field, value] : c.expected) {
-            EXPECT_NEAR(line.number(QString::fromStdString(field)), value, 1e-9) << c.name << ": " << field;
+            EXPECT_NEAR(line.digits(QString::fromStdString(field)).toDouble(), value, 1e-9) << c.name << ": " << field;
         }
     }
 }
@@ -116,13 +116,13 @@ TEST(LineRecalc, UnitKindTexts) {
 TEST(LineFormulas, SlotsRunInOrderOnTheLinesValues) {
     LineFields line = line_of({{"jy_h_sl", 4}, {"canshub", 2}});
     const QVector<LineFormula> formulas = {
-        {"canshua", {"canshub", "*", "3"}},  // 6
-        {},                                  // unused slot
+        {"canshua", {"canshub", "*", "3"}},                        // 6
+        {},                                                        // unused slot
         {"jy_h_sl", {"canshua", "+", "jy_h_sl", "*", "canshuc"}},  // empty canshuc counts as 1: 6 + 4
     };
     ASSERT_TRUE(apply_formulas(line, formulas, eval));
-    EXPECT_DOUBLE_EQ(line.number("canshua"), 6);
-    EXPECT_DOUBLE_EQ(line.number("jy_h_sl"), 10);
+    EXPECT_DOUBLE_EQ(line.digits("canshua").toDouble(), 6);
+    EXPECT_DOUBLE_EQ(line.digits("jy_h_sl").toDouble(), 10);
 }
 
 TEST(LineFormulas, AFailingSlotStopsButKeepsEarlierResults) {
@@ -139,9 +139,9 @@ TEST(LineFormulas, AFailingSlotStopsButKeepsEarlierResults) {
         LineFields line = line_of({{"canshua", 5}, {"canshub", -2}, {"jy_h_dj", 9}});
         const QVector<LineFormula> formulas = {{"h_sl", {"2"}}, c.failing, {"h_dj", {"3"}}};
         EXPECT_FALSE(apply_formulas(line, formulas, eval)) << c.name;
-        EXPECT_DOUBLE_EQ(line.number("h_sl"), 2) << c.name;
+        EXPECT_DOUBLE_EQ(line.digits("h_sl").toDouble(), 2) << c.name;
         EXPECT_TRUE(line.isEmpty("h_dj")) << c.name;
-        EXPECT_DOUBLE_EQ(line.number("jy_h_dj"), 9) << c.name;
+        EXPECT_DOUBLE_EQ(line.digits("jy_h_dj").toDouble(), 9) << c.name;
     }
 }
 
@@ -162,7 +162,7 @@ TEST(LineFormulas, AFailingFirstSlotIsLoggedAndSkipped) {
         LineFields line = line_of({{"canshua", 5}, {"canshub", -2}, {"jy_h_dj", 9}});
         const QVector<LineFormula> formulas = {c.first, {"h_sl", {"2"}}};
         EXPECT_EQ(apply_formulas(line, formulas, eval), c.skipped) << c.name;
-        EXPECT_DOUBLE_EQ(line.number("jy_h_dj"), 9) << c.name;
+        EXPECT_DOUBLE_EQ(line.digits("jy_h_dj").toDouble(), 9) << c.name;
         EXPECT_EQ(line.isEmpty("h_sl"), !c.skipped) << c.name;
         EXPECT_EQ(WarningsCaught::caught().size(), c.skipped ? 1 : 0) << c.name;
     }
@@ -242,10 +242,10 @@ TEST(LineRecalc, FiguresAreExactAtTheirColumns) {
           {"t_je", "4.3333"},
           {"HT_je", "37.6664"}},
          false},
-        {"a price over a ratio at six places, the amount worked out from that price",
+        {"a price over a ratio kept at six places, the amount worked out from the exact quotient",
          {{"jy_h_sl", 100}, {"jy_h_dj", 10}, {"zk_bl", 100}, {"T_lv", 0}},
          {UnitRelation::Fixed, tl::db::DecimalDigits::of(7)},
-         {{"jy_h_bv", "7"}, {"h_sl", "700"}, {"h_dj", "1.428571"}, {"h_je", "999.9997"}},
+         {{"jy_h_bv", "7"}, {"h_sl", "700"}, {"h_dj", "1.428571"}, {"h_je", "1000"}, {"HT_je", "1000"}},
          false},
         {"seventeen digits at four places",
          {{"jy_h_sl", 1234567.8901}, {"jy_h_dj", 1234567.891234}, {"zk_bl", 100}, {"T_lv", 0}},

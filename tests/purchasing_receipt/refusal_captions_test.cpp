@@ -34,8 +34,7 @@ TEST_P(RefusalCaptions, ALineNumberThatIsNoNumberIsRefusedByItsColumnsCaption) {
 // What the window works out from a line's quantity and price (its amount, its quantity in
 // base units) is held to its column as typed values are: beyond it, the cell's Enter is
 // refused naming the cell typed and quoting the exact figure, and the save refuses it again
-// naming the column that shows it; nothing is stored. The amount is worked out from the
-// base price the line keeps (1000000 over 12 at six places).
+// naming the column that shows it; nothing is stored.
 TEST_P(RefusalCaptions, ALineValueWorkedOutBeyondItsColumnIsRefusedByItsColumnsCaption) {
     const struct {
         double quantity;
@@ -44,7 +43,7 @@ TEST_P(RefusalCaptions, ALineValueWorkedOutBeyondItsColumnIsRefusedByItsColumnsC
         const char* figure;
     } cases[] = {
         {1e10, 1e6, "由“单价”算出的",
-         "“金额”的值“9999999999960000”超出了可保存的范围（绝对值须小于100000000000000）。"},
+         "“金额”的值“10000000000000000”超出了可保存的范围（绝对值须小于100000000000000）。"},
         {9e12, 1, "由“单价”算出的",
          "“基本数量”的值“108000000000000”超出了可保存的范围（绝对值须小于100000000000000）。"},
     };
@@ -68,9 +67,8 @@ TEST_P(RefusalCaptions, TotalsBeyondTheirColumnAreRefused) {
     fillHeader();
     addLine("A1", 9e7, 1e6);
     addLine("A1", 9e7, 1e6);
-    // PostgreSQL refuses the sum inside its update, which names no column; each amount is
-    // worked out from the base price kept, 83333.333333
-    const QString total = GetParam() == Engine::Sqlite ? "“金额”的值“179999999999280”" : "有一项数值";
+    // PostgreSQL refuses the sum inside its update, which names no column
+    const QString total = GetParam() == Engine::Sqlite ? "“金额”的值“180000000000000”" : "有一项数值";
     EXPECT_EQ(save(), "保存失败：" + total + "超出了可保存的范围（绝对值须小于100000000000000）。");
     EXPECT_EQ(scalar("select count(*) from jxc_cg_rk_zhu").toInt(), 0);
 }

@@ -36,7 +36,8 @@ TEST(CountRecalculation, DerivesTheDifferenceAndItsAmount) {
         line.set("h_dj", c.price);
         tl::warehouse::recalc_count_line(line, LineGoods{{}, c.sizeColour});
         const auto same = [](const LineFields& l, const char* field, const QVariant& want) {
-            return want.isNull() ? l.isEmpty(field) : !l.isEmpty(field) && l.number(field) == want.toDouble();
+            return want.isNull() ? l.isEmpty(field)
+                                 : !l.isEmpty(field) && l.digits(field).toDouble() == want.toDouble();
         };
         EXPECT_TRUE(same(line, "pd_sl", c.wantCounted)) << c.name << " " << line.text("pd_sl").toStdString();
         EXPECT_TRUE(same(line, "h_sl", c.wantDifference)) << c.name << " " << line.text("h_sl").toStdString();
