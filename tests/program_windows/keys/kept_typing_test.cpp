@@ -16,25 +16,12 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QLineEdit>
-#include <QMainWindow>
 
 namespace tl::test {
 namespace {
 
-class KeptTyping : public RegisteredWindowsTest, public DocumentDriver {
+class KeptTyping : public HostedDocumentsTest {
 protected:
-    void SetUp() override {
-        RegisteredWindowsTest::SetUp();
-        if (IsSkipped()) return;
-        show_with_host(main_);
-        addDocumentPartners();
-        addPieceGoods();
-    }
-    void TearDown() override {
-        closeWindow();
-        RegisteredWindowsTest::TearDown();
-    }
-
     void clickCell(tl::ui::DataGrid* grid, const QModelIndex& index) {
         grid->scrollTo(index);
         click_at(grid->viewport(), grid->visualRect(index).center());
@@ -46,8 +33,6 @@ protected:
         const int x = grid->columnViewportPosition(column) + grid->columnWidth(column) / 2;
         click_at(grid->viewport(), {x, (bottom + grid->viewport()->height()) / 2});
     }
-
-    QMainWindow main_;
 };
 
 // A stored purchase receipt opened by a role that may only look: keys typed into a line's

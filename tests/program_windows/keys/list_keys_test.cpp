@@ -36,23 +36,16 @@ QComboBox* open_list_cell(const tl::ui::DataGrid* grid) {
 // The entry of an open drop-down the keys are on.
 QString highlighted(const QComboBox* combo) { return combo->view()->currentIndex().data().toString(); }
 
-class ListKeys : public RegisteredWindowsTest, public DocumentDriver {
+class ListKeys : public HostedDocumentsTest {
 protected:
     void SetUp() override {
-        RegisteredWindowsTest::SetUp();
+        HostedDocumentsTest::SetUp();
         if (IsSkipped()) return;
-        show_with_host(main_);
-        addDocumentPartners();
-        addPieceGoods();
         exec("insert into zl_h_jldw (name, bit_en) values ('箱', 1), ('盒', 1)");
         exec(
             "insert into zl_hp_hj (hid, hjid, bv, kind, bit_en, bit_cg) select H.autoid, J.autoid, "
             "case J.name when '箱' then 12 when '盒' then 6 else 1 end, '固定比例', 1, case J.name when '个' then 1 "
             "else 0 end from zl_hp H, zl_h_jldw J where H.h_code='A001' order by J.autoid");
-    }
-    void TearDown() override {
-        closeWindow();
-        RegisteredWindowsTest::TearDown();
     }
 
     // The document window of `windowClass` with what its goods need above the lines, and a
@@ -73,8 +66,6 @@ protected:
         for (int i = 0; i < 12 && currentField() != QLatin1String("jy_h_jldw"); ++i) press_key(Qt::Key_Left);
         ASSERT_EQ(currentField().toStdString(), "jy_h_jldw");
     }
-
-    QMainWindow main_;
 };
 
 // From the selected unit cell, F4 or Alt+Down opens its list at the line's unit; Down and Enter

@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPointer>
 
 namespace tl::test {
@@ -26,20 +25,13 @@ namespace {
 
 const QString kDropAsked = QStringLiteral("数据已修改，是否放弃修改？");
 
-class UnsavedTyping : public RegisteredWindowsTest, public DocumentDriver {
+class UnsavedTyping : public HostedDocumentsTest {
 protected:
     void SetUp() override {
-        RegisteredWindowsTest::SetUp();
+        HostedDocumentsTest::SetUp();
         if (IsSkipped()) return;
-        show_with_host(main_);
-        addDocumentPartners();
-        addPieceGoods();
         exec("update zl_hk set bit_cg=1, bit_xs=1 where name='无'");  // the attribute of new lines
         tl::shell::load_default_attributes_and_warehouses();
-    }
-    void TearDown() override {
-        closeWindow();
-        RegisteredWindowsTest::TearDown();
     }
 
     // 退出 clicked on `window`, the question answered `drop` if it is asked; whether it was.
@@ -54,8 +46,6 @@ protected:
         if (!asked) said.clear();
         return asked;
     }
-
-    QMainWindow main_;
 };
 
 // Every goods document: opened and left, saved, or saved and its line clicked through, it
