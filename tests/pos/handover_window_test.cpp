@@ -142,7 +142,9 @@ TEST_P(HandoverWindowTest, ARefusedSaveStoresNothing) {
         line(w, c.account, "转账", 100);
         trigger(w, "Action_save");
         EXPECT_EQ(status(w), c.expected) << c.outlet << c.account;
+        script.answer(true);  // closing asks before it gives up the typed line, which goes
         w->close();
+        EXPECT_EQ(script.texts().last(), "数据已修改，是否放弃修改？");
     }
     EXPECT_EQ(scalar("select count(*) from pos_jk_zhu").toInt(), 0);
     EXPECT_EQ(scalar("select count(*) from pos_jk_mx").toInt(), 0);

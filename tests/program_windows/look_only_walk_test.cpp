@@ -267,6 +267,9 @@ TEST_P(LookOnlyWalk, InAClosedPeriodNoCommandsRefusalComesInTheBareErrorBox) {
     tl::db::call(*tl::shell::DM->adoc_main, "jxc_jiezhang", {today + " 23:59:59"});
     walkWindows([&](const QString& cls, QWidget* window) {
         if (cls.startsWith(QLatin1String("Tfrm_jiezhang"))) return;  // the period stays closed
+        // keys typed into the report definitions would name sums no report has, a fault the
+        // report windows after it rightly show in the error box
+        if (cls == QLatin1String("Tfrm_rep_set")) return;
         for (const tl::ui::Shown& s : press_everything(window))
             EXPECT_FALSE(s.title == QCoreApplication::applicationName() && s.icon == tl::ui::Icon::Error)
                 << cls.toStdString() << ": " << s.text.toStdString();
