@@ -6,18 +6,20 @@
 #include "platform/db/decimal_digits.h"
 #include "platform/db/value_text.h"
 
-#include <QtMath>
-
 namespace tl::docengine {
 
 namespace {
 
-using tl::db::valueDouble;
+using tl::db::DecimalDigits;
+
+DecimalDigits amount_of(const QVariant& v) { return DecimalDigits::ofValue(v).value_or(DecimalDigits{}); }
+
+QString amount_text(const QVariant& v) { return amount_of(v).text(); }
 
 // Amounts are kept to four decimals: a difference smaller than that is none.
-bool exceeds(double amount, double limit) { return qRound64((amount - limit) * 10000) > 0; }
-
-QString amount_text(const QVariant& v) { return tl::db::DecimalDigits::ofValue(v).value_or(tl::db::DecimalDigits{}).text(); }
+bool exceeds(const DecimalDigits& amount, const DecimalDigits& limit) {
+    return amount.minus(limit).roundedTo(4).compare(DecimalDigits{}) > 0;
+}
 
 }  // namespace
 
@@ -41,11 +43,11 @@ QString DocumentModel::creditProblem() const {
     const QString partner = header_.value(partnerField->key);
     const QVariant balance = conn_.scalar(
         "select sum(ss_je+zk_je-qc_je-ys_je) from " + kind_.partner.balanceView + " where caption=?", {partner});
-    const double amount =
-        valueDouble(conn_.scalar("select ys_je from " + kind_.headerTable + " where dh=?", {number_}));
-    const double limit =
-        valueDouble(conn_.scalar("select xyd_je from " + kind_.partner.table + " where caption=?", {partner}));
-    if (!exceeds(amount - valueDouble(balance), limit)) return {};
+    const DecimalDigits amount =
+        amount_of(conn_.scalar("select ys_je from " + kind_.headerTable + " where dh=?", {number_}));
+    const DecimalDigits limit =
+        amount_of(conn_.scalar("select xyd_je from " + kind_.partner.table + " where caption=?", {partner}));
+    if (!exceeds(amount.minus(amount_of(balance)), limit)) return {};
     return QStringLiteral("本客户余额为") + amount_text(balance) + QStringLiteral("，不足");
 }
 
