@@ -75,6 +75,13 @@ void HostedDocumentsTest::SetUp() {
     addPieceGoods();
 }
 
+void HostedDemoRowsTest::SetUp() {
+    RegisteredWindowsTest::SetUp();
+    if (IsSkipped()) return;
+    signInToDemoRows();
+    show_with_host(main_);
+}
+
 void HostedDocumentsTest::TearDown() {
     closeWindow();
     RegisteredWindowsTest::TearDown();

@@ -61,6 +61,14 @@ protected:
     QMainWindow main_;
 };
 
+// The windows over the demo set's rows, in the host as the program shows it.
+class HostedDemoRowsTest : public RegisteredWindowsTest {
+protected:
+    void SetUp() override;
+
+    QMainWindow main_;
+};
+
 // Every row of every table but the operation log (which names each window opened), as text,
 // by table.
 using Tables = QMap<QString, QStringList>;

@@ -185,16 +185,7 @@ void check_grids(const QString& where, QWidget* window, bool dialog, Tried& trie
     }
 }
 
-class DialogGrids : public RegisteredWindowsTest {
-protected:
-    void SetUp() override {
-        RegisteredWindowsTest::SetUp();
-        if (IsSkipped()) return;
-        signInToDemoRows();
-        show_with_host(main_);
-    }
-    QMainWindow main_;
-};
+class DialogGrids : public HostedDemoRowsTest {};
 
 TEST_P(DialogGrids, EnterMovesOnInEveryDialogGridAndACommandTakesTheOpenCellFirst) {
     Tried tried;

@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPointer>
 #include <QTest>
 
@@ -244,16 +243,7 @@ bool inside_grid(const QWidget* w) {
     return false;
 }
 
-class ListWalk : public RegisteredWindowsTest {
-protected:
-    void SetUp() override {
-        RegisteredWindowsTest::SetUp();
-        if (IsSkipped()) return;
-        signInToDemoRows();
-        show_with_host(main_);
-    }
-    QMainWindow main_;
-};
+class ListWalk : public HostedDemoRowsTest {};
 
 // In every registered window, Down in a list box that shows nothing chosen gives its first
 // entry, at once or in its list opened by F4 or Alt+Down (Enter then choosing it).
